@@ -1,0 +1,23 @@
+# Debian packages installed by scripts/setup.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+# Debian 12 ships msgpack-cxx 4 under the package name "msgpack" with the target msgpackc-cxx.
+find_package(msgpack REQUIRED CONFIG NAMES msgpack msgpackc-cxx msgpack-cxx)
+add_library(rv_msgpack INTERFACE)
+target_link_libraries(rv_msgpack INTERFACE msgpackc-cxx)
+# Header-only use: Boost is not needed by the parts we use.
+target_compile_definitions(rv_msgpack INTERFACE MSGPACK_NO_BOOST)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+find_package(PNG REQUIRED)
+if(RV_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(RV_BENCH AND NOT RV_SANITIZE)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,24 @@
+# Compiler launcher, warnings and sanitizers shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
+endif()
+
+add_library(rv_options INTERFACE)
+target_compile_options(rv_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(RV_SANITIZE)
+  target_compile_options(rv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(FUZZ)
+  # Instrument the libraries for coverage; the fuzz programs add the libFuzzer driver.
+  target_compile_options(rv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
+endif()
