@@ -19,6 +19,6 @@ endif()
 
 if(FUZZ)
   # Instrument the libraries for coverage; the fuzz programs add the libFuzzer driver.
-  target_compile_options(rv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_compile_options(rv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -1,0 +1,89 @@
+#include "Engine/Object.h"
+
+#include <stdexcept>
+
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/ObjectLifecycle.h"
+#include "Engine/Transform.h"
+
+namespace Engine {
+
+namespace {
+std::int64_t NextInstanceId() {
+    static std::int64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+Object::Object(std::string name)
+    : _name(std::move(name)),
+      _instanceId(NextInstanceId()),
+      _liveness(std::make_shared<detail::LivenessBlock>()) {}
+
+Object::~Object() {
+    _liveness->alive = false;
+}
+
+const std::string& Object::Name() const {
+    return _name;
+}
+
+void Object::SetName(std::string name) {
+    _name = std::move(name);
+}
+
+void Object::Destroy(Object* obj) {
+    if (!obj) return;
+    detail::World& world = detail::RequireWorld("Object::Destroy");
+    if (dynamic_cast<Transform*>(obj))
+        throw std::invalid_argument(
+            "Engine::Object::Destroy: a Transform cannot be destroyed; destroy its GameObject");
+    if (!obj->_liveness->alive) return;
+    world.pendingDestroy.emplace_back(obj);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (!obj) return;
+    detail::World& world = detail::RequireWorld("Object::DestroyImmediate");
+    if (dynamic_cast<Transform*>(obj))
+        throw std::invalid_argument(
+            "Engine::Object::DestroyImmediate: a Transform cannot be destroyed; destroy its GameObject");
+    if (!obj->_liveness->alive) return;
+    detail::BusyScope busy(world);
+    detail::Lifecycle::DestroyNow(*obj);
+}
+
+void Object::DontDestroyOnLoad(Object* obj) {
+    if (!obj) return;
+    detail::World& world = detail::RequireWorld("Object::DontDestroyOnLoad");
+    if (!obj->_liveness->alive) return;
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (!go) {
+        if (auto* component = dynamic_cast<Component*>(obj)) go = component->GetGameObject();
+    }
+    if (!go) return;
+    if (go->GetTransform()->Parent()) {
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    detail::BusyScope busy(world);
+    detail::Lifecycle::MoveRootToDontDestroyOnLoad(world, *go);
+}
+
+void Object::VisitLoadedGameObjects(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+    detail::World& world = detail::RequireWorld("Object::FindObjectsOfType");
+    detail::Lifecycle::VisitLoaded(world, includeInactive, visit);
+}
+
+void Object::VisitLoadedComponents(bool includeInactive, const std::function<bool(Component&)>& visit) {
+    detail::World& world = detail::RequireWorld("Object::FindObjectsOfType");
+    detail::Lifecycle::VisitLoaded(world, includeInactive, [&](GameObject& go) {
+        for (std::size_t i = 0; i < go.ComponentCount(); ++i)
+            if (visit(detail::Lifecycle::ComponentAt(go, i))) return true;
+        return false;
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,455 @@
+#include "Engine/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Engine/Application.h"
+#include "Engine/Clock.h"
+#include "Engine/Debug.h"
+
+namespace Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view FileName = "playerprefs.sqlite";
+
+// Column "type" of table prefs.
+enum class ValueType : int { Int = 0, Float = 1, String = 2 };
+
+struct Value {
+    ValueType type = ValueType::Int;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+};
+
+// Lines to log once the store's lock is released (a sink may well read preferences).
+struct PendingLog {
+    std::vector<std::pair<LogType, std::string>> lines;
+    void Error(std::string text) { lines.emplace_back(LogType::Error, std::move(text)); }
+    void Warning(std::string text) { lines.emplace_back(LogType::Warning, std::move(text)); }
+    void Flush() {
+        for (auto& [type, text] : lines) Debug::Write(type, text);
+        lines.clear();
+    }
+};
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
+            const std::string error = sqlite3_errmsg(db);
+            sqlite3_finalize(_stmt);
+            _stmt = nullptr;
+            throw StoreError(error);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_stmt); }
+    sqlite3_stmt* Get() const { return _stmt; }
+
+private:
+    sqlite3_stmt* _stmt = nullptr;
+};
+
+// One open database and the values it holds, mirrored in memory for reads.
+class Store {
+public:
+    // Opens and checks the file; throws StoreError when it is not a sound preferences store.
+    explicit Store(const std::string& path) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+            const std::string error = _db ? sqlite3_errmsg(_db) : "out of memory";
+            Dispose();
+            throw StoreError(error);
+        }
+        try {
+            sqlite3_extended_result_codes(_db, 1);
+            sqlite3_busy_timeout(_db, 2000);
+            // A rollback journal keeps the store one file at rest; FULL syncs the journal and the file on
+            // every commit, so an acknowledged write survives a crash or a power cut.
+            Exec("PRAGMA journal_mode=DELETE");
+            Exec("PRAGMA synchronous=FULL");
+            CheckIntegrity();
+            CheckOrCreateSchema();
+            Load();
+            _upsert = std::make_unique<Statement>(
+                _db,
+                "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+            _delete = std::make_unique<Statement>(_db, "DELETE FROM prefs WHERE key = ?1");
+            _deleteAll = std::make_unique<Statement>(_db, "DELETE FROM prefs");
+        } catch (...) {
+            Dispose();
+            throw;
+        }
+    }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store() { Dispose(); }
+
+    const Value* Find(std::string_view key) const {
+        const auto it = _values.find(key);
+        return it == _values.end() ? nullptr : &it->second;
+    }
+
+    void Put(std::string_view key, Value value) {
+        auto* stmt = _upsert->Get();
+        BindText(stmt, 1, key);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(value.type));
+        switch (value.type) {
+            case ValueType::Int:
+                sqlite3_bind_int(stmt, 3, value.intValue);
+                break;
+            case ValueType::Float:
+                // SQLite keeps NaN as NULL; a NULL float reads back as NaN.
+                if (std::isnan(value.floatValue))
+                    sqlite3_bind_null(stmt, 3);
+                else
+                    sqlite3_bind_double(stmt, 3, value.floatValue);
+                break;
+            case ValueType::String:
+                BindText(stmt, 3, value.stringValue);
+                break;
+        }
+        Run(stmt, "set");
+        auto it = _values.find(key);
+        if (it == _values.end())
+            _values.emplace(std::string(key), std::move(value));
+        else
+            it->second = std::move(value);
+    }
+
+    void Remove(std::string_view key) {
+        auto* stmt = _delete->Get();
+        BindText(stmt, 1, key);
+        Run(stmt, "delete");
+        if (auto it = _values.find(key); it != _values.end()) _values.erase(it);
+    }
+
+    void RemoveAll() {
+        Run(_deleteAll->Get(), "delete all");
+        _values.clear();
+    }
+
+    std::size_t SkippedRows() const { return _skippedRows; }
+
+private:
+    void Dispose() {
+        _upsert.reset();
+        _delete.reset();
+        _deleteAll.reset();
+        if (_db != nullptr) sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+
+    void Exec(const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            std::string error = message ? message : sqlite3_errmsg(_db);
+            sqlite3_free(message);
+            throw StoreError(error);
+        }
+    }
+
+    static void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+        sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+
+    void Run(sqlite3_stmt* stmt, const char* what) {
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) {
+            throw PlayerPrefsException(std::string("PlayerPrefs ") + what +
+                                       " failed: " + sqlite3_errmsg(_db));
+        }
+    }
+
+    void CheckIntegrity() {
+        Statement check(_db, "PRAGMA integrity_check");
+        const int rc = sqlite3_step(check.Get());
+        if (rc != SQLITE_ROW) throw StoreError(sqlite3_errmsg(_db));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+        const std::string result = text ? text : "";
+        if (result != "ok") throw StoreError("integrity check: " + result);
+    }
+
+    void CheckOrCreateSchema() {
+        bool anyTable = false, prefsTable = false;
+        {
+            Statement tables(_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+            int rc;
+            while ((rc = sqlite3_step(tables.Get())) == SQLITE_ROW) {
+                anyTable = true;
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.Get(), 0));
+                if (name != nullptr && std::string_view(name) == "prefs") prefsTable = true;
+            }
+            if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db));
+        }
+        if (!anyTable) {
+            Exec(
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+                "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID");
+            return;
+        }
+        if (!prefsTable) throw StoreError("no table prefs");
+        std::vector<std::string> columns;
+        Statement info(_db, "PRAGMA table_info(prefs)");
+        while (sqlite3_step(info.Get()) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.Get(), 1));
+            columns.emplace_back(name ? name : "");
+        }
+        if (columns != std::vector<std::string>{"key", "type", "value"})
+            throw StoreError("unexpected columns in prefs");
+    }
+
+    void Load() {
+        Statement rows(_db, "SELECT key, type, value FROM prefs");
+        int rc;
+        while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
+            sqlite3_stmt* s = rows.Get();
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+            const int type = sqlite3_column_int(s, 1);
+            const int storage = sqlite3_column_type(s, 2);
+            Value value;
+            value.type = static_cast<ValueType>(type);
+            if (type == static_cast<int>(ValueType::Int) && storage == SQLITE_INTEGER) {
+                const auto v = sqlite3_column_int64(s, 2);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                    ++_skippedRows;
+                    continue;
+                }
+                value.intValue = static_cast<int>(v);
+            } else if (type == static_cast<int>(ValueType::Float) &&
+                       (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL)) {
+                value.floatValue = storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                          : static_cast<float>(sqlite3_column_double(s, 2));
+            } else if (type == static_cast<int>(ValueType::String) && storage == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+                value.stringValue.assign(text ? text : "",
+                                         static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
+            } else {
+                ++_skippedRows;
+                continue;
+            }
+            _values.insert_or_assign(std::move(key), std::move(value));
+        }
+        if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db));
+    }
+
+    sqlite3* _db = nullptr;
+    std::unique_ptr<Statement> _upsert, _delete, _deleteAll;
+    std::map<std::string, Value, std::less<>> _values;
+    std::size_t _skippedRows = 0;
+};
+
+std::string UtcStamp() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(Clock::UtcNow());
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Moves a broken store (and any journal of it) out of the way; false when it could not be moved or removed.
+bool SetAside(const std::string& path, std::string& aside) {
+    const std::string base = path + ".corrupt-" + UtcStamp();
+    aside = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        aside.clear();
+        return fs::remove(path, ec) && !ec;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    }
+    return true;
+}
+
+std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log) {
+    std::error_code ec;
+    const auto parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    try {
+        auto store = std::make_unique<Store>(path);
+        if (store->SkippedRows() > 0) {
+            log.Warning("PlayerPrefs skipped " + std::to_string(store->SkippedRows()) +
+                        " unreadable entries in " + path);
+        }
+        return store;
+    } catch (const StoreError& e) {
+        std::string aside;
+        if (SetAside(path, aside)) {
+            log.Error("PlayerPrefs store " + path + " is corrupt (" + e.what() + "), moved to " +
+                      (aside.empty() ? std::string("nowhere (removed)") : aside) + "; starting empty");
+            try {
+                return std::make_unique<Store>(path);
+            } catch (const StoreError& again) {
+                log.Error("PlayerPrefs cannot create " + path + " (" + again.what() + ")");
+            }
+        } else {
+            log.Error("PlayerPrefs cannot open " + path + " (" + e.what() + ") nor set it aside");
+        }
+    }
+    // Keep the game going on a store that lasts until exit.
+    log.Error("PlayerPrefs keeps preferences in memory only");
+    return std::make_unique<Store>(":memory:");
+}
+
+struct PrefsState {
+    std::mutex mutex;
+    std::optional<std::string> filePath;
+    std::unique_ptr<Store> store;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+std::string ResolvePath(const PrefsState& s) {
+    if (s.filePath) return *s.filePath;
+    return (fs::path(Application::PersistentDataPath()) / FileName).string();
+}
+
+// Runs f on the open store under the lock, then logs what opening it had to say.
+template <class F>
+auto WithStore(F&& f) {
+    auto& s = State();
+    PendingLog log;
+    struct Flush {
+        PendingLog& log;
+        ~Flush() { log.Flush(); }
+    } flush{log};
+    std::lock_guard lock(s.mutex);
+    if (!s.store) s.store = OpenStore(ResolvePath(s), log);
+    return f(*s.store);
+}
+
+template <class F>
+auto WithStoreLogged(F&& f) {
+    try {
+        return WithStore(std::forward<F>(f));
+    } catch (const PlayerPrefsException& e) {
+        Debug::LogError(e.what());
+        throw;
+    }
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return WithStore([&](Store& store) { return store.Find(key) != nullptr; });
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return WithStore([&](Store& store) {
+        const Value* v = store.Find(key);
+        return v != nullptr && v->type == ValueType::Int ? v->intValue : defaultValue;
+    });
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    WithStoreLogged([&](Store& store) {
+        Value v;
+        v.type = ValueType::Int;
+        v.intValue = value;
+        store.Put(key, std::move(v));
+    });
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return WithStore([&](Store& store) {
+        const Value* v = store.Find(key);
+        return v != nullptr && v->type == ValueType::Float ? v->floatValue : defaultValue;
+    });
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    WithStoreLogged([&](Store& store) {
+        Value v;
+        v.type = ValueType::Float;
+        v.floatValue = value;
+        store.Put(key, std::move(v));
+    });
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return WithStore([&](Store& store) {
+        const Value* v = store.Find(key);
+        return v != nullptr && v->type == ValueType::String ? v->stringValue : std::string(defaultValue);
+    });
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    WithStoreLogged([&](Store& store) {
+        Value v;
+        v.type = ValueType::String;
+        v.stringValue = std::string(value);
+        store.Put(key, std::move(v));
+    });
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    WithStoreLogged([&](Store& store) { store.Remove(key); });
+}
+
+void PlayerPrefs::DeleteAll() {
+    WithStoreLogged([&](Store& store) { store.RemoveAll(); });
+}
+
+void PlayerPrefs::Save() {
+    // Every write is already committed and synced.
+}
+
+void PlayerPrefs::SetFilePath(std::string path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (path.empty())
+        s.filePath.reset();
+    else
+        s.filePath = std::move(path);
+    s.store.reset();
+}
+
+std::string PlayerPrefs::FilePath() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return ResolvePath(s);
+}
+
+void PlayerPrefs::Close() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.store.reset();
+}
+
+void PlayerPrefs::Reload() {
+    Close();
+    WithStore([](Store&) {});
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// A write to the preferences store failed (disk full, file not writable...).
+class PlayerPrefsException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Key-value preferences in one SQLite file, "playerprefs.sqlite" in Application::PersistentDataPath() unless
+// SetFilePath chose another. Opened on first use. Every write is its own durable transaction, so Save() has
+// nothing left to do. A missing file starts empty; a file that is not a sound store is set aside as
+// "<name>.corrupt-<UTC time>", an error is logged and an empty store takes its place. Values keep their
+// type; reading a key as another type gives the default. Thread-safe.
+class PlayerPrefs {
+public:
+    static bool HasKey(std::string_view key);
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+
+    // The file in use; empty path: the default in the persistent data path. Closes the open store.
+    static void SetFilePath(std::string path);
+    static std::string FilePath();
+    // Closes the store; the next call opens it again (tests, shutdown).
+    static void Close();
+    // Closes and opens the store again now.
+    static void Reload();
+};
+
+}  // namespace Engine

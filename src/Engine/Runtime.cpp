@@ -1,0 +1,263 @@
+#include "Engine/Runtime.h"
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "Engine/Application.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/MainThread.h"
+#include "Engine/ObjectLifecycle.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Time.h"
+#include "Engine/TypeName.h"
+#include "Tasks/Scheduler.h"
+#include "Tasks/Task.h"
+
+namespace Engine {
+
+namespace {
+
+Runtime* current = nullptr;
+std::unique_ptr<detail::World> world;
+
+void LogUnobserved(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Tasks::OperationCanceledException&) {
+        // Cancellation is how tasks stop; not a failure.
+    } catch (const std::exception& e) {
+        Debug::LogError("Unobserved task exception: " + FullTypeName(typeid(e)) + ": " + e.what());
+    } catch (...) {
+        Debug::LogError("Unobserved task exception: unknown exception");
+    }
+}
+
+void LogCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+World* CurrentWorld() {
+    return world.get();
+}
+
+void Lifecycle::StartPass(World& w) {
+    while (!w.pendingStart.empty()) {
+        w.startWork.swap(w.pendingStart);
+        for (const auto& ref : w.startWork) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->_startQueued = false;
+            if (c->_state != Component::State::Alive || c->_started || !c->_activeAndEnabled) continue;
+            c->_started = true;
+            Lifecycle::Invoke(*c, &Component::Start);
+            if (c->_state == Component::State::Alive && c->_activeAndEnabled) Lifecycle::RegisterUpdates(*c);
+        }
+        w.startWork.clear();
+    }
+}
+
+template <bool Late>
+void Lifecycle::ListPass(World& w) {
+    // Only what was listed when the pass began runs in it; later joiners wait for the next frame.
+    w.passBounds.clear();
+    for (const auto& scene : w.scenes)
+        w.passBounds.push_back(Late ? scene->_lateUpdateList.size() : scene->_updateList.size());
+    for (std::size_t s = 0; s < w.passBounds.size(); ++s) {
+        std::vector<Component*>& list = Late ? w.scenes[s]->_lateUpdateList : w.scenes[s]->_updateList;
+        const std::size_t n = w.passBounds[s];
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = list[i];
+            if (!c) continue;
+            try {
+                if constexpr (Late)
+                    c->LateUpdate();
+                else
+                    c->Update();
+            } catch (...) {
+                LogCurrentException();
+            }
+        }
+    }
+}
+
+void Lifecycle::UpdatePass(World& w) {
+    ListPass<false>(w);
+}
+
+void Lifecycle::LateUpdatePass(World& w) {
+    ListPass<true>(w);
+}
+
+void Lifecycle::EndOfFrame(World& w) {
+    while (!w.pendingDestroy.empty()) {
+        w.destroyWork.swap(w.pendingDestroy);
+        for (const auto& ref : w.destroyWork)
+            if (Object* o = ref.Get()) Lifecycle::DestroyNow(*o);
+        w.destroyWork.clear();
+    }
+    for (const auto& scene : w.scenes) Lifecycle::Compact(*scene);
+}
+
+void Lifecycle::RaiseToComponents(void (Component::*hook)(bool), bool value) {
+    World* w = CurrentWorld();
+    if (!w || w->tearingDown) return;
+    BusyScope busy(*w);
+    std::vector<Ref<Component>> targets;
+    Lifecycle::CollectActiveEnabled(*w, targets);
+    for (const auto& ref : targets) {
+        Component* c = ref.Get();
+        if (!c || !c->_activeAndEnabled) continue;
+        try {
+            (c->*hook)(value);
+        } catch (...) {
+            LogCurrentException();
+        }
+    }
+}
+
+void Lifecycle::RaiseQuit() {
+    World* w = CurrentWorld();
+    if (!w || w->tearingDown) return;
+    BusyScope busy(*w);
+    std::vector<Ref<Component>> targets;
+    Lifecycle::CollectActiveEnabled(*w, targets);
+    for (const auto& ref : targets) {
+        Component* c = ref.Get();
+        if (c && c->_activeAndEnabled) Lifecycle::Invoke(*c, &Component::OnApplicationQuit);
+    }
+}
+
+void Lifecycle::TearDown(World& w) {
+    w.tearingDown = true;
+    w.deferred.clear();
+    w.pendingStart.clear();
+    w.pendingDestroy.clear();
+    // Loaded scenes in order, the "DontDestroyOnLoad" scene (last) after them.
+    while (!w.scenes.empty()) {
+        Scene& scene = *w.scenes.front();
+        Lifecycle::UnloadSceneNow(w, scene);
+    }
+    w.deferred.clear();
+}
+
+}  // namespace detail
+
+Runtime::Runtime() {
+    if (current) throw std::logic_error("Engine::Runtime: another Runtime is running");
+    MainThread::Set();
+    Time::Reset();
+    world = std::make_unique<detail::World>();
+    current = this;
+    Tasks::SetUnobservedExceptionHandler(&LogUnobserved);
+
+    world->activeScene = &detail::Lifecycle::MakeScene(*world, SceneManager::EmptySceneName);
+
+    _focus = Application::OnFocusChanged.Subscribe(
+        [](bool focus) { detail::Lifecycle::RaiseToComponents(&Component::OnApplicationFocus, focus); });
+    _pause = Application::OnPauseChanged.Subscribe(
+        [](bool paused) { detail::Lifecycle::RaiseToComponents(&Component::OnApplicationPause, paused); });
+    _quit = Application::OnQuitting.Subscribe([] { detail::Lifecycle::RaiseQuit(); });
+}
+
+Runtime::~Runtime() {
+    _focus.Unsubscribe();
+    _pause.Unsubscribe();
+    _quit.Unsubscribe();
+    detail::Lifecycle::TearDown(*world);
+    // Waits still pending end with OperationCanceledException now, while the objects they may touch are
+    // still in memory; then everything goes.
+    try {
+        Tasks::Scheduler::Main().Reset();
+    } catch (...) {
+        LogCurrentException();
+    }
+    detail::Lifecycle::FreeBuried(*world, true);
+    world.reset();
+    Tasks::SetUnobservedExceptionHandler({});
+    current = nullptr;
+}
+
+Runtime* Runtime::Current() {
+    return current;
+}
+
+void Runtime::Step(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f)
+        throw std::invalid_argument("Engine::Runtime::Step: dt " + std::to_string(dt) +
+                                    " must be finite and not negative");
+    if (_inFrame) throw std::logic_error("Engine::Runtime::Step: called from inside a frame");
+    detail::World& w = *world;
+
+    struct FrameScope {
+        Runtime& runtime;
+        detail::World& w;
+        FrameScope(Runtime& r, detail::World& world_) : runtime(r), w(world_) {
+            runtime._inFrame = w.inFrame = true;
+        }
+        ~FrameScope() { runtime._inFrame = w.inFrame = false; }
+    };
+    {
+        FrameScope frame(*this, w);
+        Time::BeginFrame(dt);
+        const Tasks::FrameTimes times{Time::GameTime(), Time::UnscaledTime(), Time::RealtimeSinceStartup(),
+                                      Time::FrameCount()};
+        Tasks::Scheduler::Main().BeginFrame(times);
+        detail::Lifecycle::StartPass(w);
+
+        ++w.taskPassesStarted;
+        try {
+            Tasks::Scheduler::Main().RunUpdatePass(times);
+        } catch (...) {
+            LogCurrentException();
+        }
+        w.taskPassesCompleted = w.taskPassesStarted;
+
+        detail::Lifecycle::UpdatePass(w);
+        detail::Lifecycle::LateUpdatePass(w);
+        detail::Lifecycle::EndOfFrame(w);
+    }
+    detail::Lifecycle::RunDeferred(w);
+    detail::Lifecycle::FreeBuried(w, false);
+}
+
+void Runtime::Run(std::optional<double> seconds) {
+    using Steady = std::chrono::steady_clock;
+    const auto start = Steady::now();
+    auto last = start;
+    auto next = start;
+    const auto elapsed = [&] { return std::chrono::duration<double>(Steady::now() - start).count(); };
+    while (!Application::IsQuitting() && (!seconds || elapsed() < *seconds)) {
+        const auto now = Steady::now();
+        Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (Application::IsQuitting()) break;
+
+        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 30;
+        next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / rate));
+        // Behind schedule: start again from now rather than racing to catch up.
+        if (next < Steady::now()) next = Steady::now();
+        if (seconds) {
+            const auto end =
+                start + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(*seconds));
+            if (next > end) next = end;
+        }
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Engine/Application.h"
+#include "Engine/CapturingLogSink.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Engine/Runtime.h"
+#include "Engine/Time.h"
+#include "Engine/Transform.h"
+#include "Tasks/Scheduler.h"
+#include "Tasks/Task.h"
+#include "Tasks/Waits.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Object;
+using Engine::Runtime;
+using Log = std::vector<std::string>;
+using namespace std::chrono_literals;
+
+struct FrameProbe : Engine::Component {
+    explicit FrameProbe(Log& log) : log(log) {}
+    void Awake() override { WatchAsync().Forget(); }
+    Tasks::Task<> WatchAsync() {
+        co_await Tasks::NextFrame(DestroyCancellationToken());
+        log.push_back("task in frame " + std::to_string(Tasks::Scheduler::Main().Now().frameCount));
+    }
+    void Start() override { log.push_back("Start"); }
+    void Update() override { log.push_back("Update in frame " + std::to_string(Engine::Time::FrameCount())); }
+    void LateUpdate() override {
+        log.push_back("LateUpdate");
+        Object::Destroy(GetGameObject());
+    }
+    void OnDisable() override { log.push_back("OnDisable"); }
+    void OnDestroy() override { log.push_back("OnDestroy"); }
+    Log& log;
+};
+
+TEST(RuntimeTest, OneFrameRunsStartTasksUpdateLateUpdateThenEndOfFrameDestroys) {
+    Log log;
+    Runtime runtime;
+    GameObject::Create("probe")->AddComponent<FrameProbe>(log);
+    runtime.Step(0.1f);
+    EXPECT_EQ(log,
+              (Log{"Start", "task in frame 1", "Update in frame 1", "LateUpdate", "OnDisable", "OnDestroy"}));
+}
+
+TEST(RuntimeTest, OnlyOneRuntimeRunsAtATime) {
+    EXPECT_EQ(Runtime::Current(), nullptr);
+    {
+        Runtime first;
+        EXPECT_EQ(Runtime::Current(), &first);
+        EXPECT_THROW(Runtime second, std::logic_error);
+        EXPECT_EQ(Runtime::Current(), &first);
+    }
+    EXPECT_EQ(Runtime::Current(), nullptr);
+    Runtime again;
+    EXPECT_EQ(Runtime::Current(), &again);
+}
+
+TEST(RuntimeTest, StepRejectsBadDeltasAndNesting) {
+    struct Nests : Engine::Component {
+        void Update() override {
+            try {
+                Runtime::Current()->Step(0.1f);
+            } catch (const std::logic_error&) {
+                refused = true;
+            }
+        }
+        bool refused = false;
+    };
+    Runtime runtime;
+    EXPECT_THROW(runtime.Step(-0.1f), std::invalid_argument);
+    EXPECT_THROW(runtime.Step(std::nanf("")), std::invalid_argument);
+    auto* nests = GameObject::Create("nests")->AddComponent<Nests>();
+    runtime.Step(0.1f);
+    EXPECT_TRUE(nests->refused);
+    EXPECT_FALSE(runtime.InFrame());
+}
+
+// Waits on its destroy token; touches itself both when resumed and when cancelled.
+struct Waiter : Engine::Component {
+    Waiter(int& resumed, int& cancelled) : resumed(resumed), cancelled(cancelled) {}
+    Tasks::Task<> WaitAsync() {
+        try {
+            co_await Tasks::Delay(1s, DestroyCancellationToken());
+            touched = true;
+            ++resumed;
+        } catch (const Tasks::OperationCanceledException&) {
+            touched = true;
+            ++cancelled;
+            throw;
+        }
+    }
+    int& resumed;
+    int& cancelled;
+    bool touched = false;
+};
+
+TEST(RuntimeTest, DestroyingAComponentCancelsItsWaitsInsteadOfResumingThem) {
+    enum class How { Destroy, DestroyImmediate, DestroyGameObject, DestroyGameObjectImmediate };
+    for (How how :
+         {How::Destroy, How::DestroyImmediate, How::DestroyGameObject, How::DestroyGameObjectImmediate}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        int resumed = 0;
+        int cancelled = 0;
+        Runtime runtime;
+        GameObject* go = GameObject::Create("waiter");
+        auto* waiter = go->AddComponent<Waiter>(resumed, cancelled);
+        Tasks::Task<> task = waiter->WaitAsync();
+        runtime.Step(0.1f);
+        switch (how) {
+            case How::Destroy:
+                Object::Destroy(waiter);
+                break;
+            case How::DestroyImmediate:
+                Object::DestroyImmediate(waiter);
+                break;
+            case How::DestroyGameObject:
+                Object::Destroy(go);
+                break;
+            case How::DestroyGameObjectImmediate:
+                Object::DestroyImmediate(go);
+                break;
+        }
+        for (int i = 0; i < 6; ++i) runtime.Step(0.5f);
+        EXPECT_EQ(resumed, 0);
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_TRUE(task.IsCanceled());
+    }
+}
+
+TEST(RuntimeTest, ALiveComponentsWaitResumes) {
+    int resumed = 0;
+    int cancelled = 0;
+    Runtime runtime;
+    auto* waiter = GameObject::Create("waiter")->AddComponent<Waiter>(resumed, cancelled);
+    Tasks::Task<> task = waiter->WaitAsync();
+    for (int i = 0; i < 3; ++i) runtime.Step(0.5f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST(RuntimeTest, FailuresOfTasksNobodyAwaitsAreLoggedAsErrorsButCancellationsAreNot) {
+    Engine::CapturingLogSink sink;
+    Runtime runtime;
+    const auto fails = []() -> Tasks::Task<> {
+        co_await Tasks::NextFrame();
+        throw std::runtime_error("nobody listened");
+    };
+    const auto isCancelled = []() -> Tasks::Task<> {
+        co_await Tasks::NextFrame();
+        throw Tasks::OperationCanceledException();
+    };
+    fails().Forget();
+    isCancelled().Forget();
+    runtime.Step(0.1f);
+    EXPECT_EQ(sink.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(sink.Contains(Engine::LogType::Error, "nobody listened"));
+}
+
+TEST(RuntimeTest, TeardownDestroysEveryObjectAndEndsPendingWaits) {
+    struct Noted : Engine::Component {
+        explicit Noted(Log& log) : log(log) {}
+        void OnDisable() override { log.push_back(Name() + ".OnDisable"); }
+        void OnDestroy() override { log.push_back(Name() + ".OnDestroy"); }
+        Log& log;
+    };
+    Log log;
+    Tasks::Task<> forever;
+    {
+        Runtime runtime;
+        GameObject::Create("plain")->AddComponent<Noted>(log);
+        GameObject* kept = GameObject::Create("kept");
+        kept->AddComponent<Noted>(log);
+        Object::DontDestroyOnLoad(kept);
+        forever = []() -> Tasks::Task<> { co_await Tasks::Delay(std::chrono::hours(1)); }();
+        runtime.Step(0.1f);
+        EXPECT_FALSE(forever.IsCompleted());
+    }
+    EXPECT_EQ(log, (Log{"plain.OnDisable", "plain.OnDestroy", "kept.OnDisable", "kept.OnDestroy"}));
+    EXPECT_TRUE(forever.IsCanceled());
+    EXPECT_EQ(Tasks::Scheduler::Main().PendingCount(), 0u);
+}
+
+class RuntimeRunTest : public ::testing::Test {
+protected:
+    void TearDown() override { Engine::Application::Reset(); }
+};
+
+TEST_F(RuntimeRunTest, RunsRealTimeFramesForTheGivenSeconds) {
+    Engine::Application::SetTargetFrameRate(100);
+    Runtime runtime;
+    const auto start = std::chrono::steady_clock::now();
+    runtime.Run(0.2);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(elapsed, 0.2);
+    EXPECT_LT(elapsed, 2.0);
+    // Paced at 100 frames a second, not free-running.
+    EXPECT_GE(Engine::Time::FrameCount(), 5);
+    EXPECT_LE(Engine::Time::FrameCount(), 25);
+    EXPECT_NEAR(Engine::Time::UnscaledTime(), elapsed, 0.05);
+}
+
+TEST_F(RuntimeRunTest, StopsWhenTheApplicationQuits) {
+    struct QuitsOnThirdFrame : Engine::Component {
+        void Update() override {
+            if (Engine::Time::FrameCount() == 3) Engine::Application::Quit();
+        }
+        void OnApplicationQuit() override { ++quitHooks; }
+        int quitHooks = 0;
+    };
+    Engine::Application::SetTargetFrameRate(200);
+    Runtime runtime;
+    auto* quitter = GameObject::Create("quitter")->AddComponent<QuitsOnThirdFrame>();
+    runtime.Run();
+    EXPECT_EQ(Engine::Time::FrameCount(), 3);
+    EXPECT_EQ(quitter->quitHooks, 1);
+}
+
+}  // namespace

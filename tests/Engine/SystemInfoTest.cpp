@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Application.h"
+#include "Engine/SystemInfo.h"
+#include "Support/ScopedEnv.h"
+#include "Support/TempDir.h"
+
+namespace {
+
+using Engine::SystemInfo;
+using Engine::SystemLanguage;
+using TestSupport::ScopedEnv;
+
+class SystemInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Application::SetPersistentDataPath(_dir.String());
+        SystemInfo::Reset();
+    }
+    void TearDown() override {
+        SystemInfo::Reset();
+        Engine::Application::Reset();
+    }
+
+    std::string StoredId() const {
+        std::ifstream in(_dir.Path() / "device_id");
+        std::string id;
+        in >> id;
+        return id;
+    }
+
+    TestSupport::TempDir _dir;
+};
+
+TEST_F(SystemInfoTest, DeviceIdIsMadeOnceAndKeptBesideThePreferences) {
+    const std::string id = SystemInfo::DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    EXPECT_EQ(StoredId(), id);
+    SystemInfo::Reset();
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), id);
+
+    TestSupport::TempDir other;
+    Engine::Application::SetPersistentDataPath(other.String());
+    EXPECT_NE(SystemInfo::DeviceUniqueIdentifier(), id);
+    Engine::Application::SetPersistentDataPath(_dir.String());
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), id);
+}
+
+TEST_F(SystemInfoTest, DamagedIdFileIsReplacedAndSetIdWins) {
+    std::ofstream(_dir.Path() / "device_id") << "not-an-id";
+    const std::string id = SystemInfo::DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(StoredId(), id);
+    SystemInfo::SetDeviceUniqueIdentifier("test-device");
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "test-device");
+}
+
+TEST_F(SystemInfoTest, ReadsTheDeviceAndAcceptsOverrides) {
+    EXPECT_FALSE(SystemInfo::DeviceName().empty());
+    EXPECT_FALSE(SystemInfo::DeviceModel().empty());
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    long long kilobytes = 0;
+    meminfo >> key >> kilobytes;
+    ASSERT_EQ(key, "MemTotal:");
+    EXPECT_EQ(SystemInfo::SystemMemorySize(), kilobytes / 1024);
+
+    SystemInfo::SetDeviceName("pixel");
+    SystemInfo::SetDeviceModel("Pixel 7");
+    SystemInfo::SetSystemMemorySize(4096);
+    SystemInfo::SetLanguage(SystemLanguage::Ukrainian);
+    EXPECT_EQ(SystemInfo::DeviceName(), "pixel");
+    EXPECT_EQ(SystemInfo::DeviceModel(), "Pixel 7");
+    EXPECT_EQ(SystemInfo::SystemMemorySize(), 4096);
+    EXPECT_EQ(SystemInfo::Language(), SystemLanguage::Ukrainian);
+}
+
+TEST_F(SystemInfoTest, LanguageComesFromTheFirstSetLocaleVariable) {
+    ScopedEnv all("LC_ALL", std::nullopt);
+    ScopedEnv messages("LC_MESSAGES", "de_DE.UTF-8");
+    ScopedEnv lang("LANG", "ru_RU.UTF-8");
+    EXPECT_EQ(SystemInfo::Language(), SystemLanguage::German);
+    {
+        ScopedEnv noMessages("LC_MESSAGES", std::nullopt);
+        SystemInfo::Reset();
+        EXPECT_EQ(SystemInfo::Language(), SystemLanguage::Russian);
+        ScopedEnv noLang("LANG", std::nullopt);
+        SystemInfo::Reset();
+        EXPECT_EQ(SystemInfo::Language(), SystemLanguage::Unknown);
+    }
+}
+
+TEST(SystemLanguageTest, LocaleNamesMapToTheEngineLanguages) {
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"C", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"ru_RU.UTF-8", SystemLanguage::Russian},
+        {"uk_UA", SystemLanguage::Ukrainian},
+        {"pt-BR", SystemLanguage::Portuguese},
+        {"tr_TR.UTF-8@x", SystemLanguage::Turkish},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"zh-Hant-HK", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"he_IL", SystemLanguage::Hebrew},
+        {"sr_RS", SystemLanguage::SerboCroatian},
+        {"hi_IN", SystemLanguage::Hindi},
+        {"xx_YY", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+    };
+    for (const auto& [locale, language] : cases) {
+        EXPECT_EQ(Engine::SystemLanguageFromLocale(locale), language) << locale;
+    }
+    EXPECT_EQ(Engine::ToString(SystemLanguage::SerboCroatian), "SerboCroatian");
+    EXPECT_EQ(Engine::ToString(SystemLanguage::Hindi), "Hindi");
+    EXPECT_EQ(static_cast<int>(SystemLanguage::Vietnamese), 39);
+}
+
+}  // namespace
