@@ -1,0 +1,122 @@
+// The headless client: the start scene with the application root, driven in real time at the target frame
+// rate until --seconds have passed or SIGINT/SIGTERM asks the application to quit. The engine log goes to
+// stdout.
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Core/App.h"
+#include "Core/RuntimeInitialization/RuntimeInitialization.h"
+#include "Engine/Application.h"
+#include "Engine/Component.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+
+namespace {
+
+constexpr const char* StartSceneName = "Start";
+
+std::atomic<bool> quitRequested{false};
+
+extern "C" void RequestQuit(int /*signal*/) {
+    quitRequested.store(true);
+}
+
+// Every log line on stdout, one write per line.
+class StdoutLogSink final : public Engine::ILogSink {
+public:
+    void Write(Engine::LogType type, std::string_view message, std::string_view stackTrace) override {
+        std::string line = "[" + std::string(Engine::ToString(type)) + "] ";
+        line += message;
+        line += '\n';
+        if (!stackTrace.empty()) {
+            line += stackTrace;
+            if (line.back() != '\n') line += '\n';
+        }
+        std::lock_guard lock(_mutex);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    }
+
+private:
+    std::mutex _mutex;
+};
+
+// Turns a signal into Application::Quit on the main thread (a signal handler may only set a flag).
+class QuitOnSignal final : public Engine::Component {
+protected:
+    void Update() override {
+        if (quitRequested.load() && !Engine::Application::IsQuitting()) Engine::Application::Quit();
+    }
+};
+
+void BuildStartScene(Engine::Scene& /*scene*/) {
+    auto* appObject = Engine::GameObject::Create("App");
+    auto* app = appObject->AddComponent<Core::App>();
+    // The application flow is not part of this build yet: the app makes its services and the bus only.
+    app->SetAutorun(false);
+    Engine::GameObject::Create("QuitOnSignal")->AddComponent<QuitOnSignal>();
+}
+
+void PrintUsage() {
+    std::cerr << "usage: client [--seconds N]\n";
+}
+
+std::optional<double> ParseSeconds(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(value >= 0)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<double> seconds;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--seconds" && i + 1 < argc) {
+            seconds = ParseSeconds(argv[++i]);
+            if (!seconds) {
+                PrintUsage();
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        } else {
+            PrintUsage();
+            return 2;
+        }
+    }
+
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    auto sink = std::make_shared<StdoutLogSink>();
+    Engine::Debug::AddSink(sink);
+    {
+        Engine::Runtime runtime;
+        RuntimeInitialization::Initialize_SubsystemRegistration();
+        Engine::SceneManager::RegisterScene(StartSceneName, BuildStartScene);
+        Engine::SceneManager::LoadScene(StartSceneName);
+        runtime.Run(seconds);
+        // A timed run ends like an interrupted one: the application quits, then the scenes are torn down.
+        if (!Engine::Application::IsQuitting()) Engine::Application::Quit();
+        runtime.Step(0.0f);
+    }
+    Engine::Debug::RemoveSink(sink);
+    return 0;
+}

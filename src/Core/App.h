@@ -1,0 +1,207 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Core/IDisposable.h"
+#include "Core/Media/AudioManager.h"
+#include "Core/Patterns/SingletonCrossScene.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Core {
+class MainThreadActionExecutor;
+namespace Data {
+class GlobalConfig;
+namespace AssetsManager {
+class AssetsManager;
+}
+}  // namespace Data
+namespace Flow {
+class BaseFlow;
+}
+namespace Graphics {
+class GraphicsManager;
+}
+namespace MessageSystem {
+class IMessageBus;
+}
+namespace Patterns {
+class ServiceLocator;
+namespace Factory::Generic {
+class IFactory;
+}
+}  // namespace Patterns
+namespace Pools {
+class ObjectsPool;
+}
+namespace Settings {
+class SettingsManager;
+}
+}  // namespace Core
+namespace Gameplay::Customization {
+class PreviewManager;
+}
+namespace Gameplay::Notifications {
+class NotificationsController;
+}
+namespace Meta::AccountManager {
+class AccountManager;
+}
+namespace Meta::Authentication {
+class IAuthenticationManager;
+}
+namespace Meta::ImageManager {
+class IImageManager;
+}
+namespace Meta::NetworkManager {
+class NetworkManager;
+}
+namespace Services::Analytics {
+class IAnalyticManager;
+}
+namespace Services::Localization {
+class ILocalizationService;
+}
+namespace Services::Logger {
+class ILogManager;
+}
+namespace Services::Wallets {
+class IWalletManager;
+}
+namespace UI::uGUIManager {
+class UIManager;
+}
+
+namespace Core {
+
+// The application root: one component of the start scene that survives every scene change. When the
+// engine starts it, it creates the main-thread executor, the app service locator and the services factory,
+// then the six app services one after another, and then runs the application flow (or, with autorun
+// cleared, only creates the message bus). Each frame it refreshes the graphics manager and the executor;
+// focus, pause and quit become messages on the bus; destroying it tears everything down once.
+//
+// The static properties are the app-wide managers, set by the start-up; the accessors that go through the
+// instance yield nothing once the application is quitting. Main thread, except where noted.
+class App final : public Patterns::SingletonCrossScene<App>, public IDisposable {
+public:
+    // Builds the application flow with the token the engine cancels when this component is destroyed.
+    using AppFlowFactory = std::function<std::shared_ptr<Flow::BaseFlow>(Tasks::CancellationToken)>;
+
+    App();
+    ~App() override;
+
+    // Raised once, at the start of Dispose, before any manager is torn down. Subscribing is thread-safe.
+    Engine::Event<> OnAppDestroy;
+
+    // ---- scene data (set before the engine starts the component) ----
+    // Parent of the objects the app creates at start-up; the App object's own transform when unset.
+    void SetRootTransform(Engine::Transform* rootTransform) { _rootTransform = rootTransform; }
+    void SetGlobalConfig(std::shared_ptr<Data::GlobalConfig> globalConfig) {
+        _globalConfig = std::move(globalConfig);
+    }
+    void SetCameraManager(Meta::CameraManager::CameraManager* cameraManager) {
+        _cameraManager = cameraManager;
+    }
+    void SetAudioManager(Media::AudioManager* audioManager) { _audioManager = audioManager; }
+    bool Autorun() const { return _autorun; }
+    void SetAutorun(bool autorun) { _autorun = autorun; }
+
+    // ---- how the application flow is made (registered by the application flow) ----
+    static void SetAppFlowFactory(AppFlowFactory factory);
+    // The flow this instance runs, or nullptr.
+    const std::shared_ptr<Flow::BaseFlow>& AppFlow() const { return _appFlow; }
+
+    // ---- app-wide managers, filled by the start-up ----
+    static std::shared_ptr<Data::AssetsManager::AssetsManager> AssetsManager();
+    static void SetAssetsManager(std::shared_ptr<Data::AssetsManager::AssetsManager> value);
+    static std::shared_ptr<Pools::ObjectsPool> ObjectsPool();
+    static void SetObjectsPool(std::shared_ptr<Pools::ObjectsPool> value);
+    static std::shared_ptr<::UI::uGUIManager::UIManager> UIManager();
+    static void SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value);
+    static std::shared_ptr<Gameplay::Customization::PreviewManager> PreviewManager();
+    static void SetPreviewManager(std::shared_ptr<Gameplay::Customization::PreviewManager> value);
+    static std::shared_ptr<Meta::AccountManager::AccountManager> AccountManager();
+    static void SetAccountManager(std::shared_ptr<Meta::AccountManager::AccountManager> value);
+    static std::shared_ptr<Meta::NetworkManager::NetworkManager> NetworkManager();
+    static void SetNetworkManager(std::shared_ptr<Meta::NetworkManager::NetworkManager> value);
+    static std::shared_ptr<MessageSystem::IMessageBus> MessageBus();
+    static void SetMessageBus(std::shared_ptr<MessageSystem::IMessageBus> value);
+    static std::shared_ptr<Settings::SettingsManager> SettingsManager();
+    static void SetSettingsManager(std::shared_ptr<Settings::SettingsManager> value);
+    static std::shared_ptr<Graphics::GraphicsManager> GraphicsManager();
+    static void SetGraphicsManager(std::shared_ptr<Graphics::GraphicsManager> value);
+    static std::shared_ptr<Gameplay::Notifications::NotificationsController> NotificationsController();
+    static void SetNotificationsController(
+        std::shared_ptr<Gameplay::Notifications::NotificationsController> value);
+
+    // ---- through the instance (nothing while quitting) ----
+    static std::shared_ptr<Data::GlobalConfig> GlobalConfig();
+    static Meta::CameraManager::CameraManager* CameraManager();
+    static Media::AudioManager* AudioManager();
+    static Engine::Transform* RootTransform();
+    static Core::MainThreadActionExecutor* MainThreadActionExecutor();
+    // The app-lifetime token: cancelled when the application quits and when App is disposed. It stays
+    // cancelled after its source is dropped; CancellationToken::None() before the start-up.
+    static Tasks::CancellationToken AppCancelationToken();
+    // The six app services (the locator's missing-key error while not registered yet).
+    static std::shared_ptr<Services::Analytics::IAnalyticManager> AnalyticManager();
+    static std::shared_ptr<Services::Localization::ILocalizationService> LocalizationService();
+    static std::shared_ptr<Services::Logger::ILogManager> LogManager();
+    static std::shared_ptr<Meta::ImageManager::IImageManager> ImageManager();
+    static std::shared_ptr<Services::Wallets::IWalletManager> WalletManager();
+    static std::shared_ptr<Meta::Authentication::IAuthenticationManager> AuthenticationManager();
+
+    // The app service locator of this instance, or nullptr.
+    Patterns::ServiceLocator* Services() const { return _services.get(); }
+    bool IsDisposed() const { return _disposed; }
+
+    // Whether the crash reporter captures unhandled exceptions (switched off while the application quits).
+    static bool CaptureExceptions();
+    static void EnableCaptureExceptions();
+    static void DisableCaptureExceptions();
+
+    // The one-time teardown; later calls do nothing.
+    void Dispose() override;
+
+    void OnRuntimeInitialization() override;
+    void OnEnteredPlayMode() override {}
+    void OnExitingPlayMode() override {}
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationQuit() override;
+
+private:
+    Tasks::Task<void> Initialize(Tasks::CancellationToken token);
+    // Creates I through the factory and registers it; false when the start-up must end here.
+    template <class I>
+    Tasks::Task<bool> CreateAndRegister(Tasks::CancellationToken token);
+
+    // scene data
+    Engine::Ref<Engine::Transform> _rootTransform;
+    std::shared_ptr<Data::GlobalConfig> _globalConfig;
+    Engine::Ref<Meta::CameraManager::CameraManager> _cameraManager;
+    Engine::Ref<Media::AudioManager> _audioManager;
+    bool _autorun = true;
+
+    // run-time fields
+    std::shared_ptr<Flow::BaseFlow> _appFlow;
+    std::unique_ptr<Core::MainThreadActionExecutor> _mainThreadActionExecutor;
+    std::unique_ptr<Patterns::ServiceLocator> _services;
+    std::unique_ptr<Patterns::Factory::Generic::IFactory> _servicesFactory;
+    bool _disposed = false;
+    std::unique_ptr<Tasks::CancellationTokenSource> _appLifetimeCTS;
+    Engine::Subscription _quittingSubscription;
+};
+
+}  // namespace Core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Component.h"
+
+namespace Core::BuildFlavours {
+
+// Whether this process runs the production flavour: the engine's build number is -1 (unset), as in a
+// production build's data.
+bool IsProductionFlavour();
+
+// Destroys its object at once when created, in every flavour: the object is never shown and never joins
+// the frame loop.
+class DestroyOnAwake final : public Engine::Component {
+protected:
+    void Awake() override;
+};
+
+// Destroys its object (at the end of the frame) in the production flavour; nothing in a development one.
+class DestroyOnProduction final : public Engine::Component {
+protected:
+    void Awake() override;
+};
+
+// Marks objects that the production flavour keeps; it does nothing in either flavour.
+class DestroyOnDevelopment final : public Engine::Component {};
+
+}  // namespace Core::BuildFlavours

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Core::Data {
+
+// The build's data asset, held by the global configuration: its number (-1 marks a production build, any
+// other value a numbered test build that asks the game server for a host override) and build settings
+// that the running application does not read.
+class BuildData {
+public:
+    static constexpr int ProductionBuildNumber = -1;
+
+    int BuildNumber() const { return buildNumber; }
+    bool IsProduction() const { return buildNumber == ProductionBuildNumber; }
+
+    // Editor data.
+    int buildNumber = ProductionBuildNumber;
+    std::vector<std::string> ignoreAssetsAdresses;
+    std::vector<std::string> ignoreGroupsPostfixes;
+    std::string remoteUrl;
+    bool useLocalAddressablesConfig = false;
+
+    bool UseLocalAddressablesConfig() const { return useLocalAddressablesConfig; }
+};
+
+}  // namespace Core::Data

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <type_traits>
+
+#include "Core/IDisposable.h"
+#include "Core/Interfaces/IRuntimeInitializable.h"
+#include "Core/RuntimeInitialization/RuntimeInitialization.h"
+#include "Engine/Component.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
+#include "Engine/TypeName.h"
+
+namespace Core::Patterns {
+
+// Base of a component of which exactly one instance lives across scene loads (T is the component itself,
+// disposable). Instance() finds the component in the loaded scenes or creates one; a component created
+// later replaces the earlier one, which is destroyed. Once the application quits, Instance() yields
+// nullptr. Main thread (Instance takes a per-T lock while it searches or creates).
+template <class T>
+class SingletonCrossScene : public Engine::Component, public Interfaces::IRuntimeInitializable {
+public:
+    // The single instance, found or created on first use; nullptr (with a warning) once quitting.
+    static T* Instance() {
+        if (_applicationIsQuitting) {
+            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
+                                      "' already destroyed on application quit.");
+            return nullptr;
+        }
+        std::lock_guard lock(_lock);
+        if (_instance == nullptr) {
+            const auto found = Engine::Object::FindObjectsOfType<T>();
+            _instance = found.empty() ? nullptr : static_cast<SingletonCrossScene*>(found.front());
+            if (found.size() > 1) {
+                Engine::Debug::LogError(Engine::Format(
+                    "[Singleton Instance] there is more than 1 singleton! {0}", Describe(_instance)));
+            } else if (_instance == nullptr) {
+                auto* gameObject = Engine::GameObject::Create("(singleton) " + Engine::FullTypeName<T>());
+                _instance = static_cast<SingletonCrossScene*>(gameObject->template AddComponent<T>());
+                Engine::Object::DontDestroyOnLoad(gameObject);
+            }
+        }
+        return static_cast<T*>(_instance);
+    }
+
+    static bool ApplicationIsQuitting() { return _applicationIsQuitting; }
+
+    // The reset of the values shared by every T: no instance, not quitting.
+    static void ResetSharedState() {
+        _instance = nullptr;
+        _applicationIsQuitting = false;
+    }
+
+    void OnRuntimeInitialization() override { ResetSharedState(); }
+    void OnEnteredPlayMode() override {}
+    void OnExitingPlayMode() override {}
+
+    ~SingletonCrossScene() override {
+        RuntimeInitialization::Unregister(this);
+        if (_instance == this) _instance = nullptr;
+    }
+
+protected:
+    SingletonCrossScene() = default;
+
+    // Creation hook: registers for the start-up reset and becomes the instance (the older one is destroyed).
+    void Awake() override {
+        RuntimeInitialization::Register(this);
+        if (_instance == this) {
+            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
+                                      "' already set.");
+            return;
+        }
+        if (_instance != nullptr) {
+            Engine::Debug::LogError(
+                Engine::Format("[Singleton Awake] there is more than 1 singleton! {0}", Describe(_instance)));
+            Engine::Object::Destroy(_instance);
+        }
+        _instance = this;
+        if (GetTransform()->Parent() == nullptr) Engine::Object::DontDestroyOnLoad(this);
+    }
+
+    // Destruction hook: disposes the component and forgets it if it is the instance.
+    void OnDestroy() override {
+        static_assert(std::is_base_of_v<IDisposable, T>, "a cross-scene singleton must be disposable");
+        static_cast<T*>(this)->Dispose();
+        if (_instance == this) _instance = nullptr;
+    }
+
+    // Quit hook.
+    void OnApplicationQuit() override { _applicationIsQuitting = true; }
+
+    // How the singleton's log lines name a component: "<object name> (<full type name>)".
+    static std::string Describe(const SingletonCrossScene* component) {
+        if (component == nullptr) return {};
+        return component->Name() + " (" + Engine::FullTypeName(typeid(*component)) + ")";
+    }
+
+private:
+    inline static SingletonCrossScene* _instance = nullptr;
+    inline static bool _applicationIsQuitting = false;
+    inline static std::recursive_mutex _lock;
+};
+
+}  // namespace Core::Patterns

@@ -1,0 +1,63 @@
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+
+#include <stdexcept>
+
+#include "Engine/Debug.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+std::shared_ptr<GameplayServices>& TheInstance() {
+    static std::shared_ptr<GameplayServices> instance;
+    return instance;
+}
+
+}  // namespace
+
+GameplayServices::GameplayServices()
+    : m_servicesFactory(std::make_unique<Meta::ServicesFactory>()),
+      m_services(std::make_unique<Core::Patterns::ServiceLocator>()) {}
+
+GameplayServices::~GameplayServices() = default;
+
+std::shared_ptr<GameplayServices> GameplayServices::Instance() {
+    return TheInstance();
+}
+
+void GameplayServices::Initialize(Tasks::CancellationToken /*token*/) {
+    if (TheInstance()) {
+        Engine::Debug::LogError("[GameplayServices Initialize] there is initialized already!");
+        Deinitialize();
+    }
+    TheInstance() = std::make_shared<GameplayServices>();
+}
+
+void GameplayServices::Deinitialize() {
+    auto instance = TheInstance();
+    if (!instance) return;
+    instance->Dispose();
+    if (TheInstance() == instance) TheInstance().reset();
+}
+
+GameplayServices& GameplayServices::RequireInstance() {
+    auto& instance = TheInstance();
+    if (!instance) throw std::logic_error("GameplayServices: no gameplay session is running");
+    return *instance;
+}
+
+Core::Patterns::ServiceLocator& GameplayServices::Services() {
+    if (!m_services) throw std::logic_error("GameplayServices: the session has been disposed");
+    return *m_services;
+}
+
+void GameplayServices::Dispose() {
+    m_servicesFactory.reset();
+    if (m_services) {
+        m_services->Dispose();
+        m_services.reset();
+    }
+}
+
+}  // namespace Gameplay::GameplayFlow

@@ -1,0 +1,51 @@
+#include "Services/ServicesFactory/ServicesFactory.h"
+
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+
+#include "Engine/Format.h"
+#include "Engine/TypeName.h"
+
+namespace Meta {
+
+namespace {
+
+using Rows = std::unordered_map<std::type_index,
+                                std::function<Tasks::Task<std::shared_ptr<void>>(Tasks::CancellationToken)>>;
+
+// The served interfaces. The subsystems that implement them add their rows here as they are built.
+Rows& TheRows() {
+    static Rows rows;
+    return rows;
+}
+
+Tasks::Task<std::shared_ptr<void>> Unknown(const std::type_info& type) {
+    throw std::runtime_error(Engine::Format("Unknown type of service {0}", Engine::FullTypeName(type)));
+    co_return nullptr;
+}
+
+}  // namespace
+
+void ServicesFactory::SetRow(const std::type_info& type, Row row) {
+    TheRows()[std::type_index(type)] = std::move(row);
+}
+
+void ServicesFactory::RemoveRow(const std::type_info& type) {
+    TheRows().erase(std::type_index(type));
+}
+
+bool ServicesFactory::Serves(const std::type_info& type) {
+    return TheRows().contains(std::type_index(type));
+}
+
+Tasks::Task<std::shared_ptr<void>> ServicesFactory::CreateProduct(const std::type_info& type,
+                                                                  Tasks::CancellationToken token) {
+    auto it = TheRows().find(std::type_index(type));
+    if (it == TheRows().end()) return Unknown(type);
+    // Copy the row: the creation may outlive a later change of the table.
+    auto row = it->second;
+    return row(std::move(token));
+}
+
+}  // namespace Meta

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/Graphics/GraphicsManager.h"
+#include "Meta/Authentication/IAuthenticationManager.h"
+#include "Meta/ImageManager/IImageManager.h"
+#include "Meta/NetworkManager/NetworkManager.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Localization/ILocalizationService.h"
+#include "Services/Logger/ILogManager.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
+#include "Services/Wallets/IWalletManager.h"
+#include "Tasks/Task.h"
+#include "Tasks/Waits.h"
+
+namespace CoreTests {
+
+// What the doubles did, in order ("create analytics", "dispose analytics", "refresh 0.25" ...).
+using EventLog = std::shared_ptr<std::vector<std::string>>;
+
+inline EventLog MakeEventLog() {
+    return std::make_shared<std::vector<std::string>>();
+}
+
+// A disposable double that writes its disposal into the shared log, and can fail it.
+template <class Interface>
+class LoggingService : public Interface {
+public:
+    LoggingService(EventLog events, std::string name) : _events(std::move(events)), _name(std::move(name)) {}
+    void Dispose() override {
+        _events->push_back("dispose " + _name);
+        ++disposeCount;
+        if (throwOnDispose) throw std::runtime_error(_name + " dispose failed");
+    }
+    const std::string& Name() const { return _name; }
+
+    int disposeCount = 0;
+    bool throwOnDispose = false;
+
+protected:
+    EventLog _events;
+
+private:
+    std::string _name;
+};
+
+class AnalyticDouble final : public LoggingService<Services::Analytics::IAnalyticManager> {
+    using LoggingService::LoggingService;
+};
+class LocalizationDouble final : public LoggingService<Services::Localization::ILocalizationService> {
+    using LoggingService::LoggingService;
+};
+class LogManagerDouble final : public LoggingService<Services::Logger::ILogManager> {
+    using LoggingService::LoggingService;
+};
+class ImageManagerDouble final : public LoggingService<Meta::ImageManager::IImageManager> {
+    using LoggingService::LoggingService;
+};
+class WalletManagerDouble final : public LoggingService<Services::Wallets::IWalletManager> {
+    using LoggingService::LoggingService;
+};
+class AuthenticationDouble final : public LoggingService<Meta::Authentication::IAuthenticationManager> {
+    using LoggingService::LoggingService;
+};
+class NetworkManagerDouble final : public LoggingService<Meta::NetworkManager::NetworkManager> {
+    using LoggingService::LoggingService;
+};
+
+class GraphicsManagerDouble final : public LoggingService<Core::Graphics::GraphicsManager> {
+public:
+    using LoggingService::LoggingService;
+    void Refresh(float deltaTime) override { _events->push_back("refresh " + std::to_string(deltaTime)); }
+};
+
+// Fills the factory's rows of the six app services with doubles for the life of the object, and takes
+// them out again afterwards. Each creation is logged when it starts ("create analytics"); a hook runs
+// inside each creation before it completes (to wait frames, throw or look at the app).
+class AppServiceRows {
+public:
+    using Hook = std::function<Tasks::Task<void>(const std::string& name)>;
+
+    explicit AppServiceRows(EventLog events) : _events(std::move(events)) {
+        Set<Services::Analytics::IAnalyticManager, AnalyticDouble>("analytics");
+        Set<Services::Localization::ILocalizationService, LocalizationDouble>("localization");
+        Set<Services::Logger::ILogManager, LogManagerDouble>("log");
+        Set<Meta::ImageManager::IImageManager, ImageManagerDouble>("image");
+        Set<Services::Wallets::IWalletManager, WalletManagerDouble>("wallet");
+        Set<Meta::Authentication::IAuthenticationManager, AuthenticationDouble>("authentication");
+    }
+    ~AppServiceRows() {
+        Meta::ServicesFactory::RemoveCreation<Services::Analytics::IAnalyticManager>();
+        Meta::ServicesFactory::RemoveCreation<Services::Localization::ILocalizationService>();
+        Meta::ServicesFactory::RemoveCreation<Services::Logger::ILogManager>();
+        Meta::ServicesFactory::RemoveCreation<Meta::ImageManager::IImageManager>();
+        Meta::ServicesFactory::RemoveCreation<Services::Wallets::IWalletManager>();
+        Meta::ServicesFactory::RemoveCreation<Meta::Authentication::IAuthenticationManager>();
+    }
+    AppServiceRows(const AppServiceRows&) = delete;
+    AppServiceRows& operator=(const AppServiceRows&) = delete;
+
+    // Runs inside every creation, after "create <name>" is logged.
+    void SetHook(Hook hook) { *_hook = std::move(hook); }
+
+    static std::vector<std::string> Names() {
+        return {"analytics", "localization", "log", "image", "wallet", "authentication"};
+    }
+
+private:
+    template <class I, class Double>
+    void Set(std::string name) {
+        Meta::ServicesFactory::SetCreation<I>(
+            [events = _events, hook = _hook, name](Tasks::CancellationToken) {
+                return Make<I, Double>(events, hook, name);
+            });
+    }
+
+    template <class I, class Double>
+    static Tasks::Task<std::shared_ptr<I>> Make(EventLog events, std::shared_ptr<Hook> hook,
+                                                std::string name) {
+        events->push_back("create " + name);
+        if (*hook) {
+            auto hooked = (*hook)(name);
+            co_await std::move(hooked);
+        }
+        co_return std::make_shared<Double>(events, name);
+    }
+
+    EventLog _events;
+    std::shared_ptr<Hook> _hook = std::make_shared<Hook>();
+};
+
+}  // namespace CoreTests
