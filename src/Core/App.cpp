@@ -216,8 +216,12 @@ template <class I>
 Tasks::Task<bool> App::CreateAndRegister(Tasks::CancellationToken token) {
     const Engine::Ref<App> self(this);
     auto service = co_await _servicesFactory->Create<I>(token);
-    // The component may have been destroyed (and disposed) while the service was being made.
-    if (!self || !_services) co_return false;
+    // The component may have been destroyed (and disposed) while the service was being made: nobody
+    // owns the product then, so it is disposed here.
+    if (!self || !_services) {
+        if (service) service->Dispose();
+        co_return false;
+    }
     _services->Register<I>(std::move(service));
     co_return !token.IsCancellationRequested();
 }
@@ -230,7 +234,7 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
     if (_mainThreadActionExecutor) {
         Engine::Debug::LogError("[App InitializeServices] there is more than 1 MainThreadActionDispatcher!");
     }
-    _mainThreadActionExecutor = std::make_unique<Core::MainThreadActionExecutor>();
+    _mainThreadActionExecutor = std::make_shared<Core::MainThreadActionExecutor>();
     if (_services) Engine::Debug::LogError("[App InitializeServices] there is more than 1 ServiceLocator!");
     _services = std::make_unique<Patterns::ServiceLocator>();
     if (_servicesFactory)
@@ -262,7 +266,7 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
 void App::Update() {
     const float deltaTime = Engine::Time::DeltaTime();
     if (auto graphicsManager = GraphicsManager()) graphicsManager->Refresh(deltaTime);
-    if (_mainThreadActionExecutor) _mainThreadActionExecutor->Refresh(deltaTime);
+    if (const auto executor = _mainThreadActionExecutor) executor->Refresh(deltaTime);
 }
 
 void App::OnApplicationFocus(bool hasFocus) {

@@ -196,7 +196,8 @@ private:
 
     // run-time fields
     std::shared_ptr<Flow::BaseFlow> _appFlow;
-    std::unique_ptr<Core::MainThreadActionExecutor> _mainThreadActionExecutor;
+    // Shared so that a refresh under way keeps it alive when one of its actions tears the app down.
+    std::shared_ptr<Core::MainThreadActionExecutor> _mainThreadActionExecutor;
     std::unique_ptr<Patterns::ServiceLocator> _services;
     std::unique_ptr<Patterns::Factory::Generic::IFactory> _servicesFactory;
     bool _disposed = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -178,6 +179,26 @@ TEST_F(AppTest, CancellingTheLifetimeTokenAfterTheThirdServiceEndsTheStartUpQuie
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
+TEST_F(AppTest, DestroyingTheAppWhileAServiceIsMadeDisposesThatServiceAndEndsTheStartUp) {
+    UseFlowFactory();
+    auto release = std::make_shared<bool>(false);
+    rows->SetHook([release](const std::string& name) -> Tasks::Task<void> {
+        if (name != "log") co_return;
+        auto released = Tasks::WaitUntil([release] { return *release; });
+        co_await released;
+    });
+    Frames(2);
+    ASSERT_EQ(Created(events), (std::vector<std::string>{"analytics", "localization", "log"}));
+    Engine::Object::DestroyImmediate(app->GetGameObject());
+    *release = true;
+    Frames(3);
+    EXPECT_EQ(*events,
+              (std::vector<std::string>{"create analytics", "create localization", "create log",
+                                        "dispose analytics", "dispose localization", "dispose log"}));
+    EXPECT_EQ(flowsMade, 0);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
 TEST_F(AppTest, AFailingServiceCreationEndsTheStartUpAndIsReported) {
     UseFlowFactory();
     rows->SetHook([](const std::string& name) -> Tasks::Task<void> {
@@ -250,6 +271,20 @@ TEST_F(AppTest, DisposeTearsEverythingDownOnceInOrder) {
     Engine::Object::DestroyImmediate(app->GetGameObject());  // the destruction hook disposes again: nothing
     Frames(1);
     EXPECT_EQ(*events, expected);
+}
+
+TEST_F(AppTest, AnActionThatTearsTheAppDownEndsTheRefreshAndDiscardsTheRest) {
+    StartWithoutFlow();
+    App::MainThreadActionExecutor()->Add("teardown", [this] {
+        events->push_back("teardown");
+        Engine::Object::DestroyImmediate(app->GetGameObject());
+    });
+    App::MainThreadActionExecutor()->Add("after", [this] { events->push_back("after"); });
+    Frames(1);
+    ASSERT_FALSE(events->empty());
+    EXPECT_EQ(events->front(), "teardown");
+    EXPECT_EQ(std::count(events->begin(), events->end(), "after"), 0);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(AppTest, DestroyingTheComponentDisposesIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,14 @@ namespace {
 class Resettable final : public Core::Interfaces::IRuntimeInitializable {
 public:
     Resettable(std::vector<std::string>& order, std::string name) : _order(order), _name(std::move(name)) {}
-    void OnRuntimeInitialization() override { _order.push_back(_name); }
+    void OnRuntimeInitialization() override {
+        _order.push_back(_name);
+        if (onReset) onReset();
+    }
     void OnEnteredPlayMode() override { _order.push_back("entered " + _name); }
     void OnExitingPlayMode() override { _order.push_back("exiting " + _name); }
+
+    std::function<void()> onReset;
 
 private:
     std::vector<std::string>& _order;
@@ -65,6 +72,23 @@ TEST_F(RuntimeInitializationTest, ResetRunsInRegistrationOrderOnceAndEmptiesTheR
 
     RuntimeInitialization::Initialize_SubsystemRegistration();
     EXPECT_EQ(order.size(), 3u);
+}
+
+TEST_F(RuntimeInitializationTest, AnObjectThatLeavesTheRegistryDuringAResetIsNotReset) {
+    Resettable a(order, "a");
+    auto b = std::make_unique<Resettable>(order, "b");
+    Resettable c(order, "c");
+    RuntimeInitialization::Register(&a);
+    RuntimeInitialization::Register(b.get());
+    RuntimeInitialization::Register(&c);
+    // a's reset destroys b, which unregisters itself as cross-scene singletons do.
+    a.onReset = [&] {
+        RuntimeInitialization::Unregister(b.get());
+        b.reset();
+    };
+    RuntimeInitialization::Initialize_SubsystemRegistration();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(RuntimeInitialization::Count(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <type_traits>
@@ -19,7 +20,8 @@ namespace Core::Patterns {
 // Base of a component of which exactly one instance lives across scene loads (T is the component itself,
 // disposable). Instance() finds the component in the loaded scenes or creates one; a component created
 // later replaces the earlier one, which is destroyed. Once the application quits, Instance() yields
-// nullptr. Main thread (Instance takes a per-T lock while it searches or creates).
+// nullptr. Main thread (Instance takes a per-T lock while it searches or creates); other threads may read an
+// existing instance through Instance().
 template <class T>
 class SingletonCrossScene : public Engine::Component, public Interfaces::IRuntimeInitializable {
 public:
@@ -36,14 +38,14 @@ public:
             _instance = found.empty() ? nullptr : static_cast<SingletonCrossScene*>(found.front());
             if (found.size() > 1) {
                 Engine::Debug::LogError(Engine::Format(
-                    "[Singleton Instance] there is more than 1 singleton! {0}", Describe(_instance)));
+                    "[Singleton Instance] there is more than 1 singleton! {0}", Describe(_instance.load())));
             } else if (_instance == nullptr) {
                 auto* gameObject = Engine::GameObject::Create("(singleton) " + Engine::FullTypeName<T>());
                 _instance = static_cast<SingletonCrossScene*>(gameObject->template AddComponent<T>());
                 Engine::Object::DontDestroyOnLoad(gameObject);
             }
         }
-        return static_cast<T*>(_instance);
+        return static_cast<T*>(_instance.load());
     }
 
     static bool ApplicationIsQuitting() { return _applicationIsQuitting; }
@@ -60,7 +62,7 @@ public:
 
     ~SingletonCrossScene() override {
         RuntimeInitialization::Unregister(this);
-        if (_instance == this) _instance = nullptr;
+        ForgetIfInstance();
     }
 
 protected:
@@ -75,9 +77,9 @@ protected:
             return;
         }
         if (_instance != nullptr) {
-            Engine::Debug::LogError(
-                Engine::Format("[Singleton Awake] there is more than 1 singleton! {0}", Describe(_instance)));
-            Engine::Object::Destroy(_instance);
+            Engine::Debug::LogError(Engine::Format("[Singleton Awake] there is more than 1 singleton! {0}",
+                                                   Describe(_instance.load())));
+            Engine::Object::Destroy(_instance.load());
         }
         _instance = this;
         if (GetTransform()->Parent() == nullptr) Engine::Object::DontDestroyOnLoad(this);
@@ -87,7 +89,7 @@ protected:
     void OnDestroy() override {
         static_assert(std::is_base_of_v<IDisposable, T>, "a cross-scene singleton must be disposable");
         static_cast<T*>(this)->Dispose();
-        if (_instance == this) _instance = nullptr;
+        ForgetIfInstance();
     }
 
     // Quit hook.
@@ -100,8 +102,14 @@ protected:
     }
 
 private:
-    inline static SingletonCrossScene* _instance = nullptr;
-    inline static bool _applicationIsQuitting = false;
+    void ForgetIfInstance() {
+        SingletonCrossScene* self = this;
+        _instance.compare_exchange_strong(self, nullptr);
+    }
+
+    // Atomic: Instance() is also read from other threads (work handed to the main-thread executor).
+    inline static std::atomic<SingletonCrossScene*> _instance = nullptr;
+    inline static std::atomic<bool> _applicationIsQuitting = false;
     inline static std::recursive_mutex _lock;
 };
 

@@ -26,9 +26,12 @@ void RuntimeInitialization::Unregister(Core::Interfaces::IRuntimeInitializable* 
 }
 
 void RuntimeInitialization::Initialize_SubsystemRegistration() {
-    // A reset may register or unregister objects; walk a copy and empty the registry afterwards.
-    auto snapshot = Initializables();
-    for (auto* initializable : snapshot) initializable->OnRuntimeInitialization();
+    // A reset may register or unregister objects (one destroyed by another's reset unregisters itself);
+    // walk a copy, skip what left the registry meanwhile, and empty the registry afterwards.
+    const auto snapshot = Initializables();
+    for (auto* initializable : snapshot) {
+        if (IsRegistered(initializable)) initializable->OnRuntimeInitialization();
+    }
     Initializables().clear();
 }
 

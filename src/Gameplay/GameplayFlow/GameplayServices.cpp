@@ -17,8 +17,8 @@ std::shared_ptr<GameplayServices>& TheInstance() {
 }  // namespace
 
 GameplayServices::GameplayServices()
-    : m_servicesFactory(std::make_unique<Meta::ServicesFactory>()),
-      m_services(std::make_unique<Core::Patterns::ServiceLocator>()) {}
+    : _servicesFactory(std::make_unique<Meta::ServicesFactory>()),
+      _services(std::make_unique<Core::Patterns::ServiceLocator>()) {}
 
 GameplayServices::~GameplayServices() = default;
 
@@ -48,15 +48,15 @@ GameplayServices& GameplayServices::RequireInstance() {
 }
 
 Core::Patterns::ServiceLocator& GameplayServices::Services() {
-    if (!m_services) throw std::logic_error("GameplayServices: the session has been disposed");
-    return *m_services;
+    if (!_services) throw std::logic_error("GameplayServices: the session has been disposed");
+    return *_services;
 }
 
 void GameplayServices::Dispose() {
-    m_servicesFactory.reset();
-    if (m_services) {
-        m_services->Dispose();
-        m_services.reset();
+    _servicesFactory.reset();
+    if (_services) {
+        _services->Dispose();
+        _services.reset();
     }
 }
 

@@ -43,8 +43,8 @@ public:
 private:
     static GameplayServices& RequireInstance();
 
-    std::unique_ptr<Meta::ServicesFactory> m_servicesFactory;
-    std::unique_ptr<Core::Patterns::ServiceLocator> m_services;
+    std::unique_ptr<Meta::ServicesFactory> _servicesFactory;
+    std::unique_ptr<Core::Patterns::ServiceLocator> _services;
 };
 
 }  // namespace Gameplay::GameplayFlow

@@ -276,6 +276,30 @@ TEST_F(BaseFlowTest, ACancelledTokenEndsTheTransitionAfterTheExit) {
     EXPECT_EQ(flow->CurrentState(), b);
 }
 
+TEST_F(BaseFlowTest, AFailingExitEntersTheTargetEvenWithACancelledToken) {
+    a->AddTransition("Next", b);
+    a->throwOnExit = true;
+    a->framesToExit = 1;
+    Start();
+    auto task = flow->ExecuteTransitionAsync("Next");
+    source.Cancel();
+    Frames(2);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(Journal(), (Journal_t{"exit A", "enter B"}));
+}
+
+TEST_F(BaseFlowTest, ACancelledTokenEndsAPathTraversalAfterTheCurrentStep) {
+    a->AddTransition("Next", b);
+    b->AddTransition("Next", c);
+    b->onEnter = [this] { source.Cancel(); };
+    Start();
+    auto task = flow->MoveToState(c);
+    Frames(2);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(Journal(), (Journal_t{"exit A", "enter B"}));
+    EXPECT_EQ(flow->CurrentState(), b);
+}
+
 TEST_F(BaseFlowTest, DisposeForgetsEverythingExitsNothingAndDetachesTheStates) {
     int stopped = 0;
     auto subscription = flow->OnStopped.Subscribe([&] { ++stopped; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@ public:
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override {
         co_await FlowState::OnEnter(token);
         Journal().push_back("enter " + _name);
+        if (onEnter) onEnter();
         if (throwOnEnter) throw std::runtime_error("enter broke");
     }
 
@@ -38,6 +40,7 @@ public:
     bool throwOnEnter = false;
     bool throwOnExit = false;
     int framesToExit = 0;
+    std::function<void()> onEnter;
 
 private:
     std::string _name;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Dungeon::Rpc {
+
+// Asks for an event on the way between two stations.
+struct TryGetDungeonEventRequest {
+    std::string StationIdFrom;
+    std::string StationIdTo;
+};
+WIRE_RECORD(TryGetDungeonEventRequest, (0, StationIdFrom), (1, StationIdTo));
+
+}  // namespace GameShared::Dungeon::Rpc

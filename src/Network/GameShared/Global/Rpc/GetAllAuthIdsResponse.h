@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Global::Rpc {
+
+// The sign-in identities linked to the account.
+struct GetAllAuthIdsResponse {
+    std::vector<std::string> AuthIds;
+};
+WIRE_RECORD(GetAllAuthIdsResponse, (0, AuthIds));
+
+}  // namespace GameShared::Global::Rpc

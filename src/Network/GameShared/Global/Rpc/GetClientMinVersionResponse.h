@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Global::Rpc {
+
+// Lowest app versions the server still accepts.
+struct GetClientMinVersionResponse {
+    std::string MinimumAndroidVersion;
+    std::string MinimumIosVersion;
+};
+WIRE_RECORD(GetClientMinVersionResponse, (0, MinimumAndroidVersion), (1, MinimumIosVersion));
+
+}  // namespace GameShared::Global::Rpc

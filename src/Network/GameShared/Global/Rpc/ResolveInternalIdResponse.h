@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Global::Rpc {
+
+// The account's internal id.
+struct ResolveInternalIdResponse {
+    std::string InternalId;
+};
+WIRE_RECORD(ResolveInternalIdResponse, (0, InternalId));
+
+}  // namespace GameShared::Global::Rpc

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Lair::Data {
+
+// The level of one lair facility.
+struct LairFacilityProgressDto {
+    std::string FacilityId;
+    std::int32_t Level{};
+};
+WIRE_RECORD(LairFacilityProgressDto, (0, FacilityId), (1, Level));
+
+}  // namespace GameShared::Lair::Data

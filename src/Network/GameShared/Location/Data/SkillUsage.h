@@ -1,0 +1,18 @@
+#pragma once
+// A skill used on a location actor.
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+#include "Network/GameShared/Config/SkillId.h"
+
+namespace GameShared::Location::Data {
+
+// Key 1 is unused.
+struct SkillUsage {
+    Config::SkillId SkillId;
+    std::string ActorId;
+};
+WIRE_RECORD(SkillUsage, (0, SkillId), (2, ActorId));
+
+}  // namespace GameShared::Location::Data

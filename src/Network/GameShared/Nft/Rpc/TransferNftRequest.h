@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Nft::Rpc {
+
+// A transfer transaction signed by the wallet, as hexadecimal text.
+struct TransferNftRequest {
+    std::string SignedTransactionHex;
+};
+WIRE_RECORD(TransferNftRequest, (0, SignedTransactionHex));
+
+}  // namespace GameShared::Nft::Rpc

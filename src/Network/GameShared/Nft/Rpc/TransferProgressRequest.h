@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::Nft::Rpc {
+
+// Moves the progress to another wallet, proven by the wallet's signature of its address.
+struct TransferProgressRequest {
+    std::string WalletAddress;
+    std::string SignedWalletAddress;
+};
+WIRE_RECORD(TransferProgressRequest, (0, WalletAddress), (1, SignedWalletAddress));
+
+}  // namespace GameShared::Nft::Rpc

@@ -1,0 +1,19 @@
+#pragma once
+// A fighter's public data and PvP deck.
+
+#include <vector>
+
+#include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
+#include "Network/GameShared/Wire/WireRecord.h"
+#include "Network/GameShared/Config/SkillId.h"
+
+namespace GameShared::Pvp::Data {
+
+struct PvpPlayerFullInfo {
+    Room::Data::RoomPlayerFullInfo RoomPlayerInfo;
+    // In deck order.
+    std::vector<Config::SkillId> DeckPvp;
+};
+WIRE_RECORD(PvpPlayerFullInfo, (0, RoomPlayerInfo), (1, DeckPvp));
+
+}  // namespace GameShared::Pvp::Data

@@ -1,0 +1,23 @@
+#pragma once
+// Shop offers shown and recipes used.
+
+#include <string>
+#include <vector>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Data {
+
+struct OfferShowDto {
+    std::string RecipeId;
+    DateTime ShowTime{};
+};
+WIRE_RECORD(OfferShowDto, (0, RecipeId), (1, ShowTime));
+
+struct OfferDto {
+    std::vector<OfferShowDto> OfferShows;
+    std::vector<std::string> UsedRecipes;
+};
+WIRE_RECORD(OfferDto, (0, OfferShows), (1, UsedRecipes));
+
+}  // namespace GameShared::User::Data

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Names the referring player by wallet address.
+struct AssignReferrerRequest {
+    std::string ReferrerWallet;
+};
+WIRE_RECORD(AssignReferrerRequest, (0, ReferrerWallet));
+
+}  // namespace GameShared::User::Rpc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Buys a customization item, again when changing an existing look.
+struct BuyCustomizationRequest {
+    std::string CustomizationId;
+    bool IsRecustomization{};
+};
+WIRE_RECORD(BuyCustomizationRequest, (0, CustomizationId), (1, IsRecustomization));
+
+}  // namespace GameShared::User::Rpc

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Buys an item whose price rises with each purchase.
+struct BuyItemWithPriceProgressionRequest {
+    std::string ItemId;
+};
+WIRE_RECORD(BuyItemWithPriceProgressionRequest, (0, ItemId));
+
+}  // namespace GameShared::User::Rpc

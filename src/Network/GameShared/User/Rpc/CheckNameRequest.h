@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Checks a character name before it is set.
+struct CheckNameRequest {
+    std::string Name;
+};
+WIRE_RECORD(CheckNameRequest, (0, Name));
+
+}  // namespace GameShared::User::Rpc

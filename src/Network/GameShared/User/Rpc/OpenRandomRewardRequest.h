@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Opens a lootbox.
+struct OpenRandomRewardRequest {
+    std::string RewardId;
+};
+WIRE_RECORD(OpenRandomRewardRequest, (0, RewardId));
+
+}  // namespace GameShared::User::Rpc

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Records that an offer was shown.
+struct SaveOfferShowRequest {
+    std::string RecipeId;
+};
+WIRE_RECORD(SaveOfferShowRequest, (0, RecipeId));
+
+}  // namespace GameShared::User::Rpc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Network/GameShared/Config/DeckType.h"
+#include "Network/GameShared/Config/SkillId.h"
+#include "Network/GameShared/Wire/WireRecord.h"
+
+namespace GameShared::User::Rpc {
+
+// Stores a whole deck: its skills in order, the battles it serves and its name.
+struct SelectDeckRequest {
+    std::vector<::GameShared::Config::SkillId> Deck;
+    ::GameShared::Config::DeckType DeckType{};
+    std::string DeckName;
+};
+WIRE_RECORD(SelectDeckRequest, (0, Deck), (1, DeckType), (2, DeckName));
+
+}  // namespace GameShared::User::Rpc

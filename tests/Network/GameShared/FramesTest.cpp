@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "Network/GameShared/EmptyRequest.h"
+#include "Network/GameShared/EmptyResponse.h"
+#include "Network/GameShared/Frames.h"
+#include "Network/Wire/HexBytes.h"
+#include "Network/Wire/SampleFrames.h"
+
+using namespace GameShared;
+using namespace WireTest;
+
+namespace FramesTestTypes {
+
+struct Body {
+    std::string Text;
+    std::int32_t Number{};
+};
+WIRE_RECORD(Body, (0, Text), (1, Number));
+
+}  // namespace FramesTestTypes
+
+using FramesTestTypes::Body;
+
+namespace {
+
+// A body whose plain form is exactly `size` bytes: 92, a str header, the text, then 01.
+Body BodyOfSize(std::size_t size) {
+    const std::size_t text = size <= 33 ? size - 3 : size - 4;  // fixstr up to 31, else str 8
+    return Body{std::string(text, 'x'), 1};
+}
+
+using WireSample::ChunkedForm;
+using WireSample::Lz4Block;
+
+std::vector<std::uint8_t> AnswerHead(std::int32_t callNumber) { return Wire::Serialize(RpcResponse(callNumber)); }
+
+}  // namespace
+
+TEST(FramesTest, PingIsThreeBytesAndClassifiesAsPing) {
+    EXPECT_EQ(ToHex(Frames::WritePing()), "91 91 01");
+    EXPECT_EQ(Frames::ReadMessageId(Hex("91 91 01")), MessageId::Ping);
+}
+
+TEST(FramesTest, HeaderReaderClassifiesAnyFirstRecord) {
+    struct Case {
+        const char* hex;
+        MessageId id;
+    };
+    const Case cases[] = {{"92 91 03 C3", MessageId::AuthorizeResult},
+                          {"93 91 06 07 C0 90", MessageId::RpcResponse},
+                          {"94 91 50 A1 61 92 01 02 C0", MessageId::ChatMessage},
+                          {"91 91 63", static_cast<MessageId>(99)}};
+    for (const auto& c : cases) EXPECT_EQ(Frames::ReadMessageId(Hex(c.hex)), c.id) << c.hex;
+    EXPECT_EQ(static_cast<int>(Frames::ReadMessageId(Hex("90"))), 0);  // missing header reads empty
+    EXPECT_THROW(Frames::ReadMessageId(Hex("91 C0")), Wire::WireDecodeException);  // nil header
+    EXPECT_THROW(Frames::ReadMessageId(Hex("92 91")), Wire::WireDecodeException);  // truncated
+}
+
+TEST(FramesTest, CallFrameIsEnvelopeThenRequestRecord) {
+    const auto frame = Frames::WriteCall("GetServerTimeCommand", 7, EmptyRequest{});
+    EXPECT_EQ(frame.size(), 27u);
+    EXPECT_EQ(ToHex(frame), "94 91 05 B4 " + ToHex(std::vector<std::uint8_t>(
+                                                 {'G', 'e', 't', 'S', 'e', 'r', 'v', 'e', 'r', 'T', 'i', 'm', 'e', 'C',
+                                                  'o', 'm', 'm', 'a', 'n', 'd'})) +
+                                " 07 C2 90");
+
+    const auto flagged = Frames::WriteCall("GetSelectedProgressCommand", 2147483647, EmptyRequest{});
+    std::size_t used = 0;
+    const auto envelope = Wire::Deserialize<RpcRequest>(flagged, &used);
+    EXPECT_EQ(envelope.MessageHeader.Message, MessageId::RpcRequest);
+    EXPECT_EQ(envelope.CallNumber, 2147483647);
+    EXPECT_TRUE(envelope.UseCompression);
+    EXPECT_EQ(ToHex({flagged.begin() + static_cast<long>(used), flagged.end()}), "90");
+}
+
+TEST(FramesTest, CompressedCommandsCompareExactly) {
+    EXPECT_TRUE(IsCompressedCommand("GetSelectedProgressCommand"));
+    EXPECT_TRUE(IsCompressedCommand("GetLocationProgressCommand"));
+    EXPECT_TRUE(IsCompressedCommand("CreateNewProgressCommand"));
+    EXPECT_FALSE(IsCompressedCommand("getSelectedProgressCommand"));
+    EXPECT_FALSE(IsCompressedCommand("GetSelectedProgressCommand "));
+    EXPECT_FALSE(Frames::MakeRequest("GetServerTimeCommand", 1).UseCompression);
+}
+
+TEST(FramesTest, SuccessfulAnswerCarriesTheBodyAfterTheEnvelope) {
+    const auto frame = Frames::WriteAnswer(7, Body{"ok", 3}, false);
+    EXPECT_EQ(ToHex(frame), "93 91 06 07 C0 92 A2 6F 6B 03");
+    const auto envelope = Frames::ReadResponseEnvelope(frame);
+    EXPECT_EQ(envelope.Response.CallNumber, 7);
+    EXPECT_EQ(envelope.BodyOffset, 5u);
+    const auto body = Frames::ReadAnswer<Body>(frame, false);
+    EXPECT_EQ(body.Text, "ok");
+    EXPECT_EQ(body.Number, 3);
+
+    // A newer server's longer envelope; an empty response still has its body 90.
+    EXPECT_EQ(Frames::ReadAnswer<Body>(Hex("94 91 06 07 C0 A1 7A 92 A0 05"), false).Number, 5);
+    EXPECT_EQ(ToHex(Frames::WriteAnswer(1, EmptyResponse{}, false)), "93 91 06 01 C0 90");
+    EXPECT_NO_THROW(Frames::ReadAnswer<EmptyResponse>(Hex("93 91 06 01 C0 93 01 02 03"), false));
+    EXPECT_THROW(Frames::ReadAnswer<EmptyResponse>(Hex("93 91 06 01 C0"), false), Wire::WireDecodeException);
+}
+
+TEST(FramesTest, ErrorAnswerBecomesExceptionWithCode) {
+    struct Case {
+        const char* hex;
+        RpcErrorCode code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"93 91 06 07 92 15 A4 70 6F 6F 72 DE AD", RpcErrorCode::NotEnoughResources, "poor"},
+        {"93 91 06 07 92 15 C0", RpcErrorCode::NotEnoughResources,
+         "Exception of type 'GameShared::ExceptionWithCode' was thrown."},
+        {"93 91 06 07 91 CC FA", static_cast<RpcErrorCode>(250),
+         "Exception of type 'GameShared::ExceptionWithCode' was thrown."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Frames::ReadAnswer<Body>(Hex(c.hex), false);
+            ADD_FAILURE() << "no exception for " << c.hex;
+        } catch (const ExceptionWithCode& e) {
+            EXPECT_EQ(e.Code, c.code) << c.hex;
+            EXPECT_STREQ(e.what(), c.message) << c.hex;
+        }
+    }
+    EXPECT_EQ(ToHex(Frames::WriteErrorAnswer(7, RpcException(RpcErrorCode::NotEnoughResources, "poor"))),
+              "93 91 06 07 92 15 A4 70 6F 6F 72");
+}
+
+TEST(FramesTest, ExceptionTextFormsAndErrorPartFromAnyException) {
+    const ExceptionWithCode known(RpcErrorCode::NotEnoughResources, "no blood");
+    EXPECT_EQ(known.ToString(), "NotEnoughResources: GameShared::ExceptionWithCode: no blood");
+    EXPECT_EQ(ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString().rfind("15: ", 0), 0u);
+
+    const RpcException fromCoded{ExceptionWithCode(RpcErrorCode::RoomIsFull, "full")};
+    EXPECT_EQ(fromCoded.RpcErrorCode, RpcErrorCode::RoomIsFull);
+    EXPECT_EQ(fromCoded.ErrorMessage, "full");
+    const RpcException fromOther{std::runtime_error("boom")};
+    EXPECT_EQ(fromOther.RpcErrorCode, RpcErrorCode::UnhandledException);
+    EXPECT_EQ(fromOther.ErrorMessage, "boom");
+    EXPECT_FALSE(RpcException(RpcErrorCode::NotFound).ErrorMessage);
+
+    const RpcResponse answer(std::logic_error("bad"), 9);
+    EXPECT_EQ(answer.MessageHeader.Message, MessageId::RpcResponse);
+    ASSERT_TRUE(answer.Exception);
+    EXPECT_EQ(answer.Exception->ErrorMessage, "bad");
+}
+
+TEST(FramesTest, AuthorizationRecords) {
+    EXPECT_EQ(ToHex(Frames::WriteAuthorize(AuthorizeWebsocket(std::string("t"), "pc"))), "93 91 02 A1 74 A2 70 63");
+    EXPECT_EQ(ToHex(Frames::WriteAuthorize(AuthorizeWebsocket(std::nullopt, ""))), "93 91 02 C0 A0");
+    const auto result = Wire::Deserialize<WebsocketAuthorizeResult>(Hex("92 91 03 C3"));
+    EXPECT_EQ(result.Header.Message, MessageId::AuthorizeResult);
+    EXPECT_TRUE(result.Success);
+    EXPECT_EQ(ToHex(Wire::Serialize(WebsocketAuthorizeResult(false))), "92 91 03 C2");
+}
+
+TEST(FramesTest, WriterCompressesFromSixtyFourBytesOn) {
+    const auto plain63 = Wire::Serialize(BodyOfSize(63));
+    const auto plain64 = Wire::Serialize(BodyOfSize(64));
+    ASSERT_EQ(plain63.size(), 63u);
+    ASSERT_EQ(plain64.size(), 64u);
+
+    EXPECT_EQ(Wire::Serialize(BodyOfSize(63), Wire::CompressedOptions), plain63);
+    const auto wrapped = Wire::Serialize(BodyOfSize(64), Wire::CompressedOptions);
+    const auto block = Lz4Block(plain64);
+    // ext header (fixext 16 or ext 8 by length), type 99, D2 + plain length, the LZ4 block
+    std::vector<std::uint8_t> expected;
+    const std::size_t dataLength = block.size() + 5;
+    if (dataLength == 16)
+        expected = {0xD8, 0x63};
+    else
+        expected = {0xC7, static_cast<std::uint8_t>(dataLength), 0x63};
+    expected.insert(expected.end(), {0xD2, 0x00, 0x00, 0x00, 0x40});
+    expected.insert(expected.end(), block.begin(), block.end());
+    EXPECT_EQ(ToHex(wrapped), ToHex(expected));
+}
+
+TEST(FramesTest, FlaggedAnswerReadsEveryBodyForm) {
+    const Body big = BodyOfSize(300);
+    const auto plain = Wire::Serialize(big);
+    const std::vector<std::uint8_t> forms[] = {
+        plain,                                          // the server may leave it plain
+        Wire::Serialize(big, Wire::CompressedOptions),  // one block
+        ChunkedForm(plain, 100),                        // block array, three chunks
+        ChunkedForm(plain, 1000),                       // block array, one chunk
+    };
+    for (const auto& form : forms) {
+        const auto frame = Concat(AnswerHead(4), form);
+        const auto body = Frames::ReadAnswer<Body>(frame, true);
+        EXPECT_EQ(body.Text, big.Text);
+        EXPECT_EQ(body.Number, 1);
+    }
+    // Unflagged, a compressed body is not a record.
+    EXPECT_THROW(Frames::ReadAnswer<Body>(Concat(AnswerHead(4), forms[1]), false), Wire::WireDecodeException);
+    EXPECT_THROW(Frames::ReadAnswer<Body>(Concat(AnswerHead(4), forms[2]), false), Wire::WireDecodeException);
+}
+
+TEST(FramesTest, BadCompressedBodiesFailToDecode) {
+    const auto plain = Wire::Serialize(BodyOfSize(300));
+    const auto block = Lz4Block(plain);
+    auto single = [&](std::vector<std::uint8_t> header, const std::vector<std::uint8_t>& data) {
+        std::vector<std::uint8_t> ext = std::move(header);
+        ext.insert(ext.end(), data.begin(), data.end());
+        std::vector<std::uint8_t> out;
+        Wire::ByteSink sink(out);
+        Wire::Packer p(sink);
+        p.pack_ext(ext.size(), Wire::Lz4BlockExtensionType);
+        p.pack_ext_body(reinterpret_cast<const char*>(ext.data()), static_cast<std::uint32_t>(ext.size()));
+        return Concat(AnswerHead(1), out);
+    };
+    auto lengthHeader = [](std::size_t n) {
+        return std::vector<std::uint8_t>{0xD2, 0, 0, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+    };
+    std::vector<std::uint8_t> corrupt(block.begin(), block.end() - 3);
+    corrupt[corrupt.size() / 2] ^= 0xFF;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> frame;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"length too large", single(lengthHeader(plain.size() + 1), block), "corrupt LZ4 block"},
+        {"length too small", single(lengthHeader(plain.size() - 1), block), "corrupt LZ4 block"},
+        {"absurd length", single({0xD2, 0x7F, 0xFF, 0xFF, 0xFF}, block), "compressed body declares an invalid length"},
+        {"negative length", single({0xD2, 0xFF, 0xFF, 0xFF, 0xFF}, block), "compressed body declares an invalid length"},
+        {"no length", single({0xA1, 0x61}, block), "compressed body has no length"},
+        {"corrupt block", single(lengthHeader(plain.size()), corrupt), "corrupt LZ4 block"},
+        {"chunk lengths without blocks", Concat(AnswerHead(1), Hex("91 D5 62 05 05")),
+         "compressed body has more lengths than blocks"},
+        {"blocks without lengths", Concat(AnswerHead(1), Hex("92 C7 00 62 C4 01 00")),
+         "compressed body has more blocks than lengths"},
+        {"chunk not a bin", Concat(AnswerHead(1), Hex("92 D4 62 01 C0")), "expected bin, got nil"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Frames::ReadAnswer<Body>(c.frame, true);
+            ADD_FAILURE() << c.name;
+        } catch (const Wire::WireDecodeException& e) {
+            EXPECT_EQ(e.Reason(), c.reason) << c.name;
+        }
+    }
+}

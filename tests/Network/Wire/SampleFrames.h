@@ -1,0 +1,171 @@
+#pragma once
+// A record with every member kind, valid frames built from it, and one routine that runs every
+// frame reader over a byte block. Shared by the mutation test and the frame-reader fuzz target.
+
+#include <lz4.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Network/GameShared/EmptyRequest.h"
+#include "Network/GameShared/Frames.h"
+
+namespace WireSample {
+
+struct Leaf {
+    std::string Name;
+    float Weight{};
+};
+WIRE_RECORD(Leaf, (0, Name), (1, Weight));
+
+struct Option {
+    virtual ~Option() = default;
+    std::string Name;
+};
+struct ColorOption : Option {
+    std::uint32_t Rgba{};
+};
+WIRE_RECORD(ColorOption, (0, Name), (1, Rgba));
+struct SizeOption : Option {
+    double Size{};
+};
+WIRE_RECORD(SizeOption, (0, Name), (1, Size));
+WIRE_UNION(Option, (0, ColorOption), (1, SizeOption));
+
+enum class Kind : std::uint8_t { First = 1, Second = 2 };
+
+struct Rich {
+    std::int32_t Id{};
+    std::optional<std::string> Title;
+    std::vector<Leaf> Leaves;
+    std::shared_ptr<Leaf> Reference;
+    Wire::Guid Owner;
+    Wire::DateTime At{};
+    Wire::TimeSpan For{};
+    std::vector<std::shared_ptr<Option>> Options;
+    std::map<std::string, std::uint32_t> Counts;
+    Wire::Value Any;
+    std::optional<double> Score;
+    char16_t Letter{};
+    std::uint16_t Small{};
+    std::int64_t Big{};
+    bool Flag{};
+    WireSample::Kind Kind{};
+    std::vector<std::string> Tags;
+    std::optional<Leaf> Maybe;
+};
+WIRE_RECORD(Rich, (0, Id), (1, Title), (2, Leaves), (3, Reference), (5, Owner), (6, At), (7, For), (8, Options),
+            (9, Counts), (10, Any), (11, Score), (12, Letter), (13, Small), (14, Big), (15, Flag), (16, Kind),
+            (17, Tags), (19, Maybe));
+
+inline Rich MakeRich() {
+    Rich r;
+    r.Id = 4242;
+    r.Title = "The long night of the crypt";
+    for (int i = 0; i < 6; ++i) r.Leaves.push_back(Leaf{"leaf_" + std::to_string(i), 0.25f * static_cast<float>(i)});
+    r.Reference = std::make_shared<Leaf>(Leaf{"ref", -1.5f});
+    r.Owner = Wire::Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+    r.At = Wire::DateTime{Wire::TimeSpan{17'000'000'000'000'000LL + 1234}};
+    r.For = std::chrono::minutes(90);
+    auto color = std::make_shared<ColorOption>();
+    color->Name = "skin";
+    color->Rgba = 0xff8800ffu;
+    auto size = std::make_shared<SizeOption>();
+    size->Name = "height";
+    size->Size = 1.82;
+    r.Options = {color, size, nullptr};
+    r.Counts = {{"currency_blooddrop", 1500}, {"currency_aid_kit", 3}};
+    r.Any = Wire::Value(Wire::ValueArray{Wire::Value(std::uint8_t{7}), Wire::Value("x"), Wire::Value(2.5)});
+    r.Score = 99.5;
+    r.Letter = u'Z';
+    r.Small = 65000;
+    r.Big = -9'000'000'000LL;
+    r.Flag = true;
+    r.Kind = Kind::Second;
+    r.Tags = {"a", "bb", "ccc"};
+    r.Maybe = Leaf{"maybe", 3.0f};
+    return r;
+}
+
+inline std::vector<std::uint8_t> Lz4Block(const std::vector<std::uint8_t>& plain) {
+    std::vector<char> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(plain.size()))));
+    const int n = LZ4_compress_default(reinterpret_cast<const char*>(plain.data()), block.data(),
+                                       static_cast<int>(plain.size()), static_cast<int>(block.size()));
+    return {block.begin(), block.begin() + n};
+}
+
+// The chunked compressed form: [ext 98 holding each chunk's plain length, one bin per LZ4 block].
+inline std::vector<std::uint8_t> ChunkedForm(const std::vector<std::uint8_t>& plain, std::size_t chunk) {
+    std::vector<std::uint8_t> lengths;
+    std::vector<std::vector<std::uint8_t>> blocks;
+    for (std::size_t at = 0; at < plain.size(); at += chunk) {
+        const auto end = std::min(plain.size(), at + chunk);
+        const std::vector<std::uint8_t> part(plain.begin() + static_cast<long>(at), plain.begin() + static_cast<long>(end));
+        Wire::SerializeTo(lengths, static_cast<std::int32_t>(part.size()));
+        blocks.push_back(Lz4Block(part));
+    }
+    std::vector<std::uint8_t> out;
+    Wire::ByteSink sink(out);
+    Wire::Packer p(sink);
+    p.pack_array(static_cast<std::uint32_t>(blocks.size() + 1));
+    p.pack_ext(lengths.size(), Wire::Lz4BlockArrayExtensionType);
+    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
+    for (const auto& b : blocks) {
+        p.pack_bin(static_cast<std::uint32_t>(b.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(b.data()), static_cast<std::uint32_t>(b.size()));
+    }
+    return out;
+}
+
+// Valid frames of every kind the reader meets.
+inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
+    using namespace GameShared;
+    const Rich rich = MakeRich();
+    const auto plainBody = Wire::Serialize(rich);
+    std::vector<std::vector<std::uint8_t>> frames;
+    frames.push_back(Frames::WritePing());
+    frames.push_back(Frames::WriteAuthorize(AuthorizeWebsocket(std::string("token"), "device")));
+    frames.push_back(Wire::Serialize(WebsocketAuthorizeResult(true)));
+    frames.push_back(Frames::WriteCall("GetServerTimeCommand", 7, EmptyRequest{}));
+    frames.push_back(Frames::WriteCall("SetRoomTransformCommand", 123456, rich));
+    frames.push_back(Frames::WriteAnswer(9, rich, false));
+    frames.push_back(Frames::WriteAnswer(10, rich, true));
+    auto chunked = Wire::Serialize(RpcResponse(11));
+    const auto chunks = ChunkedForm(plainBody, 64);
+    chunked.insert(chunked.end(), chunks.begin(), chunks.end());
+    frames.push_back(chunked);
+    frames.push_back(Frames::WriteErrorAnswer(12, RpcException(RpcErrorCode::NotEnoughResources, "not enough blood")));
+    return frames;
+}
+
+// Runs every reader; returns normally, or lets through anything that is neither a decoding error nor
+// a server error (which the caller treats as a fault).
+inline void ReadEveryWay(std::span<const std::uint8_t> frame) {
+    using namespace GameShared;
+    auto guarded = [](auto&& read) {
+        try {
+            read();
+        } catch (const Wire::WireDecodeException&) {
+        } catch (const ExceptionWithCode&) {
+        }
+    };
+    guarded([&] { (void)Frames::ReadMessageId(frame); });
+    guarded([&] { (void)Frames::ReadAnswer<Rich>(frame, true); });
+    guarded([&] { (void)Frames::ReadAnswer<Rich>(frame, false); });
+    guarded([&] { (void)Frames::ReadAnswer<EmptyRequest>(frame, true); });
+    guarded([&] {
+        std::size_t used = 0;
+        (void)Wire::Deserialize<RpcRequest>(frame, &used);
+        (void)Wire::DeserializeAt<Rich>(frame, used, nullptr, Wire::CompressedOptions);
+    });
+    guarded([&] { (void)Wire::Deserialize<AuthorizeWebsocket>(frame); });
+    guarded([&] { (void)Wire::Deserialize<Wire::Value>(frame, Wire::CompressedOptions); });
+}
+
+}  // namespace WireSample
