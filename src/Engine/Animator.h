@@ -1,0 +1,161 @@
+#pragma once
+
+// The animation state machine of an object, as game logic drives it: named parameters (float, int, bool,
+// trigger) and states grouped in layers and sub-state machines, with behaviours attached to states and
+// machines that hear about entering and leaving them. Headless: no clips are sampled; a state changes
+// only through Play (or the default state when the component is enabled).
+//
+// Names: a state is addressed by its full path, "<layer>.<machine>...<state>" ("Base Layer.Idle",
+// "Base Layer.Combat.Attack"); the first segment names its layer (layers are made in order of first use,
+// layer 0 first). Parameters and states are also addressed by StringToHash of their names.
+// Main-thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Engine/Component.h"
+
+namespace Engine {
+
+class Animator;
+
+namespace detail {
+constexpr std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc & 1u) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+}  // namespace detail
+
+enum class AnimatorControllerParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+struct AnimatorStateInfo {
+    int shortNameHash = 0;  // StringToHash of the state's own name
+    int fullPathHash = 0;   // StringToHash of its full path
+    std::string fullPath;
+
+    // True for the state's own name or its full path.
+    bool IsName(std::string_view name) const;
+};
+
+// Attached to a state (hears that state) or to a sub-state machine (hears every state inside it, and the
+// machine being entered and left). Callbacks run inside Play, on the main thread.
+class StateMachineBehaviour {
+public:
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {}
+    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {}
+    virtual void OnStateMachineEnter(Animator& animator, int stateMachinePathHash) {}
+    virtual void OnStateMachineExit(Animator& animator, int stateMachinePathHash) {}
+};
+
+class Animator : public Component {
+public:
+    // The hash of a parameter or state name (CRC-32 of the UTF-8 bytes, as a signed 32-bit value); usable
+    // in constant expressions, so hash tables need no start-up order.
+    static constexpr int StringToHash(std::string_view name) { return static_cast<int>(detail::Crc32(name)); }
+
+    // ---- parameters ----
+    // std::invalid_argument when a parameter of that name exists already.
+    void AddParameter(std::string name, AnimatorControllerParameterType type);
+    bool HasParameter(int id) const;
+    // Setting or reading a parameter that does not exist, or is of another type, logs a warning and does
+    // nothing (reads give 0 or false). Bool reads and writes also accept triggers.
+    void SetFloat(int id, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    float GetFloat(int id) const;
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    void SetInteger(int id, int value);
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    int GetInteger(int id) const;
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    void SetBool(int id, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    bool GetBool(int id) const;
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    // A set trigger stays set until a transition consumes it or it is reset.
+    void SetTrigger(int id);
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+
+    // ---- states ----
+    // Adds a state (and the layer and machines of its path). The first state of a layer is its default.
+    // std::invalid_argument for a path without a layer and a state name, or one added before.
+    void AddState(const std::string& fullPath);
+    // Attaches a behaviour to a state or machine path that exists (std::invalid_argument otherwise).
+    template <class T, class... Args>
+    T* AddBehaviour(const std::string& path, Args&&... args) {
+        static_assert(std::is_base_of_v<StateMachineBehaviour, T>);
+        auto made = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = made.get();
+        AttachBehaviour(path, std::move(made));
+        return raw;
+    }
+    int LayerCount() const { return static_cast<int>(_layers.size()); }
+
+    // Leaves the layer's current state and enters the one named by its own name (first match in the order
+    // added) or by its full path: OnStateExit of the old state's behaviours (the state's, then its
+    // machines' from the innermost), OnStateMachineExit of each machine left (innermost first),
+    // OnStateMachineEnter of each machine entered (outermost first), then OnStateEnter of the new state's
+    // behaviours (the machines' from the outermost, then the state's). Playing the current state enters
+    // it again. An unknown state logs a warning and changes nothing. std::out_of_range for a layer that
+    // does not exist; std::logic_error when called from inside a behaviour callback.
+    void Play(std::string_view stateNameOrPath, int layer = 0);
+    void Play(int stateHash, int layer = 0);
+    // The layer's current state (empty info before the first), std::out_of_range for a missing layer.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
+protected:
+    // Enters the default state of each layer that has none yet.
+    void OnEnable() override;
+
+private:
+    struct Parameter {
+        std::string name;
+        int hash;
+        AnimatorControllerParameterType type;
+        float number = 0.0f;  // float and int values
+        bool flag = false;    // bool and trigger values
+    };
+    struct State {
+        std::string fullPath;
+        std::string name;
+        int shortHash;
+        int fullHash;
+        std::vector<std::string> machines;  // paths of the sub-state machines holding it, outermost first
+    };
+    struct Layer {
+        std::string name;
+        std::vector<State> states;
+        int current = -1;
+    };
+    struct Attached {
+        std::string path;
+        std::shared_ptr<StateMachineBehaviour> behaviour;
+    };
+
+    void AttachBehaviour(const std::string& path, std::shared_ptr<StateMachineBehaviour> behaviour);
+    Parameter* FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool, const char* operation);
+    const Parameter* FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool,
+                                   const char* operation) const;
+    Layer& LayerAt(int layer);
+    const Layer& LayerAt(int layer) const;
+    void Switch(int layerIndex, int stateIndex);
+    std::vector<StateMachineBehaviour*> BehavioursOn(const std::string& path) const;
+
+    std::vector<Parameter> _parameters;
+    std::vector<Layer> _layers;
+    std::vector<Attached> _behaviours;
+    bool _inCallback = false;
+};
+
+}  // namespace Engine

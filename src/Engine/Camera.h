@@ -1,0 +1,36 @@
+#pragma once
+
+// A scene camera: what it renders (the culling mask of layers) and its projection. Headless: nothing is
+// drawn; the state is read by level-of-detail and layer logic. Its position and direction are those of its
+// GameObject's transform.
+
+#include <cstdint>
+
+#include "Engine/Component.h"
+
+namespace Engine {
+
+class Camera : public Component {
+public:
+    // Bit L set: layer L is rendered. All layers by default.
+    std::uint32_t CullingMask() const { return _cullingMask; }
+    void SetCullingMask(std::uint32_t mask) { _cullingMask = mask; }
+
+    // Vertical field of view in degrees (perspective cameras).
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+
+    bool Orthographic() const { return _orthographic; }
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    // Half the vertical size of the view in world units (orthographic cameras).
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size; }
+
+private:
+    std::uint32_t _cullingMask = 0xFFFFFFFFu;
+    float _fieldOfView = 60.0f;
+    float _orthographicSize = 5.0f;
+    bool _orthographic = false;
+};
+
+}  // namespace Engine

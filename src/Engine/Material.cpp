@@ -1,0 +1,32 @@
+#include "Engine/Material.h"
+
+#include "Engine/Shader.h"
+
+namespace Engine {
+
+void Material::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+
+float Material::GetFloat(int propertyId) const { return TryGetFloat(propertyId).value_or(0.0f); }
+
+float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+
+std::optional<float> Material::TryGetFloat(int propertyId) const {
+    if (auto it = _floats.find(propertyId); it != _floats.end()) return it->second;
+    return std::nullopt;
+}
+
+Color Material::GetColor(int propertyId) const {
+    auto it = _colors.find(propertyId);
+    return it != _colors.end() ? it->second : Color{};
+}
+
+Vector4 Material::GetVector(int propertyId) const {
+    auto it = _vectors.find(propertyId);
+    return it != _vectors.end() ? it->second : Vector4{};
+}
+
+bool Material::HasProperty(int propertyId) const {
+    return _floats.contains(propertyId) || _colors.contains(propertyId) || _vectors.contains(propertyId);
+}
+
+}  // namespace Engine

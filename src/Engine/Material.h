@@ -1,0 +1,47 @@
+#pragma once
+
+// A material's property bag: float, colour and vector values addressed by shader property id (or name).
+// Copying a material makes an independent instance with the same values.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "Engine/Math.h"
+#include "Engine/Vector4.h"
+
+namespace Engine {
+
+class Material {
+public:
+    Material() = default;
+    explicit Material(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    void SetFloat(int propertyId, float value) { _floats[propertyId] = value; }
+    void SetFloat(std::string_view name, float value);
+    // 0 for a property never set.
+    float GetFloat(int propertyId) const;
+    float GetFloat(std::string_view name) const;
+    std::optional<float> TryGetFloat(int propertyId) const;
+
+    void SetColor(int propertyId, Color value) { _colors[propertyId] = value; }
+    Color GetColor(int propertyId) const;
+    void SetVector(int propertyId, Vector4 value) { _vectors[propertyId] = value; }
+    Vector4 GetVector(int propertyId) const;
+
+    // True when some value was set under the id.
+    bool HasProperty(int propertyId) const;
+
+private:
+    std::string _name;
+    std::unordered_map<int, float> _floats;
+    std::unordered_map<int, Color> _colors;
+    std::unordered_map<int, Vector4> _vectors;
+};
+
+}  // namespace Engine

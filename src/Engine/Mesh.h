@@ -1,0 +1,27 @@
+#pragma once
+
+// Geometry shared by renderers and particle shapes. Headless: only the data, nothing is uploaded.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Math.h"
+
+namespace Engine {
+
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const { return _name; }
+    const std::vector<Vector3>& Vertices() const { return _vertices; }
+    void SetVertices(std::vector<Vector3> vertices) { _vertices = std::move(vertices); }
+
+private:
+    std::string _name;
+    std::vector<Vector3> _vertices;
+};
+
+}  // namespace Engine

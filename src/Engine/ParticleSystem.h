@@ -1,0 +1,81 @@
+#pragma once
+
+// A particle system's settings as game logic reads and changes them. Headless: nothing is simulated.
+
+#include <memory>
+
+#include "Engine/AnimationCurve.h"
+#include "Engine/Component.h"
+#include "Engine/Mesh.h"
+#include "Engine/Ref.h"
+#include "Engine/Renderer.h"
+
+namespace Engine {
+
+// How a MinMaxCurve value is given; other numbers may come from stored data.
+enum class ParticleSystemCurveMode : int { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
+
+// A value that is a constant, a curve, or a random pick between two constants or two curves.
+struct MinMaxCurve {
+    ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
+    float constant = 0.0f;
+    float constantMin = 0.0f;
+    float constantMax = 0.0f;
+    float curveMultiplier = 1.0f;
+    AnimationCurve curve;     // Curve mode
+    AnimationCurve curveMin;  // TwoCurves mode: the lower curve
+    AnimationCurve curveMax;  // TwoCurves mode: the upper curve
+
+    static MinMaxCurve Constant(float value) {
+        MinMaxCurve c;
+        c.constant = value;
+        return c;
+    }
+    static MinMaxCurve TwoConstants(float min, float max) {
+        MinMaxCurve c;
+        c.mode = ParticleSystemCurveMode::TwoConstants;
+        c.constantMin = min;
+        c.constantMax = max;
+        return c;
+    }
+    static MinMaxCurve FromCurve(AnimationCurve value, float multiplier = 1.0f) {
+        MinMaxCurve c;
+        c.mode = ParticleSystemCurveMode::Curve;
+        c.curve = std::move(value);
+        c.curveMultiplier = multiplier;
+        return c;
+    }
+    static MinMaxCurve TwoCurves(AnimationCurve min, AnimationCurve max, float multiplier = 1.0f) {
+        MinMaxCurve c;
+        c.mode = ParticleSystemCurveMode::TwoCurves;
+        c.curveMin = std::move(min);
+        c.curveMax = std::move(max);
+        c.curveMultiplier = multiplier;
+        return c;
+    }
+};
+
+class ParticleSystem : public Component {
+public:
+    struct MainModule {
+        // Seconds a particle lives.
+        MinMaxCurve startLifetime = MinMaxCurve::Constant(5.0f);
+    };
+
+    // Where particles are emitted from: a mesh, or the surface of a skinned mesh renderer.
+    struct ShapeModule {
+        std::shared_ptr<Mesh> mesh;
+        Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
+    };
+
+    MainModule& Main() { return _main; }
+    const MainModule& Main() const { return _main; }
+    ShapeModule& Shape() { return _shape; }
+    const ShapeModule& Shape() const { return _shape; }
+
+private:
+    MainModule _main;
+    ShapeModule _shape;
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+// A scroll view: a content rectangle that moves inside a viewport. Headless: the state only; the content
+// moves when its anchored position is set.
+
+#include "Engine/Ref.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIBehaviour.h"
+
+namespace Engine {
+
+class ScrollRect : public UIBehaviour {
+public:
+    RectTransform* Content() const { return _content.Get(); }
+    void SetContent(RectTransform* content) { _content = content; }
+    RectTransform* Viewport() const { return _viewport.Get(); }
+    void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+
+    bool Horizontal() const { return _horizontal; }
+    void SetHorizontal(bool value) { _horizontal = value; }
+    bool Vertical() const { return _vertical; }
+    void SetVertical(bool value) { _vertical = value; }
+
+private:
+    Ref<RectTransform> _content;
+    Ref<RectTransform> _viewport;
+    bool _horizontal = true;
+    bool _vertical = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,223 @@
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Math.h"
+#include "Engine/SystemInfo.h"
+#include "Utils/AccountUtils.h"
+#include "Utils/ChatUtils.h"
+#include "Utils/ColorUtils.h"
+#include "Utils/CustomizationUtils.h"
+#include "Utils/LanguageUtils.h"
+#include "Utils/NetworkUtils.h"
+#include "Utils/NumbersUtils.h"
+#include "Utils/RecipesUtils.h"
+#include "Utils/SharedVectorUtils.h"
+#include "Utils/TextUtils.h"
+#include "Utils/TriangleUtility.h"
+#include "Utils/WalletSignInPayload.h"
+
+using namespace Utils;
+
+TEST(StaticHelpersTest, IdPrefixTests)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(std::string_view)> test;
+        const char* id;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"temporary empty", AccountUtils::IsAccountTemporary, "", true},
+        {"temporary tmp_", AccountUtils::IsAccountTemporary, "tmp_123", true},
+        {"temporary later", AccountUtils::IsAccountTemporary, "acc_tmp_1", false},
+        {"temporary case", AccountUtils::IsAccountTemporary, "TMP_1", false},
+        {"temporary saved", AccountUtils::IsAccountTemporary, "5f1c", false},
+        {"phrase", ChatUtils::IsPhraseId, "currency_chat_phrase_12", true},
+        {"phrase elsewhere", ChatUtils::IsPhraseId, "x_currency_chat_phrase", false},
+        {"offer", RecipesUtils::IsOfferCurrency, "currency_offer_gold", true},
+        {"offer is not equipment", RecipesUtils::IsEquipmentCurrency, "currency_offer_gold", false},
+        {"equipment", RecipesUtils::IsEquipmentCurrency, "currency_equipment", true},
+        {"emote", RecipesUtils::IsEmoteCurrency, "currency_emote_wave", true},
+        {"emote short", RecipesUtils::IsEmoteCurrency, "currency_emot", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.test(c.id), c.expected) << c.name;
+
+    EXPECT_TRUE(ChatUtils::IsPhraseSkillId(GameShared::Config::SkillId("skill_pve_chat_taunt", 1)));
+    EXPECT_FALSE(ChatUtils::IsPhraseSkillId(GameShared::Config::SkillId("skill_pvp_chat", 1)));
+}
+
+TEST(StaticHelpersTest, ProgressIdsAndStages)
+{
+    EXPECT_EQ(AccountUtils::ToCorrectProgressId("bot_123"), "123");
+    EXPECT_EQ(AccountUtils::ToCorrectProgressId("a_bot_b_bot_"), "a_b_");
+    EXPECT_EQ(AccountUtils::ToCorrectProgressId("robot"), "robot");
+
+    struct Case {
+        int progress;
+        int stage;
+        int stageProgress;
+    };
+    const Case toStage[] = {{250, 3, 50}, {200, 3, 0}, {150, 3, 0}, {30, 1, 30}, {0, 1, 0}};
+    for (const auto& c : toStage) {
+        EXPECT_EQ(CustomizationUtils::ConvertToStageProgress(c.progress, c.stage), c.stageProgress)
+            << c.progress << " at " << c.stage;
+    }
+    EXPECT_EQ(CustomizationUtils::ConvertToCustomizationProgress(50, 3), 250);
+    EXPECT_EQ(CustomizationUtils::ConvertToCustomizationProgress(0, 1), 0);
+    // Wraps as 32-bit arithmetic does instead of overflowing.
+    EXPECT_EQ(CustomizationUtils::ConvertToCustomizationProgress(2147483647, 2), -2147483549);
+}
+
+TEST(StaticHelpersTest, RomanNumerals)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, ""}, {1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {40, "XL"}, {90, "XC"},
+        {400, "CD"}, {1994, "MCMXCIV"}, {2024, "MMXXIV"}, {3999, "MMMCMXCIX"},
+    };
+    for (const auto& [number, roman] : cases) EXPECT_EQ(NumbersUtils::ToRoman(number), roman) << number;
+    for (const int bad : {4000, -1}) {
+        try {
+            NumbersUtils::ToRoman(bad);
+            FAIL() << bad;
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "insert value between 1 and 3999");
+        }
+    }
+}
+
+TEST(StaticHelpersTest, DeviceLanguageCodes)
+{
+    using L = Engine::SystemLanguage;
+    const std::pair<L, const char*> cases[] = {
+        {L::Afrikaans, "af"},     {L::Belarusian, "by"},         {L::Chinese, "zh"},
+        {L::English, "en"},       {L::Hebrew, "iw"},             {L::Indonesian, "in"},
+        {L::Russian, "ru"},       {L::SerboCroatian, "sh"},      {L::Ukrainian, "uk"},
+        {L::Vietnamese, "vi"},    {L::ChineseSimplified, "en"},  {L::ChineseTraditional, "en"},
+        {L::Hindi, "en"},         {L::Unknown, "en"},            {L::Portuguese, "pt"},
+    };
+    for (const auto& [language, code] : cases) {
+        Engine::SystemInfo::SetLanguage(language);
+        EXPECT_EQ(LanguageUtils::Get2LetterISOCodeFromSystemLanguage(), code) << static_cast<int>(language);
+    }
+    Engine::SystemInfo::Reset();
+}
+
+TEST(StaticHelpersTest, ExtractTokensByCookieName)
+{
+    struct Case {
+        const char* name;
+        const char* header;
+        const char* access;
+        const char* refresh;
+    };
+    const Case cases[] = {
+        {"access first", ".AspNetCore.Access=aaa; path=/; .AspNetCore.Refresh=rrr; path=/", "aaa", "rrr"},
+        {"refresh first", ".AspNetCore.Refresh=rrr; path=/, .AspNetCore.Access=aaa; path=/", "aaa", "rrr"},
+        {"last without semicolon", ".AspNetCore.Access=aaa; .AspNetCore.Refresh=rrr", "aaa", "rrr"},
+        {"joined lines", "other=1; path=/\n.AspNetCore.Refresh=r2; secure\n.AspNetCore.Access=a2; httponly", "a2", "r2"},
+        {"similar names ignored", "X.AspNetCore.Access=no; .AspNetCore.AccessToken=no; .AspNetCore.Access=yes; "
+                                  ".AspNetCore.Refresh=ok",
+         "yes", "ok"},
+    };
+    for (const auto& c : cases) {
+        const auto [access, refresh] = NetworkUtils::ExtractTokens(c.header);
+        EXPECT_EQ(access, c.access) << c.name;
+        EXPECT_EQ(refresh, c.refresh) << c.name;
+    }
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"", ".AspNetCore.Access"},
+        {".AspNetCore.Access=aaa; path=/", ".AspNetCore.Refresh"},
+        {".AspNetCore.Refresh=rrr;", ".AspNetCore.Access"},
+        {".AspNetCore.Access=; .AspNetCore.Refresh=rrr", ".AspNetCore.Access"},
+    };
+    for (const auto& [header, missing] : failures) {
+        try {
+            NetworkUtils::ExtractTokens(header);
+            FAIL() << header;
+        } catch (const SignInTokensError& e) {
+            EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(StaticHelpersTest, WalletSignInBodyHasExactlyTwoKeysInOrder)
+{
+    const WalletSignInPayload payload("0xsig\"1", "0xabc");
+    EXPECT_EQ(payload.SignedMessage(), "0xsig\"1");
+    EXPECT_EQ(payload.Address(), "0xabc");
+    EXPECT_EQ(payload.ToJson(), R"({"SignedMessage":"0xsig\"1","Address":"0xabc"})");
+}
+
+TEST(StaticHelpersTest, ColoursVectorsAndLetters)
+{
+    const Engine::Color base(0.1f, 0.2f, 0.3f, 0.4f);
+    const auto r = ColorUtils::WithR(base, 0.9f);
+    const auto a = ColorUtils::WithAlpha(base, 1.0f);
+    EXPECT_EQ(r.r, 0.9f);
+    EXPECT_EQ(r.g, 0.2f);
+    EXPECT_EQ(r.a, 0.4f);
+    EXPECT_EQ(a.a, 1.0f);
+    EXPECT_EQ(a.r, 0.1f);
+    EXPECT_EQ(ColorUtils::WithG(base, 0.0f).g, 0.0f);
+    EXPECT_EQ(ColorUtils::WithB(base, 0.5f).b, 0.5f);
+
+    const auto shared = SharedVectorUtils::ToSharedVector3({1.5f, -2.0f, 3.25f});
+    EXPECT_EQ(shared, GameShared::Config::SharedVector3(1.5f, -2.0f, 3.25f));
+    const auto back = SharedVectorUtils::ToEngineVector3(shared);
+    EXPECT_EQ(back.x, 1.5f);
+    EXPECT_EQ(back.y, -2.0f);
+    EXPECT_EQ(back.z, 3.25f);
+
+    const auto& letters = TextUtils::Alphabet();
+    ASSERT_EQ(letters.size(), 26u);
+    EXPECT_EQ(letters.front(), "A");
+    EXPECT_EQ(letters[2], "C");
+    EXPECT_EQ(letters.back(), "Z");
+}
+
+TEST(StaticHelpersTest, TriangleCoordinates)
+{
+    using Engine::Vector2;
+    using Engine::Vector3;
+    const Vector3 a(0, 0, 5), b(4, 0, -1), c(0, 2, 9);
+    struct Case {
+        Vector3 point;
+        Vector3 weights;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 0, 0}}, {{4, 0, 0}, {0, 1, 0}}, {{0, 2, 0}, {0, 0, 1}}, {{1, 1, 0}, {0.25f, 0.25f, 0.5f}}};
+    for (const auto& k : cases) {
+        const Vector3 w = TriangleUtility::ToBarycentric(k.point, a, b, c);
+        EXPECT_FLOAT_EQ(w.x, k.weights.x);
+        EXPECT_FLOAT_EQ(w.y, k.weights.y);
+        EXPECT_FLOAT_EQ(w.z, k.weights.z);
+        const Vector2 p = TriangleUtility::FromBarycentric(w, a, b, c);
+        EXPECT_FLOAT_EQ(p.x, k.point.x);
+        EXPECT_FLOAT_EQ(p.y, k.point.y);
+    }
+    const Vector3 degenerate = TriangleUtility::ToBarycentric({1, 1, 0}, a, a, c);
+    EXPECT_FALSE(std::isfinite(degenerate.y));
+
+    const Vector2 p(0, 0), q(4, 0), s(0, 2);
+    struct InsideCase {
+        Vector2 point;
+        bool inside;
+    };
+    const InsideCase inside[] = {
+        {{1, 0.5f}, true}, {{0, 0}, true}, {{4, 0}, true}, {{2, 0}, true}, {{2, 1}, true},
+        {{3, 1}, false},   {{-0.1f, 0}, false}, {{1, -0.01f}, false},
+    };
+    for (const auto& k : inside) {
+        EXPECT_EQ(TriangleUtility::IsPointInTriangle(k.point, p, q, s), k.inside) << k.point.x << "," << k.point.y;
+        EXPECT_EQ(TriangleUtility::IsPointInTriangle(k.point, s, q, p), k.inside) << "either winding";
+    }
+    EXPECT_FLOAT_EQ(TriangleUtility::Sign({1, 1}, {0, 0}, {4, 0}), 4.0f);
+}
