@@ -188,6 +188,30 @@ INSTANTIATE_TEST_SUITE_P(Forms, SelectedProgressFixtureTest,
                                          FixtureCase{"CompressedValuesInGaps", true, true}),
                          [](const testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.Name); });
 
+// Our own writer's compressed form: the same wrapper as the hand-made one (LZ4 is deterministic), and
+// the answer frame of a flagged call reads back to the same record.
+TEST(PlayerProgressRecordTest, OwnCompressedAnswerMatchesTheWrapperAndReadsBack) {
+    const auto decoded =
+        Wire::Deserialize<Rpc::GetSelectedProgressResponse>(Fixtures::SelectedProgressResponseBytes(false));
+    const Bytes plain = Wire::Serialize(decoded);
+    ASSERT_GE(plain.size(), Wire::CompressionThreshold);
+
+    const Bytes compressed = Wire::Serialize(decoded, Wire::CompressedOptions);
+    EXPECT_EQ(Hex(compressed), Hex(CompressByHand(plain)));
+    EXPECT_LT(compressed.size(), plain.size());
+
+    const Bytes frame = Frames::WriteAnswer(7, decoded, true);
+    ASSERT_GT(frame.size(), 5u);
+    EXPECT_EQ(Hex(Bytes(frame.begin(), frame.begin() + 5)), Hex(Hand({0x93, 0x91, 0x06, 0x07, 0xC0})));
+    EXPECT_EQ(Hex(Bytes(frame.begin() + 5, frame.end())), Hex(compressed));
+
+    const auto answer = Frames::ReadAnswer<Rpc::GetSelectedProgressResponse>(frame, true);
+    ExpectFixtureFields(answer);
+    EXPECT_EQ(Hex(Wire::Serialize(answer)), Hex(plain));
+    // Unflagged, the wrapped body is not a record.
+    EXPECT_THROW(Frames::ReadAnswer<Rpc::GetSelectedProgressResponse>(frame, false), Wire::WireDecodeException);
+}
+
 TEST(PlayerProgressRecordTest, CompressedBodyIsRefusedWithoutDecompression) {
     const Bytes body = CompressByHand(Fixtures::SelectedProgressResponseBytes(false));
     EXPECT_THROW(Wire::Deserialize<Rpc::GetSelectedProgressResponse>(body), Wire::WireDecodeException);

@@ -29,7 +29,6 @@ Body BodyOfSize(std::size_t size) {
     return Body{std::string(text, 'x'), 1};
 }
 
-using WireSample::ChunkedForm;
 using WireSample::Lz4Block;
 
 std::vector<std::uint8_t> AnswerHead(std::int32_t callNumber) { return Wire::Serialize(RpcResponse(callNumber)); }
@@ -179,9 +178,7 @@ TEST(FramesTest, FlaggedAnswerReadsEveryBodyForm) {
     const auto plain = Wire::Serialize(big);
     const std::vector<std::uint8_t> forms[] = {
         plain,                                          // the server may leave it plain
-        Wire::Serialize(big, Wire::CompressedOptions),  // one block
-        ChunkedForm(plain, 100),                        // block array, three chunks
-        ChunkedForm(plain, 1000),                       // block array, one chunk
+        Wire::Serialize(big, Wire::CompressedOptions),  // wrapped
     };
     for (const auto& form : forms) {
         const auto frame = Concat(AnswerHead(4), form);
@@ -191,7 +188,6 @@ TEST(FramesTest, FlaggedAnswerReadsEveryBodyForm) {
     }
     // Unflagged, a compressed body is not a record.
     EXPECT_THROW(Frames::ReadAnswer<Body>(Concat(AnswerHead(4), forms[1]), false), Wire::WireDecodeException);
-    EXPECT_THROW(Frames::ReadAnswer<Body>(Concat(AnswerHead(4), forms[2]), false), Wire::WireDecodeException);
 }
 
 TEST(FramesTest, BadCompressedBodiesFailToDecode) {
@@ -224,11 +220,10 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
         {"negative length", single({0xD2, 0xFF, 0xFF, 0xFF, 0xFF}, block), "compressed body declares an invalid length"},
         {"no length", single({0xA1, 0x61}, block), "compressed body has no length"},
         {"corrupt block", single(lengthHeader(plain.size()), corrupt), "corrupt LZ4 block"},
-        {"chunk lengths without blocks", Concat(AnswerHead(1), Hex("91 D5 62 05 05")),
-         "compressed body has more lengths than blocks"},
-        {"blocks without lengths", Concat(AnswerHead(1), Hex("92 C7 00 62 C4 01 00")),
-         "compressed body has more blocks than lengths"},
-        {"chunk not a bin", Concat(AnswerHead(1), Hex("92 D4 62 01 C0")), "expected bin, got nil"},
+        // Only extension 99 is the compressed form; any other value is read as the record itself.
+        {"other extension", Concat(AnswerHead(1), Hex("D4 62 01")), "expected array, got ext"},
+        {"array led by an extension", Concat(AnswerHead(1), Hex("92 D4 62 01 C4 01 00")),
+         "expected str, got ext"},
     };
     for (const auto& c : cases) {
         try {

@@ -100,34 +100,10 @@ inline std::vector<std::uint8_t> Lz4Block(const std::vector<std::uint8_t>& plain
     return {block.begin(), block.begin() + n};
 }
 
-// The chunked compressed form: [ext 98 holding each chunk's plain length, one bin per LZ4 block].
-inline std::vector<std::uint8_t> ChunkedForm(const std::vector<std::uint8_t>& plain, std::size_t chunk) {
-    std::vector<std::uint8_t> lengths;
-    std::vector<std::vector<std::uint8_t>> blocks;
-    for (std::size_t at = 0; at < plain.size(); at += chunk) {
-        const auto end = std::min(plain.size(), at + chunk);
-        const std::vector<std::uint8_t> part(plain.begin() + static_cast<long>(at), plain.begin() + static_cast<long>(end));
-        Wire::SerializeTo(lengths, static_cast<std::int32_t>(part.size()));
-        blocks.push_back(Lz4Block(part));
-    }
-    std::vector<std::uint8_t> out;
-    Wire::ByteSink sink(out);
-    Wire::Packer p(sink);
-    p.pack_array(static_cast<std::uint32_t>(blocks.size() + 1));
-    p.pack_ext(lengths.size(), Wire::Lz4BlockArrayExtensionType);
-    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
-    for (const auto& b : blocks) {
-        p.pack_bin(static_cast<std::uint32_t>(b.size()));
-        p.pack_bin_body(reinterpret_cast<const char*>(b.data()), static_cast<std::uint32_t>(b.size()));
-    }
-    return out;
-}
-
 // Valid frames of every kind the reader meets.
 inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
     using namespace GameShared;
     const Rich rich = MakeRich();
-    const auto plainBody = Wire::Serialize(rich);
     std::vector<std::vector<std::uint8_t>> frames;
     frames.push_back(Frames::WritePing());
     frames.push_back(Frames::WriteAuthorize(AuthorizeWebsocket(std::string("token"), "device")));
@@ -136,10 +112,6 @@ inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
     frames.push_back(Frames::WriteCall("SetRoomTransformCommand", 123456, rich));
     frames.push_back(Frames::WriteAnswer(9, rich, false));
     frames.push_back(Frames::WriteAnswer(10, rich, true));
-    auto chunked = Wire::Serialize(RpcResponse(11));
-    const auto chunks = ChunkedForm(plainBody, 64);
-    chunked.insert(chunked.end(), chunks.begin(), chunks.end());
-    frames.push_back(chunked);
     frames.push_back(Frames::WriteErrorAnswer(12, RpcException(RpcErrorCode::NotEnoughResources, "not enough blood")));
     return frames;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -98,6 +99,15 @@ struct Nest {
     std::shared_ptr<Nest> Child;
 };
 WIRE_RECORD(Nest, (0, Child));
+
+// A large element that counts how many were made, to see what a list header alone can cost.
+struct Bulky {
+    inline static int Made = 0;
+    std::array<std::uint8_t, 4096> Payload{};
+    std::int32_t Value{};
+    Bulky() { ++Made; }
+};
+WIRE_RECORD(Bulky, (1, Value));
 
 }  // namespace WireCodecTestTypes
 
@@ -257,6 +267,25 @@ TEST(WireRecordTest, DecodingErrorsNameTheProblemAndWhere) {
         {"duplicate key", [] { Read<Holder>("95 91 01 C0 C0 C0 82 A1 61 01 A1 61 02"); }, "duplicate key in map (at Holder[4])"},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeError(c.read), c.message) << c.name;
+}
+
+// Each element costs one input byte at least, but an element in memory may be kilobytes: a list
+// must not make its elements before their bytes have been read.
+TEST(WireRecordTest, ListOfLargeRecordsIsNotAllocatedAheadOfItsElements) {
+    constexpr std::uint32_t count = 60000;  // ~245 MB of Bulky if made up front
+    std::vector<std::uint8_t> bytes = {0xDD, 0x00, 0x00, 0xEA, 0x60};
+    bytes.insert(bytes.end(), count, 0xC0);  // nil: not a valid value record
+    Bulky::Made = 0;
+    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(bytes); }),
+              "typecode is null, struct not supported");
+    EXPECT_LE(Bulky::Made, 2);
+
+    // Valid elements still all arrive, in order.
+    const auto list = Wire::Deserialize<std::vector<Bulky>>(Hex("93 92 C0 01 90 92 C0 FF"));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].Value, 1);
+    EXPECT_EQ(list[1].Value, 0);
+    EXPECT_EQ(list[2].Value, -1);
 }
 
 TEST(WireRecordTest, NestingBeyondFiveHundredLevelsFails) {

@@ -181,22 +181,6 @@ void DecompressSingle(const msgpack::object& o, std::vector<std::uint8_t>& out) 
     DecompressBlock(reinterpret_cast<const char*>(ext + headerEnd), o.via.ext.size - headerEnd, plainSize, out);
 }
 
-// [extension 98 holding n plain lengths, n bins each one LZ4 block], joined in order.
-void DecompressChunks(const msgpack::object& o, std::vector<std::uint8_t>& out) {
-    const msgpack::object_ext& lengths = o.via.array.ptr[0].via.ext;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(lengths.data());
-    std::size_t offset = 0;
-    std::uint32_t chunk = 1;
-    while (offset < lengths.size) {
-        const std::size_t plainSize = ReadLength(data, lengths.size, offset);
-        if (chunk >= o.via.array.size) Fail("compressed body has more lengths than blocks");
-        const msgpack::object& block = o.via.array.ptr[chunk++];
-        if (block.type != msgpack::type::BIN) WrongType(block, "bin");
-        DecompressBlock(block.via.bin.ptr, block.via.bin.size, plainSize, out);
-    }
-    if (chunk != o.via.array.size) Fail("compressed body has more blocks than lengths");
-}
-
 }  // namespace
 
 msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone,
@@ -204,15 +188,8 @@ msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_
     msgpack::object o = ParseValue(data, size, offset, zone);
     if (!decompress) return o;
     scratch.clear();
-    if (o.type == msgpack::type::EXT && o.via.ext.type() == Lz4BlockExtensionType) {
-        DecompressSingle(o, scratch);
-    } else if (o.type == msgpack::type::ARRAY && o.via.array.size > 0 &&
-               o.via.array.ptr[0].type == msgpack::type::EXT &&
-               o.via.array.ptr[0].via.ext.type() == Lz4BlockArrayExtensionType) {
-        DecompressChunks(o, scratch);
-    } else {
-        return o;
-    }
+    if (o.type != msgpack::type::EXT || o.via.ext.type() != Lz4BlockExtensionType) return o;
+    DecompressSingle(o, scratch);
     std::size_t inner = 0;
     return ParseValue(scratch.data(), scratch.size(), inner, zone);
 }

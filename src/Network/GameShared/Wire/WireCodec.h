@@ -10,6 +10,7 @@
 
 #include <msgpack.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -38,13 +39,14 @@ inline constexpr SerializerOptions CompressedOptions{true};
 
 // Bodies shorter than this stay uncompressed even with compression on.
 inline constexpr std::size_t CompressionThreshold = 64;
-// Extension types of the two compressed forms: one block, and the chunked block array.
+// Extension type of the compressed form (one LZ4 block).
 inline constexpr std::int8_t Lz4BlockExtensionType = 99;
-inline constexpr std::int8_t Lz4BlockArrayExtensionType = 98;
 // Largest uncompressed length a compressed body may declare.
 inline constexpr std::size_t MaxDecompressedSize = 256u * 1024u * 1024u;
 // Records nested deeper than this fail to decode.
 inline constexpr std::size_t MaxNestingDepth = 500;
+// Most memory a list reserves before its elements are read.
+inline constexpr std::size_t ReserveBytes = 64u * 1024u;
 
 // Appends what the packer writes to a byte vector.
 class ByteSink {
@@ -102,8 +104,8 @@ namespace Detail {
 // the parser allocate more than the input could fill; nesting is capped at MaxNestingDepth.
 msgpack::object ParseValue(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone);
 
-// As ParseValue; with `decompress` a compressed body (extension 99, or an array led by extension 98)
-// is unpacked first into `scratch` (which must outlive the tree) and the tree is that of the plain body.
+// As ParseValue; with `decompress` a compressed body (extension 99) is unpacked first into `scratch`
+// (which must outlive the tree) and the tree is that of the plain body. Any other value is the body.
 msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone,
                           std::vector<std::uint8_t>& scratch, bool decompress);
 
@@ -306,15 +308,14 @@ struct Codec<std::vector<T, A>> {
         out.clear();
         if (o.type == msgpack::type::NIL) return;
         if (o.type != msgpack::type::ARRAY) Detail::WrongType(o, "array");
-        out.resize(o.via.array.size);  // bounded: the parser charged every element against the input
-        for (std::uint32_t i = 0; i < o.via.array.size; ++i) {
-            if constexpr (std::is_same_v<T, bool>) {
-                bool b = false;
-                Codec<bool>::Read(o.via.array.ptr[i], b);
-                out[i] = b;
-            } else {
-                Codec<T>::Read(o.via.array.ptr[i], out[i]);
-            }
+        // An element takes one input byte at least but may be kilobytes in memory: reserve only a
+        // little up front and add each element once it has been read.
+        const std::uint32_t count = o.via.array.size;
+        out.reserve(std::min<std::size_t>(count, std::max<std::size_t>(1, ReserveBytes / sizeof(T))));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            T value{};
+            Codec<T>::Read(o.via.array.ptr[i], value);
+            out.push_back(std::move(value));
         }
     }
 };
