@@ -26,6 +26,9 @@ protected:
         Tasks::SetUnobservedExceptionHandler({});
     }
 
+    // Advances to `seconds` of unscaled time in one frame; timeScale 0 leaves game time standing.
+    void StepTo(double seconds, double timeScale = 1.0) { Step(seconds - times.unscaledTime, timeScale); }
+
     // One frame of `dt` seconds at the given time scale (real and unscaled time advance by dt).
     void Step(double dt = 0.1, double timeScale = 1.0)
     {
