@@ -24,28 +24,13 @@ BusyScope::~BusyScope() {
     if (--_world.busy == 0 && !_world.inFrame && !_world.runningDeferred) Lifecycle::RunDeferred(_world);
 }
 
-namespace {
-
-void LogCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(std::current_exception());
-    }
-}
-
-
-}  // namespace
-
 // ---- hooks ----
 
 void Lifecycle::Invoke(Component& component, void (Component::*hook)()) {
     try {
         (component.*hook)();
     } catch (...) {
-        LogCurrentException();
+        Debug::LogException(std::current_exception());
     }
 }
 
@@ -215,7 +200,7 @@ void Lifecycle::CancelDestroyToken(Component& c) {
     try {
         c._destroySource->Cancel();
     } catch (...) {
-        LogCurrentException();
+        Debug::LogException(std::current_exception());
     }
 }
 
@@ -412,7 +397,7 @@ void Lifecycle::RunDeferred(World& world) {
         try {
             next();
         } catch (...) {
-            LogCurrentException();
+            Debug::LogException(std::current_exception());
         }
     }
     world.runningDeferred = false;

@@ -37,16 +37,6 @@ void LogUnobserved(std::exception_ptr error) {
     }
 }
 
-void LogCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(std::current_exception());
-    }
-}
-
 }  // namespace
 
 namespace detail {
@@ -89,7 +79,7 @@ void Lifecycle::ListPass(World& w) {
                 else
                     c->Update();
             } catch (...) {
-                LogCurrentException();
+                Debug::LogException(std::current_exception());
             }
         }
     }
@@ -125,7 +115,7 @@ void Lifecycle::RaiseToComponents(void (Component::*hook)(bool), bool value) {
         try {
             (c->*hook)(value);
         } catch (...) {
-            LogCurrentException();
+            Debug::LogException(std::current_exception());
         }
     }
 }
@@ -184,7 +174,7 @@ Runtime::~Runtime() {
     try {
         Tasks::Scheduler::Main().Reset();
     } catch (...) {
-        LogCurrentException();
+        Debug::LogException(std::current_exception());
     }
     detail::Lifecycle::FreeBuried(*world, true);
     world.reset();
@@ -223,7 +213,7 @@ void Runtime::Step(float dt) {
         try {
             Tasks::Scheduler::Main().RunUpdatePass(times);
         } catch (...) {
-            LogCurrentException();
+            Debug::LogException(std::current_exception());
         }
         w.taskPassesCompleted = w.taskPassesStarted;
 

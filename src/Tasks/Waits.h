@@ -139,20 +139,22 @@ inline PolledAwaitable WaitWhile(std::function<bool()> predicate, CancellationTo
 // Ends when every task has ended. The values come in input order. If any task failed, the first
 // failure in input order is rethrown once all have ended (a fault is preferred over a cancellation);
 // the other failures count as observed.
+namespace detail {
+
+// After every input has ended: rethrows the first failure in input order (a fault is preferred over a
+// cancellation) and marks the others observed.
 template <class T>
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+void RethrowFirstFailure(std::vector<Task<T>>& tasks)
 {
-    for (Task<T>& task : tasks)
-        co_await detail::TaskAccess<T>::WhenCompleted(task);
     std::exception_ptr canceled;
     for (Task<T>& task : tasks) {
-        detail::PromiseBase* promise = detail::TaskAccess<T>::PromiseOf(task);
+        PromiseBase* promise = TaskAccess<T>::PromiseOf(task);
         if (!promise || !promise->Exception())
             continue;
         promise->MarkObserved();
         if (!promise->IsCanceled()) {
             for (Task<T>& other : tasks)
-                if (detail::PromiseBase* p = detail::TaskAccess<T>::PromiseOf(other))
+                if (PromiseBase* p = TaskAccess<T>::PromiseOf(other))
                     p->MarkObserved();
             std::rethrow_exception(promise->Exception());
         }
@@ -161,6 +163,16 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
     }
     if (canceled)
         std::rethrow_exception(canceled);
+}
+
+}  // namespace detail
+
+template <class T>
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+{
+    for (Task<T>& task : tasks)
+        co_await detail::TaskAccess<T>::WhenCompleted(task);
+    detail::RethrowFirstFailure(tasks);
     std::vector<T> results;
     results.reserve(tasks.size());
     for (Task<T>& task : tasks)
@@ -172,23 +184,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks)
 {
     for (Task<void>& task : tasks)
         co_await detail::TaskAccess<void>::WhenCompleted(task);
-    std::exception_ptr canceled;
-    for (Task<void>& task : tasks) {
-        detail::PromiseBase* promise = detail::TaskAccess<void>::PromiseOf(task);
-        if (!promise || !promise->Exception())
-            continue;
-        promise->MarkObserved();
-        if (!promise->IsCanceled()) {
-            for (Task<void>& other : tasks)
-                if (detail::PromiseBase* p = detail::TaskAccess<void>::PromiseOf(other))
-                    p->MarkObserved();
-            std::rethrow_exception(promise->Exception());
-        }
-        if (!canceled)
-            canceled = promise->Exception();
-    }
-    if (canceled)
-        std::rethrow_exception(canceled);
+    detail::RethrowFirstFailure(tasks);
 }
 
 namespace detail {
