@@ -34,13 +34,13 @@ struct Managers {
     std::shared_ptr<Data::AssetsManager::AssetsManager> assetsManager;
     std::shared_ptr<Pools::ObjectsPool> objectsPool;
     std::shared_ptr<::UI::uGUIManager::UIManager> uiManager;
-    std::shared_ptr<Gameplay::Customization::PreviewManager> previewManager;
+    std::shared_ptr<::Gameplay::Customization::PreviewManager> previewManager;
     std::shared_ptr<Meta::AccountManager::AccountManager> accountManager;
     std::shared_ptr<Meta::NetworkManager::NetworkManager> networkManager;
     std::shared_ptr<MessageSystem::IMessageBus> messageBus;
     std::shared_ptr<Settings::SettingsManager> settingsManager;
     std::shared_ptr<Graphics::GraphicsManager> graphicsManager;
-    std::shared_ptr<Gameplay::Notifications::NotificationsController> notificationsController;
+    std::shared_ptr<::Gameplay::Notifications::NotificationsController> notificationsController;
 };
 
 Managers& TheManagers() {
@@ -96,10 +96,10 @@ std::shared_ptr<::UI::uGUIManager::UIManager> App::UIManager() {
 void App::SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value) {
     TheManagers().uiManager = std::move(value);
 }
-std::shared_ptr<Gameplay::Customization::PreviewManager> App::PreviewManager() {
+std::shared_ptr<::Gameplay::Customization::PreviewManager> App::PreviewManager() {
     return TheManagers().previewManager;
 }
-void App::SetPreviewManager(std::shared_ptr<Gameplay::Customization::PreviewManager> value) {
+void App::SetPreviewManager(std::shared_ptr<::Gameplay::Customization::PreviewManager> value) {
     TheManagers().previewManager = std::move(value);
 }
 std::shared_ptr<Meta::AccountManager::AccountManager> App::AccountManager() {
@@ -132,11 +132,11 @@ std::shared_ptr<Graphics::GraphicsManager> App::GraphicsManager() {
 void App::SetGraphicsManager(std::shared_ptr<Graphics::GraphicsManager> value) {
     TheManagers().graphicsManager = std::move(value);
 }
-std::shared_ptr<Gameplay::Notifications::NotificationsController> App::NotificationsController() {
+std::shared_ptr<::Gameplay::Notifications::NotificationsController> App::NotificationsController() {
     return TheManagers().notificationsController;
 }
 void App::SetNotificationsController(
-    std::shared_ptr<Gameplay::Notifications::NotificationsController> value) {
+    std::shared_ptr<::Gameplay::Notifications::NotificationsController> value) {
     TheManagers().notificationsController = std::move(value);
 }
 
@@ -146,7 +146,7 @@ void App::SetAppFlowFactory(AppFlowFactory factory) {
 
 // ---- through the instance ----
 
-std::shared_ptr<Data::GlobalConfig> App::GlobalConfig() {
+std::shared_ptr<Data::GlobalConfig::GlobalConfig> App::GlobalConfig() {
     auto* app = Instance();
     return app ? app->_globalConfig : nullptr;
 }
@@ -294,7 +294,7 @@ void App::Dispose() {
     _disposed = true;
 
     OnAppDestroy.Invoke();
-    Gameplay::GameplayFlow::GameplayServices::Deinitialize();
+    ::Gameplay::GameplayFlow::GameplayServices::Deinitialize();
 
     if (_mainThreadActionExecutor) {
         _mainThreadActionExecutor->Dispose();

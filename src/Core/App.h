@@ -18,9 +18,11 @@ class Transform;
 namespace Core {
 class MainThreadActionExecutor;
 namespace Data {
-class GlobalConfig;
 namespace AssetsManager {
 class AssetsManager;
+}
+namespace GlobalConfig {
+class GlobalConfig;
 }
 }  // namespace Data
 namespace Flow {
@@ -103,7 +105,7 @@ public:
     // ---- scene data (set before the engine starts the component) ----
     // Parent of the objects the app creates at start-up; the App object's own transform when unset.
     void SetRootTransform(Engine::Transform* rootTransform) { _rootTransform = rootTransform; }
-    void SetGlobalConfig(std::shared_ptr<Data::GlobalConfig> globalConfig) {
+    void SetGlobalConfig(std::shared_ptr<Data::GlobalConfig::GlobalConfig> globalConfig) {
         _globalConfig = std::move(globalConfig);
     }
     void SetCameraManager(Meta::CameraManager::CameraManager* cameraManager) {
@@ -125,8 +127,8 @@ public:
     static void SetObjectsPool(std::shared_ptr<Pools::ObjectsPool> value);
     static std::shared_ptr<::UI::uGUIManager::UIManager> UIManager();
     static void SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value);
-    static std::shared_ptr<Gameplay::Customization::PreviewManager> PreviewManager();
-    static void SetPreviewManager(std::shared_ptr<Gameplay::Customization::PreviewManager> value);
+    static std::shared_ptr<::Gameplay::Customization::PreviewManager> PreviewManager();
+    static void SetPreviewManager(std::shared_ptr<::Gameplay::Customization::PreviewManager> value);
     static std::shared_ptr<Meta::AccountManager::AccountManager> AccountManager();
     static void SetAccountManager(std::shared_ptr<Meta::AccountManager::AccountManager> value);
     static std::shared_ptr<Meta::NetworkManager::NetworkManager> NetworkManager();
@@ -137,12 +139,12 @@ public:
     static void SetSettingsManager(std::shared_ptr<Settings::SettingsManager> value);
     static std::shared_ptr<Graphics::GraphicsManager> GraphicsManager();
     static void SetGraphicsManager(std::shared_ptr<Graphics::GraphicsManager> value);
-    static std::shared_ptr<Gameplay::Notifications::NotificationsController> NotificationsController();
+    static std::shared_ptr<::Gameplay::Notifications::NotificationsController> NotificationsController();
     static void SetNotificationsController(
-        std::shared_ptr<Gameplay::Notifications::NotificationsController> value);
+        std::shared_ptr<::Gameplay::Notifications::NotificationsController> value);
 
     // ---- through the instance (nothing while quitting) ----
-    static std::shared_ptr<Data::GlobalConfig> GlobalConfig();
+    static std::shared_ptr<Data::GlobalConfig::GlobalConfig> GlobalConfig();
     static Meta::CameraManager::CameraManager* CameraManager();
     static Media::AudioManager* AudioManager();
     static Engine::Transform* RootTransform();
@@ -189,7 +191,7 @@ private:
 
     // scene data
     Engine::Ref<Engine::Transform> _rootTransform;
-    std::shared_ptr<Data::GlobalConfig> _globalConfig;
+    std::shared_ptr<Data::GlobalConfig::GlobalConfig> _globalConfig;
     Engine::Ref<Meta::CameraManager::CameraManager> _cameraManager;
     Engine::Ref<Media::AudioManager> _audioManager;
     bool _autorun = true;

@@ -20,6 +20,14 @@ Color Material::GetColor(int propertyId) const {
     return it != _colors.end() ? it->second : Color{};
 }
 
+void Material::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
+
+Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+
+Color Material::GetColor() const { return GetColor(MainColorProperty); }
+
+void Material::SetColor(Color value) { SetColor(MainColorProperty, value); }
+
 Vector4 Material::GetVector(int propertyId) const {
     auto it = _vectors.find(propertyId);
     return it != _vectors.end() ? it->second : Vector4{};

@@ -30,7 +30,14 @@ public:
     std::optional<float> TryGetFloat(int propertyId) const;
 
     void SetColor(int propertyId, Color value) { _colors[propertyId] = value; }
+    void SetColor(std::string_view name, Color value);
+    // Clear (all zero) for a property never set.
     Color GetColor(int propertyId) const;
+    Color GetColor(std::string_view name) const;
+    // The main colour: the colour property MainColorProperty.
+    Color GetColor() const;
+    void SetColor(Color value);
+    static constexpr std::string_view MainColorProperty = "_Color";
     void SetVector(int propertyId, Vector4 value) { _vectors[propertyId] = value; }
     Vector4 GetVector(int propertyId) const;
 

@@ -6,6 +6,7 @@
 
 #include "Engine/AnimationCurve.h"
 #include "Engine/Component.h"
+#include "Engine/Math.h"
 #include "Engine/Mesh.h"
 #include "Engine/Ref.h"
 #include "Engine/Renderer.h"
@@ -55,11 +56,36 @@ struct MinMaxCurve {
     }
 };
 
+// How a MinMaxGradient colour is given; other numbers may come from stored data.
+enum class ParticleSystemGradientMode : int {
+    Color = 0,
+    Gradient = 1,
+    TwoColors = 2,
+    TwoGradients = 3,
+    RandomColor = 4
+};
+
+// A colour that is a constant or a random pick between two constants. Gradients are not kept headless.
+struct MinMaxGradient {
+    ParticleSystemGradientMode mode = ParticleSystemGradientMode::Color;
+    Engine::Color color = Engine::Color::White();  // Color mode: the constant colour
+    Engine::Color colorMin = Engine::Color::White();
+    Engine::Color colorMax = Engine::Color::White();
+
+    static MinMaxGradient Constant(Engine::Color value) {
+        MinMaxGradient g;
+        g.color = value;
+        return g;
+    }
+};
+
 class ParticleSystem : public Component {
 public:
     struct MainModule {
         // Seconds a particle lives.
         MinMaxCurve startLifetime = MinMaxCurve::Constant(5.0f);
+        // The colour a particle is born with.
+        MinMaxGradient startColor;
     };
 
     // Where particles are emitted from: a mesh, or the surface of a skinned mesh renderer.

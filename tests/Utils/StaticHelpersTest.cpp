@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,13 +9,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Doubles/RecordingShareSheet.h"
+#include "Engine/CapturingLogSink.h"
+#include "Engine/Debug.h"
 #include "Engine/Math.h"
+#include "Engine/NativeShare.h"
 #include "Engine/SystemInfo.h"
 #include "Utils/AccountUtils.h"
+#include "Utils/ActorBackendStateUtils.h"
 #include "Utils/ChatUtils.h"
 #include "Utils/ColorUtils.h"
 #include "Utils/CustomizationUtils.h"
 #include "Utils/LanguageUtils.h"
+#include "Utils/NativeUtils.h"
 #include "Utils/NetworkUtils.h"
 #include "Utils/NumbersUtils.h"
 #include "Utils/RecipesUtils.h"
@@ -220,4 +227,187 @@ TEST(StaticHelpersTest, TriangleCoordinates)
         EXPECT_EQ(TriangleUtility::IsPointInTriangle(k.point, s, q, p), k.inside) << "either winding";
     }
     EXPECT_FLOAT_EQ(TriangleUtility::Sign({1, 1}, {0, 0}, {4, 0}), 4.0f);
+}
+
+// ---- location actor states ----
+
+namespace {
+
+using State = Core::Gameplay::States::StateNames;
+using Kind = Gameplay::Configuration::Actors::ActorConfigType;
+using GameShared::Config::EnableStatus;
+using GameShared::Location::Data::ExistStatus;
+using GameShared::Location::Data::InteractedStatus;
+
+class KindConfiguration final : public Gameplay::Configuration::Actors::IActorConfiguration {
+public:
+    explicit KindConfiguration(Kind kind) : _kind(kind) {}
+    Kind ActorConfigType() const override { return _kind; }
+
+private:
+    Kind _kind;
+};
+
+GameShared::Location::Data::LocationEntityDto Entity(EnableStatus enabled, InteractedStatus interacted,
+                                                      ExistStatus exist)
+{
+    GameShared::Location::Data::LocationEntityDto dto;
+    dto.Id = "actor_1";
+    dto.Enabled = enabled;
+    dto.Interacted = interacted;
+    dto.ExistStatus = exist;
+    return dto;
+}
+
+constexpr auto On = EnableStatus::Enabled;
+constexpr auto Off = EnableStatus::Disabled;
+constexpr auto Used = InteractedStatus::Interacted;
+constexpr auto Unused = InteractedStatus::NotInteracted;
+constexpr auto Here = ExistStatus::Exist;
+constexpr auto Gone = ExistStatus::Destroyed;
+
+} // namespace
+
+TEST(ActorBackendStateUtilsTest, TheFirstMatchingRuleDecides)
+{
+    struct Case {
+        Kind kind;
+        EnableStatus enabled;
+        InteractedStatus interacted;
+        ExistStatus exist;
+        State expected;
+        bool hidden;
+        bool alive;
+    };
+    const Case cases[] = {
+        {Kind::Victim, Off, Used, Here, State::Hidden, true, true},          // disabled before interacted
+        {Kind::Victim, On, Used, Here, State::Dead, false, false},
+        {Kind::Enemy, On, Used, Gone, State::Dead, false, false},            // interacted before destroyed
+        {Kind::Victim, On, Unused, Gone, State::Hidden, true, true},         // destroyed is hidden, not dead
+        {Kind::Enemy, On, Unused, Here, State::Main, false, true},
+        {Kind::InteractiveObject, On, Used, Here, State::Hidden, true, false},
+        {Kind::LocationItem, On, Used, Here, State::Hidden, true, false},
+        {Kind::LocationItem, On, Unused, Gone, State::Hidden, true, false},
+        {Kind::LocationItem, On, Unused, Here, State::Main, false, true},
+        {Kind::InteractiveObject, Off, Unused, Here, State::Hidden, true, false},
+        {Kind::None, On, Used, Here, State::Hidden, true, false},
+        {Kind::None, On, Unused, Here, State::Main, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto label = ::testing::Message() << "kind " << static_cast<int>(c.kind) << " enabled "
+                                                << static_cast<int>(c.enabled) << " interacted "
+                                                << static_cast<int>(c.interacted) << " exist "
+                                                << static_cast<int>(c.exist);
+        EXPECT_EQ(ActorBackendStateUtils::ToClientState(c.kind, c.enabled, c.interacted, c.exist), c.expected)
+            << label;
+        const KindConfiguration configuration(c.kind);
+        const auto dto = Entity(c.enabled, c.interacted, c.exist);
+        EXPECT_EQ(ActorBackendStateUtils::ToClientState(dto, configuration), c.expected) << label;
+        EXPECT_EQ(ActorBackendStateUtils::IsHidden(dto, configuration), c.hidden) << label;
+        EXPECT_EQ(ActorBackendStateUtils::IsAllive(dto, configuration), c.alive) << label;
+    }
+}
+
+TEST(ActorBackendStateUtilsTest, StatusesOfEachKind)
+{
+    const std::pair<Kind, State> interacted[] = {
+        {Kind::None, State::Hidden},   {Kind::LocationItem, State::Hidden}, {Kind::Victim, State::Dead},
+        {Kind::Enemy, State::Dead},    {Kind::InteractiveObject, State::Hidden},
+    };
+    for (const auto& [kind, state] : interacted) {
+        EXPECT_EQ(ActorBackendStateUtils::GetInteractedStatus(kind), state) << static_cast<int>(kind);
+        EXPECT_EQ(ActorBackendStateUtils::GetDisabledStatus(kind), State::Hidden) << static_cast<int>(kind);
+        EXPECT_EQ(ActorBackendStateUtils::GetEnabledStatus(kind), State::Main) << static_cast<int>(kind);
+    }
+}
+
+TEST(ActorBackendStateUtilsTest, StateFromTheStaticData)
+{
+    using GameShared::Config::ActorType;
+    struct Case {
+        ActorType type;
+        State enabled;
+        State disabled;
+    };
+    const Case cases[] = {
+        {ActorType::Victim, State::Main, State::Dead},
+        {ActorType::Enemy, State::Main, State::Dead},
+        {ActorType::LocationItem, State::Main, State::Hidden},
+        {ActorType::InteractiveObject, State::Main, State::Hidden},
+        {ActorType::ActionPoint, State::Main, State::Hidden},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ActorBackendStateUtils::ToClientState(On, c.type), c.enabled) << static_cast<int>(c.type);
+        EXPECT_EQ(ActorBackendStateUtils::ToClientState(Off, c.type), c.disabled) << static_cast<int>(c.type);
+        // A status outside the two counts as not enabled.
+        EXPECT_EQ(ActorBackendStateUtils::ToClientState(static_cast<EnableStatus>(7), c.type), c.disabled);
+    }
+}
+
+TEST(ActorBackendStateUtilsTest, UnknownKindsAndTypesFailNamingTheParameter)
+{
+    const auto expectOutOfRange = [](const std::function<void()>& call, const char* parameter, const char* what) {
+        try {
+            call();
+            ADD_FAILURE() << what << " did not fail";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(parameter, 0), 0u) << what << ": " << e.what();
+        }
+    };
+    for (const int value : {5, -1}) {
+        const auto kind = static_cast<Kind>(value);
+        const KindConfiguration configuration(kind);
+        // Checked before any rule, so a disabled actor of an unknown kind fails too.
+        const auto disabled = Entity(Off, Unused, Here);
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::ToClientState(kind, Off, Unused, Here); },
+                         "actorConfigType", "ToClientState");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::IsHidden(disabled, configuration); }, "actorConfigType",
+                         "IsHidden");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::IsAllive(disabled, configuration); }, "actorConfigType",
+                         "IsAllive");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::GetDisabledStatus(kind); }, "actorConfigType",
+                         "GetDisabledStatus");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::GetInteractedStatus(kind); }, "actorConfigType",
+                         "GetInteractedStatus");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::GetEnabledStatus(kind); }, "actorConfigType",
+                         "GetEnabledStatus");
+    }
+    expectOutOfRange(
+        [] { (void)ActorBackendStateUtils::ToClientState(On, static_cast<GameShared::Config::ActorType>(5)); },
+        "actorType", "ToClientState from the static data");
+}
+
+// ---- share sheet ----
+
+TEST(NativeUtilsTest, SharesPlainTextThroughTheSystemChooser)
+{
+    auto sheet = std::make_shared<UtilsTest::RecordingShareSheet>();
+    Engine::NativeShare::SetBackend(sheet);
+    Engine::CapturingLogSink log;
+    NativeUtils::Share("Invite a friend", "Join me: https://example.test/r/42");
+    ASSERT_EQ(sheet->choosers.size(), 1u);
+    const auto& chooser = sheet->choosers[0];
+    EXPECT_EQ(chooser.title, "Invite a friend");
+    EXPECT_EQ(chooser.intent.action, "android.intent.action.SEND");
+    EXPECT_EQ(chooser.intent.type, "text/plain");
+    EXPECT_EQ(chooser.intent.extraText, "Join me: https://example.test/r/42");
+    EXPECT_EQ(log.Count(), 0u);
+    Engine::NativeShare::SetBackend(nullptr);
+}
+
+TEST(NativeUtilsTest, PlatformFailuresAreLoggedAndGoNoFurther)
+{
+    Engine::CapturingLogSink log;
+    auto sheet = std::make_shared<UtilsTest::RecordingShareSheet>();
+    sheet->failure = "activity not found";
+    Engine::NativeShare::SetBackend(sheet);
+    EXPECT_NO_THROW(NativeUtils::Share("Share", "text"));
+    Engine::NativeShare::SetBackend(nullptr);
+    EXPECT_NO_THROW(NativeUtils::Share("Share", "text"));
+    const std::vector<std::string> expected{
+        "NativeUtils share catch exception: activity not found",
+        "NativeUtils share catch exception: there is no share sheet on this platform",
+    };
+    EXPECT_EQ(log.Lines(Engine::LogType::Error), expected);
+    EXPECT_TRUE(sheet->choosers.empty());
 }

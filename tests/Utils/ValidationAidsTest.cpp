@@ -1,20 +1,28 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "Core/Data/AssetsManager/AssetReference.h"
 #include "Engine/GameObject.h"
+#include "Engine/PersistentEvent.h"
 #include "Engine/Runtime.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Support/TempDir.h"
 #include "Utils/Attributes/Localization/LocalizedAttribute.h"
 #include "Utils/ButtonAttribute/ButtonAttribute.h"
 #include "Utils/HitmapTool/ActorInteractionLoader.h"
 #include "Utils/InputValidation/InputSymbolsValidator.h"
+#include "Utils/GameplayDebugTools/DebugButtonWithInfo.h"
 #include "Utils/Validation/FieldValidator.h"
 
 using Utils::Validation::FieldValidator;
@@ -22,6 +30,12 @@ using Utils::Validation::FieldValidator;
 namespace {
 
 class Marker : public Engine::Component {};
+
+// An engine object that is not a scene object (an asset).
+class Asset final : public Engine::Object {
+public:
+    Asset() : Object("asset") {}
+};
 
 } // namespace
 
@@ -127,6 +141,138 @@ TEST(FieldValidatorTest, ObjectReferences)
         EXPECT_EQ(c.check(message), c.ok) << c.name;
         EXPECT_EQ(message, c.message) << c.name;
     }
+}
+
+TEST(FieldValidatorTest, EventListeners)
+{
+    Engine::Runtime runtime;
+    auto* root = Engine::GameObject::Create("Door");
+    auto* marker = Engine::GameObject::Create("Handle", root->GetTransform())->AddComponent<Marker>();
+    auto* outside = Engine::GameObject::Create("Other");
+    auto* baseTemplate = Engine::GameObject::Create("Door_Base");
+    auto* templateSlot = Engine::GameObject::Create("Slot", baseTemplate->GetTransform());
+    auto* gone = Engine::GameObject::Create("Gone", root->GetTransform());
+    Asset asset;
+
+    using Event = Engine::PersistentEvent<>;
+    struct Bound {
+        Engine::Object* target;
+        const char* method;
+    };
+    const auto make = [](std::initializer_list<Bound> listeners) {
+        auto event = std::make_shared<Event>();
+        for (const auto& l : listeners) event->AddPersistentListener(l.target, l.method, [] {});
+        return event;
+    };
+    const auto empty = make({});
+    const auto bound = make({{marker, "Open"}, {root, "Close"}});
+    const auto withDestroyed = make({{gone, "Open"}});
+    Engine::Object::DestroyImmediate(gone);
+    // A run-time listener is not a binding.
+    auto runtimeOnly = std::make_shared<Event>();
+    runtimeOnly->AddListener(Engine::Action<>([] {}));
+
+    struct Case {
+        const char* name;
+        std::shared_ptr<Event> event;
+        const Engine::Object* inspected;
+        bool checkBasePrefab;
+        bool allowEmpty;
+        bool ok;
+        std::string_view message;
+    };
+    using M = Utils::Validation::ValidationMessages;
+    const Case cases[] = {
+        {"no event", nullptr, root, false, false, false, M::EventMustHaveListeners},
+        {"no listeners", empty, root, false, false, false, M::EventMustHaveListeners},
+        {"only run-time listeners", runtimeOnly, root, false, false, false, M::EventMustHaveListeners},
+        {"no listeners allowed", empty, root, false, true, true, ""},
+        {"no listeners on a base template", empty, baseTemplate, true, false, true, ""},
+        {"no listeners on a base template without the check", empty, baseTemplate, false, false, false,
+         M::EventMustHaveListeners},
+        {"bound inside, the main object included", bound, root, false, false, true, ""},
+        {"no target", make({{nullptr, "Open"}}), root, false, false, false, M::EventHasNullListener},
+        {"no method", make({{marker, ""}}), root, false, false, false, M::EventHasNullListener},
+        {"destroyed target", withDestroyed, root, false, false, false, M::EventHasNullListener},
+        {"outside", make({{outside, "Open"}}), root, false, false, false, M::MustNotBeOutside},
+        {"no inspected object", bound, nullptr, false, false, false, M::MustNotBeOutside},
+        {"not a scene object", make({{&asset, "Open"}}), root, false, false, false, M::ValueIsRequired},
+        {"unbound skipped on a base template", make({{nullptr, ""}, {templateSlot, "Open"}}), baseTemplate, true,
+         false, true, ""},
+        {"outside still fails on a base template", make({{nullptr, "Open"}, {outside, "Open"}}), baseTemplate, true,
+         false, false, M::MustNotBeOutside},
+        {"unbound on a base template without the check", make({{templateSlot, "Open"}, {nullptr, "Open"}}),
+         baseTemplate, false, false, false, M::EventHasNullListener},
+        {"the first problem is reported", make({{outside, "Open"}, {nullptr, "Open"}}), root, false, false, false,
+         M::MustNotBeOutside},
+    };
+    for (const auto& c : cases) {
+        std::string message = "stale";
+        EXPECT_EQ(FieldValidator::ValidateEventField(c.event.get(), c.inspected, message, c.checkBasePrefab,
+                                                     c.allowEmpty),
+                  c.ok)
+            << c.name;
+        EXPECT_EQ(message, c.message) << c.name;
+    }
+}
+
+TEST(FieldValidatorTest, AssetReferences)
+{
+    using Core::Data::AssetsManager::AssetReference;
+    using M = Utils::Validation::ValidationMessages;
+    struct Case {
+        const char* guid;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"0123456789abcdef0123456789ABCDEF", true},
+        {"", false},
+        {"0123456789abcdef0123456789abcde", false},
+        {"0123456789abcdef0123456789abcdef0", false},
+        {"0123456789abcdefg123456789abcdef", false},
+        {"00000000000000000000000000000000", false},
+    };
+    for (const auto& c : cases) {
+        std::string message = "stale";
+        EXPECT_EQ(FieldValidator::ValidateAssetReference(AssetReference(c.guid), message), c.ok) << c.guid;
+        EXPECT_EQ(message, c.ok ? std::string_view() : M::ReferenceKeyNotValid) << c.guid;
+    }
+    std::string message;
+    EXPECT_FALSE(FieldValidator::ValidateAssetReference(nullptr, message));
+    EXPECT_EQ(message, "Value is required");
+}
+
+TEST(DebugButtonWithInfoTest, InfoShowsTheButtonButTheTooltipNeverOpens)
+{
+    Engine::Runtime runtime;
+    auto* panel = Engine::GameObject::Create("DebugPanel");
+    panel->SetActive(false);
+    auto* button = Engine::GameObject::Create("Button", panel->GetTransform())->AddComponent<Engine::Button>();
+    auto* tooltip = Engine::GameObject::Create("Tooltip", panel->GetTransform());
+    auto* text = Engine::GameObject::Create("Text", tooltip->GetTransform())->AddComponent<Engine::Text>();
+    auto* debug = panel->AddComponent<Utils::GameplayDebugTools::DebugButtonWithInfo>();
+    debug->SetButton(button);
+    debug->SetTooltipObject(tooltip);
+    debug->SetTooltipText(text);
+    panel->SetActive(true);
+    EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(tooltip->ActiveSelf());
+
+    debug->SetInfo("actor guard_2: state Alert");
+    EXPECT_TRUE(button->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(text->GetText(), "actor guard_2: state Alert");
+    EXPECT_TRUE(button->Press());
+    debug->OpenDebugInfo();
+    EXPECT_FALSE(tooltip->ActiveSelf());
+    EXPECT_FALSE(debug->DebugOpened());
+    EXPECT_EQ(button->OnClick().ListenerCount(), 0u);
+
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(button->OnClick().ListenerCount(), 0u);
+    debug->SetInfo("");
+    EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(text->GetText(), "");
 }
 
 TEST(InputSymbolsValidatorTest, AdmitsTheFileCharactersInBothCases)

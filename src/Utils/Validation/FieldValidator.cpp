@@ -69,4 +69,38 @@ bool FieldValidator::ValidateObjectField(const Engine::Object* value, const Engi
     return Succeed(errorMessage);
 }
 
+bool FieldValidator::ValidateAssetReference(const Core::Data::AssetsManager::AssetReference* value,
+                                            std::string& errorMessage)
+{
+    if (value == nullptr) return Fail(errorMessage, ValidationMessages::ValueIsRequired);
+    if (!value->RuntimeKeyIsValid()) return Fail(errorMessage, ValidationMessages::ReferenceKeyNotValid);
+    return Succeed(errorMessage);
+}
+
+bool FieldValidator::ValidateEventField(const Engine::PersistentEventBase* value, const Engine::Object* inspected,
+                                        std::string& errorMessage, bool checkBasePrefab, bool allowEmpty)
+{
+    const bool baseTemplate = checkBasePrefab && IsBaseTemplate(inspected);
+    if (value == nullptr || value->GetPersistentEventCount() == 0) {
+        if (allowEmpty || baseTemplate) return Succeed(errorMessage);
+        return Fail(errorMessage, ValidationMessages::EventMustHaveListeners);
+    }
+    // On a base template unassigned entries are allowed, but a bound target must still lie inside it.
+    const bool strict = !baseTemplate;
+    const Engine::GameObject* main = SceneObjectOf(inspected);
+    for (std::size_t i = 0; i < value->GetPersistentEventCount(); ++i) {
+        const Engine::Object* target = value->GetPersistentTarget(i);
+        if (target == nullptr || value->GetPersistentMethodName(i).empty()) {
+            if (!strict) continue;
+            return Fail(errorMessage, ValidationMessages::EventHasNullListener);
+        }
+        const Engine::GameObject* sceneObject = SceneObjectOf(target);
+        if (sceneObject == nullptr) return Fail(errorMessage, ValidationMessages::ValueIsRequired);
+        if (main == nullptr || !sceneObject->GetTransform()->IsChildOf(main->GetTransform())) {
+            return Fail(errorMessage, ValidationMessages::MustNotBeOutside);
+        }
+    }
+    return Succeed(errorMessage);
+}
+
 } // namespace Utils::Validation

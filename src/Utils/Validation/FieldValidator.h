@@ -7,9 +7,11 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Core/Data/AssetsManager/AssetReference.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "Engine/PersistentEvent.h"
 #include "Engine/Ref.h"
 #include "Utils/Extensions/IReadOnlyListExtension.h"
 #include "Utils/Validation/ValidationMessages.h"
@@ -58,6 +60,32 @@ public:
     {
         return ValidateObjectField(static_cast<const Engine::Object*>(value.Get()), inspected, errorMessage,
                                    checkBasePrefab, allowMainObject, allowOutsideObject, allowNull);
+    }
+
+    // A missing reference (nullptr) fails with "Value is required", one whose runtime key is not valid with
+    // ValidationMessages::ReferenceKeyNotValid.
+    static bool ValidateAssetReference(const Core::Data::AssetsManager::AssetReference* value,
+                                       std::string& errorMessage);
+    static bool ValidateAssetReference(const Core::Data::AssetsManager::AssetReference& value,
+                                       std::string& errorMessage)
+    {
+        return ValidateAssetReference(&value, errorMessage);
+    }
+
+    // The listeners bound in the editor. None (or a missing event): succeeds when allowEmpty, or when
+    // checkBasePrefab and the inspected object is a base template; else EventMustHaveListeners. Otherwise,
+    // in order, each listener must have a target and a method name (EventHasNullListener; skipped instead
+    // on a base template with checkBasePrefab), its target must be a scene object ("Value is required") and
+    // lie in the inspected object's hierarchy ("Value must not be outside prefab"; never with no inspected
+    // object).
+    static bool ValidateEventField(const Engine::PersistentEventBase* value, const Engine::Object* inspected,
+                                   std::string& errorMessage, bool checkBasePrefab = false,
+                                   bool allowEmpty = false);
+    static bool ValidateEventField(const Engine::PersistentEventBase& value, const Engine::Object* inspected,
+                                   std::string& errorMessage, bool checkBasePrefab = false,
+                                   bool allowEmpty = false)
+    {
+        return ValidateEventField(&value, inspected, errorMessage, checkBasePrefab, allowEmpty);
     }
 
     // The scene object of a GameObject or component; nullptr for anything else.

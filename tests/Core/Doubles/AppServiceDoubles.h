@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,7 +55,15 @@ class AnalyticDouble final : public LoggingService<Services::Analytics::IAnalyti
     using LoggingService::LoggingService;
 };
 class LocalizationDouble final : public LoggingService<Services::Localization::ILocalizationService> {
+public:
     using LoggingService::LoggingService;
+    // The texts it knows, by term; other terms have none.
+    std::optional<std::string> GetTranslation(const std::string& term) override {
+        const auto it = terms.find(term);
+        if (it == terms.end()) return std::nullopt;
+        return it->second;
+    }
+    std::map<std::string, std::string> terms;
 };
 class LogManagerDouble final : public LoggingService<Services::Logger::ILogManager> {
     using LoggingService::LoggingService;
