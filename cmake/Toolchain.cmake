@@ -11,6 +11,11 @@ endif()
 
 add_library(rv_options INTERFACE)
 target_compile_options(rv_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# GCC 12 reports std::string appends as overlapping or overflowing copies at -O2/-O3 (known false
+# positives in libstdc++'s inlined char_traits).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(rv_options INTERFACE -Wno-restrict -Wno-stringop-overflow)
+endif()
 if(RV_SANITIZE)
   target_compile_options(rv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                          -fno-sanitize-recover=undefined)
