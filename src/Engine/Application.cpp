@@ -36,6 +36,20 @@ AppState& State() {
     return state;
 }
 
+template <class T>
+T Read(T AppState::*member) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.*member;
+}
+
+template <class T, class U>
+void Write(T AppState::*member, U&& value) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.*member = std::forward<U>(value);
+}
+
 std::string NonEmptyEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
@@ -117,39 +131,27 @@ void Application::SetPersistentDataPath(std::string path) {
 }
 
 std::string Application::Version() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.version;
+    return Read(&AppState::version);
 }
 
 void Application::SetVersion(std::string version) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.version = std::move(version);
+    Write(&AppState::version, std::move(version));
 }
 
 int Application::BuildNumber() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.buildNumber;
+    return Read(&AppState::buildNumber);
 }
 
 void Application::SetBuildNumber(int buildNumber) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.buildNumber = buildNumber;
+    Write(&AppState::buildNumber, buildNumber);
 }
 
 RuntimePlatform Application::Platform() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.platform;
+    return Read(&AppState::platform);
 }
 
 void Application::SetPlatform(RuntimePlatform platform) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.platform = platform;
+    Write(&AppState::platform, platform);
 }
 
 bool Application::IsEditor() {
@@ -159,27 +161,19 @@ bool Application::IsEditor() {
 }
 
 int Application::TargetFrameRate() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.targetFrameRate;
+    return Read(&AppState::targetFrameRate);
 }
 
 void Application::SetTargetFrameRate(int frameRate) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.targetFrameRate = frameRate;
+    Write(&AppState::targetFrameRate, frameRate);
 }
 
 NetworkReachability Application::InternetReachability() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.reachability;
+    return Read(&AppState::reachability);
 }
 
 void Application::SetInternetReachability(NetworkReachability reachability) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.reachability = reachability;
+    Write(&AppState::reachability, reachability);
 }
 
 void Application::Quit() {

@@ -8,6 +8,8 @@
 #include "Tasks/Waits.h"
 
 using namespace Tasks;
+using TasksTest::FailAfterFrames;
+using TasksTest::ValueAfterFrames;
 
 namespace {
 
@@ -18,20 +20,6 @@ Task<void> AppendAroundNextFrame(std::string* log)
     *log += "a";
     co_await NextFrame();
     *log += "b";
-}
-
-Task<int> ValueAfterFrames(int value, int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
-    co_return value;
-}
-
-Task<int> FailAfterFrames(std::string message, int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
-    throw std::runtime_error(message);
 }
 
 Task<void> FailVoidAfterFrames(std::string message, int frames)

@@ -3,13 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
+#include "Tasks/Waits.h"
 
 namespace TasksTest {
+
+// Tasks that end after a number of frames, with a value or a failure.
+inline Tasks::Task<int> ValueAfterFrames(int value, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        co_await Tasks::NextFrame();
+    co_return value;
+}
+
+inline Tasks::Task<int> FailAfterFrames(std::string message, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        co_await Tasks::NextFrame();
+    throw std::runtime_error(message);
+}
 
 // Drives the main scheduler by hand and captures unobserved failures.
 class TasksFixture : public ::testing::Test {

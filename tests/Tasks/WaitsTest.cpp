@@ -12,6 +12,8 @@
 #include "Tasks/Waits.h"
 
 using namespace Tasks;
+using TasksTest::FailAfterFrames;
+using TasksTest::ValueAfterFrames;
 using namespace std::chrono_literals;
 
 namespace {
@@ -84,20 +86,6 @@ Task<void> DelayThenMark(std::chrono::milliseconds delay, DelayType type, bool* 
 {
     co_await Delay(delay, type);
     *done = true;
-}
-
-Task<int> ValueAfterFrames(int value, int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
-    co_return value;
-}
-
-Task<int> FailAfterFrames(std::string message, int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
-    throw std::runtime_error(message);
 }
 
 Task<void> VoidAfterFrames(int frames, int* done)
