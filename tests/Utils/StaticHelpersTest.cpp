@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,15 @@ TEST(StaticHelpersTest, DeviceLanguageCodes)
     for (const auto& [language, code] : cases) {
         Engine::SystemInfo::SetLanguage(language);
         EXPECT_EQ(LanguageUtils::Get2LetterISOCodeFromSystemLanguage(), code) << static_cast<int>(language);
+    }
+    // The whole table, by the value of the language enumeration.
+    const char* const byValue[] = {
+        "af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "iw", "hu", "is",
+        "in", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+    };
+    for (int value = 0; value < static_cast<int>(std::size(byValue)); ++value) {
+        Engine::SystemInfo::SetLanguage(static_cast<L>(value));
+        EXPECT_EQ(LanguageUtils::Get2LetterISOCodeFromSystemLanguage(), byValue[value]) << value;
     }
     Engine::SystemInfo::Reset();
 }

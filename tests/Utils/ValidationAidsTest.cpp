@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "Utils/InputValidation/InputSymbolsValidator.h"
 #include "Utils/GameplayDebugTools/DebugButtonWithInfo.h"
 #include "Utils/Validation/FieldValidator.h"
+#include "Utils/Validation/ValidationMessages.h"
 
 using Utils::Validation::FieldValidator;
 
@@ -38,6 +40,24 @@ public:
 };
 
 } // namespace
+
+// Editor tooling and saved reports match on these texts.
+TEST(ValidationMessagesTest, FixedTexts)
+{
+    using M = Utils::Validation::ValidationMessages;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {M::ValueIsRequired, "Value is required"},
+        {M::WhiteSpacesNotAllowed, "White spaces is not allowed"},
+        {M::MustNotBeOutside, "Value must not be outside prefab"},
+        {M::MustNotBeMainObject, "Value must not be the same as main object"},
+        {M::MustNotBeZero, "Value must not be 0"},
+        {M::MustNotBeNegative, "Value must not be negative"},
+        {M::MustBeGreaterThanZero, "Value must be greater than zero"},
+        {M::MustStartWith, "Must start with"},
+        {M::ImageNotFound, "Image not found"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
 
 TEST(FieldValidatorTest, ValueChecks)
 {
