@@ -103,7 +103,12 @@ void Lifecycle::EndOfFrame(World& w) {
     for (const auto& scene : w.scenes) Lifecycle::Compact(*scene);
 }
 
-void Lifecycle::RaiseToComponents(void (Component::*hook)(bool), bool value) {
+namespace {
+
+// Calls `call` on every component that is active and enabled when the event is raised and still is
+// when its turn comes; one that throws is logged and the rest still hear it.
+template <class Call>
+void RaiseToActiveEnabled(Call&& call) {
     World* w = CurrentWorld();
     if (!w || w->tearingDown) return;
     BusyScope busy(*w);
@@ -111,25 +116,23 @@ void Lifecycle::RaiseToComponents(void (Component::*hook)(bool), bool value) {
     Lifecycle::CollectActiveEnabled(*w, targets);
     for (const auto& ref : targets) {
         Component* c = ref.Get();
-        if (!c || !c->_activeAndEnabled) continue;
+        if (!c || !c->IsActiveAndEnabled()) continue;
         try {
-            (c->*hook)(value);
+            call(*c);
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
     }
 }
 
+}  // namespace
+
+void Lifecycle::RaiseToComponents(void (Component::*hook)(bool), bool value) {
+    RaiseToActiveEnabled([&](Component& c) { (c.*hook)(value); });
+}
+
 void Lifecycle::RaiseQuit() {
-    World* w = CurrentWorld();
-    if (!w || w->tearingDown) return;
-    BusyScope busy(*w);
-    std::vector<Ref<Component>> targets;
-    Lifecycle::CollectActiveEnabled(*w, targets);
-    for (const auto& ref : targets) {
-        Component* c = ref.Get();
-        if (c && c->_activeAndEnabled) Lifecycle::Invoke(*c, &Component::OnApplicationQuit);
-    }
+    RaiseToActiveEnabled([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Lifecycle::TearDown(World& w) {
