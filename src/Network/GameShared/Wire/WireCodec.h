@@ -234,6 +234,26 @@ struct Codec<std::string> {
     }
 };
 
+// Nullable text: nil, empty and filled stay apart both ways.
+template <>
+struct Codec<Text> {
+    static void Write(Packer& p, const Text& v) {
+        if (v.IsNil()) {
+            p.pack_nil();
+            return;
+        }
+        Codec<std::string>::Write(p, v);
+    }
+    static void Read(const msgpack::object& o, Text& out) {
+        if (o.type == msgpack::type::NIL) {
+            out.SetNil();
+            return;
+        }
+        if (o.type != msgpack::type::STR) Detail::WrongType(o, "str");
+        out = std::string_view(o.via.str.ptr, o.via.str.size);
+    }
+};
+
 template <>
 struct Codec<Guid> {
     static void Write(Packer& p, const Guid& v) { Detail::WriteGuid(p, v); }
@@ -317,6 +337,27 @@ struct Codec<std::vector<T, A>> {
             Codec<T>::Read(o.via.array.ptr[i], value);
             out.push_back(std::move(value));
         }
+    }
+};
+
+// Nullable array: nil, empty and filled stay apart both ways.
+template <class T>
+struct Codec<List<T>> {
+    static void Write(Packer& p, const List<T>& v) {
+        if (v.IsNil()) {
+            p.pack_nil();
+            return;
+        }
+        Codec<std::vector<T>>::Write(p, v);
+    }
+    static void Read(const msgpack::object& o, List<T>& out) {
+        if (o.type == msgpack::type::NIL) {
+            out.SetNil();
+            return;
+        }
+        std::vector<T>& items = out;
+        Codec<std::vector<T>>::Read(o, items);
+        if (items.empty()) out.SetEmpty();
     }
 };
 

@@ -44,6 +44,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Network/GameShared/Wire/Nullable.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 
 namespace Wire {
