@@ -16,14 +16,16 @@ namespace GrainInterfaces {
 class IQuestConditionFactory {
 public:
     virtual ~IQuestConditionFactory() = default;
-    virtual std::shared_ptr<IQuestCondition> Create(std::string_view questId,
-                                                    const GameShared::Config::QuestConditionConfig& config) = 0;
+    virtual std::shared_ptr<IQuestCondition> Create(
+        std::string_view questId, const GameShared::Config::QuestConditionConfig& config) = 0;
 };
 
 // Place-holder conditions that listen to nothing.
 class MockQuestCondition final : public IQuestCondition {
 public:
-    GrainInterfaces::QuestChangedType QuestChangedType() const override { return GrainInterfaces::QuestChangedType::None; }
+    GrainInterfaces::QuestChangedType QuestChangedType() const override {
+        return GrainInterfaces::QuestChangedType::None;
+    }
     std::optional<std::string> GlobalVariableListen() const override { return std::nullopt; }
 };
 

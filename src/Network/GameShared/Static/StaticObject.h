@@ -36,8 +36,10 @@ protected:
 };
 
 template <class T>
-concept KeyedStatic = requires { typename T::KeyType; } && std::is_base_of_v<StaticObject<typename T::KeyType>, T> &&
-                      !std::is_void_v<typename T::KeyType>;
+concept KeyedStatic = requires {
+    typename T::KeyType;
+}
+&&std::is_base_of_v<StaticObject<typename T::KeyType>, T> && !std::is_void_v<typename T::KeyType>;
 
 template <class T>
 concept UniqueStatic = std::is_base_of_v<StaticObject<>, T>;

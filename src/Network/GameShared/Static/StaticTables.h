@@ -47,7 +47,9 @@ std::string TypeName(std::type_index type);
 
 struct StringHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 template <class TKey>
@@ -97,7 +99,8 @@ public:
         list->Items.reserve(configs.size());
         for (const TConfig& config : configs) {
             std::shared_ptr<const TStatic> record = make(config);
-            if (!byId->Map.emplace(record->StaticId, record).second) Detail::ThrowDuplicateKey(Detail::KeyText(record->StaticId));
+            if (!byId->Map.emplace(record->StaticId, record).second)
+                Detail::ThrowDuplicateKey(Detail::KeyText(record->StaticId));
             if (inTypeTable) AddType(Detail::KeyText(record->StaticId), typeid(TStatic));
             list->Items.push_back(std::move(record));
         }
@@ -148,7 +151,8 @@ private:
     template <class TStatic>
     struct IdMap final : IdMapBase {
         using Traits = Detail::MapTraits<KeyOf<TStatic>>;
-        std::unordered_map<KeyOf<TStatic>, std::shared_ptr<const TStatic>, typename Traits::Hash, typename Traits::Equal>
+        std::unordered_map<KeyOf<TStatic>, std::shared_ptr<const TStatic>, typename Traits::Hash,
+                           typename Traits::Equal>
             Map;
     };
     struct ListBase {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Static/ExceptionText.h"
 #include "Network/GameShared/Static/StaticTables.h"
 
 namespace {
@@ -14,6 +15,7 @@ using GameShared::Static::DuplicateKeyException;
 using GameShared::Static::KeyNotFoundException;
 using GameShared::Static::StaticObject;
 using GameShared::Static::StaticTables;
+using StaticsTestSupport::MessageOf;
 
 // Small local record types: a config with an id, and statics keyed by each id type.
 template <class TKey>
@@ -24,7 +26,8 @@ struct LocalConfig {
 
 template <class TKey, int Tag>
 struct LocalStatic final : StaticObject<TKey> {
-    explicit LocalStatic(const LocalConfig<TKey>& config) : StaticObject<TKey>(config.Id), Payload(config.Payload) {}
+    explicit LocalStatic(const LocalConfig<TKey>& config)
+        : StaticObject<TKey>(config.Id), Payload(config.Payload) {}
     int Payload;
 };
 
@@ -42,16 +45,6 @@ template <class TStatic, class TKey>
 void Add(StaticTables& tables, std::vector<LocalConfig<TKey>> configs, bool inTypeTable) {
     tables.AddCollection<TStatic>(configs, inTypeTable,
                                   [](const LocalConfig<TKey>& c) { return std::make_shared<TStatic>(c); });
-}
-
-template <class F>
-std::string MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
 }
 
 TEST(StaticTablesTest, FilesRecordsByIdAndKeepsConfigurationOrder) {
@@ -106,13 +99,19 @@ TEST(StaticTablesTest, DuplicateIdsFailNamingTheKey) {
     };
     const std::vector<Case> cases = {
         {"same id in one collection",
-         [](StaticTables& t) { Add<Coin, std::string>(t, {{"gold", 1}, {"gold", 2}}, false); },
+         [](StaticTables& t) {
+             Add<Coin, std::string>(t, {{"gold", 1}, {"gold", 2}}, false);
+         },
          "An item with the same key has already been added. Key: gold"},
         {"same skill id and level",
-         [](StaticTables& t) { Add<Spell, SkillId>(t, {{SkillId("fang", 1), 1}, {SkillId("fang", 1), 2}}, false); },
+         [](StaticTables& t) {
+             Add<Spell, SkillId>(t, {{SkillId("fang", 1), 1}, {SkillId("fang", 1), 2}}, false);
+         },
          "An item with the same key has already been added. Key: fang:1"},
         {"same number",
-         [](StaticTables& t) { Add<Rank, std::uint32_t>(t, {{4, 1}, {4, 2}}, false); },
+         [](StaticTables& t) {
+             Add<Rank, std::uint32_t>(t, {{4, 1}, {4, 2}}, false);
+         },
          "An item with the same key has already been added. Key: 4"},
         {"same id across two collections of the type table",
          [](StaticTables& t) {
