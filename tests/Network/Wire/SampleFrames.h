@@ -100,6 +100,27 @@ inline std::vector<std::uint8_t> Lz4Block(const std::vector<std::uint8_t>& plain
     return {block.begin(), block.begin() + n};
 }
 
+// The chunked compressed form: [ext 98 with each chunk's plain length as int 32, one bin per LZ4 block].
+inline std::vector<std::uint8_t> Chunked(const std::vector<std::vector<std::uint8_t>>& chunks) {
+    std::vector<std::uint8_t> lengths;
+    for (const auto& c : chunks)
+        lengths.insert(lengths.end(), {0xD2, static_cast<std::uint8_t>(c.size() >> 24),
+                                       static_cast<std::uint8_t>(c.size() >> 16), static_cast<std::uint8_t>(c.size() >> 8),
+                                       static_cast<std::uint8_t>(c.size())});
+    std::vector<std::uint8_t> out;
+    Wire::ByteSink sink(out);
+    Wire::Packer p(sink);
+    p.pack_array(static_cast<std::uint32_t>(chunks.size() + 1));
+    p.pack_ext(lengths.size(), Wire::Lz4ChunkedExtensionType);
+    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
+    for (const auto& c : chunks) {
+        const auto block = Lz4Block(c);
+        p.pack_bin(static_cast<std::uint32_t>(block.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(block.data()), static_cast<std::uint32_t>(block.size()));
+    }
+    return out;
+}
+
 // Valid frames of every kind the reader meets.
 inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
     using namespace GameShared;
@@ -112,6 +133,14 @@ inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
     frames.push_back(Frames::WriteCall("SetRoomTransformCommand", 123456, rich));
     frames.push_back(Frames::WriteAnswer(9, rich, false));
     frames.push_back(Frames::WriteAnswer(10, rich, true));
+    {
+        const auto plain = Wire::Serialize(rich);
+        const auto half = plain.begin() + static_cast<long>(plain.size() / 2);
+        auto frame = Wire::Serialize(RpcResponse(11));
+        const auto body = Chunked({{plain.begin(), half}, {half, plain.end()}});
+        frame.insert(frame.end(), body.begin(), body.end());
+        frames.push_back(std::move(frame));
+    }
     frames.push_back(Frames::WriteErrorAnswer(12, RpcException(RpcErrorCode::NotEnoughResources, "not enough blood")));
     return frames;
 }

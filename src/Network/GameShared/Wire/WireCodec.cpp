@@ -181,6 +181,23 @@ void DecompressSingle(const msgpack::object& o, std::vector<std::uint8_t>& out) 
     DecompressBlock(reinterpret_cast<const char*>(ext + headerEnd), o.via.ext.size - headerEnd, plainSize, out);
 }
 
+// Extension 98 leading an array: [ext 98 holding one plain length per chunk, then one bin per chunk,
+// each an LZ4 block]. The body is the chunks joined; each must come out at exactly its length.
+void DecompressChunks(const msgpack::object_array& a, std::vector<std::uint8_t>& out) {
+    const msgpack::object_ext& lengths = a.ptr[0].via.ext;
+    const auto* ext = reinterpret_cast<const std::uint8_t*>(lengths.data());
+    std::size_t at = 0;
+    std::uint32_t chunk = 1;
+    for (; at < lengths.size; ++chunk) {
+        const std::size_t plainSize = ReadLength(ext, lengths.size, at);
+        if (chunk >= a.size) Fail("compressed body has more chunk lengths than chunks");
+        const msgpack::object& block = a.ptr[chunk];
+        if (block.type != msgpack::type::BIN) WrongType(block, "bin");
+        DecompressBlock(block.via.bin.ptr, block.via.bin.size, plainSize, out);
+    }
+    if (chunk != a.size) Fail("compressed body has more chunks than chunk lengths");
+}
+
 }  // namespace
 
 msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone,
@@ -188,8 +205,13 @@ msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_
     msgpack::object o = ParseValue(data, size, offset, zone);
     if (!decompress) return o;
     scratch.clear();
-    if (o.type != msgpack::type::EXT || o.via.ext.type() != Lz4BlockExtensionType) return o;
-    DecompressSingle(o, scratch);
+    if (o.type == msgpack::type::EXT && o.via.ext.type() == Lz4BlockExtensionType)
+        DecompressSingle(o, scratch);
+    else if (o.type == msgpack::type::ARRAY && o.via.array.size > 0 && o.via.array.ptr[0].type == msgpack::type::EXT &&
+             o.via.array.ptr[0].via.ext.type() == Lz4ChunkedExtensionType)
+        DecompressChunks(o.via.array, scratch);
+    else
+        return o;
     std::size_t inner = 0;
     return ParseValue(scratch.data(), scratch.size(), inner, zone);
 }

@@ -30,7 +30,8 @@
 namespace Wire {
 
 // Serializer settings. Default: plain records. Compressed: bodies of 64 bytes or more are written as
-// the LZ4 block extension (type 99), and reading unwraps that extension when it comes.
+// the LZ4 block extension (type 99), and reading unwraps that extension or the chunked form (an array
+// led by extension 98) when it comes.
 struct SerializerOptions {
     bool Lz4BlockCompression = false;
 };
@@ -41,6 +42,8 @@ inline constexpr SerializerOptions CompressedOptions{true};
 inline constexpr std::size_t CompressionThreshold = 64;
 // Extension type of the compressed form (one LZ4 block).
 inline constexpr std::int8_t Lz4BlockExtensionType = 99;
+// Extension type that leads the chunked compressed form (an array of LZ4 blocks).
+inline constexpr std::int8_t Lz4ChunkedExtensionType = 98;
 // Largest uncompressed length a compressed body may declare.
 inline constexpr std::size_t MaxDecompressedSize = 256u * 1024u * 1024u;
 // Records nested deeper than this fail to decode.
@@ -104,7 +107,8 @@ namespace Detail {
 // the parser allocate more than the input could fill; nesting is capped at MaxNestingDepth.
 msgpack::object ParseValue(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone);
 
-// As ParseValue; with `decompress` a compressed body (extension 99) is unpacked first into `scratch`
+// As ParseValue; with `decompress` a compressed body (extension 99, or an array led by extension 98)
+// is unpacked first into `scratch`
 // (which must outlive the tree) and the tree is that of the plain body. Any other value is the body.
 msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone,
                           std::vector<std::uint8_t>& scratch, bool decompress);
