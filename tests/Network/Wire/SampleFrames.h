@@ -19,7 +19,7 @@
 namespace WireSample {
 
 struct Leaf {
-    std::string Name;
+    Wire::Text Name;
     float Weight{};
 };
 WIRE_RECORD(Leaf, (0, Name), (1, Weight));
@@ -42,8 +42,8 @@ enum class Kind : std::uint8_t { First = 1, Second = 2 };
 
 struct Rich {
     std::int32_t Id{};
-    std::optional<std::string> Title;
-    std::vector<Leaf> Leaves;
+    Wire::Text Title;
+    Wire::List<Leaf> Leaves;
     std::shared_ptr<Leaf> Reference;
     Wire::Guid Owner;
     Wire::DateTime At{};
@@ -57,7 +57,7 @@ struct Rich {
     std::int64_t Big{};
     bool Flag{};
     WireSample::Kind Kind{};
-    std::vector<std::string> Tags;
+    Wire::List<Wire::Text> Tags;
     std::optional<Leaf> Maybe;
 };
 WIRE_RECORD(Rich, (0, Id), (1, Title), (2, Leaves), (3, Reference), (5, Owner), (6, At), (7, For), (8, Options),

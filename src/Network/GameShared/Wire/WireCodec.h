@@ -283,14 +283,21 @@ struct Codec<TimeSpan> {
 template <>
 struct Codec<ByteBlock> {
     static void Write(Packer& p, const ByteBlock& v) {
+        if (v.Bytes.IsNil()) {
+            p.pack_nil();
+            return;
+        }
         p.pack_bin(static_cast<std::uint32_t>(v.Bytes.size()));
         p.pack_bin_body(reinterpret_cast<const char*>(v.Bytes.data()), static_cast<std::uint32_t>(v.Bytes.size()));
     }
     static void Read(const msgpack::object& o, ByteBlock& out) {
-        out.Bytes.clear();
-        if (o.type == msgpack::type::NIL) return;
+        if (o.type == msgpack::type::NIL) {
+            out.Bytes.SetNil();
+            return;
+        }
         if (o.type != msgpack::type::BIN) Detail::WrongType(o, "bin");
         const auto* p = reinterpret_cast<const std::uint8_t*>(o.via.bin.ptr);
+        out.Bytes.SetEmpty();
         out.Bytes.assign(p, p + o.via.bin.size);
     }
 };
@@ -394,6 +401,28 @@ struct MapCodec {
 
 template <class K, class V, class C, class A>
 struct Codec<std::map<K, V, C, A>> : Detail::MapCodec<std::map<K, V, C, A>> {};
+
+// Nullable dictionary: nil, empty and filled stay apart both ways.
+template <class K, class V, class C>
+struct Codec<Map<K, V, C>> {
+    using Base = std::map<K, V, C>;
+    static void Write(Packer& p, const Map<K, V, C>& v) {
+        if (v.IsNil()) {
+            p.pack_nil();
+            return;
+        }
+        Detail::MapCodec<Base>::Write(p, v);
+    }
+    static void Read(const msgpack::object& o, Map<K, V, C>& out) {
+        if (o.type == msgpack::type::NIL) {
+            out.SetNil();
+            return;
+        }
+        Base& items = out;
+        Detail::MapCodec<Base>::Read(o, items);
+        if (items.empty()) out.SetEmpty();
+    }
+};
 template <class K, class V, class H, class E, class A>
 struct Codec<std::unordered_map<K, V, H, E, A>> : Detail::MapCodec<std::unordered_map<K, V, H, E, A>> {};
 
