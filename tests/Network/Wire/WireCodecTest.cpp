@@ -279,13 +279,25 @@ TEST(WireRecordTest, DecodingErrorsNameTheProblemAndWhere) {
 }
 
 // Each element costs one input byte at least, but an element in memory may be kilobytes: a list
-// must not make its elements before their bytes have been read.
+// must not make its elements before their bytes have been read, nor take more memory than its
+// input allows.
 TEST(WireRecordTest, ListOfLargeRecordsIsNotAllocatedAheadOfItsElements) {
-    constexpr std::uint32_t count = 60000;  // ~245 MB of Bulky if made up front
-    std::vector<std::uint8_t> bytes = {0xDD, 0x00, 0x00, 0xEA, 0x60};
-    bytes.insert(bytes.end(), count, 0xC0);  // nil: not a valid value record
+    auto nils = [](std::uint32_t count) {
+        std::vector<std::uint8_t> bytes = {0xDD, static_cast<std::uint8_t>(count >> 24),
+                                           static_cast<std::uint8_t>(count >> 16), static_cast<std::uint8_t>(count >> 8),
+                                           static_cast<std::uint8_t>(count)};
+        bytes.insert(bytes.end(), count, 0xC0);  // nil: not a valid value record
+        return bytes;
+    };
+    // ~245 MB of Bulky for 60 KB of input: refused before any is made.
     Bulky::Made = 0;
-    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(bytes); }),
+    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(nils(60000)); }),
+              "decoding value needs more memory than its budget of " +
+                  std::to_string(Wire::MemoryBudget(60005)) + " bytes");
+    EXPECT_EQ(Bulky::Made, 0);
+    // Within the budget, the first element's error ends the read.
+    Bulky::Made = 0;
+    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(nils(500)); }),
               "typecode is null, struct not supported");
     EXPECT_LE(Bulky::Made, 2);
 
