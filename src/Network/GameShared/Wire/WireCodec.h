@@ -58,10 +58,13 @@ inline constexpr std::size_t MaxDecompressedSize = 256u * 1024u * 1024u;
 
 // What one read may allocate: MemoryBudgetFloor plus MemoryBudgetPerInputByte for each byte of the
 // plain (decompressed) input, at most MemoryBudgetCeiling. A record in memory is larger than on the
-// wire (a nil element is one byte, the record it stands for hundreds), so the budget follows the
-// input instead of the element count; real answers use a small part of it (see the budget tests).
+// wire (an empty array is one byte, the record it stands for kilobytes), so the budget follows the
+// input, not the element count. Real records take 5 to 12 bytes of memory per input byte (a list of
+// nearly empty progresses is the worst), so 64 leaves them a wide margin; the floor lets a small
+// answer hold a few large records; the ceiling (reached from 16 MB of plain input) still holds a
+// configuration root of 40 MB plain several times over. Checked by the budget tests.
 inline constexpr std::size_t MemoryBudgetFloor = 16u * 1024u * 1024u;
-inline constexpr std::size_t MemoryBudgetPerInputByte = 32;
+inline constexpr std::size_t MemoryBudgetPerInputByte = 64;
 inline constexpr std::size_t MemoryBudgetCeiling = 1024u * 1024u * 1024u;
 
 constexpr std::size_t MemoryBudget(std::size_t plainBytes) {
