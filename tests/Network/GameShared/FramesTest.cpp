@@ -109,9 +109,9 @@ TEST(FramesTest, ErrorAnswerBecomesExceptionWithCode) {
     const Case cases[] = {
         {"93 91 06 07 92 15 A4 70 6F 6F 72 DE AD", RpcErrorCode::NotEnoughResources, "poor"},
         {"93 91 06 07 92 15 C0", RpcErrorCode::NotEnoughResources,
-         "Exception of type 'GameShared::ExceptionWithCode' was thrown."},
+         "Exception of type 'GameShared.ExceptionWithCode' was thrown."},
         {"93 91 06 07 91 CC FA", static_cast<RpcErrorCode>(250),
-         "Exception of type 'GameShared::ExceptionWithCode' was thrown."},
+         "Exception of type 'GameShared.ExceptionWithCode' was thrown."},
     };
     for (const auto& c : cases) {
         try {
@@ -128,8 +128,10 @@ TEST(FramesTest, ErrorAnswerBecomesExceptionWithCode) {
 
 TEST(FramesTest, ExceptionTextFormsAndErrorPartFromAnyException) {
     const ExceptionWithCode known(RpcErrorCode::NotEnoughResources, "no blood");
-    EXPECT_EQ(known.ToString(), "NotEnoughResources: GameShared::ExceptionWithCode: no blood");
-    EXPECT_EQ(ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString().rfind("15: ", 0), 0u);
+    EXPECT_EQ(known.ToString(), "NotEnoughResources: GameShared.ExceptionWithCode: no blood");
+    // Type names are written with dots, in the text form and in the default message alike.
+    EXPECT_EQ(ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString(),
+              "15: GameShared.ExceptionWithCode: Exception of type 'GameShared.ExceptionWithCode' was thrown.");
 
     const RpcException fromCoded{ExceptionWithCode(RpcErrorCode::RoomIsFull, "full")};
     EXPECT_EQ(fromCoded.RpcErrorCode, RpcErrorCode::RoomIsFull);
