@@ -72,17 +72,45 @@ constexpr std::size_t MemoryBudget(std::size_t plainBytes) {
     return plainBytes >= limit ? MemoryBudgetCeiling : MemoryBudgetFloor + plainBytes * MemoryBudgetPerInputByte;
 }
 
-// Appends what the packer writes to a byte vector.
+// Appends what the packer writes to a byte vector. Made with ByteSink(out) it writes through at
+// once; made with Buffered(out) (as Serialize does) it gathers the packer's many small writes and
+// hands them to the vector in blocks: the bytes are in `out` after Flush() or destruction.
 class ByteSink {
 public:
     explicit ByteSink(std::vector<std::uint8_t>& out) : _out(&out) {}
+    static ByteSink Buffered(std::vector<std::uint8_t>& out) { return ByteSink(out, true); }
+    ByteSink(ByteSink&& other) noexcept : _out(other._out), _buffered(other._buffered) { other.Flush(); }
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+    ~ByteSink() { Flush(); }
+
     void write(const char* data, std::size_t size) {
+        if (_buffered && size <= sizeof(_buffer) - _used) {
+            if (size <= 16) {
+                for (std::size_t i = 0; i < size; ++i) _buffer[_used + i] = static_cast<std::uint8_t>(data[i]);
+            } else {
+                std::memcpy(_buffer + _used, data, size);
+            }
+            _used += size;
+            return;
+        }
+        Flush();
         const auto* p = reinterpret_cast<const std::uint8_t*>(data);
         _out->insert(_out->end(), p, p + size);
     }
+    void Flush() {
+        if (_used == 0) return;
+        _out->insert(_out->end(), _buffer, _buffer + _used);
+        _used = 0;
+    }
 
 private:
+    ByteSink(std::vector<std::uint8_t>& out, bool buffered) : _out(&out), _buffered(buffered) {}
+
     std::vector<std::uint8_t>* _out;
+    bool _buffered = false;
+    std::size_t _used = 0;
+    std::uint8_t _buffer[2048];
 };
 
 // msgpack-cxx's packer, plus float forms that stay floats (its pack_float writes 1.0f as the integer 1).
@@ -198,7 +226,8 @@ struct Codec<std::string> {
         }
         const std::string_view text = r.ReadStr();
         r.ChargeMemory(text.size());
-        out.assign(text.data(), text.size());
+        out.clear();
+        out.append(text.data(), text.size());
     }
 };
 
@@ -219,7 +248,8 @@ struct Codec<Text> {
         }
         const std::string_view text = r.ReadStr();
         r.ChargeMemory(text.size());
-        out = text;
+        out.SetEmpty();
+        out.append(text.data(), text.size());  // cheaper than a general assign into a fresh string
     }
 };
 
@@ -522,15 +552,17 @@ private:
 template <class T>
 void SerializeTo(std::vector<std::uint8_t>& out, const T& value, const SerializerOptions& options = DefaultOptions) {
     if (!options.Lz4BlockCompression) {
-        ByteSink sink(out);
+        ByteSink sink = ByteSink::Buffered(out);
         Packer packer(sink);
         Codec<T>::Write(packer, value);
         return;
     }
     std::vector<std::uint8_t> body;
-    ByteSink sink(body);
-    Packer packer(sink);
-    Codec<T>::Write(packer, value);
+    {
+        ByteSink sink = ByteSink::Buffered(body);
+        Packer packer(sink);
+        Codec<T>::Write(packer, value);
+    }
     Detail::AppendCompressed(out, body);
 }
 

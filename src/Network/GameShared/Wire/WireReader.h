@@ -21,6 +21,9 @@
 
 #include "Network/GameShared/Wire/WireTypes.h"
 
+// The cursor's few hot steps are inlined into every codec.
+#define WIRE_HOT [[gnu::always_inline]] inline
+
 namespace Wire {
 
 // Records nested deeper than this fail to decode.
@@ -54,22 +57,22 @@ public:
     std::size_t Offset() const { return static_cast<std::size_t>(_p - _begin); }
 
     // The next byte, not consumed.
-    std::uint8_t Peek() const {
+    WIRE_HOT std::uint8_t Peek() const {
         if (_p == _end) Detail::Malformed("unexpected end of data");
         return *_p;
     }
     // Consumes a nil when one comes.
-    bool TryNil() {
+    WIRE_HOT bool TryNil() {
         if (Peek() != 0xc0) return false;
         ++_p;
         return true;
     }
-    bool NextIsArray() const {
+    WIRE_HOT bool NextIsArray() const {
         const std::uint8_t b = Peek();
         return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd;
     }
 
-    bool ReadBool() {
+    WIRE_HOT bool ReadBool() {
         const std::uint8_t b = Peek();
         if (b == 0xc3 || b == 0xc2) {
             ++_p;
@@ -79,7 +82,7 @@ public:
     }
 
     template <class T>
-    void ReadInteger(T& out) {
+    WIRE_HOT void ReadInteger(T& out) {
         const std::uint8_t b = Peek();
         if (b < 0x80) {  // positive fixint, the common case
             ++_p;
@@ -103,7 +106,7 @@ public:
         }
     }
 
-    bool NextIsInteger() const {
+    WIRE_HOT bool NextIsInteger() const {
         const std::uint8_t b = Peek();
         return b < 0x80 || b >= 0xe0 || (b >= 0xcc && b <= 0xd3);
     }
@@ -113,7 +116,7 @@ public:
     // Any number, as a double (float 32 widened exactly).
     double ReadNumber();
 
-    std::string_view ReadStr() {
+    WIRE_HOT std::string_view ReadStr() {
         const std::uint8_t b = Peek();
         std::uint32_t n;
         if ((b & 0xe0) == 0xa0) {
@@ -146,17 +149,17 @@ public:
     Ext ReadExt(const char* expected);
 
     // An array header; a non-empty array enters one level of nesting, left by Leave(count).
-    std::uint32_t ReadArray() {
+    WIRE_HOT std::uint32_t ReadArray() {
         const std::uint32_t n = ReadHeader(0x90, 0xdc, "array");
         Enter(n, n);
         return n;
     }
-    std::uint32_t ReadMap() {
+    WIRE_HOT std::uint32_t ReadMap() {
         const std::uint32_t n = ReadHeader(0x80, 0xde, "map");
         Enter(n, 2ull * n);
         return n;
     }
-    void Leave(std::uint32_t count) {
+    WIRE_HOT void Leave(std::uint32_t count) {
         if (count != 0) --_depth;
     }
 
@@ -164,7 +167,7 @@ public:
     void Skip(std::uint32_t count = 1);
 
     // Charges `bytes` of memory that reading is about to allocate; past the budget the read fails.
-    void ChargeMemory(std::uint64_t bytes) {
+    WIRE_HOT void ChargeMemory(std::uint64_t bytes) {
         if (bytes > _memoryLeft) OverBudget();
         _memoryLeft -= static_cast<std::size_t>(bytes);
     }
@@ -174,20 +177,20 @@ public:
     [[noreturn]] void WrongType(const char* expected) const;
 
 private:
-    const std::uint8_t* Take(std::size_t n) {
+    WIRE_HOT const std::uint8_t* Take(std::size_t n) {
         if (static_cast<std::size_t>(_end - _p) < n) Detail::Malformed("unexpected end of data");
         const std::uint8_t* at = _p;
         _p += n;
         return at;
     }
-    std::uint32_t Length(int width) {
+    WIRE_HOT std::uint32_t Length(int width) {
         const std::uint8_t* q = Take(static_cast<std::size_t>(width));
         std::uint32_t n = 0;
         for (int k = 0; k < width; ++k) n = (n << 8) | q[k];
         return n;
     }
     // An array or map length: fix form (`fix` | n), then the 16- and 32-bit forms from `wide`.
-    std::uint32_t ReadHeader(std::uint8_t fix, std::uint8_t wide, const char* expected) {
+    WIRE_HOT std::uint32_t ReadHeader(std::uint8_t fix, std::uint8_t wide, const char* expected) {
         const std::uint8_t b = Peek();
         if ((b & 0xf0) == fix) {
             ++_p;
@@ -197,7 +200,7 @@ private:
         ++_p;
         return Length(b == wide ? 2 : 4);
     }
-    void Enter(std::uint32_t count, std::uint64_t elements) {
+    WIRE_HOT void Enter(std::uint32_t count, std::uint64_t elements) {
         if (elements > _elementsLeft) Detail::Malformed("array or map length exceeds the input");
         _elementsLeft -= static_cast<std::size_t>(elements);
         if (count != 0 && ++_depth > MaxNestingDepth) NestingTooDeep();
@@ -218,3 +221,5 @@ private:
 };
 
 }  // namespace Wire
+
+#undef WIRE_HOT
