@@ -49,7 +49,7 @@ struct Rich {
     Wire::DateTime At{};
     Wire::TimeSpan For{};
     std::vector<std::shared_ptr<Option>> Options;
-    std::map<std::string, std::uint32_t> Counts;
+    Wire::Map<Wire::Text, std::uint32_t> Counts;
     Wire::Value Any;
     std::optional<double> Score;
     char16_t Letter{};
@@ -59,10 +59,12 @@ struct Rich {
     WireSample::Kind Kind{};
     Wire::List<Wire::Text> Tags;
     std::optional<Leaf> Maybe;
+    Wire::ByteBlock Blob;
+    std::map<std::string, std::int32_t> Plain;
 };
 WIRE_RECORD(Rich, (0, Id), (1, Title), (2, Leaves), (3, Reference), (5, Owner), (6, At), (7, For), (8, Options),
             (9, Counts), (10, Any), (11, Score), (12, Letter), (13, Small), (14, Big), (15, Flag), (16, Kind),
-            (17, Tags), (19, Maybe));
+            (17, Tags), (19, Maybe), (20, Blob), (21, Plain));
 
 inline Rich MakeRich() {
     Rich r;
@@ -90,6 +92,8 @@ inline Rich MakeRich() {
     r.Kind = Kind::Second;
     r.Tags = {"a", "bb", "ccc"};
     r.Maybe = Leaf{"maybe", 3.0f};
+    r.Blob.Bytes = {0xde, 0xad};
+    r.Plain = {{"x", -1}};
     return r;
 }
 
