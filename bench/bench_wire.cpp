@@ -142,7 +142,7 @@ struct Filler {
             v = static_cast<T>(Seed * 37 % 120 + (Seed % 5 == 0 ? 1000 : 0));
         } else if constexpr (std::is_floating_point_v<T>) {
             v = static_cast<T>(Seed) * static_cast<T>(0.37);
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Wire::Text>) {
             v = "static_id_" + std::to_string(Seed);
         } else if constexpr (std::is_same_v<T, Wire::DateTime>) {
             v = Wire::DateTime{Wire::TimeSpan{17'500'000'000'000'000LL + Seed * 10'000'000LL}};

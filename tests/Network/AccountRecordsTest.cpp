@@ -9,6 +9,7 @@
 #include "Network/GameShared/Cheat/Rpc/TestRequest.h"
 #include "Network/GameShared/Global/Rpc/GetAllAuthIdsResponse.h"
 #include "Network/GameShared/Global/Rpc/GetGlobalStatisticsResponse.h"
+#include "Network/GameShared/Global/Rpc/LinkDeviceIdRequest.h"
 #include "Network/GameShared/Global/Rpc/SetUserGameRatingRequest.h"
 #include "Network/GameShared/MessageHeader.h"
 #include "Network/GameShared/Temp/Rpc/TempSetMaxHealthRequest.h"
@@ -40,6 +41,28 @@ std::vector<GoldenCase> Cases() {
     // The rating is one unsigned byte: 200 needs uint 8.
     cases.push_back(Golden("GameRatingByte", Global::SetUserGameRatingRequest{200}, Hand({0x91, 0xCC, 0xC8})));
     cases.push_back(Golden("AllAuthIds", Global::GetAllAuthIdsResponse{{"a", "bc"}}, Hand({0x91, 0x92, "a", "bc"})));
+    // Nil, empty and filled stay apart for a list and a text, both ways; an element may be nil too.
+    cases.push_back(Golden("AllAuthIdsNil", Global::GetAllAuthIdsResponse{}, Hand({0x91, 0xC0}),
+                           [](const Global::GetAllAuthIdsResponse& r) { EXPECT_TRUE(r.AuthIds.IsNil()); }));
+    cases.push_back(Golden("AllAuthIdsEmpty", Global::GetAllAuthIdsResponse{Wire::List<Wire::Text>::Empty()},
+                           Hand({0x91, 0x90}), [](const Global::GetAllAuthIdsResponse& r) {
+                               EXPECT_FALSE(r.AuthIds.IsNil());
+                               EXPECT_TRUE(r.AuthIds.empty());
+                           }));
+    cases.push_back(Golden("AllAuthIdsNilAndEmptyElements", Global::GetAllAuthIdsResponse{{Wire::Text(), Wire::Text("")}},
+                           Hand({0x91, 0x92, 0xC0, ""}), [](const Global::GetAllAuthIdsResponse& r) {
+                               ASSERT_EQ(r.AuthIds.size(), 2u);
+                               EXPECT_TRUE(r.AuthIds[0].IsNil());
+                               EXPECT_FALSE(r.AuthIds[1].IsNil());
+                           }));
+    cases.push_back(Golden("LinkDeviceNil", Global::LinkDeviceIdRequest{}, Hand({0x91, 0xC0}),
+                           [](const Global::LinkDeviceIdRequest& r) { EXPECT_TRUE(r.DeviceId.IsNil()); }));
+    cases.push_back(Golden("LinkDeviceEmpty", Global::LinkDeviceIdRequest{""}, Hand({0x91, ""}),
+                           [](const Global::LinkDeviceIdRequest& r) {
+                               EXPECT_FALSE(r.DeviceId.IsNil());
+                               EXPECT_EQ(r.DeviceId, "");
+                           }));
+    cases.push_back(Golden("LinkDeviceFilled", Global::LinkDeviceIdRequest{"dev-1"}, Hand({0x91, "dev-1"})));
     // 2^32 seconds no longer fits the 32-bit timestamp: the 64-bit form.
     cases.push_back(Golden("ServerTime64BitTimestamp", User::Rpc::GetServerTimeResponse{AtSeconds(0x100000000)},
                            Hand({0x91, 0xD7, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00})));

@@ -71,20 +71,20 @@ std::vector<GoldenCase> Cases() {
 
     // Localized texts: parameters are unions with the five-byte case key.
     cases.push_back(Golden("TextWithoutParameters", TextWithParameters("mail/t"), Hand({0x92, "mail/t", 0xC0}),
-                           [](const TextWithParameters& t) { EXPECT_FALSE(t.Parameters.has_value()); }));
+                           [](const TextWithParameters& t) { EXPECT_TRUE(t.Parameters.IsNil()); }));
     cases.push_back(Golden("TextWithStringParameter", TextWithParameters("k", std::string("Ann")),
                            Hand({0x92, "k", 0x91, 0x92, 0xD2, 0x00, 0x00, 0x00, 0x00, 0x92, 0xC0, "Ann"}),
                            [](const TextWithParameters& t) {
-                               ASSERT_TRUE(t.Parameters && t.Parameters->size() == 1);
-                               auto p = std::dynamic_pointer_cast<StringTextParameter>(t.Parameters->front());
+                               ASSERT_EQ(t.Parameters.size(), 1u);
+                               auto p = std::dynamic_pointer_cast<StringTextParameter>(t.Parameters.front());
                                ASSERT_NE(p, nullptr);
                                EXPECT_EQ(p->Value, "Ann");
                            }));
     cases.push_back(Golden("TextWithIntParameter", TextWithParameters("k", 7),
                            Hand({0x92, "k", 0x91, 0x92, 0xD2, 0x00, 0x00, 0x00, 0x01, 0x92, 0xC0, 0x07}),
                            [](const TextWithParameters& t) {
-                               ASSERT_TRUE(t.Parameters && t.Parameters->size() == 1);
-                               auto p = std::dynamic_pointer_cast<IntTextParameter>(t.Parameters->front());
+                               ASSERT_EQ(t.Parameters.size(), 1u);
+                               auto p = std::dynamic_pointer_cast<IntTextParameter>(t.Parameters.front());
                                ASSERT_NE(p, nullptr);
                                EXPECT_EQ(p->Value, 7);
                            }));
@@ -92,8 +92,8 @@ std::vector<GoldenCase> Cases() {
         TextWithParameters mixed("k", std::string("x"));
         auto number = std::make_shared<IntTextParameter>();
         number->Value = -1;
-        mixed.Parameters->push_back(number);
-        mixed.Parameters->push_back(nullptr);
+        mixed.Parameters.push_back(number);
+        mixed.Parameters.push_back(nullptr);
         cases.push_back(Golden("TextWithMixedParameters", mixed,
                                Hand({0x92, "k", 0x93, 0x92, 0xD2, 0x00, 0x00, 0x00, 0x00, 0x92, 0xC0, "x", 0x92, 0xD2, 0x00,
                                      0x00, 0x00, 0x01, 0x92, 0xC0, 0xFF, 0xC0})));
@@ -117,7 +117,7 @@ std::vector<GoldenCase> Cases() {
                                }));
         MailRpc::GetMailResponse page{{MailMessageDto{1, {}, false, false, AtSeconds(0)}}};
         cases.push_back(Golden("GetMailResponseMailWithoutReward", page,
-                               Hand({0x91, 0x91, 0x95, 0x01, 0x95, 0x00, 0x92, 0xA0, 0xC0, 0x92, 0xA0, 0xC0, 0xD6, 0xFF, 0x00,
+                               Hand({0x91, 0x91, 0x95, 0x01, 0x95, 0x00, 0x92, 0xC0, 0xC0, 0x92, 0xC0, 0xC0, 0xD6, 0xFF, 0x00,
                                      0x00, 0x00, 0x00, 0xC0, 0xC2, 0xC2, 0xD6, 0xFF, 0x00, 0x00, 0x00, 0x00}),
                                [](const MailRpc::GetMailResponse& r) {
                                    ASSERT_EQ(r.Messages.size(), 1u);
@@ -146,11 +146,11 @@ TEST(ChatMailRecordsTest, TextParameterKeyInAnyIntegerFormAndUnknownCasesReadAsA
     // Case key 1 as a positive fixint, then case key 7 that names no case.
     const Bytes bytes = Hand({0x92, "k", 0x92, 0x92, 0x01, 0x92, 0xC0, 0x05, 0x92, 0x07, 0x91, 0x01});
     const auto text = Wire::Deserialize<TextWithParameters>(bytes);
-    ASSERT_TRUE(text.Parameters && text.Parameters->size() == 2);
-    auto number = std::dynamic_pointer_cast<IntTextParameter>((*text.Parameters)[0]);
+    ASSERT_EQ(text.Parameters.size(), 2u);
+    auto number = std::dynamic_pointer_cast<IntTextParameter>(text.Parameters[0]);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->Value, 5);
-    EXPECT_EQ((*text.Parameters)[1], nullptr);
+    EXPECT_EQ(text.Parameters[1], nullptr);
 }
 
 TEST(ChatMailRecordsTest, MalformedRecordsFailToRead) {

@@ -31,7 +31,7 @@ DungeonDto Run() {
 
 // Array of 7 with nil at key 5.
 Bytes RunBytes() {
-    return Hand({0x97, "d1", 0x92, "s1", "s2", 0x90, 0xD6, 0xFF, 0x65, 0x53, 0xF1, 0x00, 0xC2, 0xC0, 0x91, "e1"});
+    return Hand({0x97, "d1", 0x92, "s1", "s2", 0xC0, 0xD6, 0xFF, 0x65, 0x53, 0xF1, 0x00, 0xC2, 0xC0, 0x91, "e1"});
 }
 
 Bytes Cat(Bytes a, const Bytes& b) {
@@ -56,7 +56,7 @@ std::vector<GoldenCase> Cases() {
                            TakeDungeonStationAdRewardRequest{"d1", "s1", GameShared::User::Data::AdWatchedData{"u", "ad"}},
                            Hand({0x93, "d1", "s1", 0x92, "u", "ad"})));
     cases.push_back(Golden("NoDungeonEvent", TryGetDungeonEventResponse{}, Hand({0x91, 0xC0}),
-                           [](const TryGetDungeonEventResponse& r) { EXPECT_FALSE(r.DungeonEventId.has_value()); }));
+                           [](const TryGetDungeonEventResponse& r) { EXPECT_TRUE(r.DungeonEventId.IsNil()); }));
     cases.push_back(Golden("DungeonEventMet", TryGetDungeonEventResponse{"ev"}, Hand({0x91, "ev"})));
 
     {

@@ -47,7 +47,7 @@ std::vector<GoldenCase> LocationCases() {
         "LocationProgressDto", SampleProgress(),
         Hand({0x9D,
               0x91, 0x95, "e1", 0x01, 0x01, 0x01, 0x01,            // 0 Enemies
-              0x90, 0x90, 0x90, 0x90,                              // 1-4
+              0xC0, 0xC0, 0xC0, 0xC0,                              // 1-4
               0xC0,                                                // 5 gap
               0x91, 0x93, "q1", 0x93, 0x01, 0x01, 0xC3, 0xC2,      // 6 QuestPersistence
               0xC3,                                                // 7 LocationCompleted
@@ -70,7 +70,7 @@ std::vector<GoldenCase> LocationCases() {
 
     // A location never visited: every list empty, position and checkpoint nil.
     cases.push_back(Golden("GetLocationProgressResponseEmpty", Rpc::GetLocationProgressResponse{},
-                           Hand({0x91, 0x9D, 0x90, 0x90, 0x90, 0x90, 0x90, 0xC0, 0x90, 0xC2, 0xC0, 0x00, 0x90, 0x90,
+                           Hand({0x91, 0x9D, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC2, 0xC0, 0x00, 0xC0, 0xC0,
                                  0xC0})));
 
     // Three entries, nil at key 1.
@@ -121,9 +121,9 @@ std::vector<GoldenCase> LocationCases() {
 
     cases.push_back(Golden("SetLocationDialogRequestWithoutBlood",
                            Rpc::SetLocationDialogRequest{"l", "d", std::nullopt, {}, {{"g", 300}}},
-                           Hand({0x95, "l", "d", 0xC0, 0x90, 0x91, 0x92, "g", 0xCD, 0x01, 0x2C})));
+                           Hand({0x95, "l", "d", 0xC0, 0xC0, 0x91, 0x92, "g", 0xCD, 0x01, 0x2C})));
     cases.push_back(Golden("SetLocationDialogRequestWithBlood", Rpc::SetLocationDialogRequest{"l", "d", 5u, {}, {}},
-                           Hand({0x95, "l", "d", 0x05, 0x90, 0x90}),
+                           Hand({0x95, "l", "d", 0x05, 0xC0, 0xC0}),
                            [](const Rpc::SetLocationDialogRequest& r) { EXPECT_EQ(r.SpendBlood, 5u); }));
     cases.push_back(Golden("FailLocationBattleRequest", Rpc::FailLocationBattleRequest{"l", "e", 70000, 2},
                            Hand({0x94, "l", "e", 0xCE, 0x00, 0x01, 0x11, 0x70, 0x02})));

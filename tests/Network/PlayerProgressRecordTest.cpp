@@ -224,9 +224,11 @@ TEST(PlayerProgressRecordTest, WritesAllSixtyThreeEntriesWithNilOptionals) {
     const msgpack::object& o = handle.get();
     ASSERT_EQ(o.type, msgpack::type::ARRAY);
     ASSERT_EQ(o.via.array.size, 63u);
-    // Gaps and the empty optionals (Clan, Gender, Customization, Sect, Dungeon, NextScenario,
-    // UserGameRating, PlayerProfileStatus, TrophyRoad) are nil; nothing else is.
-    const std::vector<int> nilKeys = {1, 2, 3, 5, 6, 14, 15, 16, 26, 27, 30, 35, 36, 37, 38, 42, 44, 48, 49, 52, 55, 58};
+    // Gaps, the empty optionals (Clan, Gender, Customization, Sect, Dungeon, NextScenario,
+    // UserGameRating, PlayerProfileStatus, TrophyRoad) and the texts and lists never set (ProgressId,
+    // ImageId, Name, AvatarId and the seven lists) are nil; nothing else is.
+    const std::vector<int> nilKeys = {0,  1,  2,  3,  4,  5,  6,  8,  14, 15, 16, 17, 20, 21, 26, 27, 30,
+                                      35, 36, 37, 38, 40, 41, 42, 43, 44, 47, 48, 49, 52, 55, 57, 58};
     for (std::uint32_t k = 0; k < 63; ++k) {
         const bool expectNil = std::find(nilKeys.begin(), nilKeys.end(), static_cast<int>(k)) != nilKeys.end();
         EXPECT_EQ(o.via.array.ptr[k].type == msgpack::type::NIL, expectNil) << "key " << k;
@@ -263,8 +265,8 @@ std::vector<GoldenCase> ProgressCases() {
     std::vector<GoldenCase> cases;
     // Nil at keys 3, 4, 5 and 8.
     cases.push_back(Golden("InventoryDtoEmpty", Data::InventoryDto{},
-                           Hand({0x9F, 0x90, 0x90, 0x90, 0xC0, 0xC0, 0xC0, 0x90, 0x90, 0xC0, 0x90, 0x00, 0x90, 0x90,
-                                 0x90, 0x90})));
+                           Hand({0x9F, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0xC0, 0xC0,
+                                 0xC0, 0xC0})));
     // Nil at keys 0, 1 and 2.
     Data::SkillsDto skills{{{"bite", 1}}, {{"main", {{"fang", 3}}, Config::DeckType::Location}}, -1, 2};
     cases.push_back(Golden("SkillsDto", skills,
@@ -273,7 +275,7 @@ std::vector<GoldenCase> ProgressCases() {
     // Nil at keys 4, 5, 9 and 10; the empty optionals nil too.
     cases.push_back(Golden("SubscriptionDataDtoEmpty", Data::SubscriptionDataDto{},
                            Hand({0x9D, 0xC0, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0xCB, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                 0x00, 0x00, 0xC0, 0x90, 0xC0, 0xC0, 0x00, 0x00})));
+                                 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0x00})));
     Data::SubscriptionDataDto vip;
     vip.ActiveSubscription = Data::SubscriptionInfoDto{"t", Data::ClientDeviceType::Web, Data::VipCategory::Diamond, -3};
     vip.LastVipActiveDayNumber = 70000;
@@ -281,7 +283,7 @@ std::vector<GoldenCase> ProgressCases() {
     vip.ZylTokens = -2.0;
     cases.push_back(Golden("SubscriptionDataDto", vip,
                            Hand({0x9D, 0x94, "t", 0x03, 0x02, 0xFD, 0xCE, 0x00, 0x01, 0x11, 0x70, 0x00, 0x00, 0xC0,
-                                 0xC0, 0xCB, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x90, 0xC0, 0xC0,
+                                 0xC0, 0xCB, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0,
                                  0x00, 0x00})));
     cases.push_back(Golden("DailyCheckInDtoBeforeFirst", Data::DailyCheckInDto{}, Hand({0x92, 0xC0, 0xC0})));
     cases.push_back(Golden("DailyCheckInDto", Data::DailyCheckInDto{300u, -1}, Hand({0x92, 0xCD, 0x01, 0x2C, 0xFF})));

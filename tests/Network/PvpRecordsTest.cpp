@@ -29,7 +29,7 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 
 // Every list empty, nil at key 2.
 Bytes DefaultPlayerBytes() {
-    return Hand({0x9F, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0x90, 0x90, 0x90, 0x90, 0x90, 0x90, 0x90, 0x00, 0x90});
+    return Hand({0x9F, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0xC0});
 }
 
 Data::PvpPlayer SamplePlayer() {
@@ -63,11 +63,11 @@ std::vector<GoldenCase> PvpCases() {
 
     // 15 entries, nil at key 2.
     cases.push_back(Golden("PvpPlayer", SamplePlayer(),
-                           Hand({0x9F, 0x01, 0x64, 0xC0, 0x05, 0x00, 0x00, 0x90,
+                           Hand({0x9F, 0x01, 0x64, 0xC0, 0x05, 0x00, 0x00, 0xC0,
                                  0x91, 0x92, 0x92, 0x02, 0xFD, 0x01,              // 7 SpeedModifier
-                                 0x90, 0x90, 0x90,                                // 8-10
+                                 0xC0, 0xC0, 0xC0,                                // 8-10
                                  0x91, 0x92, 0x91, 0x01, 0x04,                    // 11 StunModifier
-                                 0x90,                                            // 12 LostControl
+                                 0xC0,                                            // 12 LostControl
                                  0xD1, 0xFF, 0x38,                                // 13 TempDefence -200 (int 16)
                                  0x91, 0x92, 0x92, 0x02, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0x03}),  // 14 IgnoreDamage
                            [](const Data::PvpPlayer& p) {
@@ -82,7 +82,7 @@ std::vector<GoldenCase> PvpCases() {
     // 13 entries, keys 2 to 11 nil; 30 s left.
     Data::PvpFullData full{{}, std::chrono::seconds(30), 7};
     cases.push_back(Golden("GetPvpFullDataResponse", Rpc::GetPvpFullDataResponse{full},
-                           Hand({0x91, 0x9D, 0x90, 0xCE, 0x11, 0xE1, 0xA3, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
+                           Hand({0x91, 0x9D, 0xC0, 0xCE, 0x11, 0xE1, 0xA3, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
                                  0xC0, 0xC0, 0xC0, 0xC0, 0x07}),
                            [](const Rpc::GetPvpFullDataResponse& r) {
                                ASSERT_TRUE(r.ActivePvp.has_value());
@@ -146,14 +146,14 @@ std::vector<GoldenCase> PvpCases() {
     first.RoomPlayerInfo.Name = "A";
     first.RoomPlayerInfo.RivuruvId = 9;
     first.DeckPvp = {{"fang", 3}};
-    const auto infoBytes = [](const char* name, int id) {
-        return Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, name, 0x00, 0x91, 0x90, 0x00, 0x00, "", 0xC0, 0x00,
-                     0xC0, id, 0x90});
+    const auto infoBytes = [](GoldenRecords::Piece name, int id) {
+        return Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, name, 0x00, 0x91, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0x00,
+                     0xC0, id, 0xC0});
     };
     cases.push_back(Golden("PvpStartedMessage",
                            Message::PvpStartedMessage{MessageHeader(MessageId::PvpStartedMessage), first, {}},
                            Concat({Hand({0x93, 0x91, 0x1E, 0x92}), infoBytes("A", 9), Hand({0x91, 0x92, "fang", 0x03}),
-                                   Hand({0x92}), infoBytes("", 0), Hand({0x90})}),
+                                   Hand({0x92}), infoBytes(0xC0, 0), Hand({0xC0})}),
                            [](const Message::PvpStartedMessage& m) {
                                EXPECT_EQ(m.First.RoomPlayerInfo.RivuruvId, 9);
                                EXPECT_EQ(m.First.DeckPvp, std::vector<Config::SkillId>{Config::SkillId("fang", 3)});

@@ -248,8 +248,8 @@ std::vector<GoldenCase> RoomCases() {
     second.Name = "B";
     cases.push_back(Golden("GetRoomPlayersInfoResponse", Rpc::GetRoomPlayersInfoResponse{{info, second}},
                            Concat({Hand({0x91, 0x92}), infoBytes,
-                                   Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, "B", 0x00, 0x91, 0x90, 0x00,
-                                         0x00, "", 0xC0, 0x00, 0xC0, 0x00, 0x90})}),
+                                   Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, "B", 0x00, 0x91, 0xC0, 0x00,
+                                         0x00, 0xC0, 0xC0, 0x00, 0xC0, 0x00, 0xC0})}),
                            [](const Rpc::GetRoomPlayersInfoResponse& r) {
                                ASSERT_EQ(r.RoomPlayersInfo.size(), 2u);
                                EXPECT_EQ(r.RoomPlayersInfo[0].Name, "Ann");

@@ -12,7 +12,7 @@ namespace GameShared {
 struct AuthorizeWebsocket {
     MessageHeader Header;
     std::optional<std::string> Cookie;  // the access token; absent when none is stored
-    std::string DeviceName;
+    Wire::Text DeviceName;
 
     AuthorizeWebsocket() = default;
     AuthorizeWebsocket(std::optional<std::string> cookie, std::string deviceName)

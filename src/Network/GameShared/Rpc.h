@@ -17,7 +17,7 @@ namespace GameShared {
 // Filled by the sender; followed in the frame by the request record.
 struct RpcRequest {
     GameShared::MessageHeader MessageHeader;
-    std::string CommandName;
+    Wire::Text CommandName;
     std::int32_t CallNumber{};
     bool UseCompression{};
 };

@@ -30,8 +30,10 @@ Body BodyOfSize(std::size_t size) {
 }
 
 using WireSample::Lz4Block;
+using WireSample::Chunked;
 
 std::vector<std::uint8_t> AnswerHead(std::int32_t callNumber) { return Wire::Serialize(RpcResponse(callNumber)); }
+
 
 }  // namespace
 
@@ -107,9 +109,9 @@ TEST(FramesTest, ErrorAnswerBecomesExceptionWithCode) {
     const Case cases[] = {
         {"93 91 06 07 92 15 A4 70 6F 6F 72 DE AD", RpcErrorCode::NotEnoughResources, "poor"},
         {"93 91 06 07 92 15 C0", RpcErrorCode::NotEnoughResources,
-         "Exception of type 'GameShared::ExceptionWithCode' was thrown."},
+         "Exception of type 'GameShared.ExceptionWithCode' was thrown."},
         {"93 91 06 07 91 CC FA", static_cast<RpcErrorCode>(250),
-         "Exception of type 'GameShared::ExceptionWithCode' was thrown."},
+         "Exception of type 'GameShared.ExceptionWithCode' was thrown."},
     };
     for (const auto& c : cases) {
         try {
@@ -126,8 +128,10 @@ TEST(FramesTest, ErrorAnswerBecomesExceptionWithCode) {
 
 TEST(FramesTest, ExceptionTextFormsAndErrorPartFromAnyException) {
     const ExceptionWithCode known(RpcErrorCode::NotEnoughResources, "no blood");
-    EXPECT_EQ(known.ToString(), "NotEnoughResources: GameShared::ExceptionWithCode: no blood");
-    EXPECT_EQ(ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString().rfind("15: ", 0), 0u);
+    EXPECT_EQ(known.ToString(), "NotEnoughResources: GameShared.ExceptionWithCode: no blood");
+    // Type names are written with dots, in the text form and in the default message alike.
+    EXPECT_EQ(ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString(),
+              "15: GameShared.ExceptionWithCode: Exception of type 'GameShared.ExceptionWithCode' was thrown.");
 
     const RpcException fromCoded{ExceptionWithCode(RpcErrorCode::RoomIsFull, "full")};
     EXPECT_EQ(fromCoded.RpcErrorCode, RpcErrorCode::RoomIsFull);
@@ -176,9 +180,13 @@ TEST(FramesTest, WriterCompressesFromSixtyFourBytesOn) {
 TEST(FramesTest, FlaggedAnswerReadsEveryBodyForm) {
     const Body big = BodyOfSize(300);
     const auto plain = Wire::Serialize(big);
+    const std::size_t cut = plain.size() / 3;
     const std::vector<std::uint8_t> forms[] = {
         plain,                                          // the server may leave it plain
         Wire::Serialize(big, Wire::CompressedOptions),  // wrapped
+        Chunked({{plain.begin(), plain.begin() + static_cast<long>(cut)},
+                 {plain.begin() + static_cast<long>(cut), plain.end()}}),
+        Chunked({plain}),
     };
     for (const auto& form : forms) {
         const auto frame = Concat(AnswerHead(4), form);
@@ -206,6 +214,13 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
     auto lengthHeader = [](std::size_t n) {
         return std::vector<std::uint8_t>{0xD2, 0, 0, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
     };
+    auto chunkedWithLength = [&](std::size_t n) {
+        std::vector<std::uint8_t> out = Hex("92 C7 05 62");
+        out.insert(out.end(), {0xD2, 0, 0, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+        out.insert(out.end(), {0xC5, static_cast<std::uint8_t>(block.size() >> 8), static_cast<std::uint8_t>(block.size())});
+        out.insert(out.end(), block.begin(), block.end());
+        return Concat(AnswerHead(1), out);
+    };
     std::vector<std::uint8_t> corrupt(block.begin(), block.end() - 3);
     corrupt[corrupt.size() / 2] ^= 0xFF;
     struct Case {
@@ -220,10 +235,22 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
         {"negative length", single({0xD2, 0xFF, 0xFF, 0xFF, 0xFF}, block), "compressed body declares an invalid length"},
         {"no length", single({0xA1, 0x61}, block), "compressed body has no length"},
         {"corrupt block", single(lengthHeader(plain.size()), corrupt), "corrupt LZ4 block"},
-        // Only extension 99 is the compressed form; any other value is read as the record itself.
+        // Only extension 99, or an array led by extension 98, is compressed; any other value is the record.
         {"other extension", Concat(AnswerHead(1), Hex("D4 62 01")), "expected array, got ext"},
-        {"array led by an extension", Concat(AnswerHead(1), Hex("92 D4 62 01 C4 01 00")),
+        {"array led by another extension", Concat(AnswerHead(1), Hex("92 D4 61 01 C4 01 00")),
          "expected str, got ext"},
+        {"chunk shorter than its length", chunkedWithLength(plain.size() + 1), "corrupt LZ4 block"},
+        {"chunk longer than its length", chunkedWithLength(plain.size() - 1), "corrupt LZ4 block"},
+        {"more lengths than chunks", Concat(AnswerHead(1), Hex("92 D5 62 05 05 C4 06 50 92 A2 6F 6B 03")),
+         "compressed body has more chunk lengths than chunks"},
+        {"more chunks than lengths", Concat(AnswerHead(1), Hex("93 D4 62 05 C4 06 50 92 A2 6F 6B 03 C4 01 00")),
+         "compressed body has more chunks than chunk lengths"},
+        {"chunk not a bin", Concat(AnswerHead(1), Hex("92 D4 62 05 A6 50 92 A2 6F 6B 03")), "expected bin, got str"},
+        {"chunk with absurd length", Concat(AnswerHead(1), Hex("92 C7 05 62 D2 7F FF FF FF C4 01 00")),
+         "compressed body declares an invalid length"},
+        {"chunk with negative length", Concat(AnswerHead(1), Hex("92 D4 62 FF C4 01 00")),
+         "compressed body declares an invalid length"},
+        {"chunk lengths not integers", Concat(AnswerHead(1), Hex("92 D4 62 C0 C4 01 00")), "compressed body has no length"},
     };
     for (const auto& c : cases) {
         try {
@@ -232,5 +259,31 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
         } catch (const Wire::WireDecodeException& e) {
             EXPECT_EQ(e.Reason(), c.reason) << c.name;
         }
+    }
+}
+
+// Hand-written compressed bodies of Body{"ok", 3} (plain 92 A2 6F 6B 03); each LZ4 block here is one
+// literal run: a token with the literal count in its high nibble, then the bytes.
+TEST(FramesTest, CompressedFormsReadFromTheirExactBytes) {
+    struct Case {
+        const char* name;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"single block, int 32 length", "C7 0B 63 D2 00 00 00 05 50 92 A2 6F 6B 03"},
+        {"single block, fixint length", "C7 07 63 05 50 92 A2 6F 6B 03"},
+        {"single block, uint 16 length", "C7 09 63 CD 00 05 50 92 A2 6F 6B 03"},
+        {"single block, uint 64 length", "C7 0F 63 CF 00 00 00 00 00 00 00 05 50 92 A2 6F 6B 03"},
+        {"two chunks", "93 D5 62 03 02 C4 04 30 92 A2 6F C4 03 20 6B 03"},
+        {"one chunk, int 32 length", "92 C7 05 62 D2 00 00 00 05 C4 06 50 92 A2 6F 6B 03"},
+        {"empty chunk between", "94 C7 03 62 03 00 02 C4 04 30 92 A2 6F C4 01 00 C4 03 20 6B 03"},
+    };
+    for (const auto& c : cases) {
+        const auto frame = Concat(AnswerHead(2), Hex(c.body));
+        const auto body = Frames::ReadAnswer<Body>(frame, true);
+        EXPECT_EQ(body.Text, "ok") << c.name;
+        EXPECT_EQ(body.Number, 3) << c.name;
+        // Unflagged, neither form is a record.
+        EXPECT_THROW(Frames::ReadAnswer<Body>(frame, false), Wire::WireDecodeException) << c.name;
     }
 }

@@ -19,7 +19,7 @@
 namespace WireSample {
 
 struct Leaf {
-    std::string Name;
+    Wire::Text Name;
     float Weight{};
 };
 WIRE_RECORD(Leaf, (0, Name), (1, Weight));
@@ -42,14 +42,14 @@ enum class Kind : std::uint8_t { First = 1, Second = 2 };
 
 struct Rich {
     std::int32_t Id{};
-    std::optional<std::string> Title;
-    std::vector<Leaf> Leaves;
+    Wire::Text Title;
+    Wire::List<Leaf> Leaves;
     std::shared_ptr<Leaf> Reference;
     Wire::Guid Owner;
     Wire::DateTime At{};
     Wire::TimeSpan For{};
     std::vector<std::shared_ptr<Option>> Options;
-    std::map<std::string, std::uint32_t> Counts;
+    Wire::Map<Wire::Text, std::uint32_t> Counts;
     Wire::Value Any;
     std::optional<double> Score;
     char16_t Letter{};
@@ -57,12 +57,14 @@ struct Rich {
     std::int64_t Big{};
     bool Flag{};
     WireSample::Kind Kind{};
-    std::vector<std::string> Tags;
+    Wire::List<Wire::Text> Tags;
     std::optional<Leaf> Maybe;
+    Wire::ByteBlock Blob;
+    std::map<std::string, std::int32_t> Plain;
 };
 WIRE_RECORD(Rich, (0, Id), (1, Title), (2, Leaves), (3, Reference), (5, Owner), (6, At), (7, For), (8, Options),
             (9, Counts), (10, Any), (11, Score), (12, Letter), (13, Small), (14, Big), (15, Flag), (16, Kind),
-            (17, Tags), (19, Maybe));
+            (17, Tags), (19, Maybe), (20, Blob), (21, Plain));
 
 inline Rich MakeRich() {
     Rich r;
@@ -90,6 +92,8 @@ inline Rich MakeRich() {
     r.Kind = Kind::Second;
     r.Tags = {"a", "bb", "ccc"};
     r.Maybe = Leaf{"maybe", 3.0f};
+    r.Blob.Bytes = {0xde, 0xad};
+    r.Plain = {{"x", -1}};
     return r;
 }
 
@@ -98,6 +102,27 @@ inline std::vector<std::uint8_t> Lz4Block(const std::vector<std::uint8_t>& plain
     const int n = LZ4_compress_default(reinterpret_cast<const char*>(plain.data()), block.data(),
                                        static_cast<int>(plain.size()), static_cast<int>(block.size()));
     return {block.begin(), block.begin() + n};
+}
+
+// The chunked compressed form: [ext 98 with each chunk's plain length as int 32, one bin per LZ4 block].
+inline std::vector<std::uint8_t> Chunked(const std::vector<std::vector<std::uint8_t>>& chunks) {
+    std::vector<std::uint8_t> lengths;
+    for (const auto& c : chunks)
+        lengths.insert(lengths.end(), {0xD2, static_cast<std::uint8_t>(c.size() >> 24),
+                                       static_cast<std::uint8_t>(c.size() >> 16), static_cast<std::uint8_t>(c.size() >> 8),
+                                       static_cast<std::uint8_t>(c.size())});
+    std::vector<std::uint8_t> out;
+    Wire::ByteSink sink(out);
+    Wire::Packer p(sink);
+    p.pack_array(static_cast<std::uint32_t>(chunks.size() + 1));
+    p.pack_ext(lengths.size(), Wire::Lz4ChunkedExtensionType);
+    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
+    for (const auto& c : chunks) {
+        const auto block = Lz4Block(c);
+        p.pack_bin(static_cast<std::uint32_t>(block.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(block.data()), static_cast<std::uint32_t>(block.size()));
+    }
+    return out;
 }
 
 // Valid frames of every kind the reader meets.
@@ -112,6 +137,14 @@ inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
     frames.push_back(Frames::WriteCall("SetRoomTransformCommand", 123456, rich));
     frames.push_back(Frames::WriteAnswer(9, rich, false));
     frames.push_back(Frames::WriteAnswer(10, rich, true));
+    {
+        const auto plain = Wire::Serialize(rich);
+        const auto half = plain.begin() + static_cast<long>(plain.size() / 2);
+        auto frame = Wire::Serialize(RpcResponse(11));
+        const auto body = Chunked({{plain.begin(), half}, {half, plain.end()}});
+        frame.insert(frame.end(), body.begin(), body.end());
+        frames.push_back(std::move(frame));
+    }
     frames.push_back(Frames::WriteErrorAnswer(12, RpcException(RpcErrorCode::NotEnoughResources, "not enough blood")));
     return frames;
 }

@@ -109,6 +109,15 @@ struct Bulky {
 };
 WIRE_RECORD(Bulky, (1, Value));
 
+// Every member kind with a nil state of its own.
+struct Nullables {
+    Wire::Text Name;
+    Wire::List<std::int32_t> Numbers;
+    Wire::Map<std::string, std::int32_t> Counts;
+    Wire::ByteBlock Block;
+};
+WIRE_RECORD(Nullables, (0, Name), (1, Numbers), (2, Counts), (3, Block));
+
 }  // namespace WireCodecTestTypes
 
 using namespace WireCodecTestTypes;
@@ -270,13 +279,25 @@ TEST(WireRecordTest, DecodingErrorsNameTheProblemAndWhere) {
 }
 
 // Each element costs one input byte at least, but an element in memory may be kilobytes: a list
-// must not make its elements before their bytes have been read.
+// must not make its elements before their bytes have been read, nor take more memory than its
+// input allows.
 TEST(WireRecordTest, ListOfLargeRecordsIsNotAllocatedAheadOfItsElements) {
-    constexpr std::uint32_t count = 60000;  // ~245 MB of Bulky if made up front
-    std::vector<std::uint8_t> bytes = {0xDD, 0x00, 0x00, 0xEA, 0x60};
-    bytes.insert(bytes.end(), count, 0xC0);  // nil: not a valid value record
+    auto nils = [](std::uint32_t count) {
+        std::vector<std::uint8_t> bytes = {0xDD, static_cast<std::uint8_t>(count >> 24),
+                                           static_cast<std::uint8_t>(count >> 16), static_cast<std::uint8_t>(count >> 8),
+                                           static_cast<std::uint8_t>(count)};
+        bytes.insert(bytes.end(), count, 0xC0);  // nil: not a valid value record
+        return bytes;
+    };
+    // ~245 MB of Bulky for 60 KB of input: refused before any is made.
     Bulky::Made = 0;
-    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(bytes); }),
+    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(nils(60000)); }),
+              "decoding value needs more memory than its budget of " +
+                  std::to_string(Wire::MemoryBudget(60005)) + " bytes");
+    EXPECT_EQ(Bulky::Made, 0);
+    // Within the budget, the first element's error ends the read.
+    Bulky::Made = 0;
+    EXPECT_EQ(DecodeError([&] { Wire::Deserialize<std::vector<Bulky>>(nils(500)); }),
               "typecode is null, struct not supported");
     EXPECT_LE(Bulky::Made, 2);
 
@@ -340,7 +361,7 @@ TEST(WireSpecialFormTest, DateTimeTakesTheSmallestTimestampForm) {
         Special s;
         s.At = FromTicks(c.ticks);
         const auto bytes = Wire::Serialize(s);
-        const std::vector<std::uint8_t> element(bytes.begin() + 19, bytes.end() - 4);
+        const std::vector<std::uint8_t> element(bytes.begin() + 19, bytes.end() - 3);  // then For 00, Block C0, Any C0
         EXPECT_EQ(ToHex(element), c.hex) << c.name;
         EXPECT_EQ(Wire::Ticks(Wire::Deserialize<Special>(bytes).At), c.ticks) << c.name;
     }
@@ -429,4 +450,45 @@ TEST(WireUntypedValueTest, WritesTheFormOfItsOwnType) {
         EXPECT_EQ(ToHex({bytes.begin() + 1, bytes.end()}), c.hex);
         EXPECT_EQ(Wire::Deserialize<AnyHolder>(bytes).Any.ToDouble(), c.value.ToDouble());
     }
+}
+
+TEST(WireNullableTest, NilEmptyAndFilledStayApartBothWays) {
+    enum State { Nil, Empty, Filled };
+    struct Case {
+        const char* name;
+        Nullables record;
+        const char* hex;
+        State state;
+    };
+    Nullables emptyAll;
+    emptyAll.Name = "";
+    emptyAll.Numbers = Wire::List<std::int32_t>::Empty();
+    emptyAll.Counts = Wire::Map<std::string, std::int32_t>::Empty();
+    emptyAll.Block.Bytes.SetEmpty();
+    Nullables filled;
+    filled.Name = "ab";
+    filled.Numbers = {1, -1};
+    filled.Counts = {{"k", 2}};
+    filled.Block.Bytes = {7};
+    const Case cases[] = {
+        {"never set", Nullables{}, "94 C0 C0 C0 C0", Nil},
+        {"set empty", emptyAll, "94 A0 90 80 C4 00", Empty},
+        {"filled", filled, "94 A2 61 62 92 01 FF 81 A1 6B 02 C4 01 07", Filled},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Written(c.record), c.hex) << c.name;
+        const auto back = Read<Nullables>(c.hex);
+        EXPECT_EQ(back.Name.IsNil(), c.state == Nil) << c.name;
+        EXPECT_EQ(back.Numbers.IsNil(), c.state == Nil) << c.name;
+        EXPECT_EQ(back.Counts.IsNil(), c.state == Nil) << c.name;
+        EXPECT_EQ(back.Block.Bytes.IsNil(), c.state == Nil) << c.name;
+        EXPECT_EQ(back.Name.empty(), c.state != Filled) << c.name;
+        EXPECT_EQ(back.Numbers.empty(), c.state != Filled) << c.name;
+        EXPECT_EQ(back.Counts.empty(), c.state != Filled) << c.name;
+        EXPECT_EQ(back.Block.Bytes.empty(), c.state != Filled) << c.name;
+        EXPECT_EQ(Written(back), c.hex) << c.name;
+    }
+    // Texts still refuse other types, and a nil list element of a value record is still an error.
+    EXPECT_EQ(DecodeError([] { Read<Nullables>("91 01"); }), "expected str, got positive integer (at Nullables[0])");
+    EXPECT_EQ(DecodeError([] { Read<Nullables>("92 C0 91 C0"); }), "expected integer, got nil (at Nullables[1])");
 }

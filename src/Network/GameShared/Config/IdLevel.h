@@ -11,7 +11,7 @@ namespace GameShared::Config {
 
 // Key of a levelled static (equipment, lair guards). Text form "sword:2". Never equals a SkillId.
 struct IdLevel {
-    std::string StaticId;
+    Wire::Text StaticId;
     std::int32_t Level{};
 
     IdLevel() = default;

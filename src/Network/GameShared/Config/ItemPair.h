@@ -9,7 +9,7 @@ namespace GameShared::Config {
 
 // An amount of one currency, item or static thing.
 struct ItemPair {
-    std::string Id;
+    Wire::Text Id;
     std::uint32_t Count{};
 
     ItemPair() = default;

@@ -10,7 +10,7 @@ namespace GameShared::Config {
 
 // A price: amounts in order; an empty list is free.
 struct PriceConfig {
-    std::vector<ItemPair> Items;
+    Wire::List<ItemPair> Items;
 
     PriceConfig() = default;
     explicit PriceConfig(std::vector<ItemPair> items) : Items(std::move(items)) {}

@@ -11,7 +11,7 @@ namespace GameShared::Config {
 
 // A reward: amounts in order; an empty list is an empty reward. Ids may repeat.
 struct RewardConfig {
-    std::vector<ItemPair> Items;
+    Wire::List<ItemPair> Items;
 
     RewardConfig() = default;
     explicit RewardConfig(std::vector<ItemPair> items) : Items(std::move(items)) {}

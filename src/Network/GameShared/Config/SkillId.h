@@ -12,7 +12,7 @@ namespace GameShared::Config {
 
 // Key of a skill at one level (and of everything that names a skill). Text form "fang:3".
 struct SkillId {
-    std::string StaticId;
+    Wire::Text StaticId;
     std::int32_t Level{};
 
     SkillId() = default;

@@ -10,51 +10,6 @@ namespace Wire::Detail {
 
 namespace {
 
-const char* TypeName(msgpack::type::object_type type) {
-    switch (type) {
-    case msgpack::type::NIL: return "nil";
-    case msgpack::type::BOOLEAN: return "boolean";
-    case msgpack::type::POSITIVE_INTEGER: return "positive integer";
-    case msgpack::type::NEGATIVE_INTEGER: return "negative integer";
-    case msgpack::type::FLOAT32: return "float 32";
-    case msgpack::type::FLOAT64: return "float 64";
-    case msgpack::type::STR: return "str";
-    case msgpack::type::BIN: return "bin";
-    case msgpack::type::ARRAY: return "array";
-    case msgpack::type::MAP: return "map";
-    case msgpack::type::EXT: return "ext";
-    }
-    return "unknown";
-}
-
-// msgpack-cxx's tree builder with two guards: every array or map length is charged against the bytes
-// left in the input, and strings, byte blocks and extensions point into the input instead of being
-// copied (the tree never outlives the conversion that reads it).
-class BoundedVisitor : public msgpack::v2::detail::create_object_visitor {
-public:
-    BoundedVisitor(std::size_t budget, const msgpack::unpack_limit& limit)
-        : create_object_visitor(&ReferenceAll, nullptr, limit), _budget(budget) {}
-
-    bool start_array(std::uint32_t count) {
-        Charge(count);
-        return create_object_visitor::start_array(count);
-    }
-    bool start_map(std::uint32_t count) {
-        Charge(2ull * count);
-        return create_object_visitor::start_map(count);
-    }
-
-private:
-    static bool ReferenceAll(msgpack::type::object_type, std::size_t, void*) { return true; }
-
-    void Charge(std::uint64_t elements) {
-        if (elements > _budget) Fail("array or map length exceeds the input");
-        _budget -= static_cast<std::size_t>(elements);
-    }
-
-    std::size_t _budget;
-};
-
 std::uint32_t Load32(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return (std::uint32_t{u[0]} << 24) | (std::uint32_t{u[1]} << 16) | (std::uint32_t{u[2]} << 8) | u[3];
@@ -79,86 +34,24 @@ constexpr std::int64_t TicksPerSecond = 10'000'000;
 }  // namespace
 
 namespace {
-thread_local msgpack::zone t_zone;
-thread_local bool t_zoneBusy = false;
-}  // namespace
 
-msgpack::zone* AcquireZone() {
-    if (t_zoneBusy) return new msgpack::zone();
-    t_zoneBusy = true;
-    return &t_zone;
-}
-
-void ReleaseZone(msgpack::zone* zone) {
-    if (zone != &t_zone) {
-        delete zone;
-        return;
+// A non-negative integer that opens a compressed body's header (any integer form).
+std::size_t ReadLength(Reader& r) {
+    if (!r.NextIsInteger()) {
+        r.Skip();  // a broken value reports as such first
+        Fail("compressed body has no length");
     }
-    t_zone.clear();
-    t_zoneBusy = false;
-}
-
-void Fail(const std::string& reason) { throw WireDecodeException(reason); }
-
-void WrongType(const msgpack::object& o, const char* expected) {
-    Fail(std::string("expected ") + expected + ", got " + TypeName(o.type));
-}
-
-void OutOfRange(const msgpack::object& o, const char* target) {
-    const std::string value = o.type == msgpack::type::POSITIVE_INTEGER ? std::to_string(o.via.u64)
-                                                                        : std::to_string(o.via.i64);
-    Fail("value " + value + " does not fit the " + target + " member");
-}
-
-void Rethrow(const WireDecodeException& inner, const char* record, int key) {
-    std::string level = std::string(record) + "[" + std::to_string(key) + "]";
-    throw WireDecodeException(inner.Reason(), inner.Path().empty() ? level : inner.Path() + " < " + level);
-}
-
-msgpack::object ParseValue(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone) {
-    if (offset >= size) Fail("unexpected end of data");
-    const std::size_t left = size - offset;
-    // Lengths beyond what is left are rejected by the budget; the limits keep msgpack's own checks in line.
-    const auto cap = static_cast<std::size_t>(std::min<std::uint64_t>(left, 0xffffffffu));
-    msgpack::unpack_limit limit(cap, cap / 2, cap, cap, cap, MaxNestingDepth);
-    BoundedVisitor visitor(left, limit);
-    visitor.set_zone(zone);
-    std::size_t off = offset;
-    try {
-        const msgpack::parse_return ret =
-            msgpack::v2::detail::parse_imp(reinterpret_cast<const char*>(data), size, off, visitor);
-        if (ret != msgpack::PARSE_SUCCESS && ret != msgpack::PARSE_EXTRA_BYTES) Fail("malformed MessagePack data");
-    } catch (const msgpack::insufficient_bytes&) {
-        Fail("unexpected end of data");
-    } catch (const msgpack::depth_size_overflow&) {
-        Fail("nesting deeper than " + std::to_string(MaxNestingDepth) + " levels");
-    } catch (const msgpack::size_overflow&) {
-        Fail("length exceeds the input");
-    } catch (const msgpack::parse_error&) {
-        Fail("malformed MessagePack data");
-    } catch (const msgpack::unpack_error& e) {
-        Fail(std::string("malformed MessagePack data: ") + e.what());
-    } catch (const std::bad_alloc&) {
-        Fail("out of memory while parsing");
-    }
-    offset = off;
-    return visitor.data();
-}
-
-namespace {
-
-// A non-negative integer read from the value at `offset` of a compressed body's header.
-std::size_t ReadLength(const std::uint8_t* data, std::size_t size, std::size_t& offset) {
-    msgpack::zone zone;
-    const msgpack::object o = ParseValue(data, size, offset, zone);
-    if (o.type == msgpack::type::NEGATIVE_INTEGER) Fail("compressed body declares an invalid length");
-    if (o.type != msgpack::type::POSITIVE_INTEGER) Fail("compressed body has no length");
-    if (o.via.u64 > MaxDecompressedSize) Fail("compressed body declares an invalid length");
-    return static_cast<std::size_t>(o.via.u64);
+    bool negative = false;
+    std::uint64_t u = 0;
+    std::int64_t i = 0;
+    r.ReadWideInteger(negative, u, i);
+    if (negative || u > MaxDecompressedSize) Fail("compressed body declares an invalid length");
+    return static_cast<std::size_t>(u);
 }
 
 // Decompresses one LZ4 block of exactly `plainSize` bytes onto the end of `out`.
-void DecompressBlock(const char* block, std::size_t blockSize, std::size_t plainSize, std::vector<std::uint8_t>& out) {
+void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size_t plainSize,
+                     std::vector<std::uint8_t>& out) {
     // An LZ4 block expands at most about 255 times; a larger claim is corrupt.
     if (plainSize > std::uint64_t{blockSize} * 255u + 16u) Fail("compressed body declares an invalid length");
     if (out.size() + plainSize > MaxDecompressedSize) Fail("compressed body declares an invalid length");
@@ -168,30 +61,102 @@ void DecompressBlock(const char* block, std::size_t blockSize, std::size_t plain
     }
     const std::size_t at = out.size();
     out.resize(at + plainSize);
-    const int got = LZ4_decompress_safe(block, reinterpret_cast<char*>(out.data() + at), static_cast<int>(blockSize),
-                                        static_cast<int>(plainSize));
+    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block), reinterpret_cast<char*>(out.data() + at),
+                                        static_cast<int>(blockSize), static_cast<int>(plainSize));
     if (got < 0 || static_cast<std::size_t>(got) != plainSize) Fail("corrupt LZ4 block");
 }
 
 // Extension 99: [plain length as an integer, one LZ4 block].
-void DecompressSingle(const msgpack::object& o, std::vector<std::uint8_t>& out) {
-    const auto* ext = reinterpret_cast<const std::uint8_t*>(o.via.ext.data());
-    std::size_t headerEnd = 0;
-    const std::size_t plainSize = ReadLength(ext, o.via.ext.size, headerEnd);
-    DecompressBlock(reinterpret_cast<const char*>(ext + headerEnd), o.via.ext.size - headerEnd, plainSize, out);
+void DecompressSingle(const Reader::Ext& ext, std::vector<std::uint8_t>& out) {
+    Reader header(ext.Data, ext.Size, 0, 0, "compressed body");
+    const std::size_t plainSize = ReadLength(header);
+    DecompressBlock(ext.Data + header.Offset(), ext.Size - header.Offset(), plainSize, out);
+}
+
+// Extension 98 leading an array of `count` elements: [ext 98 holding one plain length per chunk,
+// then one bin per chunk, each an LZ4 block]. `r` stands after the extension. The body is the chunks
+// joined; each must come out at exactly its length.
+void DecompressChunks(Reader& r, std::uint32_t count, const Reader::Ext& lengths, std::vector<std::uint8_t>& out) {
+    Reader header(lengths.Data, lengths.Size, 0, 0, "compressed body");
+    std::uint32_t chunk = 1;
+    for (; header.Offset() < lengths.Size; ++chunk) {
+        const std::size_t plainSize = ReadLength(header);
+        if (chunk >= count) Fail("compressed body has more chunk lengths than chunks");
+        const std::span<const std::uint8_t> block = r.ReadBin();
+        DecompressBlock(block.data(), block.size(), plainSize, out);
+    }
+    if (chunk != count) Fail("compressed body has more chunks than chunk lengths");
+    r.Leave(count);
+}
+
+// Throws the structural fault of the value at `offset`, if it has one.
+void CheckWellFormed(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    Reader r(bytes.data(), bytes.size(), offset, 0, "value");
+    r.Skip();
+}
+
+// Runs `step`; a decoding error it raises gives way to a structural fault of the value at `offset`.
+template <class Step>
+void StructureFirst(std::span<const std::uint8_t> bytes, std::size_t offset, Step&& step) {
+    try {
+        step();
+    } catch (const MalformedInput&) {
+        throw;
+    } catch (const WireDecodeException&) {
+        CheckWellFormed(bytes, offset);
+        throw;
+    }
+}
+
+// When the value at `offset` is a compressed form, decompresses it into `plain`, sets `end` past it
+// and returns true; any other value is left to be read as it stands.
+bool Unwrap(std::span<const std::uint8_t> bytes, std::size_t offset, std::vector<std::uint8_t>& plain,
+            std::size_t& end) {
+    Reader r(bytes.data(), bytes.size(), offset, 0, "compressed body");
+    if (r.NextIsExt()) {
+        const Reader::Ext ext = r.ReadExt("ext");
+        if (ext.Type != Lz4BlockExtensionType) return false;
+        DecompressSingle(ext, plain);
+        end = r.Offset();
+        return true;
+    }
+    if (!r.NextIsArray()) return false;
+    const std::uint32_t count = r.ReadArray();
+    if (count == 0 || !r.NextIsExt()) return false;
+    const Reader::Ext lengths = r.ReadExt("ext");
+    if (lengths.Type != Lz4ChunkedExtensionType) return false;
+    StructureFirst(bytes, offset, [&] { DecompressChunks(r, count, lengths, plain); });
+    end = r.Offset();
+    return true;
+}
+
+std::size_t ReadPlain(std::span<const std::uint8_t> bytes, std::size_t offset, const char* what, ReadFunction read,
+                      void* value) {
+    const std::size_t input = offset < bytes.size() ? bytes.size() - offset : 0;
+    Reader r(bytes.data(), bytes.size(), offset, MemoryBudget(input), what);
+    StructureFirst(bytes, offset, [&] { read(r, value); });
+    return r.Offset();
 }
 
 }  // namespace
 
-msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone,
-                          std::vector<std::uint8_t>& scratch, bool decompress) {
-    msgpack::object o = ParseValue(data, size, offset, zone);
-    if (!decompress) return o;
-    scratch.clear();
-    if (o.type != msgpack::type::EXT || o.via.ext.type() != Lz4BlockExtensionType) return o;
-    DecompressSingle(o, scratch);
-    std::size_t inner = 0;
-    return ParseValue(scratch.data(), scratch.size(), inner, zone);
+std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, bool decompress, const char* what,
+                     ReadFunction read, void* value) {
+    try {
+        if (decompress) {
+            std::vector<std::uint8_t> plain;
+            std::size_t end = offset;
+            if (Unwrap(bytes, offset, plain, end)) {
+                (void)ReadPlain(plain, 0, what, read, value);
+                return end;
+            }
+        }
+        return ReadPlain(bytes, offset, what, read, value);
+    } catch (const std::bad_alloc&) {
+        Fail(std::string("out of memory while decoding ") + what);
+    } catch (const std::length_error&) {
+        Fail(std::string("out of memory while decoding ") + what);
+    }
 }
 
 void AppendCompressed(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> body) {
@@ -243,13 +208,14 @@ void WriteDateTime(Packer& p, DateTime value) {
     p.pack_ext_body(buf, 12);
 }
 
-DateTime ReadDateTime(const msgpack::object& o) {
-    if (o.type != msgpack::type::EXT) WrongType(o, "timestamp");
-    if (o.via.ext.type() != -1) Fail("expected timestamp, got extension type " + std::to_string(o.via.ext.type()));
-    const char* d = o.via.ext.data();
+namespace {
+
+DateTime DateTimeFrom(const Reader::Ext& ext) {
+    if (ext.Type != -1) Fail("expected timestamp, got extension type " + std::to_string(ext.Type));
+    const char* d = reinterpret_cast<const char*>(ext.Data);
     std::int64_t seconds = 0;
     std::uint32_t nanos = 0;
-    switch (o.via.ext.size) {
+    switch (ext.Size) {
     case 4: seconds = Load32(d); break;
     case 8: {
         const std::uint64_t v = Load64(d);
@@ -261,7 +227,7 @@ DateTime ReadDateTime(const msgpack::object& o) {
         nanos = Load32(d);
         seconds = static_cast<std::int64_t>(Load64(d + 4));
         break;
-    default: Fail("invalid timestamp length " + std::to_string(o.via.ext.size));
+    default: Fail("invalid timestamp length " + std::to_string(ext.Size));
     }
     if (nanos >= 1'000'000'000u) Fail("invalid timestamp nanoseconds");
     constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / TicksPerSecond - 1;
@@ -269,16 +235,20 @@ DateTime ReadDateTime(const msgpack::object& o) {
     return DateTime{TimeSpan{seconds * TicksPerSecond + nanos / 100}};
 }
 
+}  // namespace
+
+DateTime ReadDateTime(Reader& r) { return DateTimeFrom(r.ReadExt("timestamp")); }
+
 void WriteGuid(Packer& p, const Guid& value) {
     p.pack_bin(16);
     p.pack_bin_body(reinterpret_cast<const char*>(value.Bytes.data()), 16);
 }
 
-Guid ReadGuid(const msgpack::object& o) {
-    if (o.type != msgpack::type::BIN) WrongType(o, "bin");
-    if (o.via.bin.size != 16) Fail("Invalid Guid Size.");
+Guid ReadGuid(Reader& r) {
+    const std::span<const std::uint8_t> bytes = r.ReadBin();
+    if (bytes.size() != 16) Fail("Invalid Guid Size.");
     Guid g;
-    std::memcpy(g.Bytes.data(), o.via.bin.ptr, 16);
+    std::memcpy(g.Bytes.data(), bytes.data(), 16);
     return g;
 }
 
@@ -304,70 +274,76 @@ void WriteValue(Packer& p, const Value& value) {
         value.Get());
 }
 
-void ReadValue(const msgpack::object& o, Value& out) {
+void ReadValue(Reader& r, Value& out) {
     auto& v = out.Get();
-    switch (o.type) {
-    case msgpack::type::NIL: v = std::monostate{}; return;
-    case msgpack::type::BOOLEAN: v = o.via.boolean; return;
-    case msgpack::type::POSITIVE_INTEGER: {
-        const std::uint64_t u = o.via.u64;
-        if (u <= 0xff)
-            v = static_cast<std::uint8_t>(u);
-        else if (u <= 0xffff)
-            v = static_cast<std::uint16_t>(u);
-        else if (u <= 0xffffffffu)
-            v = static_cast<std::uint32_t>(u);
-        else
-            v = u;
-        return;
-    }
-    case msgpack::type::NEGATIVE_INTEGER: {
-        const std::int64_t i = o.via.i64;
-        if (i >= -128)
+    const std::uint8_t b = r.Peek();
+    if (r.TryNil()) {
+        v = std::monostate{};
+    } else if (b == 0xc2 || b == 0xc3) {
+        v = r.ReadBool();
+    } else if (r.NextIsInteger()) {
+        bool negative = false;
+        std::uint64_t u = 0;
+        std::int64_t i = 0;
+        r.ReadWideInteger(negative, u, i);
+        if (!negative) {
+            if (u <= 0xff)
+                v = static_cast<std::uint8_t>(u);
+            else if (u <= 0xffff)
+                v = static_cast<std::uint16_t>(u);
+            else if (u <= 0xffffffffu)
+                v = static_cast<std::uint32_t>(u);
+            else
+                v = u;
+        } else if (i >= -128) {
             v = static_cast<std::int8_t>(i);
-        else if (i >= -32768)
+        } else if (i >= -32768) {
             v = static_cast<std::int16_t>(i);
-        else if (i >= std::numeric_limits<std::int32_t>::min())
+        } else if (i >= std::numeric_limits<std::int32_t>::min()) {
             v = static_cast<std::int32_t>(i);
-        else
+        } else {
             v = i;
-        return;
-    }
-    case msgpack::type::FLOAT32: v = static_cast<float>(o.via.f64); return;
-    case msgpack::type::FLOAT64: v = o.via.f64; return;
-    case msgpack::type::STR: v = std::string(o.via.str.ptr, o.via.str.size); return;
-    case msgpack::type::BIN: {
-        ByteBlock b;
-        Codec<ByteBlock>::Read(o, b);
-        v = std::move(b);
-        return;
-    }
-    case msgpack::type::ARRAY: {
-        ValueArray a(o.via.array.size);
-        for (std::uint32_t i = 0; i < o.via.array.size; ++i) ReadValue(o.via.array.ptr[i], a[i]);
+        }
+    } else if (b == 0xca) {
+        v = static_cast<float>(r.ReadNumber());
+    } else if (b == 0xcb) {
+        v = r.ReadNumber();
+    } else if ((b & 0xe0) == 0xa0 || (b >= 0xd9 && b <= 0xdb)) {
+        const std::string_view text = r.ReadStr();
+        r.ChargeMemory(text.size());
+        v = std::string(text);
+    } else if (b >= 0xc4 && b <= 0xc6) {
+        ByteBlock block;
+        Codec<ByteBlock>::Read(r, block);
+        v = std::move(block);
+    } else if (r.NextIsArray()) {
+        const std::uint32_t count = r.ReadArray();
+        r.ChargeMemory(std::uint64_t{count} * sizeof(Value));
+        ValueArray a(count);
+        for (auto& e : a) ReadValue(r, e);
+        r.Leave(count);
         v = std::move(a);
-        return;
-    }
-    case msgpack::type::MAP: {
-        ValueMap m(o.via.map.size);
-        for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
-            ReadValue(o.via.map.ptr[i].key, m[i].Key);
-            ReadValue(o.via.map.ptr[i].val, m[i].Item);
+    } else if (r.NextIsExt()) {
+        const Reader::Ext ext = r.ReadExt("ext");
+        if (ext.Type != -1) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%02x", static_cast<unsigned>(static_cast<std::uint8_t>(ext.Type)));
+            Fail(std::string("Extension type code 0x") + text + " is not supported by the ValueCodec.");
         }
+        v = DateTimeFrom(ext);
+    } else if ((b & 0xf0) == 0x80 || b == 0xde || b == 0xdf) {
+        const std::uint32_t count = r.ReadMap();
+        r.ChargeMemory(std::uint64_t{count} * sizeof(ValueEntry));
+        ValueMap m(count);
+        for (auto& e : m) {
+            ReadValue(r, e.Key);
+            ReadValue(r, e.Item);
+        }
+        r.Leave(count);
         v = std::move(m);
-        return;
+    } else {
+        r.Skip();  // the one reserved byte: reported as malformed
     }
-    case msgpack::type::EXT: {
-        if (o.via.ext.type() == -1) {
-            v = ReadDateTime(o);
-            return;
-        }
-        char text[8];
-        std::snprintf(text, sizeof text, "%02x", static_cast<unsigned>(static_cast<std::uint8_t>(o.via.ext.type())));
-        Fail(std::string("Extension type code 0x") + text + " is not supported by the ValueCodec.");
-    }
-    }
-    Fail("unknown MessagePack type");
 }
 
 }  // namespace Wire::Detail

@@ -1,7 +1,15 @@
 #pragma once
-// The codec behind every wire record: msgpack-cxx packs the values, and reading parses one value into
-// msgpack-cxx's object tree (bounded, see Detail::ParseValue) and converts it into the typed record by
-// the record's WIRE_RECORD layout. Include this only in .cpp files and tests: it pulls in msgpack.
+// The codec behind every wire record. Codec<T> writes a value through msgpack-cxx's packer and reads
+// it straight from the bytes through the bounds-checked cursor of Wire/WireReader.h, by the record's
+// WIRE_RECORD layout; no object tree is built, and a text is copied once, into its member.
+//
+// Texts, arrays, dictionaries and byte blocks of records are Wire::Text, Wire::List<T>, Wire::Map<K, V>
+// and Wire::ByteBlock (Wire/Nullable.h): nil, empty and filled stay apart both ways, and a member never
+// set is written as nil. The plain std::string / std::vector / std::map forms read nil as empty.
+//
+// Every read is bounded: see Wire/WireReader.h for the structural guards, MemoryBudget for what one
+// read may allocate, and the compressed-size limits below. Any failure, an allocation failure
+// included, is a WireDecodeException. Include this only in .cpp files and tests: it pulls in msgpack.
 //
 //   std::vector<std::uint8_t> bytes = Wire::Serialize(record);
 //   auto copy = Wire::Deserialize<FooDto>(bytes);
@@ -24,13 +32,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Network/GameShared/Wire/WireReader.h"
 #include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 
 namespace Wire {
 
 // Serializer settings. Default: plain records. Compressed: bodies of 64 bytes or more are written as
-// the LZ4 block extension (type 99), and reading unwraps that extension when it comes.
+// the LZ4 block extension (type 99), and reading unwraps that extension or the chunked form (an array
+// led by extension 98) when it comes.
 struct SerializerOptions {
     bool Lz4BlockCompression = false;
 };
@@ -41,24 +51,66 @@ inline constexpr SerializerOptions CompressedOptions{true};
 inline constexpr std::size_t CompressionThreshold = 64;
 // Extension type of the compressed form (one LZ4 block).
 inline constexpr std::int8_t Lz4BlockExtensionType = 99;
+// Extension type that leads the chunked compressed form (an array of LZ4 blocks).
+inline constexpr std::int8_t Lz4ChunkedExtensionType = 98;
 // Largest uncompressed length a compressed body may declare.
 inline constexpr std::size_t MaxDecompressedSize = 256u * 1024u * 1024u;
-// Records nested deeper than this fail to decode.
-inline constexpr std::size_t MaxNestingDepth = 500;
-// Most memory a list reserves before its elements are read.
-inline constexpr std::size_t ReserveBytes = 64u * 1024u;
 
-// Appends what the packer writes to a byte vector.
+// What one read may allocate: MemoryBudgetFloor plus MemoryBudgetPerInputByte for each byte of the
+// plain (decompressed) input, at most MemoryBudgetCeiling. A record in memory is larger than on the
+// wire (an empty array is one byte, the record it stands for kilobytes), so the budget follows the
+// input, not the element count. Real records take 5 to 12 bytes of memory per input byte (a list of
+// nearly empty progresses is the worst), so 64 leaves them a wide margin; the floor lets a small
+// answer hold a few large records; the ceiling (reached from 16 MB of plain input) still holds a
+// configuration root of 40 MB plain several times over. Checked by the budget tests.
+inline constexpr std::size_t MemoryBudgetFloor = 16u * 1024u * 1024u;
+inline constexpr std::size_t MemoryBudgetPerInputByte = 64;
+inline constexpr std::size_t MemoryBudgetCeiling = 1024u * 1024u * 1024u;
+
+constexpr std::size_t MemoryBudget(std::size_t plainBytes) {
+    const std::size_t limit = (MemoryBudgetCeiling - MemoryBudgetFloor) / MemoryBudgetPerInputByte;
+    return plainBytes >= limit ? MemoryBudgetCeiling : MemoryBudgetFloor + plainBytes * MemoryBudgetPerInputByte;
+}
+
+// Appends what the packer writes to a byte vector. Made with ByteSink(out) it writes through at
+// once; made with Buffered(out) (as Serialize does) it gathers the packer's many small writes and
+// hands them to the vector in blocks: the bytes are in `out` after Flush() or destruction.
 class ByteSink {
 public:
     explicit ByteSink(std::vector<std::uint8_t>& out) : _out(&out) {}
+    static ByteSink Buffered(std::vector<std::uint8_t>& out) { return ByteSink(out, true); }
+    ByteSink(ByteSink&& other) noexcept : _out(other._out), _buffered(other._buffered) { other.Flush(); }
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+    ~ByteSink() { Flush(); }
+
     void write(const char* data, std::size_t size) {
+        if (_buffered && size <= sizeof(_buffer) - _used) {
+            if (size <= 16) {
+                for (std::size_t i = 0; i < size; ++i) _buffer[_used + i] = static_cast<std::uint8_t>(data[i]);
+            } else {
+                std::memcpy(_buffer + _used, data, size);
+            }
+            _used += size;
+            return;
+        }
+        Flush();
         const auto* p = reinterpret_cast<const std::uint8_t*>(data);
         _out->insert(_out->end(), p, p + size);
     }
+    void Flush() {
+        if (_used == 0) return;
+        _out->insert(_out->end(), _buffer, _buffer + _used);
+        _used = 0;
+    }
 
 private:
+    ByteSink(std::vector<std::uint8_t>& out, bool buffered) : _out(&out), _buffered(buffered) {}
+
     std::vector<std::uint8_t>* _out;
+    bool _buffered = false;
+    std::size_t _used = 0;
+    std::uint8_t _buffer[2048];
 };
 
 // msgpack-cxx's packer, plus float forms that stay floats (its pack_float writes 1.0f as the integer 1).
@@ -85,56 +137,25 @@ private:
     ByteSink* _sink;
 };
 
-// Codec<T>: static Write(Packer&, const T&) and Read(const msgpack::object&, T&). Specialize it for
-// a type with a form of its own; records, unions and the standard containers are covered here.
+// Codec<T>: static Write(Packer&, const T&) and Read(Reader&, T&). Specialize it for a type with a
+// form of its own; records, unions and the standard containers are covered here.
 template <class T, class Enable = void>
 struct Codec;
 
 namespace Detail {
 
-[[noreturn]] void Fail(const std::string& reason);
-[[noreturn]] void WrongType(const msgpack::object& o, const char* expected);
-[[noreturn]] void OutOfRange(const msgpack::object& o, const char* target);
-// Rethrows with one more level of location, "Record[key]".
-[[noreturn]] void Rethrow(const WireDecodeException& inner, const char* record, int key);
-
-// Parses the one MessagePack value at `offset` into an object tree in `zone` and moves `offset` past
-// it. Strings and byte blocks point into `data`, which must outlive the tree. Array and map lengths
-// are charged against the bytes left (each element takes at least one byte), so no header can make
-// the parser allocate more than the input could fill; nesting is capped at MaxNestingDepth.
-msgpack::object ParseValue(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone);
-
-// As ParseValue; with `decompress` a compressed body (extension 99) is unpacked first into `scratch`
-// (which must outlive the tree) and the tree is that of the plain body. Any other value is the body.
-msgpack::object ParseBody(const std::uint8_t* data, std::size_t size, std::size_t& offset, msgpack::zone& zone,
-                          std::vector<std::uint8_t>& scratch, bool decompress);
-
-// The zone a read builds its object tree in: a per-thread one reused between reads (cleared after
-// each), or a fresh one when a read runs inside another read's conversion.
-msgpack::zone* AcquireZone();
-void ReleaseZone(msgpack::zone* zone);
-
-class ZoneLease {
-public:
-    ZoneLease() : _zone(AcquireZone()) {}
-    ~ZoneLease() { ReleaseZone(_zone); }
-    ZoneLease(const ZoneLease&) = delete;
-    ZoneLease& operator=(const ZoneLease&) = delete;
-    msgpack::zone& Zone() { return *_zone; }
-
-private:
-    msgpack::zone* _zone;
-};
-
 // Wraps a serialized body by the compressed form (or copies it when under the threshold).
 void AppendCompressed(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> body);
 
 void WriteDateTime(Packer& p, DateTime value);
-DateTime ReadDateTime(const msgpack::object& o);
+DateTime ReadDateTime(Reader& r);
 void WriteValue(Packer& p, const Value& value);
-void ReadValue(const msgpack::object& o, Value& out);
+void ReadValue(Reader& r, Value& out);
 void WriteGuid(Packer& p, const Guid& value);
-Guid ReadGuid(const msgpack::object& o);
+Guid ReadGuid(Reader& r);
+
+// The control block make_shared adds to a record held by pointer.
+inline constexpr std::size_t SharedBlockBytes = 2 * sizeof(void*) + 2 * sizeof(long);
 
 template <class T>
 using MemberType = std::remove_cvref_t<T>;
@@ -158,22 +179,7 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         else
             p.pack_uint64(static_cast<std::uint64_t>(v));
     }
-    static void Read(const msgpack::object& o, T& out) {
-        if (o.type == msgpack::type::POSITIVE_INTEGER) {
-            if (o.via.u64 > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) Detail::OutOfRange(o, "integer");
-            out = static_cast<T>(o.via.u64);
-        } else if (o.type == msgpack::type::NEGATIVE_INTEGER) {
-            if constexpr (std::is_signed_v<T>) {
-                if (o.via.i64 < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
-                    Detail::OutOfRange(o, "integer");
-                out = static_cast<T>(o.via.i64);
-            } else {
-                Detail::OutOfRange(o, "unsigned integer");
-            }
-        } else {
-            Detail::WrongType(o, "integer");
-        }
-    }
+    static void Read(Reader& r, T& out) { r.ReadInteger(out); }
 };
 
 // Enumerations travel as their underlying integer; values naming no member pass through.
@@ -181,9 +187,9 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static void Write(Packer& p, T v) { Codec<U>::Write(p, static_cast<U>(v)); }
-    static void Read(const msgpack::object& o, T& out) {
+    static void Read(Reader& r, T& out) {
         U raw{};
-        Codec<U>::Read(o, raw);
+        r.ReadInteger(raw);
         out = static_cast<T>(raw);
     }
 };
@@ -191,10 +197,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct Codec<bool> {
     static void Write(Packer& p, bool v) { v ? p.pack_true() : p.pack_false(); }
-    static void Read(const msgpack::object& o, bool& out) {
-        if (o.type != msgpack::type::BOOLEAN) Detail::WrongType(o, "boolean");
-        out = o.via.boolean;
-    }
+    static void Read(Reader& r, bool& out) { out = r.ReadBool(); }
 };
 
 template <class T>
@@ -205,15 +208,7 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         else
             p.PackFloat64(static_cast<double>(v));
     }
-    static void Read(const msgpack::object& o, T& out) {
-        switch (o.type) {
-        case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64: out = static_cast<T>(o.via.f64); break;
-        case msgpack::type::POSITIVE_INTEGER: out = static_cast<T>(o.via.u64); break;
-        case msgpack::type::NEGATIVE_INTEGER: out = static_cast<T>(o.via.i64); break;
-        default: Detail::WrongType(o, "number");
-        }
-    }
+    static void Read(Reader& r, T& out) { out = static_cast<T>(r.ReadNumber()); }
 };
 
 // ---- text and special forms -----------------------------------------------------------------
@@ -224,13 +219,15 @@ struct Codec<std::string> {
         p.pack_str(static_cast<std::uint32_t>(v.size()));
         p.pack_str_body(v.data(), static_cast<std::uint32_t>(v.size()));
     }
-    static void Read(const msgpack::object& o, std::string& out) {
-        if (o.type == msgpack::type::NIL) {
+    static void Read(Reader& r, std::string& out) {
+        if (r.TryNil()) {
             out.clear();
             return;
         }
-        if (o.type != msgpack::type::STR) Detail::WrongType(o, "str");
-        out.assign(o.via.str.ptr, o.via.str.size);
+        const std::string_view text = r.ReadStr();
+        r.ChargeMemory(text.size());
+        out.clear();
+        out.append(text.data(), text.size());
     }
 };
 
@@ -244,34 +241,36 @@ struct Codec<Text> {
         }
         Codec<std::string>::Write(p, v);
     }
-    static void Read(const msgpack::object& o, Text& out) {
-        if (o.type == msgpack::type::NIL) {
+    static void Read(Reader& r, Text& out) {
+        if (r.TryNil()) {
             out.SetNil();
             return;
         }
-        if (o.type != msgpack::type::STR) Detail::WrongType(o, "str");
-        out = std::string_view(o.via.str.ptr, o.via.str.size);
+        const std::string_view text = r.ReadStr();
+        r.ChargeMemory(text.size());
+        out.SetEmpty();
+        out.append(text.data(), text.size());  // cheaper than a general assign into a fresh string
     }
 };
 
 template <>
 struct Codec<Guid> {
     static void Write(Packer& p, const Guid& v) { Detail::WriteGuid(p, v); }
-    static void Read(const msgpack::object& o, Guid& out) { out = Detail::ReadGuid(o); }
+    static void Read(Reader& r, Guid& out) { out = Detail::ReadGuid(r); }
 };
 
 template <>
 struct Codec<DateTime> {
     static void Write(Packer& p, DateTime v) { Detail::WriteDateTime(p, v); }
-    static void Read(const msgpack::object& o, DateTime& out) { out = Detail::ReadDateTime(o); }
+    static void Read(Reader& r, DateTime& out) { out = Detail::ReadDateTime(r); }
 };
 
 template <>
 struct Codec<TimeSpan> {
     static void Write(Packer& p, TimeSpan v) { p.pack_int64(v.count()); }
-    static void Read(const msgpack::object& o, TimeSpan& out) {
+    static void Read(Reader& r, TimeSpan& out) {
         std::int64_t ticks = 0;
-        Codec<std::int64_t>::Read(o, ticks);
+        r.ReadInteger(ticks);
         out = TimeSpan{ticks};
     }
 };
@@ -279,22 +278,29 @@ struct Codec<TimeSpan> {
 template <>
 struct Codec<ByteBlock> {
     static void Write(Packer& p, const ByteBlock& v) {
+        if (v.Bytes.IsNil()) {
+            p.pack_nil();
+            return;
+        }
         p.pack_bin(static_cast<std::uint32_t>(v.Bytes.size()));
         p.pack_bin_body(reinterpret_cast<const char*>(v.Bytes.data()), static_cast<std::uint32_t>(v.Bytes.size()));
     }
-    static void Read(const msgpack::object& o, ByteBlock& out) {
-        out.Bytes.clear();
-        if (o.type == msgpack::type::NIL) return;
-        if (o.type != msgpack::type::BIN) Detail::WrongType(o, "bin");
-        const auto* p = reinterpret_cast<const std::uint8_t*>(o.via.bin.ptr);
-        out.Bytes.assign(p, p + o.via.bin.size);
+    static void Read(Reader& r, ByteBlock& out) {
+        if (r.TryNil()) {
+            out.Bytes.SetNil();
+            return;
+        }
+        const std::span<const std::uint8_t> bytes = r.ReadBin();
+        r.ChargeMemory(bytes.size());
+        out.Bytes.SetEmpty();
+        out.Bytes.assign(bytes.begin(), bytes.end());
     }
 };
 
 template <>
 struct Codec<Value> {
     static void Write(Packer& p, const Value& v) { Detail::WriteValue(p, v); }
-    static void Read(const msgpack::object& o, Value& out) { Detail::ReadValue(o, out); }
+    static void Read(Reader& r, Value& out) { Detail::ReadValue(r, out); }
 };
 
 // ---- containers -----------------------------------------------------------------------------
@@ -307,14 +313,12 @@ struct Codec<std::optional<T>> {
         else
             p.pack_nil();
     }
-    static void Read(const msgpack::object& o, std::optional<T>& out) {
-        if (o.type == msgpack::type::NIL) {
+    static void Read(Reader& r, std::optional<T>& out) {
+        if (r.TryNil()) {
             out.reset();
             return;
         }
-        T value{};
-        Codec<T>::Read(o, value);
-        out = std::move(value);
+        Codec<T>::Read(r, out.emplace());
     }
 };
 
@@ -324,19 +328,22 @@ struct Codec<std::vector<T, A>> {
         p.pack_array(static_cast<std::uint32_t>(v.size()));
         for (const auto& e : v) Codec<T>::Write(p, e);
     }
-    static void Read(const msgpack::object& o, std::vector<T, A>& out) {
+    static void Read(Reader& r, std::vector<T, A>& out) {
         out.clear();
-        if (o.type == msgpack::type::NIL) return;
-        if (o.type != msgpack::type::ARRAY) Detail::WrongType(o, "array");
-        // An element takes one input byte at least but may be kilobytes in memory: reserve only a
-        // little up front and add each element once it has been read.
-        const std::uint32_t count = o.via.array.size;
-        out.reserve(std::min<std::size_t>(count, std::max<std::size_t>(1, ReserveBytes / sizeof(T))));
+        if (r.TryNil()) return;
+        const std::uint32_t count = r.ReadArray();
+        // An element takes one input byte at least but may be kilobytes in memory: the storage is
+        // charged against the budget before it is allocated, once, at its final size.
+        r.ChargeMemory(std::uint64_t{count} * sizeof(T));
+        out.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
-            T value{};
-            Codec<T>::Read(o.via.array.ptr[i], value);
-            out.push_back(std::move(value));
+            if constexpr (std::is_same_v<T, bool>) {
+                out.push_back(r.ReadBool());
+            } else {
+                Codec<T>::Read(r, out.emplace_back());
+            }
         }
+        r.Leave(count);
     }
 };
 
@@ -350,13 +357,13 @@ struct Codec<List<T>> {
         }
         Codec<std::vector<T>>::Write(p, v);
     }
-    static void Read(const msgpack::object& o, List<T>& out) {
-        if (o.type == msgpack::type::NIL) {
+    static void Read(Reader& r, List<T>& out) {
+        if (r.TryNil()) {
             out.SetNil();
             return;
         }
         std::vector<T>& items = out;
-        Codec<std::vector<T>>::Read(o, items);
+        Codec<std::vector<T>>::Read(r, items);
         if (items.empty()) out.SetEmpty();
     }
 };
@@ -373,23 +380,50 @@ struct MapCodec {
             Codec<V>::Write(p, e);
         }
     }
-    static void Read(const msgpack::object& o, Map& out) {
+    // Each entry is one node of the key, the value and the tree or hash links.
+    static constexpr std::size_t NodeBytes = sizeof(typename Map::value_type) + 4 * sizeof(void*);
+
+    static void Read(Reader& r, Map& out) {
         out.clear();
-        if (o.type == msgpack::type::NIL) return;
-        if (o.type != msgpack::type::MAP) WrongType(o, "map");
-        for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
+        if (r.TryNil()) return;
+        const std::uint32_t count = r.ReadMap();
+        r.ChargeMemory(std::uint64_t{count} * NodeBytes);
+        for (std::uint32_t i = 0; i < count; ++i) {
             K key{};
             V value{};
-            Codec<K>::Read(o.via.map.ptr[i].key, key);
-            Codec<V>::Read(o.via.map.ptr[i].val, value);
+            Codec<K>::Read(r, key);
+            Codec<V>::Read(r, value);
             if (!out.emplace(std::move(key), std::move(value)).second) Fail("duplicate key in map");
         }
+        r.Leave(count);
     }
 };
 }  // namespace Detail
 
 template <class K, class V, class C, class A>
 struct Codec<std::map<K, V, C, A>> : Detail::MapCodec<std::map<K, V, C, A>> {};
+
+// Nullable dictionary: nil, empty and filled stay apart both ways.
+template <class K, class V, class C>
+struct Codec<Map<K, V, C>> {
+    using Base = std::map<K, V, C>;
+    static void Write(Packer& p, const Map<K, V, C>& v) {
+        if (v.IsNil()) {
+            p.pack_nil();
+            return;
+        }
+        Detail::MapCodec<Base>::Write(p, v);
+    }
+    static void Read(Reader& r, Map<K, V, C>& out) {
+        if (r.TryNil()) {
+            out.SetNil();
+            return;
+        }
+        Base& items = out;
+        Detail::MapCodec<Base>::Read(r, items);
+        if (items.empty()) out.SetEmpty();
+    }
+};
 template <class K, class V, class H, class E, class A>
 struct Codec<std::unordered_map<K, V, H, E, A>> : Detail::MapCodec<std::unordered_map<K, V, H, E, A>> {};
 
@@ -398,10 +432,13 @@ struct Codec<std::unordered_map<K, V, H, E, A>> : Detail::MapCodec<std::unordere
 template <class T>
 struct Codec<T, std::enable_if_t<IsRecord<T>>> {
     static void Write(Packer& p, const T& v) { WriteFields(p, v, LayoutOf<T>{}); }
-    static void Read(const msgpack::object& o, T& out) {
-        if (o.type == msgpack::type::NIL) Detail::Fail("typecode is null, struct not supported");
-        if (o.type != msgpack::type::ARRAY) Detail::WrongType(o, "array");
-        ReadFields(o.via.array, out, LayoutOf<T>{});
+    static void Read(Reader& r, T& out) {
+        if (r.TryNil()) Detail::Fail("typecode is null, struct not supported");
+        const std::uint32_t count = r.ReadArray();
+        std::uint32_t at = 0;
+        ReadFields(r, count, at, out, LayoutOf<T>{});
+        if (at < count) r.Skip(count - at);  // elements of a newer writer
+        r.Leave(count);
     }
 
 private:
@@ -420,15 +457,21 @@ private:
         ++next;
     }
     template <class... Fs>
-    static void ReadFields(const msgpack::object_array& a, T& out, FieldList<Fs...>) {
-        (ReadField<Fs>(a, out), ...);
+    static void ReadFields([[maybe_unused]] Reader& r, [[maybe_unused]] std::uint32_t count,
+                           [[maybe_unused]] std::uint32_t& at, [[maybe_unused]] T& out, FieldList<Fs...>) {
+        (ReadField<Fs>(r, count, at, out), ...);
     }
     template <class F>
-    static void ReadField(const msgpack::object_array& a, T& out) {
-        if (static_cast<std::uint32_t>(F::KeyIndex) >= a.size) return;
+    static void ReadField(Reader& r, std::uint32_t count, std::uint32_t& at, T& out) {
+        constexpr auto key = static_cast<std::uint32_t>(F::KeyIndex);
+        if (key >= count) return;
+        if (at < key) r.Skip(key - at);  // gaps
+        at = key + 1;
         using M = typename Detail::FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
         try {
-            Codec<M>::Read(a.ptr[F::KeyIndex], out.*(F::Pointer));
+            Codec<M>::Read(r, out.*(F::Pointer));
+        } catch (const Detail::MalformedInput&) {
+            throw;  // the bytes as a whole are broken: no location
         } catch (const WireDecodeException& e) {
             Detail::Rethrow(e, RecordName<T>(), F::KeyIndex);
         }
@@ -444,13 +487,14 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<!IsUnion<T>>> {
         else
             p.pack_nil();
     }
-    static void Read(const msgpack::object& o, std::shared_ptr<T>& out) {
-        if (o.type == msgpack::type::NIL) {
+    static void Read(Reader& r, std::shared_ptr<T>& out) {
+        if (r.TryNil()) {
             out.reset();
             return;
         }
+        r.ChargeMemory(sizeof(T) + Detail::SharedBlockBytes);
         auto value = std::make_shared<T>();
-        Codec<T>::Read(o, *value);
+        Codec<T>::Read(r, *value);
         out = std::move(value);
     }
 };
@@ -463,15 +507,16 @@ struct Codec<std::shared_ptr<Base>, std::enable_if_t<IsUnion<Base>>> {
     static void Write(Packer& p, const std::shared_ptr<Base>& v) {
         if (!v || !WriteCase(p, *v, decltype(WireUnionOf(TypeTag<Base>{})){})) p.pack_nil();
     }
-    static void Read(const msgpack::object& o, std::shared_ptr<Base>& out) {
+    static void Read(Reader& r, std::shared_ptr<Base>& out) {
         out.reset();
-        if (o.type == msgpack::type::NIL) return;
-        if (o.type != msgpack::type::ARRAY || o.via.array.size != 2)
+        if (r.TryNil()) return;
+        if (!r.NextIsArray() || r.ReadArray() != 2)
             Detail::Fail(std::string("Invalid ") + WireUnionNameOf(TypeTag<Base>{}) +
                          " union data: expected an array of 2 elements");
         std::int64_t key = 0;
-        Codec<std::int64_t>::Read(o.via.array.ptr[0], key);
-        ReadCase(o.via.array.ptr[1], key, out, decltype(WireUnionOf(TypeTag<Base>{})){});
+        r.ReadInteger(key);
+        if (!ReadCase(r, key, out, decltype(WireUnionOf(TypeTag<Base>{})){})) r.Skip();  // no such case
+        r.Leave(2);
     }
 
 private:
@@ -489,14 +534,14 @@ private:
         return true;
     }
     template <class... Cases>
-    static void ReadCase(const msgpack::object& o, std::int64_t key, std::shared_ptr<Base>& out,
-                         UnionCases<Base, Cases...>) {
-        (void)((key == Cases::KeyIndex && (ReadAs<typename Cases::Type>(o, out), true)) || ...);
+    static bool ReadCase(Reader& r, std::int64_t key, std::shared_ptr<Base>& out, UnionCases<Base, Cases...>) {
+        return ((key == Cases::KeyIndex && (ReadAs<typename Cases::Type>(r, out), true)) || ...);
     }
     template <class Case>
-    static void ReadAs(const msgpack::object& o, std::shared_ptr<Base>& out) {
+    static void ReadAs(Reader& r, std::shared_ptr<Base>& out) {
+        r.ChargeMemory(sizeof(Case) + Detail::SharedBlockBytes);
         auto value = std::make_shared<Case>();
-        Codec<Case>::Read(o, *value);
+        Codec<Case>::Read(r, *value);
         out = std::move(value);
     }
 };
@@ -507,15 +552,17 @@ private:
 template <class T>
 void SerializeTo(std::vector<std::uint8_t>& out, const T& value, const SerializerOptions& options = DefaultOptions) {
     if (!options.Lz4BlockCompression) {
-        ByteSink sink(out);
+        ByteSink sink = ByteSink::Buffered(out);
         Packer packer(sink);
         Codec<T>::Write(packer, value);
         return;
     }
     std::vector<std::uint8_t> body;
-    ByteSink sink(body);
-    Packer packer(sink);
-    Codec<T>::Write(packer, value);
+    {
+        ByteSink sink = ByteSink::Buffered(body);
+        Packer packer(sink);
+        Codec<T>::Write(packer, value);
+    }
     Detail::AppendCompressed(out, body);
 }
 
@@ -526,18 +573,31 @@ std::vector<std::uint8_t> Serialize(const T& value, const SerializerOptions& opt
     return out;
 }
 
+namespace Detail {
+
+// One read of a value from `bytes` at `offset`, typed by `read`: returns the offset past the value.
+// With `decompress`, a compressed body (extension 99, or an array led by extension 98) is unpacked
+// into `plain` first and `read` reads the plain body. Structural faults win over what `read` reports,
+// and an allocation failure becomes a WireDecodeException.
+using ReadFunction = void (*)(Reader& r, void* value);
+std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, bool decompress, const char* what,
+                     ReadFunction read, void* value);
+
+template <class T>
+void ReadInto(Reader& r, void* value) {
+    Codec<T>::Read(r, *static_cast<T*>(value));
+}
+
+}  // namespace Detail
+
 // Reads the value that starts at `offset`; `bytesRead` (when given) receives how many bytes it took,
 // so that the next value of the same block can be read from there. Throws WireDecodeException.
 template <class T>
 T DeserializeAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t* bytesRead = nullptr,
                 const SerializerOptions& options = DefaultOptions) {
-    Detail::ZoneLease zone;
-    std::vector<std::uint8_t> scratch;
-    std::size_t end = offset;
-    const msgpack::object o =
-        Detail::ParseBody(bytes.data(), bytes.size(), end, zone.Zone(), scratch, options.Lz4BlockCompression);
     T value{};
-    Codec<T>::Read(o, value);
+    const std::size_t end =
+        Detail::ReadBody(bytes, offset, options.Lz4BlockCompression, RecordName<T>(), &Detail::ReadInto<T>, &value);
     if (bytesRead) *bytesRead = end - offset;
     return value;
 }

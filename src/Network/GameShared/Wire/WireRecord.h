@@ -5,21 +5,25 @@
 //
 //   struct FooDto {
 //       std::int32_t Id{};
-//       std::string Name;                        // nil reads as ""; "" is written as an empty str
-//       std::optional<std::string> Note;         // text whose absence matters: nil <-> nullopt
+//       Wire::Text Name;                         // text: nil, "" and "abc" stay apart (Wire/Nullable.h)
 //       std::optional<BarDto> Bar;               // optional value record: nil <-> nullopt
 //       std::shared_ptr<BazDto> Baz;             // reference record: nil <-> nullptr
 //       RivuruvClan Clan{};                      // enumeration: its underlying integer
-//       std::vector<BarDto> Bars;                // array; nil reads as empty
-//       std::optional<std::vector<BarDto>> Maybe; // array whose absence matters
-//       std::map<std::string, std::int32_t> Counts; // dictionary (std::map or std::unordered_map)
-//       std::vector<std::shared_ptr<ModifierOption>> Options; // list of unions
-//       Guid Owner;  DateTime At{};  TimeSpan For{};  Wire::Value Any;  char16_t Letter{};
+//       Wire::List<BarDto> Bars;                 // array: nil, [] and [..] stay apart
+//       Wire::List<Wire::Text> Tags;             // elements keep their own nil too
+//       Wire::Map<Wire::Text, std::int32_t> Counts; // dictionary, same three states
+//       Wire::List<std::shared_ptr<ModifierOption>> Options; // list of unions
+//       Guid Owner;  DateTime At{};  TimeSpan For{};  Wire::ByteBlock Data;  Wire::Value Any;  char16_t Letter{};
 //   };
 //   WIRE_RECORD(FooDto, (0, Id), (1, Name), (3, Bar), (4, Baz), ...);   // keys strictly ascending
 //
 // - The record is an array of highest key + 1 elements; a key without a member is written as nil.
 //   Reading skips elements without a member and leaves members past the array's end empty.
+// - Texts, arrays, dictionaries and byte blocks of records keep three states: nil, empty and filled.
+//   A member made by default is nil and is written as nil; reading then writing any record gives back
+//   its bytes. Feature code uses them as std::string / std::vector / std::map (Wire/Nullable.h).
+//   Plain std::string, std::vector and std::map still encode (nil reads as empty, empty is written
+//   as "" / [] / {}), for values outside records that have no nil.
 // - Value record: a plain member (or std::optional<T> when it may be absent). A nil in its place
 //   is a decoding error ("typecode is null, struct not supported").
 // - Reference record (may be absent anywhere): always held as std::shared_ptr<T>; nil is nullptr.

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "Network/GameShared/Wire/Nullable.h"
+
 namespace Wire {
 
 // Every failure to read wire bytes (truncation, wrong type, number out of range, bad lengths,
@@ -66,8 +68,9 @@ struct Guid {
 };
 
 // A block of raw bytes: written as bin (a std::vector<std::uint8_t> member is an array of numbers).
+// Nil, empty and filled stay apart as for lists: a block never given bytes is nil.
 struct ByteBlock {
-    std::vector<std::uint8_t> Bytes;
+    List<std::uint8_t> Bytes;
     friend bool operator==(const ByteBlock&, const ByteBlock&) = default;
 };
 

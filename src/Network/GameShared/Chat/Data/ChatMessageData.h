@@ -9,8 +9,8 @@ namespace GameShared::Chat::Data {
 
 // One chat line as the server accepted it; key 1 is unused.
 struct ChatMessageData {
-    std::string Message;
-    std::string SenderNickname;
+    Wire::Text Message;
+    Wire::Text SenderNickname;
     DateTime Created{};
     std::int64_t SenderRivuruvId{};
 };

@@ -9,7 +9,7 @@ namespace GameShared::Chat::Rpc {
 
 // The recent lines of the asked channel.
 struct GetChatHistoryResponse {
-    std::vector<::GameShared::Chat::Data::ChatMessageData> History;
+    Wire::List<::GameShared::Chat::Data::ChatMessageData> History;
 };
 WIRE_RECORD(GetChatHistoryResponse, (0, History));
 

@@ -9,7 +9,7 @@ namespace GameShared::Chat::Rpc {
 
 // Posts one line to a channel.
 struct SendChatMessageRequest {
-    std::string Message;
+    Wire::Text Message;
     ::GameShared::Chat::Data::ChatSource Target{};
 };
 WIRE_RECORD(SendChatMessageRequest, (0, Message), (1, Target));

@@ -8,7 +8,7 @@ namespace GameShared::Cheat::Rpc {
 
 // Grants a shop item as if it had been bought.
 struct CheatPurchaseRequest {
-    std::string ShopItemStaticId;
+    Wire::Text ShopItemStaticId;
 };
 WIRE_RECORD(CheatPurchaseRequest, (0, ShopItemStaticId));
 

@@ -9,7 +9,7 @@ namespace GameShared::Cheat::Rpc {
 
 // Sets a currency to an amount.
 struct CheatSetCurrencyRequest {
-    std::string CurrencyId;
+    Wire::Text CurrencyId;
     std::uint32_t Amount{};
 };
 WIRE_RECORD(CheatSetCurrencyRequest, (0, CurrencyId), (1, Amount));

@@ -8,7 +8,7 @@ namespace GameShared::Cheat::Rpc {
 
 // Marks a location completed.
 struct CheatSkipLocationRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(CheatSkipLocationRequest, (0, LocationStaticId));
 

@@ -9,12 +9,12 @@ namespace GameShared::Dungeon::Data {
 
 // The current dungeon run; key 5 is unused.
 struct DungeonDto {
-    std::string DungeonScenarioId;
-    std::vector<std::string> CompletedStationIds;
-    std::vector<std::string> RewardTakenStationIds;
+    Wire::Text DungeonScenarioId;
+    Wire::List<Wire::Text> CompletedStationIds;
+    Wire::List<Wire::Text> RewardTakenStationIds;
     DateTime CreatedAt{};
     bool IsClosed{};
-    std::vector<std::string> EventsToResolve;
+    Wire::List<Wire::Text> EventsToResolve;
 };
 WIRE_RECORD(DungeonDto,
             (0, DungeonScenarioId), (1, CompletedStationIds), (2, RewardTakenStationIds), (3, CreatedAt),

@@ -9,7 +9,7 @@ namespace GameShared::Dungeon::Rpc {
 
 // The reply chosen for a dungeon event.
 struct ReplyToDungeonEventRequest {
-    std::string DungeonEventId;
+    Wire::Text DungeonEventId;
     std::uint32_t ReplyId{};
 };
 WIRE_RECORD(ReplyToDungeonEventRequest, (0, DungeonEventId), (1, ReplyId));

@@ -11,7 +11,7 @@ namespace GameShared::Dungeon::Rpc {
 struct SetDungeonStationResultRequest {
     bool IsSuccess{};
     std::uint32_t HealthLeft{};
-    std::string StationId;
+    Wire::Text StationId;
     std::uint32_t EnemiesKilled{};
     std::uint32_t AidKitsUsed{};
 };

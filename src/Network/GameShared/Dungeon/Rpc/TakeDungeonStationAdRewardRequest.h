@@ -9,8 +9,8 @@ namespace GameShared::Dungeon::Rpc {
 
 // Takes a station's ad reward with the watched ad.
 struct TakeDungeonStationAdRewardRequest {
-    std::string DungeonId;
-    std::string StationId;
+    Wire::Text DungeonId;
+    Wire::Text StationId;
     ::GameShared::User::Data::AdWatchedData AdWatchedData;
 };
 WIRE_RECORD(TakeDungeonStationAdRewardRequest, (0, DungeonId), (1, StationId), (2, AdWatchedData));

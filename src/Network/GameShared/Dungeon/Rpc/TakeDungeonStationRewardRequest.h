@@ -8,7 +8,7 @@ namespace GameShared::Dungeon::Rpc {
 
 // Takes a station's reward; keys 0 and 1 are unused.
 struct TakeDungeonStationRewardRequest {
-    std::string StationId;
+    Wire::Text StationId;
 };
 WIRE_RECORD(TakeDungeonStationRewardRequest, (2, StationId));
 

@@ -8,8 +8,8 @@ namespace GameShared::Dungeon::Rpc {
 
 // Asks for an event on the way between two stations.
 struct TryGetDungeonEventRequest {
-    std::string StationIdFrom;
-    std::string StationIdTo;
+    Wire::Text StationIdFrom;
+    Wire::Text StationIdTo;
 };
 WIRE_RECORD(TryGetDungeonEventRequest, (0, StationIdFrom), (1, StationIdTo));
 

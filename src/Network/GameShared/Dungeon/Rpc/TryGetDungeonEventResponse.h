@@ -9,7 +9,7 @@ namespace GameShared::Dungeon::Rpc {
 
 // The event met on the way; empty when none.
 struct TryGetDungeonEventResponse {
-    std::optional<std::string> DungeonEventId;
+    Wire::Text DungeonEventId;
 };
 WIRE_RECORD(TryGetDungeonEventResponse, (0, DungeonEventId));
 

@@ -21,7 +21,7 @@ struct GlobalPersistentStatisticsDto {
     std::int64_t RivuruvsTotal{};
     std::int64_t PvpFightsTotal{};
     std::int64_t RivuruvsAboveLevel3{};
-    std::vector<GlobalPersistentSectStatisticsDto> SectStatistics;
+    Wire::List<GlobalPersistentSectStatisticsDto> SectStatistics;
 };
 WIRE_RECORD(GlobalPersistentStatisticsDto,
             (0, RivuruvsTotal), (1, PvpFightsTotal), (2, RivuruvsAboveLevel3), (3, SectStatistics));
@@ -39,7 +39,7 @@ struct GlobalOnlineStatisticsDto {
     std::int64_t RivuruvsTotal{};
     std::int64_t RivuruvsInArena{};
     std::int64_t RivuruvsAboveLevel3{};
-    std::vector<GlobalOnlineSectStatisticsDto> SectStatistics;
+    Wire::List<GlobalOnlineSectStatisticsDto> SectStatistics;
 };
 WIRE_RECORD(GlobalOnlineStatisticsDto,
             (0, RivuruvsTotal), (1, RivuruvsInArena), (2, RivuruvsAboveLevel3), (3, SectStatistics));

@@ -9,7 +9,7 @@ namespace GameShared::Global::Rpc {
 
 // The sign-in identities linked to the account.
 struct GetAllAuthIdsResponse {
-    std::vector<std::string> AuthIds;
+    Wire::List<Wire::Text> AuthIds;
 };
 WIRE_RECORD(GetAllAuthIdsResponse, (0, AuthIds));
 

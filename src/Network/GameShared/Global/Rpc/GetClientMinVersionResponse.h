@@ -8,8 +8,8 @@ namespace GameShared::Global::Rpc {
 
 // Lowest app versions the server still accepts.
 struct GetClientMinVersionResponse {
-    std::string MinimumAndroidVersion;
-    std::string MinimumIosVersion;
+    Wire::Text MinimumAndroidVersion;
+    Wire::Text MinimumIosVersion;
 };
 WIRE_RECORD(GetClientMinVersionResponse, (0, MinimumAndroidVersion), (1, MinimumIosVersion));
 

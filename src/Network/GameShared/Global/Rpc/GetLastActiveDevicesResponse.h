@@ -9,7 +9,7 @@ namespace GameShared::Global::Rpc {
 
 // The devices last used with the account.
 struct GetLastActiveDevicesResponse {
-    std::vector<std::string> Devices;
+    Wire::List<Wire::Text> Devices;
 };
 WIRE_RECORD(GetLastActiveDevicesResponse, (0, Devices));
 

@@ -8,7 +8,7 @@ namespace GameShared::Global::Rpc {
 
 // Links a device id to the account.
 struct LinkDeviceIdRequest {
-    std::string DeviceId;
+    Wire::Text DeviceId;
 };
 WIRE_RECORD(LinkDeviceIdRequest, (0, DeviceId));
 

@@ -8,7 +8,7 @@ namespace GameShared::Global::Rpc {
 
 // Links a sign-in provider's identity (by its id token) to the account.
 struct LinkFirebaseRequest {
-    std::string IdToken;
+    Wire::Text IdToken;
 };
 WIRE_RECORD(LinkFirebaseRequest, (0, IdToken));
 

@@ -8,7 +8,7 @@ namespace GameShared::Global::Rpc {
 
 // Unlinks one sign-in identity.
 struct RemoveAuthIdRequest {
-    std::string AuthId;
+    Wire::Text AuthId;
 };
 WIRE_RECORD(RemoveAuthIdRequest, (0, AuthId));
 

@@ -8,7 +8,7 @@ namespace GameShared::Global::Rpc {
 
 // The account's internal id.
 struct ResolveInternalIdResponse {
-    std::string InternalId;
+    Wire::Text InternalId;
 };
 WIRE_RECORD(ResolveInternalIdResponse, (0, InternalId));
 

@@ -8,7 +8,7 @@ namespace GameShared::Global::Rpc {
 
 // The player's written review of the game.
 struct SendUserReviewRequest {
-    std::string Message;
+    Wire::Text Message;
 };
 WIRE_RECORD(SendUserReviewRequest, (0, Message));
 

@@ -9,7 +9,7 @@ namespace GameShared::Lair::Data {
 
 // The level of one lair facility.
 struct LairFacilityProgressDto {
-    std::string FacilityId;
+    Wire::Text FacilityId;
     std::int32_t Level{};
 };
 WIRE_RECORD(LairFacilityProgressDto, (0, FacilityId), (1, Level));

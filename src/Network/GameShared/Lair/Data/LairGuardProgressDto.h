@@ -10,7 +10,7 @@ namespace GameShared::Lair::Data {
 // A guard and its post. AutoSetNext belongs to the server.
 struct LairGuardProgressDto {
     ::GameShared::Config::IdLevel Id;
-    std::string ZoneId;
+    Wire::Text ZoneId;
     bool IsEnabled{};
     bool AutoSetNext{};
 };

@@ -11,10 +11,10 @@ namespace GameShared::Lair::Data {
 
 // The lair: facility levels, the last reward time, traps and guards.
 struct LairProgressDto {
-    std::vector<LairFacilityProgressDto> Facilities;
+    Wire::List<LairFacilityProgressDto> Facilities;
     DateTime LastRewardGiveTime{};
-    std::vector<std::string> ActiveTraps;
-    std::vector<LairGuardProgressDto> Guards;
+    Wire::List<Wire::Text> ActiveTraps;
+    Wire::List<LairGuardProgressDto> Guards;
 };
 WIRE_RECORD(LairProgressDto, (0, Facilities), (1, LastRewardGiveTime), (2, ActiveTraps), (3, Guards));
 

@@ -9,7 +9,7 @@ namespace GameShared::Lair::Rpc {
 
 // Repairs facilities.
 struct FixLairFacilitiesRequest {
-    std::vector<std::string> FacilityIds;
+    Wire::List<Wire::Text> FacilityIds;
 };
 WIRE_RECORD(FixLairFacilitiesRequest, (0, FacilityIds));
 

@@ -10,8 +10,8 @@ namespace GameShared::Lair::Rpc {
 
 // Posts guards; ZoneIds[i] is the zone of Guards[i].
 struct SetGuardsZonesRequest {
-    std::vector<::GameShared::Config::IdLevel> Guards;
-    std::vector<std::string> ZoneIds;
+    Wire::List<::GameShared::Config::IdLevel> Guards;
+    Wire::List<Wire::Text> ZoneIds;
 };
 WIRE_RECORD(SetGuardsZonesRequest, (0, Guards), (1, ZoneIds));
 

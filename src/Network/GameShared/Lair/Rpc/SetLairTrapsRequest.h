@@ -9,7 +9,7 @@ namespace GameShared::Lair::Rpc {
 
 // Sets traps.
 struct SetLairTrapsRequest {
-    std::vector<std::string> TrapIds;
+    Wire::List<Wire::Text> TrapIds;
 };
 WIRE_RECORD(SetLairTrapsRequest, (0, TrapIds));
 

@@ -9,7 +9,7 @@ namespace GameShared::Lair::Rpc {
 
 // Upgrades a facility to a level.
 struct UpgradeLairFacilityRequest {
-    std::string FacilityId;
+    Wire::Text FacilityId;
     std::int32_t TargetLevel{};
 };
 WIRE_RECORD(UpgradeLairFacilityRequest, (0, FacilityId), (1, TargetLevel));

@@ -9,7 +9,7 @@
 namespace GameShared::Location::Data {
 
 struct ClientVariable {
-    std::string Id;
+    Wire::Text Id;
     std::int32_t Int{};
 };
 WIRE_RECORD(ClientVariable, (0, Id), (1, Int));

@@ -21,7 +21,7 @@ enum class InteractedStatus : std::uint8_t {
 };
 
 struct LocationEntityDto {
-    std::string Id;
+    Wire::Text Id;
     Data::ExistStatus ExistStatus{};
     Config::EnableStatus Enabled{};
     InteractedStatus Interacted{};

@@ -23,19 +23,19 @@ WIRE_RECORD(CheckpointDto, (0, Position), (1, Health));
 
 // Key 5 is unused.
 struct LocationProgressDto {
-    std::vector<LocationEntityDto> Enemies;
-    std::vector<LocationEntityDto> LocationItems;
-    std::vector<LocationEntityDto> Victims;
-    std::vector<LocationEntityDto> InteractiveObjects;
-    std::vector<LocationEntityDto> ActionPoints;
-    std::vector<LocationQuestDto> QuestPersistence;
+    Wire::List<LocationEntityDto> Enemies;
+    Wire::List<LocationEntityDto> LocationItems;
+    Wire::List<LocationEntityDto> Victims;
+    Wire::List<LocationEntityDto> InteractiveObjects;
+    Wire::List<LocationEntityDto> ActionPoints;
+    Wire::List<LocationQuestDto> QuestPersistence;
     bool LocationCompleted{};
     // Empty when no position was saved.
     std::optional<Config::SharedVector3> PlayerPosition;
     std::int32_t BattleLoses{};
-    std::vector<ClientVariable> Variables;
+    Wire::List<ClientVariable> Variables;
     // Dialogs already held here.
-    std::vector<std::string> Dialogs;
+    Wire::List<Wire::Text> Dialogs;
     std::optional<CheckpointDto> Checkpoint;
 };
 WIRE_RECORD(LocationProgressDto, (0, Enemies), (1, LocationItems), (2, Victims), (3, InteractiveObjects),

@@ -27,7 +27,7 @@ struct QuestProgress {
 WIRE_RECORD(QuestProgress, (0, Current), (1, Total), (2, Completed));
 
 struct LocationQuestDto {
-    std::string QuestId;
+    Wire::Text QuestId;
     QuestProgress Progress;
     bool RewardTaken{};
 };

@@ -8,9 +8,9 @@
 namespace GameShared::Location::Data {
 
 struct ScenarioLocationDto {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
     DateTime CreatedAt{};
-    std::string ScenarioId;
+    Wire::Text ScenarioId;
     bool ScenarioRewardTaken{};
     bool FullInfoBought{};
     bool LocationClosed{};
@@ -19,7 +19,7 @@ WIRE_RECORD(ScenarioLocationDto, (0, LocationStaticId), (1, CreatedAt), (2, Scen
             (4, FullInfoBought), (5, LocationClosed));
 
 struct NextLocationScenarioDto {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
     DateTime StartTime{};
 };
 WIRE_RECORD(NextLocationScenarioDto, (0, LocationStaticId), (1, StartTime));

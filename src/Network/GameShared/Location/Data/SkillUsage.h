@@ -11,7 +11,7 @@ namespace GameShared::Location::Data {
 // Key 1 is unused.
 struct SkillUsage {
     Config::SkillId SkillId;
-    std::string ActorId;
+    Wire::Text ActorId;
 };
 WIRE_RECORD(SkillUsage, (0, SkillId), (2, ActorId));
 

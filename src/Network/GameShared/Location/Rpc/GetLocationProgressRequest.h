@@ -9,7 +9,7 @@
 namespace GameShared::Location::Rpc {
 
 struct GetLocationProgressRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(GetLocationProgressRequest, (0, LocationStaticId));
 

@@ -10,7 +10,7 @@
 namespace GameShared::Location::Rpc {
 
 struct GetScenarioLocationsResponse {
-    std::vector<Data::ScenarioLocationDto> Locations;
+    Wire::List<Data::ScenarioLocationDto> Locations;
     DateTime ServerTimeNow{};
     // Empty when none is planned.
     std::optional<Data::NextLocationScenarioDto> NextLocationScenario;

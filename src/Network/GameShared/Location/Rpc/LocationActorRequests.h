@@ -12,21 +12,21 @@
 namespace GameShared::Location::Rpc {
 
 struct BiteLocationVictimRequest {
-    std::string LocationStaticId;
-    std::string LocationVictimId;
+    Wire::Text LocationStaticId;
+    Wire::Text LocationVictimId;
 };
 WIRE_RECORD(BiteLocationVictimRequest, (0, LocationStaticId), (1, LocationVictimId));
 
 // A reference record: held as std::shared_ptr, may be absent.
 struct DestroyActorRequest {
-    std::string LocationStaticId;
-    std::string ActorId;
+    Wire::Text LocationStaticId;
+    Wire::Text ActorId;
 };
 WIRE_RECORD(DestroyActorRequest, (0, LocationStaticId), (1, ActorId));
 
 struct FailLocationBattleRequest {
-    std::string LocationStaticId;
-    std::string LocationEnemyId;
+    Wire::Text LocationStaticId;
+    Wire::Text LocationEnemyId;
     // The player's health at the end of the fight.
     std::uint32_t HealthLeft{};
     std::uint32_t AidKitsUsed{};
@@ -34,8 +34,8 @@ struct FailLocationBattleRequest {
 WIRE_RECORD(FailLocationBattleRequest, (0, LocationStaticId), (1, LocationEnemyId), (2, HealthLeft), (3, AidKitsUsed));
 
 struct KillLocationEnemyRequest {
-    std::string LocationStaticId;
-    std::string LocationEnemyId;
+    Wire::Text LocationStaticId;
+    Wire::Text LocationEnemyId;
     std::uint32_t HealthLeft{};
     std::uint32_t AidKitsUsed{};
     // A watched video ad for the extra reward; empty when none.
@@ -45,31 +45,31 @@ WIRE_RECORD(KillLocationEnemyRequest, (0, LocationStaticId), (1, LocationEnemyId
             (4, AdWatchedData));
 
 struct TakeLocationItemRequest {
-    std::string LocationStaticId;
-    std::string LocationItemId;
+    Wire::Text LocationStaticId;
+    Wire::Text LocationItemId;
 };
 WIRE_RECORD(TakeLocationItemRequest, (0, LocationStaticId), (1, LocationItemId));
 
 struct TakeQuestLocationRewardRequest {
-    std::string LocationStaticId;
-    std::string QuestStaticId;
+    Wire::Text LocationStaticId;
+    Wire::Text QuestStaticId;
 };
 WIRE_RECORD(TakeQuestLocationRewardRequest, (0, LocationStaticId), (1, QuestStaticId));
 
 struct UseActionPointRequest {
-    std::string LocationStaticId;
-    std::string ActionPointId;
+    Wire::Text LocationStaticId;
+    Wire::Text ActionPointId;
 };
 WIRE_RECORD(UseActionPointRequest, (0, LocationStaticId), (1, ActionPointId));
 
 struct UseInteractiveObjectRequest {
-    std::string LocationStaticId;
-    std::string InteractiveObjectId;
+    Wire::Text LocationStaticId;
+    Wire::Text InteractiveObjectId;
 };
 WIRE_RECORD(UseInteractiveObjectRequest, (0, LocationStaticId), (1, InteractiveObjectId));
 
 struct UseSkillOnLocationRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
     Data::SkillUsage SkillUsage;
 };
 WIRE_RECORD(UseSkillOnLocationRequest, (0, LocationStaticId), (1, SkillUsage));

@@ -15,45 +15,45 @@
 namespace GameShared::Location::Rpc {
 
 struct FailEventLocationRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(FailEventLocationRequest, (0, LocationStaticId));
 
 struct RestartLocationRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(RestartLocationRequest, (0, LocationStaticId));
 
 struct SkipLocationRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(SkipLocationRequest, (0, LocationStaticId));
 
 struct SetLocationCheckpointRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
     Config::SharedVector3 Position;
 };
 WIRE_RECORD(SetLocationCheckpointRequest, (0, LocationStaticId), (1, Position));
 
 struct SetLocationDialogRequest {
-    std::string LocationStaticId;
-    std::string Dialog;
+    Wire::Text LocationStaticId;
+    Wire::Text Dialog;
     // Blood spent in the dialog; empty when none.
     std::optional<std::uint32_t> SpendBlood;
-    std::vector<Data::ClientVariable> Variables;
-    std::vector<Data::ClientVariable> GlobalVariables;
+    Wire::List<Data::ClientVariable> Variables;
+    Wire::List<Data::ClientVariable> GlobalVariables;
 };
 WIRE_RECORD(SetLocationDialogRequest, (0, LocationStaticId), (1, Dialog), (2, SpendBlood), (3, Variables),
             (4, GlobalVariables));
 
 struct SetLocationPlayerPositionRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
     Config::SharedVector3 PlayerPosition;
 };
 WIRE_RECORD(SetLocationPlayerPositionRequest, (0, LocationStaticId), (1, PlayerPosition));
 
 struct UseLocationCheckpointRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(UseLocationCheckpointRequest, (0, LocationStaticId));
 

@@ -9,17 +9,17 @@
 namespace GameShared::Location::Rpc {
 
 struct BuyScenarioFullInfoRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(BuyScenarioFullInfoRequest, (0, LocationStaticId));
 
 struct TakeScenarioLocationRewardRequest {
-    std::string LocationStaticId;
+    Wire::Text LocationStaticId;
 };
 WIRE_RECORD(TakeScenarioLocationRewardRequest, (0, LocationStaticId));
 
 struct TakeScenarioLocationAdRewardRequest {
-    std::string ScenarioId;
+    Wire::Text ScenarioId;
     // Proof of the watched rewarded video.
     User::Data::AdWatchedData AdWatchedData;
 };

@@ -14,7 +14,7 @@ struct TextParameter {
 
 // A text placeholder value; key 0 is unused.
 struct StringTextParameter final : TextParameter {
-    std::string Value;
+    Wire::Text Value;
 };
 WIRE_RECORD(StringTextParameter, (1, Value));
 

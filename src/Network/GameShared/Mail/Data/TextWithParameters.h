@@ -15,20 +15,20 @@ namespace GameShared::Mail::Data {
 // A localization key and the values for its placeholders {0}, {1} ... in order; Parameters is
 // absent (nil) for a text without placeholders.
 struct TextWithParameters {
-    std::string Format;
-    std::optional<std::vector<std::shared_ptr<TextParameter>>> Parameters;
+    Wire::Text Format;
+    Wire::List<std::shared_ptr<TextParameter>> Parameters;
 
     TextWithParameters() = default;
     explicit TextWithParameters(std::string format) : Format(std::move(format)) {}
     TextWithParameters(std::string format, std::string text) : Format(std::move(format)) {
         auto parameter = std::make_shared<StringTextParameter>();
         parameter->Value = std::move(text);
-        Parameters.emplace().push_back(std::move(parameter));
+        Parameters.push_back(std::move(parameter));
     }
     TextWithParameters(std::string format, std::int32_t value) : Format(std::move(format)) {
         auto parameter = std::make_shared<IntTextParameter>();
         parameter->Value = value;
-        Parameters.emplace().push_back(std::move(parameter));
+        Parameters.push_back(std::move(parameter));
     }
 };
 WIRE_RECORD(TextWithParameters, (0, Format), (1, Parameters));

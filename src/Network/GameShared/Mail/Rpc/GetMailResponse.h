@@ -9,7 +9,7 @@ namespace GameShared::Mail::Rpc {
 
 // The mails after the asked id; the last entry's id is the next page's start.
 struct GetMailResponse {
-    std::vector<::GameShared::Mail::Data::MailMessageDto> Messages;
+    Wire::List<::GameShared::Mail::Data::MailMessageDto> Messages;
 };
 WIRE_RECORD(GetMailResponse, (0, Messages));
 

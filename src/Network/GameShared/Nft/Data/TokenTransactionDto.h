@@ -9,12 +9,12 @@ namespace GameShared::Nft::Data {
 
 // One token transaction of the player's wallet. Held by reference (may be absent).
 struct TokenTransactionDto {
-    std::string Transaction;
+    Wire::Text Transaction;
     float Amount{};
     DateTime Timestamp{};
     std::int32_t BlockNumber{};
-    std::string WalletTo;
-    std::string WalletFrom;
+    Wire::Text WalletTo;
+    Wire::Text WalletFrom;
 };
 WIRE_RECORD(TokenTransactionDto,
             (0, Transaction), (1, Amount), (2, Timestamp), (3, BlockNumber), (4, WalletTo), (5, WalletFrom));

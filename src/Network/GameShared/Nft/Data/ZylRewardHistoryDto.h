@@ -12,7 +12,7 @@ namespace GameShared::Nft::Data {
 struct ZylRewardHistoryDto {
     ::GameShared::Nft::Data::ZylReward ZylReward{};
     DateTime SentApproximately{};
-    std::string Transaction;
+    Wire::Text Transaction;
     float Amount{};
     std::int32_t RepeatableIndex{};
 };

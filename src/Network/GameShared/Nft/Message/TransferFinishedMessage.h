@@ -10,7 +10,7 @@ namespace GameShared {
 // Push 40: the character NFT reached the wallet (its id as text).
 struct TransferFinishedMessage {
     MessageHeader Header;
-    std::string NftId;
+    Wire::Text NftId;
 };
 WIRE_RECORD(TransferFinishedMessage, (0, Header), (1, NftId));
 

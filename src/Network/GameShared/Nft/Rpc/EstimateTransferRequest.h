@@ -9,8 +9,8 @@ namespace GameShared::Nft::Rpc {
 
 // Asks what moving an NFT to another wallet would cost.
 struct EstimateTransferRequest {
-    std::string ContractAddress;
-    std::string TargetWallet;
+    Wire::Text ContractAddress;
+    Wire::Text TargetWallet;
     std::int64_t NftId{};
 };
 WIRE_RECORD(EstimateTransferRequest, (0, ContractAddress), (1, TargetWallet), (2, NftId));

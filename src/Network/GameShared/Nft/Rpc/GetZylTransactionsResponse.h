@@ -10,7 +10,7 @@ namespace GameShared::Nft::Rpc {
 
 // The wallet's token transactions; an absent entry stays nullptr.
 struct GetZylTransactionsResponse {
-    std::vector<std::shared_ptr<::GameShared::Nft::Data::TokenTransactionDto>> Transactions;
+    Wire::List<std::shared_ptr<::GameShared::Nft::Data::TokenTransactionDto>> Transactions;
 };
 WIRE_RECORD(GetZylTransactionsResponse, (0, Transactions));
 

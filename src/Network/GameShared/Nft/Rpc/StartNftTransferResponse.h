@@ -10,7 +10,7 @@ namespace GameShared::Nft::Rpc {
 // The claim was queued; the player continues under NewPlayerId afterwards.
 struct StartNftTransferResponse {
     std::int32_t PositionInQueue{};
-    std::string NewPlayerId;
+    Wire::Text NewPlayerId;
 };
 WIRE_RECORD(StartNftTransferResponse, (0, PositionInQueue), (1, NewPlayerId));
 

@@ -8,7 +8,7 @@ namespace GameShared::Nft::Rpc {
 
 // A transfer transaction signed by the wallet, as hexadecimal text.
 struct TransferNftRequest {
-    std::string SignedTransactionHex;
+    Wire::Text SignedTransactionHex;
 };
 WIRE_RECORD(TransferNftRequest, (0, SignedTransactionHex));
 

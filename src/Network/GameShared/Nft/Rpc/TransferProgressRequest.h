@@ -8,8 +8,8 @@ namespace GameShared::Nft::Rpc {
 
 // Moves the progress to another wallet, proven by the wallet's signature of its address.
 struct TransferProgressRequest {
-    std::string WalletAddress;
-    std::string SignedWalletAddress;
+    Wire::Text WalletAddress;
+    Wire::Text SignedWalletAddress;
 };
 WIRE_RECORD(TransferProgressRequest, (0, WalletAddress), (1, SignedWalletAddress));
 

@@ -8,7 +8,7 @@ namespace GameShared::Nft::Rpc {
 
 // The wallet the progress belongs to now.
 struct TransferProgressResponse {
-    std::string NewWalletAddress;
+    Wire::Text NewWalletAddress;
 };
 WIRE_RECORD(TransferProgressResponse, (0, NewWalletAddress));
 

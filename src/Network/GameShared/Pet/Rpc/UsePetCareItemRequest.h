@@ -8,7 +8,7 @@ namespace GameShared::Pet::Rpc {
 
 // Uses a pet-care item.
 struct UsePetCareItemRequest {
-    std::string CurrencyId;
+    Wire::Text CurrencyId;
 };
 WIRE_RECORD(UsePetCareItemRequest, (0, CurrencyId));
 

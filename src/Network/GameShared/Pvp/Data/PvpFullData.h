@@ -17,7 +17,7 @@ struct PvpFullDataEntry {
 WIRE_RECORD(PvpFullDataEntry, (0, PvpPlayer), (1, FullInfo));
 
 struct PvpFullData {
-    std::vector<PvpFullDataEntry> Players;
+    Wire::List<PvpFullDataEntry> Players;
     // Left in the current round.
     TimeSpan LeftTime{};
     std::uint32_t NextRound{};

@@ -37,12 +37,12 @@ private:
 
     std::int64_t _winnerRivuruvId{};
     bool _winnerBot{};
-    std::string _winnerName;
-    std::string _winnerAvatar;
+    Wire::Text _winnerName;
+    Wire::Text _winnerAvatar;
     std::int64_t _looserRivuruvId{};
     bool _looserBot{};
-    std::string _looserName;
-    std::string _looserAvatar;
+    Wire::Text _looserName;
+    Wire::Text _looserAvatar;
     DateTime _time{};
 };
 WIRE_RECORD(PvpHistoryEntry, (0, _winnerRivuruvId), (1, _winnerBot), (2, _winnerName), (3, _winnerAvatar),

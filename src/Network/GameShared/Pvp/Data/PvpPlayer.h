@@ -17,16 +17,16 @@ struct PvpPlayer {
     std::uint32_t PersistentDefence{};
     // The server's own bookkeeping; this client does not read these two.
     std::uint32_t FinalPriority{};
-    std::vector<std::uint32_t> LastRoundUsedSkill;
-    std::vector<AmountDurationModifier> SpeedModifier;
-    std::vector<AmountDurationModifier> DefenceModifier;
-    std::vector<AmountDurationModifier> DamageModifier;
-    std::vector<AmountDurationModifier> TickDamage;
-    std::vector<DurationModifier> StunModifier;
-    std::vector<DurationModifier> LostControl;
+    Wire::List<std::uint32_t> LastRoundUsedSkill;
+    Wire::List<AmountDurationModifier> SpeedModifier;
+    Wire::List<AmountDurationModifier> DefenceModifier;
+    Wire::List<AmountDurationModifier> DamageModifier;
+    Wire::List<AmountDurationModifier> TickDamage;
+    Wire::List<DurationModifier> StunModifier;
+    Wire::List<DurationModifier> LostControl;
     // The current round only.
     std::int32_t TempDefence{};
-    std::vector<MultiplierDurationModifier> IgnoreDamage;
+    Wire::List<MultiplierDurationModifier> IgnoreDamage;
 };
 WIRE_RECORD(PvpPlayer, (0, RivuruvId), (1, Health), (3, Mana), (4, PersistentDefence), (5, FinalPriority),
             (6, LastRoundUsedSkill), (7, SpeedModifier), (8, DefenceModifier), (9, DamageModifier), (10, TickDamage),

@@ -12,7 +12,7 @@ namespace GameShared::Pvp::Data {
 struct PvpPlayerFullInfo {
     Room::Data::RoomPlayerFullInfo RoomPlayerInfo;
     // In deck order.
-    std::vector<Config::SkillId> DeckPvp;
+    Wire::List<Config::SkillId> DeckPvp;
 };
 WIRE_RECORD(PvpPlayerFullInfo, (0, RoomPlayerInfo), (1, DeckPvp));
 

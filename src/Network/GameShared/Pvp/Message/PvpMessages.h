@@ -48,14 +48,14 @@ WIRE_RECORD(PvpFinishedMessage, (0, Header), (2, WinnerRivuruvId));
 // 33: the opponent wrote a chat line.
 struct PvpChatMessage {
     MessageHeader Header;
-    std::string Message;
+    Wire::Text Message;
 };
 WIRE_RECORD(PvpChatMessage, (0, Header), (1, Message));
 
 // 34: the skills of a round were chosen.
 struct PvpSkillsSelectedMessage {
     MessageHeader Header;
-    std::vector<Data::PvpEntitySkillSelected> Entities;
+    Wire::List<Data::PvpEntitySkillSelected> Entities;
     // The round that starts; the client's current round becomes Round + 1.
     std::uint32_t Round{};
     std::uint32_t StrategyRound{};
@@ -66,7 +66,7 @@ WIRE_RECORD(PvpSkillsSelectedMessage, (0, Header), (1, Entities), (4, Round), (5
 struct PvpInviteMessage {
     MessageHeader Header;
     std::int64_t RivuruvId{};
-    std::string PlayerStrategyName;
+    Wire::Text PlayerStrategyName;
 };
 WIRE_RECORD(PvpInviteMessage, (0, Header), (1, RivuruvId), (2, PlayerStrategyName));
 

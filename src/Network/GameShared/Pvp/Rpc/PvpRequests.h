@@ -24,23 +24,23 @@ struct GetPvpHistoryRequest {
 WIRE_RECORD(GetPvpHistoryRequest, (0, RivuruvId));
 
 struct GetPvpHistoryResponse {
-    std::vector<Data::PvpHistoryEntry> LastPvp;
+    Wire::List<Data::PvpHistoryEntry> LastPvp;
 };
 WIRE_RECORD(GetPvpHistoryResponse, (0, LastPvp));
 
 struct PvpSendChatRequest {
-    std::string Message;
+    Wire::Text Message;
 };
 WIRE_RECORD(PvpSendChatRequest, (0, Message));
 
 struct PvpSendInviteRequest {
     std::int64_t RivuruvId{};
-    std::string PlayerStrategyName;
+    Wire::Text PlayerStrategyName;
 };
 WIRE_RECORD(PvpSendInviteRequest, (1, RivuruvId), (2, PlayerStrategyName));
 
 struct PvpUseSkillRequest {
-    std::string SkillId;
+    Wire::Text SkillId;
     // Position in the deck.
     std::uint32_t SkillIndex{};
 };
@@ -48,8 +48,8 @@ WIRE_RECORD(PvpUseSkillRequest, (0, SkillId), (1, SkillIndex));
 
 struct StartPvpRequest {
     std::int64_t RivuruvId{};
-    std::string PlayerStrategyName;
-    std::string OtherStrategyName;
+    Wire::Text PlayerStrategyName;
+    Wire::Text OtherStrategyName;
 };
 WIRE_RECORD(StartPvpRequest, (1, RivuruvId), (2, PlayerStrategyName), (3, OtherStrategyName));
 

@@ -11,8 +11,8 @@ namespace GameShared::Rating::Data {
 struct RatingEntry {
     std::int64_t RivuruvId{};
     std::int64_t Value{};
-    std::string Name;
-    std::string Avatar;
+    Wire::Text Name;
+    Wire::Text Avatar;
 };
 WIRE_RECORD(RatingEntry, (0, RivuruvId), (1, Value), (2, Name), (3, Avatar));
 

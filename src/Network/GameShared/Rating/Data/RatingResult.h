@@ -10,8 +10,8 @@ namespace GameShared::Rating::Data {
 
 // The top of a finished rating.
 struct RatingResult {
-    std::string RatingId;
-    std::vector<RatingEntry> Top;
+    Wire::Text RatingId;
+    Wire::List<RatingEntry> Top;
     DateTime Created{};
 };
 WIRE_RECORD(RatingResult, (0, RatingId), (1, Top), (2, Created));

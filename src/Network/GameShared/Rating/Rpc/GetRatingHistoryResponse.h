@@ -9,7 +9,7 @@ namespace GameShared::Rating::Rpc {
 
 // Results of finished ratings.
 struct GetRatingHistoryResponse {
-    std::vector<::GameShared::Rating::Data::RatingResult> History;
+    Wire::List<::GameShared::Rating::Data::RatingResult> History;
 };
 WIRE_RECORD(GetRatingHistoryResponse, (0, History));
 

@@ -8,7 +8,7 @@ namespace GameShared::Rating::Rpc {
 
 // Asks for one rating.
 struct GetRatingRequest {
-    std::string RatingStaticId;
+    Wire::Text RatingStaticId;
 };
 WIRE_RECORD(GetRatingRequest, (0, RatingStaticId));
 

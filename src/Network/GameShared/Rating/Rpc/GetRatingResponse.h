@@ -10,7 +10,7 @@ namespace GameShared::Rating::Rpc {
 
 // A rating's top and the asking player's line.
 struct GetRatingResponse {
-    std::vector<::GameShared::Rating::Data::RatingEntry> Top;
+    Wire::List<::GameShared::Rating::Data::RatingEntry> Top;
     ::GameShared::Rating::Data::RatingPositionedValue Player;
 };
 WIRE_RECORD(GetRatingResponse, (0, Top), (1, Player));

@@ -13,7 +13,7 @@ struct JoinRoomResult {
     // The joining player's own entry: number, spawn position and direction.
     Data::RoomPlayer RoomPlayer;
     // The room instance as text; the pushes carry it as a Guid.
-    std::string RoomId;
+    Wire::Text RoomId;
     std::int32_t OnlineCount{};
 };
 WIRE_RECORD(JoinRoomResult, (0, RoomPlayer), (1, RoomId), (2, OnlineCount));

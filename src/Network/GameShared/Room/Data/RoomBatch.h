@@ -10,7 +10,7 @@
 namespace GameShared::Room::Data {
 
 struct RoomBatch {
-    std::vector<RoomPlayer> RoomPlayers;
+    Wire::List<RoomPlayer> RoomPlayers;
     Guid RoomId;
     std::uint16_t Tick{};
 };

@@ -23,19 +23,19 @@ struct RoomPlayerFullInfo {
     User::Data::RivuruvClan Clan{};
     User::Data::RivuruvGender Gender{};
     std::int32_t Level{};
-    std::string Name;
+    Wire::Text Name;
     std::uint32_t Health{};
     User::Data::RivuruvCustomization Customization;
     User::Data::RivuruvSect Sect{};
     std::uint32_t MaxHealth{};
-    std::string AvatarId;
+    Wire::Text AvatarId;
     // Empty without VIP.
     std::optional<User::Data::VipCategory> VipCategory;
     std::uint32_t Mana{};
     std::optional<User::Data::PlayerProfileStatus> PlayerProfileStatus;
     std::int64_t RivuruvId{};
     // Static id and level of each piece worn.
-    std::vector<Config::IdLevel> Equipment;
+    Wire::List<Config::IdLevel> Equipment;
 };
 WIRE_RECORD(RoomPlayerFullInfo, (1, PowerLevel), (2, Clan), (3, Gender), (4, Level), (5, Name), (6, Health),
             (7, Customization), (8, Sect), (9, MaxHealth), (10, AvatarId), (11, VipCategory), (12, Mana),

@@ -10,13 +10,13 @@
 namespace GameShared::Room::Rpc {
 
 struct GetRoomPlayersInfoRequest {
-    std::vector<std::uint16_t> RoomPlayersIds;
+    Wire::List<std::uint16_t> RoomPlayersIds;
 };
 WIRE_RECORD(GetRoomPlayersInfoRequest, (0, RoomPlayersIds));
 
 // One entry per requested number, in the request's order.
 struct GetRoomPlayersInfoResponse {
-    std::vector<Data::RoomPlayerFullInfo> RoomPlayersInfo;
+    Wire::List<Data::RoomPlayerFullInfo> RoomPlayersInfo;
 };
 WIRE_RECORD(GetRoomPlayersInfoResponse, (0, RoomPlayersInfo));
 

@@ -11,13 +11,13 @@ namespace GameShared::Union::Data {
 
 // The player's alliances, requests and blood allowance.
 struct UnionDataDto {
-    std::vector<UnionEntryDto> ActiveUnions;
-    std::vector<UnionEntryDto> Incoming;
-    std::vector<UnionEntryDto> Outgoing;
-    std::vector<UnionEntryDto> Rejected;
+    Wire::List<UnionEntryDto> ActiveUnions;
+    Wire::List<UnionEntryDto> Incoming;
+    Wire::List<UnionEntryDto> Outgoing;
+    Wire::List<UnionEntryDto> Rejected;
     DateTime LastOutgoingUnion{};
     std::uint32_t UnionPurchases{};
-    std::vector<std::int32_t> RivuruvLevelsWithTimeUnlimit;
+    Wire::List<std::int32_t> RivuruvLevelsWithTimeUnlimit;
     std::uint32_t BloodToGive{};
     DateTime LastBloodToGiveReset{};
     std::int32_t TotalCounter{};

@@ -10,8 +10,8 @@ namespace GameShared::Union::Data {
 // One alliance or alliance request with the blood exchanged; key 0 is unused,
 // the ally's id sits at key 8.
 struct UnionEntryDto {
-    std::string Name;
-    std::string AvatarId;
+    Wire::Text Name;
+    Wire::Text AvatarId;
     std::uint32_t BloodIncoming{};
     std::uint32_t BloodTotalReceived{};
     std::uint32_t BloodTotalSent{};

@@ -8,8 +8,8 @@
 namespace GameShared::User::Data {
 
 struct AdWatchedData {
-    std::string UserId;  // the player's id at the ad mediation service
-    std::string AdId;    // the ad unit that was watched
+    Wire::Text UserId;  // the player's id at the ad mediation service
+    Wire::Text AdId;    // the ad unit that was watched
 };
 WIRE_RECORD(AdWatchedData, (0, UserId), (1, AdId));
 

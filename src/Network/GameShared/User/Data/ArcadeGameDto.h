@@ -8,7 +8,7 @@
 namespace GameShared::User::Data {
 
 struct ArcadeGameDto {
-    std::vector<DateTime> LastPlayed;
+    Wire::List<DateTime> LastPlayed;
 };
 WIRE_RECORD(ArcadeGameDto, (0, LastPlayed));
 

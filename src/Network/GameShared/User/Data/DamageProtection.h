@@ -14,7 +14,7 @@ enum class DamageType : std::uint8_t {
 };
 
 struct DamageProtection {
-    std::string LocationId;
+    Wire::Text LocationId;
     Data::DamageType DamageType{};
 };
 WIRE_RECORD(DamageProtection, (0, LocationId), (1, DamageType));

@@ -28,33 +28,33 @@ WIRE_RECORD(EquipmentDynamicDto, (0, Id), (1, StaticId));
 
 // Period numbers count whole periods since GameConstants::StartOfWednesday.
 struct ItemWithPriceProgressionDto {
-    std::string ItemId;
+    Wire::Text ItemId;
     std::int64_t LastPeriodItemBuy{};
     std::int64_t ItemBuyInPeriod{};
 };
 WIRE_RECORD(ItemWithPriceProgressionDto, (0, ItemId), (1, LastPeriodItemBuy), (2, ItemBuyInPeriod));
 
 struct AdRewardItemDto {
-    std::string ItemId;
+    Wire::Text ItemId;
     std::int64_t LastPeriodItemGet{};
 };
 WIRE_RECORD(AdRewardItemDto, (0, ItemId), (1, LastPeriodItemGet));
 
 // Keys 3, 4, 5 and 8 are unused.
 struct InventoryDto {
-    std::vector<Config::ItemPair> Currency;
-    std::vector<std::string> Customizations;
-    std::vector<InventorySkillDto> Skills;
+    Wire::List<Config::ItemPair> Currency;
+    Wire::List<Wire::Text> Customizations;
+    Wire::List<InventorySkillDto> Skills;
     // Lootboxes owned and not yet opened.
-    std::vector<std::string> RandomRewards;
-    std::vector<EquipmentDynamicDto> Equipment;
+    Wire::List<Wire::Text> RandomRewards;
+    Wire::List<EquipmentDynamicDto> Equipment;
     // Instance ids (EquipmentDynamicDto::Id) of the pieces worn.
-    std::vector<std::uint32_t> EquipmentDeck;
+    Wire::List<std::uint32_t> EquipmentDeck;
     std::int32_t InventoryVersion{};
-    std::vector<ItemWithPriceProgressionDto> ItemsWithPriceProgression;
-    std::vector<AdRewardItemDto> AdRewardItems;
-    std::vector<std::string> Emotes;
-    std::vector<std::string> EmotesDeck;
+    Wire::List<ItemWithPriceProgressionDto> ItemsWithPriceProgression;
+    Wire::List<AdRewardItemDto> AdRewardItems;
+    Wire::List<Wire::Text> Emotes;
+    Wire::List<Wire::Text> EmotesDeck;
 };
 WIRE_RECORD(InventoryDto, (0, Currency), (1, Customizations), (2, Skills), (6, RandomRewards), (7, Equipment),
             (9, EquipmentDeck), (10, InventoryVersion), (11, ItemsWithPriceProgression), (12, AdRewardItems),

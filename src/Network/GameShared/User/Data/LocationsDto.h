@@ -9,13 +9,13 @@
 namespace GameShared::User::Data {
 
 struct LocationDto {
-    std::string StaticId;
+    Wire::Text StaticId;
     bool Completed{};
 };
 WIRE_RECORD(LocationDto, (0, StaticId), (1, Completed));
 
 struct LocationsDto {
-    std::vector<LocationDto> Locations;
+    Wire::List<LocationDto> Locations;
 };
 WIRE_RECORD(LocationsDto, (0, Locations));
 

@@ -9,14 +9,14 @@
 namespace GameShared::User::Data {
 
 struct OfferShowDto {
-    std::string RecipeId;
+    Wire::Text RecipeId;
     DateTime ShowTime{};
 };
 WIRE_RECORD(OfferShowDto, (0, RecipeId), (1, ShowTime));
 
 struct OfferDto {
-    std::vector<OfferShowDto> OfferShows;
-    std::vector<std::string> UsedRecipes;
+    Wire::List<OfferShowDto> OfferShows;
+    Wire::List<Wire::Text> UsedRecipes;
 };
 WIRE_RECORD(OfferDto, (0, OfferShows), (1, UsedRecipes));
 

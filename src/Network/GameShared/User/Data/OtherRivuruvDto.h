@@ -23,7 +23,7 @@ struct OtherRivuruvDto {
     RivuruvClan Clan{};
     RivuruvGender Gender{};
     std::int32_t Level{};
-    std::string Name;
+    Wire::Text Name;
     RivuruvCustomization Customization;
     RivuruvSect Sect{};
     std::uint32_t PvpWins{};
@@ -31,15 +31,15 @@ struct OtherRivuruvDto {
     std::int32_t ActiveUnions{};
     PveStatisticsDto PveStatistics;
     std::uint32_t Blood{};
-    std::string AvatarId;
+    Wire::Text AvatarId;
     std::optional<::GameShared::User::Data::VipCategory> VipCategory;
     std::optional<::GameShared::User::Data::PlayerProfileStatus> PlayerProfileStatus;
     std::int64_t RivuruvId{};
     std::uint32_t GloryFragments{};
     std::uint32_t PerkDrafts{};
     std::int32_t Referrals{};
-    std::string ProgressId;
-    std::vector<::GameShared::Config::IdLevel> Equipment;
+    Wire::Text ProgressId;
+    Wire::List<::GameShared::Config::IdLevel> Equipment;
 };
 WIRE_RECORD(OtherRivuruvDto,
             (0, PowerLevel), (1, Clan), (2, Gender), (3, Level), (4, Name), (6, Customization), (7, Sect),

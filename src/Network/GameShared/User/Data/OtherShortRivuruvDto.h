@@ -19,7 +19,7 @@ namespace GameShared::User::Data {
 
 // The short public profile of another player (no gaps; its key order differs from the long form).
 struct OtherShortRivuruvDto {
-    std::string Name;
+    Wire::Text Name;
     std::optional<RivuruvClan> Clan;
     std::optional<RivuruvGender> Gender;
     std::optional<RivuruvSect> Sect;
@@ -27,7 +27,7 @@ struct OtherShortRivuruvDto {
     std::optional<RivuruvCustomization> Customization;
     std::optional<::GameShared::User::Data::VipCategory> VipCategory;
     std::optional<::GameShared::User::Data::PlayerProfileStatus> PlayerProfileStatus;
-    std::vector<::GameShared::Config::IdLevel> Equipment;
+    Wire::List<::GameShared::Config::IdLevel> Equipment;
     std::uint32_t PvpWins{};
     std::uint32_t PvpLoses{};
     std::int32_t ActiveUnions{};

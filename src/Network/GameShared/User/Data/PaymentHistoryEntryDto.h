@@ -8,7 +8,7 @@ namespace GameShared::User::Data {
 
 // One past payment; keys 2 and 3 are unused.
 struct PaymentHistoryEntryDto {
-    std::string ShopItemId;
+    Wire::Text ShopItemId;
     DateTime Date{};
     bool IsReturned{};
 };

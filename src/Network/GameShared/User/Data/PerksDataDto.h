@@ -10,13 +10,13 @@
 namespace GameShared::User::Data {
 
 struct PerkDataDto {
-    std::string Id;
+    Wire::Text Id;
     std::int32_t Level{};
 };
 WIRE_RECORD(PerkDataDto, (0, Id), (1, Level));
 
 struct PerksDataDto {
-    std::vector<PerkDataDto> Perks;
+    Wire::List<PerkDataDto> Perks;
 };
 WIRE_RECORD(PerksDataDto, (0, Perks));
 

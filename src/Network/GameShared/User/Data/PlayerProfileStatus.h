@@ -9,9 +9,9 @@ namespace GameShared::User::Data {
 
 // The status line of a profile: an icon and a template filled with parameters.
 struct PlayerProfileStatus {
-    std::string Icon;
-    std::string Template;
-    std::vector<std::string> Parameters;
+    Wire::Text Icon;
+    Wire::Text Template;
+    Wire::List<Wire::Text> Parameters;
 };
 WIRE_RECORD(PlayerProfileStatus, (0, Icon), (1, Template), (2, Parameters));
 

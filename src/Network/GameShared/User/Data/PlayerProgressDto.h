@@ -48,13 +48,13 @@ enum class ProgressOwnershipStatus : std::uint8_t {
 // Keys 1, 2, 3, 15, 35 to 38, 42, 44, 48, 49 and 58 are unused; a reader skips whatever they hold.
 struct PlayerProgressDto {
     // Shown only as the character's NFT id.
-    std::string ProgressId;
+    Wire::Text ProgressId;
     // Empty until a card image exists.
-    std::string ImageId;
+    Wire::Text ImageId;
     std::optional<RivuruvClan> Clan;
     std::optional<RivuruvGender> Gender;
     std::int32_t Level{};
-    std::string Name;
+    Wire::Text Name;
     InventoryDto Inventory;
     SkillsDto Skills;
     std::uint32_t Health{};
@@ -62,11 +62,11 @@ struct PlayerProgressDto {
     ProgressOwnershipStatus Ownership{};
     std::optional<RivuruvCustomization> Customization;
     std::optional<RivuruvSect> Sect;
-    std::vector<DamageProtection> DamageProtections;
+    Wire::List<DamageProtection> DamageProtections;
     std::uint32_t MaxHealth{};
     DateTime LastMaxHealthChange{};
-    std::vector<RivuruvLocationStatisticsDto> TempLocationUserStatistics;
-    std::string AvatarId;
+    Wire::List<RivuruvLocationStatisticsDto> TempLocationUserStatistics;
+    Wire::Text AvatarId;
     std::uint32_t PvpWins{};
     std::uint32_t PvpLoses{};
     Union::Data::UnionDataDto Unions;
@@ -83,13 +83,13 @@ struct PlayerProgressDto {
     bool DungeonTutorialStarted{};
     Lair::Data::LairProgressDto LairProgress;
     // Claimed and not yet paid out.
-    std::vector<Nft::Data::ZylReward> ZylRewardInProgress;
-    std::vector<Nft::Data::ZylRewardHistoryDto> ZylRewardHistory;
+    Wire::List<Nft::Data::ZylReward> ZylRewardInProgress;
+    Wire::List<Nft::Data::ZylRewardHistoryDto> ZylRewardHistory;
     // Quest variables that hold across locations.
-    std::vector<Location::Data::ClientVariable> GlobalVariables;
+    Wire::List<Location::Data::ClientVariable> GlobalVariables;
     PerksDataDto Perks;
     bool ChatBanned{};
-    std::vector<std::shared_ptr<Nft::Data::ZylRewardRepeatable>> ZylRewardsRepeatable;
+    Wire::List<std::shared_ptr<Nft::Data::ZylRewardRepeatable>> ZylRewardsRepeatable;
     UserAnalyticsDataDto UserAnalytics;
     std::uint32_t DungeonVictims{};
     std::optional<Data::PlayerProfileStatus> PlayerProfileStatus;
@@ -99,7 +99,7 @@ struct PlayerProgressDto {
     std::optional<TrophyRoadDto> TrophyRoad;
     ArcadeGameDto ArcadeGame;
     // Static ids of the client gifts already received.
-    std::vector<std::uint32_t> ReceivedClientGifts;
+    Wire::List<std::uint32_t> ReceivedClientGifts;
     PetDto Pet;
     std::uint32_t PowerLevel{};
     OfferDto OfferData;

@@ -10,8 +10,8 @@ namespace GameShared::User::Data {
 // One player found by name.
 struct PlayerSearchEntry {
     std::int64_t RivuruvId{};
-    std::string Name;
-    std::string AvatarId;
+    Wire::Text Name;
+    Wire::Text AvatarId;
     std::int32_t Level{};
 };
 WIRE_RECORD(PlayerSearchEntry, (0, RivuruvId), (1, Name), (2, AvatarId), (3, Level));

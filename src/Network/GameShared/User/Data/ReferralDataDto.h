@@ -12,16 +12,16 @@ namespace GameShared::User::Data {
 
 // The referral programme state; ReferrerRivuruvId is empty when nobody referred the player.
 struct ReferralDataDto {
-    std::string ReferralLink;
+    Wire::Text ReferralLink;
     std::optional<std::int64_t> ReferrerRivuruvId;
-    std::vector<std::int64_t> ReferralsRivuruvIds;
-    std::vector<ReferralRewardType> ReferralRewards;
+    Wire::List<std::int64_t> ReferralsRivuruvIds;
+    Wire::List<ReferralRewardType> ReferralRewards;
     std::uint32_t Referrals1Level{};
     std::uint32_t Referrals7Level{};
     std::uint32_t ReferralsErCount{};
-    std::vector<std::uint32_t> Rewards1Level;
-    std::vector<std::uint32_t> Rewards7Level;
-    std::vector<std::uint32_t> RewardsErCount;
+    Wire::List<std::uint32_t> Rewards1Level;
+    Wire::List<std::uint32_t> Rewards7Level;
+    Wire::List<std::uint32_t> RewardsErCount;
     std::uint32_t TotalReferralPointsReceived{};
     std::uint32_t ReferralPoints{};
 };

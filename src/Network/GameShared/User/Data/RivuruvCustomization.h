@@ -24,7 +24,7 @@ WIRE_RECORD(Color, (0, r), (1, g), (2, b), (3, a));
 
 // Base of the option kinds (reference records, held as std::shared_ptr); a union on the wire.
 struct ModifierOption {
-    std::string Name;
+    Wire::Text Name;
     virtual ~ModifierOption() = default;
 
 protected:
@@ -47,14 +47,14 @@ WIRE_RECORD(BodyTypeModifierOption, (0, Name), (1, Muscle), (2, Fat));
 WIRE_UNION(ModifierOption, (0, ColorModifierOption), (1, BodyTypeModifierOption));
 
 struct CustomizationData {
-    std::string CustomizationId;
-    std::string ModifierId;
-    std::vector<std::shared_ptr<ModifierOption>> ModifierOptions;
+    Wire::Text CustomizationId;
+    Wire::Text ModifierId;
+    Wire::List<std::shared_ptr<ModifierOption>> ModifierOptions;
 };
 WIRE_RECORD(CustomizationData, (0, CustomizationId), (1, ModifierId), (2, ModifierOptions));
 
 struct RivuruvCustomization {
-    std::vector<CustomizationData> Customizations;
+    Wire::List<CustomizationData> Customizations;
 };
 WIRE_RECORD(RivuruvCustomization, (0, Customizations));
 

@@ -25,8 +25,8 @@ WIRE_RECORD(RivuruvStatisticsDto, (0, EnemyKills), (1, VictimBites), (2, Customi
 
 struct RivuruvLocationStatisticsDto {
     RivuruvStatisticsDto Statistics;
-    std::string LocationStaticId;
-    std::string LocationGrainId;
+    Wire::Text LocationStaticId;
+    Wire::Text LocationGrainId;
 };
 WIRE_RECORD(RivuruvLocationStatisticsDto, (0, Statistics), (1, LocationStaticId), (2, LocationGrainId));
 

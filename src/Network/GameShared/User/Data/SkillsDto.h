@@ -12,17 +12,17 @@
 namespace GameShared::User::Data {
 
 struct NamedDeckDto {
-    std::string Name;
+    Wire::Text Name;
     // Skills of the deck in order.
-    std::vector<Config::SkillId> Order;
+    Wire::List<Config::SkillId> Order;
     Config::DeckType DeckType{};
 };
 WIRE_RECORD(NamedDeckDto, (0, Name), (1, Order), (2, DeckType));
 
 // Keys 0, 1 and 2 are unused.
 struct SkillsDto {
-    std::vector<Config::SkillId> Deactivated;
-    std::vector<NamedDeckDto> Strategies;
+    Wire::List<Config::SkillId> Deactivated;
+    Wire::List<NamedDeckDto> Strategies;
     std::int64_t LastPeriodBoosterBuy{};
     std::int64_t BoosterBuyInPeriod{};
 };

@@ -13,7 +13,7 @@
 namespace GameShared::User::Data {
 
 struct SubscriptionInfoDto {
-    std::string TransactionId;
+    Wire::Text TransactionId;
     // Store platform of the purchase.
     ClientDeviceType Platform{};
     Data::VipCategory VipCategory{};
@@ -32,7 +32,7 @@ struct SubscriptionDataDto {
     double ZylTokens{};
     // Category bought with tokens; empty when none.
     std::optional<VipCategory> VipFromZyl;
-    std::vector<std::string> EarnNfts;
+    Wire::List<Wire::Text> EarnNfts;
     std::uint32_t PrepaidGoldDays{};
     std::uint32_t PrepaidPlatinumDays{};
 };

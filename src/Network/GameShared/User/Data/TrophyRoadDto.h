@@ -13,8 +13,8 @@ struct TrophyRoadDto {
     std::uint32_t Level{};
     std::uint32_t Points{};
     bool BattlePassActive{};
-    std::vector<std::uint32_t> FreeRewards;
-    std::vector<std::uint32_t> PaidRewards;
+    Wire::List<std::uint32_t> FreeRewards;
+    Wire::List<std::uint32_t> PaidRewards;
 };
 WIRE_RECORD(TrophyRoadDto, (0, Version), (1, Level), (2, Points), (3, BattlePassActive), (4, FreeRewards),
             (5, PaidRewards));

@@ -9,14 +9,14 @@
 namespace GameShared::User::Data {
 
 struct UserAbTestData {
-    std::string AbTestId;
+    Wire::Text AbTestId;
     // One UTF-16 code unit, the group letter.
     char16_t AbGroup{};
 };
 WIRE_RECORD(UserAbTestData, (0, AbTestId), (1, AbGroup));
 
 struct UserAnalyticsDataDto {
-    std::vector<UserAbTestData> Tests;
+    Wire::List<UserAbTestData> Tests;
 };
 WIRE_RECORD(UserAnalyticsDataDto, (0, Tests));
 

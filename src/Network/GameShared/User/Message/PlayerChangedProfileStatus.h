@@ -11,7 +11,7 @@ namespace GameShared {
 // Push 82: a player's status line changed; the player is named by text, not by numeric id.
 struct PlayerChangedProfileStatus {
     MessageHeader Header;
-    std::string PlayerId;
+    Wire::Text PlayerId;
     ::GameShared::User::Data::PlayerProfileStatus Status;
 };
 WIRE_RECORD(PlayerChangedProfileStatus, (0, Header), (1, PlayerId), (2, Status));

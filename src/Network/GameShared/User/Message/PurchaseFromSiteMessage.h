@@ -11,7 +11,7 @@ namespace GameShared {
 // Push 61: a purchase made outside the app was credited.
 struct PurchaseFromSiteMessage {
     MessageHeader Header;
-    std::string ShopItemId;
+    Wire::Text ShopItemId;
     std::int32_t Quantity{};
 };
 WIRE_RECORD(PurchaseFromSiteMessage, (0, Header), (1, ShopItemId), (2, Quantity));

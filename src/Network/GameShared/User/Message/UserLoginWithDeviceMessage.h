@@ -10,7 +10,7 @@ namespace GameShared {
 // Push 4: the account was signed in on another device. Held by reference.
 struct UserLoginWithDeviceMessage {
     MessageHeader Header;
-    std::string DeviceId;
+    Wire::Text DeviceId;
 };
 WIRE_RECORD(UserLoginWithDeviceMessage, (0, Header), (1, DeviceId));
 

@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Names the referring player by wallet address.
 struct AssignReferrerRequest {
-    std::string ReferrerWallet;
+    Wire::Text ReferrerWallet;
 };
 WIRE_RECORD(AssignReferrerRequest, (0, ReferrerWallet));
 

@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Buys a customization item, again when changing an existing look.
 struct BuyCustomizationRequest {
-    std::string CustomizationId;
+    Wire::Text CustomizationId;
     bool IsRecustomization{};
 };
 WIRE_RECORD(BuyCustomizationRequest, (0, CustomizationId), (1, IsRecustomization));

@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Buys an item whose price rises with each purchase.
 struct BuyItemWithPriceProgressionRequest {
-    std::string ItemId;
+    Wire::Text ItemId;
 };
 WIRE_RECORD(BuyItemWithPriceProgressionRequest, (0, ItemId));
 

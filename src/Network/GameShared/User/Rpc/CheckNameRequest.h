@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Checks a character name before it is set.
 struct CheckNameRequest {
-    std::string Name;
+    Wire::Text Name;
 };
 WIRE_RECORD(CheckNameRequest, (0, Name));
 

@@ -9,13 +9,13 @@
 namespace GameShared::User::Rpc {
 
 struct SetDamageProtectionRequest {
-    std::string LocationId;
+    Wire::Text LocationId;
     Data::DamageType DamageType{};
 };
 WIRE_RECORD(SetDamageProtectionRequest, (0, LocationId), (1, DamageType));
 
 struct RemoveProtectionFromLocationRequest {
-    std::string LocationId;
+    Wire::Text LocationId;
 };
 WIRE_RECORD(RemoveProtectionFromLocationRequest, (0, LocationId));
 

@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Deletes a deck by name.
 struct DeleteDeckRequest {
-    std::string DeckName;
+    Wire::Text DeckName;
 };
 WIRE_RECORD(DeleteDeckRequest, (0, DeckName));
 

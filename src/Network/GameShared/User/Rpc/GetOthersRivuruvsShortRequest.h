@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // Asks for short profiles; the list sits at key 1, key 0 is unused.
 struct GetOthersRivuruvsShortRequest {
-    std::vector<std::int64_t> RivuruvIds;
+    Wire::List<std::int64_t> RivuruvIds;
 };
 WIRE_RECORD(GetOthersRivuruvsShortRequest, (1, RivuruvIds));
 

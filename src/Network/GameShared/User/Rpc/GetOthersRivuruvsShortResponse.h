@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // The asked short profiles.
 struct GetOthersRivuruvsShortResponse {
-    std::vector<::GameShared::User::Data::OtherShortRivuruvDto> Rivuruvs;
+    Wire::List<::GameShared::User::Data::OtherShortRivuruvDto> Rivuruvs;
 };
 WIRE_RECORD(GetOthersRivuruvsShortResponse, (0, Rivuruvs));
 

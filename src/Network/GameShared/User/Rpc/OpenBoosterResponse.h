@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // The skills a booster gave.
 struct OpenBoosterResponse {
-    std::vector<::GameShared::Config::SkillId> Result;
+    Wire::List<::GameShared::Config::SkillId> Result;
 };
 WIRE_RECORD(OpenBoosterResponse, (0, Result));
 

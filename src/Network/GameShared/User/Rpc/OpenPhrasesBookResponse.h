@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // The phrases a phrase book gave.
 struct OpenPhrasesBookResponse {
-    std::vector<std::string> Result;
+    Wire::List<Wire::Text> Result;
 };
 WIRE_RECORD(OpenPhrasesBookResponse, (0, Result));
 

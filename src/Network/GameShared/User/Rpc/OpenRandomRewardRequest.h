@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Opens a lootbox.
 struct OpenRandomRewardRequest {
-    std::string RewardId;
+    Wire::Text RewardId;
 };
 WIRE_RECORD(OpenRandomRewardRequest, (0, RewardId));
 

@@ -17,7 +17,7 @@ struct GetSelectedProgressResponse {
     Data::PlayerProgressDto Progress;
     DateTime ServerTime{};
     // Token rewards that reached the wallet since the last query.
-    std::vector<Nft::Data::ZylReward> ZylRewardsReceivedOnWallet;
+    Wire::List<Nft::Data::ZylReward> ZylRewardsReceivedOnWallet;
 };
 WIRE_RECORD(GetSelectedProgressResponse, (0, Progress), (1, ServerTime), (3, ZylRewardsReceivedOnWallet));
 
@@ -28,19 +28,19 @@ struct CreateNewProgressResponse {
 WIRE_RECORD(CreateNewProgressResponse, (0, SelectedProgress));
 
 struct GetUserProgressesByWalletRequest {
-    std::string WalletAddress;
+    Wire::Text WalletAddress;
 };
 WIRE_RECORD(GetUserProgressesByWalletRequest, (0, WalletAddress));
 
 struct GetUserProgressesByWalletResponse {
-    std::vector<Data::PlayerProgressDto> UserProgresses;
+    Wire::List<Data::PlayerProgressDto> UserProgresses;
     // Empty when the wallet owns progresses but none is selected.
     std::optional<Data::PlayerProgressDto> SelectedProgress;
 };
 WIRE_RECORD(GetUserProgressesByWalletResponse, (0, UserProgresses), (1, SelectedProgress));
 
 struct SelectProgressRequest {
-    std::string ProgressId;
+    Wire::Text ProgressId;
 };
 WIRE_RECORD(SelectProgressRequest, (0, ProgressId));
 

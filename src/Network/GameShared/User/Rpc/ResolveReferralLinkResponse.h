@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // The player's own referral link.
 struct ResolveReferralLinkResponse {
-    std::string Link;
+    Wire::Text Link;
 };
 WIRE_RECORD(ResolveReferralLinkResponse, (0, Link));
 

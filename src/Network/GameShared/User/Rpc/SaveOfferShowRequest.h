@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Records that an offer was shown.
 struct SaveOfferShowRequest {
-    std::string RecipeId;
+    Wire::Text RecipeId;
 };
 WIRE_RECORD(SaveOfferShowRequest, (0, RecipeId));
 

@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Searches players by (part of) a name.
 struct SearchOtherPlayersRequest {
-    std::string Name;
+    Wire::Text Name;
 };
 WIRE_RECORD(SearchOtherPlayersRequest, (0, Name));
 

@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // The players found.
 struct SearchOtherPlayersResponse {
-    std::vector<::GameShared::User::Data::PlayerSearchEntry> SearchEntries;
+    Wire::List<::GameShared::User::Data::PlayerSearchEntry> SearchEntries;
 };
 WIRE_RECORD(SearchOtherPlayersResponse, (0, SearchEntries));
 

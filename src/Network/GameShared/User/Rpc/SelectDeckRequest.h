@@ -11,9 +11,9 @@ namespace GameShared::User::Rpc {
 
 // Stores a whole deck: its skills in order, the battles it serves and its name.
 struct SelectDeckRequest {
-    std::vector<::GameShared::Config::SkillId> Deck;
+    Wire::List<::GameShared::Config::SkillId> Deck;
     ::GameShared::Config::DeckType DeckType{};
-    std::string DeckName;
+    Wire::Text DeckName;
 };
 WIRE_RECORD(SelectDeckRequest, (0, Deck), (1, DeckType), (2, DeckName));
 

@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // The chosen emotes, in order.
 struct SelectEmoteDeckRequest {
-    std::vector<std::string> EmoteIds;
+    Wire::List<Wire::Text> EmoteIds;
 };
 WIRE_RECORD(SelectEmoteDeckRequest, (0, EmoteIds));
 

@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // Instance ids of the pieces to wear.
 struct SelectEquipmentDeckRequest {
-    std::vector<std::uint32_t> EquipmentIds;
+    Wire::List<std::uint32_t> EquipmentIds;
 };
 WIRE_RECORD(SelectEquipmentDeckRequest, (0, EquipmentIds));
 

@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // The skills the player switches off.
 struct SetDeactivatedSkillsRequest {
-    std::vector<::GameShared::Config::SkillId> SkillIds;
+    Wire::List<::GameShared::Config::SkillId> SkillIds;
 };
 WIRE_RECORD(SetDeactivatedSkillsRequest, (0, SkillIds));
 

@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // The device's push-notification token.
 struct SetFirebasePushTokenRequest {
-    std::string PushToken;
+    Wire::Text PushToken;
 };
 WIRE_RECORD(SetFirebasePushTokenRequest, (0, PushToken));
 

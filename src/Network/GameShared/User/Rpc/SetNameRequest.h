@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Names the character.
 struct SetNameRequest {
-    std::string Name;
+    Wire::Text Name;
 };
 WIRE_RECORD(SetNameRequest, (0, Name));
 

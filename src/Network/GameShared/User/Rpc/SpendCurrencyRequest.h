@@ -9,7 +9,7 @@ namespace GameShared::User::Rpc {
 
 // Spends an amount of a currency.
 struct SpendCurrencyRequest {
-    std::string CurrencyId;
+    Wire::Text CurrencyId;
     std::uint32_t Amount{};
 };
 WIRE_RECORD(SpendCurrencyRequest, (0, CurrencyId), (1, Amount));

@@ -10,7 +10,7 @@ namespace GameShared::User::Rpc {
 
 // Takes an ad reward; the watched ad stays empty (nil) when there is none.
 struct TakeRewardForAdRequest {
-    std::string RewardForAdId;
+    Wire::Text RewardForAdId;
     std::optional<::GameShared::User::Data::AdWatchedData> AdWatchedData;
 };
 WIRE_RECORD(TakeRewardForAdRequest, (0, RewardForAdId), (1, AdWatchedData));

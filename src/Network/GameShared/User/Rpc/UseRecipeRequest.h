@@ -8,7 +8,7 @@ namespace GameShared::User::Rpc {
 
 // Uses a recipe (offer). Held by reference.
 struct UseRecipeRequest {
-    std::string RecipeId;
+    Wire::Text RecipeId;
 };
 WIRE_RECORD(UseRecipeRequest, (0, RecipeId));
 

@@ -9,7 +9,7 @@ namespace GameShared::Vip::Rpc {
 
 // Asks the VIP categories of some players.
 struct GetVipCategoriesRequest {
-    std::vector<std::int64_t> RivuruvIds;
+    Wire::List<std::int64_t> RivuruvIds;
 };
 WIRE_RECORD(GetVipCategoriesRequest, (0, RivuruvIds));
 

@@ -10,7 +10,7 @@ namespace GameShared::Vip::Rpc {
 
 // One entry per asked player in the request's order; empty for a player without VIP.
 struct GetVipCategoriesResponse {
-    std::vector<std::optional<::GameShared::User::Data::VipCategory>> VipCategories;
+    Wire::List<std::optional<::GameShared::User::Data::VipCategory>> VipCategories;
 };
 WIRE_RECORD(GetVipCategoriesResponse, (0, VipCategories));
 

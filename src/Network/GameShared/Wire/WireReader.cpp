@@ -1,0 +1,191 @@
+#include "Network/GameShared/Wire/WireReader.h"
+
+namespace Wire {
+
+namespace Detail {
+
+void Fail(const std::string& reason) { throw WireDecodeException(reason); }
+
+void Malformed(const char* reason) { throw MalformedInput(reason); }
+
+void Rethrow(const WireDecodeException& inner, const char* record, int key) {
+    std::string level = std::string(record) + "[" + std::to_string(key) + "]";
+    throw WireDecodeException(inner.Reason(), inner.Path().empty() ? level : inner.Path() + " < " + level);
+}
+
+}  // namespace Detail
+
+namespace {
+
+std::uint64_t LoadBig(const std::uint8_t* p, int width) {
+    std::uint64_t v = 0;
+    for (int k = 0; k < width; ++k) v = (v << 8) | p[k];
+    return v;
+}
+
+std::int64_t LoadSigned(const std::uint8_t* p, int width) {
+    const std::uint64_t v = LoadBig(p, width);
+    const int shift = 64 - 8 * width;
+    return static_cast<std::int64_t>(v << shift) >> shift;
+}
+
+}  // namespace
+
+void Reader::ReadWideInteger(bool& negative, std::uint64_t& u, std::int64_t& i) {
+    const std::uint8_t b = Peek();
+    negative = false;
+    if (b < 0x80) {
+        ++_p;
+        u = b;
+    } else if (b >= 0xe0) {
+        ++_p;
+        negative = true;
+        i = static_cast<std::int8_t>(b);
+    } else if (b >= 0xcc && b <= 0xcf) {
+        ++_p;
+        const int width = 1 << (b - 0xcc);
+        u = LoadBig(Take(static_cast<std::size_t>(width)), width);
+    } else if (b >= 0xd0 && b <= 0xd3) {
+        ++_p;
+        const int width = 1 << (b - 0xd0);
+        const std::int64_t v = LoadSigned(Take(static_cast<std::size_t>(width)), width);
+        if (v < 0) {
+            negative = true;
+            i = v;
+        } else {
+            u = static_cast<std::uint64_t>(v);
+        }
+    } else {
+        WrongType("integer");
+    }
+}
+
+double Reader::ReadNumber() {
+    const std::uint8_t b = Peek();
+    if (b == 0xca) {
+        ++_p;
+        const auto bits = static_cast<std::uint32_t>(LoadBig(Take(4), 4));
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return static_cast<double>(f);
+    }
+    if (b == 0xcb) {
+        ++_p;
+        const std::uint64_t bits = LoadBig(Take(8), 8);
+        double d;
+        std::memcpy(&d, &bits, 8);
+        return d;
+    }
+    if (b < 0x80 || b >= 0xe0 || (b >= 0xcc && b <= 0xd3)) {
+        bool negative = false;
+        std::uint64_t u = 0;
+        std::int64_t i = 0;
+        ReadWideInteger(negative, u, i);
+        return negative ? static_cast<double>(i) : static_cast<double>(u);
+    }
+    WrongType("number");
+}
+
+bool Reader::NextIsExt() const {
+    const std::uint8_t b = Peek();
+    return (b >= 0xd4 && b <= 0xd8) || (b >= 0xc7 && b <= 0xc9);
+}
+
+Reader::Ext Reader::ReadExt(const char* expected) {
+    const std::uint8_t b = Peek();
+    std::uint32_t n;
+    if (b >= 0xd4 && b <= 0xd8) {
+        ++_p;
+        n = 1u << (b - 0xd4);
+    } else if (b >= 0xc7 && b <= 0xc9) {
+        ++_p;
+        n = Length(b == 0xc7 ? 1 : b == 0xc8 ? 2 : 4);
+    } else {
+        WrongType(expected);
+    }
+    const auto type = static_cast<std::int8_t>(*Take(1));
+    return {type, Take(n), n};
+}
+
+void Reader::Skip(std::uint32_t count) {
+    for (; count > 0; --count) {
+        const std::uint8_t b = Peek();
+        if (b < 0x80 || b >= 0xe0 || b == 0xc0 || b == 0xc2 || b == 0xc3) {
+            ++_p;
+        } else if ((b & 0xe0) == 0xa0 || (b >= 0xd9 && b <= 0xdb)) {
+            (void)ReadStr();
+        } else if ((b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd) {
+            const std::uint32_t n = ReadArray();
+            Skip(n);
+            Leave(n);
+        } else if ((b & 0xf0) == 0x80 || b == 0xde || b == 0xdf) {
+            const std::uint32_t n = ReadMap();
+            Skip(n);  // keys and values alike: 2n values in a row
+            Skip(n);
+            Leave(n);
+        } else if (b >= 0xc4 && b <= 0xc6) {
+            (void)ReadBin();
+        } else if (NextIsExt()) {
+            (void)ReadExt("ext");
+        } else if (b >= 0xca && b <= 0xd3) {
+            static constexpr std::uint8_t widths[] = {4, 8, 1, 2, 4, 8, 1, 2, 4, 8};  // ca .. d3
+            ++_p;
+            (void)Take(widths[b - 0xca]);
+        } else {
+            Detail::Malformed("malformed MessagePack data");  // c1, never used
+        }
+    }
+}
+
+void Reader::WrongType(const char* expected) const {
+    const std::uint8_t b = Peek();
+    const char* got = "ext";
+    if (b < 0x80 || (b >= 0xcc && b <= 0xcf)) {
+        got = "positive integer";
+    } else if (b >= 0xe0) {
+        got = "negative integer";
+    } else if (b >= 0xd0 && b <= 0xd3) {
+        const int width = 1 << (b - 0xd0);
+        if (static_cast<std::size_t>(_end - _p) < static_cast<std::size_t>(width) + 1)
+            Detail::Malformed("unexpected end of data");
+        got = LoadSigned(_p + 1, width) < 0 ? "negative integer" : "positive integer";
+    } else if ((b & 0xf0) == 0x80 || b == 0xde || b == 0xdf) {
+        got = "map";
+    } else if ((b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd) {
+        got = "array";
+    } else if ((b & 0xe0) == 0xa0 || (b >= 0xd9 && b <= 0xdb)) {
+        got = "str";
+    } else if (b == 0xc0) {
+        got = "nil";
+    } else if (b == 0xc2 || b == 0xc3) {
+        got = "boolean";
+    } else if (b == 0xca) {
+        got = "float 32";
+    } else if (b == 0xcb) {
+        got = "float 64";
+    } else if (b >= 0xc4 && b <= 0xc6) {
+        got = "bin";
+    } else if (b == 0xc1) {
+        Detail::Malformed("malformed MessagePack data");
+    }
+    Detail::Fail(std::string("expected ") + expected + ", got " + got);
+}
+
+void Reader::OutOfRange(std::uint64_t value, const char* target) {
+    Detail::Fail("value " + std::to_string(value) + " does not fit the " + target + " member");
+}
+
+void Reader::OutOfRangeSigned(std::int64_t value, const char* target) {
+    Detail::Fail("value " + std::to_string(value) + " does not fit the " + target + " member");
+}
+
+void Reader::NestingTooDeep() {
+    throw Detail::MalformedInput("nesting deeper than " + std::to_string(MaxNestingDepth) + " levels");
+}
+
+void Reader::OverBudget() const {
+    Detail::Fail(std::string("decoding ") + _what + " needs more memory than its budget of " +
+                 std::to_string(_memoryBudget) + " bytes");
+}
+
+}  // namespace Wire
