@@ -108,7 +108,7 @@ std::vector<GoldenCase> GoldenCases() {
 
     cases.push_back(Golden("PvpConfigGapAtTwo",
                            PvpConfig{PriceConfig({ItemPair("gold", 1)}), RewardConfig(), 10.0f, 0.5f, 20},
-                           Hand({0x96, 0x91, 0x91, 0x92, "gold", 0x01, 0x91, 0x90, 0xC0,
+                           Hand({0x96, 0x91, 0x91, 0x92, "gold", 0x01, 0x91, 0xC0, 0xC0,
                                  0xCA, 0x41, 0x20, 0x00, 0x00, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0x14}),
                            [](const PvpConfig& p) {
                                EXPECT_EQ(p.TimeToStepSeconds, 10.0f);

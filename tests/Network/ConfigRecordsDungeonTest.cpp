@@ -63,7 +63,7 @@ std::vector<GoldenCase> GoldenCases() {
     cases.push_back(Golden("DungeonEntryWithoutIconAndScenario",
                            DungeonScenarioEntryConfig{"e", "st", {"e1", "e2"}, DungeonEntryRole::Finish, RewardConfig(),
                                                       true, {}, {}},
-                           Hand({0x98, "e", "st", 0x92, "e1", "e2", 0x02, 0x91, 0x90, 0xC3, 0xC0, 0xC0}),
+                           Hand({0x98, "e", "st", 0x92, "e1", "e2", 0x02, 0x91, 0xC0, 0xC3, 0xC0, 0xC0}),
                            [](const DungeonScenarioEntryConfig& e) {
                                EXPECT_EQ(e.Role, DungeonEntryRole::Finish);
                                EXPECT_TRUE(e.Icon.IsNil());

@@ -79,7 +79,7 @@ std::vector<GoldenCase> GoldenCases() {
     cases.push_back(Golden("ItemWithPriceProgressionTwoPrices",
                            ItemWithPriceProgressionConfig{
                                "p", {PriceConfig({ItemPair("gem", 2)}), PriceConfig()}, RewardConfig(), {}},
-                           Hand({0x94, "p", 0x92, 0x91, 0x91, 0x92, "gem", 0x02, 0x91, 0x90, 0x91, 0x90, 0x00}),
+                           Hand({0x94, "p", 0x92, 0x91, 0x91, 0x92, "gem", 0x02, 0x91, 0xC0, 0x91, 0xC0, 0x00}),
                            [](const ItemWithPriceProgressionConfig& i) {
                                ASSERT_EQ(i.PriceProgression.size(), 2u);
                                EXPECT_EQ(i.PriceProgression[0].Items[0].Count, 2u);
@@ -90,7 +90,7 @@ std::vector<GoldenCase> GoldenCases() {
     // One reward per clan value, in clan order.
     cases.push_back(Golden("ClanSpecificRewardInClanOrder",
                            ClanSpecificRewardConfig{"c", {Gold(1), RewardConfig(), Gold(3)}},
-                           Hand({0x92, "c", 0x93, 0x91, 0x91, 0x92, "gold", 0x01, 0x91, 0x90,
+                           Hand({0x92, "c", 0x93, 0x91, 0x91, 0x92, "gold", 0x01, 0x91, 0xC0,
                                  0x91, 0x91, 0x92, "gold", 0x03}),
                            [](const ClanSpecificRewardConfig& c) {
                                ASSERT_EQ(c.RewardByClan.size(), 3u);
@@ -103,7 +103,7 @@ std::vector<GoldenCase> GoldenCases() {
                            RandomRewardConfig{"r", {RandomRewardEntryConfig{"e1", 200, Gold(2)},
                                                     RandomRewardEntryConfig{"e2", -1, RewardConfig()}}},
                            Hand({0x92, "r", 0x92, 0x93, "e1", 0xCC, 0xC8, 0x91, 0x91, 0x92, "gold", 0x02,
-                                 0x93, "e2", 0xFF, 0x91, 0x90}),
+                                 0x93, "e2", 0xFF, 0x91, 0xC0}),
                            [](const RandomRewardConfig& r) {
                                ASSERT_EQ(r.Entries.size(), 2u);
                                EXPECT_EQ(r.Entries[0].Weight, 200);

@@ -25,7 +25,7 @@ std::vector<GoldenCase> GoldenCases() {
 
     cases.push_back(Golden("LairZoneLevelWithoutBlockers",
                            LairZoneLevelConfig{"z", 2, RewardConfig(), {}, "loc", 0.25f},
-                           Hand({0x96, "z", 0x02, 0x91, 0x90, 0xC0, "loc", 0xCA, 0x3E, 0x80, 0x00, 0x00}),
+                           Hand({0x96, "z", 0x02, 0x91, 0xC0, 0xC0, "loc", 0xCA, 0x3E, 0x80, 0x00, 0x00}),
                            [](const LairZoneLevelConfig& l) {
                                EXPECT_EQ(l.Level, 2);
                                EXPECT_TRUE(l.DestroyableActors.IsNil());
@@ -33,7 +33,7 @@ std::vector<GoldenCase> GoldenCases() {
                            }));
     cases.push_back(Golden("LairZoneWithBlockedLevel",
                            LairZoneConfig{"z", {LairZoneLevelConfig{"z", 1, RewardConfig(), {"loc:door"}, "loc", 0.0f}}},
-                           Hand({0x92, "z", 0x91, 0x96, "z", 0x01, 0x91, 0x90, 0x91, "loc:door", "loc",
+                           Hand({0x92, "z", 0x91, 0x96, "z", 0x01, 0x91, 0xC0, 0x91, "loc:door", "loc",
                                  0xCA, 0x00, 0x00, 0x00, 0x00}),
                            [](const LairZoneConfig& z) {
                                ASSERT_EQ(z.Levels.size(), 1u);
@@ -43,7 +43,7 @@ std::vector<GoldenCase> GoldenCases() {
     cases.push_back(Golden("LairGuardLevel",
                            LairGuardConfig{IdLevel("g", 2), 3, 0.5f, PriceConfig(), PriceConfig({ItemPair("gold", 10)}),
                                            true},
-                           Hand({0x96, 0x92, "g", 0x02, 0x03, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0x91, 0x90,
+                           Hand({0x96, 0x92, "g", 0x02, 0x03, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0x91, 0xC0,
                                  0x91, 0x91, 0x92, "gold", 0x0A, 0xC3}),
                            [](const LairGuardConfig& g) {
                                EXPECT_EQ(g.StaticId, IdLevel("g", 2));

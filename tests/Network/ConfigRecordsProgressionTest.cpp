@@ -40,17 +40,17 @@ std::vector<GoldenCase> GoldenCases() {
     common.AdWatchedRewardMultiplier = 2;
     cases.push_back(Golden("CommonConfigNineGaps", common,
                            Hand({0xDC, 0x00, 0x21, "1.2",
-                                 0x91, 0x90, 0x91, 0x90, 0x91, 0x90, 0x91, 0x90,  // 1-4 prices
+                                 0x91, 0xC0, 0x91, 0xC0, 0x91, 0xC0, 0x91, 0xC0,  // 1-4 prices
                                  0xC0, 0xC0,                                       // 5, 6 gaps
-                                 "1.3", 0x91, 0x90,                                // 7, 8
+                                 "1.3", 0x91, 0xC0,                                // 7, 8
                                  0xCE, 0x00, 0x98, 0x96, 0x80,                     // 9 DungeonLifetime
-                                 0x91, 0x90, 0x00, 0x00, 0x91, 0x90, 0x00, 0x91, 0x90,  // 10-15
+                                 0x91, 0xC0, 0x00, 0x00, 0x91, 0xC0, 0x00, 0x91, 0xC0,  // 10-15
                                  0xC0,                                             // 16 gap
-                                 0x91, 0x90, 0x91, 0x90, 0x00,                     // 17-19
+                                 0x91, 0xC0, 0x91, 0xC0, 0x00,                     // 17-19
                                  0xC0, 0xC0,                                       // 20, 21 gaps
                                  0x00, 0xCA, 0x3F, 0x00, 0x00, 0x00,               // 22, 23
                                  0xC0, 0xC0, 0x00, 0xC0, 0xC0,                     // 24, 25 gaps, 26, 27, 28 gaps
-                                 0x91, 0x90, 0x91, 0x90, 0x00, 0x02}),             // 29-32
+                                 0x91, 0xC0, 0x91, 0xC0, 0x00, 0x02}),             // 29-32
                            [](const CommonConfig& c) {
                                EXPECT_EQ(c.IosMinVersion, "1.3");
                                EXPECT_EQ(c.DungeonLifetime, OneSecond);

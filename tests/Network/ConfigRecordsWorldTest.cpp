@@ -94,7 +94,7 @@ std::vector<GoldenCase> GoldenCases() {
                            Hand({0x9E, "q2", "vis", 0xA0, "d", 0xC2, 0x91, "q",
                                  0x92, 0x02, 0x90,                                          // 6 condition
                                  0x91, 0x92, 0x03, 0x94, 0x07, "a1", 0xFB, 0xCD, 0x01, 0x2C,  // 7 actions
-                                 "loc", "sc", 0x00, 0x00, 0x91, 0x90, 0x92, "g1", "g2"}),
+                                 "loc", "sc", 0x00, 0x00, 0x91, 0xC0, 0x92, "g1", "g2"}),
                            [](const QuestConfig& q) {
                                EXPECT_FALSE(q.Name.IsNil());
                                ASSERT_TRUE(q.QuestCondition.has_value());
@@ -137,7 +137,7 @@ std::vector<GoldenCase> GoldenCases() {
 
     cases.push_back(Golden("EnemyWithoutCompanions",
                            EnemyConfig{"e", "v", 200, 0, {}, RewardConfig(), "k", {}, Wire::List<Wire::Text>::Empty()},
-                           Hand({0x99, "e", "v", 0xCC, 0xC8, 0x00, 0xC0, 0x91, 0x90, "k", 0xC0, 0x90}),
+                           Hand({0x99, "e", "v", 0xCC, 0xC8, 0x00, 0xC0, 0x91, 0xC0, "k", 0xC0, 0x90}),
                            [](const EnemyConfig& e) {
                                EXPECT_EQ(e.MaxHealth, 200u);
                                EXPECT_TRUE(e.AdditionalEnemiesIds.IsNil());
@@ -151,7 +151,7 @@ std::vector<GoldenCase> GoldenCases() {
                                  0x00, 0xCA, 0x00, 0x00, 0x00, 0x00, 0xCA, 0x42, 0xB4, 0x00, 0x00,
                                  0x93, 0xCA, 0xBF, 0x80, 0x00, 0x00, 0xCA, 0x00, 0x00, 0x00, 0x00, 0xCA, 0x00, 0x00,
                                  0x00, 0x00, 0x93, 0xCA, 0x00, 0x00, 0x00, 0x00, 0xCA, 0x00, 0x00, 0x00, 0x00, 0xCA,
-                                 0x00, 0x00, 0x00, 0x00, 0x14, 0xCD, 0x01, 0x2C, 0xFF, 0x91, 0x90}),
+                                 0x00, 0x00, 0x00, 0x00, 0x14, 0xCD, 0x01, 0x2C, 0xFF, 0x91, 0xC0}),
                            [](const RoomConfig& r) {
                                ASSERT_EQ(r.SpawnPoints.size(), 1u);
                                EXPECT_EQ(r.SpawnPoints[0].ViewDirection, 90.0f);

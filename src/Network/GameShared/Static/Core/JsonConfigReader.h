@@ -22,6 +22,7 @@
 
 #include "Network/GameShared/Static/Core/JsonFields.h"
 #include "Network/GameShared/Static/Core/LazyJsonConfig.h"
+#include "Network/GameShared/Wire/Nullable.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 
 namespace GameShared::Static::Core {
@@ -43,6 +44,12 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsVector<Wire::List<T>> : std::true_type {};
+template <class T>
+inline constexpr bool IsWireList = false;
+template <class T>
+inline constexpr bool IsWireList<Wire::List<T>> = true;
 
 template <class T>
 struct IsSharedPtr : std::false_type {};
@@ -133,9 +140,12 @@ void Read(const nlohmann::json& j, T& out, Mode mode) {
             }
         }
         out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j));
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Wire::Text>) {
         if (j.is_null()) {
-            out.clear();
+            if constexpr (std::is_same_v<T, Wire::Text>)
+                out.SetNil();
+            else
+                out.clear();
             return;
         }
         if (!j.is_string()) Reject("a text", j);
@@ -146,8 +156,12 @@ void Read(const nlohmann::json& j, T& out, Mode mode) {
         if constexpr (std::is_same_v<typename T::value_type, Wire::Value>)
             if (mode == Mode::Fast) return;  // a loosely typed list stays empty
         out.clear();
-        if (j.is_null()) return;
+        if (j.is_null()) {
+            if constexpr (IsWireList<T>) out.SetNil();
+            return;
+        }
         if (!j.is_array()) Reject("a list", j);
+        if constexpr (IsWireList<T>) out.SetEmpty();
         out.reserve(j.size());
         for (const auto& e : j) {
             typename T::value_type item{};
