@@ -75,8 +75,14 @@ protected:
         Core::App::SetUIManager(uiManager);
     }
 
+    // A hidden element that did nothing on wake, so the trace holds only what the test does.
     static TracedElement* AddElement(const std::string& name) {
-        return Engine::GameObject::Create(name)->AddComponent<TracedElement>();
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* element = object->AddComponent<TracedElement>();
+        element->SetEditorData(0, UIElement::UiGroup::Main, UIElement::OnAwakeAction::None);
+        object->SetActive(true);
+        return element;
     }
 
     TracedLoadingView* LoadingView() {
