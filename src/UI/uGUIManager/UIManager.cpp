@@ -14,7 +14,9 @@
 #include "Engine/Prefab.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
+#include "Core/MessageSystem/IMessageBus.h"
 #include "Gameplay/BloodVisuals/IBloodFlowAnimationsService.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/LoadingManager.h"
@@ -197,6 +199,37 @@ void UIManager::ShowNextInQueue() {
     auto entry = std::move(_showQueue.front());
     _showQueue.pop_front();
     _currentShowingInQueue = entry();
+}
+
+void UIManager::SetGamePanelsVisibility(GamePanels panels, bool isActive) {
+    if (panels == GamePanels::None) return;
+    const auto services = [] {
+        auto instance = Gameplay::GameplayFlow::GameplayServices::Instance();
+        if (!instance) throw std::logic_error("UIManager SetGamePanelsVisibility: the gameplay services are not running");
+        return instance;
+    };
+    const auto panel = [this, isActive](const char* id, bool create) {
+        if (auto* element = GetUiElement<Core::UI::UIElement>(id, create, nullptr, -1)) element->SetVisible(isActive);
+    };
+    if (HasFlag(panels, GamePanels::CharacterController)) {
+        using Gameplay::CharacterControl::ControllerPanelState;
+        if (auto* controller = services()->CharacterControllerPanel())
+            controller->SetupController(isActive ? ControllerPanelState::LookAndMove : ControllerPanelState::Disabled);
+        if (!isActive) {
+            if (auto bus = Core::App::MessageBus()) bus->SendMessage(Gameplay::CharacterControl::ResetMovementInputMessage());
+        }
+    }
+    if (HasFlag(panels, GamePanels::InteractPanel)) panel("InteractPanel", false);
+    if (HasFlag(panels, GamePanels::NavigationPanel)) {
+        auto* navigation = services()->NavigationPanel();
+        if (navigation == nullptr) throw std::logic_error("UIManager SetGamePanelsVisibility: there is no NavigationPanel");
+        navigation->SetInteractable(isActive);
+        navigation->SetVisible(isActive);
+    }
+    if (HasFlag(panels, GamePanels::PlayerInfoPanel)) panel("PlayerInfoPanel", false);
+    if (HasFlag(panels, GamePanels::MissionsPanel)) panel("MissionsPanel", false);
+    if (HasFlag(panels, GamePanels::RivuruvSensePanel)) panel("SensePanel", true);
+    if (HasFlag(panels, GamePanels::ChatButtonPanel)) panel("ChatPanel", false);
 }
 
 Core::UI::UIElement* UIManager::RootUIElement(Engine::Transform* transform) {
