@@ -14,6 +14,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Engine/Tween.h"
 #include "Engine/TypeName.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
@@ -154,6 +155,7 @@ Runtime::Runtime() {
     if (current) throw std::logic_error("Engine::Runtime: another Runtime is running");
     MainThread::Set();
     Time::Reset();
+    Tweens::Reset();
     world = std::make_unique<detail::World>();
     current = this;
     Tasks::SetUnobservedExceptionHandler(&LogUnobserved);
@@ -176,6 +178,7 @@ Runtime::~Runtime() {
     // still in memory; then everything goes.
     try {
         Tasks::Scheduler::Main().Reset();
+        Tweens::Reset();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
@@ -219,6 +222,11 @@ void Runtime::Step(float dt) {
             Debug::LogException(std::current_exception());
         }
         w.taskPassesCompleted = w.taskPassesStarted;
+        try {
+            Tweens::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
 
         detail::Lifecycle::UpdatePass(w);
         detail::Lifecycle::LateUpdatePass(w);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Shows the translation of a term, or a literal text, in the Text of its object, with "{[name]}"
-// parameters filled in. Translations come from the one translator the application installs (the
-// localization service); without one, or for a term it does not know, the term itself is shown.
+// parameters filled in. Translations come from the one translator the application installs (over its
+// localization service); every UI text that translates a term asks it. Without one, or for a term it does
+// not know, the term itself is shown.
 
 #include <functional>
 #include <map>

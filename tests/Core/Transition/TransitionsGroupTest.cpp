@@ -213,6 +213,13 @@ TEST_F(TransitionsGroupTest, EnableObjectsAndCanvasAlphaFollowTheProgress) {
     EXPECT_TRUE(alpha.canvasGroup.Get()->Interactable());
 }
 
+TEST_F(TransitionsGroupTest, AProgressBarElementPassesTheProgressUnclamped) {
+    Core::Transition::ProgressBarTransition element;
+    element.progressBar = Engine::GameObject::Create("bar")->AddComponent<UI::UIElements::ProgressBar>();
+    element.SetProgress(FixedProgress(1.5f));
+    EXPECT_FLOAT_EQ(element.progressBar.Get()->CurrentProgress(), 1.5f);
+}
+
 TEST_F(TransitionsGroupTest, AColourBlinkPeaksHalfWay) {
     auto* renderer = Engine::GameObject::Create("mesh")->AddComponent<Engine::MeshRenderer>();
     auto source = std::make_shared<Engine::Material>();

@@ -117,6 +117,14 @@ void TransformScaleTransition::Validate(const Engine::GameObject* owner) const {
     Require(transform, "TransformScaleTransition", "transform", owner);
 }
 
+void ProgressBarTransition::SetProgress(const IProgress& transition) {
+    if (auto* bar = progressBar.Get()) bar->SetProgress(transition.Progress());
+}
+
+void ProgressBarTransition::Validate(const Engine::GameObject* owner) const {
+    Require(progressBar, "ProgressBarTransition", "progressBar", owner);
+}
+
 std::shared_ptr<Engine::Material> MaterialTarget::FindInstance() const {
     auto* renderer = mesh.Get();
     if (renderer == nullptr || !material) return nullptr;

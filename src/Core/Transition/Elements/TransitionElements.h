@@ -18,6 +18,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "UI/UIElements/ProgressBar.h"
 #include "Utils/Components/BrightnessGroup.h"
 
 namespace Core::Transition {
@@ -98,6 +99,15 @@ public:
     Engine::Ref<Engine::Transform> transform;
     Engine::Vector3 scaleA;
     Engine::Vector3 scaleB;
+
+    void SetProgress(const IProgress& transition) override;
+    void Validate(const Engine::GameObject* owner) const override;
+};
+
+// Sets the bar to the (unclamped) progress.
+class ProgressBarTransition final : public ITransitionElement {
+public:
+    Engine::Ref<UI::UIElements::ProgressBar> progressBar;
 
     void SetProgress(const IProgress& transition) override;
     void Validate(const Engine::GameObject* owner) const override;
