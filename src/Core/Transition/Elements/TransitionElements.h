@@ -107,7 +107,7 @@ public:
 // Sets the bar to the (unclamped) progress.
 class ProgressBarTransition final : public ITransitionElement {
 public:
-    Engine::Ref<UI::UIElements::ProgressBar> progressBar;
+    Engine::Ref<::UI::UIElements::ProgressBar> progressBar;
 
     void SetProgress(const IProgress& transition) override;
     void Validate(const Engine::GameObject* owner) const override;
