@@ -14,6 +14,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Engine/Input.h"
 #include "Engine/Tween.h"
 #include "Engine/TypeName.h"
 #include "Tasks/Scheduler.h"
@@ -156,6 +157,7 @@ Runtime::Runtime() {
     MainThread::Set();
     Time::Reset();
     Tweens::Reset();
+    Input::Reset();
     world = std::make_unique<detail::World>();
     current = this;
     Tasks::SetUnobservedExceptionHandler(&LogUnobserved);
@@ -179,6 +181,7 @@ Runtime::~Runtime() {
     try {
         Tasks::Scheduler::Main().Reset();
         Tweens::Reset();
+    Input::Reset();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
@@ -210,6 +213,7 @@ void Runtime::Step(float dt) {
     {
         FrameScope frame(*this, w);
         Time::BeginFrame(dt);
+        Input::BeginFrame();
         const Tasks::FrameTimes times{Time::GameTime(), Time::UnscaledTime(), Time::RealtimeSinceStartup(),
                                       Time::FrameCount()};
         Tasks::Scheduler::Main().BeginFrame(times);
