@@ -188,3 +188,35 @@ TEST_F(HintDrawerTest, HintsChangeInWholeSecondsWhileEnabled) {
 
 }  // namespace
 }  // namespace UITests
+
+#include "UI/UIElements/SkeletalAnimationHelper.h"
+
+namespace UITests {
+namespace {
+
+TEST_F(WidgetsTest, SkeletalAnimationsReplaceOrQueueOnTrackZero) {
+    auto* object = Engine::GameObject::Create<Engine::RectTransform>("bat");
+    auto* helper = object->AddComponent<UI::UIElements::SkeletalAnimationHelper>();
+    auto* graphic = object->AddComponent<Engine::SkeletonGraphic>();
+    helper->_skeletalGraphic = graphic;
+    graphic->AnimationState().SetAnimation(1, "wings", true);
+    helper->SetAnimation("appear");
+    helper->AddLoopAnimation("idle");
+    EXPECT_EQ(graphic->AnimationState().TrackCount(), 1u);  // other tracks were cleared
+    auto track = graphic->AnimationState().Track(0);
+    ASSERT_EQ(track.size(), 2u);
+    EXPECT_EQ(track[0].animation, "appear");
+    EXPECT_FALSE(track[0].loop);
+    EXPECT_EQ(track[1].animation, "idle");
+    EXPECT_TRUE(track[1].loop);
+    helper->SetLoopAnimation("fly");
+    helper->AddAnimation("land");
+    track = graphic->AnimationState().Track(0);
+    ASSERT_EQ(track.size(), 2u);
+    EXPECT_TRUE(track[0].loop);
+    EXPECT_EQ(track[1].animation, "land");
+    EXPECT_FALSE(track[1].loop);
+}
+
+}  // namespace
+}  // namespace UITests
