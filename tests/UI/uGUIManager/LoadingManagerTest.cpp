@@ -7,6 +7,8 @@
 #include "Engine/CapturingLogSink.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/uGUIManager/LoadingManager.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 namespace UITests {
 namespace {
@@ -68,6 +70,53 @@ TEST_F(LoadingManagerTest, EachRequestWhileOpenFilesTheViewAgain) {
     Loading().ShowLoading("c", Mode::Image, nullptr);
     Loading().ShowLoading("d", Mode::Image, nullptr);
     EXPECT_EQ(ui->ViewsInCategory(UI::uGUIManager::UICategory::General).size(), 2u);
+}
+
+}  // namespace
+}  // namespace UITests
+
+namespace UITests {
+namespace {
+
+class LoadingViewTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        canvas = std::make_unique<UITestCanvas>();
+        assets->RegisterElement<LoadingPopupView>("LoadingPopupView", [](LoadingPopupView& view) {
+            auto* object = view.GetGameObject();
+            auto* label = Engine::GameObject::Create<Engine::RectTransform>("text", object->GetTransform());
+            label->AddComponent<Engine::Text>();
+            view.text = label->AddComponent<Engine::Localize>();
+            view.progressBar = Engine::GameObject::Create<Engine::RectTransform>("bar", object->GetTransform())
+                                   ->AddComponent<UI::UIElements::ProgressBar>();
+            view.transparentBackground = Engine::GameObject::Create("transparent", object->GetTransform());
+            view.imageBackground = Engine::GameObject::Create("image", object->GetTransform());
+            view.blackBackground = Engine::GameObject::Create("black", object->GetTransform());
+        });
+        Core::App::SetAssetsManager(assets);
+        ui = std::make_shared<UI::uGUIManager::UIManager>();
+    }
+    std::unique_ptr<UITestCanvas> canvas;
+    std::shared_ptr<PrefabAssets> assets = std::make_shared<PrefabAssets>();
+    std::shared_ptr<UI::uGUIManager::UIManager> ui;
+};
+
+TEST_F(LoadingViewTest, TheViewShowsTheTermTheBackgroundAndAVirtualProgress) {
+    auto model = ui->LoadingManager().ShowLoading("loading/location", Mode::Transparent | Mode::Black, nullptr);
+    auto* view = ui->GetUiElement<LoadingPopupView>("LoadingPopupView", false);
+    EXPECT_EQ(view->text.Get()->ShownText(), "loading/location");
+    EXPECT_TRUE(view->transparentBackground.Get()->ActiveSelf());
+    EXPECT_FALSE(view->imageBackground.Get()->ActiveSelf());
+    EXPECT_TRUE(view->blackBackground.Get()->ActiveSelf());
+    Frames(3, 0.5f);
+    EXPECT_NEAR(view->progressBar.Get()->CurrentProgress(), 0.5f, 1e-3f);  // 1.5 of 3 s
+    ui->LoadingManager().HideLoading(model);
+    EXPECT_FLOAT_EQ(view->progressBar.Get()->CurrentProgress(), 1.0f);
+    Frames(2, 0.5f);
+    EXPECT_FLOAT_EQ(view->progressBar.Get()->CurrentProgress(), 1.0f);
+    ui->LoadingManager().ShowLoading("again", Mode::Image, nullptr);
+    EXPECT_LT(view->progressBar.Get()->CurrentProgress(), 0.01f);
 }
 
 }  // namespace
