@@ -1,5 +1,10 @@
 #include "UI/uGUIManager/UICanvasReferences.h"
 
+#include <string>
+
+#include "Engine/GameObject.h"
+#include "Engine/UI/Canvas.h"
+
 namespace UI::uGUIManager {
 
 Engine::RectTransform* UICanvasReferences::GetUiElementRoot(const Core::UI::UIElement* asset) const {
@@ -21,6 +26,29 @@ Engine::RectTransform* UICanvasReferences::GetUiElementRoot(const Core::UI::UIEl
         default:
             return MainAreaElementsRoot();
     }
+}
+
+UICanvasReferences* UICanvasReferences::BuildCanvas(Engine::Transform* appRoot) {
+    auto* ui = Engine::GameObject::Create("UI", appRoot);
+    auto* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas", ui->GetTransform());
+    canvas->AddComponent<Engine::Canvas>();
+    auto* references = canvas->AddComponent<UICanvasReferences>();
+    const auto area = [canvas](const std::string& name) {
+        auto* object = Engine::GameObject::Create<Engine::RectTransform>(name, canvas->GetTransform());
+        auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        return rect;
+    };
+    references->_gameAreaElementsRoot = area("Game");
+    references->_gamePopupAreaElementsRoot = area("GamePopup");
+    references->_mainAreaElementsRoot = area("Main");
+    references->_popupAreaCanvasRoot = area("Popup");
+    references->_videoAreaCanvasRoot = area("Video");
+    references->_nftAreaRoot = area("Nft");
+    references->_photoAreaRoot = area("Photo");
+    return references;
 }
 
 }  // namespace UI::uGUIManager

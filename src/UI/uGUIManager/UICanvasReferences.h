@@ -27,6 +27,11 @@ public:
 
     // The area of the asset's UI group; the main area for none and for groups without an area of their own.
     Engine::RectTransform* GetUiElementRoot(const Core::UI::UIElement* asset) const;
+
+    // The start scene's canvas: "UI/Canvas" under appRoot (so at "/App/UI/Canvas" under the "App" root),
+    // drawn over the screen, with one stretched area root per group, in drawing order Game, GamePopup,
+    // Main, Popup, Video, Nft, Photo.
+    static UICanvasReferences* BuildCanvas(Engine::Transform* appRoot);
 };
 
 }  // namespace UI::uGUIManager

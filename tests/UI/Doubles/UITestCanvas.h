@@ -20,16 +20,8 @@ namespace UITests {
 struct UITestCanvas {
     UITestCanvas() {
         auto* app = Engine::GameObject::Create("App");
-        auto* ui = Engine::GameObject::Create("UI", app->GetTransform());
-        canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas", ui->GetTransform());
-        references = canvas->AddComponent<UI::uGUIManager::UICanvasReferences>();
-        references->_gameAreaElementsRoot = Area("Game");
-        references->_gamePopupAreaElementsRoot = Area("GamePopup");
-        references->_mainAreaElementsRoot = Area("Main");
-        references->_popupAreaCanvasRoot = Area("Popup");
-        references->_videoAreaCanvasRoot = Area("Video");
-        references->_nftAreaRoot = Area("Nft");
-        references->_photoAreaRoot = Area("Photo");
+        references = UI::uGUIManager::UICanvasReferences::BuildCanvas(app->GetTransform());
+        canvas = references->GetGameObject();
     }
 
     Engine::RectTransform* Area(const std::string& name) {
