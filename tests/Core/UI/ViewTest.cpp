@@ -231,3 +231,19 @@ TEST_F(ViewTest, AProviderShowsAndHidesItsViewInsideTheContainer) {
 
 }  // namespace
 }  // namespace CoreTests
+
+namespace CoreTests {
+namespace {
+
+TEST_F(ViewTest, SetVisibleShowsAndHidesAViewWithItsCallback) {
+    auto* view = View();
+    int calls = 0;
+    view->SetVisible(true, [&] { ++calls; });
+    EXPECT_TRUE(view->IsVisible());
+    view->SetVisible(false, [&] { ++calls; });
+    EXPECT_FALSE(view->IsVisible());
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace CoreTests

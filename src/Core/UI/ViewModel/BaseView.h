@@ -44,6 +44,10 @@ public:
     bool subscribeAfterShow = true;
 
     ::UI::uGUIManager::UICategory UICategories() const { return uiCategories; }
+    // Show(callback) when visible, else Hide(callback) (the hook SetVisible() below hides the base's).
+    void SetVisible(bool visible, const std::function<void()>& callback = nullptr) {
+        UIElement::SetVisible(visible, callback);
+    }
     // True while the view blocks input to the game underneath; by default while it is visible.
     bool IsBlock() const override { return this->IsVisible(); }
 
