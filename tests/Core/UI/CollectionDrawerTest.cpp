@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     int draws = 0;
 
 protected:
+    void OnBind(const std::shared_ptr<Card>& card) override {
+        if (card->name == "broken") throw std::runtime_error("broken card");
+    }
     void Draw(const std::shared_ptr<Card>& card) override {
         if (card) ++draws;
     }
@@ -198,6 +202,15 @@ TEST_F(CollectionDrawerTest, RemoveFreesAChildThatTheNextAddTakesFirst) {
     EXPECT_EQ(added->GetTransform()->GetSiblingIndex(), 0u);
     EXPECT_EQ(list->Items().back(), added);
     EXPECT_EQ(list->PoolSize(), 2u);
+}
+
+TEST_F(CollectionDrawerTest, AChildThatFailsToBindStopsTheDrawWhichIsLogged) {
+    list->Bind(Make({"a", "b", "c"}));
+    list->Bind(Make({"x", "broken", "z"}));
+    EXPECT_TRUE(log->Contains("list Draw catch exception broken card\n"));
+    const auto items = list->Items();
+    ASSERT_EQ(items.size(), 1u);  // placed before the failure; the release step did not run
+    EXPECT_EQ(CardOf(items[0])->name, "x");
 }
 
 }  // namespace

@@ -96,6 +96,19 @@ TEST_F(UIManagerTest, HidingCategoriesWalksLowerFlagsFirstAndEachListFromItsEnd)
     EXPECT_TRUE(ui->ViewsInCategory(UICategory::General).empty());
 }
 
+TEST_F(UIManagerTest, AViewFiledTwiceIsVisitedTwiceAndLosesBothEntries) {
+    RegisterView("Shop", UICategory::General | UICategory::CloseOnTutorial);
+    Open("Shop");
+    Show("Shop");
+    log->Clear();
+    ui->HideCategories(UICategory::General | UICategory::CloseOnTutorial);
+    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"UIManager HideCategories General, CloseOnTutorial",
+                                                      "UIManager ViewHide Shop (UITests.TraceView)",
+                                                      "UIManager ViewHide Shop (UITests.TraceView)"}));
+    EXPECT_TRUE(ui->ViewsInCategory(UICategory::General).empty());
+    EXPECT_TRUE(ui->ViewsInCategory(UICategory::CloseOnTutorial).empty());
+}
+
 TEST_F(UIManagerTest, QueuedViewsShowOneAtATimeWithAGapAfterEachHide) {
     RegisterView("Toast", UICategory::None, Group::Popup, false);
     RegisterView("Reward");
