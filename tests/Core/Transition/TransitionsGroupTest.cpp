@@ -251,6 +251,50 @@ TEST_F(TransitionsGroupTest, AColourBlinkPeaksHalfWay) {
     EXPECT_EQ(error, "Material is not set");
 }
 
+TEST_F(TransitionsGroupTest, MaterialElementsChangeTheRenderersOwnInstanceAndRestoreTheLastOne) {
+    auto* renderer = Engine::GameObject::Create("mesh")->AddComponent<Engine::MeshRenderer>();
+    auto skin = std::make_shared<Engine::Material>();
+    skin->SetName("Skin");
+    skin->SetColor("_Tint", Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    skin->SetFloat("_Glow", 0.0f);
+    auto eyes = std::make_shared<Engine::Material>();
+    eyes->SetName("Eyes");
+    eyes->SetColor("_Tint", Engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    renderer->SetSharedMaterials({skin, eyes});
+
+    Core::Transition::MaterialAlphaTransition alpha;
+    alpha.mesh = renderer;
+    alpha.material = skin;
+    alpha.materialProperty = "_Tint";
+    alpha.materialAlphaDefault = 0.9f;
+    alpha.SetProgress(FixedProgress(0.5f));
+    const auto skinInstance = renderer->Materials()[0];
+    EXPECT_EQ(skinInstance->Name(), "Skin (Instance)");
+    EXPECT_FLOAT_EQ(skinInstance->GetColor("_Tint").a, 0.5f);
+    EXPECT_FLOAT_EQ(skinInstance->GetColor("_Tint").r, 1.0f);
+    EXPECT_FLOAT_EQ(skin->GetColor("_Tint").a, 1.0f);
+    alpha.material = eyes;  // another material: the last one gets its default alpha back
+    alpha.SetProgress(FixedProgress(0.0f));
+    EXPECT_FLOAT_EQ(skinInstance->GetColor("_Tint").a, 0.9f);
+    EXPECT_FLOAT_EQ(renderer->Materials()[1]->GetColor("_Tint").a, 0.0f);
+
+    Core::Transition::MaterialFloatTransition glow;
+    glow.mesh = renderer;
+    glow.material = skin;
+    glow.materialProperty = "_Glow";
+    glow.materialValue = {2.0f, 4.0f};
+    glow.SetProgress(FixedProgress(0.25f));
+    EXPECT_FLOAT_EQ(skinInstance->GetFloat("_Glow"), 2.5f);
+
+    Core::Transition::MaterialColorTransition color;
+    color.mesh = renderer;
+    color.material = std::make_shared<Engine::Material>();
+    color.material->SetName("Hair");
+    color.materialProperty = "_Tint";
+    color.SetProgress(FixedProgress(1.0f));  // no such instance: nothing changes
+    EXPECT_FLOAT_EQ(skinInstance->GetColor("_Tint").r, 1.0f);
+}
+
 TEST_F(TransitionsGroupTest, ValidationNamesTheMissingReferences) {
     auto* owner = Engine::GameObject::Create("Popup");
     auto* validated = owner->AddComponent<TransitionsGroup>();
@@ -260,9 +304,19 @@ TEST_F(TransitionsGroupTest, ValidationNamesTheMissingReferences) {
     validated->Validate();
     EXPECT_TRUE(log->Contains("CanvasAlphaTransition canvasGroup is null Popup"));
     EXPECT_TRUE(log->Contains("EnableObjectsTransition targetObjects[1] is null Popup"));
+    log->Clear();
+    auto material = std::make_shared<Core::Transition::MaterialAlphaTransition>();
+    validated->transitions = {material};
+    validated->Validate();
+    EXPECT_TRUE(log->Contains("MaterialAlphaTransition mesh is null Popup"));
+    EXPECT_TRUE(log->Contains("MaterialAlphaTransition material is null Popup"));
+    log->Clear();
+    owner->SetName("Popup_Base");  // base templates are filled in by their variants
+    validated->Validate();
+    EXPECT_EQ(log->Count(), 0u);
     validated->transitions.clear();
     validated->Validate();
-    EXPECT_TRUE(log->Contains("Popup transitions is null Popup"));
+    EXPECT_TRUE(log->Contains("Popup_Base transitions is null Popup_Base"));
 }
 
 class AnimatorTransitionTest : public EngineFixture {
