@@ -8,6 +8,8 @@
 #include "Core/MessageSystem/MessageBus.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Time.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/uGUIManager/LoadingManager.h"
@@ -274,6 +276,35 @@ TEST_F(UIManagerTest, GamePanelsFollowTheirFlags) {
     EXPECT_FALSE(interact->IsVisible());
     EXPECT_EQ(listener.resets, 2);
     EXPECT_THROW(ui->SetGamePanelsVisibility(GamePanels::NavigationPanel, true), std::logic_error);
+    Gameplay::GameplayFlow::GameplayServices::Deinitialize();
+}
+
+TEST_F(UIManagerTest, TheSessionsControllerAndTabBarFollowThePanels) {
+    Gameplay::GameplayFlow::GameplayServices::Initialize({});
+    auto services = Gameplay::GameplayFlow::GameplayServices::Instance();
+    auto* hud = Engine::GameObject::Create<Engine::RectTransform>("hud");
+    hud->SetActive(false);
+    auto* controller = hud->AddComponent<Gameplay::CharacterControl::CharacterControllerPanel>();
+    controller->moveJoystick = Engine::GameObject::Create("move", hud->GetTransform());
+    controller->lookJoystick = Engine::GameObject::Create("look", hud->GetTransform());
+    auto* tabs = Engine::GameObject::Create<Engine::RectTransform>("tabs");
+    auto* navigation = tabs->AddComponent<Gameplay::Lobby::Navigation::NavigationPanel>();
+    navigation->canvasGroup = tabs->AddComponent<Engine::CanvasGroup>();
+    hud->SetActive(true);
+    services->SetCharacterControllerPanel(controller);
+    services->SetNavigationPanel(navigation);
+
+    ui->SetGamePanelsVisibility(GamePanels::CharacterController | GamePanels::NavigationPanel, false);
+    EXPECT_FALSE(controller->moveJoystick.Get()->ActiveSelf());
+    EXPECT_FALSE(controller->lookJoystick.Get()->ActiveSelf());
+    EXPECT_FALSE(navigation->canvasGroup.Get()->Interactable());
+    EXPECT_FALSE(navigation->IsVisible());
+    ui->SetGamePanelsVisibility(GamePanels::CharacterController | GamePanels::NavigationPanel, true);
+    EXPECT_TRUE(controller->moveJoystick.Get()->ActiveSelf());
+    EXPECT_TRUE(navigation->canvasGroup.Get()->Interactable());
+    EXPECT_TRUE(navigation->IsVisible());
+    ui->SetGamePanelsVisibility(GamePanels::None, false);
+    EXPECT_TRUE(navigation->IsVisible());
     Gameplay::GameplayFlow::GameplayServices::Deinitialize();
 }
 
