@@ -54,13 +54,12 @@ void UIElement::StartDelayed(float time, bool show, std::function<void()> callba
         SetVisible(show, callback);
         return;
     }
-    CancelDelayed();
-    _delayed = std::make_unique<Tasks::CancellationTokenSource>(
-        Tasks::CancellationTokenSource::CreateLinkedTokenSource(DestroyCancellationToken()));
-    AfterDelay(time, _delayed->Token(), [this, show, callback = std::move(callback)] {
-        _delayed.reset();
-        SetVisible(show, callback);
-    }).Forget();
+    // Pending delays share one source: a show or hide that acts drops all of them.
+    if (!_delayed) {
+        _delayed = std::make_unique<Tasks::CancellationTokenSource>(
+            Tasks::CancellationTokenSource::CreateLinkedTokenSource(DestroyCancellationToken()));
+    }
+    AfterDelay(time, _delayed->Token(), [this, show, callback = std::move(callback)] { SetVisible(show, callback); }).Forget();
 }
 
 void UIElement::CancelDelayed() {

@@ -94,6 +94,24 @@ TEST_F(UIElementTest, DelayedHideWaitsScaledTimeAndIsCancelledOnlyByAShowOrHideT
     EXPECT_EQ(called, 1);
 }
 
+TEST_F(UIElementTest, DelayedChangesPendTogetherUntilOneActs) {
+    auto* element = Make("e", UIElement::OnAwakeAction::None);
+    std::vector<std::string> calls;
+    element->ShowDelayed(0.1f, [&] { calls.push_back("show"); });
+    element->HideDelayed(0.3f, [&] { calls.push_back("hide"); });
+    Frames(3, 0.05f);  // the show acts and drops the pending hide
+    EXPECT_TRUE(element->IsVisible());
+    Frames(10, 0.05f);
+    EXPECT_TRUE(element->IsVisible());
+    EXPECT_EQ(calls, std::vector<std::string>{"show"});
+
+    element->HideDelayed(0.1f, [&] { calls.push_back("first hide"); });
+    element->HideDelayed(0.2f, [&] { calls.push_back("second hide"); });
+    Frames(10, 0.05f);
+    EXPECT_FALSE(element->IsVisible());
+    EXPECT_EQ(calls, (std::vector<std::string>{"show", "first hide"}));
+}
+
 TEST_F(UIElementTest, DeactivatingTheObjectDropsAPendingDelayedShow) {
     auto* element = Make("e", UIElement::OnAwakeAction::None);
     int called = 0;
