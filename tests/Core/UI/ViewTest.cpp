@@ -247,3 +247,21 @@ TEST_F(ViewTest, SetVisibleShowsAndHidesAViewWithItsCallback) {
 
 }  // namespace
 }  // namespace CoreTests
+
+namespace CoreTests {
+namespace {
+
+TEST_F(ViewTest, ATransitionThatOutlivesItsViewFinishesWithoutIt) {
+    auto* shared = Engine::GameObject::Create("shared")->AddComponent<ManualTransition>();
+    assets->RegisterElement<TraceView>("Borrowing", [shared](TraceView& view) { view.transition = shared; });
+    auto* view = ui->GetUiElement<TraceView>("Borrowing", true);
+    view->steps = steps;
+    ui->ViewShow<TraceView, TraceModel>("Borrowing", Model());
+    Engine::Object::DestroyImmediate(view->GetGameObject());
+    steps->clear();
+    EXPECT_NO_THROW(shared->Finish());
+    EXPECT_EQ(*steps, Steps{});
+}
+
+}  // namespace
+}  // namespace CoreTests

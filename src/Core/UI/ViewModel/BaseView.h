@@ -62,10 +62,14 @@ public:
 protected:
     void SetVisible() override {
         auto* object = this->GetGameObject();
+        // The transition may live on another object and outlive the view: its callbacks check the view.
+        Engine::Ref<Engine::Component> self(this);
         if (this->IsVisible()) {
             object->SetActive(true);
             if (auto* live = transition.Get()) {
-                live->Show([this] { AfterShow(); });
+                live->Show([this, self] {
+                    if (self.Get() != nullptr) AfterShow();
+                });
             } else {
                 const auto shown = ++_showCount;
                 detail::RunNextFrame(*this, [this, shown] {
@@ -74,7 +78,8 @@ protected:
             }
         } else {
             ++_showCount;
-            auto finish = [this] {
+            auto finish = [this, self] {
+                if (self.Get() == nullptr) return;
                 AfterHide();
                 if (!this->IsVisible()) this->GetGameObject()->SetActive(false);
             };
