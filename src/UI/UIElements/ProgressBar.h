@@ -18,6 +18,8 @@ public:
     std::vector<Engine::Ref<Engine::Text>> texts;
     std::string textFormat = "{0}%";
 
+    ~ProgressBar() override { StopVirtualProgress(); }
+
     float CurrentProgress() const { return _currentProgress; }
     float ProgressMax() const { return _progressMax; }
 
