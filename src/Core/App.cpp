@@ -280,7 +280,7 @@ void App::OnApplicationPause(bool pauseStatus) {
 void App::OnApplicationQuit() {
     SingletonCrossScene<App>::OnApplicationQuit();
     if (auto bus = MessageBus()) bus->SendMessage(ApplicationQuitMessage());
-    ::UI::uGUIManager::UIManager::ReleaseSubMeshUI(_rootTransform.Get());
+    ::UI::uGUIManager::UIManager::ReleaseTextSubMeshes(_rootTransform.Get());
     if (_appLifetimeCTS) {
         auto source = std::move(_appLifetimeCTS);
         source->Cancel();

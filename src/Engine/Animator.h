@@ -101,6 +101,14 @@ public:
         return raw;
     }
     int LayerCount() const { return static_cast<int>(_layers.size()); }
+    // Every attached behaviour of type T, in the order attached; they live as long as the animator.
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (const auto& a : _behaviours)
+            if (auto* typed = dynamic_cast<T*>(a.behaviour.get())) found.push_back(typed);
+        return found;
+    }
 
     // Leaves the layer's current state and enters the one named by its own name (first match in the order
     // added) or by its full path: OnStateExit of the old state's behaviours (the state's, then its

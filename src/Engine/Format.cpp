@@ -236,7 +236,8 @@ std::string Standard(const FormatArg& arg, char letter, int precision, std::stri
             Decimal d = ToDecimal(arg);
             const char e = letter == 'g' || letter == 'r' ? 'e' : 'E';
             if (precision > 0 && upper == 'G') return General(d, precision, e);
-            if (integer) return General(d, std::max<int>(static_cast<int>(d.digits.size()), 1), e);
+            // Every integer digit counts, trailing zeros included: 50 is "50", not "5E+01".
+            if (integer) return General(d, std::max({static_cast<int>(d.digits.size()), d.scale, 1}), e);
             const int floor = arg.GetKind() == FormatArg::Kind::Float ? 7 : 15;
             return General(d, std::max(static_cast<int>(d.digits.size()), floor), e);
         }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Engine/Component.h"
 #include "Engine/Material.h"
@@ -13,18 +14,29 @@ namespace Engine {
 
 class Renderer : public Component {
 public:
-    // The material as assigned (possibly shared with other renderers).
-    const std::shared_ptr<Material>& SharedMaterial() const { return _sharedMaterial; }
+    // The (first) material as assigned (possibly shared with other renderers).
+    const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material) {
-        _sharedMaterial = std::move(material);
+        _sharedMaterials.clear();
+        if (material) _sharedMaterials.push_back(std::move(material));
+        _ownsInstance = false;
+    }
+    // Every material slot as assigned.
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _sharedMaterials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        _sharedMaterials = std::move(materials);
         _ownsInstance = false;
     }
     // This renderer's own instance: on first use a copy of the shared material (a new empty one when none
     // is assigned) replaces it, so changes no longer reach the other users of the shared one.
     Material& GetMaterial();
+    // The renderer's own instances of every slot, made on first use as copies named "<source> (Instance)".
+    const std::vector<std::shared_ptr<Material>>& Materials();
 
 private:
-    std::shared_ptr<Material> _sharedMaterial;
+    void MakeInstances();
+
+    std::vector<std::shared_ptr<Material>> _sharedMaterials;
     bool _ownsInstance = false;
 };
 

@@ -14,6 +14,8 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Time.h"
+#include "Engine/Input.h"
+#include "Engine/Tween.h"
 #include "Engine/TypeName.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
@@ -154,6 +156,8 @@ Runtime::Runtime() {
     if (current) throw std::logic_error("Engine::Runtime: another Runtime is running");
     MainThread::Set();
     Time::Reset();
+    Tweens::Reset();
+    Input::Reset();
     world = std::make_unique<detail::World>();
     current = this;
     Tasks::SetUnobservedExceptionHandler(&LogUnobserved);
@@ -176,6 +180,8 @@ Runtime::~Runtime() {
     // still in memory; then everything goes.
     try {
         Tasks::Scheduler::Main().Reset();
+        Tweens::Reset();
+    Input::Reset();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
@@ -207,6 +213,7 @@ void Runtime::Step(float dt) {
     {
         FrameScope frame(*this, w);
         Time::BeginFrame(dt);
+        Input::BeginFrame();
         const Tasks::FrameTimes times{Time::GameTime(), Time::UnscaledTime(), Time::RealtimeSinceStartup(),
                                       Time::FrameCount()};
         Tasks::Scheduler::Main().BeginFrame(times);
@@ -219,6 +226,11 @@ void Runtime::Step(float dt) {
             Debug::LogException(std::current_exception());
         }
         w.taskPassesCompleted = w.taskPassesStarted;
+        try {
+            Tweens::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
 
         detail::Lifecycle::UpdatePass(w);
         detail::Lifecycle::LateUpdatePass(w);

@@ -18,29 +18,22 @@
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/TaskExtensions.h"
+#include "UI/Doubles/UITestCanvas.h"
 
 using Utils::Extensions::ShowLoadingWhileExecuting;
 using Mode = UI::uGUIManager::LoadingPopupViewModel::BackgroundMode;
 
 namespace {
 
-// Makes the loading popup's object when the screen manager asks for it.
-class LoadingAssets final : public Core::Data::AssetsManager::AssetsManager {
-public:
-    Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent) override
-    {
-        auto* object = Engine::GameObject::Create(id, parent);
-        object->AddComponent<UI::uGUIManager::LoadingPopupView>();
-        return object;
-    }
-};
-
 class TaskExtensionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         runtime = std::make_unique<Engine::Runtime>();
-        Core::App::SetAssetsManager(std::make_shared<LoadingAssets>());
+        canvas = std::make_unique<UITests::UITestCanvas>();
+        auto assets = std::make_shared<UITests::PrefabAssets>();
+        assets->RegisterElement<UI::uGUIManager::LoadingPopupView>("LoadingPopupView");
+        Core::App::SetAssetsManager(assets);
         ui = std::make_shared<UI::uGUIManager::UIManager>();
         Core::App::SetUIManager(ui);
     }
@@ -75,6 +68,7 @@ protected:
     }
 
     std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<UITests::UITestCanvas> canvas;
     std::shared_ptr<UI::uGUIManager::UIManager> ui;
 };
 

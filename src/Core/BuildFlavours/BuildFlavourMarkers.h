@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Component.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Core::BuildFlavours {
 
@@ -17,6 +21,10 @@ protected:
 
 // Destroys its object (at the end of the frame) in the production flavour; nothing in a development one.
 class DestroyOnProduction final : public Engine::Component {
+public:
+    // Canvas groups that the production flavour does not use (editor data).
+    std::vector<Engine::Ref<Engine::CanvasGroup>> hideOnRecord;
+
 protected:
     void Awake() override;
 };

@@ -86,3 +86,27 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 }  // namespace Engine
+
+#include "Engine/Camera.h"
+
+namespace Engine {
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const auto r = GetRect();
+    return {TransformPoint({r.x, r.y, 0.0f}), TransformPoint({r.x, r.y + r.height, 0.0f}),
+            TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), TransformPoint({r.x + r.width, r.y, 0.0f})};
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera) {
+    if (rect == nullptr) return false;
+    Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
+    if (camera != nullptr) {
+        const auto eye = camera->GetTransform()->Position();
+        world = {eye.x + screenPoint.x, eye.y + screenPoint.y, 0.0f};
+    }
+    const auto local = rect->InverseTransformPoint(world);
+    const auto r = rect->GetRect();
+    return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
+}
+
+}  // namespace Engine

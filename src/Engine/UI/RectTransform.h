@@ -11,6 +11,7 @@
 //   parent's rectangle at anchorMin + (anchorMax - anchorMin) * pivot. The parent's rectangle is that of
 //   a parent RectTransform, else an empty one at the parent's origin.
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
     // The parent's rectangle, or an empty one when the parent is not a RectTransform (or there is none).
     Engine::Rect ParentRect() const;
+    // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetWorldCorners() const;
 
 private:
     // Runs `change`, then tells the UI components of every rectangle in this subtree whose size changed.
@@ -52,6 +55,15 @@ private:
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
+};
+
+class Camera;
+
+struct RectTransformUtility {
+    // Whether the screen point lies inside the rectangle, seen through camera (nullptr: a canvas drawn over
+    // the screen, whose world plane is the screen). Headless cameras look straight at the canvas without
+    // scaling: a screen point is the world point at the camera's position plus that point.
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
 };
 
 }  // namespace Engine

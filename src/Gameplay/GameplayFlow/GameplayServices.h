@@ -4,6 +4,9 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/ServiceLocator.h"
+#include "Engine/Ref.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Tasks/Cancellation.h"
 
 namespace Meta {
@@ -37,6 +40,12 @@ public:
 
     Core::Patterns::ServiceLocator& Services();
 
+    // The session's touch controller panel and lobby tab bar, nullptr when the scene has none.
+    CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const { return _characterControllerPanel.Get(); }
+    void SetCharacterControllerPanel(CharacterControl::CharacterControllerPanel* panel) { _characterControllerPanel = panel; }
+    Lobby::Navigation::NavigationPanel* NavigationPanel() const { return _navigationPanel.Get(); }
+    void SetNavigationPanel(Lobby::Navigation::NavigationPanel* panel) { _navigationPanel = panel; }
+
     // Drops the factory, disposes the locator (and with it every gameplay service) and drops it.
     void Dispose() override;
 
@@ -45,6 +54,8 @@ private:
 
     std::unique_ptr<Meta::ServicesFactory> _servicesFactory;
     std::unique_ptr<Core::Patterns::ServiceLocator> _services;
+    Engine::Ref<CharacterControl::CharacterControllerPanel> _characterControllerPanel;
+    Engine::Ref<Lobby::Navigation::NavigationPanel> _navigationPanel;
 };
 
 }  // namespace Gameplay::GameplayFlow

@@ -8,9 +8,12 @@
 
 namespace UI::uGUIManager {
 
+class LoadingPopupView;
+
 // The model of the loading popup: its text term, its background and a virtual progress bar that fills from
 // ProgressStart to ProgressEnd over ProgressTime seconds.
-class LoadingPopupViewModel : public Core::UI::ViewModel::BaseViewModel {
+class LoadingPopupViewModel
+    : public Core::UI::ViewModel::BasePopupViewModel<LoadingPopupView, LoadingPopupViewModel> {
 public:
     // Flags of the popup's background.
     enum class BackgroundMode : int { Transparent = 1, Image = 2, Black = 4 };
@@ -18,7 +21,8 @@ public:
     LoadingPopupViewModel(std::string localizationKey, BackgroundMode backgroundMode,
                           std::function<void()> closeCallback, float progressStart, float progressEnd,
                           float progressTime)
-        : _localizationKey(std::move(localizationKey)),
+        : BasePopupViewModel(closeCallback, nullptr, -1),
+          _localizationKey(std::move(localizationKey)),
           _backgroundMode(backgroundMode),
           _closeCallback(std::move(closeCallback)),
           _progressStart(progressStart),

@@ -17,6 +17,7 @@
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "UI/Doubles/UITestCanvas.h"
 
 namespace CoreTests {
 namespace {
@@ -46,7 +47,7 @@ public:
     int redraws = 0;
 
 protected:
-    void Redraw() override { ++redraws; }
+    void Draw(const std::shared_ptr<LoadingPopupViewModel>& /*viewModel*/) override { ++redraws; }
 };
 
 // Makes "LoadingPopupView" objects with a traced view; other ids make plain elements.
@@ -62,7 +63,19 @@ public:
         }
         return object;
     }
+    // The asset objects are made once, inactive, and never wake.
+    Engine::GameObject* GetAssetObject(const std::string& id) override {
+        auto& asset = assetObjects[id];
+        if (asset.Get() == nullptr) {
+            auto* holder = Engine::GameObject::Create("Assets");
+            holder->SetActive(false);
+            asset = CreateObject(id, holder->GetTransform());
+            --created;
+        }
+        return asset.Get();
+    }
     int created = 0;
+    std::map<std::string, Engine::Ref<Engine::GameObject>> assetObjects;
 };
 
 class UIFrameworkTest : public EngineFixture {
@@ -71,12 +84,19 @@ protected:
         EngineFixture::SetUp();
         Trace().clear();
         Core::App::SetAssetsManager(assets);
+        canvas = std::make_unique<UITests::UITestCanvas>();
         uiManager = std::make_shared<UI::uGUIManager::UIManager>();
         Core::App::SetUIManager(uiManager);
     }
 
+    // A hidden element that did nothing on wake, so the trace holds only what the test does.
     static TracedElement* AddElement(const std::string& name) {
-        return Engine::GameObject::Create(name)->AddComponent<TracedElement>();
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* element = object->AddComponent<TracedElement>();
+        element->SetEditorData(0, UIElement::UiGroup::Main, UIElement::OnAwakeAction::None);
+        object->SetActive(true);
+        return element;
     }
 
     TracedLoadingView* LoadingView() {
@@ -84,6 +104,7 @@ protected:
     }
 
     std::shared_ptr<AssetsManagerDouble> assets = std::make_shared<AssetsManagerDouble>();
+    std::unique_ptr<UITests::UITestCanvas> canvas;
     std::shared_ptr<UI::uGUIManager::UIManager> uiManager;
 };
 
@@ -198,7 +219,7 @@ TEST_F(UIFrameworkTest, LookupsThatFindNothingOrTheWrongTypeAreReported) {
 }
 
 TEST_F(UIFrameworkTest, ReleaseSubMeshUIIgnoresANullRoot) {
-    EXPECT_NO_THROW(UI::uGUIManager::UIManager::ReleaseSubMeshUI(nullptr));
+    EXPECT_NO_THROW(UI::uGUIManager::UIManager::ReleaseTextSubMeshes(nullptr));
     EXPECT_EQ(log->Count(), 0u);
 }
 

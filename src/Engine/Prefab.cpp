@@ -1,0 +1,47 @@
+#include "Engine/Prefab.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Transform.h"
+
+namespace Engine {
+
+GameObject* Prefab::Build(const Builder& builder, Transform* parent) {
+    if (!builder) throw std::logic_error("Prefab::Build: no builder");
+    auto* object = builder(parent);
+    if (object == nullptr) return nullptr;
+    auto* prefab = object->GetComponent<Prefab>();
+    if (prefab == nullptr) prefab = object->AddComponent<Prefab>();
+    if (prefab != nullptr) prefab->SetBuilder(builder);
+    return object;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    auto* prefab = original.GetComponent<Prefab>();
+    if (prefab == nullptr || !prefab->GetBuilder())
+        throw std::logic_error("Instantiate: " + original.Name() + " was not built as a prefab");
+    return Prefab::Build(prefab->GetBuilder(), parent);
+}
+
+GameObject* FindByPath(std::string_view path) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    if (path.empty()) return nullptr;
+    const auto slash = path.find('/');
+    const auto rootName = path.substr(0, slash);
+    const auto rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (std::size_t i = 0; i < SceneManager::SceneCount(); ++i) {
+        for (auto* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+            if (root->Name() != rootName) continue;
+            if (rest.empty()) return root;
+            if (auto* found = root->GetTransform()->Find(rest)) return found->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Engine
