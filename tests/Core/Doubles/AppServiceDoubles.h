@@ -85,6 +85,7 @@ class GraphicsManagerDouble final : public LoggingService<Core::Graphics::Graphi
 public:
     using LoggingService::LoggingService;
     void Refresh(float deltaTime) override { _events->push_back("refresh " + std::to_string(deltaTime)); }
+    void OnGUI() override { _events->push_back("gui"); }
 };
 
 // Fills the factory's rows of the six app services with doubles for the life of the object, and takes
