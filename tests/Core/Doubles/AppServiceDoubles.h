@@ -57,13 +57,23 @@ class AnalyticDouble final : public LoggingService<Services::Analytics::IAnalyti
 class LocalizationDouble final : public LoggingService<Services::Localization::ILocalizationService> {
 public:
     using LoggingService::LoggingService;
-    // The texts it knows, by term; other terms have none.
+    Tasks::Task<void> Initialize() override { co_return; }
+    std::string DefaultLanguage() override { return "English"; }
+    std::string Language() override { return language; }
+    const std::vector<std::string>& SupportedLanguages() const override { return supported; }
+    void SetLanguage(const std::string& value) override { language = value; }
+    // The texts it knows, by term; other terms have none (in every language).
     std::optional<std::string> GetTranslation(const std::string& term) override {
         const auto it = terms.find(term);
         if (it == terms.end()) return std::nullopt;
         return it->second;
     }
+    std::optional<std::string> GetTranslation(const std::string& term, const std::string&) override {
+        return GetTranslation(term);
+    }
     std::map<std::string, std::string> terms;
+    std::string language = "English";
+    std::vector<std::string> supported{"English"};
 };
 class LogManagerDouble final : public LoggingService<Services::Logger::ILogManager> {
     using LoggingService::LoggingService;
@@ -78,7 +88,15 @@ class AuthenticationDouble final : public LoggingService<Meta::Authentication::I
     using LoggingService::LoggingService;
 };
 class NetworkManagerDouble final : public LoggingService<Meta::NetworkManager::NetworkManager> {
+public:
     using LoggingService::LoggingService;
+    // Logged as "device settings <language>"; fails when failDeviceSettings is set.
+    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string& language) override {
+        _events->push_back("device settings " + language);
+        if (failDeviceSettings) throw std::runtime_error("device settings failed");
+        co_return;
+    }
+    bool failDeviceSettings = false;
 };
 
 class GraphicsManagerDouble final : public LoggingService<Core::Graphics::GraphicsManager> {
