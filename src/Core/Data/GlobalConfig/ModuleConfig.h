@@ -14,6 +14,8 @@ public:
     // A documentation address for the editor.
     const std::string& Url() const { return url; }
     void SetUrl(std::string value) { url = std::move(value); }
+    // Editor button: opens url in the system browser.
+    void OpenURL() const;
 
 private:
     std::string url;
