@@ -106,8 +106,8 @@ public:
     void OnGUI() override { _events->push_back("gui"); }
 };
 
-// Fills the factory's rows of the six app services with doubles for the life of the object, and takes
-// them out again afterwards. Each creation is logged when it starts ("create analytics"); a hook runs
+// Fills the factory's rows of the six app services with doubles for the life of the object, and puts
+// the built rows back afterwards. Each creation is logged when it starts ("create analytics"); a hook runs
 // inside each creation before it completes (to wait frames, throw or look at the app).
 class AppServiceRows {
 public:
@@ -121,14 +121,8 @@ public:
         Set<Services::Wallets::IWalletManager, WalletManagerDouble>("wallet");
         Set<Meta::Authentication::IAuthenticationManager, AuthenticationDouble>("authentication");
     }
-    ~AppServiceRows() {
-        Meta::ServicesFactory::RemoveCreation<Services::Analytics::IAnalyticManager>();
-        Meta::ServicesFactory::RemoveCreation<Services::Localization::ILocalizationService>();
-        Meta::ServicesFactory::RemoveCreation<Services::Logger::ILogManager>();
-        Meta::ServicesFactory::RemoveCreation<Meta::ImageManager::IImageManager>();
-        Meta::ServicesFactory::RemoveCreation<Services::Wallets::IWalletManager>();
-        Meta::ServicesFactory::RemoveCreation<Meta::Authentication::IAuthenticationManager>();
-    }
+    // The table goes back to the rows of the services built so far.
+    ~AppServiceRows() { Meta::ServicesFactory::RestoreDefaultRows(); }
     AppServiceRows(const AppServiceRows&) = delete;
     AppServiceRows& operator=(const AppServiceRows&) = delete;
 
