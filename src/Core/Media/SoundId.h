@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
 
 namespace Core::Media {
 
-// Sounds by id (the audio subsystem names the others).
-enum class SoundId : int { ButtonClicked = 1 };
+// The game's sound events. Only the ids other code names so far; the audio subsystem owns the full list,
+// and an id it adds travels as its number meanwhile.
+enum class SoundId : std::int32_t {
+    None = 0,
+    ButtonClicked = 1,
+    PopupOpened = 2,
+    CutsceneStart = 20,
+    CutsceneStop = 21,
+};
 
 }  // namespace Core::Media

@@ -34,6 +34,7 @@ namespace Network::RpcCommands {
     X(Global, DeleteAccountCommand, EmptyRequest, EmptyResponse, true) \
     X(Global, GetAllAuthIdsCommand, EmptyRequest, GetAllAuthIdsResponse, true) \
     X(Global, GetClientMinVersionCommand, EmptyRequest, GetClientMinVersionResponse, false) \
+    X(Global, GetConfigRootCommand, EmptyRequest, GetConfigRootResponse, false) \
     X(Global, GetGlobalStatisticsCommand, EmptyRequest, GetGlobalStatisticsResponse, true) \
     X(Global, GetLastActiveDevicesCommand, EmptyRequest, GetLastActiveDevicesResponse, false) \
     X(Global, GetZylRateCommand, EmptyRequest, GetZylRateResponse, true) \
@@ -171,11 +172,6 @@ namespace Network::RpcCommands {
     X(Vip, CheckVipCommand, EmptyRequest, CheckVipResponse, true) \
     X(Vip, GetVipCategoriesCommand, GetVipCategoriesRequest, GetVipCategoriesResponse, true)
 
-// Commands whose records are not declared yet (GetConfigRootResponse carries the whole
-// configuration root): listed in CommandCatalogue, no command class until the record exists.
-#define RV_RPC_COMMANDS_AWAITING_RECORDS(X) \
-    X(Global, GetConfigRootCommand, EmptyRequest, GetConfigRootResponse, false)
-
 struct CommandInfo {
     std::string_view WireName;
     std::string_view Folder;
@@ -189,7 +185,6 @@ inline constexpr std::array CommandCatalogue = {
 #define RV_RPC_COMMAND_INFO(Folder, Command, Request, Response, Sent) \
     CommandInfo{#Command, #Folder, #Request, #Response, Sent, ::GameShared::IsCompressedCommand(#Command)},
     RV_RPC_COMMANDS(RV_RPC_COMMAND_INFO)
-    RV_RPC_COMMANDS_AWAITING_RECORDS(RV_RPC_COMMAND_INFO)
 #undef RV_RPC_COMMAND_INFO
 };
 

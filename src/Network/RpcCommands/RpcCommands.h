@@ -33,6 +33,7 @@
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Global/Rpc/GetAllAuthIdsResponse.h"
 #include "Network/GameShared/Global/Rpc/GetClientMinVersionResponse.h"
+#include "Network/GameShared/Global/Rpc/GetConfigRootResponse.h"
 #include "Network/GameShared/Global/Rpc/GetGlobalStatisticsResponse.h"
 #include "Network/GameShared/Global/Rpc/GetLastActiveDevicesResponse.h"
 #include "Network/GameShared/Global/Rpc/LinkDeviceIdRequest.h"

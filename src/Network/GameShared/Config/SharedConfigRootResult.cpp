@@ -1,0 +1,26 @@
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Debug.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Wire/WireCodec.h"
+
+namespace GameShared::Config {
+
+bool SharedConfigRootResult::TryParseConfig(SharedConfigRoot& config) const {
+    try {
+        if (!_sharedConfigData) throw std::invalid_argument("The configuration root has no data.");
+        config = Wire::Deserialize<SharedConfigRoot>(*_sharedConfigData, Wire::CompressedOptions);
+        return true;
+    } catch (const std::exception& e) {
+        config = SharedConfigRoot{};
+        Engine::Debug::LogError("Parse shared config error: " + std::string(e.what()) + "\n" +
+                                Engine::StackTrace());
+        return false;
+    }
+}
+
+}  // namespace GameShared::Config

@@ -1,0 +1,86 @@
+#pragma once
+// A client configuration's JSON text, read into the record type T on first use and kept.
+//
+// Parse / ParseSlow are defined in JsonConfigReader.h; the record types of the client configurations
+// are instantiated once in ClientConfigTypes.cpp, so users of those types need only this header.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Network/GameShared/Wire/Nullable.h"
+
+namespace GameShared::Static::Core {
+
+class LazyJsonConfigBase {
+public:
+    virtual ~LazyJsonConfigBase() = default;
+};
+
+template <class T>
+class LazyJsonConfig final : public LazyJsonConfigBase {
+public:
+    // A nil text: the all-default T, never read.
+    explicit LazyJsonConfig(Wire::Text jsonData) : _jsonData(std::move(jsonData)) {}
+
+    // The first successful read decides the reader; a failed one keeps the text for the next call.
+    T GetConfig() {
+        if (!_jsonData.IsNil()) {
+            _config = Parse(_jsonData);
+            _jsonData.SetNil();
+        }
+        return _config;
+    }
+    T GetConfigSlow() {
+        if (!_jsonData.IsNil()) {
+            _config = ParseSlow(_jsonData);
+            _jsonData.SetNil();
+        }
+        return _config;
+    }
+
+    // Fast reader: members by exact name; loosely typed members stay empty.
+    static T Parse(const std::string& jsonData);
+    // General reader: also fills loosely typed members and takes enumerations by member name.
+    static T ParseSlow(const std::string& jsonData);
+
+private:
+    Wire::Text _jsonData;
+    T _config{};
+};
+
+// The text of one client configuration (registry record or A/B override) and the wrapper of the
+// record type asked for last. Asking for another type drops the wrapper and reads the text again.
+class LazyJsonHolder {
+public:
+    explicit LazyJsonHolder(Wire::Text jsonData) : _jsonData(std::move(jsonData)) {}
+    virtual ~LazyJsonHolder() = default;
+    LazyJsonHolder(const LazyJsonHolder&) = delete;
+    LazyJsonHolder& operator=(const LazyJsonHolder&) = delete;
+
+    template <class M>
+    LazyJsonConfig<M>& Init() const {
+        if (auto* same = dynamic_cast<LazyJsonConfig<M>*>(_lazyJson.get())) return *same;
+        auto made = std::make_unique<LazyJsonConfig<M>>(_jsonData);
+        auto& result = *made;
+        _lazyJson = std::move(made);
+        return result;
+    }
+    template <class M>
+    M GetConfig() const {
+        return Init<M>().GetConfig();
+    }
+    template <class M>
+    M GetConfigSlow() const {
+        return Init<M>().GetConfigSlow();
+    }
+
+    // The text as received (nil when the server sent none); never cleared.
+    const Wire::Text& JsonData() const { return _jsonData; }
+
+private:
+    Wire::Text _jsonData;
+    mutable std::unique_ptr<LazyJsonConfigBase> _lazyJson;
+};
+
+}  // namespace GameShared::Static::Core

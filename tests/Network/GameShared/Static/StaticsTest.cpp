@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <typeindex>
+
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/AB/AbTestStatic.h"
+#include "Network/GameShared/Static/ConfigRootBuilder.h"
+#include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
+#include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
+#include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
+#include "Network/GameShared/Static/Core/ClientConfigStatic.h"
+#include "Network/GameShared/Static/Core/ClientGiftStatic.h"
+#include "Network/GameShared/Static/Core/CommonStatic.h"
+#include "Network/GameShared/Static/Core/CurrencyStatic.h"
+#include "Network/GameShared/Static/Core/DailyCheckInCommonStatic.h"
+#include "Network/GameShared/Static/Core/DailyCheckInRewardStatic.h"
+#include "Network/GameShared/Static/Core/EmoteStatic.h"
+#include "Network/GameShared/Static/Core/EquipmentStatic.h"
+#include "Network/GameShared/Static/Core/ItemWithPriceProgressionStatic.h"
+#include "Network/GameShared/Static/Core/LevelStatic.h"
+#include "Network/GameShared/Static/Core/MigrationStatic.h"
+#include "Network/GameShared/Static/Core/PerkProgressStatic.h"
+#include "Network/GameShared/Static/Core/PhraseStatic.h"
+#include "Network/GameShared/Static/Core/PowerLevelStatic.h"
+#include "Network/GameShared/Static/Core/PveStatic.h"
+#include "Network/GameShared/Static/Core/PvpStatic.h"
+#include "Network/GameShared/Static/Core/RandomClanSkillStatic.h"
+#include "Network/GameShared/Static/Core/RandomRewardStatic.h"
+#include "Network/GameShared/Static/Core/RandomSectSkillStatic.h"
+#include "Network/GameShared/Static/Core/RatingStatic.h"
+#include "Network/GameShared/Static/Core/RecipeStatic.h"
+#include "Network/GameShared/Static/Core/ReferralRewardsStatic.h"
+#include "Network/GameShared/Static/Core/ShopItemStatic.h"
+#include "Network/GameShared/Static/Core/SkillCommonStatic.h"
+#include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Network/GameShared/Static/Core/SkillUpgradeStatic.h"
+#include "Network/GameShared/Static/Core/SpecialEventStatic.h"
+#include "Network/GameShared/Static/Core/TrophyRoadCommonStatic.h"
+#include "Network/GameShared/Static/Core/TrophyRoadLevelStatic.h"
+#include "Network/GameShared/Static/Core/UnionStatic.h"
+#include "Network/GameShared/Static/Core/UserStartStatic.h"
+#include "Network/GameShared/Static/Core/VipStatic.h"
+#include "Network/GameShared/Static/Dungeon/DungeonEventStatic.h"
+#include "Network/GameShared/Static/Dungeon/DungeonEventsCommonStatic.h"
+#include "Network/GameShared/Static/Dungeon/DungeonScenarioStatic.h"
+#include "Network/GameShared/Static/Dungeon/DungeonStationStatic.h"
+#include "Network/GameShared/Static/ExceptionText.h"
+#include "Network/GameShared/Static/Lair/LairFacilityStatic.h"
+#include "Network/GameShared/Static/Lair/LairGuardStatic.h"
+#include "Network/GameShared/Static/Lair/LairTrapStatic.h"
+#include "Network/GameShared/Static/Lair/LairZoneStatic.h"
+#include "Network/GameShared/Static/Lair/PetCareStatic.h"
+#include "Network/GameShared/Static/Lair/PetCommonStatic.h"
+#include "Network/GameShared/Static/Location/ActionPointStatic.h"
+#include "Network/GameShared/Static/Location/CustomizationStatic.h"
+#include "Network/GameShared/Static/Location/DestroyableActorStatic.h"
+#include "Network/GameShared/Static/Location/EnemyStatic.h"
+#include "Network/GameShared/Static/Location/InteractiveObjectStatic.h"
+#include "Network/GameShared/Static/Location/LocalizationEntryStatic.h"
+#include "Network/GameShared/Static/Location/LocationItemStatic.h"
+#include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
+#include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Network/GameShared/Static/Location/QuestStatic.h"
+#include "Network/GameShared/Static/Location/RoomStatic.h"
+#include "Network/GameShared/Static/Location/VictimStatic.h"
+#include "Network/GameShared/Static/LocationEntity.h"
+#include "Network/GameShared/Static/Statics.h"
+
+namespace {
+
+using namespace GameShared::Static;
+using ConfigRootFixtures::ConfigRootBuilder;
+using GameShared::Config::IdLevel;
+using GameShared::Config::SharedConfigRoot;
+using GameShared::Config::SkillId;
+using StaticsTestSupport::MessageOf;
+
+// One collection of the root: its member, the record type it is filed under, and whether its ids
+// share the one id space of FindType.
+template <auto Member, class TStatic, bool InTypeTable>
+struct Entry {
+    static constexpr auto MemberPointer = Member;
+    using Static = TStatic;
+    static constexpr bool TypeTable = InTypeTable;
+};
+
+using Collections =
+    std::tuple<Entry<&SharedConfigRoot::Currency, Core::CurrencyStatic, true>,
+               Entry<&SharedConfigRoot::LocationItems, Location::LocationItemStatic, true>,
+               Entry<&SharedConfigRoot::Victims, Location::VictimStatic, true>,
+               Entry<&SharedConfigRoot::Skills, Core::SkillStatic, false>,
+               Entry<&SharedConfigRoot::Enemies, Location::EnemyStatic, true>,
+               Entry<&SharedConfigRoot::ShopItems, Core::ShopItemStatic, true>,
+               Entry<&SharedConfigRoot::Locations, Location::LocationStatic, true>,
+               Entry<&SharedConfigRoot::LocalizationEntries, Location::LocalizationEntryStatic, false>,
+               Entry<&SharedConfigRoot::Rooms, Location::RoomStatic, false>,
+               Entry<&SharedConfigRoot::Customizations, Location::CustomizationStatic, false>,
+               Entry<&SharedConfigRoot::InteractiveObjects, Location::InteractiveObjectStatic, false>,
+               Entry<&SharedConfigRoot::ClientConfigs, Core::ClientConfigStatic, false>,
+               Entry<&SharedConfigRoot::Levels, Core::LevelStatic, false>,
+               Entry<&SharedConfigRoot::PowerLevels, Core::PowerLevelStatic, false>,
+               Entry<&SharedConfigRoot::ActionPoints, Location::ActionPointStatic, false>,
+               Entry<&SharedConfigRoot::Quests, Location::QuestStatic, false>,
+               Entry<&SharedConfigRoot::LocationScenarios, Location::LocationScenarioStatic, true>,
+               Entry<&SharedConfigRoot::DungeonStations, Dungeon::DungeonStationStatic, true>,
+               Entry<&SharedConfigRoot::DungeonEvents, Dungeon::DungeonEventStatic, true>,
+               Entry<&SharedConfigRoot::DungeonScenarios, Dungeon::DungeonScenarioStatic, true>,
+               Entry<&SharedConfigRoot::RandomRewards, Core::RandomRewardStatic, true>,
+               Entry<&SharedConfigRoot::RandomClanSkills, Core::RandomClanSkillStatic, true>,
+               Entry<&SharedConfigRoot::RandomSectSkills, Core::RandomSectSkillStatic, true>,
+               Entry<&SharedConfigRoot::DestroyableActors, Location::DestroyableActorStatic, true>,
+               Entry<&SharedConfigRoot::LairZones, Lair::LairZoneStatic, true>,
+               Entry<&SharedConfigRoot::LairFacilities, Lair::LairFacilityStatic, true>,
+               Entry<&SharedConfigRoot::LairTraps, Lair::LairTrapStatic, true>,
+               Entry<&SharedConfigRoot::Ratings, Core::RatingStatic, true>,
+               Entry<&SharedConfigRoot::AbTests, AB::AbTestStatic, true>,
+               Entry<&SharedConfigRoot::Recipes, Core::RecipeStatic, true>,
+               Entry<&SharedConfigRoot::ClanSpecificRewards, Core::ClanSpecificRewardStatic, true>,
+               Entry<&SharedConfigRoot::PetCare, Lair::PetCareStatic, false>,
+               Entry<&SharedConfigRoot::Phrases, Core::PhraseStatic, false>,
+               Entry<&SharedConfigRoot::TrophyRoadLevels, Core::TrophyRoadLevelStatic, false>,
+               Entry<&SharedConfigRoot::SkillUpgrades, Core::SkillUpgradeStatic, false>,
+               Entry<&SharedConfigRoot::ClientGifts, Core::ClientGiftStatic, false>,
+               Entry<&SharedConfigRoot::DailyCheckInRewards, Core::DailyCheckInRewardStatic, false>,
+               Entry<&SharedConfigRoot::AdWatchedRewards, Core::AdWatchedRewardStatic, true>,
+               Entry<&SharedConfigRoot::ItemWithPriceProgression, Core::ItemWithPriceProgressionStatic, true>,
+               Entry<&SharedConfigRoot::Emotes, Core::EmoteStatic, true>,
+               Entry<&SharedConfigRoot::LairGuards, Lair::LairGuardStatic, true>,
+               Entry<&SharedConfigRoot::Equipment, Core::EquipmentStatic, true>>;
+
+template <class... Ts>
+struct TypeList {};
+using Singles = TypeList<Core::CommonStatic, Core::PerkProgressStatic, Core::UserStartStatic, Core::PvpStatic,
+                         Core::PveStatic, Core::UnionStatic, Core::VipStatic, Core::SpecialEventStatic,
+                         Core::TrophyRoadCommonStatic, Core::ArcadeGamesStatic, Core::ReferralRewardsStatic,
+                         Dungeon::DungeonEventsCommonStatic, Lair::PetCommonStatic, Core::SkillCommonStatic,
+                         Core::MigrationStatic, Core::DailyCheckInCommonStatic>;
+
+// A record of the entry's collection with an id of its key type; string ids are "id<index>".
+template <class E>
+auto IdFor(int index) {
+    using Key = KeyOf<typename E::Static>;
+    if constexpr (std::is_same_v<Key, std::string>)
+        return std::string("id") + std::to_string(index);
+    else if constexpr (std::is_same_v<Key, std::uint32_t>)
+        return static_cast<std::uint32_t>(index);
+    else
+        return Key("id" + std::to_string(index), index);
+}
+
+template <class E>
+void AddRecordOf(SharedConfigRoot& root, int index) {
+    auto& list = root.*E::MemberPointer;
+    typename std::remove_reference_t<decltype(list)>::value_type record{};
+    if constexpr (requires { record.ActorId; }) {
+        record.LocationId = "crypt";
+        record.ActorId = "door" + std::to_string(index);
+    } else if constexpr (std::is_same_v<KeyOf<typename E::Static>, SkillId>) {
+        record.StaticId = "id" + std::to_string(index);
+        record.Level = index;
+    } else {
+        record.StaticId = IdFor<E>(index);
+    }
+    list.push_back(record);
+}
+
+template <class E>
+auto ExpectedId(int index) {
+    if constexpr (std::is_same_v<typename E::Static, Location::DestroyableActorStatic>)
+        return std::string("crypt:door") + std::to_string(index);
+    else
+        return IdFor<E>(index);
+}
+
+template <class F, class... Es>
+void ForEachCollection(F&& f, std::tuple<Es...>*) {
+    int index = 0;
+    (f(Es{}, index++), ...);
+}
+template <class F>
+void ForEachCollection(F&& f) {
+    ForEachCollection(f, static_cast<Collections*>(nullptr));
+}
+
+TEST(StaticsTest, EmptyRegistryFailsEveryLookup) {
+    Statics statics;
+    EXPECT_THROW((void)statics.Get<Core::CurrencyStatic>("gold"), KeyNotFoundException);
+    EXPECT_THROW((void)statics.TryGet<Core::LevelStatic>(7u), KeyNotFoundException);
+    EXPECT_THROW((void)statics.GetAll<Core::SkillStatic>(), KeyNotFoundException);
+    EXPECT_THROW((void)statics.Get<Core::CommonStatic>(), KeyNotFoundException);
+    EXPECT_THROW((void)statics.FindType("gold"), KeyNotFoundException);
+    EXPECT_TRUE(statics.ConfigRoot().Currency.IsNil());
+}
+
+TEST(StaticsTest, RootWithAbsentArraysRegistersEveryTypeEmpty) {
+    Statics statics;
+    statics.Initialize(SharedConfigRoot{});
+    ForEachCollection([&]<class E>(E, int index) {
+        using S = typename E::Static;
+        const auto id = IdFor<E>(index);
+        EXPECT_TRUE(statics.GetAll<S>().empty()) << index;
+        EXPECT_EQ(statics.TryGet<S>(id), nullptr) << index;
+        EXPECT_FALSE(statics.Contains<S>(id)) << index;
+        EXPECT_EQ(MessageOf([&] { (void)statics.Get<S>(id); }),
+                  "The given key '" + Detail::KeyText(id) + "' was not present in the dictionary.");
+    });
+    [&]<class... Ts>(TypeList<Ts...>) { ([&] { EXPECT_NE(statics.Get<Ts>(), nullptr); }(), ...); }(Singles{});
+}
+
+TEST(StaticsTest, FilesEveryCollectionByIdTypeAndSharedIdSpace) {
+    SharedConfigRoot root;
+    ForEachCollection([&]<class E>(E, int index) {
+        AddRecordOf<E>(root, index);
+        AddRecordOf<E>(root, index + 100);
+    });
+    Statics statics;
+    statics.Initialize(root);
+    ForEachCollection([&]<class E>(E, int index) {
+        using S = typename E::Static;
+        const auto id = ExpectedId<E>(index);
+        const auto record = statics.TryGet<S>(id);
+        ASSERT_NE(record, nullptr) << Detail::KeyText(id);
+        EXPECT_EQ(record->StaticId, id);
+        const auto& all = statics.GetAll<S>();
+        ASSERT_EQ(all.size(), 2u) << Detail::KeyText(id);
+        EXPECT_EQ(all[0], record) << "configuration order";
+        EXPECT_EQ(all[1]->StaticId, ExpectedId<E>(index + 100));
+        if constexpr (E::TypeTable) {
+            EXPECT_EQ(statics.FindType(Detail::KeyText(id)), std::type_index(typeid(S)))
+                << Detail::KeyText(id);
+        } else if constexpr (std::is_same_v<KeyOf<S>, std::string>) {
+            EXPECT_THROW((void)statics.FindType(id), KeyNotFoundException) << id;
+        }
+    });
+    EXPECT_EQ(statics.ConfigRoot().Currency.size(), 2u);
+}
+
+TEST(StaticsTest, DuplicateIdsFailInitialize) {
+    struct Case {
+        const char* name;
+        std::function<void(ConfigRootBuilder&)> fill;
+        std::string error;  // empty: Initialize succeeds
+    };
+    GameShared::Config::SkillConfig fang1;
+    fang1.StaticId = "fang";
+    fang1.Level = 1;
+    auto fang2 = fang1;
+    fang2.Level = 2;
+    GameShared::Config::EquipmentConfig sword1;
+    sword1.StaticId = IdLevel("sword", 1);
+    const std::vector<Case> cases = {
+        {"skill levels are distinct records",
+         [&](auto& b) { b.Add(&SharedConfigRoot::Skills, fang1).Add(&SharedConfigRoot::Skills, fang2); }, ""},
+        {"same skill and level",
+         [&](auto& b) { b.Add(&SharedConfigRoot::Skills, fang1).Add(&SharedConfigRoot::Skills, fang1); },
+         "An item with the same key has already been added. Key: fang:1"},
+        {"currency and quest share an id",
+         [](auto& b) {
+             b.AddId(&SharedConfigRoot::Currency, "gold").AddId(&SharedConfigRoot::Quests, "gold");
+         },
+         ""},
+        {"currency and emote share an id",
+         [](auto& b) {
+             b.AddId(&SharedConfigRoot::Currency, "gold").AddId(&SharedConfigRoot::Emotes, "gold");
+         },
+         "An item with the same key has already been added. Key: gold"},
+        {"two levels of one number",
+         [](auto& b) { b.AddId(&SharedConfigRoot::Levels, 7u).AddId(&SharedConfigRoot::Levels, 7u); },
+         "An item with the same key has already been added. Key: 7"},
+        {"equipment level text against a currency",
+         [&](auto& b) {
+             b.AddId(&SharedConfigRoot::Currency, "sword:1").Add(&SharedConfigRoot::Equipment, sword1);
+         },
+         "An item with the same key has already been added. Key: sword:1"},
+    };
+    for (const auto& c : cases) {
+        ConfigRootBuilder builder;
+        c.fill(builder);
+        Statics statics;
+        EXPECT_EQ(MessageOf([&] { statics.Initialize(builder.Root()); }),
+                  c.error.empty() ? "no exception" : c.error)
+            << c.name;
+    }
+}
+
+TEST(StaticsTest, LevelledAndCompositeIds) {
+    GameShared::Config::EquipmentConfig sword;
+    sword.StaticId = IdLevel("sword", 1);
+    auto sword2 = sword;
+    sword2.StaticId.Level = 2;
+    GameShared::Config::DestroyableActor door;
+    door.LocationId = "crypt";
+    door.ActorId = "door";
+    ConfigRootBuilder builder;
+    builder.Add(&SharedConfigRoot::Equipment, sword)
+        .Add(&SharedConfigRoot::Equipment, sword2)
+        .Add(&SharedConfigRoot::DestroyableActors, door);
+    Statics statics;
+    statics.Initialize(builder.Root());
+    EXPECT_EQ(statics.Get<Core::EquipmentStatic>(IdLevel("sword", 2))->Config().StaticId,
+              IdLevel("sword", 2));
+    EXPECT_EQ(statics.FindType("sword:1"), std::type_index(typeid(Core::EquipmentStatic)));
+    EXPECT_EQ(statics.FindType("sword:2"), std::type_index(typeid(Core::EquipmentStatic)));
+    EXPECT_FALSE(statics.Contains<Core::EquipmentStatic>(IdLevel("sword", 3)));
+    EXPECT_EQ(statics.Get<Location::DestroyableActorStatic>("crypt:door")->Config().ActorId, "door");
+    EXPECT_EQ(statics.FindType("crypt:door"), std::type_index(typeid(Location::DestroyableActorStatic)));
+}
+
+TEST(StaticsTest, ReinitializeSwapsTablesAndAFailureKeepsThePreviousOnes) {
+    Statics statics;
+    EXPECT_THROW((void)statics.Contains<Core::LevelStatic>(7u), KeyNotFoundException);
+    statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Levels, 3u).Root());
+    EXPECT_FALSE(statics.Contains<Core::LevelStatic>(7u));
+    statics.Initialize(ConfigRootBuilder()
+                           .AddId(&SharedConfigRoot::Levels, 7u)
+                           .AddId(&SharedConfigRoot::Currency, "gold")
+                           .Root());
+    EXPECT_TRUE(statics.Contains<Core::LevelStatic>(7u));
+    EXPECT_FALSE(statics.Contains<Core::LevelStatic>(3u));
+    const auto gold = statics.Get<Core::CurrencyStatic>("gold");
+
+    // A duplicate late in the build (emotes come after currencies and levels) fails the whole run.
+    const auto bad = ConfigRootBuilder()
+                         .AddId(&SharedConfigRoot::Currency, "silver")
+                         .AddId(&SharedConfigRoot::Emotes, "silver")
+                         .Root();
+    EXPECT_THROW(statics.Initialize(bad), DuplicateKeyException);
+    EXPECT_EQ(statics.Get<Core::CurrencyStatic>("gold"), gold);
+    EXPECT_FALSE(statics.Contains<Core::CurrencyStatic>("silver"));
+    EXPECT_TRUE(statics.Contains<Core::LevelStatic>(7u));
+    ASSERT_EQ(statics.ConfigRoot().Currency.size(), 1u);
+    EXPECT_EQ(statics.ConfigRoot().Currency[0].StaticId, "gold");
+}
+
+// A placed actor of the kind the location records hold.
+class PlacedVictim final : public LocationEntity<Location::VictimStatic> {
+public:
+    PlacedVictim(const GameShared::Config::LocationActorConfig& config, const Statics& statics)
+        : LocationEntity(config, statics) {}
+};
+
+GameShared::Config::LocationActorConfig Actor(std::string gameId, std::string staticId) {
+    GameShared::Config::LocationActorConfig config;
+    config.GameId = std::move(gameId);
+    config.StaticId = std::move(staticId);
+    config.Position = GameShared::Config::SharedVector3(1, 2, 3);
+    config.Rotation = GameShared::Config::SharedVector3(0, 90, 0);
+    config.Enabled = GameShared::Config::EnableStatus::Disabled;
+    config.Spawned = GameShared::Config::SpawnedStatus::NotSpawned;
+    return config;
+}
+
+TEST(StaticRefTest, ResolvesOnEveryReadThroughTheInstalledTables) {
+    Statics statics;
+    // Made before any table exists: no lookup happens yet.
+    const auto ref = statics.CreateRef<Core::CurrencyStatic>("gold");
+    const auto skillRef = statics.CreateRef<Core::SkillStatic>(SkillId("fang", 2));
+    const auto levelRef = statics.CreateRef<Core::LevelStatic>(7u);
+    EXPECT_THROW((void)ref.Value(), KeyNotFoundException);
+
+    GameShared::Config::SkillConfig fang;
+    fang.StaticId = "fang";
+    fang.Level = 2;
+    statics.Initialize(ConfigRootBuilder()
+                           .AddId(&SharedConfigRoot::Currency, "gold")
+                           .Add(&SharedConfigRoot::Skills, fang)
+                           .Root());
+    const auto first = ref.Value();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ref.Value(), first);
+    EXPECT_EQ(skillRef.Value()->Config().Level, 2);
+    EXPECT_EQ(MessageOf([&] { (void)levelRef.Value(); }),
+              "The given key '7' was not present in the dictionary.");
+
+    statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
+    EXPECT_NE(ref.Value(), first) << "the record of the new tables";
+    EXPECT_EQ(ref.Value()->StaticId, "gold");
+    EXPECT_THROW((void)skillRef.Value(), KeyNotFoundException);
+
+    const StaticRef<std::string, Core::CurrencyStatic> unbound;
+    EXPECT_THROW((void)unbound.Value(), std::logic_error);
+}
+
+TEST(StaticRefTest, PlacedActorsCopyTheirPlacementAndResolveTheirKindLazily) {
+    Statics statics;
+    const PlacedVictim placed(Actor("crypt_peasant_1", "peasant"), statics);
+    const PlacedVictim dangling(Actor("crypt_ghost", "nobody"), statics);
+    EXPECT_EQ(placed.Id, "crypt_peasant_1");
+    EXPECT_EQ(placed.Enabled, GameShared::Config::EnableStatus::Disabled);
+    EXPECT_EQ(placed.Spawned, GameShared::Config::SpawnedStatus::NotSpawned);
+    EXPECT_EQ(placed.Position, GameShared::Config::SharedVector3(1, 2, 3));
+    EXPECT_EQ(placed.Rotation, GameShared::Config::SharedVector3(0, 90, 0));
+    EXPECT_EQ(placed.StaticRef.StaticId, "peasant");
+
+    statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Victims, "peasant").Root());
+    EXPECT_EQ(placed.StaticRef.Value()->StaticId, "peasant");
+    EXPECT_EQ(MessageOf([&] { (void)dangling.StaticRef.Value(); }),
+              "The given key 'nobody' was not present in the dictionary.");
+}
+
+TEST(StaticRefTest, HasActorInCollectionFindsTheFirstExactId) {
+    Statics statics;
+    const std::vector<PlacedVictim> none;
+    const std::vector<PlacedVictim> actors = {PlacedVictim(Actor("a", "x"), statics),
+                                              PlacedVictim(Actor("b", "y"), statics),
+                                              PlacedVictim(Actor("b", "z"), statics)};
+    EXPECT_FALSE(HasActorInCollection<PlacedVictim>(none, "a"));
+    EXPECT_TRUE(HasActorInCollection<PlacedVictim>(actors, "b"));
+    EXPECT_TRUE(HasActorInCollection<PlacedVictim>(actors, "a"));
+    EXPECT_FALSE(HasActorInCollection<PlacedVictim>(actors, "B"));
+    EXPECT_FALSE(HasActorInCollection<PlacedVictim>(actors, "x")) << "static ids are not actor ids";
+}
+
+}  // namespace
