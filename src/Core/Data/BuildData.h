@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Data/ClientConfig/AddressablesConfig.h"
+#include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 
 namespace Core::Data {
 
@@ -20,7 +20,7 @@ public:
     // Take the asset system configuration from ClientConfigAddressables instead of the server's.
     bool UseLocalAddressablesConfig() const { return useLocalAddressablesConfig; }
     // A copy of the build's bundle configuration.
-    ClientConfig::AddressablesConfig ClientConfigAddressables() const { return clientConfigAddressables; }
+    GameShared::Static::Core::AddressablesConfig ClientConfigAddressables() const { return clientConfigAddressables; }
 
     // Editor data.
     int buildNumber = ProductionBuildNumber;
@@ -28,7 +28,7 @@ public:
     std::vector<std::string> ignoreGroupsPostfixes;
     std::string remoteUrl;
     bool useLocalAddressablesConfig = false;
-    ClientConfig::AddressablesConfig clientConfigAddressables;
+    GameShared::Static::Core::AddressablesConfig clientConfigAddressables;
 };
 
 }  // namespace Core::Data

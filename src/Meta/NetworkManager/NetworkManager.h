@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/IDisposable.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Tasks/Task.h"
 
 namespace Meta::NetworkManager {
@@ -18,6 +19,10 @@ public:
     // enumeration; any other name gives English) and completes when the server answers. Fails with the
     // server's or the transport's error.
     virtual Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string& language) = 0;
+    // The configuration root of the selected host: a download that succeeded since the start is handed out
+    // again, otherwise it is downloaded (IsSuccessful false without data when every attempt failed).
+    // Exceptions reach the caller.
+    virtual Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() = 0;
 };
 
 }  // namespace Meta::NetworkManager

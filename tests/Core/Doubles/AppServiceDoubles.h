@@ -97,6 +97,13 @@ public:
         co_return;
     }
     bool failDeviceSettings = false;
+    // The answer of GetSharedConfigRoot; none: it fails with "config root download failed".
+    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+        _events->push_back("config root");
+        if (!configRoot) throw std::runtime_error("config root download failed");
+        co_return *configRoot;
+    }
+    std::optional<GameShared::Config::SharedConfigRootResult> configRoot;
 };
 
 class GraphicsManagerDouble final : public LoggingService<Core::Graphics::GraphicsManager> {

@@ -4,11 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Data/ClientConfig/AddressablesConfig.h"
-#include "Core/Data/ClientConfig/ClientConfigJson.h"
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Network/GameShared/Static/Core/JsonConfigReader.h"
 
 namespace Core::Data::GlobalConfig {
 
@@ -41,8 +40,14 @@ Data::BuildData ReadBuildData(const JsonNode& node) {
     data.ignoreGroupsPostfixes = Texts(node, "ignoreGroupsPostfixes");
     data.remoteUrl = node.Get<std::string>("remoteUrl", "");
     data.useLocalAddressablesConfig = node.Get<bool>("useLocalAddressablesConfig", false);
-    if (auto addressables = node.Optional("clientConfigAddressables"))
-        data.clientConfigAddressables = ClientConfig::ReadClientConfig<ClientConfig::AddressablesConfig>(*addressables);
+    if (auto addressables = node.Optional("clientConfigAddressables")) {
+        namespace Json = GameShared::Static::Core::Json;
+        try {
+            Json::Read(addressables->Value(), data.clientConfigAddressables, Json::Mode::Fast);
+        } catch (const GameShared::Static::Core::JsonConfigException& e) {
+            addressables->Fail(e.what());
+        }
+    }
     return data;
 }
 
