@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +15,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Engine/AssetData.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
@@ -308,6 +313,32 @@ TEST(UrlsConfigTest, EveryLinkIsFoundByItsExactFieldName) {
     EXPECT_EQ(urls.PrivacyPolicy, "https://rivuruv.example/PrivacyPolicy");
     for (const char* wrong : {"privacypolicy", "PrivacyPolicy ", "Nothing", ""})
         EXPECT_THROW(urls.GetAttribute(wrong), std::out_of_range) << wrong;
+}
+
+TEST(GlobalConfigShippedRootTest, TheCheckedInRootGivesEveryClientConfigurationAndItsOverrides) {
+    std::ifstream in(Engine::AssetData::PathOf("config/config_root.msgpack.lz4"), std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SharedConfigRoot root;
+    ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 1).TryParseConfig(root));
+    GlobalConfig config;
+    config.InitializeStatics(root);
+
+    EXPECT_EQ(config.ClientConfigUrls().GetAttribute("PrivacyPolicy"), "https://example.invalid/privacy");
+    EXPECT_EQ(config.ClientConfigAddressables().RemoteUrl, "https://cdn.example.invalid/bundles");
+    const auto amulets = config.ClientConfigProtectionAmulets();
+    ASSERT_EQ(amulets.Amulets.size(), 1u);
+    EXPECT_EQ(amulets.Amulets[0].CurrencyId, "sun_amulet");
+    EXPECT_EQ(amulets.Unlock.LocationID, "crypt");
+    EXPECT_NO_THROW(config.PveChatConfig());
+    EXPECT_NO_THROW(config.ClientConfigOffers());
+    EXPECT_NO_THROW(config.ClientConfigDailyCheckIn());
+
+    EXPECT_EQ(config.ClientConfigQuests().MaxQuestsToPin, 3);
+    config.InitializeAbTestData({{"ab_quest_pins", u'B'}});
+    EXPECT_EQ(config.ClientConfigQuests().MaxQuestsToPin, 5);
+    config.InitializeAbTestData({{"ab_quest_pins", u'A'}});
+    EXPECT_EQ(config.ClientConfigQuests().MaxQuestsToPin, 3) << "group A overrides nothing";
 }
 
 }  // namespace
