@@ -80,6 +80,8 @@ TEST_F(GlobalConfigLoaderTest, ABadFileIsAnErrorThatNamesTheFileAndTheField) {
         {R"({"moduleConfigs": ["m.json"]})", R"({"type": "GameplayModuleConfig", "supportedLanguages": [1]})",
          module + ": supportedLanguages[0]: expected text"},
         {R"({"buildData": "b.json"})", R"({"buildNumber": "seven"})", build + ": buildNumber: expected an integer"},
+        {R"({"buildData": "b.json"})", R"({"clientConfigAddressables": {"RemoteUrl": 5}})",
+         build + ": clientConfigAddressables: JSON value 5 is not a text"},
         {R"({"moduleConfigs": ["absent.json"]})", "{}", (dir.Path() / "absent.json").string() + ": cannot be read"},
         {R"({"moduleConfigs": "m.json"})", "{}",
          (dir.Path() / "global.json").string() + ": moduleConfigs: expected a list"},

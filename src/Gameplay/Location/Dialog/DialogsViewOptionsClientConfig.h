@@ -1,9 +1,9 @@
 #pragma once
 
-
 namespace Gameplay::Location::Dialog {
 
-// The dialog view options.
+// How dialogs are shown: text speed, pauses and answer timing (built out by the dialogs subsystem). The
+// global configuration holds one as editor data; it never comes from the server.
 struct DialogsViewOptionsClientConfig {
     float BlockSkipAnimationTime = 0.0f;
     float CharsPerSecond = 0.0f;
