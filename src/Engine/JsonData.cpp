@@ -61,7 +61,8 @@ std::vector<JsonNode> JsonNode::Elements() const {
 std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
     if (!_value->is_object()) Fail("expected an object");
     std::vector<std::pair<std::string, JsonNode>> members;
-    for (auto it = _value->begin(); it != _value->end(); ++it) members.emplace_back(it.key(), Child(*it, it.key()));
+    for (auto it = _value->begin(); it != _value->end(); ++it)
+        members.emplace_back(it.key(), Child(*it, it.key()));
     return members;
 }
 
@@ -75,7 +76,8 @@ template <>
 long long JsonNode::As<long long>() const {
     if (_value->is_number_integer()) {
         if (_value->is_number_unsigned() &&
-            _value->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            _value->get<unsigned long long>() >
+                static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
             Fail("integer out of range");
         return _value->get<long long>();
     }

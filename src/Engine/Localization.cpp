@@ -61,7 +61,8 @@ std::shared_ptr<LanguageSource> LanguageSource::Load(const std::filesystem::path
     if (auto terms = root.Optional("terms")) {
         for (const auto& [term, texts] : terms->Members()) {
             auto& byLanguage = source->terms[term];
-            for (const auto& [language, text] : texts.Members()) byLanguage[language] = text.As<std::string>();
+            for (const auto& [language, text] : texts.Members())
+                byLanguage[language] = text.As<std::string>();
         }
     }
     return source;
@@ -102,7 +103,8 @@ std::vector<std::string> LocalizationManager::GetAllLanguages(bool skipDisabled)
     for (const auto& source : Loaded().sources) {
         for (const auto& language : source->languages) {
             if (skipDisabled && !language.enabled) continue;
-            if (std::find(names.begin(), names.end(), language.name) == names.end()) names.push_back(language.name);
+            if (std::find(names.begin(), names.end(), language.name) == names.end())
+                names.push_back(language.name);
         }
     }
     return names;
@@ -110,12 +112,12 @@ std::vector<std::string> LocalizationManager::GetAllLanguages(bool skipDisabled)
 
 std::string LocalizationManager::GetCurrentDeviceLanguage() {
     switch (const SystemLanguage language = SystemInfo::Language()) {
-    case SystemLanguage::ChineseSimplified:
-        return "Chinese (Simplified)";
-    case SystemLanguage::ChineseTraditional:
-        return "Chinese (Traditional)";
-    default:
-        return std::string(ToString(language));
+        case SystemLanguage::ChineseSimplified:
+            return "Chinese (Simplified)";
+        case SystemLanguage::ChineseTraditional:
+            return "Chinese (Traditional)";
+        default:
+            return std::string(ToString(language));
     }
 }
 
@@ -127,9 +129,9 @@ void LocalizationManager::SetCurrentLanguage(const std::string& language) {
     if (auto resolved = Resolve(language)) TheState().current = *resolved;
 }
 
-std::optional<std::string> LocalizationManager::GetTranslation(const std::string& term, bool /*fixForRTL*/,
-                                                               int /*maxLineLengthForRTL*/,
-                                                               const std::optional<std::string>& overrideLanguage) {
+std::optional<std::string> LocalizationManager::GetTranslation(
+    const std::string& term, bool /*fixForRTL*/, int /*maxLineLengthForRTL*/,
+    const std::optional<std::string>& overrideLanguage) {
     std::string language = TheState().current;
     if (overrideLanguage) {
         auto resolved = Resolve(*overrideLanguage);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/App.h"
+#include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/Data/BuildData.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Engine/Application.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 

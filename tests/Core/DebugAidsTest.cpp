@@ -42,18 +42,19 @@ TEST_F(DebugAidsTest, TheProviderGivesTheTransformOfTheFirstPairWhoseObjectIsAct
     ASSERT_TRUE(underHidden->ActiveSelf());
     Engine::Object::DestroyImmediate(destroyed);
 
-    ActiveObjectTransformProvider provider(
-        fallback->GetTransform(), {{targets[0]->GetTransform(), inactive},
-                                   {targets[1]->GetTransform(), underHidden},
-                                   {targets[2]->GetTransform(), nullptr},
-                                   {targets[3]->GetTransform(), active}});
+    ActiveObjectTransformProvider provider(fallback->GetTransform(),
+                                           {{targets[0]->GetTransform(), inactive},
+                                            {targets[1]->GetTransform(), underHidden},
+                                            {targets[2]->GetTransform(), nullptr},
+                                            {targets[3]->GetTransform(), active}});
     EXPECT_EQ(provider.Transform(), targets[3]->GetTransform());
     active->SetActive(false);
     EXPECT_EQ(provider.Transform(), fallback->GetTransform()) << "read afresh every time";
     hiddenParent->SetActive(true);
     EXPECT_EQ(provider.Transform(), targets[1]->GetTransform());
 
-    EXPECT_EQ(ActiveObjectTransformProvider(fallback->GetTransform(), {}).Transform(), fallback->GetTransform());
+    EXPECT_EQ(ActiveObjectTransformProvider(fallback->GetTransform(), {}).Transform(),
+              fallback->GetTransform());
 }
 
 float Distance(Vector3 a, Vector3 b) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,15 +17,14 @@
 #include "Engine/AssetData.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
+#include "Network/GameShared/Static/ConfigRootBuilder.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/StaticTables.h"
 #include "Network/GameShared/Static/Statics.h"
-#include "Network/GameShared/Static/ConfigRootBuilder.h"
 #include "Services/Analytics/AbTestData.h"
-#include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 
 namespace CoreTests {
 namespace {
@@ -75,7 +73,9 @@ AbTestConfig Test(std::string id, bool enabled, std::vector<AbGroupConfig> group
 // A configuration root with base client configurations and three A/B tests.
 ConfigRootBuilder Root() {
     ConfigRootBuilder builder;
-    builder.Add(&SharedConfigRoot::ClientConfigs, Entry("medic_kit", R"({"IsAvailable": true, "ProductID": "kit"})"))
+    builder
+        .Add(&SharedConfigRoot::ClientConfigs,
+             Entry("medic_kit", R"({"IsAvailable": true, "ProductID": "kit"})"))
         .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 3})"))
         .Add(&SharedConfigRoot::ClientConfigs, Entry("lair", R"({"LevelMax": 10})"))
         .Add(&SharedConfigRoot::ClientConfigs, Entry("broken", R"({"LevelMax": )"))
@@ -85,8 +85,10 @@ ConfigRootBuilder Root() {
              Test("quests_test", true,
                   {Group(u'A', {{"quests", R"({"MaxQuestsToPin": 5})"}}),
                    Group(u'B', {{"quests", R"({"MaxQuestsToPin": )"}, {"lair", R"({"LevelMax": 20})"}})}))
-        .Add(&SharedConfigRoot::AbTests, Test("lair_test", true, {Group(u'A', {{"lair", R"({"LevelMax": 30})"}})}))
-        .Add(&SharedConfigRoot::AbTests, Test("off_test", false, {Group(u'A', {{"lair", R"({"LevelMax": 99})"}})}));
+        .Add(&SharedConfigRoot::AbTests,
+             Test("lair_test", true, {Group(u'A', {{"lair", R"({"LevelMax": 30})"}})}))
+        .Add(&SharedConfigRoot::AbTests,
+             Test("off_test", false, {Group(u'A', {{"lair", R"({"LevelMax": 99})"}})}));
     return builder;
 }
 
@@ -123,7 +125,8 @@ TEST_F(GlobalConfigClientConfigTest, AnUnknownKeyOrAReadBeforeTheStaticDataFails
     } catch (const KeyNotFoundException& e) {
         EXPECT_STREQ(e.what(), "The given key 'quests' was not present in the dictionary.");
     }
-    EXPECT_ANY_THROW(config.GetClientConfig<LairConfig>("broken")) << "a broken base document has no fallback";
+    EXPECT_ANY_THROW(config.GetClientConfig<LairConfig>("broken"))
+        << "a broken base document has no fallback";
     EXPECT_EQ(log->Count(), 0u);
 }
 
@@ -136,11 +139,11 @@ TEST_F(GlobalConfigClientConfigTest, TheOverrideOfThePlayersGroupComesFirst) {
     } cases[] = {
         {{}, 3, 10, false},
         {{{"quests_test", u'A'}}, 5, 10, false},
-        {{{"quests_test", u'B'}}, 3, 20, true},               // broken override: base used, logged
+        {{{"quests_test", u'B'}}, 3, 20, true},                       // broken override: base used, logged
         {{{"quests_test", u'B'}, {"lair_test", u'A'}}, 3, 30, true},  // the later membership wins
         {{{"lair_test", u'A'}, {"quests_test", u'B'}}, 3, 20, true},
-        {{{"quests_test", u'C'}}, 3, 10, false},              // no such group letter
-        {{{"off_test", u'A'}}, 3, 10, false},                 // test not enabled
+        {{{"quests_test", u'C'}}, 3, 10, false},  // no such group letter
+        {{{"off_test", u'A'}}, 3, 10, false},     // test not enabled
     };
     for (const auto& c : cases) {
         log->Clear();
@@ -185,7 +188,8 @@ TEST(GlobalConfigAccessorsTest, EachAccessorReadsItsOwnKey) {
         {"health_restore_notify", [](const GlobalConfig& c) { (void)c.ClientConfigHealthRestoreNotify(); }},
         {"impact", [](const GlobalConfig& c) { (void)c.ClientConfigImpact(); }},
         {"unlock_online_conditions", [](const GlobalConfig& c) { (void)c.ClientConfigUnlockOnline(); }},
-        {"unlock_rivuruv_sense_conditions", [](const GlobalConfig& c) { (void)c.ClientConfigUnlockRivuruvSense(); }},
+        {"unlock_rivuruv_sense_conditions",
+         [](const GlobalConfig& c) { (void)c.ClientConfigUnlockRivuruvSense(); }},
         {"unlock_quests_button", [](const GlobalConfig& c) { (void)c.ClientConfigUnlockQuestsButton(); }},
         {"pvp_reward_to_display", [](const GlobalConfig& c) { (void)c.ClientConfigPvpRewardToDisplay(); }},
         {"rivuruv_sense", [](const GlobalConfig& c) { (void)c.ClientConfigRivuruvSense(); }},
@@ -215,16 +219,17 @@ TEST(GlobalConfigAccessorsTest, EachAccessorReadsItsOwnKey) {
     };
     for (const auto& only : accessors) {
         GlobalConfig config;
-        config.InitializeStatics(ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry(only.key, "{}")).Root());
+        config.InitializeStatics(
+            ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry(only.key, "{}")).Root());
         for (const auto& accessor : accessors) {
             if (std::string(accessor.key) == only.key)
                 EXPECT_NO_THROW(accessor.read(config)) << accessor.key;
             else
-                EXPECT_THROW(accessor.read(config), KeyNotFoundException) << accessor.key << " with only " << only.key;
+                EXPECT_THROW(accessor.read(config), KeyNotFoundException)
+                    << accessor.key << " with only " << only.key;
         }
     }
 }
-
 
 // The download double answers with what the test gives it.
 class GetSharedConfigRootTest : public GlobalConfigClientConfigTest {
@@ -239,13 +244,17 @@ protected:
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
     }
-    std::shared_ptr<NetworkManagerDouble> network = std::make_shared<NetworkManagerDouble>(MakeEventLog(), "network");
+    std::shared_ptr<NetworkManagerDouble> network =
+        std::make_shared<NetworkManagerDouble>(MakeEventLog(), "network");
     std::shared_ptr<GameShared::Static::Statics> previous;
 };
 
 TEST_F(GetSharedConfigRootTest, ADownloadedRootReplacesTheRegistry) {
     network->configRoot = GameShared::Config::SharedConfigRootResult(
-        true, ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 8})")).Compressed(),
+        true,
+        ConfigRootBuilder()
+            .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 8})"))
+            .Compressed(),
         120);
     EXPECT_TRUE(Run());
     EXPECT_NE(config.StaticConfigs(), previous);
@@ -257,8 +266,11 @@ TEST_F(GetSharedConfigRootTest, AFailedDownloadABrokenRootOrAFailedBuildKeepsThe
         std::optional<GameShared::Config::SharedConfigRootResult> answer;
         const char* error;
     } cases[] = {
-        {GameShared::Config::SharedConfigRootResult(false, std::nullopt, GameShared::Config::SharedConfigRootResult::FailedDownloadTime), nullptr},
-        {GameShared::Config::SharedConfigRootResult(true, std::vector<std::uint8_t>{0xC1, 0x00, 0x17}, 5), "Parse shared config error: "},
+        {GameShared::Config::SharedConfigRootResult(
+             false, std::nullopt, GameShared::Config::SharedConfigRootResult::FailedDownloadTime),
+         nullptr},
+        {GameShared::Config::SharedConfigRootResult(true, std::vector<std::uint8_t>{0xC1, 0x00, 0x17}, 5),
+         "Parse shared config error: "},
         {GameShared::Config::SharedConfigRootResult(
              true,
              ConfigRootBuilder()
@@ -293,21 +305,54 @@ TEST_F(GetSharedConfigRootTest, AFailureOfTheDownloadItselfReachesTheCaller) {
 }
 
 TEST(UrlsConfigTest, EveryLinkIsFoundByItsExactFieldName) {
-    const std::vector<std::string> names{
-        "Blockchain", "BlockchainWallet", "PrivacyPolicy", "PlayToEarnBasics", "Share", "TermsOfUse",
-        "TermsOfUseGooglePlay", "TermsOfUseAppStore", "NetworkWeb", "NetworkTelegram", "NetworkInstagram",
-        "NetworkTokTok", "NetworkYoutube", "NetworkX", "NetworkDiscord", "ThanksTelegram", "PromoTelegram",
-        "PromoX", "PromoDiscord", "PromoYoutube", "SubscriptionGooglePlay", "SubscriptionAppStore",
-        "TokenCoinmarket", "TokenCoinGecko", "TokenBlockchain", "PromoGateExchange", "PromoGateExchangeRegistred",
-        "PromoMexcExchange", "PromoMexcExchangeRegistred", "TopUpGateIO", "TopUpMexc", "TopUpPancake", "ZylVipFaq",
-        "NftStoreBase", "NftStore", "RivuruvStoreBase", "RivuruvStore", "ContractNft", "ContractNftEarn",
-        "ContractZyl", "BuyNftEarn"};
+    const std::vector<std::string> names{"Blockchain",
+                                         "BlockchainWallet",
+                                         "PrivacyPolicy",
+                                         "PlayToEarnBasics",
+                                         "Share",
+                                         "TermsOfUse",
+                                         "TermsOfUseGooglePlay",
+                                         "TermsOfUseAppStore",
+                                         "NetworkWeb",
+                                         "NetworkTelegram",
+                                         "NetworkInstagram",
+                                         "NetworkTokTok",
+                                         "NetworkYoutube",
+                                         "NetworkX",
+                                         "NetworkDiscord",
+                                         "ThanksTelegram",
+                                         "PromoTelegram",
+                                         "PromoX",
+                                         "PromoDiscord",
+                                         "PromoYoutube",
+                                         "SubscriptionGooglePlay",
+                                         "SubscriptionAppStore",
+                                         "TokenCoinmarket",
+                                         "TokenCoinGecko",
+                                         "TokenBlockchain",
+                                         "PromoGateExchange",
+                                         "PromoGateExchangeRegistred",
+                                         "PromoMexcExchange",
+                                         "PromoMexcExchangeRegistred",
+                                         "TopUpGateIO",
+                                         "TopUpMexc",
+                                         "TopUpPancake",
+                                         "ZylVipFaq",
+                                         "NftStoreBase",
+                                         "NftStore",
+                                         "RivuruvStoreBase",
+                                         "RivuruvStore",
+                                         "ContractNft",
+                                         "ContractNftEarn",
+                                         "ContractZyl",
+                                         "BuyNftEarn"};
     ASSERT_EQ(names.size(), 41u);
     std::string json = "{";
     for (const auto& name : names) json += "\"" + name + "\": \"https://rivuruv.example/" + name + "\",";
     json.back() = '}';
     GlobalConfig config;
-    config.InitializeStatics(ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry("urls", json)).Root());
+    config.InitializeStatics(
+        ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry("urls", json)).Root());
     const auto urls = config.ClientConfigUrls();
     for (const auto& name : names) EXPECT_EQ(urls.GetAttribute(name), "https://rivuruv.example/" + name);
     EXPECT_EQ(urls.PrivacyPolicy, "https://rivuruv.example/PrivacyPolicy");

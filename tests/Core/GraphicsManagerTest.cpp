@@ -81,8 +81,8 @@ TEST_F(GraphicsManagerTest, AFrameOverBudgetLowersTheScaleAtOnceAndNeverBelowThe
 TEST_F(GraphicsManagerTest, HeadroomRaisesTheScaleOnlyAfterEnoughEvidence) {
     Make();
     graphics->Refresh(0.016f);
-    Frame(40.0);  // factor 0.8, counter 0
-    Frame(20.0);  // GPU time fell: +10
+    Frame(40.0);                               // factor 0.8, counter 0
+    Frame(20.0);                               // GPU time fell: +10
     for (int i = 0; i < 36; ++i) Frame(20.0);  // steady, share 0.4: +3 each, 118 in all
     EXPECT_NEAR(graphics->CurrentScaleFactor(), 0.8f, 1e-5) << "the scale stays below the limit";
     Frame(20.0);  // 121: raise by 0.035 * (0.25 + 0.75 * 0.75)

@@ -11,9 +11,9 @@
 #include "Core/Pools/LazyObjectPool.h"
 #include "Core/Pools/ObjectsPool.h"
 #include "Core/Pools/PooledBehaviour.h"
-#include "Engine/Time.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 
 namespace CoreTests {

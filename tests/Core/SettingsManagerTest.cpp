@@ -23,7 +23,7 @@ TEST_F(SettingsManagerTest, FirstRunStoresTheSixDefaultsUnderTheirKeys) {
     const struct {
         const char* key;
         float value;
-    } expected[] = {{"joystick_enabled", 1}, {"sensivity_x", 8}, {"sensivity_y", 4},
+    } expected[] = {{"joystick_enabled", 1},  {"sensivity_x", 8},        {"sensivity_y", 4},
                     {"target_framerate", 30}, {"dynamic_resolution", 1}, {"notifications_game", 1}};
     for (const auto& e : expected) {
         EXPECT_TRUE(PlayerPrefs::HasKey(e.key)) << e.key;

@@ -28,7 +28,8 @@ std::string ErrorOf(const std::function<void()>& read) {
 TEST(JsonDataTest, ValuesAreReadWithTheirTypesChecked) {
     nlohmann::json doc;
     const JsonNode root = JsonNode::Parse(
-        R"({"i": 7, "f": 0.5, "whole": 3.0, "b": true, "s": "x", "list": [1, 2], "nil": null})", "mem.json", doc);
+        R"({"i": 7, "f": 0.5, "whole": 3.0, "b": true, "s": "x", "list": [1, 2], "nil": null})", "mem.json",
+        doc);
     EXPECT_EQ(root["i"].As<int>(), 7);
     EXPECT_EQ(root["whole"].As<int>(), 3);
     EXPECT_EQ(root["f"].As<float>(), 0.5f);
@@ -37,7 +38,8 @@ TEST(JsonDataTest, ValuesAreReadWithTheirTypesChecked) {
     EXPECT_EQ(root["s"].As<std::string>(), "x");
     EXPECT_EQ(root.Get<int>("absent", -1), -1);
     EXPECT_EQ(root.Get<int>("nil", -2), -2);
-    EXPECT_EQ(root.List<int>("list", [](const JsonNode& n) { return n.As<int>(); }), (std::vector<int>{1, 2}));
+    EXPECT_EQ(root.List<int>("list", [](const JsonNode& n) { return n.As<int>(); }),
+              (std::vector<int>{1, 2}));
     EXPECT_TRUE(root.List<int>("absent", [](const JsonNode& n) { return n.As<int>(); }).empty());
 }
 
@@ -66,8 +68,9 @@ TEST(JsonDataTest, AMissingOrMalformedFileNamesTheFile) {
     EXPECT_EQ(ErrorOf([&] { JsonNode::Load(dir.Path() / "none.json", doc); }),
               (dir.Path() / "none.json").string() + ": cannot be read");
     std::ofstream(dir.Path() / "bad.json") << "{\"a\": ";
-    EXPECT_EQ(ErrorOf([&] { JsonNode::Load(dir.Path() / "bad.json", doc); })
-                  .rfind((dir.Path() / "bad.json").string() + ": malformed JSON", 0),
+    EXPECT_EQ(ErrorOf([&] {
+                  JsonNode::Load(dir.Path() / "bad.json", doc);
+              }).rfind((dir.Path() / "bad.json").string() + ": malformed JSON", 0),
               0u);
 }
 

@@ -39,11 +39,13 @@ constexpr const char* BaseSource = R"({
   "terms": { "popup/ok": {"English": "OK", "Russian": "ОК"}, "popup/english_only": {"English": "Only"} } })";
 
 TEST_F(LocalizationTest, SourcesUnderTheAssetsFolderAreReadOnFirstUseInNameOrder) {
-    Write(dir.Path() / "localization" / "b_more.json",
-          R"({"languages": [{"name": "Spanish"}, {"name": "English"}], "terms": {"popup/ok": {"Spanish": "Vale"}}})");
+    Write(
+        dir.Path() / "localization" / "b_more.json",
+        R"({"languages": [{"name": "Spanish"}, {"name": "English"}], "terms": {"popup/ok": {"Spanish": "Vale"}}})");
     Write(dir.Path() / "localization" / "a_base.json", BaseSource);
     Write(dir.Path() / "localization" / "notes.txt", "not a source");
-    EXPECT_EQ(LocalizationManager::GetAllLanguages(), (std::vector<std::string>{"English", "Russian", "Spanish"}));
+    EXPECT_EQ(LocalizationManager::GetAllLanguages(),
+              (std::vector<std::string>{"English", "Russian", "Spanish"}));
     EXPECT_EQ(LocalizationManager::GetAllLanguages(false),
               (std::vector<std::string>{"English", "Russian", "Arabic", "Spanish"}));
     EXPECT_EQ(LocalizationManager::GetTranslation("popup/ok", true, 0, std::string("Spanish")), "Vale");
@@ -75,8 +77,9 @@ TEST_F(LocalizationTest, NamesResolveExactlyOrByTheirBaseAndOthersAreIgnored) {
     const struct {
         const char* requested;
         const char* current;
-    } cases[] = {{"Russian", "Russian"}, {"English (United States)", "English"}, {"english", "English"},
-                 {"Arabic", "English"}, {"Klingon", "English"}, {"", "English"}};
+    } cases[] = {{"Russian", "Russian"}, {"English (United States)", "English"},
+                 {"english", "English"}, {"Arabic", "English"},
+                 {"Klingon", "English"}, {"", "English"}};
     for (const auto& c : cases) {
         LocalizationManager::SetCurrentLanguage("English");
         LocalizationManager::SetCurrentLanguage(c.requested);
@@ -89,7 +92,8 @@ TEST_F(LocalizationTest, ATermWithoutTextInTheLanguageHasNone) {
     LocalizationManager::SetCurrentLanguage("Russian");
     EXPECT_EQ(LocalizationManager::GetTranslation("popup/ok"), "ОК");
     EXPECT_EQ(LocalizationManager::GetTranslation("popup/english_only"), std::nullopt);
-    EXPECT_EQ(LocalizationManager::GetTranslation("popup/english_only", true, 0, std::string("English")), "Only");
+    EXPECT_EQ(LocalizationManager::GetTranslation("popup/english_only", true, 0, std::string("English")),
+              "Only");
     EXPECT_EQ(LocalizationManager::GetTranslation("popup/missing"), std::nullopt);
     EXPECT_EQ(LocalizationManager::GetTranslation("popup/ok", true, 0, std::string("Klingon")), std::nullopt);
 }

@@ -20,7 +20,9 @@ public:
     // Take the asset system configuration from ClientConfigAddressables instead of the server's.
     bool UseLocalAddressablesConfig() const { return useLocalAddressablesConfig; }
     // A copy of the build's bundle configuration.
-    GameShared::Static::Core::AddressablesConfig ClientConfigAddressables() const { return clientConfigAddressables; }
+    GameShared::Static::Core::AddressablesConfig ClientConfigAddressables() const {
+        return clientConfigAddressables;
+    }
 
     // Editor data.
     int buildNumber = ProductionBuildNumber;

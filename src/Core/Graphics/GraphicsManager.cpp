@@ -103,18 +103,19 @@ void GraphicsManager::Refresh(float /*deltaTime*/) {
     }
     if (timeDeltaGPU < 0.0) {
         scaleRaiseCounter += scaleRaiseCounterBigIncrement;
-    } else if (headroom > targetFrameTime * headroomThreshold && timeDeltaGPU < targetFrameTime * deltaThreshold) {
+    } else if (headroom > targetFrameTime * headroomThreshold &&
+               timeDeltaGPU < targetFrameTime * deltaThreshold) {
         scaleRaiseCounter += scaleRaiseCounterSmallIncrement;
     }
     if (scaleRaiseCounter < scaleRaiseCounterLimit) return;
 
     const float share = static_cast<float>(headroom / targetFrameTime);
-    const float t = share < scaleHeadroomClampMin ? 0.0f
-                                                  : (std::min(share, scaleHeadroomClampMax) - scaleHeadroomClampMin) /
-                                                        (scaleHeadroomClampMax - scaleHeadroomClampMin);
-    const float increase =
-        scaleIncreaseBasis *
-        (scaleIncreaseSmallFactor + (scaleIncreaseBigFactor - scaleIncreaseSmallFactor) * t);
+    const float t = share < scaleHeadroomClampMin
+                        ? 0.0f
+                        : (std::min(share, scaleHeadroomClampMax) - scaleHeadroomClampMin) /
+                              (scaleHeadroomClampMax - scaleHeadroomClampMin);
+    const float increase = scaleIncreaseBasis * (scaleIncreaseSmallFactor +
+                                                 (scaleIncreaseBigFactor - scaleIncreaseSmallFactor) * t);
     scaleRaiseCounter = 0;
     ApplyFactor(Clamp01(currentScaleFactor + increase));
 }

@@ -20,7 +20,8 @@ Tasks::Task<void> ReleaseAfter(Engine::Ref<PooledBehaviour> self, std::string vf
     PooledBehaviour* behaviour = self.Get();
     if (behaviour == nullptr) co_return;
     auto pool = App::ObjectsPool();
-    if (!pool) throw std::logic_error("PooledBehaviour ReleaseDelayed " + vfxId + ": there is no ObjectsPool");
+    if (!pool)
+        throw std::logic_error("PooledBehaviour ReleaseDelayed " + vfxId + ": there is no ObjectsPool");
     pool->Release(vfxId, behaviour->GetGameObject());
 }
 

@@ -11,8 +11,8 @@ SettingsManager::SettingsManager()
       notificationsGame(FirstRunSettings[5].key, FirstRunSettings[5].defaultValue) {}
 
 void SettingsManager::Dispose() {
-    for (SettingsProperty* property :
-         {&joystickEnabled, &sensivityX, &sensivityY, &targetFramerate, &dynamicResolution, &notificationsGame})
+    for (SettingsProperty* property : {&joystickEnabled, &sensivityX, &sensivityY, &targetFramerate,
+                                       &dynamicResolution, &notificationsGame})
         property->Dispose();
 }
 

@@ -13,14 +13,16 @@ void GizmosTools::DrawWireSemicircle(Vector3 origin, Vector3 direction, float ra
     DrawWireSemicircle(origin, direction, radius, angle, Vector3::Up());
 }
 
-void GizmosTools::DrawWireSemicircle(Vector3 origin, Vector3 direction, float radius, float angle, Vector3 axis) {
+void GizmosTools::DrawWireSemicircle(Vector3 origin, Vector3 direction, float radius, float angle,
+                                     Vector3 axis) {
     const Vector3 start = Quaternion::AngleAxis(-angle / 2.0f, axis) * direction;
     const Vector3 end = Quaternion::AngleAxis(angle / 2.0f, axis) * direction;
     const bool fullCircle = angle == 360.0f;
     Vector3 point = origin + start * radius;
     if (!fullCircle) Engine::Gizmos::DrawLine(origin, point);
     for (int k = 0; angle / 10.0f > static_cast<float>(k); ++k) {
-        const Vector3 next = origin + (Quaternion::AngleAxis(10.0f * static_cast<float>(k), axis) * start) * radius;
+        const Vector3 next =
+            origin + (Quaternion::AngleAxis(10.0f * static_cast<float>(k), axis) * start) * radius;
         Engine::Gizmos::DrawLine(point, next);
         point = next;
     }

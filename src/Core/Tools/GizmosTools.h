@@ -13,9 +13,10 @@ class GizmosTools {
 public:
     // A wire sector of a circle around axis (default up), centred on direction: the two radii (unless the
     // angle is exactly 360) and an arc of 10-degree steps.
-    static void DrawWireSemicircle(Engine::Vector3 origin, Engine::Vector3 direction, float radius, float angle);
-    static void DrawWireSemicircle(Engine::Vector3 origin, Engine::Vector3 direction, float radius, float angle,
-                                   Engine::Vector3 axis);
+    static void DrawWireSemicircle(Engine::Vector3 origin, Engine::Vector3 direction, float radius,
+                                   float angle);
+    static void DrawWireSemicircle(Engine::Vector3 origin, Engine::Vector3 direction, float radius,
+                                   float angle, Engine::Vector3 axis);
     // The same sector on the forward direction as a triangle fan around the origin.
     static std::shared_ptr<Engine::Mesh> SemicircleMesh(float radius, int angle, Engine::Vector3 axis);
 };

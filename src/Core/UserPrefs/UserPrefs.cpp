@@ -56,7 +56,8 @@ void UserPrefFloat::SetValue(float value) {
     PlayerPrefs::Save();
 }
 
-UserPrefString::UserPrefString(std::string key_, std::optional<std::string> defaultValue) : key(std::move(key_)) {
+UserPrefString::UserPrefString(std::string key_, std::optional<std::string> defaultValue)
+    : key(std::move(key_)) {
     if (defaultValue && !PlayerPrefs::HasKey(key)) {
         PlayerPrefs::SetString(key, *defaultValue);
         PlayerPrefs::Save();

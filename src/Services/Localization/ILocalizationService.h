@@ -29,7 +29,8 @@ public:
     // The text of a term in the current language; no value when no language source holds the term.
     virtual std::optional<std::string> GetTranslation(const std::string& term) = 0;
     // The same in the named language.
-    virtual std::optional<std::string> GetTranslation(const std::string& term, const std::string& language) = 0;
+    virtual std::optional<std::string> GetTranslation(const std::string& term,
+                                                      const std::string& language) = 0;
 };
 
 }  // namespace Services::Localization

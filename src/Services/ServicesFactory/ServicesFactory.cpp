@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "Engine/Format.h"
-#include "Services/Localization/L2Service/L2LocalizationService.h"
 #include "Engine/TypeName.h"
+#include "Services/Localization/L2Service/L2LocalizationService.h"
 
 namespace Meta {
 
@@ -40,7 +40,8 @@ Tasks::Task<std::shared_ptr<void>> Unknown(const std::type_info& type) {
 
 void ServicesFactory::RestoreDefaultRows() {
     RowStorage().clear();
-    SetInitializeStarted<Services::Localization::ILocalizationService, Services::Localization::L2LocalizationService>();
+    SetInitializeStarted<Services::Localization::ILocalizationService,
+                         Services::Localization::L2LocalizationService>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

@@ -35,7 +35,9 @@ protected:
         Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
         LocalizationManager::Reset();
         auto source = std::make_shared<Engine::LanguageSource>();
-        source->languages = {{"English", "en", true}, {"Russian", "ru", true}, {"German", "de", false},
+        source->languages = {{"English", "en", true},
+                             {"Russian", "ru", true},
+                             {"German", "de", false},
                              {"Spanish", "es", true}};
         source->terms["popup/load_config_failed"] = {{"English", "Config failed"}, {"Russian", "Сбой"}};
         source->terms["account/only_english"] = {{"English", "Only here"}};
@@ -95,7 +97,8 @@ TEST_F(L2LocalizationServiceTest, InitializeWithoutAGameplayModuleConfigurationL
     EXPECT_TRUE(service.SupportedLanguages().empty());
     const auto errors = log->Lines(Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("L2LocalizationService Initialize catch error there is no GameplayModuleConfig\n"))
+    EXPECT_TRUE(errors[0].starts_with(
+        "L2LocalizationService Initialize catch error there is no GameplayModuleConfig\n"))
         << errors[0];
 }
 
@@ -164,10 +167,12 @@ TEST_F(L2LocalizationServiceTest, WithNoLanguageOfferedTheCurrentLanguageStaysWi
         service.SetLanguage(requested);
         EXPECT_EQ(service.Language(), "Russian") << requested;
     }
-    EXPECT_EQ(log->Lines(Engine::LogType::Warning),
-              (std::vector<std::string>{
-                  "[L2LocalizationService SetLanguage] no language is offered, the current language stays: Russian",
-                  "[L2LocalizationService SetLanguage] no language is offered, the current language stays: Russian"}));
+    EXPECT_EQ(
+        log->Lines(Engine::LogType::Warning),
+        (std::vector<std::string>{
+            "[L2LocalizationService SetLanguage] no language is offered, the current language stays: Russian",
+            "[L2LocalizationService SetLanguage] no language is offered, the current language stays: "
+            "Russian"}));
     EXPECT_EQ(Engine::PlayerPrefs::GetString("preferredLanguage"), "") << "nothing is stored";
 }
 

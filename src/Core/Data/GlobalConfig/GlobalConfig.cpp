@@ -91,14 +91,14 @@ T GlobalConfig::GetClientConfigSlow(const std::string& key) const {
     return RequireStatics(_staticConfigs, key).Get<ClientConfigStatic>(key)->GetConfigSlow<T>();
 }
 
-#define RV_INSTANTIATE_READERS(Record)                                                                      \
-    template GameShared::Static::Core::Record GlobalConfig::GetClientConfig<GameShared::Static::Core::Record>( \
-        const std::string&) const;                                                                        \
-    template GameShared::Static::Core::Record                                                             \
-    GlobalConfig::GetClientConfigSlow<GameShared::Static::Core::Record>(const std::string&) const;         \
-    template bool GlobalConfig::TryGetOverrideClientConfig<GameShared::Static::Core::Record>(              \
-        const std::string&, GameShared::Static::Core::Record&) const;                                     \
-    template bool GlobalConfig::TryGetOverrideClientConfigSlow<GameShared::Static::Core::Record>(          \
+#define RV_INSTANTIATE_READERS(Record)                                                             \
+    template GameShared::Static::Core::Record                                                      \
+    GlobalConfig::GetClientConfig<GameShared::Static::Core::Record>(const std::string&) const;     \
+    template GameShared::Static::Core::Record                                                      \
+    GlobalConfig::GetClientConfigSlow<GameShared::Static::Core::Record>(const std::string&) const; \
+    template bool GlobalConfig::TryGetOverrideClientConfig<GameShared::Static::Core::Record>(      \
+        const std::string&, GameShared::Static::Core::Record&) const;                              \
+    template bool GlobalConfig::TryGetOverrideClientConfigSlow<GameShared::Static::Core::Record>(  \
         const std::string&, GameShared::Static::Core::Record&) const;
 RV_INSTANTIATE_READERS(ProtectionAmuletsConfig)
 RV_INSTANTIATE_READERS(RestoreConfig)
@@ -134,8 +134,8 @@ RV_INSTANTIATE_READERS(DailyCheckInClientConfig)
 #undef RV_INSTANTIATE_READERS
 
 #define GetClientConfigFast GetClientConfig
-#define RV_DEFINE_ACCESSOR(Accessor, Constant, Key, Record, Reader)       \
-    GameShared::Static::Core::Record GlobalConfig::Accessor() const {     \
+#define RV_DEFINE_ACCESSOR(Accessor, Constant, Key, Record, Reader)                 \
+    GameShared::Static::Core::Record GlobalConfig::Accessor() const {               \
         return GetClientConfig##Reader<GameShared::Static::Core::Record>(Constant); \
     }
 RV_GLOBAL_CONFIG_CLIENT_CONFIGS(RV_DEFINE_ACCESSOR)
@@ -182,8 +182,8 @@ Tasks::Task<bool> GlobalConfig::GetSharedConfigRoot() {
     try {
         PublishStatics(root);
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("GlobalConfig GetSharedConfigRoot catch exception ") + e.what() + "\n" +
-                                Engine::StackTrace());
+        Engine::Debug::LogError(std::string("GlobalConfig GetSharedConfigRoot catch exception ") + e.what() +
+                                "\n" + Engine::StackTrace());
         co_return false;
     }
     co_return true;

@@ -64,42 +64,45 @@ namespace Core::Data::GlobalConfig {
 
 // The client configurations: accessor, key constant, key, record, reader (Fast: GetClientConfig, Slow:
 // GetClientConfigSlow). "addressables" is read by ClientConfigAddressables, which may take the build's own.
-#define RV_GLOBAL_CONFIG_CLIENT_CONFIGS(X)                                                                      \
-    X(ClientConfigProtectionAmulets, clientConfigProtectionAmulets, "protection_amulets", ProtectionAmuletsConfig, \
-      Fast)                                                                                                    \
-    X(ClientConfigRestore, clientConfigRestore, "health_restore", RestoreConfig, Fast)                          \
-    X(ClientConfigHealthRestoreNotify, clientConfigHealthRestoreNotify, "health_restore_notify",               \
-      HealthRestoreNotifyConfig, Fast)                                                                         \
-    X(ClientConfigImpact, clientConfigImpact, "impact", ImpactConfig, Fast)                                     \
-    X(ClientConfigUnlockOnline, clientConfigUnlockOnline, "unlock_online_conditions", UnlockOnlineConfig, Fast) \
-    X(ClientConfigUnlockRivuruvSense, clientConfigUnlockRivuruvSense, "unlock_rivuruv_sense_conditions",       \
-      UnlockConditionsConfig, Fast)                                                                            \
-    X(ClientConfigUnlockQuestsButton, clientConfigUnlockQuestsButton, "unlock_quests_button",                  \
-      UnlockConditionsConfig, Fast)                                                                            \
-    X(ClientConfigPvpRewardToDisplay, clientConfigPvpRewardToDisplay, "pvp_reward_to_display",                 \
-      PvpRewardToDisplayConfig, Fast)                                                                          \
-    X(ClientConfigRivuruvSense, clientConfigRivuruvSense, "rivuruv_sense", RivuruvSenseConfig, Fast)            \
-    X(ClientConfigContentStates, clientConfigContentStates, "content_states", ContentStatesConfig, Fast)        \
-    X(ClientConfigMedicKit, clientConfigMedicKit, "medic_kit", MedicKitConfig, Fast)                            \
-    X(ClientConfigNotifications, clientConfigNotifications, "notifications", NotificationsClientConfig, Fast)   \
-    X(PvpChatConfig, pvpChatConfig, "pvp_chat", PvpChatConfig, Fast)                                            \
-    X(PveChatConfig, pveChatConfig, "pve_chat", PveChatConfig, Slow)                                            \
-    X(DungeonConfig, dungeonConfig, "dungeon", DungeonClientConfig, Fast)                                       \
-    X(ClientConfigCheckpoints, clientConfigCheckpoints, "checkpoints", CheckpointsClientConfig, Fast)           \
-    X(ClientConfigSkills, clientConfigSkills, "skills", SkillsConfig, Fast)                                     \
-    X(ClientConfigQuests, clientConfigQuests, "quests", QuestsConfig, Fast)                                     \
-    X(ClientConfigVIP, clientConfigVIP, "vip", VIPConfig, Fast)                                                 \
-    X(ClientConfigInAppShop, clientConfigInAppShop, "purchases", InAppShopConfig, Fast)                         \
-    X(ClientConfigWallet, clientConfigWallet, "wallet", WalletConfig, Fast)                                     \
-    X(ClientConfigLair, clientConfigLair, "lair", LairConfig, Fast)                                             \
-    X(ClientConfigMap, clientConfigMap, "map", MapConfig, Fast)                                                 \
-    X(ClientConfigUrls, clientConfigUrls, "urls", UrlsConfig, Fast)                                             \
-    X(ClientConfigDialogs, clientConfigDialogs, "dialogs", DialogsConfig, Fast)                                 \
-    X(ClientConfigOffers, clientConfigOffers, "offers", OffersClientConfig, Slow)                               \
-    X(ClientConfigArcadeGames, clientConfigArcadeGames, "arcade_games", ArcadeGamesClientConfig, Fast)          \
-    X(ClientConfigEquipments, clientConfigEquipments, "equipment", EquipmentsClientConfig, Fast)                \
-    X(ClientConfigBattle, clientConfigBattle, "battle", BattleClientConfig, Fast)                               \
-    X(ClientConfigMovementSpeed, clientConfigMovementSpeed, "movement_speed", MovementSpeedClientConfig, Fast)  \
+#define RV_GLOBAL_CONFIG_CLIENT_CONFIGS(X)                                                                \
+    X(ClientConfigProtectionAmulets, clientConfigProtectionAmulets, "protection_amulets",                 \
+      ProtectionAmuletsConfig, Fast)                                                                      \
+    X(ClientConfigRestore, clientConfigRestore, "health_restore", RestoreConfig, Fast)                    \
+    X(ClientConfigHealthRestoreNotify, clientConfigHealthRestoreNotify, "health_restore_notify",          \
+      HealthRestoreNotifyConfig, Fast)                                                                    \
+    X(ClientConfigImpact, clientConfigImpact, "impact", ImpactConfig, Fast)                               \
+    X(ClientConfigUnlockOnline, clientConfigUnlockOnline, "unlock_online_conditions", UnlockOnlineConfig, \
+      Fast)                                                                                               \
+    X(ClientConfigUnlockRivuruvSense, clientConfigUnlockRivuruvSense, "unlock_rivuruv_sense_conditions",  \
+      UnlockConditionsConfig, Fast)                                                                       \
+    X(ClientConfigUnlockQuestsButton, clientConfigUnlockQuestsButton, "unlock_quests_button",             \
+      UnlockConditionsConfig, Fast)                                                                       \
+    X(ClientConfigPvpRewardToDisplay, clientConfigPvpRewardToDisplay, "pvp_reward_to_display",            \
+      PvpRewardToDisplayConfig, Fast)                                                                     \
+    X(ClientConfigRivuruvSense, clientConfigRivuruvSense, "rivuruv_sense", RivuruvSenseConfig, Fast)      \
+    X(ClientConfigContentStates, clientConfigContentStates, "content_states", ContentStatesConfig, Fast)  \
+    X(ClientConfigMedicKit, clientConfigMedicKit, "medic_kit", MedicKitConfig, Fast)                      \
+    X(ClientConfigNotifications, clientConfigNotifications, "notifications", NotificationsClientConfig,   \
+      Fast)                                                                                               \
+    X(PvpChatConfig, pvpChatConfig, "pvp_chat", PvpChatConfig, Fast)                                      \
+    X(PveChatConfig, pveChatConfig, "pve_chat", PveChatConfig, Slow)                                      \
+    X(DungeonConfig, dungeonConfig, "dungeon", DungeonClientConfig, Fast)                                 \
+    X(ClientConfigCheckpoints, clientConfigCheckpoints, "checkpoints", CheckpointsClientConfig, Fast)     \
+    X(ClientConfigSkills, clientConfigSkills, "skills", SkillsConfig, Fast)                               \
+    X(ClientConfigQuests, clientConfigQuests, "quests", QuestsConfig, Fast)                               \
+    X(ClientConfigVIP, clientConfigVIP, "vip", VIPConfig, Fast)                                           \
+    X(ClientConfigInAppShop, clientConfigInAppShop, "purchases", InAppShopConfig, Fast)                   \
+    X(ClientConfigWallet, clientConfigWallet, "wallet", WalletConfig, Fast)                               \
+    X(ClientConfigLair, clientConfigLair, "lair", LairConfig, Fast)                                       \
+    X(ClientConfigMap, clientConfigMap, "map", MapConfig, Fast)                                           \
+    X(ClientConfigUrls, clientConfigUrls, "urls", UrlsConfig, Fast)                                       \
+    X(ClientConfigDialogs, clientConfigDialogs, "dialogs", DialogsConfig, Fast)                           \
+    X(ClientConfigOffers, clientConfigOffers, "offers", OffersClientConfig, Slow)                         \
+    X(ClientConfigArcadeGames, clientConfigArcadeGames, "arcade_games", ArcadeGamesClientConfig, Fast)    \
+    X(ClientConfigEquipments, clientConfigEquipments, "equipment", EquipmentsClientConfig, Fast)          \
+    X(ClientConfigBattle, clientConfigBattle, "battle", BattleClientConfig, Fast)                         \
+    X(ClientConfigMovementSpeed, clientConfigMovementSpeed, "movement_speed", MovementSpeedClientConfig,  \
+      Fast)                                                                                               \
     X(ClientConfigDailyCheckIn, clientConfigDailyCheckIn, "daily_checkin", DailyCheckInClientConfig, Slow)
 
 class GlobalConfig {
@@ -134,7 +137,9 @@ public:
     // ---- static game data ----
     // nullptr until the first configuration root has been taken in.
     const std::shared_ptr<GameShared::Static::Statics>& StaticConfigs() const { return _staticConfigs; }
-    void SetStaticConfigs(std::shared_ptr<GameShared::Static::Statics> statics) { _staticConfigs = std::move(statics); }
+    void SetStaticConfigs(std::shared_ptr<GameShared::Static::Statics> statics) {
+        _staticConfigs = std::move(statics);
+    }
 
     // Downloads the configuration root through App::NetworkManager() and takes it in: true on success.
     // A download that fails or a root that does not decode gives false. The new registry is built aside and
@@ -187,7 +192,8 @@ private:
     std::vector<std::shared_ptr<ModuleConfig>> _moduleConfigs;
     Data::BuildData _buildData;
     std::shared_ptr<GameShared::Static::Statics> _staticConfigs;
-    std::map<std::string, std::shared_ptr<const GameShared::Static::Core::ClientConfigOverride>> _overrideConfigs;
+    std::map<std::string, std::shared_ptr<const GameShared::Static::Core::ClientConfigOverride>>
+        _overrideConfigs;
     ::Gameplay::Location::Dialog::DialogsViewOptionsClientConfig _fakeDialogsViewOptionsClientConfig;
 };
 

@@ -54,7 +54,8 @@ Data::BuildData ReadBuildData(const JsonNode& node) {
 std::shared_ptr<ModuleConfig> ReadModuleConfig(const JsonNode& node) {
     const JsonNode type = node["type"];
     const auto it = Readers().find(type.As<std::string>());
-    if (it == Readers().end()) type.Fail("unknown module configuration type '" + type.As<std::string>() + "'");
+    if (it == Readers().end())
+        type.Fail("unknown module configuration type '" + type.As<std::string>() + "'");
     auto config = it->second(node);
     if (!config) type.Fail("its reader made no module configuration");
     config->SetUrl(node.Get<std::string>("url", ""));

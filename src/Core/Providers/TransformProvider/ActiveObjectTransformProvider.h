@@ -21,7 +21,8 @@ public:
     };
 
     ActiveObjectTransformProvider() = default;
-    ActiveObjectTransformProvider(Engine::Transform* transformDefault, std::vector<ObjectTransformPairs> pairs)
+    ActiveObjectTransformProvider(Engine::Transform* transformDefault,
+                                  std::vector<ObjectTransformPairs> pairs)
         : _transformDefault(transformDefault), _transformPairs(std::move(pairs)) {}
 
     // The transform of the first pair whose object is active in the hierarchy (itself and every parent; a

@@ -19,7 +19,8 @@ struct DialogsViewOptionsClientConfig {
         visit("AnswersDelayBeforeShow", self.AnswersDelayBeforeShow);
         visit("AnswersFadeInDuration", self.AnswersFadeInDuration);
     }
-    friend bool operator==(const DialogsViewOptionsClientConfig&, const DialogsViewOptionsClientConfig&) = default;
+    friend bool operator==(const DialogsViewOptionsClientConfig&,
+                           const DialogsViewOptionsClientConfig&) = default;
 };
 
 }  // namespace Gameplay::Location::Dialog

@@ -25,15 +25,17 @@ std::string BaseName(const std::string& language) {
 Tasks::Task<void> L2LocalizationService::Initialize() {
     try {
         auto globalConfig = Core::App::GlobalConfig();
-        auto gameplay =
-            globalConfig ? globalConfig->GetConfigOfType<Gameplay::GameplayFlow::GameplayModuleConfig>() : nullptr;
+        auto gameplay = globalConfig
+                            ? globalConfig->GetConfigOfType<Gameplay::GameplayFlow::GameplayModuleConfig>()
+                            : nullptr;
         if (!gameplay) throw std::logic_error("there is no GameplayModuleConfig");
         _supportedLanguages = gameplay->supportedLanguages;
-        if (_supportedLanguages.empty()) _supportedLanguages = Engine::LocalizationManager::GetAllLanguages(true);
+        if (_supportedLanguages.empty())
+            _supportedLanguages = Engine::LocalizationManager::GetAllLanguages(true);
         Engine::LocalizationManager::InitializeIfNeeded();
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("L2LocalizationService Initialize catch error ") + e.what() + "\n" +
-                                Engine::StackTrace());
+        Engine::Debug::LogError(std::string("L2LocalizationService Initialize catch error ") + e.what() +
+                                "\n" + Engine::StackTrace());
     }
     co_return;
 }
@@ -48,7 +50,8 @@ std::string L2LocalizationService::Language() {
 
 bool L2LocalizationService::IsSupportedLanguage(const std::string& language) const {
     const std::string base = BaseName(language);
-    return std::find(_supportedLanguages.begin(), _supportedLanguages.end(), base) != _supportedLanguages.end();
+    return std::find(_supportedLanguages.begin(), _supportedLanguages.end(), base) !=
+           _supportedLanguages.end();
 }
 
 void L2LocalizationService::SetLanguage(const std::string& language) {
@@ -70,7 +73,8 @@ void L2LocalizationService::SetDefaultLanguage() {
         SetLanguageInternal(_supportedLanguages.front());
     } else {
         Engine::Debug::LogWarning(
-            "[L2LocalizationService SetLanguage] no language is offered, the current language stays: " + Language());
+            "[L2LocalizationService SetLanguage] no language is offered, the current language stays: " +
+            Language());
     }
 }
 
@@ -79,7 +83,8 @@ void L2LocalizationService::SetLanguageInternal(const std::string& language) {
     Meta::AccountManager::AccountPrefsManager::SetPreferredLanguage(language);
     if (!Meta::AccountManager::AccountPrefsManager::IsPlayerLogined()) return;
     // The server knows languages by their base names only.
-    if (auto network = Core::App::NetworkManager()) network->SetUserDeviceSettingsAsync(BaseName(language)).Forget();
+    if (auto network = Core::App::NetworkManager())
+        network->SetUserDeviceSettingsAsync(BaseName(language)).Forget();
 }
 
 std::optional<std::string> L2LocalizationService::GetTranslation(const std::string& term) {

@@ -24,7 +24,9 @@ public:
     std::string DefaultLanguage() override;
     std::string Language() override;
     const std::vector<std::string>& SupportedLanguages() const override { return _supportedLanguages; }
-    void SetSupportedLanguages(std::vector<std::string> languages) { _supportedLanguages = std::move(languages); }
+    void SetSupportedLanguages(std::vector<std::string> languages) {
+        _supportedLanguages = std::move(languages);
+    }
     // None or empty: the default language. An offered one (compared exactly on the part before the first
     // space) is applied as given, region included. Another is logged as an error and the default applied.
     // The default is the device's language when offered, else the first offered one; with no language
