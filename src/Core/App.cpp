@@ -11,6 +11,7 @@
 #include "Core/Patterns/ServiceLocator.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
+#include "Engine/ImmediateModeGui.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -207,6 +208,7 @@ void App::DisableCaptureExceptions() {
 // ---- start-up ----
 
 void App::Start() {
+    _guiSubscription = Engine::ImmediateModeGui::OnGUI.Subscribe([this] { OnGUI(); });
     _appLifetimeCTS = std::make_unique<Tasks::CancellationTokenSource>();
     TheAppLifetimeToken() = _appLifetimeCTS->Token();
     Initialize(AppCancelationToken()).Forget();
@@ -267,6 +269,10 @@ void App::Update() {
     const float deltaTime = Engine::Time::DeltaTime();
     if (auto graphicsManager = GraphicsManager()) graphicsManager->Refresh(deltaTime);
     if (const auto executor = _mainThreadActionExecutor) executor->Refresh(deltaTime);
+}
+
+void App::OnGUI() {
+    if (auto graphicsManager = GraphicsManager()) graphicsManager->OnGUI();
 }
 
 void App::OnApplicationFocus(bool hasFocus) {

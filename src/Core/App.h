@@ -86,7 +86,8 @@ namespace Core {
 // The application root: one component of the start scene that survives every scene change. When the
 // engine starts it, it creates the main-thread executor, the app service locator and the services factory,
 // then the six app services one after another, and then runs the application flow (or, with autorun
-// cleared, only creates the message bus). Each frame it refreshes the graphics manager and the executor;
+// cleared, only creates the message bus). Each frame it refreshes the graphics manager and the executor
+// and forwards the GUI pass to the graphics manager;
 // focus, pause and quit become messages on the bus; destroying it tears everything down once.
 //
 // The static properties are the app-wide managers, set by the start-up; the accessors that go through the
@@ -182,6 +183,8 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationQuit() override;
+    // The engine's immediate-mode GUI pass: forwarded to the graphics manager when one is set.
+    void OnGUI();
 
 private:
     Tasks::Task<void> Initialize(Tasks::CancellationToken token);
@@ -205,6 +208,7 @@ private:
     bool _disposed = false;
     std::unique_ptr<Tasks::CancellationTokenSource> _appLifetimeCTS;
     Engine::Subscription _quittingSubscription;
+    Engine::Subscription _guiSubscription;
 };
 
 }  // namespace Core

@@ -18,10 +18,18 @@ public:
     const std::string& Name() const { return _name; }
     const std::vector<Vector3>& Vertices() const { return _vertices; }
     void SetVertices(std::vector<Vector3> vertices) { _vertices = std::move(vertices); }
+    // Three vertex indices per triangle.
+    const std::vector<int>& Triangles() const { return _triangles; }
+    void SetTriangles(std::vector<int> triangles) { _triangles = std::move(triangles); }
+    const std::vector<Vector3>& Normals() const { return _normals; }
+    // One normal per vertex: the normalised sum of the normals of the triangles that use it.
+    void RecalculateNormals();
 
 private:
     std::string _name;
     std::vector<Vector3> _vertices;
+    std::vector<int> _triangles;
+    std::vector<Vector3> _normals;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/ImmediateModeGui.h"
 #include "Engine/MainThread.h"
 #include "Engine/ObjectLifecycle.h"
 #include "Engine/Scene.h"
@@ -234,6 +235,11 @@ void Runtime::Step(float dt) {
 
         detail::Lifecycle::UpdatePass(w);
         detail::Lifecycle::LateUpdatePass(w);
+        try {
+            ImmediateModeGui::OnGUI.Invoke();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
         detail::Lifecycle::EndOfFrame(w);
     }
     detail::Lifecycle::RunDeferred(w);

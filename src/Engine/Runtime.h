@@ -11,7 +11,7 @@
 //   4. Update pass: Update on every started, enabled component active in hierarchy, scene by scene in load
 //      order, each scene's components in the order they were enabled. Components enabled during the pass
 //      wait for the next frame; components disabled or destroyed during it are skipped.
-//   5. LateUpdate pass, in the same way.
+//   5. LateUpdate pass, in the same way, then the immediate-mode GUI pass (ImmediateModeGui::OnGUI).
 //   6. End of frame: objects given to Object::Destroy are destroyed (OnDisable, OnDestroy), then the scene
 //      loads and unloads requested during the frame run, then destroyed objects' memory is released.
 // Hooks and continuations that throw are logged through Debug::LogException; the frame goes on.

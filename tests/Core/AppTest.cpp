@@ -231,11 +231,15 @@ TEST_F(AppTest, EveryFrameRefreshesTheGraphicsManagerBeforeTheExecutor) {
     });
     other.join();
     runtime->Step(0.25f);
-    EXPECT_EQ(*events, (std::vector<std::string>{"refresh 0.250000", "action", "thread action"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{"refresh 0.250000", "action", "thread action", "gui"}));
     Engine::Time::SetTimeScale(2.0f);
     events->clear();
     runtime->Step(0.25f);
-    EXPECT_EQ(*events, std::vector<std::string>{"refresh 0.500000"});
+    EXPECT_EQ(*events, (std::vector<std::string>{"refresh 0.500000", "gui"}));
+    App::SetGraphicsManager(nullptr);
+    events->clear();
+    runtime->Step(0.25f);
+    EXPECT_TRUE(events->empty()) << "no graphics manager: nothing forwarded";
 }
 
 TEST_F(AppTest, DisposeTearsEverythingDownOnceInOrder) {

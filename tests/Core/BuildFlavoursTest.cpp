@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Core/App.h"
 #include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/Data/BuildData.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 
@@ -11,7 +14,21 @@ namespace {
 
 using namespace Core::BuildFlavours;
 
-class BuildFlavoursTest : public EngineFixture {};
+// An App whose global configuration carries the build number that SetBuildNumber gives.
+class BuildFlavoursTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::GameObject::Create("App")->AddComponent<Core::App>()->SetGlobalConfig(config);
+    }
+    void SetBuildNumber(int buildNumber) {
+        Core::Data::BuildData data;
+        data.buildNumber = buildNumber;
+        config->SetBuildData(data);
+    }
+    std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig> config =
+        std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+};
 
 // Counts the frames it takes part in.
 class FrameCounter final : public Engine::Component {
@@ -33,7 +50,7 @@ TEST_F(BuildFlavoursTest, BuildDataThatNeverSetsItsNumberIsAProductionBuild) {
 
 TEST_F(BuildFlavoursTest, DestroyOnAwakeRemovesItsObjectBeforeItIsEverShownOrUpdated) {
     for (int buildNumber : {-1, 7}) {
-        Engine::Application::SetBuildNumber(buildNumber);
+        SetBuildNumber(buildNumber);
         FrameCounter::updates = 0;
         auto* object = Engine::GameObject::Create("marked");
         const Engine::Ref<Engine::GameObject> ref(object);
@@ -46,12 +63,12 @@ TEST_F(BuildFlavoursTest, DestroyOnAwakeRemovesItsObjectBeforeItIsEverShownOrUpd
 }
 
 TEST_F(BuildFlavoursTest, DestroyOnProductionRemovesItsObjectOnlyInTheProductionFlavour) {
-    Engine::Application::SetBuildNumber(-1);
+    SetBuildNumber(-1);
     auto* production = Engine::GameObject::Create("production");
     production->AddComponent<DestroyOnProduction>();
     const Engine::Ref<Engine::GameObject> productionRef(production);
 
-    Engine::Application::SetBuildNumber(31);
+    SetBuildNumber(31);
     auto* development = Engine::GameObject::Create("development");
     development->AddComponent<DestroyOnProduction>();
     development->AddComponent<DestroyOnDevelopment>();
@@ -63,8 +80,20 @@ TEST_F(BuildFlavoursTest, DestroyOnProductionRemovesItsObjectOnlyInTheProduction
     EXPECT_TRUE(developmentRef);
 }
 
-TEST_F(BuildFlavoursTest, DestroyOnDevelopmentKeepsItsObjectInProduction) {
+TEST_F(BuildFlavoursTest, TheFlavourComesFromTheBuildDataNotTheEngine) {
+    SetBuildNumber(31);
     Engine::Application::SetBuildNumber(-1);
+    EXPECT_FALSE(IsProductionFlavour());
+    SetBuildNumber(-1);
+    Engine::Application::SetBuildNumber(31);
+    EXPECT_TRUE(IsProductionFlavour());
+    Core::App::Instance()->SetGlobalConfig(nullptr);
+    SetBuildNumber(31);
+    EXPECT_TRUE(IsProductionFlavour()) << "no build data to read: production";
+}
+
+TEST_F(BuildFlavoursTest, DestroyOnDevelopmentKeepsItsObjectInProduction) {
+    SetBuildNumber(-1);
     auto* object = Engine::GameObject::Create("kept");
     object->AddComponent<DestroyOnDevelopment>();
     const Engine::Ref<Engine::GameObject> ref(object);

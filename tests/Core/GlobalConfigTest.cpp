@@ -4,6 +4,7 @@
 
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
+#include "Engine/SystemBrowser.h"
 
 namespace CoreTests {
 namespace {
@@ -33,6 +34,15 @@ TEST(GlobalConfigTest, GetConfigOfTypeGivesTheFirstInListOrderThatIsOrDerivesFro
     config.SetModuleConfigs({shop});
     EXPECT_EQ(config.GetConfigOfType<ShopConfig>(), shop);
     EXPECT_EQ(config.GetConfigOfType<AccountConfig>(), nullptr);
+}
+
+TEST(GlobalConfigTest, OpenUrlOpensTheModuleDocumentationInTheSystemBrowser) {
+    Engine::SystemBrowser::Reset();
+    AccountConfig config;
+    config.SetUrl("https://docs.example/account");
+    config.OpenURL();
+    EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(), std::vector<std::string>{"https://docs.example/account"});
+    Engine::SystemBrowser::Reset();
 }
 
 }  // namespace

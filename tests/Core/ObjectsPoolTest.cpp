@@ -10,8 +10,10 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Pools/LazyObjectPool.h"
 #include "Core/Pools/ObjectsPool.h"
+#include "Core/Pools/PooledBehaviour.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 
 namespace CoreTests {
@@ -133,6 +135,66 @@ TEST_F(ObjectsPoolTest, KeepsAtMostTheMaximumOfWaitingInstances) {
     EXPECT_EQ(lazy.CountInactive(), LazyObjectPool::MaxSize);
     EXPECT_EQ(assets->destroyed, std::vector<std::string>{"dmg_number"});
     EXPECT_FALSE(made.back()->ActiveSelf());
+}
+
+TEST_F(ObjectsPoolTest, AScopedGetGivesTheObjectBackWhenItsHandleIsDisposed) {
+    Engine::Transform* holder = GameObject::Create("holder")->GetTransform();
+    LazyObjectPool lazy("path_point", holder);
+    GameObject* object = nullptr;
+    {
+        auto handle = lazy.Get(object);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object->ActiveSelf());
+        EXPECT_EQ(lazy.CountInactive(), 0u);
+        auto moved = std::move(handle);
+        handle.Dispose();
+        EXPECT_EQ(lazy.CountInactive(), 0u) << "a moved-from handle releases nothing";
+    }
+    EXPECT_EQ(lazy.CountInactive(), 1u) << "released once, when the last owner went";
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(lazy.Get(), object);
+}
+
+class PooledBehaviourTest : public ObjectsPoolTest {
+protected:
+    void SetUp() override {
+        ObjectsPoolTest::SetUp();
+        Core::App::SetObjectsPool(shared);
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1.0f);
+        ObjectsPoolTest::TearDown();
+    }
+
+    std::shared_ptr<ObjectsPool> shared = std::make_shared<ObjectsPool>();
+};
+
+TEST_F(PooledBehaviourTest, ReleaseDelayedGivesTheObjectBackAfterTheDelayInGameTime) {
+    GameObject* effect = shared->Get("vfx_blood");
+    auto* pooled = effect->AddComponent<Core::Pools::PooledBehaviour>();
+    pooled->ReleaseDelayed("vfx_blood_done", 2.0f);
+    EXPECT_EQ(pooled->Id(), "vfx_blood_done");
+
+    Frames(19, 0.1f);
+    EXPECT_TRUE(effect->ActiveSelf()) << "1.9 s: still out";
+    Engine::Time::SetTimeScale(0.0f);
+    Frames(30, 0.1f);
+    EXPECT_TRUE(effect->ActiveSelf()) << "no game time passes at scale 0";
+    Engine::Time::SetTimeScale(1.0f);
+    Frames(2, 0.1f);
+    EXPECT_FALSE(effect->ActiveSelf());
+    ASSERT_NE(shared->TryGetPool("vfx_blood_done"), nullptr);
+    EXPECT_EQ(shared->TryGetPool("vfx_blood_done")->CountInactive(), 1u);
+    EXPECT_EQ(shared->Get("vfx_blood_done"), effect);
+}
+
+TEST_F(PooledBehaviourTest, ADestroyedObjectIsNotReleased) {
+    GameObject* effect = shared->Get("vfx_blood");
+    effect->AddComponent<Core::Pools::PooledBehaviour>()->ReleaseDelayed("vfx_blood", 0.5f);
+    Engine::Object::Destroy(effect);
+    Frames(10, 0.1f);
+    EXPECT_EQ(shared->TryGetPool("vfx_blood")->CountInactive(), 0u);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
 }  // namespace

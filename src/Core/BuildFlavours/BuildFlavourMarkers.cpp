@@ -1,13 +1,16 @@
 #include "Core/BuildFlavours/BuildFlavourMarkers.h"
 
+#include "Core/App.h"
 #include "Core/Data/BuildData.h"
-#include "Engine/Application.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/GameObject.h"
 
 namespace Core::BuildFlavours {
 
 bool IsProductionFlavour() {
-    return Engine::Application::BuildNumber() == Data::BuildData::ProductionBuildNumber;
+    // No build data to read counts as a build that never set its number.
+    const auto config = App::GlobalConfig();
+    return !config || config->GetBuildData().IsProduction();
 }
 
 void DestroyOnAwake::Awake() {

@@ -8,8 +8,8 @@
 
 namespace Core::BuildFlavours {
 
-// Whether this process runs the production flavour: the engine's build number is -1 (unset), as in a
-// production build's data.
+// Whether this process runs the production flavour: the build data of App::GlobalConfig() carries the
+// number -1 (unset), or there is no global configuration to read it from.
 bool IsProductionFlavour();
 
 // Destroys its object at once when created, in every flavour: the object is never shown and never joins

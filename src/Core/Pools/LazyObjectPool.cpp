@@ -49,6 +49,29 @@ Engine::GameObject* LazyObjectPool::Get() {
     return object;
 }
 
+LazyObjectPool::PooledObject LazyObjectPool::Get(Engine::GameObject*& object) {
+    object = Get();
+    return PooledObject(*this, object);
+}
+
+LazyObjectPool::PooledObject::PooledObject(PooledObject&& other) noexcept
+    : _pool(std::exchange(other._pool, nullptr)), _object(std::exchange(other._object, {})) {}
+
+LazyObjectPool::PooledObject& LazyObjectPool::PooledObject::operator=(PooledObject&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        _pool = std::exchange(other._pool, nullptr);
+        _object = std::exchange(other._object, {});
+    }
+    return *this;
+}
+
+void LazyObjectPool::PooledObject::Dispose() {
+    LazyObjectPool* pool = std::exchange(_pool, nullptr);
+    Engine::GameObject* object = std::exchange(_object, {}).Get();
+    if (pool && object) pool->Release(object);
+}
+
 void LazyObjectPool::Release(Engine::GameObject* object) {
     const Engine::Ref<Engine::GameObject> ref(object);
     if (!ref) return;

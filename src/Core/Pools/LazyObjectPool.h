@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/IDisposable.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
@@ -21,6 +22,22 @@ namespace Core::Pools {
 
 class LazyObjectPool {
 public:
+    // Gives its object back to the pool when disposed or destroyed (once). Move-only; must not outlive the
+    // pool.
+    class PooledObject : public IDisposable {
+    public:
+        PooledObject() = default;
+        PooledObject(LazyObjectPool& pool, Engine::GameObject* object) : _pool(&pool), _object(object) {}
+        PooledObject(PooledObject&& other) noexcept;
+        PooledObject& operator=(PooledObject&& other) noexcept;
+        ~PooledObject() override { Dispose(); }
+        void Dispose() override;
+
+    private:
+        LazyObjectPool* _pool = nullptr;
+        Engine::Ref<Engine::GameObject> _object;
+    };
+
     static constexpr std::size_t DefaultCapacity = 10;
     static constexpr std::size_t MaxSize = 10000;
 
@@ -35,6 +52,8 @@ public:
     // (std::logic_error) without an assets manager, or with the assets manager's error for an id it does not
     // hold.
     Engine::GameObject* Get();
+    // The same, with a handle that releases the object when disposed.
+    [[nodiscard]] PooledObject Get(Engine::GameObject*& object);
     // Takes any object (nullptr or a destroyed one: nothing).
     void Release(Engine::GameObject* object);
     // Destroys every waiting object through the assets manager.

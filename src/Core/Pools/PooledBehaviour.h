@@ -15,6 +15,12 @@ public:
 
     void Init(std::string id) { SetId(std::move(id)); }
 
+    // Sets Id to vfxId and gives this object back to the pool of vfxId after delay seconds of scaled game
+    // time (whole milliseconds, truncated). The wait is not cut short; when the component is destroyed
+    // before it ends, nothing is released. Needs App::ObjectsPool() when the wait ends (an error is logged
+    // as an unobserved task failure when there is none).
+    void ReleaseDelayed(std::string vfxId, float delay);
+
 private:
     std::string _id;
 };

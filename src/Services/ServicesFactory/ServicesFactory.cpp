@@ -6,6 +6,7 @@
 
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Services/Localization/L2Service/L2LocalizationService.h"
 
 namespace Meta {
 
@@ -14,10 +15,20 @@ namespace {
 using Rows = std::unordered_map<std::type_index,
                                 std::function<Tasks::Task<std::shared_ptr<void>>(Tasks::CancellationToken)>>;
 
-// The served interfaces. The subsystems that implement them add their rows here as they are built.
-Rows& TheRows() {
+Rows& RowStorage() {
     static Rows rows;
     return rows;
+}
+
+// The served interfaces, filled on first use. The subsystems that implement them add their rows to
+// SetDefaultRows as they are built.
+Rows& TheRows() {
+    static bool filled = false;
+    if (!filled) {
+        filled = true;  // before filling: the fill itself sets rows through here
+        ServicesFactory::RestoreDefaultRows();
+    }
+    return RowStorage();
 }
 
 Tasks::Task<std::shared_ptr<void>> Unknown(const std::type_info& type) {
@@ -26,6 +37,12 @@ Tasks::Task<std::shared_ptr<void>> Unknown(const std::type_info& type) {
 }
 
 }  // namespace
+
+void ServicesFactory::RestoreDefaultRows() {
+    RowStorage().clear();
+    SetInitializeStarted<Services::Localization::ILocalizationService,
+                         Services::Localization::L2LocalizationService>();
+}
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {
     TheRows()[std::type_index(type)] = std::move(row);

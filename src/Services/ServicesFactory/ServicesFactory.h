@@ -39,6 +39,8 @@ public:
         RemoveRow(typeid(I));
     }
     static bool Serves(const std::type_info& type);
+    // The table as the built subsystems give it, every row set or removed since then undone (tests).
+    static void RestoreDefaultRows();
 
     // Rows by kind of initialisation, for a class Impl serving I, constructed without arguments.
     // Initialisation none: the user or another part calls Initialize later.

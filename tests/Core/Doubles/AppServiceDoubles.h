@@ -57,13 +57,23 @@ class AnalyticDouble final : public LoggingService<Services::Analytics::IAnalyti
 class LocalizationDouble final : public LoggingService<Services::Localization::ILocalizationService> {
 public:
     using LoggingService::LoggingService;
-    // The texts it knows, by term; other terms have none.
+    Tasks::Task<void> Initialize() override { co_return; }
+    std::string DefaultLanguage() override { return "English"; }
+    std::string Language() override { return language; }
+    const std::vector<std::string>& SupportedLanguages() const override { return supported; }
+    void SetLanguage(const std::string& value) override { language = value; }
+    // The texts it knows, by term; other terms have none (in every language).
     std::optional<std::string> GetTranslation(const std::string& term) override {
         const auto it = terms.find(term);
         if (it == terms.end()) return std::nullopt;
         return it->second;
     }
+    std::optional<std::string> GetTranslation(const std::string& term, const std::string&) override {
+        return GetTranslation(term);
+    }
     std::map<std::string, std::string> terms;
+    std::string language = "English";
+    std::vector<std::string> supported{"English"};
 };
 class LogManagerDouble final : public LoggingService<Services::Logger::ILogManager> {
     using LoggingService::LoggingService;
@@ -78,17 +88,33 @@ class AuthenticationDouble final : public LoggingService<Meta::Authentication::I
     using LoggingService::LoggingService;
 };
 class NetworkManagerDouble final : public LoggingService<Meta::NetworkManager::NetworkManager> {
+public:
     using LoggingService::LoggingService;
+    // Logged as "device settings <language>"; fails when failDeviceSettings is set.
+    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string& language) override {
+        _events->push_back("device settings " + language);
+        if (failDeviceSettings) throw std::runtime_error("device settings failed");
+        co_return;
+    }
+    bool failDeviceSettings = false;
+    // The answer of GetSharedConfigRoot; none: it fails with "config root download failed".
+    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+        _events->push_back("config root");
+        if (!configRoot) throw std::runtime_error("config root download failed");
+        co_return *configRoot;
+    }
+    std::optional<GameShared::Config::SharedConfigRootResult> configRoot;
 };
 
 class GraphicsManagerDouble final : public LoggingService<Core::Graphics::GraphicsManager> {
 public:
     using LoggingService::LoggingService;
     void Refresh(float deltaTime) override { _events->push_back("refresh " + std::to_string(deltaTime)); }
+    void OnGUI() override { _events->push_back("gui"); }
 };
 
-// Fills the factory's rows of the six app services with doubles for the life of the object, and takes
-// them out again afterwards. Each creation is logged when it starts ("create analytics"); a hook runs
+// Fills the factory's rows of the six app services with doubles for the life of the object, and puts
+// the built rows back afterwards. Each creation is logged when it starts ("create analytics"); a hook runs
 // inside each creation before it completes (to wait frames, throw or look at the app).
 class AppServiceRows {
 public:
@@ -102,14 +128,8 @@ public:
         Set<Services::Wallets::IWalletManager, WalletManagerDouble>("wallet");
         Set<Meta::Authentication::IAuthenticationManager, AuthenticationDouble>("authentication");
     }
-    ~AppServiceRows() {
-        Meta::ServicesFactory::RemoveCreation<Services::Analytics::IAnalyticManager>();
-        Meta::ServicesFactory::RemoveCreation<Services::Localization::ILocalizationService>();
-        Meta::ServicesFactory::RemoveCreation<Services::Logger::ILogManager>();
-        Meta::ServicesFactory::RemoveCreation<Meta::ImageManager::IImageManager>();
-        Meta::ServicesFactory::RemoveCreation<Services::Wallets::IWalletManager>();
-        Meta::ServicesFactory::RemoveCreation<Meta::Authentication::IAuthenticationManager>();
-    }
+    // The table goes back to the rows of the services built so far.
+    ~AppServiceRows() { Meta::ServicesFactory::RestoreDefaultRows(); }
     AppServiceRows(const AppServiceRows&) = delete;
     AppServiceRows& operator=(const AppServiceRows&) = delete;
 

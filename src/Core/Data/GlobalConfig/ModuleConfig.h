@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 namespace Core::Data::GlobalConfig {
 
 // Base of every feature's module configuration, an editor-made asset that the global configuration holds
@@ -7,6 +10,15 @@ namespace Core::Data::GlobalConfig {
 class ModuleConfig {
 public:
     virtual ~ModuleConfig() = default;
+
+    // A documentation address for the editor.
+    const std::string& Url() const { return url; }
+    void SetUrl(std::string value) { url = std::move(value); }
+    // Editor button: opens url in the system browser.
+    void OpenURL() const;
+
+private:
+    std::string url;
 };
 
 }  // namespace Core::Data::GlobalConfig

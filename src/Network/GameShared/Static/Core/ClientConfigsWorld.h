@@ -198,6 +198,9 @@ JSON_FIELDS(RivuruvSenseConfig, DefaultGroupConfig, GroupConfigs, GlobalMinDista
 
 // "urls"
 struct UrlsConfig {
+    // The link in the field named name (matched exactly); std::out_of_range for a name that is no field.
+    const std::string& GetAttribute(const std::string& name) const;
+
     std::string Blockchain;
     std::string BlockchainWallet;
     std::string PrivacyPolicy;

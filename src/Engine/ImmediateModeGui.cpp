@@ -1,0 +1,7 @@
+#include "Engine/ImmediateModeGui.h"
+
+namespace Engine {
+
+Event<> ImmediateModeGui::OnGUI;
+
+}  // namespace Engine
