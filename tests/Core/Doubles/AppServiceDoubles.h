@@ -11,7 +11,9 @@
 #include "Core/Graphics/GraphicsManager.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
+#include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
+#include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Services/Logger/ILogManager.h"
@@ -78,7 +80,24 @@ class AuthenticationDouble final : public LoggingService<Meta::Authentication::I
     using LoggingService::LoggingService;
 };
 class NetworkManagerDouble final : public LoggingService<Meta::NetworkManager::NetworkManager> {
+public:
     using LoggingService::LoggingService;
+    Tasks::Task<void> WaitForInternetReach() override { return Tasks::CompletedTask(); }
+    void CancelAwaitedOperations() override {}
+    Tasks::Task<void> SelectFastestHost(bool) override { return Tasks::CompletedTask(); }
+    Tasks::Task<void> TryAuthorizeAsync() override { return Tasks::CompletedTask(); }
+    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
+    Tasks::Task<std::string> Sign(Services::Wallets::WalletService, std::shared_ptr<const Network::Ethereum::EthereumAccount>,
+                                  std::string) override {
+        throw std::logic_error("NetworkManagerDouble does not sign");
+    }
+    void OverrideHost(const std::string&) override {}
+    Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
+        throw std::logic_error("NetworkManagerDouble has no server clock");
+    }
+
+private:
+    Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
 
 class GraphicsManagerDouble final : public LoggingService<Core::Graphics::GraphicsManager> {
