@@ -57,6 +57,7 @@ struct AuthorizeInfo {
     std::string DeviceName;
     bool Accepted = false;
     int Link = 0;
+    int PingsBefore = 0;  // pings that link had sent before it authorised
 };
 
 struct HttpRequestInfo {

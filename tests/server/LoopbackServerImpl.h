@@ -108,6 +108,7 @@ public:
     bool Echo() const { return _echo; }
     std::atomic<bool> Authorized{false};
     std::atomic<bool> Open{false};
+    int Pings = 0;  // I/O thread only
 
 private:
     void DoRead();

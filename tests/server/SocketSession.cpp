@@ -187,6 +187,7 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
         switch (Frames::ReadMessageId(frame)) {
             case MessageId::Ping: {
                 ++PingCount;
+                ++session->Pings;
                 bool answer = AnswerPings;
                 if (PingsToIgnore > 0) {
                     --PingsToIgnore;
@@ -200,7 +201,7 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                 const auto authorize = Wire::Deserialize<AuthorizeWebsocket>(frame);
                 const bool accepted =
                     !RefuseToken && authorize.Cookie && ValidAccess.count(*authorize.Cookie) == 1;
-                Auths.push_back({authorize.Cookie, authorize.DeviceName, accepted, session->Link()});
+                Auths.push_back({authorize.Cookie, authorize.DeviceName, accepted, session->Link(), session->Pings});
                 session->Authorized = accepted;
                 lock.unlock();
                 session->Send(Wire::Serialize(WebsocketAuthorizeResult(accepted)));
