@@ -294,7 +294,12 @@ void WebSocketHandler::DisposeWebSocket() {
 Tasks::Task<void> WebSocketHandler::StartContinuousPing(Tasks::CancellationToken token) {
     Engine::Debug::Log("WebSocketHandler StartContinuousPing");
     while (!token.IsCancellationRequested()) {
-        if (IsReady()) SendPing();
+        try {
+            if (IsReady()) SendPing();
+        } catch (const std::exception& e) {
+            // One failed ping must not end the keep-alive of the link.
+            Engine::Debug::LogError(std::string("WebSocketHandler StartContinuousPing catch exception ") + e.what());
+        }
         co_await Tasks::Delay(std::chrono::milliseconds(PingIntervalInMilliseconds));
     }
 }
