@@ -3,6 +3,7 @@
 // whose authorisation reopens the link, and an account service that records popups.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Tasks/Waits.h"
 
@@ -26,6 +28,7 @@ public:
     Meta::NetworkManager::WebSocketHandler* Handler = nullptr;
     int AuthorizeCount = 0;
     int CancelCount = 0;
+    int SignCount = 0;
     std::vector<Meta::NetworkManager::WebSocketCreateResult> Results;
 
     Tasks::Task<void> WaitForInternetReach() override { co_return; }
@@ -41,9 +44,13 @@ public:
         }
     }
     Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
+    // The account's own key signs; there is no external wallet here.
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService,
-                                  std::shared_ptr<const Network::Ethereum::EthereumAccount>, std::string) override {
-        co_return std::string();
+                                  std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
+                                  std::string message) override {
+        ++SignCount;
+        if (!account) throw std::runtime_error("no unlocked account to sign with");
+        co_return account->SignPersonalMessage(message);
     }
     void OverrideHost(const std::string& newHost) override { _provider->OverrideHost(newHost); }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
