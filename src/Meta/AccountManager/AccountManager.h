@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Core/UI/ViewModel/BaseView.h"
@@ -8,6 +9,10 @@
 #include "Engine/Event.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
+
+namespace Network::Ethereum {
+class EthereumAccount;
+}
 
 namespace Meta::AccountManager {
 
@@ -43,8 +48,36 @@ public:
     // popup is up). Ends early, with OperationCanceledException, when token is cancelled.
     virtual Tasks::Task<bool> CheckAppMinVersionAsync(Tasks::CancellationToken token) = 0;
 
+    // ---- what the session uses ----
+    // The unlocked wallet account; nullptr until unlocked.
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> CurrentAccount() const { return _currentAccount; }
+    void SetAccount(std::shared_ptr<const Network::Ethereum::EthereumAccount> account) {
+        _currentAccount = std::move(account);
+    }
+    bool IsPinForgotten() const { return _isPinForgotten; }
+    void SetIsPinForgotten(bool value) { _isPinForgotten = value; }
+    // Set when the signed-in wallet is not the saved one.
+    bool IsIncorrectWallet() const { return _isIncorrectWallet; }
+    void SetIsIncorrectWallet(bool value) { _isIncorrectWallet = value; }
+    // The PIN that unlocks the stored wallet secret of guest, external-wallet and login-method accounts
+    // (a setting; never logged).
+    const std::string& GuestAccountPin() const { return _guestAccountPin; }
+    void SetGuestAccountPin(std::string pin) { _guestAccountPin = std::move(pin); }
+    // The temporary data of the account flow. This base holds none: no PIN, nothing to decrypt; the
+    // account subsystem overrides them.
+    // The PIN held from the current account flow, if any.
+    virtual std::optional<std::string> TempPin() const { return std::nullopt; }
+    // Decrypts the stored (or held) wallet secret with the PIN and on success makes it CurrentAccount.
+    virtual bool TryDecryptTempAccount(const std::string& pin) { return false; }
+    // Forgets the held PIN (when clearPin), words, key, external wallet and login method.
+    virtual void ClearTempData(bool clearPin) {}
+
 private:
     bool _isInternetErrorShown = false;
+    bool _isPinForgotten = false;
+    bool _isIncorrectWallet = false;
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> _currentAccount;
+    std::string _guestAccountPin = "9426";
 };
 
 }  // namespace Meta::AccountManager

@@ -74,10 +74,19 @@ class ImageManagerDouble final : public LoggingService<Meta::ImageManager::IImag
     using LoggingService::LoggingService;
 };
 class WalletManagerDouble final : public LoggingService<Services::Wallets::IWalletManager> {
+public:
     using LoggingService::LoggingService;
+    Tasks::Task<void> Initialize(Services::Wallets::WalletService) override { return Tasks::CompletedTask(); }
+    void Connect() override {}
+    bool IsConnected() const override { return false; }
+    Tasks::Task<std::string> Sign(std::string) override { throw std::logic_error("WalletManagerDouble does not sign"); }
 };
 class AuthenticationDouble final : public LoggingService<Meta::Authentication::IAuthenticationManager> {
+public:
     using LoggingService::LoggingService;
+    Tasks::Task<Meta::AccountManager::LoginResponse> Login(Meta::AccountManager::LoginMethod) override {
+        throw std::logic_error("AuthenticationDouble does not sign in");
+    }
 };
 class NetworkManagerDouble final : public LoggingService<Meta::NetworkManager::NetworkManager> {
 public:

@@ -136,6 +136,10 @@ public:
                                   std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
                                   std::string message) override {
         signedMessages.push_back(message);
+        if (signer) {
+            auto signing = signer(service, std::move(account), std::move(message));
+            co_return co_await std::move(signing);
+        }
         if (!account) throw std::runtime_error("no account to sign with");
         co_return account->SignPersonalMessage(message);
     }
@@ -161,6 +165,10 @@ public:
     std::vector<std::string> signedMessages;
     std::vector<std::string> overrides;
     std::optional<Wire::DateTime> serverTime;
+    // Where signing goes when set (the session under test).
+    std::function<Tasks::Task<std::string>(Services::Wallets::WalletService,
+                                           std::shared_ptr<const Network::Ethereum::EthereumAccount>, std::string)>
+        signer;
 
 private:
     Meta::NetworkManager::Messages::NetworkMessageManager _messages;
