@@ -136,11 +136,14 @@ TEST_F(HttpsTest, HostRaceKeepsTheFirstHostToAnswer) {
         server.ClearHttpFaults();
         server.AddHttpFault({"/Config/GetCompressedConfigRoot", HostWithPort(slow), 0, 400ms, -1});
         provider->OverrideHost({HostWithPort("127.0.0.1"), HostWithPort("localhost")}, 0);
-        auto race = web->SelectFastestHost(false);
+        // A handler of its own per race, so the probe times seen are this race's.
+        auto racer = std::make_shared<WebRequestHandler>(*manager, provider, nullptr, std::make_shared<NoAnalytics>());
+        auto race = racer->SelectFastestHost(false);
         Await(race);
         EXPECT_EQ(provider->HostUrl(), "https://" + HostWithPort(fast));
-        ASSERT_TRUE(FramesUntil([&] { return web->HostPingResult(HostWithPort(slow)).has_value(); }));
-        EXPECT_LT(*web->HostPingResult(HostWithPort(fast)), *web->HostPingResult(HostWithPort(slow)));
+        ASSERT_TRUE(FramesUntil([&] { return racer->HostPingResult(HostWithPort(slow)).has_value(); }));
+        EXPECT_LT(*racer->HostPingResult(HostWithPort(fast)), *racer->HostPingResult(HostWithPort(slow)));
+        racer->Dispose();
     }
 }
 
