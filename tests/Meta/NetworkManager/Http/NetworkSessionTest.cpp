@@ -106,6 +106,24 @@ TEST_F(NetworkSessionTest, RefusedAccessTokenIsClearedAndTheRefreshedOneConnects
     ExpectNoLineHolds({"ACCESS-OLD", "REFRESH-OLD", "ACCESS-R", "REFRESH-R"});
 }
 
+TEST_F(NetworkSessionTest, RefusedRefreshedTokenClearsBothTokensAfterExactlyOneRefresh) {
+    StoreTokens("ACCESS-OLD", "REFRESH-OLD");
+    link->acceptedTokens = {};
+    auto task = session->TryAuthorizeAsync();
+    Frames(20, 0.1f);
+    EXPECT_EQ(sender->CountTo(std::string(Base) + "/signin/refresh"), 1u);
+    EXPECT_EQ(link->tokensSent, (std::vector<std::string>{"ACCESS-OLD", "ACCESS-R"}));
+    EXPECT_EQ(AccountPrefsManager::AccessToken(), std::nullopt);
+    EXPECT_EQ(AccountPrefsManager::RefreshToken(), std::nullopt);
+    EXPECT_TRUE(log->Contains("NetworkManager TryAutoAuthorizeAsync cleared RefreshToken"));
+    EXPECT_EQ(pinEntry->shown, 1) << "the next step is the PIN path";
+    pinEntry->Enter(std::nullopt);
+    Run(std::move(task));
+    EXPECT_TRUE(log->Contains("NetworkManager TryAuthorizeAsync TryAuthorizeWithPinAsync result False"))
+        << "an abandoned PIN entry ends the attempt";
+    EXPECT_FALSE(session->IsAuthorizing());
+}
+
 TEST_F(NetworkSessionTest, BothTokensRefusedAskForThePinOnceThenSignInWithTheWalletAndConnect) {
     StoreTokens("ACCESS-OLD", "REFRESH-OLD");
     sender->Script(std::string(Base) + "/signin/refresh", {Reply::Status(401)});
