@@ -2,13 +2,9 @@
 // redirect and version queries, the attempts loop and its failure event, the token refresh, the host
 // race and the wallet sign-in whose signature the server recovers.
 
-#include <algorithm>
-#include <cctype>
-
 #include "Integration/ClientFixture.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
 #include "Network/Ethereum/EthereumAccount.h"
-#include "Services/Analytics/IAnalyticManager.h"
 
 namespace IntegrationTests {
 namespace {
@@ -17,16 +13,6 @@ using namespace std::chrono_literals;
 using Meta::AccountManager::AccountPrefsManager;
 using Meta::NetworkManager::WebRequestHandler;
 using Meta::NetworkManager::WebRequestResult;
-
-class NoAnalytics final : public Services::Analytics::IAnalyticManager {
-public:
-    void Dispose() override {}
-};
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 class HttpsTest : public ClientFixture {
 protected:

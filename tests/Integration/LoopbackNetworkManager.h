@@ -1,7 +1,9 @@
 #pragma once
-// The neighbours of the real socket link in integration tests and the socket benchmark: a network manager
-// whose authorisation reopens the link, and an account service that records popups.
+// The neighbours of the real network code in integration tests and the socket benchmark: a network manager
+// whose authorisation reopens the link, an account service that records popups, no analytics.
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "Services/Analytics/IAnalyticManager.h"
 #include "Tasks/Waits.h"
 
 namespace IntegrationTests {
@@ -71,5 +74,17 @@ public:
     void HideNetworkErrorPopup() override {}
     Tasks::Task<bool> CheckAppMinVersionAsync(Tasks::CancellationToken) override { co_return true; }
 };
+
+// Drops every analytics event (the host race reports one).
+class NoAnalytics final : public Services::Analytics::IAnalyticManager {
+public:
+    void Dispose() override {}
+};
+
+// Addresses compare without case.
+inline std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
 
 }  // namespace IntegrationTests

@@ -2,14 +2,10 @@
 // server: stored tokens first, exactly one refresh for a refused access token, a wallet sign-in whose
 // signature the server recovers to the account's address, and one re-authorisation per refused request.
 
-#include <algorithm>
-#include <cctype>
-
 #include "Integration/ClientFixture.h"
 #include "Meta/NetworkManager/NetworkSession.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
 #include "Network/Ethereum/EthereumAccount.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Wallets/WalletService.h"
 
 namespace IntegrationTests {
@@ -19,11 +15,6 @@ using namespace std::chrono_literals;
 using Meta::AccountManager::AccountPrefsManager;
 using Meta::NetworkManager::NetworkSession;
 using Meta::NetworkManager::WebRequestHandler;
-
-class NoAnalytics final : public Services::Analytics::IAnalyticManager {
-public:
-    void Dispose() override {}
-};
 
 // The game-server interface put together as the server API will: session, HTTPS client and link.
 class SessionNetworkManager final : public Meta::NetworkManager::NetworkManager {
@@ -51,11 +42,6 @@ public:
 private:
     Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 class SessionTest : public ClientFixture {
 protected:
