@@ -184,6 +184,11 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(std::shared_ptr<En
 
     while (!Authorized() && client->IsRunning()) co_await Tasks::NextFrame();
 
+    // A restart or a newer open took the link over meanwhile: the state is that link's now.
+    if (client != _webSocketClient) {
+        Engine::Debug::Log("WebSocketHandler Socket don't created");
+        co_return WebSocketCreateResult::NetworkError;
+    }
     const auto authorized = Authorized();
     if (!authorized) {
         Engine::Debug::Log("WebSocketHandler Socket don't created");

@@ -286,3 +286,24 @@ TEST_F(WebSocketLinkTest, AConnectAttemptThatFailsAtOnceTakesAFrame) {
 
 }  // namespace
 }  // namespace NetworkTests
+
+namespace NetworkTests {
+namespace {
+
+TEST_F(WebSocketLinkTest, AnOpenOvertakenByANewerLinkEndsWithoutTouchingIt) {
+    transport.AnswerPings = false;
+    auto stale = handler->CreateWebSocket();  // waits for a pong that never comes
+    Frames(2);
+    transport.AnswerPings = true;
+    auto fresh = handler->CreateWebSocket();
+    ASSERT_TRUE(FramesUntil([&] { return fresh.IsCompleted() && stale.IsCompleted(); }));
+    EXPECT_EQ(fresh.Result(), WebSocketCreateResult::Ok);
+    EXPECT_EQ(stale.Result(), WebSocketCreateResult::NetworkError);
+    EXPECT_TRUE(handler->IsReady());
+    EXPECT_TRUE(transport.Stops.empty());
+    auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "WebSocketHandler StartContinuousPing"), 1);
+}
+
+}  // namespace
+}  // namespace NetworkTests
