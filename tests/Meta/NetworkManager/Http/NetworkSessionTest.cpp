@@ -223,8 +223,13 @@ TEST_F(NetworkSessionTest, SecondAuthorisationWaitsForTheFirstAndSignsNothingIts
     auto first = session->TryAuthorizeAsync();
     auto second = session->TryAuthorizeAsync();
     EXPECT_TRUE(log->Contains("NetworkManager TryAuthorizeAsync is runned"));
+    for (int i = 0; i < 200 && !first.IsCompleted(); ++i) {
+        EXPECT_FALSE(second.IsCompleted()) << "the second call returns only after the first has ended";
+        runtime->Step(0.1f);
+    }
     Run(std::move(first));
     Run(std::move(second));
+    EXPECT_TRUE(link->ready);
     EXPECT_EQ(sender->CountTo(std::string(Base) + "/signin/refresh"), 1u);
     EXPECT_EQ(link->tokensSent.size(), 2u);
 }
