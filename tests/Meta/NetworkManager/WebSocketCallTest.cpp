@@ -11,6 +11,9 @@
 #include "Network/GameShared/Union/Rpc/AcceptIncomingUnionRequest.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
+#include "Network/GameShared/Mail/Message/MailIncomingMessage.h"
+
+#include <thread>
 
 namespace NetworkTests {
 namespace {
@@ -356,6 +359,44 @@ TEST_F(WebSocketCallTest, AnAbandonedAttemptLeavesNoCompressionMarkOrAnswerBehin
     ASSERT_TRUE(again.IsCompleted());
     EXPECT_EQ(NumberIn(again.Result()), 1);
     EXPECT_EQ(Access::StoredAnswers(*handler), 0u);
+}
+
+}  // namespace
+}  // namespace NetworkTests
+
+namespace NetworkTests {
+namespace {
+
+TEST_F(WebSocketCallTest, AnswersAndPushesArrivingOnAnotherThreadReachTheirCallsAndSubscribers) {
+    Connect();
+    transport.AnswerCalls = false;
+    std::vector<Tasks::Task<GetServerTimeResponse>> calls;
+    for (int i = 0; i < 40; ++i) calls.push_back(ServerTime());
+    int mails = 0;
+    manager.NetworkMessageManager().SubscribeOnMessageReceive<GameShared::Mail::Message::MailIncomingMessage>(
+        GameShared::MessageId::MailIncomingMessage, [&](const auto&) { ++mails; });
+    const auto link = Link();
+    std::thread receiver([link] {
+        for (std::int32_t n = 40; n >= 1; --n) {
+            link->Deliver(FakeTransport::Answer(n, TimeOf(n * 3)));
+            link->Deliver(Wire::Serialize(GameShared::Mail::Message::MailIncomingMessage::Create()));
+        }
+    });
+    // Frames without game or clock time passing (no deadline runs out), while the other thread delivers.
+    const auto allDone = [&] {
+        for (const auto& call : calls)
+            if (!call.IsCompleted()) return false;
+        return mails == 40;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!allDone() && std::chrono::steady_clock::now() < end) {
+        Frame(0.0);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const bool done = allDone();
+    receiver.join();
+    ASSERT_TRUE(done);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(NumberIn(calls[i].Result()), (i + 1) * 3);
 }
 
 }  // namespace
