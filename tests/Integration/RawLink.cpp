@@ -61,7 +61,6 @@ HttpAnswer Https(std::uint16_t port, const std::string& caFile, const HttpCall& 
     for (auto it = response.find(http::field::set_cookie); it != response.end() && it->name() == http::field::set_cookie;
          ++it)
         answer.SetCookies.emplace_back(it->value());
-    beast::error_code ec;
     beast::get_lowest_layer(stream).close();
     return answer;
 }

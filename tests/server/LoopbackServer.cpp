@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <stdexcept>
 
 #include "Network/GameShared/Wire/WireCodec.h"
@@ -174,15 +175,20 @@ void LoopbackServer::Stop() {
     Impl& s = *_impl;
     if (!s.Running) return;
     s.Running = false;
-    net::post(s.Io, [&s] {
+    // Close the listener and every link on the I/O thread, then end the loop; what is left is freed
+    // with the context.
+    std::promise<void> closed;
+    net::post(s.Io, [&s, &closed] {
         beast::error_code ec;
         s.Acceptor->close(ec);
-        std::lock_guard lock(s.Mutex);
-        for (auto& weak : s.Sockets)
-            if (auto session = weak.lock()) session->Drop();
+        {
+            std::lock_guard lock(s.Mutex);
+            for (auto& weak : s.Sockets)
+                if (auto session = weak.lock()) session->Drop();
+        }
+        closed.set_value();
     });
-    // Give the closes a moment to go out, then end the loop; what is left is freed with the context.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    closed.get_future().wait_for(std::chrono::seconds(2));
     s.Io.stop();
     s.Thread.join();
     s.Acceptor.reset();

@@ -125,7 +125,9 @@ public:
     int HttpRequestCount(const std::string& path) const;  // path without query
 
     // ---- socket
-    void OnCall(std::string commandName, CallHandler handler);  // replaces an earlier one
+    // Replaces an earlier handler. Handlers run on the server's I/O thread: keep them quick and ask for
+    // lateness with Answer::Delay.
+    void OnCall(std::string commandName, CallHandler handler);
     void SetAnswerPings(bool answer);     // false: pings get no pong
     void IgnoreNextPings(int count);      // the next `count` pings get no pong
     void SetStalled(bool stalled);        // true: every frame on the game socket is read and ignored
