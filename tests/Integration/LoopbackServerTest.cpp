@@ -46,7 +46,7 @@ protected:
     void SetUp() override { server.Start(); }
 
     TestLink::HttpAnswer Get(const std::string& target, const std::string& host = "127.0.0.1") {
-        return TestLink::Https(server.Port(), server.CaFile(), HttpCall{"GET", target}, host);
+        return TestLink::Https(server.Port(), server.CaFile(), HttpCall{"GET", target, {}, {}, {}}, host);
     }
     TestLink::HttpAnswer Post(const std::string& target, const std::string& body, const std::string& cookie = {}) {
         return TestLink::Https(server.Port(), server.CaFile(), HttpCall{"POST", target, body, "application/json", cookie});
@@ -59,7 +59,9 @@ protected:
         socket->Write(Wire::Serialize(GameShared::AuthorizeWebsocket(tokens.Access, "test-device")));
         const auto answer = socket->Read();
         EXPECT_TRUE(answer.has_value());
-        if (answer) EXPECT_TRUE(Wire::Deserialize<GameShared::WebsocketAuthorizeResult>(*answer).Success);
+        if (answer) {
+            EXPECT_TRUE(Wire::Deserialize<GameShared::WebsocketAuthorizeResult>(*answer).Success);
+        }
         return socket;
     }
 
@@ -82,7 +84,7 @@ TEST_F(LoopbackServerTest, TlsVerifiesAgainstItsCaFileForBothLoopbackNames) {
 TEST_F(LoopbackServerTest, TlsFailsForAnotherAuthorityOrAnotherName) {
     LoopbackServer other;
     other.Start();
-    EXPECT_ANY_THROW(TestLink::Https(server.Port(), other.CaFile(), HttpCall{"GET", "/version/androidmin"}));
+    EXPECT_ANY_THROW(TestLink::Https(server.Port(), other.CaFile(), HttpCall{"GET", "/version/androidmin", {}, {}, {}}));
     EXPECT_ANY_THROW(Get("/version/androidmin", "example.com"));
     EXPECT_ANY_THROW(RawSocket(server.Port(), other.CaFile(), LoopbackServer::SocketPath));
 }
