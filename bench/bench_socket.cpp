@@ -81,11 +81,17 @@ Client& TheClient() {
 
 void BM_CallRoundTrip(benchmark::State& state) {
     Client& client = TheClient();
+    std::int64_t frames = 0;
     for (auto _ : state) {
         auto task = client.handler->SendRpc<EmptyRequest, GetServerTimeResponse>(Command, EmptyRequest{});
-        while (!task.IsCompleted()) client.Step();
+        while (!task.IsCompleted()) {
+            client.Step();
+            ++frames;
+        }
         benchmark::DoNotOptimize(task.Result());
     }
+    // How many frames a round trip spans: the cost of one frame bounds how soon an answer is seen.
+    state.counters["frames_per_call"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
 }
 
 void BM_BareEchoRoundTrip(benchmark::State& state) {
