@@ -174,6 +174,7 @@ TEST_P(WebSocketCallDeadlineTest, UsesAnAnswerWithinTenSecondsAndResendsUnderANe
     Frame();
     ASSERT_TRUE(call.IsCompleted());
     EXPECT_EQ(NumberIn(call.Result()), 2);
+    EXPECT_EQ(manager.InternetWaits, 2);  // every attempt waits for the internet first
 }
 
 INSTANTIATE_TEST_SUITE_P(Deadline, WebSocketCallDeadlineTest,
@@ -397,6 +398,56 @@ TEST_F(WebSocketCallTest, AnswersAndPushesArrivingOnAnotherThreadReachTheirCalls
     receiver.join();
     ASSERT_TRUE(done);
     for (int i = 0; i < 40; ++i) EXPECT_EQ(NumberIn(calls[i].Result()), (i + 1) * 3);
+}
+
+}  // namespace
+}  // namespace NetworkTests
+
+namespace NetworkTests {
+namespace {
+
+struct BodyCase {
+    const char* name;
+    std::optional<Bytes> body;  // none: the envelope ends the frame
+    bool decodes;
+};
+
+class WebSocketCallBodyTest : public WebSocketCallTest, public ::testing::WithParamInterface<BodyCase> {};
+
+TEST_P(WebSocketCallBodyTest, AnEmptyAnswerSkipsItsBodyButNotNilOrNone) {
+    const auto& c = GetParam();
+    Connect();
+    transport.OnCall = [&c](const SeenCall& call) {
+        Bytes frame = Wire::Serialize(GameShared::RpcResponse(call.Envelope.CallNumber));
+        if (c.body) frame.insert(frame.end(), c.body->begin(), c.body->end());
+        return std::vector<Bytes>{frame};
+    };
+    auto call = handler->SendRpc<EmptyRequest, EmptyResponse>("DeleteAccountCommand", EmptyRequest{});
+    ASSERT_TRUE(call.IsCompleted());
+    if (c.decodes)
+        EXPECT_NO_THROW((void)call.Result());
+    else
+        EXPECT_THROW((void)call.Result(), Wire::WireDecodeException);
+    EXPECT_EQ(Access::StoredAnswers(*handler), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, WebSocketCallBodyTest,
+                         ::testing::Values(BodyCase{"EmptyArray", Bytes{0x90}, true},
+                                           BodyCase{"Array", Bytes{0x92, 0x01, 0xa1, 0x61}, true},
+                                           BodyCase{"Nil", Bytes{0xc0}, false}, BodyCase{"Missing", std::nullopt, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebSocketCallTest, BytesAfterTheResponseRecordAreIgnored) {
+    Connect();
+    transport.OnCall = [](const SeenCall& call) {
+        Bytes frame = FakeTransport::Answer(call.Envelope.CallNumber, TimeOf(77));
+        frame.insert(frame.end(), {0xff, 0x00, 0xc1});
+        return std::vector<Bytes>{frame};
+    };
+    auto call = ServerTime();
+    ASSERT_TRUE(call.IsCompleted());
+    EXPECT_EQ(NumberIn(call.Result()), 77);
+    EXPECT_EQ(Access::StoredAnswers(*handler), 0u);
 }
 
 }  // namespace
