@@ -5,6 +5,7 @@
 #include <lz4.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "Integration/RawLink.h"
 #include "Network/GameShared/EmptyRequest.h"
@@ -87,6 +88,13 @@ TEST_F(LoopbackServerTest, TlsFailsForAnotherAuthorityOrAnotherName) {
     EXPECT_ANY_THROW(TestLink::Https(server.Port(), other.CaFile(), HttpCall{"GET", "/version/androidmin", {}, {}, {}}));
     EXPECT_ANY_THROW(Get("/version/androidmin", "example.com"));
     EXPECT_ANY_THROW(RawSocket(server.Port(), other.CaFile(), LoopbackServer::SocketPath));
+}
+
+TEST_F(LoopbackServerTest, StartOnAPortInUseFailsAndLeavesNothingBehind) {
+    LoopbackServer second;
+    EXPECT_ANY_THROW(second.Start(server.Port()));
+    ASSERT_FALSE(second.CaFile().empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(second.CaFile()).parent_path()));
 }
 
 // ---- HTTPS routes -------------------------------------------------------------------------------

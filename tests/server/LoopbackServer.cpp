@@ -150,22 +150,29 @@ void LoopbackServer::Start(std::uint16_t port) {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("loopback server: cannot make a temp folder");
     s.Folder = pattern;
     s.CaFile = (std::filesystem::path(s.Folder) / "ca.pem").string();
-    {
+    try {
         std::ofstream out(s.CaFile, std::ios::binary);
         out << certificate.CaPem;
+        out.close();
         if (!out) throw std::runtime_error("loopback server: cannot write " + s.CaFile);
+        s.Tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                          ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+        s.Tls.use_certificate_chain(net::buffer(certificate.CertificatePem));
+        s.Tls.use_private_key(net::buffer(certificate.PrivateKeyPem), ssl::context::pem);
+        s.Acceptor.emplace(s.Io);
+        const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), port);
+        s.Acceptor->open(endpoint.protocol());
+        s.Acceptor->set_option(net::socket_base::reuse_address(true));
+        s.Acceptor->bind(endpoint);
+        s.Acceptor->listen();
+        s.BoundPort = s.Acceptor->local_endpoint().port();
+    } catch (...) {
+        // A port in use, say: nothing of the attempt stays behind.
+        s.Acceptor.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(s.Folder, ec);
+        throw;
     }
-    s.Tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                      ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-    s.Tls.use_certificate_chain(net::buffer(certificate.CertificatePem));
-    s.Tls.use_private_key(net::buffer(certificate.PrivateKeyPem), ssl::context::pem);
-    s.Acceptor.emplace(s.Io);
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), port);
-    s.Acceptor->open(endpoint.protocol());
-    s.Acceptor->set_option(net::socket_base::reuse_address(true));
-    s.Acceptor->bind(endpoint);
-    s.Acceptor->listen();
-    s.BoundPort = s.Acceptor->local_endpoint().port();
     s.Accept();
     s.Running = true;
     s.Thread = std::thread([&s] { s.Io.run(); });
