@@ -120,14 +120,14 @@ TEST_F(HttpsTest, HostRaceKeepsTheFirstHostToAnswer) {
         SCOPED_TRACE(slow);
         const std::string fast = slow == "localhost" ? "127.0.0.1" : "localhost";
         server.ClearHttpFaults();
-        server.AddHttpFault({"/Config/GetCompressedConfigRoot", HostWithPort(slow), 0, 400ms, -1});
+        server.AddHttpFault({"/Config/GetCompressedConfigRoot", HostWithPort(slow), 0, 1500ms, -1});
         provider->OverrideHost({HostWithPort("127.0.0.1"), HostWithPort("localhost")}, 0);
         // A handler of its own per race, so the probe times seen are this race's.
         auto racer = std::make_shared<WebRequestHandler>(*manager, provider, nullptr, std::make_shared<NoAnalytics>());
         auto race = racer->SelectFastestHost(false);
         Await(race);
         EXPECT_EQ(provider->HostUrl(), "https://" + HostWithPort(fast));
-        ASSERT_TRUE(FramesUntil([&] { return racer->HostPingResult(HostWithPort(slow)).has_value(); }));
+        ASSERT_TRUE(FramesUntil([&] { return racer->HostPingResult(HostWithPort(slow)).has_value(); }, 5000));
         EXPECT_LT(*racer->HostPingResult(HostWithPort(fast)), *racer->HostPingResult(HostWithPort(slow)));
         racer->Dispose();
     }

@@ -179,12 +179,13 @@ TEST_F(LoopbackServerTest, HttpFaultsApplyToTheirPathHostAndCount) {
     EXPECT_EQ(Get("/version/androidmin").Status, 200);
 
     const std::string slowHost = "localhost:" + std::to_string(server.Port());
-    server.AddHttpFault({"/Config/GetCompressedConfigRoot", slowHost, 0, 300ms, -1});
-    const auto started = std::chrono::steady_clock::now();
+    server.AddHttpFault({"/Config/GetCompressedConfigRoot", slowHost, 0, 800ms, -1});
+    auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Get("/Config/GetCompressedConfigRoot").Status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 250ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 700ms);  // the other host is not delayed
+    started = std::chrono::steady_clock::now();
     EXPECT_EQ(Get("/Config/GetCompressedConfigRoot", "localhost").Status, 200);
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 800ms);
     EXPECT_EQ(server.HttpRequestCount("/Config/GetCompressedConfigRoot"), 2);
 }
 
