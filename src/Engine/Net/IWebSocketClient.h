@@ -61,8 +61,9 @@ public:
     // Main thread. Closing handshake with the status and reason; completes when the link has ended (at
     // once when it is not running). Never fails.
     virtual Tasks::Task<void> Stop(int status, std::string reason) = 0;
-    // Main thread. Drops the link at once, without a closing handshake, and stops the receive thread; no
-    // event is raised afterwards. Idempotent; the destructor does it too.
+    // Main thread. Drops the link at once, without a closing handshake, and stops the receive thread
+    // (joining it); no event is raised afterwards. Idempotent; the destructor does it too. Never release
+    // the last reference from inside one of the client's own events.
     virtual void Dispose() = 0;
 };
 
