@@ -1,17 +1,21 @@
 // The headless client: the start scene with the application root, driven in real time at the target frame
 // rate until --seconds have passed or SIGINT/SIGTERM asks the application to quit. The engine log goes to
-// stdout.
+// stdout. --host names the game server's address, --ca-file the certificates its TLS links trust (instead
+// of the system's), --data the folder of the persistent data.
 
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Core/App.h"
 #include "Core/RuntimeInitialization/RuntimeInitialization.h"
@@ -22,6 +26,8 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Meta/AccountManager/NetworkDataProvider.h"
+#include "Meta/NetworkManager/TlsSettings.h"
 
 namespace {
 
@@ -70,7 +76,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
 }
 
 void PrintUsage() {
-    std::cerr << "usage: client [--seconds N]\n";
+    std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]\n";
 }
 
 std::optional<double> ParseSeconds(const char* text) {
@@ -80,15 +86,54 @@ std::optional<double> ParseSeconds(const char* text) {
     return value;
 }
 
+// A server address without scheme or path: a host name or IPv4 address, optionally ":" and a port 1-65535.
+bool IsHostAddress(std::string_view text) {
+    const auto colon = text.rfind(':');
+    const std::string_view host = text.substr(0, colon);
+    if (host.empty()) return false;
+    for (char c : host)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    int value = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= 1 && value <= 65535;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::optional<double> seconds;
+    std::string host;
+    std::string caFile;
+    std::string dataPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--seconds" && i + 1 < argc) {
             seconds = ParseSeconds(argv[++i]);
             if (!seconds) {
+                PrintUsage();
+                return 2;
+            }
+        } else if (arg == "--host" && i + 1 < argc) {
+            host = argv[++i];
+            if (!IsHostAddress(host)) {
+                std::cerr << "client: --host wants HOST[:PORT], got \"" << host << "\"\n";
+                return 2;
+            }
+        } else if (arg == "--ca-file" && i + 1 < argc) {
+            caFile = argv[++i];
+            if (!std::filesystem::is_regular_file(caFile)) {
+                std::cerr << "client: --ca-file " << caFile << " is not a readable file\n";
+                return 2;
+            }
+        } else if (arg == "--data" && i + 1 < argc) {
+            dataPath = argv[++i];
+            if (dataPath.empty()) {
                 PrintUsage();
                 return 2;
             }
@@ -104,9 +149,18 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
+    if (!dataPath.empty()) Engine::Application::SetPersistentDataPath(dataPath);
+    if (!caFile.empty()) Meta::NetworkManager::TlsSettings::SetCaFile(caFile);
+
     Engine::Debug::SetDefaultSinkEnabled(false);
     auto sink = std::make_shared<StdoutLogSink>();
     Engine::Debug::AddSink(sink);
+    // The server's address for the game-server interface; its HTTPS and socket links go there.
+    std::shared_ptr<Meta::AccountManager::NetworkDataProvider> serverHost;
+    if (!host.empty()) {
+        serverHost = std::make_shared<Meta::AccountManager::NetworkDataProvider>(std::vector<std::string>{host});
+        Engine::Debug::Log("Client game server " + serverHost->HostUrl());
+    }
     {
         Engine::Runtime runtime;
         RuntimeInitialization::Initialize_SubsystemRegistration();

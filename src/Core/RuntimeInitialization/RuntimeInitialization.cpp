@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Interfaces/IRuntimeInitializable.h"
+#include "Network/GameShared/MessagePackInitializer.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ void RuntimeInitialization::Unregister(Core::Interfaces::IRuntimeInitializable* 
 }
 
 void RuntimeInitialization::Initialize_SubsystemRegistration() {
+    // The serializer's settings go in before the first scene loads and before anything is serialized.
+    GameShared::MessagePackInitializer::Initialize();
     // A reset may register or unregister objects (one destroyed by another's reset unregisters itself);
     // walk a copy, skip what left the registry meanwhile, and empty the registry afterwards.
     const auto snapshot = Initializables();

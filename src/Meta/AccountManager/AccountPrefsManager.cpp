@@ -1,5 +1,7 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
+
+#include <mutex>
 #include <string>
 
 #include "Core/UserPrefs/UserPrefs.h"
@@ -13,6 +15,21 @@ constexpr const char* PreferredLanguageKey = "preferredLanguage";
 std::int64_t& CachedRivuruvId() {
     static std::int64_t id = 0;
     return id;
+}
+
+struct Stored {
+    std::mutex mutex;
+    std::optional<std::string> access;
+    std::optional<std::string> refresh;
+    std::optional<std::string> walletAddress;
+    LoginMethod loginMethod = LoginMethod::None;
+    Services::Wallets::WalletService walletService = Services::Wallets::WalletService::None;
+    bool isGuest = false;
+};
+
+Stored& Tokens() {
+    static Stored stored;
+    return stored;
 }
 
 }  // namespace
@@ -31,6 +48,66 @@ std::int64_t AccountPrefsManager::RivuruvId() {
 
 void AccountPrefsManager::SetRivuruvId(std::int64_t rivuruvId) {
     CachedRivuruvId() = rivuruvId;
+}
+
+std::optional<std::string> AccountPrefsManager::AccessToken() {
+    std::lock_guard lock(Tokens().mutex);
+    return Tokens().access;
+}
+
+void AccountPrefsManager::SetAccessToken(std::optional<std::string> token) {
+    std::lock_guard lock(Tokens().mutex);
+    Tokens().access = std::move(token);
+}
+
+std::optional<std::string> AccountPrefsManager::RefreshToken() {
+    std::lock_guard lock(Tokens().mutex);
+    return Tokens().refresh;
+}
+
+void AccountPrefsManager::SetRefreshToken(std::optional<std::string> token) {
+    std::lock_guard lock(Tokens().mutex);
+    Tokens().refresh = std::move(token);
+}
+
+std::optional<std::string> AccountPrefsManager::WalletAddress() {
+    std::lock_guard lock(Tokens().mutex);
+    return Tokens().walletAddress;
+}
+
+void AccountPrefsManager::SetWalletAddress(std::optional<std::string> address) {
+    std::lock_guard lock(Tokens().mutex);
+    Tokens().walletAddress = std::move(address);
+}
+
+Meta::AccountManager::LoginMethod AccountPrefsManager::LoginMethod() {
+    std::lock_guard lock(Tokens().mutex);
+    return Tokens().loginMethod;
+}
+
+void AccountPrefsManager::SetLoginMethod(Meta::AccountManager::LoginMethod method) {
+    std::lock_guard lock(Tokens().mutex);
+    Tokens().loginMethod = method;
+}
+
+Services::Wallets::WalletService AccountPrefsManager::WalletService() {
+    std::lock_guard lock(Tokens().mutex);
+    return Tokens().walletService;
+}
+
+void AccountPrefsManager::SetWalletService(Services::Wallets::WalletService service) {
+    std::lock_guard lock(Tokens().mutex);
+    Tokens().walletService = service;
+}
+
+bool AccountPrefsManager::IsGuestAccount() {
+    std::lock_guard lock(Tokens().mutex);
+    return Tokens().isGuest;
+}
+
+void AccountPrefsManager::SetIsGuestAccount(bool isGuest) {
+    std::lock_guard lock(Tokens().mutex);
+    Tokens().isGuest = isGuest;
 }
 
 }  // namespace Meta::AccountManager

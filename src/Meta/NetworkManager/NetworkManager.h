@@ -1,12 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Core/IDisposable.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
+#include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Tasks/Task.h"
 
+namespace Network::Ethereum {
+class EthereumAccount;
+}
+namespace Services::Wallets {
+enum class WalletService;
+}
+
 namespace Meta::NetworkManager {
+
+namespace Messages {
+class NetworkMessageManager;
+}
 
 // The game-server interface (App::NetworkManager()). The server API subsystem builds it out; App only
 // disposes it, after the app services: Dispose cancels the operations still awaited and closes the
@@ -23,6 +36,29 @@ public:
     // again, otherwise it is downloaded (IsSuccessful false without data when every attempt failed).
     // Exceptions reach the caller.
     virtual Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() = 0;
+    // ---- what the socket link uses (main thread) ----
+    // Completes at once while the device reports internet reachability; otherwise shows the no-internet
+    // popup and completes when reachability is back. No cancellation.
+    virtual Tasks::Task<void> WaitForInternetReach() = 0;
+    // Cancels a pending reconnection and a pending authorisation of the session. Never fails.
+    virtual void CancelAwaitedOperations() = 0;
+    // Races the configured hosts and makes the fastest the selected one.
+    virtual Tasks::Task<void> SelectFastestHost(bool sendAnalitics) = 0;
+    // Signs in as needed and opens the socket link; afterwards IsReady tells whether it is authorised.
+    virtual Tasks::Task<void> TryAuthorizeAsync() = 0;
+    // The push subscription point: made once, never replaced, outlives every reconnection.
+    virtual Messages::NetworkMessageManager& NetworkMessageManager() = 0;
+
+    // ---- what the HTTPS client and the server clock use (main thread) ----
+    // The signature text of message: with WalletService::None the account's own key signs (fails
+    // without an account); otherwise the external wallet signs.
+    virtual Tasks::Task<std::string> Sign(Services::Wallets::WalletService service,
+                                          std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
+                                          std::string message) = 0;
+    // Makes newHost (an address with or without "https://") the selected host of the provider.
+    virtual void OverrideHost(const std::string& newHost) = 0;
+    // Asks the server for its clock.
+    virtual Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() = 0;
 };
 
 }  // namespace Meta::NetworkManager

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Services/Wallets/WalletService.h"
+#include "Tasks/Task.h"
 
 namespace Services::Wallets {
 
 // The link to an external crypto wallet; fifth of the six app services. Implemented by the wallet
 // subsystem (WalletManager).
-class IWalletManager : public Core::Patterns::Factory::IFactoryProduct, public Core::IDisposable {};
+class IWalletManager : public Core::Patterns::Factory::IFactoryProduct, public Core::IDisposable {
+public:
+    // Switches to the wallet service (disconnecting a different previous one) and initialises it.
+    virtual Tasks::Task<void> Initialize(WalletService service) = 0;
+    // Opens the wallet connection unless an account is connected; throws "WalletManager service not
+    // initialized" without a service.
+    virtual void Connect() = 0;
+    virtual bool IsConnected() const = 0;
+    // The connected wallet's signature text of the message.
+    virtual Tasks::Task<std::string> Sign(std::string message) = 0;
+};
 
 }  // namespace Services::Wallets

@@ -11,7 +11,9 @@
 #include "Core/Graphics/GraphicsManager.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
+#include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
+#include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Services/Logger/ILogManager.h"
@@ -82,10 +84,19 @@ class ImageManagerDouble final : public LoggingService<Meta::ImageManager::IImag
     using LoggingService::LoggingService;
 };
 class WalletManagerDouble final : public LoggingService<Services::Wallets::IWalletManager> {
+public:
     using LoggingService::LoggingService;
+    Tasks::Task<void> Initialize(Services::Wallets::WalletService) override { return Tasks::CompletedTask(); }
+    void Connect() override {}
+    bool IsConnected() const override { return false; }
+    Tasks::Task<std::string> Sign(std::string) override { throw std::logic_error("WalletManagerDouble does not sign"); }
 };
 class AuthenticationDouble final : public LoggingService<Meta::Authentication::IAuthenticationManager> {
+public:
     using LoggingService::LoggingService;
+    Tasks::Task<Meta::AccountManager::LoginResponse> Login(Meta::AccountManager::LoginMethod) override {
+        throw std::logic_error("AuthenticationDouble does not sign in");
+    }
 };
 class NetworkManagerDouble final : public LoggingService<Meta::NetworkManager::NetworkManager> {
 public:
@@ -104,6 +115,23 @@ public:
         co_return *configRoot;
     }
     std::optional<GameShared::Config::SharedConfigRootResult> configRoot;
+
+    Tasks::Task<void> WaitForInternetReach() override { return Tasks::CompletedTask(); }
+    void CancelAwaitedOperations() override {}
+    Tasks::Task<void> SelectFastestHost(bool) override { return Tasks::CompletedTask(); }
+    Tasks::Task<void> TryAuthorizeAsync() override { return Tasks::CompletedTask(); }
+    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
+    Tasks::Task<std::string> Sign(Services::Wallets::WalletService, std::shared_ptr<const Network::Ethereum::EthereumAccount>,
+                                  std::string) override {
+        throw std::logic_error("NetworkManagerDouble does not sign");
+    }
+    void OverrideHost(const std::string&) override {}
+    Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
+        throw std::logic_error("NetworkManagerDouble has no server clock");
+    }
+
+private:
+    Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
 
 class GraphicsManagerDouble final : public LoggingService<Core::Graphics::GraphicsManager> {

@@ -1,0 +1,336 @@
+// The platform WebSocket client on Boost.Beast: one connection object that owns the stream, its read
+// buffer, the strand it runs on and a write queue with one write in flight. Its io_context runs on the
+// client's own thread (the receive thread); every handler is bound with shared_from_this() and begins by
+// looking at the error code.
+
+#include <atomic>
+#include <charconv>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "Engine/Net/IWebSocketClient.h"
+#include "Engine/Net/Tls.h"
+#include "Tasks/TaskCompletionSource.h"
+
+namespace Engine::Net {
+
+std::string ToString(DisconnectionType type) {
+    switch (type) {
+        case DisconnectionType::Exit: return "Exit";
+        case DisconnectionType::Lost: return "Lost";
+        case DisconnectionType::ByServer: return "ByServer";
+        case DisconnectionType::Error: return "Error";
+        case DisconnectionType::ByUser: return "ByUser";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Stream = websocket::stream<asio::ssl::stream<beast::tcp_stream>>;
+
+constexpr auto ConnectTimeout = std::chrono::seconds(30);
+
+struct WebSocketAddress {
+    std::string host;
+    std::string port;
+    std::string target;
+};
+
+// "wss://host[:port][/path]"; an IPv6 host is written in brackets.
+WebSocketAddress ParseAddress(const std::string& url) {
+    constexpr std::string_view scheme = "wss://";
+    if (url.rfind(scheme, 0) != 0) throw std::invalid_argument("WebSocketClient: not a wss:// address: " + url);
+    const std::string rest = url.substr(scheme.size());
+    const auto slash = rest.find('/');
+    const std::string authority = rest.substr(0, slash);
+    WebSocketAddress address;
+    address.target = slash == std::string::npos ? "/" : rest.substr(slash);
+    std::string portText;
+    if (!authority.empty() && authority.front() == '[') {
+        const auto close = authority.find(']');
+        if (close == std::string::npos) throw std::invalid_argument("WebSocketClient: bad host in " + url);
+        address.host = authority.substr(1, close - 1);
+        if (close + 1 < authority.size()) {
+            if (authority[close + 1] != ':') throw std::invalid_argument("WebSocketClient: bad host in " + url);
+            portText = authority.substr(close + 2);
+        }
+    } else {
+        const auto colon = authority.find(':');
+        address.host = authority.substr(0, colon);
+        if (colon != std::string::npos) portText = authority.substr(colon + 1);
+    }
+    if (address.host.empty()) throw std::invalid_argument("WebSocketClient: no host in " + url);
+    if (portText.empty()) {
+        address.port = "443";
+    } else {
+        unsigned port = 0;
+        const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+        if (error != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535)
+            throw std::invalid_argument("WebSocketClient: bad port in " + url);
+        address.port = portText;
+    }
+    return address;
+}
+
+class Client;
+
+// One link. Lives on the client's thread; every member after construction is touched on its strand.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(asio::io_context& io, asio::ssl::context& tls, WebSocketAddress address, Client& owner)
+        : _strand(asio::make_strand(io)), _resolver(_strand), _ws(_strand, tls), _address(std::move(address)),
+          _owner(owner) {}
+
+    void Open() {
+        asio::post(_strand, [self = shared_from_this()] { self->Resolve(); });
+    }
+    void Write(std::shared_ptr<const std::vector<std::uint8_t>> message) {
+        asio::post(_strand, [self = shared_from_this(), message = std::move(message)] {
+            if (!self->_open || self->_closing) return;
+            self->_writes.push_back(message);
+            if (self->_writes.size() == 1) self->WriteNext();
+        });
+    }
+    void Close(int status, std::string reason) {
+        asio::post(_strand, [self = shared_from_this(), status, reason = std::move(reason)] {
+            self->_stopRequested = true;
+            if (!self->_open || self->_closing) return;
+            self->_closing = true;
+            websocket::close_reason why(static_cast<websocket::close_code>(status), reason);
+            self->_ws.async_close(why, [self](beast::error_code error) {
+                // The pending read ends the link (with "closed" once the server answers the close).
+                if (error) self->Abort();
+            });
+        });
+    }
+    void Drop() {
+        asio::post(_strand, [self = shared_from_this()] {
+            self->_dropped = true;
+            self->Abort();
+        });
+    }
+
+private:
+    void Abort() {
+        beast::error_code ignored;
+        _resolver.cancel();
+        beast::get_lowest_layer(_ws).socket().close(ignored);
+    }
+
+    void Resolve() {
+        if (_dropped) return;
+        _resolver.async_resolve(_address.host, _address.port,
+                                [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type results) {
+                                    if (error) return self->Failed("resolve", error);
+                                    self->Connect(results);
+                                });
+    }
+    void Connect(const tcp::resolver::results_type& results) {
+        if (_dropped) return Failed("connect", asio::error::operation_aborted);
+        beast::get_lowest_layer(_ws).expires_after(ConnectTimeout);
+        beast::get_lowest_layer(_ws).async_connect(
+            results, [self = shared_from_this()](beast::error_code error, const tcp::endpoint&) {
+                if (error) return self->Failed("connect", error);
+                self->TlsHandshake();
+            });
+    }
+    void TlsHandshake() {
+        try {
+            SetPeerHost(_ws.next_layer(), _address.host);
+        } catch (const std::exception& e) {
+            return FailedWith(e.what());
+        }
+        _ws.next_layer().async_handshake(asio::ssl::stream_base::client,
+                                         [self = shared_from_this()](beast::error_code error) {
+                                             if (error) return self->Failed("TLS handshake", error);
+                                             self->Upgrade();
+                                         });
+    }
+    void Upgrade() {
+        beast::get_lowest_layer(_ws).expires_never();
+        _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        _ws.binary(true);
+        const std::string host =
+            _address.port == "443" ? _address.host : _address.host + ":" + _address.port;
+        _ws.async_handshake(host, _address.target, [self = shared_from_this()](beast::error_code error) {
+            if (error) return self->Failed("WebSocket upgrade", error);
+            self->Opened();
+        });
+    }
+    void Opened();
+    void Failed(const char* step, beast::error_code error) { FailedWith(std::string(step) + ": " + error.message()); }
+    void FailedWith(const std::string& what);
+    void ReadNext() {
+        _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return self->Ended(error);
+            self->Received();
+            self->ReadNext();
+        });
+    }
+    void Received();
+    void Ended(beast::error_code error);
+    void WriteNext() {
+        _ws.async_write(asio::buffer(*_writes.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) {
+                // The read fails too and reports the loss; what is queued goes with the link.
+                self->_writes.clear();
+                self->Abort();
+                return;
+            }
+            self->_writes.pop_front();
+            if (!self->_writes.empty()) self->WriteNext();
+        });
+    }
+
+    asio::strand<asio::io_context::executor_type> _strand;
+    tcp::resolver _resolver;
+    Stream _ws;
+    beast::flat_buffer _buffer;
+    std::deque<std::shared_ptr<const std::vector<std::uint8_t>>> _writes;
+    WebSocketAddress _address;
+    Client& _owner;
+    bool _open = false;
+    bool _closing = false;
+    bool _stopRequested = false;
+    bool _dropped = false;
+};
+
+class Client final : public IWebSocketClient {
+public:
+    Client(WebSocketAddress address, std::string caFile)
+        : _tls(asio::ssl::context::tls_client), _work(asio::make_work_guard(_io)) {
+        ConfigureClientContext(_tls, caFile);
+        _connection = std::make_shared<Connection>(_io, _tls, std::move(address), *this);
+        _thread = std::thread([this] { _io.run(); });
+    }
+    ~Client() override { Dispose(); }
+
+    Tasks::Task<void> Start() override {
+        if (_started.exchange(true)) throw std::logic_error("WebSocketClient Start: already started");
+        _connection->Open();
+        co_await _opened.Task();
+    }
+    bool IsStarted() const override { return _started.load(); }
+    bool IsRunning() const override { return _running.load(); }
+    void Send(std::vector<std::uint8_t> message) override {
+        if (!_running.load()) return;
+        _connection->Write(std::make_shared<const std::vector<std::uint8_t>>(std::move(message)));
+    }
+    Tasks::Task<void> Stop(int status, std::string reason) override {
+        if (_running.load() && !_disposed.load()) {
+            _connection->Close(status, std::move(reason));
+            co_await _ended.Task();
+        }
+    }
+    void Dispose() override {
+        if (_disposed.exchange(true)) return;
+        _connection->Drop();
+        _work.reset();
+        if (_thread.joinable()) {
+            // Released from inside one of its own events: the thread ends by itself once the link is gone.
+            if (_thread.get_id() == std::this_thread::get_id())
+                _thread.detach();
+            else
+                _thread.join();
+        }
+        _running = false;
+        _opened.TrySetResult();
+        _ended.TrySetResult();
+    }
+
+    // ---- from the connection (client thread) ----
+    void OnOpened() {
+        _running = true;
+        _opened.TrySetResult();
+    }
+    void OnMessage(std::span<const std::uint8_t> bytes) {
+        if (!_disposed.load()) MessageReceived.Invoke(bytes);
+    }
+    void OnEnded(DisconnectionInfo info) {
+        _running = false;
+        if (!_disposed.load()) DisconnectionHappened.Invoke(info);
+        _opened.TrySetResult();
+        _ended.TrySetResult();
+    }
+
+private:
+    asio::io_context _io;
+    asio::ssl::context _tls;
+    asio::executor_work_guard<asio::io_context::executor_type> _work;
+    std::shared_ptr<Connection> _connection;
+    std::thread _thread;
+    std::atomic<bool> _started{false};
+    std::atomic<bool> _running{false};
+    std::atomic<bool> _disposed{false};
+    Tasks::TaskCompletionSource<> _opened;
+    Tasks::TaskCompletionSource<> _ended;
+};
+
+void Connection::Opened() {
+    _open = true;
+    _owner.OnOpened();
+    ReadNext();
+}
+
+void Connection::FailedWith(const std::string& what) {
+    _owner.OnEnded(DisconnectionInfo{_dropped ? DisconnectionType::Exit : DisconnectionType::Error, what, {}, 0});
+}
+
+void Connection::Received() {
+    const auto data = _buffer.cdata();
+    _owner.OnMessage(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data.data()), data.size()));
+    _buffer.consume(_buffer.size());
+}
+
+void Connection::Ended(beast::error_code error) {
+    _open = false;
+    _writes.clear();
+    DisconnectionInfo info;
+    const auto& reason = _ws.reason();
+    info.CloseReason = std::string(reason.reason.data(), reason.reason.size());
+    info.CloseStatus = static_cast<int>(reason.code);
+    if (_dropped) {
+        info.Type = DisconnectionType::Exit;
+    } else if (_stopRequested) {
+        info.Type = DisconnectionType::ByUser;
+    } else if (error == websocket::error::closed) {
+        info.Type = DisconnectionType::ByServer;
+    } else {
+        info.Type = DisconnectionType::Lost;
+        info.Exception = error.message();
+    }
+    Abort();
+    _owner.OnEnded(std::move(info));
+}
+
+}  // namespace
+
+std::shared_ptr<IWebSocketClient> MakeWebSocketClient(std::string url, std::string caFile) {
+    return std::make_shared<Client>(ParseAddress(url), std::move(caFile));
+}
+
+}  // namespace Engine::Net

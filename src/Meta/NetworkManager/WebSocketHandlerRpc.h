@@ -1,0 +1,67 @@
+#pragma once
+
+// The bodies of WebSocketHandler's call: include where SendRpc is instantiated (the server API's command
+// execution, tests). Pulls in the wire codec (msgpack): never from a widely included header.
+
+#include <exception>
+#include <span>
+#include <vector>
+
+#include "Engine/Clock.h"
+#include "Meta/NetworkManager/NetworkManager.h"
+#include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/GameShared/Frames.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Scheduler.h"
+#include "Tasks/Waits.h"
+
+namespace Meta::NetworkManager {
+
+template <class TRequest, class TResponse>
+Tasks::Task<TResponse> WebSocketHandler::SendRpc(std::string command, TRequest request) {
+    while (true) {
+        const auto attemptFrame = Tasks::Scheduler::Main().Now().frameCount;
+        co_await _networkManager.WaitForInternetReach();
+        while (!IsReady()) co_await Tasks::NextFrame();
+        const std::int32_t currentCallNumber = TakeCallNumber();
+        co_await SendSingleRpc(command, request, currentCallNumber);
+        if (_rpcResponses.Contains(currentCallNumber)) co_return ProcessResponse<TResponse>(currentCallNumber);
+        AbandonCallNumber(currentCallNumber);
+        // An attempt that failed without waiting (a send that threw) lets a frame pass before the next.
+        if (Tasks::Scheduler::Main().Now().frameCount == attemptFrame) co_await Tasks::NextFrame();
+    }
+}
+
+template <class TRequest>
+Tasks::Task<void> WebSocketHandler::SendSingleRpc(const std::string& command, const TRequest& request,
+                                                  std::int32_t currentCallNumber) {
+    try {
+        _requestBuffer.clear();
+        const GameShared::RpcRequest envelope = GameShared::Frames::MakeRequest(command, currentCallNumber);
+        if (envelope.UseCompression) _compressedRequests.push_back(currentCallNumber);
+        Wire::SerializeTo(_requestBuffer, envelope);
+        Wire::SerializeTo(_requestBuffer, request);
+        Send(std::vector<std::uint8_t>(_requestBuffer.begin(), _requestBuffer.end()));
+        const auto deadline = Engine::Clock::MonotonicNow() + CallTimeout;
+        while (!_rpcResponses.Contains(currentCallNumber)) {
+            if (deadline < Engine::Clock::MonotonicNow()) co_return;
+            co_await Tasks::NextFrame();
+        }
+    } catch (const Tasks::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        LogSendFailure(error);
+    }
+}
+
+template <class TResponse>
+TResponse WebSocketHandler::ProcessResponse(std::int32_t currentCallNumber) {
+    const RpcResponseStore::Frame frame = _rpcResponses.TryGet(currentCallNumber);
+    // Taken whatever the answer holds: an error, a body that cannot be decoded or a good one.
+    const bool compressed = TakeCompressionMark(currentCallNumber);
+    _rpcResponses.Remove(currentCallNumber);
+    const std::span<const std::uint8_t> bytes = frame ? std::span<const std::uint8_t>(*frame) : std::span<const std::uint8_t>();
+    return GameShared::Frames::ReadAnswer<TResponse>(bytes, compressed);
+}
+
+}  // namespace Meta::NetworkManager

@@ -1,0 +1,176 @@
+// The HTTPS routes of the double: sign-in and refresh with their cookies, the configuration root, the
+// version and redirect queries, and scripted faults in front of them.
+
+#include <nlohmann/json.hpp>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "server/LoopbackServerImpl.h"
+#include "server/WalletSignature.h"
+
+namespace TestServer {
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string QueryValue(const std::string& target, const std::string& name) {
+    const auto question = target.find('?');
+    if (question == std::string::npos) return {};
+    std::string query = target.substr(question + 1);
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        const auto end = std::min(query.find('&', start), query.size());
+        const std::string pair = query.substr(start, end - start);
+        const auto equals = pair.find('=');
+        if (equals != std::string::npos && pair.substr(0, equals) == name) return pair.substr(equals + 1);
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string CookieValue(const std::string& header, const std::string& name) {
+    const std::string key = name + "=";
+    std::size_t at = 0;
+    while ((at = header.find(key, at)) != std::string::npos) {
+        if (at == 0 || header[at - 1] == ' ' || header[at - 1] == ';') {
+            const auto start = at + key.size();
+            return header.substr(start, header.find(';', start) - start);
+        }
+        at += key.size();
+    }
+    return {};
+}
+
+std::string RandomHex(std::size_t bytes) {
+    std::vector<unsigned char> data(bytes);
+    RAND_bytes(data.data(), static_cast<int>(data.size()));
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : data) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+HttpReply Status(int status, std::string body = {}) {
+    HttpReply reply;
+    reply.Status = status;
+    reply.Body = std::move(body);
+    return reply;
+}
+
+// A successful sign-in or refresh: both tokens as cookies, the signed-in address as the body.
+HttpReply SignedIn(const Tokens& tokens, const std::string& address) {
+    HttpReply reply;
+    reply.SetCookies = {".AspNetCore.Access=" + tokens.Access + "; path=/; secure; samesite=lax; httponly",
+                        ".AspNetCore.Refresh=" + tokens.Refresh + "; path=/; secure; samesite=lax; httponly"};
+    reply.Body = address;
+    return reply;
+}
+
+}  // namespace
+
+HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
+    const std::string path = request.Target.substr(0, request.Target.find('?'));
+    std::unique_lock lock(Mutex);
+
+    std::chrono::milliseconds delay{0};
+    for (auto& fault : Faults) {
+        if (fault.Times == 0 || fault.Path != path || (!fault.Host.empty() && fault.Host != request.Host)) continue;
+        if (fault.Times > 0) --fault.Times;
+        delay = fault.Delay;
+        if (fault.Status != 0) {
+            HttpReply reply = Status(fault.Status);
+            reply.Delay = delay;
+            request.Status = reply.Status;
+            return reply;
+        }
+        break;
+    }
+
+    auto answerAddress = [&](const std::string& signedIn) { return AnswerAddress ? *AnswerAddress : signedIn; };
+    HttpReply reply;
+    if (path == "/signin/anonymously" && request.Method == "GET") {
+        if (QueryValue(request.Target, "id").empty()) {
+            reply = Status(400, "missing id");
+        } else {
+            ++SignInCount;
+            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress));
+        }
+    } else if (path == "/signin/firebase" && request.Method == "POST") {
+        nlohmann::json token = nlohmann::json::parse(request.Body, nullptr, false);
+        if (!token.is_string() || token.get<std::string>().empty()) {
+            reply = Status(400, "expected the provider token as a JSON string");
+        } else {
+            ++SignInCount;
+            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress));
+        }
+    } else if (path == "/signin/getsignmessage" && request.Method == "GET") {
+        const std::string address = QueryValue(request.Target, "address");
+        if (address.empty()) {
+            reply = Status(400, "missing address");
+        } else {
+            std::string message = "Sign in to Rivuruv with " + address + ", nonce " + RandomHex(8);
+            Challenges[Lower(address)] = message;
+            reply = Status(200, std::move(message));
+        }
+    } else if (path == "/signin/json" && request.Method == "POST") {
+        nlohmann::json body = nlohmann::json::parse(request.Body, nullptr, false);
+        const bool wellFormed = body.is_object() && body.contains("SignedMessage") && body.contains("Address") &&
+                                body["SignedMessage"].is_string() && body["Address"].is_string();
+        if (!wellFormed) {
+            reply = Status(400, "expected {\"SignedMessage\":...,\"Address\":...}");
+        } else {
+            const std::string address = Lower(body["Address"].get<std::string>());
+            const auto challenge = Challenges.find(address);
+            if (challenge == Challenges.end()) {
+                reply = Status(401, "no challenge for this address");
+            } else {
+                LastRecoveredAddress =
+                    RecoverPersonalSignAddress(challenge->second, body["SignedMessage"].get<std::string>());
+                if (LastRecoveredAddress && *LastRecoveredAddress == address) {
+                    Challenges.erase(challenge);
+                    ++SignInCount;
+                    reply = SignedIn(IssueTokensLocked(), answerAddress(*LastRecoveredAddress));
+                } else {
+                    reply = Status(401, "signature does not match the address");
+                }
+            }
+        }
+    } else if (path == "/signin/refresh" && request.Method == "POST") {
+        ++RefreshCount;
+        const std::string token = CookieValue(request.Cookie, ".AspNetCore.Refresh");
+        if (!token.empty() && ValidRefresh.erase(token) == 1) {
+            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress));
+        } else {
+            reply = Status(401);
+        }
+    } else if (path == "/Config/GetCompressedConfigRoot" && request.Method == "GET") {
+        reply.Body.assign(ConfigRoot.begin(), ConfigRoot.end());
+        reply.ContentType = "application/octet-stream";
+    } else if (path == "/Version/GetServerRedirect" && request.Method == "GET") {
+        if (RedirectHost) {
+            reply.Body = nlohmann::json{{"Host", *RedirectHost}, {"Author", RedirectAuthor}}.dump();
+            reply.ContentType = "application/json";
+        } else {
+            reply = Status(404);
+        }
+    } else if (path.rfind("/version/", 0) == 0 && request.Method == "GET") {
+        const auto version = MinVersions.find(path.substr(9));
+        reply = version == MinVersions.end() ? Status(404) : Status(200, version->second);
+    } else {
+        reply = Status(404);
+    }
+    reply.Delay = delay;
+    request.Status = reply.Status;
+    return reply;
+}
+
+}  // namespace TestServer

@@ -1,0 +1,153 @@
+#pragma once
+// A small game server on 127.0.0.1 for tests and local runs: HTTPS routes and the game WebSocket on one
+// ephemeral port, over TLS with a certificate made for the run. Calls are answered by scripted handlers;
+// faults (dropped links, stalls, refused tokens, late, doubled, garbled or stray answers) are asked for
+// by the test. Every member is safe to call from any thread; the server runs on its own I/O thread.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Network/GameShared/RpcErrorCode.h"
+
+namespace TestServer {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// How a successful answer's body travels.
+enum class BodyForm {
+    Plain,
+    Lz4Block,   // extension 99 (left plain under 64 bytes, as every writer of that form does)
+    Lz4Chunks,  // array of extension 98 with the chunk lengths, then one LZ4 block per chunk
+};
+
+// What the double sends back for one call. Build with Reply/Fail (ScriptedAnswers.h) or by hand.
+struct Answer {
+    std::optional<Bytes> Body;  // the plain serialized response record
+    BodyForm Form = BodyForm::Plain;
+    std::size_t ChunkSize = 32;  // plain bytes per chunk of the chunked form
+    std::optional<GameShared::RpcErrorCode> ErrorCode;  // set: an error answer, no body
+    std::optional<std::string> ErrorMessage;
+
+    std::chrono::milliseconds Delay{0};                // answer late
+    std::optional<Bytes> SecondBody;                   // answer twice: this body follows under the same number
+    std::optional<std::int32_t> StrayNumberFirst;      // first an answer under a number nobody waits for
+    bool GarbageBody = false;   // a good envelope, then bytes that are no record
+    bool GarbageFrame = false;  // a frame that is no MessagePack at all
+    bool NoAnswer = false;      // swallow the call
+    bool DropLink = false;      // close the link instead of answering
+};
+
+struct CallInfo {
+    std::string CommandName;
+    std::int32_t CallNumber = 0;
+    bool UseCompression = false;
+    Bytes Request;  // the request record's bytes as they came
+    int Link = 0;   // which connection (1, 2, ... in accept order)
+};
+
+using CallHandler = std::function<Answer(const CallInfo&)>;
+
+struct AuthorizeInfo {
+    std::optional<std::string> Cookie;
+    std::string DeviceName;
+    bool Accepted = false;
+    int Link = 0;
+    int PingsBefore = 0;  // pings that link had sent before it authorised
+};
+
+struct HttpRequestInfo {
+    std::string Method;
+    std::string Target;  // path and query
+    std::string Host;    // the Host header
+    std::string Cookie;
+    std::string ContentType;
+    std::string Body;
+    int Status = 0;  // what the double answered
+};
+
+// A scripted HTTP fault on one path (query ignored), optionally only for one Host header value.
+struct HttpFault {
+    std::string Path;
+    std::string Host;  // empty: any host
+    int Status = 0;    // 0: answer normally (after Delay)
+    std::chrono::milliseconds Delay{0};
+    int Times = -1;    // how many requests it applies to; -1: all
+};
+
+struct Tokens {
+    std::string Access;
+    std::string Refresh;
+};
+
+class LoopbackServer {
+public:
+    // The paths of the game socket and of the plain echo socket (benchmarks compare against it).
+    static constexpr const char* SocketPath = "/websocket/connect";
+    static constexpr const char* EchoPath = "/websocket/echo";
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Makes the certificate, writes the CA file to a fresh temp folder and listens on 127.0.0.1 with
+    // `port` (0: ephemeral). Throws when it cannot. Stop closes every link and removes the folder.
+    void Start(std::uint16_t port = 0);
+    void Stop();
+    std::uint16_t Port() const;
+    std::string Address() const;  // "127.0.0.1:<port>"
+    std::string CaFile() const;
+
+    // ---- accounts and tokens
+    Tokens IssueTokens();                    // a valid pair, as a sign-in would give
+    void RevokeAccessTokens();               // every access token issued so far is refused
+    void RevokeRefreshTokens();              // every refresh token issued so far is refused
+    void SetRefuseToken(bool refuse);        // the socket refuses every authorisation
+    void SetWalletAddress(std::string address);  // body of device and social sign-ins
+    void SetAnswerAddress(std::optional<std::string> address);  // overrides the body of every sign-in
+    int RefreshCount() const;                // "/signin/refresh" requests
+    int SignInCount() const;                 // successful sign-ins of any kind (refresh excluded)
+    std::optional<std::string> LastRecoveredAddress() const;  // of the last "/signin/json"
+
+    // ---- HTTP
+    void SetConfigRoot(Bytes body);
+    Bytes ConfigRoot() const;
+    void SetMinVersion(std::string key, std::string version);
+    void SetRedirect(std::optional<std::string> host, std::string author = {});
+    void AddHttpFault(HttpFault fault);
+    void ClearHttpFaults();
+    std::vector<HttpRequestInfo> HttpRequests() const;
+    int HttpRequestCount(const std::string& path) const;  // path without query
+
+    // ---- socket
+    // Replaces an earlier handler. Handlers run on the server's I/O thread: keep them quick and ask for
+    // lateness with Answer::Delay.
+    void OnCall(std::string commandName, CallHandler handler);
+    void SetAnswerPings(bool answer);     // false: pings get no pong
+    void IgnoreNextPings(int count);      // the next `count` pings get no pong
+    void SetStalled(bool stalled);        // true: every frame on the game socket is read and ignored
+    void DropLinks();                     // closes every game socket's TCP connection without a close frame
+    int Push(Bytes frame);                // to every authorised link; returns how many links got it
+    int PingCount() const;
+    int LinkCount() const;                // game-socket connections accepted so far
+    int OpenLinkCount() const;            // game-socket connections open now
+    std::vector<AuthorizeInfo> Authorizations() const;
+    std::vector<CallInfo> Calls() const;
+    int BadFrameCount() const;            // frames the double could not read
+
+    // Polls `done` every few milliseconds until it holds or `timeout` passes; returns its last value.
+    static bool WaitUntil(const std::function<bool()>& done,
+                          std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace TestServer

@@ -1,0 +1,145 @@
+#pragma once
+// Inside the loopback server: its state and the two kinds of connection. Beast and Asio live here and
+// in the server's .cpp files only.
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "server/LoopbackServer.h"
+
+namespace TestServer {
+
+namespace net = boost::asio;
+namespace ssl = boost::asio::ssl;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using tcp = boost::asio::ip::tcp;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+class SocketSession;
+
+// What a route answers.
+struct HttpReply {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "text/plain; charset=utf-8";
+    std::vector<std::string> SetCookies;
+    std::chrono::milliseconds Delay{0};
+};
+
+// The body of an answer frame in the scripted form (plain, one LZ4 block, or LZ4 chunks).
+Bytes EncodeBody(const Bytes& plain, BodyForm form, std::size_t chunkSize);
+// The whole answer frame for `callNumber` with `body` (the first or the second body of the answer).
+Bytes BuildAnswerFrame(std::int32_t callNumber, const Answer& answer, const Bytes* body);
+
+struct LoopbackServer::Impl {
+    ssl::context Tls{ssl::context::tls_server};
+    std::string Folder;
+    std::string CaFile;
+    std::uint16_t BoundPort = 0;
+    bool Running = false;
+    std::thread Thread;
+
+    mutable std::mutex Mutex;
+    // accounts
+    std::set<std::string> ValidAccess;
+    std::set<std::string> ValidRefresh;
+    int TokenCounter = 0;
+    bool RefuseToken = false;
+    std::string WalletAddress = "0x000000000000000000000000000000000000a11c";
+    std::optional<std::string> AnswerAddress;
+    int RefreshCount = 0;
+    int SignInCount = 0;
+    std::optional<std::string> LastRecoveredAddress;
+    std::map<std::string, std::string> Challenges;  // lower-case address -> message to sign
+    // HTTP
+    Bytes ConfigRoot;
+    std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
+    std::optional<std::string> RedirectHost;
+    std::string RedirectAuthor;
+    std::vector<HttpFault> Faults;
+    std::vector<HttpRequestInfo> HttpLog;
+    // socket
+    std::map<std::string, CallHandler> Handlers;
+    bool AnswerPings = true;
+    int PingsToIgnore = 0;
+    bool Stalled = false;
+    int PingCount = 0;
+    int LinkCount = 0;
+    int BadFrames = 0;
+    std::vector<AuthorizeInfo> Auths;
+    std::vector<CallInfo> CallLog;
+    std::vector<std::weak_ptr<SocketSession>> Sockets;
+
+    // Destroyed first (reverse order): the acceptor, then the I/O context with every pending handler
+    // and the sessions they hold, while the state above still exists.
+    net::io_context Io{1};
+    std::optional<tcp::acceptor> Acceptor;
+
+    Tokens IssueTokensLocked();
+    HttpReply Route(HttpRequestInfo& request);  // HttpRoutes.cpp; fills request.Status
+    void Accept();
+    // SocketSession.cpp: one received game-socket frame.
+    void HandleFrame(const std::shared_ptr<SocketSession>& session, Bytes frame);
+};
+
+class SocketSession : public std::enable_shared_from_this<SocketSession> {
+public:
+    SocketSession(TlsStream&& stream, LoopbackServer::Impl* server, bool echo, int link);
+    void Run(http::request<http::string_body> request);
+    void Send(Bytes frame);  // I/O thread only
+    void SendLater(Bytes frame, std::chrono::milliseconds delay);
+    void Drop();  // I/O thread only
+    int Link() const { return _link; }
+    bool Echo() const { return _echo; }
+    std::atomic<bool> Authorized{false};
+    std::atomic<bool> Open{false};
+    int Pings = 0;  // I/O thread only
+
+private:
+    void DoRead();
+    void OnRead(beast::error_code ec, std::size_t bytes);
+    void DoWrite();
+
+    websocket::stream<TlsStream> _ws;
+    beast::flat_buffer _buffer;
+    std::deque<Bytes> _queue;
+    LoopbackServer::Impl* _server;
+    bool _echo;
+    int _link;
+};
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket&& socket, LoopbackServer::Impl* server);
+    void Run();
+
+private:
+    void DoRead();
+    void OnRead(beast::error_code ec, std::size_t bytes);
+    void Answer(HttpReply reply);
+    void Close();
+
+    TlsStream _stream;
+    beast::flat_buffer _buffer;
+    http::request<http::string_body> _request;
+    std::shared_ptr<http::response<http::string_body>> _response;
+    std::shared_ptr<net::steady_timer> _timer;
+    LoopbackServer::Impl* _server;
+};
+
+}  // namespace TestServer
