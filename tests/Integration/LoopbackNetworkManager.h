@@ -56,6 +56,12 @@ public:
         co_return account->SignPersonalMessage(message);
     }
     void OverrideHost(const std::string& newHost) override { _provider->OverrideHost(newHost); }
+    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
+        throw std::logic_error("this double sends no device settings");
+    }
+    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+        throw std::logic_error("this double downloads no configuration root");
+    }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
         co_return GameShared::User::Rpc::GetServerTimeResponse{};
     }

@@ -12,7 +12,7 @@ void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     OnInternetErrorShown.Invoke(true);
     auto ui = Core::App::UIManager();
     if (!ui) throw std::logic_error("AccountManager ShowNetworkErrorPopup: there is no UIManager");
-    ui->ViewShow<NetworkErrorPopupView>(ConnectionErrorPopupId,
+    ui->ViewShow<NetworkErrorPopupView, NetworkErrorPopupViewModel>(ConnectionErrorPopupId,
                                         std::make_shared<NetworkErrorPopupViewModel>(key, false));
 }
 

@@ -17,14 +17,19 @@ class EthereumAccount;
 namespace Meta::AccountManager {
 
 // What the network-error popup shows: a localization term (IsTextLocalized false) or final text.
-class NetworkErrorPopupViewModel : public Core::UI::ViewModel::BaseViewModel {
+class NetworkErrorPopupViewModel : public Core::UI::ViewModel::BaseViewModel<> {
 public:
     NetworkErrorPopupViewModel(std::string text, bool isTextLocalized)
         : Text(std::move(text)), IsTextLocalized(isTextLocalized) {}
     std::string Text;
     bool IsTextLocalized;
 };
-using NetworkErrorPopupView = Core::UI::ViewModel::BaseView<NetworkErrorPopupViewModel>;
+// Stands in for the message popup of the UI framework until the account screens exist.
+class NetworkErrorPopupView
+    : public Core::UI::ViewModel::BaseView<NetworkErrorPopupView, NetworkErrorPopupViewModel> {
+public:
+    void Draw(const std::shared_ptr<NetworkErrorPopupViewModel>&) override {}
+};
 
 // The account service (App::AccountManager()). The account subsystem builds it out; the members here
 // are what the server connection uses. Main thread.

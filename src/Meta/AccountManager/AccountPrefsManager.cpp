@@ -1,6 +1,5 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
-
 #include <mutex>
 #include <string>
 

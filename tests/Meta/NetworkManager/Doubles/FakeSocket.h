@@ -3,6 +3,7 @@
 // a scripted server behind it, and the neighbours WebSocketHandler talks to (network manager, host
 // provider, account service). Frames are delivered on the calling thread, as the receive thread would.
 
+#include <stdexcept>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -236,6 +237,12 @@ public:
         co_return std::string();
     }
     void OverrideHost(const std::string&) override {}
+    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
+        throw std::logic_error("this double sends no device settings");
+    }
+    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+        throw std::logic_error("this double downloads no configuration root");
+    }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
         co_return GameShared::User::Rpc::GetServerTimeResponse{};
     }

@@ -154,6 +154,12 @@ public:
         }
         provider->OverrideHost(newHost);
     }
+    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
+        throw std::logic_error("this double sends no device settings");
+    }
+    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+        throw std::logic_error("this double downloads no configuration root");
+    }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
         if (!serverTime) throw std::runtime_error("server time unavailable");
         co_return GameShared::User::Rpc::GetServerTimeResponse{*serverTime};
