@@ -1,10 +1,11 @@
 // Round trip of one small call over loopback TLS WebSocket through the client's call path
 // (WebSocketHandler::SendRpc on the stepped frame loop, the loopback server answering), against a bare
 // Beast TLS WebSocket client sending the same call frame to the same server's echo socket. Prints the
-// ratio of the two medians at the end.
+// ratio of the two medians at the end, and again from paired measurements (one of each in turn).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -125,6 +126,37 @@ BENCHMARK(BM_BareEchoRoundTrip)->UseRealTime()->Repetitions(10)->ReportAggregate
 BENCHMARK(BM_BareCallRoundTrip)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CallRoundTrip)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
 
+// One echo and one call, back to back, many times: both medians come from the same stretch of time, so a
+// machine whose load drifts moves them together.
+struct Paired {
+    double CallMedianNs = 0;
+    double EchoMedianNs = 0;
+};
+
+Paired MeasurePaired(int pairs) {
+    auto& server = Server();
+    Client& client = TheClient();
+    TestLink::RawSocket echo(server.Port(), server.CaFile(), TestServer::LoopbackServer::EchoPath);
+    const auto frame = GameShared::Frames::WriteCall(Command, 7, EmptyRequest{});
+    std::vector<double> calls, echoes;
+    for (int i = 0; i < pairs; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        echo.Write(frame);
+        if (!echo.Read()) throw std::runtime_error("echo lost");
+        echoes.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+        auto task = client.handler->SendRpc<EmptyRequest, GetServerTimeResponse>(Command, EmptyRequest{});
+        while (!task.IsCompleted()) client.Step();
+        (void)task.Result();
+        calls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+    }
+    auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    return {median(calls), median(echoes)};
+}
+
 // The console report, plus the medians kept for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -152,5 +184,8 @@ int main(int argc, char** argv) {
     const auto echo = reporter.Medians.find("BM_BareEchoRoundTrip");
     if (call != reporter.Medians.end() && echo != reporter.Medians.end() && echo->second > 0)
         std::printf("call round trip / bare echo round trip (medians): %.3f\n", call->second / echo->second);
+    const Paired paired = MeasurePaired(5000);
+    std::printf("paired, 5000 of each: call %.1f us, bare echo %.1f us, call / bare echo %.3f\n",
+                paired.CallMedianNs / 1000, paired.EchoMedianNs / 1000, paired.CallMedianNs / paired.EchoMedianNs);
     return 0;
 }
