@@ -79,7 +79,6 @@ class ByteSink {
 public:
     explicit ByteSink(std::vector<std::uint8_t>& out) : _out(&out) {}
     static ByteSink Buffered(std::vector<std::uint8_t>& out) { return ByteSink(out, true); }
-    ByteSink(ByteSink&& other) noexcept : _out(other._out), _buffered(other._buffered) { other.Flush(); }
     ByteSink(const ByteSink&) = delete;
     ByteSink& operator=(const ByteSink&) = delete;
     ~ByteSink() { Flush(); }
