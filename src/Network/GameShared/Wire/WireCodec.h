@@ -261,7 +261,13 @@ struct Codec<Guid> {
 template <>
 struct Codec<DateTime> {
     static void Write(Packer& p, DateTime v) { Detail::WriteDateTime(p, v); }
-    static void Read(Reader& r, DateTime& out) { out = Detail::ReadDateTime(r); }
+    static void Read(Reader& r, DateTime& out) {
+        if (std::uint32_t seconds = 0; r.TryReadTimestamp32(seconds)) {
+            out = DateTime{std::chrono::seconds{seconds}};
+            return;
+        }
+        out = Detail::ReadDateTime(r);
+    }
 };
 
 template <>

@@ -145,6 +145,15 @@ public:
         return {Take(n), n};
     }
 
+    // The 32-bit timestamp (whole seconds since 1970), the common form of an instant; false, with
+    // nothing consumed, for any other value.
+    WIRE_HOT bool TryReadTimestamp32(std::uint32_t& seconds) {
+        if (_end - _p < 6 || _p[0] != 0xd6 || _p[1] != 0xff) return false;
+        seconds = (std::uint32_t{_p[2]} << 24) | (std::uint32_t{_p[3]} << 16) | (std::uint32_t{_p[4]} << 8) | _p[5];
+        _p += 6;
+        return true;
+    }
+
     struct Ext {
         std::int8_t Type;
         const std::uint8_t* Data;
