@@ -492,3 +492,24 @@ TEST(WireNullableTest, NilEmptyAndFilledStayApartBothWays) {
     EXPECT_EQ(DecodeError([] { Read<Nullables>("91 01"); }), "expected str, got positive integer (at Nullables[0])");
     EXPECT_EQ(DecodeError([] { Read<Nullables>("92 C0 91 C0"); }), "expected integer, got nil (at Nullables[1])");
 }
+
+// The writer gathers small writes in blocks: output across and beyond a block stays in order.
+TEST(WireRecordTest, LongOutputKeepsEveryByteInOrder) {
+    Gapped longText{5, std::string(3000, 'x')};
+    std::vector<std::uint8_t> expected = Hex("93 05 C0 DA 0B B8");
+    expected.insert(expected.end(), 3000, 'x');
+    EXPECT_EQ(Wire::Serialize(longText), expected);
+
+    std::vector<Inner> many;
+    std::vector<std::uint8_t> manyBytes = Hex("DC 07 D0");
+    for (int i = 0; i < 2000; ++i) {
+        many.push_back(Inner{i % 100});
+        manyBytes.insert(manyBytes.end(), {0x91, static_cast<std::uint8_t>(i % 100)});
+    }
+    EXPECT_EQ(Wire::Serialize(many), manyBytes);
+    std::vector<std::uint8_t> appended = {0xAA};
+    Wire::SerializeTo(appended, many);
+    EXPECT_EQ(appended.size(), manyBytes.size() + 1);
+    EXPECT_TRUE(std::equal(manyBytes.begin(), manyBytes.end(), appended.begin() + 1));
+    EXPECT_EQ(Wire::Deserialize<std::vector<Inner>>(manyBytes), many);
+}

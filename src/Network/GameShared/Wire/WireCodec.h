@@ -79,7 +79,6 @@ class ByteSink {
 public:
     explicit ByteSink(std::vector<std::uint8_t>& out) : _out(&out) {}
     static ByteSink Buffered(std::vector<std::uint8_t>& out) { return ByteSink(out, true); }
-    ByteSink(ByteSink&& other) noexcept : _out(other._out), _buffered(other._buffered) { other.Flush(); }
     ByteSink(const ByteSink&) = delete;
     ByteSink& operator=(const ByteSink&) = delete;
     ~ByteSink() { Flush(); }
@@ -262,7 +261,13 @@ struct Codec<Guid> {
 template <>
 struct Codec<DateTime> {
     static void Write(Packer& p, DateTime v) { Detail::WriteDateTime(p, v); }
-    static void Read(Reader& r, DateTime& out) { out = Detail::ReadDateTime(r); }
+    static void Read(Reader& r, DateTime& out) {
+        if (std::uint32_t seconds = 0; r.TryReadTimestamp32(seconds)) {
+            out = DateTime{std::chrono::seconds{seconds}};
+            return;
+        }
+        out = Detail::ReadDateTime(r);
+    }
 };
 
 template <>

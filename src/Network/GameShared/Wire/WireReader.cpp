@@ -60,30 +60,13 @@ void Reader::ReadWideInteger(bool& negative, std::uint64_t& u, std::int64_t& i) 
     }
 }
 
-double Reader::ReadNumber() {
-    const std::uint8_t b = Peek();
-    if (b == 0xca) {
-        ++_p;
-        const auto bits = static_cast<std::uint32_t>(LoadBig(Take(4), 4));
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return static_cast<double>(f);
-    }
-    if (b == 0xcb) {
-        ++_p;
-        const std::uint64_t bits = LoadBig(Take(8), 8);
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    }
-    if (b < 0x80 || b >= 0xe0 || (b >= 0xcc && b <= 0xd3)) {
-        bool negative = false;
-        std::uint64_t u = 0;
-        std::int64_t i = 0;
-        ReadWideInteger(negative, u, i);
-        return negative ? static_cast<double>(i) : static_cast<double>(u);
-    }
-    WrongType("number");
+double Reader::ReadIntegerAsNumber() {
+    if (!NextIsInteger()) WrongType("number");
+    bool negative = false;
+    std::uint64_t u = 0;
+    std::int64_t i = 0;
+    ReadWideInteger(negative, u, i);
+    return negative ? static_cast<double>(i) : static_cast<double>(u);
 }
 
 bool Reader::NextIsExt() const {

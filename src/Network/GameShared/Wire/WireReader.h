@@ -10,6 +10,7 @@
 //     pointer) is charged against a memory budget before it is allocated.
 // No msgpack here; included by the codec only.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -114,7 +115,12 @@ public:
     void ReadWideInteger(bool& negative, std::uint64_t& u, std::int64_t& i);
 
     // Any number, as a double (float 32 widened exactly).
-    double ReadNumber();
+    WIRE_HOT double ReadNumber() {
+        const std::uint8_t b = Peek();
+        if (b == 0xca) return static_cast<double>(ReadFloat<float, std::uint32_t>());
+        if (b == 0xcb) return ReadFloat<double, std::uint64_t>();
+        return ReadIntegerAsNumber();
+    }
 
     WIRE_HOT std::string_view ReadStr() {
         const std::uint8_t b = Peek();
@@ -137,6 +143,15 @@ public:
         ++_p;
         const std::uint32_t n = Length(b == 0xc4 ? 1 : b == 0xc5 ? 2 : 4);
         return {Take(n), n};
+    }
+
+    // The 32-bit timestamp (whole seconds since 1970), the common form of an instant; false, with
+    // nothing consumed, for any other value.
+    WIRE_HOT bool TryReadTimestamp32(std::uint32_t& seconds) {
+        if (_end - _p < 6 || _p[0] != 0xd6 || _p[1] != 0xff) return false;
+        seconds = (std::uint32_t{_p[2]} << 24) | (std::uint32_t{_p[3]} << 16) | (std::uint32_t{_p[4]} << 8) | _p[5];
+        _p += 6;
+        return true;
     }
 
     struct Ext {
@@ -205,6 +220,21 @@ private:
         _elementsLeft -= static_cast<std::size_t>(elements);
         if (count != 0 && ++_depth > MaxNestingDepth) NestingTooDeep();
     }
+    // The float 32 or float 64 whose type byte is next: big-endian bits.
+    template <class F, class Bits>
+    WIRE_HOT F ReadFloat() {
+        ++_p;
+        Bits bits;
+        std::memcpy(&bits, Take(sizeof bits), sizeof bits);
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (sizeof bits == 4)
+                bits = __builtin_bswap32(bits);
+            else
+                bits = __builtin_bswap64(bits);
+        }
+        return std::bit_cast<F>(bits);
+    }
+    double ReadIntegerAsNumber();
     [[noreturn]] static void OutOfRange(std::uint64_t value, const char* target);
     [[noreturn]] static void OutOfRangeSigned(std::int64_t value, const char* target);
     [[noreturn]] static void NestingTooDeep();

@@ -18,7 +18,8 @@
 namespace Wire {
 
 // Every failure to read wire bytes (truncation, wrong type, number out of range, bad lengths,
-// bad compressed data, too deep nesting) ends in this exception; nothing else escapes a read.
+// bad compressed data, too deep nesting, the memory budget, an allocation failure) ends in this
+// exception; nothing else escapes a read.
 // The message names where it happened, innermost record first: "Invalid Guid Size. (at Foo[2] < Bar[0])".
 class WireDecodeException : public std::runtime_error {
 public:
