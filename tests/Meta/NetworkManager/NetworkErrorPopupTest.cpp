@@ -6,9 +6,9 @@
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
-#include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace NetworkTests {
@@ -16,19 +16,6 @@ namespace {
 
 using Meta::AccountManager::NetworkErrorPopupView;
 using Meta::AccountManager::NetworkErrorPopupViewModel;
-
-// Makes the popup's object for its id and nothing else.
-class PopupAssets final : public Core::Data::AssetsManager::AssetsManager {
-public:
-    Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent) override {
-        ++created;
-        if (id != "ConnectionErrorPopup") return nullptr;
-        auto* object = Engine::GameObject::Create(id, parent);
-        object->AddComponent<NetworkErrorPopupView>();
-        return object;
-    }
-    int created = 0;
-};
 
 class AccountWithoutVersionCheck final : public Meta::AccountManager::AccountManager {
 public:
@@ -38,6 +25,7 @@ public:
 class NetworkErrorPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        assets->RegisterElement<NetworkErrorPopupView>("ConnectionErrorPopup");
         Core::App::SetAssetsManager(assets);
         Core::App::SetUIManager(std::make_shared<UI::uGUIManager::UIManager>());
     }
@@ -47,7 +35,8 @@ protected:
     }
 
     Engine::Runtime runtime;
-    std::shared_ptr<PopupAssets> assets = std::make_shared<PopupAssets>();
+    UITests::UITestCanvas canvas;
+    std::shared_ptr<UITests::PrefabAssets> assets = std::make_shared<UITests::PrefabAssets>();
     AccountWithoutVersionCheck account;
 };
 
@@ -69,7 +58,11 @@ TEST_F(NetworkErrorPopupTest, ShowsTheConnectionPopupWithItsTermThroughTheScreen
     EXPECT_FALSE(account.IsInternetErrorShown());
     account.HideNetworkErrorPopup();  // not shown: nothing more
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
-    EXPECT_EQ(assets->created, 1);
+
+    // A second loss shows the same popup object again.
+    account.ShowNetworkErrorPopup("account/no_connection_to_server");
+    EXPECT_EQ(Core::App::UIManager()->GetUiElement<NetworkErrorPopupView>("ConnectionErrorPopup", false), view);
+    EXPECT_TRUE(view->IsVisible());
 }
 
 TEST_F(NetworkErrorPopupTest, WithoutAScreenManagerShowingFails) {
