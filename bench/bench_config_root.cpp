@@ -70,7 +70,7 @@ void RawLoad(const Bytes& bytes, std::vector<char>& plain) {
 void Load(const GameShared::Config::SharedConfigRootResult& result, GameShared::Static::Statics& statics) {
     SharedConfigRoot root;
     if (!result.TryParseConfig(root)) throw std::runtime_error("root did not parse");
-    statics.Initialize(root);
+    statics.Initialize(std::move(root));
 }
 
 template <class Op>
@@ -100,6 +100,21 @@ void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
         opNs = std::min(opNs, BestNanoseconds(op, 2));
         baseNs = std::min(baseNs, BestNanoseconds(baseline, 2));
     }
+    // The two halves apart: decode only, and building the registry from a decoded root.
+    SharedConfigRoot decoded;
+    auto parse = [&] {
+        SharedConfigRoot root;
+        result.TryParseConfig(root);
+        benchmark::DoNotOptimize(root);
+    };
+    result.TryParseConfig(decoded);
+    auto build = [&] { statics.Initialize(decoded); };
+    double parseNs = 1e300;
+    double buildNs = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        parseNs = std::min(parseNs, BestNanoseconds(parse, 2));
+        buildNs = std::min(buildNs, BestNanoseconds(build, 2));
+    }
     for (auto _ : state) op();
     std::size_t records = 0;
     const auto& r = statics.ConfigRoot();
@@ -109,6 +124,8 @@ void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
     state.counters["x_lz4_unpack"] = opNs / baseNs;
     state.counters["baseline_ms"] = baseNs / 1e6;
     state.counters["load_ms"] = opNs / 1e6;
+    state.counters["decode_ms"] = parseNs / 1e6;
+    state.counters["registry_ms"] = buildNs / 1e6;
     state.counters["records_sampled"] = static_cast<double>(records);
     state.counters["compressed_kb"] = static_cast<double>(bytes.size()) / 1024.0;
     state.counters["plain_kb"] = static_cast<double>(plain.size()) / 1024.0;

@@ -157,11 +157,9 @@ TEST(CheckedInConfigRootTest, HoldsEveryClientConfigurationKeyAsJson) {
                           "movement_speed",
                           "daily_checkin"};
     for (const char* key : keys) {
-        EXPECT_NE(statics.TryGet<Core::ClientConfigStatic>(key), nullptr) << key;
-        const auto& configs = statics.ConfigRoot().ClientConfigs;
-        const auto it = std::find_if(configs.begin(), configs.end(), [&](const auto& c) { return c.StaticId == key; });
-        ASSERT_NE(it, configs.end()) << key;
-        EXPECT_TRUE(nlohmann::json::parse(it->JsonData).is_object()) << key;
+        const auto config = statics.TryGet<Core::ClientConfigStatic>(key);
+        ASSERT_NE(config, nullptr) << key;
+        EXPECT_TRUE(nlohmann::json::parse(config->JsonData()).is_object()) << key;
     }
     EXPECT_EQ(statics.GetAll<Core::ClientConfigStatic>().size(), std::size(keys));
 }
