@@ -92,9 +92,10 @@ TEST(CheckedInConfigRootTest, FillsEveryCollectionAndItsReferencesResolve) {
     EXPECT_EQ(std::count(filled.begin(), filled.end(), false), 0);
 
     // Every placed actor names a record of its kind; every quest's location exists.
-    for (const auto& location : statics.GetAll<Loc::LocationStatic>()) {
-        for (const auto& actor : location->Config().Data.Actors) {
-            SCOPED_TRACE(location->StaticId + "/" + actor.GameId);
+    ASSERT_EQ(statics.GetAll<Loc::LocationStatic>().size(), root.Locations.size());
+    for (const auto& location : root.Locations) {
+        for (const auto& actor : location.Data.Actors) {
+            SCOPED_TRACE(location.StaticId + "/" + actor.GameId);
             switch (actor.ActorType) {
                 case ActorType::Victim:
                     EXPECT_NE(statics.CreateRef<Loc::VictimStatic>(actor.StaticId).Value(), nullptr);
@@ -117,8 +118,9 @@ TEST(CheckedInConfigRootTest, FillsEveryCollectionAndItsReferencesResolve) {
             }
         }
     }
-    for (const auto& quest : statics.GetAll<Loc::QuestStatic>())
-        EXPECT_TRUE(statics.Contains<Loc::LocationStatic>(quest->Config().LocationId)) << quest->StaticId;
+    ASSERT_EQ(statics.GetAll<Loc::QuestStatic>().size(), root.Quests.size());
+    for (const auto& quest : root.Quests)
+        EXPECT_TRUE(statics.Contains<Loc::LocationStatic>(quest.LocationId)) << quest.StaticId;
 }
 
 TEST(CheckedInConfigRootTest, HoldsEveryClientConfigurationKeyAsJson) {

@@ -28,7 +28,7 @@ SharedConfigRootResult Downloaded(Bytes bytes) {
 }
 
 ConfigRootBuilder SmallWorld() {
-    GameShared::Config::SkillConfig fang;
+    auto fang = ConfigRootFixtures::WithEmptyLists(GameShared::Config::SkillConfig{});
     fang.StaticId = "fang";
     fang.Level = 2;
     ConfigRootBuilder builder;
@@ -54,8 +54,9 @@ TEST(SharedConfigRootTest, PlainAndCompressedBodiesDecodeAndFillTheRegistry) {
         Statics statics;
         statics.Initialize(root);
         EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), 2u);
-        EXPECT_EQ(statics.Get<Core::SkillStatic>(GameShared::Config::SkillId("fang", 2))->Config().Level, 2);
-        EXPECT_EQ(statics.Get<Core::CommonStatic>()->Config().AndroidMinVersion, "1.2.3");
+        EXPECT_TRUE(statics.Contains<Core::SkillStatic>(GameShared::Config::SkillId("fang", 2)));
+        EXPECT_EQ(root.Common.AndroidMinVersion, "1.2.3");
+        EXPECT_NE(statics.Get<Core::CommonStatic>(), nullptr);
     }
     EXPECT_LT(builder.Compressed().size(), builder.Plain().size() + 16);
 }
@@ -84,7 +85,7 @@ TEST(SharedConfigRootTest, GapsAreNilAndLongerOrShorterRootsDecode) {
     EXPECT_EQ(Encoded(root), plain);
 
     // One slot: the rest keeps its empty value.
-    GameShared::Config::CurrencyConfig gold;
+    auto gold = ConfigRootFixtures::WithEmptyLists(GameShared::Config::CurrencyConfig{});
     gold.StaticId = "gold";
     Bytes shorter = {0x91, 0x91};
     const Bytes goldBytes = Wire::Serialize(gold);
