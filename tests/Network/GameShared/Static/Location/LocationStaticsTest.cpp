@@ -252,6 +252,7 @@ TEST(QuestStaticTest, AFactoryFailureFailsInitialize) {
     auto actions = std::make_shared<QuestFactoryDoubles::RecordingActionFactory>();
     actions->failWith = "no such action";
     Statics statics;
+    statics.Initialize(SharedConfigRoot{});
     EXPECT_EQ(MessageOf([&] { statics.Initialize(root, actions, nullptr); }), "no such action");
     EXPECT_FALSE(statics.Contains<QuestStatic>("q1"));
 }
