@@ -241,3 +241,56 @@ TEST(QuestFactoriesTest, OneFactoryServesManyCalls) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
+#include "Network/GameShared/Static/ConfigRootJson.h"
+#include "Network/GameShared/Static/Location/QuestStatic.h"
+#include "Network/GameShared/Static/Statics.h"
+
+namespace {
+
+using GameShared::Static::Statics;
+using GameShared::Static::Location::QuestStatic;
+
+TEST(QuestFactoriesTest, TheCheckedInWorldBuildsWithTheClientFactories) {
+    const auto path = ConfigRootJson::FindInCheckout("assets/config/config_root.json").parent_path() /
+                      "config_root.msgpack.lz4";
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    GameShared::Config::SharedConfigRoot root;
+    ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
+    ASSERT_FALSE(root.Quests.empty());
+
+    Statics statics;
+    statics.Initialize(root, std::make_shared<QuestActionFactory>(), std::make_shared<QuestConditionFactory>());
+    for (const auto& config : root.Quests) {
+        const auto quest = statics.Get<QuestStatic>(config.StaticId);
+        EXPECT_EQ(quest->QuestCondition != nullptr, config.QuestCondition.has_value()) << config.StaticId;
+        if (quest->QuestCondition)
+            EXPECT_NE(dynamic_cast<const LocationQuestCondition*>(quest->QuestCondition.get()), nullptr);
+        ASSERT_EQ(quest->CompleteActions.size(), config.CompleteActions.size()) << config.StaticId;
+        for (const auto& action : quest->CompleteActions)
+            EXPECT_NE(dynamic_cast<const LocationAction*>(action.get()), nullptr) << config.StaticId;
+    }
+}
+
+TEST(QuestFactoriesTest, AQuestTheClientCannotMakeFailsTheRegistry) {
+    GameShared::Config::SharedConfigRoot root;
+    GameShared::Config::QuestConfig quest;
+    quest.StaticId = "q1";
+    quest.QuestCondition = QuestConditionConfig{ConditionType::ScenarioIsActive, {"night"}};
+    root.Quests.push_back(quest);
+    Statics statics;
+    EXPECT_EQ(MessageOf([&] {
+                  statics.Initialize(root, std::make_shared<QuestActionFactory>(),
+                                     std::make_shared<QuestConditionFactory>());
+              }),
+              "Unexpected quest condition type ScenarioIsActive");
+}
+
+}  // namespace
