@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
+#include "Network/GameShared/Static/Core/ClanCheck.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/Static/Core/CurrencyStatic.h"
 #include "Network/GameShared/Static/Core/RandomRewardStatic.h"
@@ -17,6 +18,13 @@
 namespace GameShared::Static::Core {
 
 using Config::RewardConfig;
+
+void CheckClanWithinTables(User::Data::RivuruvClan clan) {
+    constexpr auto max = User::Data::RivuruvClan::Max;
+    if (static_cast<int>(clan) > static_cast<int>(max))
+        throw std::invalid_argument("Unexpected clan " + std::string(User::Data::RivuruvEnumExtension::ToStringFast(clan)) +
+                                    " above max " + std::to_string(static_cast<int>(max)));
+}
 
 std::shared_ptr<const ShopItemStatic> RecipeStatic::TryFindShopOffer(const Statics& statics) const {
     if (Input.Items.size() != 1 || Input.Items.front().Count != 1) return nullptr;
@@ -38,10 +46,8 @@ const RewardConfig& RandomRewardStatic::GetReward(Engine::RandomSource& random) 
 }
 
 const RewardConfig& ClanSpecificRewardStatic::GetReward(User::Data::RivuruvClan clan) const {
+    CheckClanWithinTables(clan);
     const auto value = static_cast<std::size_t>(clan);
-    if (value > static_cast<std::size_t>(User::Data::RivuruvClan::Max))
-        throw std::invalid_argument("Unexpected clan " + std::string(User::Data::RivuruvEnumExtension::ToStringFast(clan)) +
-                                    " above max " + std::to_string(static_cast<int>(User::Data::RivuruvClan::Max)));
     if (value >= RewardByClan.size())
         throw std::out_of_range("Index " + std::to_string(value) + " was outside the bounds of the clan rewards");
     return RewardByClan[value];
