@@ -162,6 +162,7 @@ void GiveRequiredParts(R& record) {
     }
     if constexpr (requires { record.Entries[0].StationId; }) record.Entries.emplace_back();
     if constexpr (requires { record.Replies[0].ReplyId; }) record.Replies.emplace_back();
+    if constexpr (requires { record.Levels[0].Location; }) record.Levels.emplace_back();  // a lair zone's first level
 }
 
 template <class E>
