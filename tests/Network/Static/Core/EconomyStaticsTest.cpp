@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -95,6 +96,14 @@ TEST(RandomRewardStaticTest, ATotalOfZeroOrBelowFailsWithTheUnreachableMessage) 
         }
         EXPECT_TRUE(random.Bounds.empty()) << "drew although nothing can win";
     }
+}
+
+TEST(RandomRewardStaticTest, ATotalPastTheGeneratorsRangeFailsInsteadOfDrawingTooNarrowly) {
+    const RandomRewardStatic table(Table({std::numeric_limits<std::int32_t>::max(), 1}));
+    EXPECT_EQ(table.TotalWeight, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
+    ScriptedRandom random({0});
+    EXPECT_THROW(table.GetReward(random), std::out_of_range);
+    EXPECT_TRUE(random.Bounds.empty());
 }
 
 TEST(RandomRewardStaticTest, TotalWeightIsTheSumOfTheEntries) {
