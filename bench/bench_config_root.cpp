@@ -1,7 +1,9 @@
 // Loading the configuration root: compressed bytes to a filled registry (decompress, decode the typed
-// root, build every static record and table). Reported as "x_lz4_unpack": its time divided by the
-// time of the bare minimum on the same bytes, one raw LZ4 block decompression plus msgpack-cxx's
-// generic msgpack::unpack of the plain body, measured in the same run.
+// root, build every static record and table). Reported as "x_lz4_unpack": the time of a load into a
+// new registry divided by the time of the bare minimum on the same bytes, one raw LZ4 block
+// decompression plus msgpack-cxx's generic msgpack::unpack of the plain body, measured in the same
+// run. "reload_x_lz4_unpack" loads into the filled registry instead (freeing its previous tables);
+// decode_ms and registry_ms are the two halves of a load.
 
 #include <benchmark/benchmark.h>
 #include <lz4.h>
@@ -70,46 +72,93 @@ void RawLoad(const Bytes& bytes, std::vector<char>& plain) {
 void Load(const GameShared::Config::SharedConfigRootResult& result, GameShared::Static::Statics& statics) {
     SharedConfigRoot root;
     if (!result.TryParseConfig(root)) throw std::runtime_error("root did not parse");
-    statics.Initialize(root);
+    statics.Initialize(std::move(root));
 }
 
-template <class Op>
-double BestNanoseconds(Op& op, int runs) {
+// Nanoseconds of the timed part of `run`, the best of `runs`: run(start, stop) calls start() and
+// stop() around what is timed, so that setting up and tearing down stay outside.
+template <class Run>
+double BestNanoseconds(int runs, Run&& run) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        op();
-        best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+        Clock::time_point begin;
+        Clock::time_point end;
+        run([&] { begin = Clock::now(); }, [&] { end = Clock::now(); });
+        best = std::min(best, std::chrono::duration<double, std::nano>(end - begin).count());
     }
     return best;
 }
 
 void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
+    using GameShared::Static::Statics;
     const Bytes& bytes = LargeCompressedRoot();
     const GameShared::Config::SharedConfigRootResult result(true, bytes, 0);
-    GameShared::Static::Statics statics;
+    SharedConfigRoot decoded;
+    result.TryParseConfig(decoded);
     std::vector<char> plain;
-    auto op = [&] { Load(result, statics); };
-    auto baseline = [&] { RawLoad(bytes, plain); };
-    op();
-    baseline();
-    // Alternating short rounds, so that load on the machine touches both sides alike.
-    double opNs = 1e300;
-    double baseNs = 1e300;
-    for (int round = 0; round < 15; ++round) {
-        opNs = std::min(opNs, BestNanoseconds(op, 2));
-        baseNs = std::min(baseNs, BestNanoseconds(baseline, 2));
+    Statics statics;
+    Load(result, statics);
+
+    // A new registry per load, as after each download; dropping it is not timed.
+    auto load = [&](auto start, auto stop) {
+        auto fresh = std::make_unique<Statics>();
+        start();
+        Load(result, *fresh);
+        stop();
+    };
+    // Into the filled registry: the previous tables are freed inside.
+    auto reload = [&](auto start, auto stop) {
+        start();
+        Load(result, statics);
+        stop();
+    };
+    auto baseline = [&](auto start, auto stop) {
+        start();
+        RawLoad(bytes, plain);
+        stop();
+    };
+    auto decode = [&](auto start, auto stop) {
+        SharedConfigRoot root;
+        start();
+        result.TryParseConfig(root);
+        stop();
+    };
+    auto build = [&](auto start, auto stop) {
+        SharedConfigRoot root = decoded;
+        auto fresh = std::make_unique<Statics>();
+        start();
+        fresh->Initialize(std::move(root));
+        stop();
+    };
+    // Alternating short rounds, so that load on the machine touches every side alike.
+    double loadNs = 1e300, reloadNs = 1e300, baseNs = 1e300, decodeNs = 1e300, buildNs = 1e300;
+    for (int round = 0; round < 10; ++round) {
+        loadNs = std::min(loadNs, BestNanoseconds(2, load));
+        reloadNs = std::min(reloadNs, BestNanoseconds(2, reload));
+        baseNs = std::min(baseNs, BestNanoseconds(2, baseline));
+        decodeNs = std::min(decodeNs, BestNanoseconds(2, decode));
+        buildNs = std::min(buildNs, BestNanoseconds(2, build));
     }
-    for (auto _ : state) op();
-    std::size_t records = 0;
+    for (auto _ : state) Load(result, statics);
+
     const auto& r = statics.ConfigRoot();
-    records = r.Currency.size() + r.Enemies.size() + r.Victims.size() + r.LocationItems.size() +
-              r.Skills.size() + r.ShopItems.size() + r.Locations.size() + r.Quests.size() +
-              r.ClientConfigs.size() + r.Levels.size() + r.Equipment.size() + r.DungeonScenarios.size();
-    state.counters["x_lz4_unpack"] = opNs / baseNs;
+    const auto count = [](const auto&... lists) { return (lists.size() + ...); };
+    const std::size_t records =
+        count(r.Currency, r.Enemies, r.Victims, r.LocationItems, r.Skills, r.ShopItems, r.Locations,
+              r.LocalizationEntries, r.Rooms, r.InteractiveObjects, r.ClientConfigs, r.Levels, r.Quests,
+              r.ActionPoints, r.Customizations, r.LocationScenarios, r.DungeonStations, r.DungeonScenarios,
+              r.RandomRewards, r.RandomClanSkills, r.RandomSectSkills, r.DestroyableActors, r.LairZones,
+              r.LairFacilities, r.Equipment, r.LairTraps, r.LairGuards, r.Ratings, r.AbTests, r.Recipes,
+              r.TrophyRoadLevels, r.ClientGifts, r.DungeonEvents, r.PetCare, r.ClanSpecificRewards, r.Phrases,
+              r.PowerLevels, r.SkillUpgrades, r.DailyCheckInRewards, r.AdWatchedRewards,
+              r.ItemWithPriceProgression, r.Emotes);
+    state.counters["x_lz4_unpack"] = loadNs / baseNs;
+    state.counters["reload_x_lz4_unpack"] = reloadNs / baseNs;
     state.counters["baseline_ms"] = baseNs / 1e6;
-    state.counters["load_ms"] = opNs / 1e6;
-    state.counters["records_sampled"] = static_cast<double>(records);
+    state.counters["load_ms"] = loadNs / 1e6;
+    state.counters["decode_ms"] = decodeNs / 1e6;
+    state.counters["registry_ms"] = buildNs / 1e6;
+    state.counters["records"] = static_cast<double>(records);
     state.counters["compressed_kb"] = static_cast<double>(bytes.size()) / 1024.0;
     state.counters["plain_kb"] = static_cast<double>(plain.size()) / 1024.0;
 }

@@ -13,4 +13,8 @@ enum class QuestChangedType : std::int32_t {
     GlobalVariable = 8,
 };
 
+constexpr QuestChangedType operator|(QuestChangedType a, QuestChangedType b) {
+    return static_cast<QuestChangedType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
 }  // namespace GrainInterfaces

@@ -73,7 +73,7 @@ void Statics::SetConfigRoot(const Config::SharedConfigRoot& configRoot) {
     _configRoot = std::make_unique<Config::SharedConfigRoot>(configRoot);
 }
 
-void Statics::Initialize(const Config::SharedConfigRoot& configRoot,
+void Statics::Initialize(Config::SharedConfigRoot configRoot,
                          std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
                          std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory) {
     if (!actionFactory) actionFactory = std::make_shared<GrainInterfaces::MockQuestActionFactory>();
@@ -81,7 +81,6 @@ void Statics::Initialize(const Config::SharedConfigRoot& configRoot,
 
     // Built aside: record constructors that get *this still see the previous tables.
     auto tables = std::make_unique<StaticTables>();
-    auto root = std::make_unique<Config::SharedConfigRoot>(configRoot);
     std::vector<std::shared_ptr<Location::LocationStatic>> locations;
 
     // Keyed collections in build order: (root member, shares the id space of FindType, constructor).
@@ -239,6 +238,7 @@ void Statics::Initialize(const Config::SharedConfigRoot& configRoot,
     tables->AddUnique<Core::DailyCheckInCommonStatic>(
         std::make_shared<Core::DailyCheckInCommonStatic>(configRoot.DailyCheckInCommon));
 
+    auto root = std::make_unique<Config::SharedConfigRoot>(std::move(configRoot));
     _tables = std::move(tables);
     _configRoot = std::move(root);
 

@@ -40,9 +40,10 @@ public:
     Statics(const Statics&) = delete;
     Statics& operator=(const Statics&) = delete;
 
-    // Absent factories are replaced by the mock factories. Failures (duplicate ids, record
-    // constructors) propagate; the previous tables stay in place.
-    void Initialize(const Config::SharedConfigRoot& configRoot,
+    // Keeps its own copy of the root (pass an rvalue to hand it over). Absent factories are replaced
+    // by the mock factories. Failures (duplicate ids, record constructors) propagate; the previous
+    // tables stay in place.
+    void Initialize(Config::SharedConfigRoot configRoot,
                     std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory = nullptr,
                     std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory = nullptr);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Network/GameShared/Config/DestroyableActorUtils.h"
 #include "Network/GameShared/Config/DurationStats.h"
 #include "Network/GameShared/Config/IdLevel.h"
@@ -119,4 +121,26 @@ TEST(ConfigValueTypesTest, VectorTextAndDestroyableActorIds) {
             EXPECT_EQ(std::string(e.what()), std::string("Invalid destroyableActor: ") + bad);
         }
     }
+}
+
+TEST(LevelledIdTest, FromStringNamesTheTextAndTheTypeWhenItFails) {
+    struct Case {
+        const char* text;
+        std::function<void(const char*)> parse;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fang:x", [](const char* t) { (void)SkillId::FromString(t); }, "Fail to parse 'fang:x' to SkillId"},
+        {"fang:3:1", [](const char* t) { (void)SkillId::FromString(t); }, "Fail to parse 'fang:3:1' to SkillId"},
+        {"sword:", [](const char* t) { (void)IdLevel::FromString(t); }, "Fail to parse 'sword:' to IdLevel"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.parse(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(IdLevel::FromString(" sword : 2 ").StaticId, " sword ") << "only the level's blanks are dropped";
 }

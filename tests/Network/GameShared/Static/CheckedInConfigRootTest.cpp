@@ -92,9 +92,10 @@ TEST(CheckedInConfigRootTest, FillsEveryCollectionAndItsReferencesResolve) {
     EXPECT_EQ(std::count(filled.begin(), filled.end(), false), 0);
 
     // Every placed actor names a record of its kind; every quest's location exists.
-    for (const auto& location : statics.GetAll<Loc::LocationStatic>()) {
-        for (const auto& actor : location->Config().Data.Actors) {
-            SCOPED_TRACE(location->StaticId + "/" + actor.GameId);
+    ASSERT_EQ(statics.GetAll<Loc::LocationStatic>().size(), root.Locations.size());
+    for (const auto& location : root.Locations) {
+        for (const auto& actor : location.Data.Actors) {
+            SCOPED_TRACE(location.StaticId + "/" + actor.GameId);
             switch (actor.ActorType) {
                 case ActorType::Victim:
                     EXPECT_NE(statics.CreateRef<Loc::VictimStatic>(actor.StaticId).Value(), nullptr);
@@ -117,8 +118,9 @@ TEST(CheckedInConfigRootTest, FillsEveryCollectionAndItsReferencesResolve) {
             }
         }
     }
-    for (const auto& quest : statics.GetAll<Loc::QuestStatic>())
-        EXPECT_TRUE(statics.Contains<Loc::LocationStatic>(quest->Config().LocationId)) << quest->StaticId;
+    ASSERT_EQ(statics.GetAll<Loc::QuestStatic>().size(), root.Quests.size());
+    for (const auto& quest : root.Quests)
+        EXPECT_TRUE(statics.Contains<Loc::LocationStatic>(quest.LocationId)) << quest.StaticId;
 }
 
 TEST(CheckedInConfigRootTest, HoldsEveryClientConfigurationKeyAsJson) {
@@ -157,11 +159,9 @@ TEST(CheckedInConfigRootTest, HoldsEveryClientConfigurationKeyAsJson) {
                           "movement_speed",
                           "daily_checkin"};
     for (const char* key : keys) {
-        EXPECT_NE(statics.TryGet<Core::ClientConfigStatic>(key), nullptr) << key;
-        const auto& configs = statics.ConfigRoot().ClientConfigs;
-        const auto it = std::find_if(configs.begin(), configs.end(), [&](const auto& c) { return c.StaticId == key; });
-        ASSERT_NE(it, configs.end()) << key;
-        EXPECT_TRUE(nlohmann::json::parse(it->JsonData).is_object()) << key;
+        const auto config = statics.TryGet<Core::ClientConfigStatic>(key);
+        ASSERT_NE(config, nullptr) << key;
+        EXPECT_TRUE(nlohmann::json::parse(config->JsonData()).is_object()) << key;
     }
     EXPECT_EQ(statics.GetAll<Core::ClientConfigStatic>().size(), std::size(keys));
 }

@@ -21,6 +21,41 @@ namespace ConfigRootFixtures {
 using GameShared::Config::SharedConfigRoot;
 using Bytes = std::vector<std::uint8_t>;
 
+namespace Detail {
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<Wire::List<T>> : std::true_type {};
+
+template <class M>
+void EmptyListsOf(M& value);
+
+template <class T, class... Fields>
+void EmptyFields(T& record, Wire::FieldList<Fields...>) {
+    (EmptyListsOf(record.*(Fields::Pointer)), ...);
+}
+
+template <class M>
+void EmptyListsOf(M& value) {
+    if constexpr (IsList<M>::value) {
+        if (value.IsNil()) value.SetEmpty();
+        for (auto& element : value) EmptyListsOf(element);
+    } else if constexpr (Wire::IsRecord<M>) {
+        EmptyFields(value, Wire::LayoutOf<M>{});
+    }
+}
+
+}  // namespace Detail
+
+// `record` with every absent list, also in nested records, made present and empty: the form a server
+// sends for lists it must carry. Optional members stay absent.
+template <class T>
+T WithEmptyLists(T record) {
+    Detail::EmptyListsOf(record);
+    return record;
+}
+
 class ConfigRootBuilder {
 public:
     ConfigRootBuilder() = default;
@@ -32,10 +67,10 @@ public:
         return *this;
     }
 
-    // A record with only its id set.
+    // A record with only its id set (and its lists present and empty).
     template <class T, class K>
     ConfigRootBuilder& AddId(Wire::List<T> SharedConfigRoot::*collection, K id) {
-        T record{};
+        T record = WithEmptyLists(T{});
         record.StaticId = std::move(id);
         return Add(collection, std::move(record));
     }

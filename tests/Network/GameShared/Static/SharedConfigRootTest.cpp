@@ -28,7 +28,7 @@ SharedConfigRootResult Downloaded(Bytes bytes) {
 }
 
 ConfigRootBuilder SmallWorld() {
-    GameShared::Config::SkillConfig fang;
+    auto fang = ConfigRootFixtures::WithEmptyLists(GameShared::Config::SkillConfig{});
     fang.StaticId = "fang";
     fang.Level = 2;
     ConfigRootBuilder builder;
@@ -54,29 +54,47 @@ TEST(SharedConfigRootTest, PlainAndCompressedBodiesDecodeAndFillTheRegistry) {
         Statics statics;
         statics.Initialize(root);
         EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), 2u);
-        EXPECT_EQ(statics.Get<Core::SkillStatic>(GameShared::Config::SkillId("fang", 2))->Config().Level, 2);
-        EXPECT_EQ(statics.Get<Core::CommonStatic>()->Config().AndroidMinVersion, "1.2.3");
+        EXPECT_TRUE(statics.Contains<Core::SkillStatic>(GameShared::Config::SkillId("fang", 2)));
+        EXPECT_EQ(root.Common.AndroidMinVersion, "1.2.3");
+        EXPECT_NE(statics.Get<Core::CommonStatic>(), nullptr);
     }
     EXPECT_LT(builder.Compressed().size(), builder.Plain().size() + 16);
 }
 
 TEST(SharedConfigRootTest, GapsAreNilAndLongerOrShorterRootsDecode) {
-    const Bytes plain = Encoded(SharedConfigRoot{});
-    ASSERT_GE(plain.size(), 3u);
-    EXPECT_EQ(plain[0], 0xDC);  // array 16: 65 slots
-    EXPECT_EQ(plain[1], 0x00);
-    EXPECT_EQ(plain[2], 65);
-    // Slot 4 (after Currency, Enemies, Victims and LocationItems, all nil) is a gap: nil as well.
-    EXPECT_EQ(plain[3 + 4], 0xC0);
+    SharedConfigRoot lists;
+    lists.Currency.SetEmpty();
+    lists.Enemies.SetEmpty();
+    lists.Victims.SetEmpty();
+    lists.LocationItems.SetEmpty();
+    lists.Skills.SetEmpty();
+    lists.ShopItems.SetEmpty();
+    lists.Locations.SetEmpty();
+    const Bytes plain = Encoded(lists);
+    // 65 slots; slots 0-3 empty lists, 4 a gap, 5 Skills, 6 a gap, 7 ShopItems, 8 a gap, 9 Locations.
+    ASSERT_GE(plain.size(), 13u);
+    EXPECT_EQ(Bytes(plain.begin(), plain.begin() + 13),
+              (Bytes{0xDC, 0x00, 65, 0x90, 0x90, 0x90, 0x90, 0xC0, 0x90, 0xC0, 0x90, 0xC0, 0x90}));
 
-    // 66 slots: the extra one is skipped. 11 slots: the rest stays empty.
+    // 66 slots: the extra one is skipped.
     Bytes longer = plain;
     longer[2] = 66;
     longer.insert(longer.end(), {0xA3, 'x', 'y', 'z'});
     SharedConfigRoot root;
-    EXPECT_TRUE(Downloaded(longer).TryParseConfig(root));
-    EXPECT_TRUE(Downloaded(Wire::Serialize(std::vector<int>{})).TryParseConfig(root));
-    EXPECT_TRUE(root.Currency.IsNil());
+    ASSERT_TRUE(Downloaded(longer).TryParseConfig(root));
+    EXPECT_EQ(Encoded(root), plain);
+
+    // One slot: the rest keeps its empty value.
+    auto gold = ConfigRootFixtures::WithEmptyLists(GameShared::Config::CurrencyConfig{});
+    gold.StaticId = "gold";
+    Bytes shorter = {0x91, 0x91};
+    const Bytes goldBytes = Wire::Serialize(gold);
+    shorter.insert(shorter.end(), goldBytes.begin(), goldBytes.end());
+    ASSERT_TRUE(Downloaded(shorter).TryParseConfig(root));
+    ASSERT_EQ(root.Currency.size(), 1u);
+    EXPECT_EQ(root.Currency[0].StaticId, "gold");
+    EXPECT_TRUE(root.Skills.IsNil());
+    EXPECT_EQ(Wire::Serialize(root.Common), Wire::Serialize(GameShared::Config::CommonConfig{}));
 }
 
 TEST(SharedConfigRootTest, BrokenBodiesFailWithTheErrorLineAndAnEmptyRoot) {

@@ -151,10 +151,24 @@ auto IdFor(int index) {
         return Key("id" + std::to_string(index), index);
 }
 
+// What a record must carry to be built at all: the lists its constructor reads, a tick rate to divide by.
+template <class R>
+void GiveRequiredParts(R& record) {
+    if constexpr (requires { record.Data.Actors; }) record.Data.Actors.SetEmpty();
+    if constexpr (requires { record.SkillsIds.SetEmpty(); }) record.SkillsIds.SetEmpty();
+    if constexpr (requires { record.SpawnPoints; }) {
+        record.SpawnPoints.SetEmpty();
+        record.TickPerSecond = 1;
+    }
+    if constexpr (requires { record.Entries[0].StationId; }) record.Entries.emplace_back();
+    if constexpr (requires { record.Replies[0].ReplyId; }) record.Replies.emplace_back();
+    if constexpr (requires { record.Levels[0].Location; }) record.Levels.emplace_back();  // a lair zone's first level
+}
+
 template <class E>
 void AddRecordOf(SharedConfigRoot& root, int index) {
     auto& list = root.*E::MemberPointer;
-    typename std::remove_reference_t<decltype(list)>::value_type record{};
+    auto record = ConfigRootFixtures::WithEmptyLists(typename std::remove_reference_t<decltype(list)>::value_type{});
     if constexpr (requires { record.ActorId; }) {
         record.LocationId = "crypt";
         record.ActorId = "door" + std::to_string(index);
@@ -164,6 +178,7 @@ void AddRecordOf(SharedConfigRoot& root, int index) {
     } else {
         record.StaticId = IdFor<E>(index);
     }
+    GiveRequiredParts(record);
     list.push_back(record);
 }
 
@@ -244,12 +259,12 @@ TEST(StaticsTest, DuplicateIdsFailInitialize) {
         std::function<void(ConfigRootBuilder&)> fill;
         std::string error;  // empty: Initialize succeeds
     };
-    GameShared::Config::SkillConfig fang1;
+    auto fang1 = ConfigRootFixtures::WithEmptyLists(GameShared::Config::SkillConfig{});
     fang1.StaticId = "fang";
     fang1.Level = 1;
     auto fang2 = fang1;
     fang2.Level = 2;
-    GameShared::Config::EquipmentConfig sword1;
+    auto sword1 = ConfigRootFixtures::WithEmptyLists(GameShared::Config::EquipmentConfig{});
     sword1.StaticId = IdLevel("sword", 1);
     const std::vector<Case> cases = {
         {"skill levels are distinct records",
@@ -287,11 +302,11 @@ TEST(StaticsTest, DuplicateIdsFailInitialize) {
 }
 
 TEST(StaticsTest, LevelledAndCompositeIds) {
-    GameShared::Config::EquipmentConfig sword;
+    auto sword = ConfigRootFixtures::WithEmptyLists(GameShared::Config::EquipmentConfig{});
     sword.StaticId = IdLevel("sword", 1);
     auto sword2 = sword;
     sword2.StaticId.Level = 2;
-    GameShared::Config::DestroyableActor door;
+    auto door = ConfigRootFixtures::WithEmptyLists(GameShared::Config::DestroyableActor{});
     door.LocationId = "crypt";
     door.ActorId = "door";
     ConfigRootBuilder builder;
@@ -300,12 +315,12 @@ TEST(StaticsTest, LevelledAndCompositeIds) {
         .Add(&SharedConfigRoot::DestroyableActors, door);
     Statics statics;
     statics.Initialize(builder.Root());
-    EXPECT_EQ(statics.Get<Core::EquipmentStatic>(IdLevel("sword", 2))->Config().StaticId,
-              IdLevel("sword", 2));
+    EXPECT_EQ(statics.Get<Core::EquipmentStatic>(IdLevel("sword", 2))->StaticId, IdLevel("sword", 2));
     EXPECT_EQ(statics.FindType("sword:1"), std::type_index(typeid(Core::EquipmentStatic)));
     EXPECT_EQ(statics.FindType("sword:2"), std::type_index(typeid(Core::EquipmentStatic)));
     EXPECT_FALSE(statics.Contains<Core::EquipmentStatic>(IdLevel("sword", 3)));
-    EXPECT_EQ(statics.Get<Location::DestroyableActorStatic>("crypt:door")->Config().ActorId, "door");
+    EXPECT_TRUE(statics.Contains<Location::DestroyableActorStatic>("crypt:door"));
+    EXPECT_FALSE(statics.Contains<Location::DestroyableActorStatic>("door"));
     EXPECT_EQ(statics.FindType("crypt:door"), std::type_index(typeid(Location::DestroyableActorStatic)));
 }
 
@@ -361,7 +376,7 @@ TEST(StaticRefTest, ResolvesOnEveryReadThroughTheInstalledTables) {
     const auto levelRef = statics.CreateRef<Core::LevelStatic>(7u);
     EXPECT_THROW((void)ref.Value(), KeyNotFoundException);
 
-    GameShared::Config::SkillConfig fang;
+    auto fang = ConfigRootFixtures::WithEmptyLists(GameShared::Config::SkillConfig{});
     fang.StaticId = "fang";
     fang.Level = 2;
     statics.Initialize(ConfigRootBuilder()
@@ -371,7 +386,7 @@ TEST(StaticRefTest, ResolvesOnEveryReadThroughTheInstalledTables) {
     const auto first = ref.Value();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(ref.Value(), first);
-    EXPECT_EQ(skillRef.Value()->Config().Level, 2);
+    EXPECT_EQ(skillRef.Value()->StaticId, SkillId("fang", 2));
     EXPECT_EQ(MessageOf([&] { (void)levelRef.Value(); }),
               "The given key '7' was not present in the dictionary.");
 

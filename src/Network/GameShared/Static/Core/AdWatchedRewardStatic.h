@@ -10,12 +10,10 @@ namespace GameShared::Static::Core {
 class AdWatchedRewardStatic : public StaticObject<std::string> {
 public:
     explicit AdWatchedRewardStatic(const ::GameShared::Config::AdWatchedRewardConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId), Reward(config.Reward), Period(config.Period) {}
 
-    const ::GameShared::Config::AdWatchedRewardConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::AdWatchedRewardConfig _config;
+    ::GameShared::Config::RewardConfig Reward;
+    Wire::TimeSpan Period;
 };
 
 }  // namespace GameShared::Static::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Network/GameShared/Config/ClientGiftConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
@@ -10,12 +11,11 @@ namespace GameShared::Static::Core {
 class ClientGiftStatic : public StaticObject<std::uint32_t> {
 public:
     explicit ClientGiftStatic(const ::GameShared::Config::ClientGiftConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId), Reward(config.Reward), Visual(config.Visual), Count(config.Count) {}
 
-    const ::GameShared::Config::ClientGiftConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::ClientGiftConfig _config;
+    ::GameShared::Config::RewardConfig Reward;
+    std::string Visual;
+    std::uint32_t Count;
 };
 
 }  // namespace GameShared::Static::Core

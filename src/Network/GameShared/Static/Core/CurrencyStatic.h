@@ -7,15 +7,10 @@
 
 namespace GameShared::Static::Core {
 
+// A currency: only its id is used.
 class CurrencyStatic : public StaticObject<std::string> {
 public:
-    explicit CurrencyStatic(const ::GameShared::Config::CurrencyConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
-
-    const ::GameShared::Config::CurrencyConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::CurrencyConfig _config;
+    explicit CurrencyStatic(const ::GameShared::Config::CurrencyConfig& config) : StaticObject(config.StaticId) {}
 };
 
 }  // namespace GameShared::Static::Core

@@ -8,12 +8,9 @@ namespace GameShared::Static::Core {
 class DailyCheckInCommonStatic : public StaticObject<> {
 public:
     explicit DailyCheckInCommonStatic(const ::GameShared::Config::DailyCheckInCommonConfig& config)
-        : _config(config) {}
+        : NextRewardPeriod(config.NextRewardTime) {}
 
-    const ::GameShared::Config::DailyCheckInCommonConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::DailyCheckInCommonConfig _config;
+    Wire::TimeSpan NextRewardPeriod;
 };
 
 }  // namespace GameShared::Static::Core

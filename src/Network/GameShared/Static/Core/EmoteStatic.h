@@ -9,13 +9,7 @@ namespace GameShared::Static::Core {
 
 class EmoteStatic : public StaticObject<std::string> {
 public:
-    explicit EmoteStatic(const ::GameShared::Config::EmoteConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
-
-    const ::GameShared::Config::EmoteConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::EmoteConfig _config;
+    explicit EmoteStatic(const ::GameShared::Config::EmoteConfig& config) : StaticObject(config.StaticId) {}
 };
 
 }  // namespace GameShared::Static::Core

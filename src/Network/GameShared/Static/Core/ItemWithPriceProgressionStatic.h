@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Network/GameShared/Config/ItemWithPriceProgressionConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
@@ -9,14 +10,15 @@ namespace GameShared::Static::Core {
 
 class ItemWithPriceProgressionStatic : public StaticObject<std::string> {
 public:
-    explicit ItemWithPriceProgressionStatic(
-        const ::GameShared::Config::ItemWithPriceProgressionConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+    explicit ItemWithPriceProgressionStatic(const ::GameShared::Config::ItemWithPriceProgressionConfig& config)
+        : StaticObject(config.StaticId),
+          PriceProgression(config.PriceProgression.begin(), config.PriceProgression.end()),
+          Reward(config.Reward),
+          ProgressionPeriod(config.ProgressionPeriod) {}
 
-    const ::GameShared::Config::ItemWithPriceProgressionConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::ItemWithPriceProgressionConfig _config;
+    std::vector<::GameShared::Config::PriceConfig> PriceProgression;
+    ::GameShared::Config::RewardConfig Reward;
+    Wire::TimeSpan ProgressionPeriod;
 };
 
 }  // namespace GameShared::Static::Core

@@ -58,6 +58,7 @@ public:
     LazyJsonHolder(const LazyJsonHolder&) = delete;
     LazyJsonHolder& operator=(const LazyJsonHolder&) = delete;
 
+    // The wrapper for M, made on first use; the reference stays valid until another type is asked for.
     template <class M>
     LazyJsonConfig<M>& Init() const {
         if (auto* same = dynamic_cast<LazyJsonConfig<M>*>(_lazyJson.get())) return *same;

@@ -10,12 +10,9 @@ namespace GameShared::Static::Core {
 class LevelStatic : public StaticObject<std::uint32_t> {
 public:
     explicit LevelStatic(const ::GameShared::Config::LevelConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId), BloodGiveAmount(config.BloodGiveAmount) {}
 
-    const ::GameShared::Config::LevelConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::LevelConfig _config;
+    std::uint32_t BloodGiveAmount;
 };
 
 }  // namespace GameShared::Static::Core

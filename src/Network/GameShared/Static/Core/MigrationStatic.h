@@ -7,12 +7,10 @@ namespace GameShared::Static::Core {
 
 class MigrationStatic : public StaticObject<> {
 public:
-    explicit MigrationStatic(const ::GameShared::Config::MigrationConfig& config) : _config(config) {}
+    explicit MigrationStatic(const ::GameShared::Config::MigrationConfig& config)
+        : GhoulEquipmentFirstLevel(config.GhoulEquipmentFirstLevel) {}
 
-    const ::GameShared::Config::MigrationConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::MigrationConfig _config;
+    ::GameShared::Config::RewardConfig GhoulEquipmentFirstLevel;
 };
 
 }  // namespace GameShared::Static::Core

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "Network/GameShared/Config/PerkProgressConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
 namespace GameShared::Static::Core {
 
+// Equipment upgrades, indexed by level.
 class PerkProgressStatic : public StaticObject<> {
 public:
-    explicit PerkProgressStatic(const ::GameShared::Config::PerkProgressConfig& config) : _config(config) {}
+    explicit PerkProgressStatic(const ::GameShared::Config::PerkProgressConfig& c)
+        : ConfigChancesByLevel(c.ChancesByLevel.begin(), c.ChancesByLevel.end()),
+          UpgradePriceByLevel(c.UpgradePriceByLevel.begin(), c.UpgradePriceByLevel.end()) {}
 
-    const ::GameShared::Config::PerkProgressConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::PerkProgressConfig _config;
+    std::vector<float> ConfigChancesByLevel;
+    std::vector<::GameShared::Config::PriceConfig> UpgradePriceByLevel;
 };
 
 }  // namespace GameShared::Static::Core

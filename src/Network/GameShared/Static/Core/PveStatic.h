@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Network/GameShared/Config/PveConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
@@ -7,12 +9,11 @@ namespace GameShared::Static::Core {
 
 class PveStatic : public StaticObject<> {
 public:
-    explicit PveStatic(const ::GameShared::Config::PveConfig& config) : _config(config) {}
+    explicit PveStatic(const ::GameShared::Config::PveConfig& config)
+        : RestoreHpForAidKit(config.RestoreHpForAidKit), BloodForCheckpoint(config.BloodForCheckpoint) {}
 
-    const ::GameShared::Config::PveConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::PveConfig _config;
+    std::uint32_t RestoreHpForAidKit;
+    std::uint32_t BloodForCheckpoint;
 };
 
 }  // namespace GameShared::Static::Core

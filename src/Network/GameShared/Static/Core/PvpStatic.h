@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Network/GameShared/Config/PvpConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
@@ -7,12 +9,13 @@ namespace GameShared::Static::Core {
 
 class PvpStatic : public StaticObject<> {
 public:
-    explicit PvpStatic(const ::GameShared::Config::PvpConfig& config) : _config(config) {}
+    explicit PvpStatic(const ::GameShared::Config::PvpConfig& config);
 
-    const ::GameShared::Config::PvpConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::PvpConfig _config;
+    ::GameShared::Config::PriceConfig PriceForPvp;
+    ::GameShared::Config::RewardConfig RewardForWinner;
+    Wire::TimeSpan TimeToStep;
+    Wire::TimeSpan TickPeriod;
+    std::uint32_t RestoreHpToLooser;
 };
 
 }  // namespace GameShared::Static::Core

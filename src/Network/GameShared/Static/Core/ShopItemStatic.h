@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Network/GameShared/Config/ShopItemConfig.h"
@@ -10,12 +11,24 @@ namespace GameShared::Static::Core {
 class ShopItemStatic : public StaticObject<std::string> {
 public:
     explicit ShopItemStatic(const ::GameShared::Config::ShopItemConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId),
+          UsdPrice(config.UsdPrice),
+          AndroidId(config.AndroidId),
+          Reward(config.Reward),
+          LocalizationKey(config.LocalizationKey),
+          IosId(config.IosId),
+          ForSite(config.ForSite),
+          GoldVipDays(config.GoldVipDays),
+          PlatinumVipDays(config.PlatinumVipDays) {}
 
-    const ::GameShared::Config::ShopItemConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::ShopItemConfig _config;
+    float UsdPrice;
+    std::string AndroidId;
+    ::GameShared::Config::RewardConfig Reward;
+    std::string LocalizationKey;
+    std::string IosId;
+    bool ForSite;
+    std::uint32_t GoldVipDays;
+    std::uint32_t PlatinumVipDays;
 };
 
 }  // namespace GameShared::Static::Core

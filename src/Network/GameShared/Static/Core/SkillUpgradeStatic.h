@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "Network/GameShared/Config/SkillUpgradeConfig.h"
@@ -10,12 +11,11 @@ namespace GameShared::Static::Core {
 class SkillUpgradeStatic : public StaticObject<std::uint32_t> {
 public:
     explicit SkillUpgradeStatic(const ::GameShared::Config::SkillUpgradeConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId),
+          PriceByRarity{config.Common, config.Uncommon, config.Rare, config.Mythical, config.Legendary} {}
 
-    const ::GameShared::Config::SkillUpgradeConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::SkillUpgradeConfig _config;
+    // Common, Uncommon, Rare, Mythical, Legendary.
+    std::array<std::uint32_t, 5> PriceByRarity;
 };
 
 }  // namespace GameShared::Static::Core

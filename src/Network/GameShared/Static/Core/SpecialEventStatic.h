@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Network/GameShared/Config/SpecialEventConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
@@ -7,12 +9,12 @@ namespace GameShared::Static::Core {
 
 class SpecialEventStatic : public StaticObject<> {
 public:
-    explicit SpecialEventStatic(const ::GameShared::Config::SpecialEventConfig& config) : _config(config) {}
+    explicit SpecialEventStatic(const ::GameShared::Config::SpecialEventConfig& c)
+        : HalloweenLocationId(c.HalloweenLocationId), StartOfHalloween(c.StartOfHalloween), EndOfHalloween(c.EndOfHalloween) {}
 
-    const ::GameShared::Config::SpecialEventConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::SpecialEventConfig _config;
+    std::string HalloweenLocationId;
+    Wire::DateTime StartOfHalloween;
+    Wire::DateTime EndOfHalloween;
 };
 
 }  // namespace GameShared::Static::Core

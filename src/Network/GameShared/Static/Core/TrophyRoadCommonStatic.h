@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Network/GameShared/Config/TrophyRoadCommonConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
@@ -7,13 +9,16 @@ namespace GameShared::Static::Core {
 
 class TrophyRoadCommonStatic : public StaticObject<> {
 public:
-    explicit TrophyRoadCommonStatic(const ::GameShared::Config::TrophyRoadCommonConfig& config)
-        : _config(config) {}
+    explicit TrophyRoadCommonStatic(const ::GameShared::Config::TrophyRoadCommonConfig& c)
+        : Version(c.Version), LastMainLevel(c.LastMainLevel), Start(c.Start), End(c.End) {}
 
-    const ::GameShared::Config::TrophyRoadCommonConfig& Config() const { return _config; }
+    std::uint32_t Version;
+    std::uint32_t LastMainLevel;
+    Wire::DateTime Start;
+    Wire::DateTime End;
 
-private:
-    ::GameShared::Config::TrophyRoadCommonConfig _config;
+    // Strictly between Start and End; pass the server's time.
+    bool IsActive(Wire::DateTime time) const { return Start < time && time < End; }
 };
 
 }  // namespace GameShared::Static::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Network/GameShared/Config/TrophyRoadLevelConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
@@ -9,13 +10,12 @@ namespace GameShared::Static::Core {
 
 class TrophyRoadLevelStatic : public StaticObject<std::uint32_t> {
 public:
-    explicit TrophyRoadLevelStatic(const ::GameShared::Config::TrophyRoadLevelConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+    explicit TrophyRoadLevelStatic(const ::GameShared::Config::TrophyRoadLevelConfig& c)
+        : StaticObject(c.StaticId), Points(c.Points), FreeReward(c.FreeReward), PaidReward(c.PaidReward) {}
 
-    const ::GameShared::Config::TrophyRoadLevelConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::TrophyRoadLevelConfig _config;
+    std::uint32_t Points;
+    std::optional<::GameShared::Config::RewardConfig> FreeReward;
+    std::optional<::GameShared::Config::RewardConfig> PaidReward;
 };
 
 }  // namespace GameShared::Static::Core

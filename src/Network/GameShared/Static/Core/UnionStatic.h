@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+
 #include "Network/GameShared/Config/UnionConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
@@ -7,12 +10,22 @@ namespace GameShared::Static::Core {
 
 class UnionStatic : public StaticObject<> {
 public:
-    explicit UnionStatic(const ::GameShared::Config::UnionConfig& config) : _config(config) {}
+    explicit UnionStatic(const ::GameShared::Config::UnionConfig& c)
+        : MaxRejected(c.MaxRejected),
+          DurationBetweenUnions(std::chrono::minutes(c.MinutesBetweenUnions)),
+          PriceForIncreaseUnionsCount(c.PriceForIncreaseUnionsCount),
+          IncreaseUnionsCount(c.IncreaseUnionsCount),
+          PriceForUnionsTimeUnlimit(c.PriceForUnionsTimeUnlimit),
+          RefreshUnionBloodPeriod(c.RefreshUnionBloodPeriod),
+          TimeToAcceptUnionBlood(c.TimeToAcceptUnionBlood) {}
 
-    const ::GameShared::Config::UnionConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::UnionConfig _config;
+    std::uint32_t MaxRejected;
+    Wire::TimeSpan DurationBetweenUnions;
+    ::GameShared::Config::PriceConfig PriceForIncreaseUnionsCount;
+    std::uint32_t IncreaseUnionsCount;
+    ::GameShared::Config::PriceConfig PriceForUnionsTimeUnlimit;
+    Wire::TimeSpan RefreshUnionBloodPeriod;
+    Wire::TimeSpan TimeToAcceptUnionBlood;
 };
 
 }  // namespace GameShared::Static::Core

@@ -8,12 +8,9 @@ namespace GameShared::Static::Dungeon {
 class DungeonEventsCommonStatic : public StaticObject<> {
 public:
     explicit DungeonEventsCommonStatic(const ::GameShared::Config::DungeonEventsCommonConfig& config)
-        : _config(config) {}
+        : EventChance(config.EventChance) {}
 
-    const ::GameShared::Config::DungeonEventsCommonConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::DungeonEventsCommonConfig _config;
+    const Wire::List<float> EventChance;
 };
 
 }  // namespace GameShared::Static::Dungeon

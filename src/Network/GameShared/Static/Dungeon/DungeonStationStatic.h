@@ -7,15 +7,11 @@
 
 namespace GameShared::Static::Dungeon {
 
+// A station of the dungeon graph: nothing beyond its id.
 class DungeonStationStatic : public StaticObject<std::string> {
 public:
     explicit DungeonStationStatic(const ::GameShared::Config::DungeonStationConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
-
-    const ::GameShared::Config::DungeonStationConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::DungeonStationConfig _config;
+        : StaticObject(config.StaticId) {}
 };
 
 }  // namespace GameShared::Static::Dungeon

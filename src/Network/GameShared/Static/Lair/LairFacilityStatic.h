@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Network/GameShared/Config/LairFacilityConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
+#include "Network/GameShared/Static/StaticRef.h"
 
 namespace GameShared::Static {
 class Statics;
@@ -11,15 +14,25 @@ class Statics;
 
 namespace GameShared::Static::Lair {
 
+class LairZoneStatic;
+
+struct LairFacilityLevelStatic {
+    std::int32_t Level{};
+    ::GameShared::Config::PriceConfig Price;
+    float DestroyChance{};
+    ::GameShared::Config::PriceConfig FixPrice;
+};
+
 class LairFacilityStatic : public StaticObject<std::string> {
 public:
-    LairFacilityStatic(const ::GameShared::Config::LairFacilityConfig& config, const Statics& /*statics*/)
-        : StaticObject(config.StaticId), _config(config) {}
+    // Throws NullReferenceException for an absent level list.
+    LairFacilityStatic(const ::GameShared::Config::LairFacilityConfig& config, const Statics& statics);
 
-    const ::GameShared::Config::LairFacilityConfig& Config() const { return _config; }
+    StaticRef<std::string, LairZoneStatic> LairZone;
+    std::vector<LairFacilityLevelStatic> Levels;  // in record order
 
-private:
-    ::GameShared::Config::LairFacilityConfig _config;
+    // The first level with this number: true and `result` set to it; false and nullptr otherwise.
+    bool TryGetLevel(std::int32_t level, const LairFacilityLevelStatic*& result) const;
 };
 
 }  // namespace GameShared::Static::Lair

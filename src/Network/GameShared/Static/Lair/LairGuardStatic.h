@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Network/GameShared/Config/IdLevel.h"
 #include "Network/GameShared/Config/LairGuardConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
@@ -9,12 +11,18 @@ namespace GameShared::Static::Lair {
 class LairGuardStatic : public StaticObject<::GameShared::Config::IdLevel> {
 public:
     explicit LairGuardStatic(const ::GameShared::Config::LairGuardConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId),
+          LairMinLevel(config.LairMinLevel),
+          DefenceChance(config.DefenceChance),
+          UsePrice(config.UsePrice),
+          UpgradePrice(config.UpgradePrice),
+          OnlyVip(config.OnlyVip) {}
 
-    const ::GameShared::Config::LairGuardConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::LairGuardConfig _config;
+    std::int32_t LairMinLevel;
+    float DefenceChance;
+    ::GameShared::Config::PriceConfig UsePrice;
+    ::GameShared::Config::PriceConfig UpgradePrice;
+    bool OnlyVip;
 };
 
 }  // namespace GameShared::Static::Lair

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Network/GameShared/Config/PetCareConfig.h"
@@ -10,12 +11,14 @@ namespace GameShared::Static::Lair {
 class PetCareStatic : public StaticObject<std::string> {
 public:
     explicit PetCareStatic(const ::GameShared::Config::PetCareConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId),
+          CleanBonus(config.CleanBonus),
+          JoyBonus(config.JoyBonus),
+          FeedBonus(config.FeedBonus) {}
 
-    const ::GameShared::Config::PetCareConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::PetCareConfig _config;
+    std::optional<Wire::TimeSpan> CleanBonus;
+    std::optional<Wire::TimeSpan> JoyBonus;
+    std::optional<Wire::TimeSpan> FeedBonus;
 };
 
 }  // namespace GameShared::Static::Lair

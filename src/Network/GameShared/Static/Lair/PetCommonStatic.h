@@ -7,12 +7,11 @@ namespace GameShared::Static::Lair {
 
 class PetCommonStatic : public StaticObject<> {
 public:
-    explicit PetCommonStatic(const ::GameShared::Config::PetCommonConfig& config) : _config(config) {}
+    explicit PetCommonStatic(const ::GameShared::Config::PetCommonConfig& config)
+        : FullDebuffDelay(config.FullDebuffDelay), StartCareOffset(config.StartCareOffset) {}
 
-    const ::GameShared::Config::PetCommonConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::PetCommonConfig _config;
+    Wire::TimeSpan FullDebuffDelay;
+    Wire::TimeSpan StartCareOffset;
 };
 
 }  // namespace GameShared::Static::Lair

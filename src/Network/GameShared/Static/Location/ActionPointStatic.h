@@ -7,15 +7,11 @@
 
 namespace GameShared::Static::Location {
 
+// A kind of action point placed on maps: nothing beyond its id.
 class ActionPointStatic : public StaticObject<std::string> {
 public:
     explicit ActionPointStatic(const ::GameShared::Config::ActionPointConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
-
-    const ::GameShared::Config::ActionPointConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::ActionPointConfig _config;
+        : StaticObject(config.StaticId) {}
 };
 
 }  // namespace GameShared::Static::Location

@@ -10,12 +10,14 @@ namespace GameShared::Static::Location {
 class CustomizationStatic : public StaticObject<std::string> {
 public:
     explicit CustomizationStatic(const ::GameShared::Config::CustomizationConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId),
+          Category(config.Category),
+          Price(config.Price),
+          RecustomizePrice(config.RecustomizePrice) {}
 
-    const ::GameShared::Config::CustomizationConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::CustomizationConfig _config;
+    const Wire::Text Category;
+    const ::GameShared::Config::PriceConfig Price;
+    const ::GameShared::Config::PriceConfig RecustomizePrice;
 };
 
 }  // namespace GameShared::Static::Location

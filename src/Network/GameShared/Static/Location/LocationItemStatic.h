@@ -10,12 +10,14 @@ namespace GameShared::Static::Location {
 class LocationItemStatic : public StaticObject<std::string> {
 public:
     explicit LocationItemStatic(const ::GameShared::Config::LocationItemConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId),
+          Visual(config.Visual),
+          Reward(config.Reward),
+          LocalizationKey(config.LocalizationKey) {}
 
-    const ::GameShared::Config::LocationItemConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::LocationItemConfig _config;
+    const Wire::Text Visual;
+    const ::GameShared::Config::RewardConfig Reward;
+    const Wire::Text LocalizationKey;
 };
 
 }  // namespace GameShared::Static::Location

@@ -4,6 +4,7 @@
 
 #include "Network/GameShared/Config/LocationScenarioConfig.h"
 #include "Network/GameShared/Static/StaticObject.h"
+#include "Network/GameShared/Static/StaticRef.h"
 
 namespace GameShared::Static {
 class Statics;
@@ -11,16 +12,22 @@ class Statics;
 
 namespace GameShared::Static::Location {
 
+class LocationStatic;
+
 class LocationScenarioStatic : public StaticObject<std::string> {
 public:
-    LocationScenarioStatic(const ::GameShared::Config::LocationScenarioConfig& config,
-                           const Statics& /*statics*/)
-        : StaticObject(config.StaticId), _config(config) {}
+    using LocationRef = StaticRef<std::string, LocationStatic>;
 
-    const ::GameShared::Config::LocationScenarioConfig& Config() const { return _config; }
+    LocationScenarioStatic(const ::GameShared::Config::LocationScenarioConfig& config, const Statics& statics);
 
-private:
-    ::GameShared::Config::LocationScenarioConfig _config;
+    const LocationRef Location;
+    const LocationRef LocationToUnlock;
+    const Wire::List<Wire::Text> SpawnActors;
+    const Wire::List<Wire::Text> DespawnActors;
+    const ::GameShared::Config::RewardConfig CompleteReward;
+    const bool Enabled;
+    const Wire::Text Group;
+    const bool FromDungeon;
 };
 
 }  // namespace GameShared::Static::Location

@@ -1,21 +1,46 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "Engine/Math.h"
 #include "Network/GameShared/Config/RoomConfig.h"
+#include "Network/GameShared/Room/Data/PackedPosition.h"
 #include "Network/GameShared/Static/StaticObject.h"
 
 namespace GameShared::Static::Location {
 
-class RoomStatic : public StaticObject<std::string> {
+// A spawn point of a room, packed against the room's bounds.
+class RoomSpawnPointStatic {
 public:
-    explicit RoomStatic(const ::GameShared::Config::RoomConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+    RoomSpawnPointStatic(const ::GameShared::Config::RoomSpawnPoint& config,
+                         const ::GameShared::Room::Data::PackedPositionBounds& bounds);
 
-    const ::GameShared::Config::RoomConfig& Config() const { return _config; }
+    ::GameShared::Room::Data::PackedPosition Position;
+    std::uint8_t ViewDirection{};  // an angle byte: 255 units per 365 degrees
 
 private:
-    ::GameShared::Config::RoomConfig _config;
+    ::GameShared::Room::Data::PackedPositionBounds _bounds;
+    ::GameShared::Config::SharedVector3 _position;
+};
+
+class RoomStatic : public StaticObject<std::string> {
+public:
+    // Throws NullReferenceException without a spawn point list and std::overflow_error for a tick
+    // rate of 0.
+    explicit RoomStatic(const ::GameShared::Config::RoomConfig& config);
+
+    static Engine::Vector3 ToVector3(const ::GameShared::Config::SharedVector3& vector) {
+        return Engine::Vector3(vector.X, vector.Y, vector.Z);
+    }
+
+    ::GameShared::Room::Data::PackedPositionBounds Bounds;
+    std::vector<RoomSpawnPointStatic> SpawnPoints;
+    TimeSpan InactiveTimeUntilKick{};
+    std::int32_t MaxCapacity{};
+    TimeSpan TickPeriod{};
+    ::GameShared::Config::PriceConfig MinimumPriceToEnter;
 };
 
 }  // namespace GameShared::Static::Location

@@ -10,12 +10,10 @@ namespace GameShared::Static::Location {
 class VictimStatic : public StaticObject<std::string> {
 public:
     explicit VictimStatic(const ::GameShared::Config::VictimConfig& config)
-        : StaticObject(config.StaticId), _config(config) {}
+        : StaticObject(config.StaticId), Visual(config.Visual), Reward(config.Reward) {}
 
-    const ::GameShared::Config::VictimConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::VictimConfig _config;
+    const Wire::Text Visual;
+    const ::GameShared::Config::RewardConfig Reward;
 };
 
 }  // namespace GameShared::Static::Location
