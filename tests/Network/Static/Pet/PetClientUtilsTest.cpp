@@ -75,7 +75,7 @@ TEST_F(PetClientUtilsTest, ThePetIsTheFirstWornPieceInThePetSlotInDeckOrder) {
     for (const auto& c : cases) {
         Wear(c.owned, c.deck);
         const auto pet = PetClientUtils::GetPetEquipment(progress, statics);
-        EXPECT_EQ(pet ? pet->StaticId.StaticId : std::string(), c.pet) << c.pet;
+        EXPECT_EQ(pet ? pet->StaticId.StaticId.Str() : std::string(), c.pet) << c.pet;
     }
     Wear({{4, "unknown"}}, {4});
     EXPECT_THROW(PetClientUtils::GetPetEquipment(progress, statics), KeyNotFoundException);
