@@ -19,7 +19,18 @@ VideoPlayer::ClipSource& Source() {
     static VideoPlayer::ClipSource source;
     return source;
 }
+Handheld::MoviePlayer& Movies() {
+    static Handheld::MoviePlayer player;
+    return player;
+}
 }  // namespace
+
+void Handheld::PlayFullScreenMovie(const std::string& url, FullScreenMovieControlMode mode,
+                                   FullScreenMovieScalingMode scaling) {
+    if (auto& player = Movies()) player(url, mode, scaling);
+}
+
+void Handheld::SetMoviePlayer(MoviePlayer player) { Movies() = std::move(player); }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer) {
     ++LiveTemporaries();

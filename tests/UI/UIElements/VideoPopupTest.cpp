@@ -190,3 +190,42 @@ TEST_F(VideoPopupTest, DestroyingTheViewEndsPlaybackWithoutClosing) {
 
 }  // namespace
 }  // namespace UITests
+
+namespace UITests {
+namespace {
+
+class HandheldDrawerTest : public CoreTests::EngineFixture {
+protected:
+    void TearDown() override {
+        Engine::Handheld::SetMoviePlayer(nullptr);
+        EngineFixture::TearDown();
+    }
+    std::vector<std::string> steps;
+};
+
+TEST_F(HandheldDrawerTest, PlaysFullScreenBetweenItsHooksAndSkipsCompletionOnFailure) {
+    using Mode = Engine::Handheld::FullScreenMovieControlMode;
+    using Fill = Engine::Handheld::FullScreenMovieScalingMode;
+    for (bool fails : {false, true}) {
+        steps.clear();
+        Engine::Handheld::SetMoviePlayer([this, fails](const std::string& url, Mode mode, Fill fill) {
+            steps.push_back("movie " + url + " " + std::to_string(static_cast<int>(mode)) + " " +
+                            std::to_string(static_cast<int>(fill)));
+            if (fails) throw std::runtime_error("player gone");
+        });
+        HandheldDrawer drawer("clip.mp4", Mode::CancelOnInput, Fill::AspectFit);
+        auto run = drawer.Play({}, [this] { steps.push_back("prepare"); }, [this] { steps.push_back("after"); },
+                               [this] { steps.push_back("complete"); });
+        EXPECT_EQ(steps, std::vector<std::string>{"prepare"});
+        Frames(12, 0.02f);
+        if (fails) {
+            EXPECT_EQ(steps, (std::vector<std::string>{"prepare", "movie clip.mp4 2 1"}));
+            EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "HandheldDrawer Play canceled player gone"));
+        } else {
+            EXPECT_EQ(steps, (std::vector<std::string>{"prepare", "movie clip.mp4 2 1", "after", "complete"}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace UITests

@@ -143,6 +143,27 @@ void VideoPlayerDrawer::OnErrorReceived(Engine::VideoPlayer* source, const std::
                                            source ? source->GetGameObject()->Name() : std::string(), message));
 }
 
+Tasks::Task<void> HandheldDrawer::Play(Tasks::CancellationToken token, std::function<void()> onPrepare,
+                                       std::function<void()> onAfterPlay, std::function<void()> onComplete) {
+    std::string failure;
+    try {
+        if (onPrepare) onPrepare();
+        co_await Tasks::Delay(Poll, Tasks::DelayType::DeltaTime, token);
+        if (token.IsCancellationRequested()) co_return;
+        Engine::Handheld::PlayFullScreenMovie(videoUrl, mode, fill);
+        if (onAfterPlay) onAfterPlay();
+        co_await Tasks::Delay(Poll, Tasks::DelayType::DeltaTime, token);
+        if (token.IsCancellationRequested()) co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        Engine::Debug::LogWarning("HandheldDrawer Play canceled " + failure);
+        co_return;
+    }
+    if (onComplete) onComplete();
+}
+
 VideoPopupViewModel::VideoPopupViewModel(std::string videoId, bool skipAvailable, bool loadingBackground,
                                          Callback closeCallback)
     : BasePopupViewModel(std::move(closeCallback), nullptr, -1),

@@ -67,6 +67,23 @@ private:
     Engine::Action<Engine::VideoPlayer*, std::string> _onError;
 };
 
+// Plays a clip full screen through the phone's own movie player.
+class HandheldDrawer final : public IVideoDrawer {
+public:
+    HandheldDrawer(std::string videoUrl, Engine::Handheld::FullScreenMovieControlMode mode,
+                   Engine::Handheld::FullScreenMovieScalingMode fill)
+        : videoUrl(std::move(videoUrl)), mode(mode), fill(fill) {}
+
+    // Any failure ends the run with a warning and without onComplete.
+    Tasks::Task<void> Play(Tasks::CancellationToken token, std::function<void()> onPrepare,
+                           std::function<void()> onAfterPlay, std::function<void()> onComplete) override;
+    void Stop() override {}
+
+    std::string videoUrl;
+    Engine::Handheld::FullScreenMovieControlMode mode;
+    Engine::Handheld::FullScreenMovieScalingMode fill;
+};
+
 class VideoPopupView;
 
 class VideoPopupViewModel : public Core::UI::ViewModel::BasePopupViewModel<VideoPopupView, VideoPopupViewModel> {
