@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Component.h"
+#include "Engine/Math.h"
 
 namespace Engine {
 
@@ -25,6 +26,10 @@ public:
     // Half the vertical size of the view in world units (orthographic cameras).
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
+
+    // Headless projection, the inverse of the one screen-point hit tests use: the screen point is the
+    // world point's offset from the camera's position (z is the depth in front of it).
+    Vector3 WorldToScreenPoint(Vector3 world) const;
 
 private:
     std::uint32_t _cullingMask = 0xFFFFFFFFu;

@@ -20,9 +20,13 @@ public:
     // The camera that draws a screen-space-camera or world canvas; nullptr otherwise.
     Camera* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Camera* camera) { _worldCamera = camera; }
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const { return _scaleFactor; }
+    void SetScaleFactor(float scaleFactor) { _scaleFactor = scaleFactor; }
 
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    float _scaleFactor = 1.0f;
     Ref<Camera> _worldCamera;
 };
 

@@ -1,13 +1,37 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
 
 namespace Services::Analytics {
+
+enum class AnalyticEventId : std::int32_t { CutsceneStart = 41, CutsceneEnd = 42 };
+enum class AnaliticParameterId : std::int32_t { Fps = 20, CutsceneId = 40 };
+
+// Wire names of the events and parameters.
+inline const char* ToString(AnalyticEventId id) {
+    switch (id) {
+        case AnalyticEventId::CutsceneStart: return "cutscene_start";
+        case AnalyticEventId::CutsceneEnd: return "cutscene_end";
+    }
+    return "";
+}
+inline const char* ToString(AnaliticParameterId id) {
+    switch (id) {
+        case AnaliticParameterId::Fps: return "fps";
+        case AnaliticParameterId::CutsceneId: return "cutscene_id";
+    }
+    return "";
+}
+
+using AnalyticValue = std::variant<std::string, std::int64_t, double>;
+using AnalyticParameters = std::vector<std::pair<AnaliticParameterId, AnalyticValue>>;
 
 // The one door through which features report analytics events; first of the six app services (App
 // registers it under this interface). Implemented by the analytics subsystem (AnalyticManager).
@@ -19,6 +43,9 @@ public:
     // Hands the event (its wire name) to every sink after the manager's base parameters. A manager
     // without sinks drops it.
     virtual void FireEvent(const std::string& eventId, const Parameters& parameters) {}
+    // Hands the event with its parameters, in order, to every sink. The sinks come with the analytics
+    // subsystem; until then events go nowhere.
+    virtual void FireEvent(AnalyticEventId /*eventId*/, const AnalyticParameters& /*parameters*/) {}
 };
 
 }  // namespace Services::Analytics

@@ -27,6 +27,10 @@ namespace Gameplay::BloodVisuals {
 class IBloodFlowAnimationsService;
 }
 
+namespace UI::UIElements::Popups {
+class ToastPopupViewModel;
+}
+
 namespace UI::uGUIManager {
 
 class LoadingManager;
@@ -104,6 +108,11 @@ public:
         });
         TryShowQueuedViews();
     }
+
+    // Shows "ToastPopup" with the model, through the queue or at once.
+    void ViewToast(std::shared_ptr<UI::UIElements::Popups::ToastPopupViewModel> viewModel, bool queued);
+    // Shows "InfoPopup" with the coming-soon terms.
+    void ViewSoon();
 
     // Logs "UIManager ViewHide {0}", removes the view's first entry from every category list and hides it.
     void ViewHide(Core::UI::UIElement* view);

@@ -54,7 +54,20 @@ private:
 };
 
 class AnalyticDouble final : public LoggingService<Services::Analytics::IAnalyticManager> {
+public:
     using LoggingService::LoggingService;
+    // Logs "fire <event> <parameter>=<value> ...".
+    void FireEvent(Services::Analytics::AnalyticEventId eventId,
+                   const Services::Analytics::AnalyticParameters& parameters) override {
+        std::string line = std::string("fire ") + Services::Analytics::ToString(eventId);
+        for (const auto& [id, value] : parameters) {
+            line += std::string(" ") + Services::Analytics::ToString(id) + "=";
+            if (const auto* text = std::get_if<std::string>(&value)) line += *text;
+            else if (const auto* number = std::get_if<std::int64_t>(&value)) line += std::to_string(*number);
+            else line += std::to_string(std::get<double>(value));
+        }
+        _events->push_back(line);
+    }
 };
 class LocalizationDouble final : public LoggingService<Services::Localization::ILocalizationService> {
 public:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Gameplay/Battle/Skills/ISkillData.h"
+
+namespace Gameplay::Equipment {
+
+struct EquipmentConfig {
+    std::string name;  // the equipment's name term
+};
+
+// One equipment item as the loadout describes it.
+class EquipmentData {
+public:
+    virtual ~EquipmentData() = default;
+    // The skill that the equipment carries, or nullptr.
+    virtual std::shared_ptr<const Battle::Skills::ISkillData> EquipmentSkill() const = 0;
+    virtual const EquipmentConfig& Config() const = 0;
+};
+
+}  // namespace Gameplay::Equipment
