@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Time.h"
 #include "Tasks/Waits.h"
 
 namespace TestSupport {
@@ -31,6 +32,7 @@ Tasks::Task<void> CompleteDownload(RemoteBundleDouble::HandleBool handle, int fr
 
 RemoteBundleDouble::Handle64 RemoteBundleDouble::GetSize(const std::string& url) {
     sizeRequests.push_back(url);
+    sizeRequestTimes.push_back(Engine::Time::GameTime());
     auto handle = Handle64::Make();
     if (neverAnswer) return handle;
     auto known = sizes.find(url);

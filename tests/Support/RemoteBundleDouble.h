@@ -28,6 +28,7 @@ public:
     bool failCatalogCheck = false;
 
     std::vector<std::string> sizeRequests;
+    std::vector<double> sizeRequestTimes;  // game time of each size query
     std::vector<std::string> downloadRequests;
     std::vector<std::vector<std::string>> updatedCatalogs;
 

@@ -10,7 +10,10 @@
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
+#include "Services/Analytics/IAnalyticManager.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
 #include "Engine/Component.h"
@@ -19,6 +22,18 @@
 #include "Support/TempDir.h"
 
 namespace CoreTests {
+
+// Records every analytics event as "event key=value ...".
+class RecordingAnalytics final : public Services::Analytics::IAnalyticManager {
+public:
+    void FireEvent(const std::string& eventId, const Parameters& parameters) override {
+        std::string line = eventId;
+        for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+        events.push_back(line);
+    }
+    void Dispose() override {}
+    std::vector<std::string> events;
+};
 
 class MarkerView final : public Engine::Component {};
 
@@ -61,6 +76,8 @@ class AssetsFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        remote = std::make_shared<TestSupport::RemoteBundleDouble>();
+        analytics = std::make_shared<RecordingAnalytics>();
         Engine::AssetData::SetRoot(dir.Path());
         TestSupport::WriteFile(dir.String(), "addressables/catalog.json", kAssetsCatalog);
         Engine::Addressables::AddressableAssets::Reset();
@@ -79,11 +96,20 @@ protected:
         Engine::SceneManager::RegisterScene("Crypt", [](Engine::Scene&) { Engine::GameObject::Create("Coffin"); });
         Engine::SceneManager::RegisterScene("Tomb", [](Engine::Scene&) { Engine::GameObject::Create("Urn"); });
         global = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
-        Engine::GameObject::Create("App")->AddComponent<Core::App>()->SetGlobalConfig(global);
+        rows = std::make_unique<AppServiceRows>(std::make_shared<std::vector<std::string>>());
+        Meta::ServicesFactory::SetCreation<Services::Analytics::IAnalyticManager>(
+            [analytics = analytics](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
+                co_return analytics;
+            });
+        auto* app = Engine::GameObject::Create("App")->AddComponent<Core::App>();
+        app->SetGlobalConfig(global);
+        app->SetAutorun(false);
+        Frames(2);
     }
     void TearDown() override {
         Engine::Addressables::AddressableAssets::Reset();
         EngineFixture::TearDown();
+        rows.reset();
         Engine::AssetData::SetRoot({});
     }
 
@@ -110,6 +136,8 @@ protected:
     std::shared_ptr<TestSupport::RemoteBundleDouble> remote = std::make_shared<TestSupport::RemoteBundleDouble>();
     std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig> global;
     int popupBuilds = 0;
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::unique_ptr<AppServiceRows> rows;
 };
 
 }  // namespace CoreTests

@@ -13,12 +13,20 @@
 #include "Core/Data/AssetsManager/IAssetsManager.h"
 #include "Core/IDisposable.h"
 #include "Engine/Math.h"
+#include "Engine/Ref.h"
 #include "Engine/SceneManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
+
+namespace Engine {
+class Text;
+}
+namespace UI::UIElements {
+class ProgressBar;
+}
 
 namespace Core::Data::AssetsManager {
 
@@ -82,6 +90,20 @@ public:
         return _loadedSceneInstances;
     }
 
+    // Downloads the remote bundles of the "addressables" configuration given to Initialize: the general
+    // ones (and the clan ones), or those of a scene and a location. Sizes first (retried without end, with a
+    // growing wait and the "LoginFailedPopup" message), then the free-space check (waiting behind the
+    // not-enough-storage popup), then the downloads (retried alike), driving the bar and its label (either
+    // may be nullptr). Never throws; cancelling token ends it early without the completed event.
+    Tasks::Task<void> PreloadGeneralBundles(bool includeClans, ::UI::UIElements::ProgressBar* loadingBar,
+                                            Engine::Text* loadingBarText, std::string analiticKey,
+                                            Tasks::CancellationToken token);
+    Tasks::Task<void> PreloadLocationBundles(std::string sceneBundleId, std::string locationBundleId,
+                                             ::UI::UIElements::ProgressBar* loadingBar, Engine::Text* loadingBarText,
+                                             Tasks::CancellationToken token);
+    static void SetLoadingProgress(::UI::UIElements::ProgressBar* loadingBar, Engine::Text* loadingBarText,
+                                   const std::string& bundleId, float progress, float total, bool izSize);
+
     // Cancels the loads still waited for.
     void Dispose() override;
 
@@ -96,6 +118,15 @@ private:
     template <class T>
     Tasks::Task<AssetResult<T>> GetAssetAsync(const AssetReference& assetReference, std::string id);
     Tasks::Task<Engine::Addressables::LoadedAsset> LoadAsync(std::string key, std::string id);
+    static void FillAdressableLoadInfo(std::vector<AdressableLoadInfo>& addressablesInfo,
+                                       const std::vector<GameShared::Static::Core::AddressableInfoConfig>& configs);
+    Tasks::Task<void> PreloadAssetsInternal(std::vector<AdressableLoadInfo> addressablesInfo,
+                                            Engine::Ref<::UI::UIElements::ProgressBar> loadingBar, Engine::Ref<Engine::Text> loadingBarText,
+                                            std::string analiticKey, Tasks::CancellationToken token);
+    Tasks::Task<bool> TryGetDownloadSize(AdressableLoadInfo& addressableInfo, Tasks::CancellationToken token);
+    Tasks::Task<bool> TryDownloadDependencies(const AdressableLoadInfo& addressableInfo, float downloadedTotalSize,
+                                              float downloadTotalSize, Engine::Ref<::UI::UIElements::ProgressBar> loadingBar,
+                                              Engine::Ref<Engine::Text> loadingBarText, Tasks::CancellationToken token);
     Engine::GameObject* Instantiate(const std::string& id,
                                     Engine::Addressables::AsyncOperationHandle<Engine::GameObject*> operation,
                                     bool logFailure);
