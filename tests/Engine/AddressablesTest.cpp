@@ -48,10 +48,10 @@ protected:
             Engine::GameObject::Create("Lid", crate->GetTransform());
             return crate;
         });
-        AddressableAssets::RegisterPrefab("Hero", [](Engine::Transform* parent) {
-            return Engine::GameObject::Create("Hero", parent);
-        });
-        Engine::SceneManager::RegisterScene("Lair", [](Engine::Scene&) { Engine::GameObject::Create("Altar"); });
+        AddressableAssets::RegisterPrefab(
+            "Hero", [](Engine::Transform* parent) { return Engine::GameObject::Create("Hero", parent); });
+        Engine::SceneManager::RegisterScene("Lair",
+                                            [](Engine::Scene&) { Engine::GameObject::Create("Altar"); });
         AddressableAssets::SetRemoteLocation(remote);
         ASSERT_EQ(AddressableAssets::InitializeAsync().Status(), AsyncOperationStatus::Succeeded);
     }
@@ -67,7 +67,8 @@ protected:
 
     TestSupport::TempDir dir;
     std::unique_ptr<Engine::Runtime> runtime;
-    std::shared_ptr<TestSupport::RemoteBundleDouble> remote = std::make_shared<TestSupport::RemoteBundleDouble>();
+    std::shared_ptr<TestSupport::RemoteBundleDouble> remote =
+        std::make_shared<TestSupport::RemoteBundleDouble>();
 };
 
 TEST_F(AddressablesTest, MalformedCatalogueFailsNamingFileAndField) {
@@ -78,7 +79,8 @@ TEST_F(AddressablesTest, MalformedCatalogueFailsNamingFileAndField) {
         {R"({"bundles": [], "entries": [{"address": "a", "type": "Sprite"}]})", "entries[0].guid"},
         {R"({"bundles": [], "entries": [{"guid": "g", "address": "a", "type": "Sprite", "bundle": "x"}]})",
          "entries[0].bundle"},
-        {R"({"bundles": [], "entries": [{"guid": "g", "address": "a", "type": "Scene"}]})", "entries[0].scene"},
+        {R"({"bundles": [], "entries": [{"guid": "g", "address": "a", "type": "Scene"}]})",
+         "entries[0].scene"},
         {R"({"entries": []})", "bundles"},
         {R"({"bundles": [ )", "catalog.json"},
     };
@@ -120,9 +122,10 @@ TEST_F(AddressablesTest, UnknownKeysAndWrongKindsFail) {
     EXPECT_NE(AddressableAssets::LoadAssetAsync("nope").Error().find("nope"), std::string::npos);
     EXPECT_EQ(AddressableAssets::InstantiateAsync("Assets/Icon.png", nullptr, false).Status(),
               AsyncOperationStatus::Failed);
-    EXPECT_EQ(AddressableAssets::LoadSceneAsync("Assets/Crate.prefab", Engine::LoadSceneMode::Additive, true, 100)
-                  .Status(),
-              AsyncOperationStatus::Failed);
+    EXPECT_EQ(
+        AddressableAssets::LoadSceneAsync("Assets/Crate.prefab", Engine::LoadSceneMode::Additive, true, 100)
+            .Status(),
+        AsyncOperationStatus::Failed);
     EXPECT_EQ(AddressableAssets::GetDownloadSizeAsync("nope").Status(), AsyncOperationStatus::Failed);
 }
 
@@ -182,7 +185,8 @@ TEST_F(AddressablesTest, LoadFromAnUncachedRemoteBundleDownloadsFirstAndFailsWit
 }
 
 TEST_F(AddressablesTest, ScenesLoadAdditivelyAndUnload) {
-    auto load = AddressableAssets::LoadSceneAsync("Assets/Lair.unity", Engine::LoadSceneMode::Additive, true, 100);
+    auto load =
+        AddressableAssets::LoadSceneAsync("Assets/Lair.unity", Engine::LoadSceneMode::Additive, true, 100);
     Frames(3);
     ASSERT_EQ(load.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(load.Result().sceneName, "Lair");

@@ -18,7 +18,8 @@ Tasks::Task<void> CompleteSize(RemoteBundleDouble::Handle64 handle, int frames, 
         handle.Succeed(bytes);
 }
 
-Tasks::Task<void> CompleteDownload(RemoteBundleDouble::HandleBool handle, int frames, bool fail, std::string url) {
+Tasks::Task<void> CompleteDownload(RemoteBundleDouble::HandleBool handle, int frames, bool fail,
+                                   std::string url) {
     for (int i = 0; i < frames; ++i) {
         handle.SetPercentComplete(static_cast<float>(i) / static_cast<float>(frames));
         co_await Tasks::NextFrame();

@@ -19,12 +19,12 @@ public:
     using HandleList = Engine::Addressables::AsyncOperationHandle<std::vector<std::string>>;
 
     std::map<std::string, std::int64_t> sizes;  // by URL; a URL not here fails its size query
-    int failSizeQueries = 0;                     // the next N size queries fail
-    int failDownloads = 0;                       // the next N downloads fail (after their frames)
-    int downloadFrames = 0;                      // frames a download takes (fraction grows each frame)
-    int sizeFrames = 0;                          // frames a size query takes
-    bool neverAnswer = false;                    // queries and downloads stay pending
-    std::vector<std::string> catalogUpdates;     // what CheckForCatalogUpdates answers
+    int failSizeQueries = 0;                    // the next N size queries fail
+    int failDownloads = 0;                      // the next N downloads fail (after their frames)
+    int downloadFrames = 0;                     // frames a download takes (fraction grows each frame)
+    int sizeFrames = 0;                         // frames a size query takes
+    bool neverAnswer = false;                   // queries and downloads stay pending
+    std::vector<std::string> catalogUpdates;    // what CheckForCatalogUpdates answers
     bool failCatalogCheck = false;
 
     std::vector<std::string> sizeRequests;

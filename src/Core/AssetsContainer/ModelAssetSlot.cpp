@@ -26,18 +26,25 @@ std::shared_ptr<Data::AssetsManager::AssetsManager> Assets() {
 }
 }  // namespace
 
-AssetContainer::AssetContainer(Data::AssetsManager::AssetReference assetReference, Engine::Transform* container,
-                               std::shared_ptr<Providers::TransformProvider::ITransformProvider> containerProvider)
-    : _assetReference(std::move(assetReference)), _container(container), _containerProvider(std::move(containerProvider)) {}
+AssetContainer::AssetContainer(
+    Data::AssetsManager::AssetReference assetReference, Engine::Transform* container,
+    std::shared_ptr<Providers::TransformProvider::ITransformProvider> containerProvider)
+    : _assetReference(std::move(assetReference)),
+      _container(container),
+      _containerProvider(std::move(containerProvider)) {}
 
 Engine::Transform* AssetContainer::Container() const {
     if (_container) return _container.Get();
     return _containerProvider ? _containerProvider->Transform() : nullptr;
 }
 
-bool AssetContainer::isDrawContainer() const { return !_containerProvider || static_cast<bool>(_container); }
+bool AssetContainer::isDrawContainer() const {
+    return !_containerProvider || static_cast<bool>(_container);
+}
 
-bool AssetContainer::isDrawProvider() const { return _containerProvider || !_container; }
+bool AssetContainer::isDrawProvider() const {
+    return _containerProvider || !_container;
+}
 
 ModelAsset::ModelAsset(std::string id, ModelAssetType type, std::vector<AssetContainer> references,
                        std::vector<Engine::GameObject*> links)
@@ -63,11 +70,12 @@ void ModelAsset::Activate() {
             std::vector<Engine::GameObject*> made;
             for (const AssetContainer& container : _references) {
                 Engine::Transform* parent = container.Container();
-                Engine::GameObject* object = Assets()->CreateObjectFromReference(&container.Asset(), parent, false);
+                Engine::GameObject* object =
+                    Assets()->CreateObjectFromReference(&container.Asset(), parent, false);
                 if (object == nullptr) continue;  // an empty reference makes nothing
                 if (parent != nullptr)
-                    Utils::Extensions::TransformExtensions::SetLayerRecursively(object->GetTransform(),
-                                                                                parent->GetGameObject()->Layer());
+                    Utils::Extensions::TransformExtensions::SetLayerRecursively(
+                        object->GetTransform(), parent->GetGameObject()->Layer());
                 _createdAssets.emplace_back(object);
             }
             for (const auto& created : _createdAssets)

@@ -28,8 +28,9 @@ enum class ModelAssetType : std::int32_t { Asset = 0, Link = 1 };
 class AssetContainer {
 public:
     AssetContainer() = default;
-    AssetContainer(Data::AssetsManager::AssetReference assetReference, Engine::Transform* container,
-                   std::shared_ptr<Providers::TransformProvider::ITransformProvider> containerProvider = nullptr);
+    AssetContainer(
+        Data::AssetsManager::AssetReference assetReference, Engine::Transform* container,
+        std::shared_ptr<Providers::TransformProvider::ITransformProvider> containerProvider = nullptr);
 
     const Data::AssetsManager::AssetReference& Asset() const { return _assetReference; }
     // The container when set, else the provider's transform (nullptr without either).
@@ -77,7 +78,8 @@ private:
 class ModelAssetSlot {
 public:
     ModelAssetSlot() = default;
-    ModelAssetSlot(std::string id, std::vector<ModelAsset> assets) : _id(std::move(id)), _assets(std::move(assets)) {}
+    ModelAssetSlot(std::string id, std::vector<ModelAsset> assets)
+        : _id(std::move(id)), _assets(std::move(assets)) {}
 
     const std::string& Id() const { return _id; }
     // The first variant with the active id, or nullptr.

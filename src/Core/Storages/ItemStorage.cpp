@@ -1,9 +1,8 @@
 #include "Core/Storages/ItemStorage.h"
 
-#include "Core/Storages/CurrencyStorage.h"
-
 #include <stdexcept>
 
+#include "Core/Storages/CurrencyStorage.h"
 #include "Utils/ChatUtils.h"
 #include "Utils/RecipesUtils.h"
 
@@ -31,7 +30,8 @@ const Data::AssetsManager::AssetReference& ItemStorage::GetAssetReferenceById(co
     return *reference;
 }
 
-const Data::AssetsManager::AssetReference& CurrencyStorage::GetAssetReferenceById(const std::string& id) const {
+const Data::AssetsManager::AssetReference& CurrencyStorage::GetAssetReferenceById(
+    const std::string& id) const {
     const Data::AssetsManager::AssetReference* reference = nullptr;
     if (GetAssetReferenceByIdInternal(id, reference)) return *reference;
     if (Utils::ChatUtils::IsPhraseId(id)) return phraseReference;

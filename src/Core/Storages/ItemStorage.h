@@ -30,7 +30,8 @@ public:
     virtual const Data::AssetsManager::AssetReference& GetAssetReferenceById(const std::string& id) const;
 
 protected:
-    bool GetAssetReferenceByIdInternal(const std::string& id, const Data::AssetsManager::AssetReference*& reference) const;
+    bool GetAssetReferenceByIdInternal(const std::string& id,
+                                       const Data::AssetsManager::AssetReference*& reference) const;
     [[noreturn]] static void ThrowNotFound(const std::string& id);
 
 private:

@@ -33,8 +33,9 @@ std::shared_ptr<T> Load(const Data::AssetsManager::AssetReference& reference) {
 template <class T>
 std::shared_ptr<T> Require(const Data::AssetsManager::AssetReference& reference, const char* field) {
     auto asset = Load<T>(reference);
-    if (!asset) throw std::logic_error(std::string("ItemStorages ") + field + ": the asset '" + reference.RuntimeKey() +
-                                       "' cannot be loaded as " + Engine::TypeName<T>());
+    if (!asset)
+        throw std::logic_error(std::string("ItemStorages ") + field + ": the asset '" +
+                               reference.RuntimeKey() + "' cannot be loaded as " + Engine::TypeName<T>());
     return asset;
 }
 
@@ -76,18 +77,21 @@ std::shared_ptr<::Gameplay::Location::TemplateInteractions> ItemStorages::Templa
     return Load<::Gameplay::Location::TemplateInteractions>(templateInteractions);
 }
 
-std::shared_ptr<::Gameplay::Items::InventoryItemVisualConfig> ItemStorages::GetInventoryItem(const std::string& id) const {
+std::shared_ptr<::Gameplay::Items::InventoryItemVisualConfig> ItemStorages::GetInventoryItem(
+    const std::string& id) const {
     return GetAssetFromReference<::Gameplay::Items::InventoryItemVisualConfig>(*inventoryItem, id);
 }
 
 std::shared_ptr<::Gameplay::Customization::CustomizationCategory> ItemStorages::GetCustomizationCategory(
     const std::string& id) const {
-    return GetAssetFromReference<::Gameplay::Customization::CustomizationCategory>(*customizationCategories, id);
+    return GetAssetFromReference<::Gameplay::Customization::CustomizationCategory>(*customizationCategories,
+                                                                                   id);
 }
 
-std::shared_ptr<::Gameplay::Customization::CustomizationSubCategory> ItemStorages::GetCustomizationSubCategory(
-    const std::string& id) const {
-    return GetAssetFromReference<::Gameplay::Customization::CustomizationSubCategory>(*customizationSubCategories, id);
+std::shared_ptr<::Gameplay::Customization::CustomizationSubCategory>
+ItemStorages::GetCustomizationSubCategory(const std::string& id) const {
+    return GetAssetFromReference<::Gameplay::Customization::CustomizationSubCategory>(
+        *customizationSubCategories, id);
 }
 
 std::shared_ptr<::Gameplay::Customization::VisualizationData> ItemStorages::GetVisualizationData(
@@ -95,19 +99,21 @@ std::shared_ptr<::Gameplay::Customization::VisualizationData> ItemStorages::GetV
     return GetAssetFromReference<::Gameplay::Customization::VisualizationData>(*visualizationData, id);
 }
 
-std::shared_ptr<::Gameplay::Customization::BackgroundCustomizationSettings> ItemStorages::GetBackgroundSettings(
-    const std::string& id) const {
+std::shared_ptr<::Gameplay::Customization::BackgroundCustomizationSettings>
+ItemStorages::GetBackgroundSettings(const std::string& id) const {
     return GetAssetFromReference<::Gameplay::Customization::BackgroundCustomizationSettings>(
         *backgroundCustomizationSettings, id);
 }
 
-std::shared_ptr<::Gameplay::Battle::CharacterVisualConfig> ItemStorages::GetCharacter(const std::string& id) const {
+std::shared_ptr<::Gameplay::Battle::CharacterVisualConfig> ItemStorages::GetCharacter(
+    const std::string& id) const {
     return GetAssetFromReference<::Gameplay::Battle::CharacterVisualConfig>(*characterVisuals, id);
 }
 
 std::shared_ptr<::Gameplay::NewBattle::IBattleSkillVisual> ItemStorages::GetBattleSkillVisualById(
     const GameShared::Config::SkillId& skillId) const {
-    return Require<::Gameplay::NewBattle::BattleSkillVisualMapping>(battleSkillVisualMapping, "battleSkillVisualMapping")
+    return Require<::Gameplay::NewBattle::BattleSkillVisualMapping>(battleSkillVisualMapping,
+                                                                    "battleSkillVisualMapping")
         ->GetSkillVisualById(skillId);
 }
 

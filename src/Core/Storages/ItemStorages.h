@@ -26,14 +26,14 @@ class CustomizationCategory;
 class CustomizationSubCategory;
 class VisualizationData;
 class BackgroundCustomizationSettings;
-}  // namespace ::Gameplay::Customization
+}  // namespace Gameplay::Customization
 namespace Gameplay::Battle {
 class CharacterVisualConfig;
 }
 namespace Gameplay::NewBattle {
 class BattleSkillVisualMapping;
 class IBattleSkillVisual;
-}  // namespace ::Gameplay::NewBattle
+}  // namespace Gameplay::NewBattle
 namespace Gameplay::Progression {
 class QuestIconsMap;
 }
@@ -58,11 +58,14 @@ public:
 
     // The asset of id in the matching storage: std::invalid_argument for an unknown id, nullptr when the
     // reference holds an asset of another type (or its load cannot finish now).
-    std::shared_ptr<::Gameplay::Items::InventoryItemVisualConfig> GetInventoryItem(const std::string& id) const;
-    std::shared_ptr<::Gameplay::Customization::CustomizationCategory> GetCustomizationCategory(const std::string& id) const;
+    std::shared_ptr<::Gameplay::Items::InventoryItemVisualConfig> GetInventoryItem(
+        const std::string& id) const;
+    std::shared_ptr<::Gameplay::Customization::CustomizationCategory> GetCustomizationCategory(
+        const std::string& id) const;
     std::shared_ptr<::Gameplay::Customization::CustomizationSubCategory> GetCustomizationSubCategory(
         const std::string& id) const;
-    std::shared_ptr<::Gameplay::Customization::VisualizationData> GetVisualizationData(const std::string& id) const;
+    std::shared_ptr<::Gameplay::Customization::VisualizationData> GetVisualizationData(
+        const std::string& id) const;
     std::shared_ptr<::Gameplay::Customization::BackgroundCustomizationSettings> GetBackgroundSettings(
         const std::string& id) const;
     std::shared_ptr<::Gameplay::Battle::CharacterVisualConfig> GetCharacter(const std::string& id) const;
@@ -79,6 +82,7 @@ private:
 
 // Reads the storages file (relative to the assets folder); Engine::DataFileError naming the file and the
 // field when it is malformed or a storage is missing.
-std::shared_ptr<ItemStorages> ReadItemStorages(const std::filesystem::path& relative = "storages/item_storages.json");
+std::shared_ptr<ItemStorages> ReadItemStorages(
+    const std::filesystem::path& relative = "storages/item_storages.json");
 
 }  // namespace Core::Storages

@@ -17,9 +17,12 @@ namespace Engine::Addressables {
 
 const char* StatusName(AsyncOperationStatus status) {
     switch (status) {
-        case AsyncOperationStatus::Succeeded: return "Succeeded";
-        case AsyncOperationStatus::Failed: return "Failed";
-        default: return "None";
+        case AsyncOperationStatus::Succeeded:
+            return "Succeeded";
+        case AsyncOperationStatus::Failed:
+            return "Failed";
+        default:
+            return "None";
     }
 }
 
@@ -80,16 +83,21 @@ std::vector<std::string> MissingBundles(const std::string& key) {
     std::vector<std::string> missing;
     for (const Entry* entry : FindAll(key)) {
         auto bundle = S().bundles.find(entry->bundle);
-        if (bundle == S().bundles.end() || !bundle->second.remote || S().cached.count(entry->bundle)) continue;
+        if (bundle == S().bundles.end() || !bundle->second.remote || S().cached.count(entry->bundle))
+            continue;
         if (std::find(missing.begin(), missing.end(), entry->bundle) == missing.end())
             missing.push_back(entry->bundle);
     }
     return missing;
 }
 
-std::string UnknownKey(const std::string& key) { return "Invalid key '" + key + "': no catalogue entry"; }
+std::string UnknownKey(const std::string& key) {
+    return "Invalid key '" + key + "': no catalogue entry";
+}
 
-Tasks::Task<void> WaitDone(std::function<bool()> done) { co_await Tasks::WaitUntil(std::move(done)); }
+Tasks::Task<void> WaitDone(std::function<bool()> done) {
+    co_await Tasks::WaitUntil(std::move(done));
+}
 
 // Downloads the bundles one after the other; the fraction complete spans them all.
 Tasks::Task<void> DownloadAll(std::vector<std::string> bundles, AsyncOperationHandle<bool> result,
@@ -104,7 +112,8 @@ Tasks::Task<void> DownloadAll(std::vector<std::string> bundles, AsyncOperationHa
                 return download.IsDone();
             });
             if (download.Status() != AsyncOperationStatus::Succeeded)
-                throw std::runtime_error("download of bundle '" + bundles[i] + "' failed: " + download.Error());
+                throw std::runtime_error("download of bundle '" + bundles[i] +
+                                         "' failed: " + download.Error());
             S().cached.insert(bundles[i]);
         }
         result.Succeed(true);
@@ -127,7 +136,8 @@ LoadedAsset Build(const Entry& entry) {
     LoadedAsset loaded;
     if (entry.type == "GameObject") {
         auto factory = S().prefabs.find(entry.factory);
-        if (factory == S().prefabs.end()) throw std::runtime_error("no prefab factory '" + entry.factory + "'");
+        if (factory == S().prefabs.end())
+            throw std::runtime_error("no prefab factory '" + entry.factory + "'");
         loaded.gameObject = factory->second(PrefabRoot()->GetTransform());
         loaded.typeName = "GameObject";
     } else if (entry.type == "Sprite") {
@@ -184,7 +194,6 @@ Entry ReadEntry(const JsonNode& node) {
     if (entry.type == "Scene" && entry.scene.empty()) node["scene"].Fail("a scene entry needs a scene name");
     return entry;
 }
-
 
 // Summed once every answer is in; the first failure fails the whole query.
 Tasks::Task<void> SumSizes(std::vector<AsyncOperationHandle<std::int64_t>> sizes,
@@ -256,7 +265,8 @@ void AddressableAssets::RegisterPrefab(const std::string& factoryId, PrefabFacto
     S().prefabs[factoryId] = std::move(factory);
 }
 
-void AddressableAssets::RegisterAsset(const std::string& factoryId, AssetFactory factory, std::string typeName) {
+void AddressableAssets::RegisterAsset(const std::string& factoryId, AssetFactory factory,
+                                      std::string typeName) {
     S().assets[factoryId] = {std::move(factory), std::move(typeName)};
 }
 
@@ -264,7 +274,9 @@ void AddressableAssets::SetRemoteLocation(std::shared_ptr<IRemoteBundleLocation>
     S().remote = std::move(remote);
 }
 
-void AddressableAssets::SetCatalogFile(std::string relativePath) { S().catalogFile = std::move(relativePath); }
+void AddressableAssets::SetCatalogFile(std::string relativePath) {
+    S().catalogFile = std::move(relativePath);
+}
 
 AsyncOperationHandle<bool> AddressableAssets::InitializeAsync() {
     try {
@@ -290,7 +302,9 @@ AsyncOperationHandle<bool> AddressableAssets::InitializeAsync() {
     }
 }
 
-bool AddressableAssets::IsInitialized() { return S().initialized; }
+bool AddressableAssets::IsInitialized() {
+    return S().initialized;
+}
 
 void AddressableAssets::SetRuntimeProperty(const std::string& name, std::string value) {
     S().properties[name] = std::move(value);
@@ -301,7 +315,8 @@ std::string AddressableAssets::GetRuntimeProperty(const std::string& name) {
     return found == S().properties.end() ? std::string() : found->second;
 }
 
-void AddressableAssets::SetInternalIdTransformFunc(std::function<std::string(const ResourceLocation&)> transform) {
+void AddressableAssets::SetInternalIdTransformFunc(
+    std::function<std::string(const ResourceLocation&)> transform) {
     S().transform = std::move(transform);
 }
 
@@ -337,9 +352,13 @@ AsyncOperationHandle<bool> AddressableAssets::DownloadDependenciesAsync(const st
     return AfterBundles<bool>(key, [] { return true; });
 }
 
-bool AddressableAssets::IsBundleCached(const std::string& bundle) { return S().cached.count(bundle) != 0; }
+bool AddressableAssets::IsBundleCached(const std::string& bundle) {
+    return S().cached.count(bundle) != 0;
+}
 
-bool AddressableAssets::Contains(const std::string& key) { return Find(key) != nullptr; }
+bool AddressableAssets::Contains(const std::string& key) {
+    return Find(key) != nullptr;
+}
 
 AsyncOperationHandle<LoadedAsset> AddressableAssets::LoadAssetAsync(const std::string& key) {
     const Entry* entry = Find(key);
@@ -354,17 +373,19 @@ AsyncOperationHandle<LoadedAsset> AddressableAssets::LoadAssetAsync(const std::s
 }
 
 namespace {
-AsyncOperationHandle<GameObject*> Instantiate(const std::string& key,
-                                              std::function<void(GameObject&)> place, Transform* parent) {
+AsyncOperationHandle<GameObject*> Instantiate(const std::string& key, std::function<void(GameObject&)> place,
+                                              Transform* parent) {
     const Entry* entry = Find(key);
     if (!entry) return AsyncOperationHandle<GameObject*>::Failed(UnknownKey(key));
     if (entry->type != "GameObject")
-        return AsyncOperationHandle<GameObject*>::Failed("'" + key + "' is a " + entry->type + ", not a prefab");
+        return AsyncOperationHandle<GameObject*>::Failed("'" + key + "' is a " + entry->type +
+                                                         ", not a prefab");
     Ref<Transform> parentRef(parent);
     return AfterBundles<GameObject*>(key, [entry = *entry, place, parentRef, parent]() -> GameObject* {
         if (parent != nullptr && !parentRef) throw std::runtime_error("the parent was destroyed");
         auto factory = S().prefabs.find(entry.factory);
-        if (factory == S().prefabs.end()) throw std::runtime_error("no prefab factory '" + entry.factory + "'");
+        if (factory == S().prefabs.end())
+            throw std::runtime_error("no prefab factory '" + entry.factory + "'");
         GameObject* made = factory->second(parent);
         if (made == nullptr) throw std::runtime_error("the factory of '" + entry.address + "' made nothing");
         if (place) place(*made);
@@ -374,8 +395,9 @@ AsyncOperationHandle<GameObject*> Instantiate(const std::string& key,
 }
 }  // namespace
 
-AsyncOperationHandle<GameObject*> AddressableAssets::InstantiateAsync(const std::string& key, Transform* parent,
-                                                                     bool instantiateInWorldSpace) {
+AsyncOperationHandle<GameObject*> AddressableAssets::InstantiateAsync(const std::string& key,
+                                                                      Transform* parent,
+                                                                      bool instantiateInWorldSpace) {
     // A factory builds in the parent's space; world space keeps the prefab's own placement as world values.
     return Instantiate(
         key,
@@ -390,8 +412,9 @@ AsyncOperationHandle<GameObject*> AddressableAssets::InstantiateAsync(const std:
         parent);
 }
 
-AsyncOperationHandle<GameObject*> AddressableAssets::InstantiateAsync(const std::string& key, Vector3 position,
-                                                                     Quaternion rotation, Transform* parent) {
+AsyncOperationHandle<GameObject*> AddressableAssets::InstantiateAsync(const std::string& key,
+                                                                      Vector3 position, Quaternion rotation,
+                                                                      Transform* parent) {
     return Instantiate(
         key,
         [position, rotation](GameObject& made) {
@@ -417,13 +440,15 @@ std::size_t AddressableAssets::TrackedInstanceCount() {
     return count;
 }
 
-AsyncOperationHandle<SceneInstance> AddressableAssets::LoadSceneAsync(const std::string& key, LoadSceneMode mode,
-                                                                     bool activateOnLoad, int priority) {
+AsyncOperationHandle<SceneInstance> AddressableAssets::LoadSceneAsync(const std::string& key,
+                                                                      LoadSceneMode mode, bool activateOnLoad,
+                                                                      int priority) {
     (void)priority;  // one load at a time here: priorities have nothing to order
     const Entry* entry = Find(key);
     if (!entry) return AsyncOperationHandle<SceneInstance>::Failed(UnknownKey(key));
     if (entry->type != "Scene")
-        return AsyncOperationHandle<SceneInstance>::Failed("'" + key + "' is a " + entry->type + ", not a scene");
+        return AsyncOperationHandle<SceneInstance>::Failed("'" + key + "' is a " + entry->type +
+                                                           ", not a scene");
     auto result = AsyncOperationHandle<SceneInstance>::Make();
     auto ready = AfterBundles<bool>(key, [] { return true; });
     LoadScene(result, ready, entry->scene, mode, activateOnLoad).Forget();
@@ -436,8 +461,12 @@ AsyncOperationHandle<bool> AddressableAssets::UnloadSceneAsync(const SceneInstan
     return result;
 }
 
-void AddressableAssets::UnloadUnusedAssets() { ++S().unloadUnused; }
+void AddressableAssets::UnloadUnusedAssets() {
+    ++S().unloadUnused;
+}
 
-int AddressableAssets::UnloadUnusedAssetsCount() { return S().unloadUnused; }
+int AddressableAssets::UnloadUnusedAssetsCount() {
+    return S().unloadUnused;
+}
 
 }  // namespace Engine::Addressables

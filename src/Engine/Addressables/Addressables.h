@@ -107,15 +107,15 @@ public:
     static bool Contains(const std::string& key);
     static AsyncOperationHandle<LoadedAsset> LoadAssetAsync(const std::string& key);
     static AsyncOperationHandle<GameObject*> InstantiateAsync(const std::string& key, Transform* parent,
-                                                             bool instantiateInWorldSpace);
+                                                              bool instantiateInWorldSpace);
     static AsyncOperationHandle<GameObject*> InstantiateAsync(const std::string& key, Vector3 position,
-                                                             Quaternion rotation, Transform* parent);
+                                                              Quaternion rotation, Transform* parent);
     // Destroys an instance made by InstantiateAsync; false (and nothing done) for any other object.
     static bool ReleaseInstance(GameObject* instance);
     static std::size_t TrackedInstanceCount();
 
     static AsyncOperationHandle<SceneInstance> LoadSceneAsync(const std::string& key, LoadSceneMode mode,
-                                                             bool activateOnLoad, int priority);
+                                                              bool activateOnLoad, int priority);
     static AsyncOperationHandle<bool> UnloadSceneAsync(const SceneInstance& scene);
 
     // The engine's unload of unused assets: loaded assets are all held by their loads, so this only counts.

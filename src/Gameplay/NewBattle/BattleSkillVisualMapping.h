@@ -20,7 +20,8 @@ public:
 // unmapped skills.
 class BattleSkillVisualMapping : public Engine::Addressables::Asset {
 public:
-    virtual std::shared_ptr<IBattleSkillVisual> GetSkillVisualById(const GameShared::Config::SkillId& skillId) const = 0;
+    virtual std::shared_ptr<IBattleSkillVisual> GetSkillVisualById(
+        const GameShared::Config::SkillId& skillId) const = 0;
 };
 
 }  // namespace Gameplay::NewBattle

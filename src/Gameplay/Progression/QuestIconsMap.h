@@ -10,7 +10,8 @@ namespace Gameplay::Progression {
 // Quest icons by visual key (quests): none for an empty or unknown key.
 class QuestIconsMap : public Engine::Addressables::Asset {
 public:
-    virtual std::shared_ptr<Engine::Addressables::Sprite> GetIconByKey(const std::string& visualKey) const = 0;
+    virtual std::shared_ptr<Engine::Addressables::Sprite> GetIconByKey(
+        const std::string& visualKey) const = 0;
 };
 
 }  // namespace Gameplay::Progression

@@ -6,8 +6,8 @@
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Storages/CurrencyStorage.h"
 #include "Core/Storages/ItemStorages.h"
-#include "Engine/AssetData.h"
 #include "Engine/Addressables/Addressables.h"
+#include "Engine/AssetData.h"
 #include "Support/RemoteBundleDouble.h"
 #include "Support/TempDir.h"
 
@@ -34,7 +34,8 @@ TEST_F(AssetDataFilesTest, ModuleConfigurationFilesCarryTheirIdTablesAndTheGloba
     TestSupport::WriteFile(dir.String(), "lobby_module.json", R"({"type": "GameplayModuleConfig",
         "uiElementReferencesById": [{"Id": "InfoPopup", "AssetReference": "0123456789abcdef0123456789abcdef"}, null],
         "spriteReferencesById": [{"Id": "coin", "AssetReference": "fedcba9876543210fedcba9876543210"}]})");
-    TestSupport::WriteFile(dir.String(), "storages.json", R"({"inventoryItem": {"assets": [{"id": "sword", "guid": "g"}]},
+    TestSupport::WriteFile(dir.String(), "storages.json",
+                           R"({"inventoryItem": {"assets": [{"id": "sword", "guid": "g"}]},
         "customizationCategories": {"assets": []}, "customizationSubCategories": {"assets": []},
         "visualizationData": {"assets": []}, "backgroundCustomizationSettings": {"assets": []},
         "characterVisuals": {"type": "CurrencyStorage", "phraseReference": "p", "assets": []}})");
@@ -44,14 +45,17 @@ TEST_F(AssetDataFilesTest, ModuleConfigurationFilesCarryTheirIdTablesAndTheGloba
     ASSERT_TRUE(module->UIElementReferences().has_value());
     ASSERT_EQ(module->UIElementReferences()->size(), 2u);
     EXPECT_EQ(module->UIElementReferences()->at(0)->Id, "InfoPopup");
-    EXPECT_EQ(module->UIElementReferences()->at(0)->AssetReference.AssetGUID(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(module->UIElementReferences()->at(0)->AssetReference.AssetGUID(),
+              "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(module->UIElementReferences()->at(1), nullptr);
     EXPECT_FALSE(module->AssetsReferences().has_value()) << "an absent table stays absent";
     EXPECT_EQ(module->SpriteReferencesById()->at(0)->Id, "coin");
 
     ASSERT_NE(config->ItemStorages(), nullptr);
     EXPECT_EQ(config->ItemStorages()->inventoryItem->GetAssetReferenceById("sword").AssetGUID(), "g");
-    EXPECT_EQ(config->ItemStorages()->characterVisuals->GetAssetReferenceById("currency_chat_phrase_1").AssetGUID(), "p");
+    EXPECT_EQ(
+        config->ItemStorages()->characterVisuals->GetAssetReferenceById("currency_chat_phrase_1").AssetGUID(),
+        "p");
 }
 
 TEST_F(AssetDataFilesTest, AMalformedIdTableEntryNamesTheFileAndTheField) {
@@ -81,7 +85,9 @@ TEST(CheckedInAssetDataTest, TheCatalogueAndTheItemStoragesOfTheAssetsFolderRead
     Engine::Addressables::AddressableAssets::Reset();
     const auto config = GlobalConfigLoader::LoadDefault();
     ASSERT_NE(config->ItemStorages(), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<Core::Storages::CurrencyStorage>(config->ItemStorages()->characterVisuals), nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<Core::Storages::CurrencyStorage>(config->ItemStorages()->characterVisuals),
+        nullptr);
 }
 
 }  // namespace

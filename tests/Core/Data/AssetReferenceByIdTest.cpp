@@ -39,10 +39,15 @@ TEST(AssetReferenceByIdTest, ValidationChecksTheReferenceAndOnlySpriteEntriesChe
     } cases[] = {
         {"hero", kValid, {}, {}},
         {"", kValid, {}, {"SpriteAssetReferenceById.Id IsNullOrEmpty"}},
-        {"hero", "", {"AssetReference error: " + keyError}, {"SpriteAssetReferenceById AssetReference error: " + keyError}},
-        {"", "00000000000000000000000000000000",
+        {"hero",
+         "",
          {"AssetReference error: " + keyError},
-         {"SpriteAssetReferenceById.Id IsNullOrEmpty", "SpriteAssetReferenceById AssetReference error: " + keyError}},
+         {"SpriteAssetReferenceById AssetReference error: " + keyError}},
+        {"",
+         "00000000000000000000000000000000",
+         {"AssetReference error: " + keyError},
+         {"SpriteAssetReferenceById.Id IsNullOrEmpty",
+          "SpriteAssetReferenceById AssetReference error: " + keyError}},
     };
     for (const Case& c : cases) {
         ValidationReport asset, sprite;
@@ -59,12 +64,17 @@ TEST(AssetReferenceByIdTest, SearchMatchesPartOfTheIdInAnyLetterCase) {
         std::string search;
         bool match;
     } cases[] = {
-        {"Vampire_Cloak", "cLoA", true}, {"Vampire_Cloak", "vampire_cloak", true}, {"Vampire_Cloak", "hat", false},
-        {"Vampire_Cloak", "", true},     {"", "", false},                           {"", "x", false},
+        {"Vampire_Cloak", "cLoA", true},
+        {"Vampire_Cloak", "vampire_cloak", true},
+        {"Vampire_Cloak", "hat", false},
+        {"Vampire_Cloak", "", true},
+        {"", "", false},
+        {"", "x", false},
         {"ab", "abc", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ((AssetReferenceById<::Engine::GameObject>{c.id, AssetReference()}.IsMatch(c.search)), c.match)
+        EXPECT_EQ((AssetReferenceById<::Engine::GameObject>{c.id, AssetReference()}.IsMatch(c.search)),
+                  c.match)
             << c.id << " / " << c.search;
         EXPECT_EQ((SpriteAssetReferenceById{c.id, AssetReferenceSprite()}.IsMatch(c.search)), c.match)
             << c.id << " / " << c.search;
@@ -79,15 +89,18 @@ TEST(ModuleConfigTest, ValidationCollectsEveryProblemOfTheThreeTablesInOrder) {
     config.SetAssetsReferences(ModuleConfig::ReferenceTable(std::vector<std::shared_ptr<Entry>>{
         nullptr, std::make_shared<Entry>(Entry{"ok", AssetReference(kValid)}),
         std::make_shared<Entry>(Entry{"bad", AssetReference("x")})}));
-    config.SetSpriteReferencesById(ModuleConfig::SpriteTable(std::vector<std::shared_ptr<SpriteAssetReferenceById>>{
-        nullptr, std::make_shared<SpriteAssetReferenceById>(SpriteAssetReferenceById{"", AssetReferenceSprite(kValid)})}));
+    config.SetSpriteReferencesById(
+        ModuleConfig::SpriteTable(std::vector<std::shared_ptr<SpriteAssetReferenceById>>{
+            nullptr, std::make_shared<SpriteAssetReferenceById>(
+                         SpriteAssetReferenceById{"", AssetReferenceSprite(kValid)})}));
     ValidationReport report;
     config.Validate(report);
     const std::string keyError = std::string(Utils::Validation::ValidationMessages::ReferenceKeyNotValid);
-    EXPECT_EQ(Messages(report), (std::vector<std::string>{"assetsReferencesById is null", "AssetReference error: " + keyError,
-                                                          "spriteReferencesById is null",
-                                                          "SpriteAssetReferenceById.Id IsNullOrEmpty",
-                                                          "uiElementReferencesById is null"}));
+    EXPECT_EQ(
+        Messages(report),
+        (std::vector<std::string>{"assetsReferencesById is null", "AssetReference error: " + keyError,
+                                  "spriteReferencesById is null", "SpriteAssetReferenceById.Id IsNullOrEmpty",
+                                  "uiElementReferencesById is null"}));
     ValidationReport none;
     ModuleConfig().Validate(none);
     EXPECT_TRUE(none.items.empty());

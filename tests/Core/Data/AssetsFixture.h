@@ -12,12 +12,12 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
-#include "Services/ServicesFactory/ServicesFactory.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
 #include "Support/RemoteBundleDouble.h"
 #include "Support/TempDir.h"
 
@@ -69,7 +69,8 @@ using Entry = Core::Data::AssetsManager::AssetReferenceById<Engine::GameObject>;
 using SpriteEntry = Core::Data::AssetsManager::SpriteAssetReferenceById;
 
 inline std::shared_ptr<Entry> MakeEntry(std::string id, std::string guid) {
-    return std::make_shared<Entry>(Entry{std::move(id), Core::Data::AssetsManager::AssetReference(std::move(guid))});
+    return std::make_shared<Entry>(
+        Entry{std::move(id), Core::Data::AssetsManager::AssetReference(std::move(guid))});
 }
 
 class AssetsFixture : public EngineFixture {
@@ -93,12 +94,15 @@ protected:
             "Settings", [] { return std::make_shared<TestSettings>(); }, "TestSettings");
         Engine::Addressables::AddressableAssets::SetRemoteLocation(remote);
         Engine::Addressables::AddressableAssets::InitializeAsync();
-        Engine::SceneManager::RegisterScene("Crypt", [](Engine::Scene&) { Engine::GameObject::Create("Coffin"); });
-        Engine::SceneManager::RegisterScene("Tomb", [](Engine::Scene&) { Engine::GameObject::Create("Urn"); });
+        Engine::SceneManager::RegisterScene("Crypt",
+                                            [](Engine::Scene&) { Engine::GameObject::Create("Coffin"); });
+        Engine::SceneManager::RegisterScene("Tomb",
+                                            [](Engine::Scene&) { Engine::GameObject::Create("Urn"); });
         global = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
         rows = std::make_unique<AppServiceRows>(std::make_shared<std::vector<std::string>>());
         Meta::ServicesFactory::SetCreation<Services::Analytics::IAnalyticManager>(
-            [analytics = analytics](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
+            [analytics = analytics](Tasks::CancellationToken)
+                -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
                 co_return analytics;
             });
         auto* app = Engine::GameObject::Create("App")->AddComponent<Core::App>();
@@ -119,8 +123,9 @@ protected:
         auto module = std::make_shared<Core::Data::GlobalConfig::ModuleConfig>();
         module->SetName("TestModuleConfig");
         module->SetAssetsReferences(GameObjectTable(std::vector<std::shared_ptr<Entry>>{
-            MakeEntry("popup", kPopupGuid), MakeEntry("plain", kPlainGuid), MakeEntry("settings", kSettingsGuid),
-            MakeEntry("remote", kRemoteGuid), MakeEntry("broken", kBrokenGuid), MakeEntry("empty", "")}));
+            MakeEntry("popup", kPopupGuid), MakeEntry("plain", kPlainGuid),
+            MakeEntry("settings", kSettingsGuid), MakeEntry("remote", kRemoteGuid),
+            MakeEntry("broken", kBrokenGuid), MakeEntry("empty", "")}));
         module->SetSpriteReferencesById(Core::Data::GlobalConfig::ModuleConfig::SpriteTable(
             std::vector<std::shared_ptr<SpriteEntry>>{std::make_shared<SpriteEntry>(
                 SpriteEntry{"icon", Core::Data::AssetsManager::AssetReferenceSprite(kIconGuid)})}));
@@ -133,7 +138,8 @@ protected:
     }
 
     TestSupport::TempDir dir;
-    std::shared_ptr<TestSupport::RemoteBundleDouble> remote = std::make_shared<TestSupport::RemoteBundleDouble>();
+    std::shared_ptr<TestSupport::RemoteBundleDouble> remote =
+        std::make_shared<TestSupport::RemoteBundleDouble>();
     std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig> global;
     int popupBuilds = 0;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();

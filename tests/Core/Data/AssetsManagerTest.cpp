@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/AssetsFixture.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Engine/Ref.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -42,22 +42,26 @@ class AssetsManagerTest : public AssetsFixture {};
 
 TEST_F(AssetsManagerTest, IndexingLogsNullEntriesAndRejectsDuplicateIdsWithinAMap) {
     auto module = StandardModule();
-    module->SetAssetsReferences(GameObjectTable(std::vector<std::shared_ptr<Entry>>{nullptr, MakeEntry("a", kPlainGuid)}));
-    module->SetUIElementReferences(GameObjectTable(std::vector<std::shared_ptr<Entry>>{nullptr, MakeEntry("a", kPopupGuid)}));
+    module->SetAssetsReferences(
+        GameObjectTable(std::vector<std::shared_ptr<Entry>>{nullptr, MakeEntry("a", kPlainGuid)}));
+    module->SetUIElementReferences(
+        GameObjectTable(std::vector<std::shared_ptr<Entry>>{nullptr, MakeEntry("a", kPopupGuid)}));
     module->SetSpriteReferencesById(Core::Data::GlobalConfig::ModuleConfig::SpriteTable(
         std::vector<std::shared_ptr<SpriteEntry>>{nullptr}));
     auto noTables = std::make_shared<Core::Data::GlobalConfig::ModuleConfig>();
     global->SetModuleConfigs({nullptr, module, noTables});
     AssetsManager manager;
     EXPECT_EQ(log->Lines(Engine::LogType::Error),
-              (std::vector<std::string>{"moduleConfig == null", "referenceById is null in AssetsReferences TestModuleConfig",
-                                        "spriteReferenceById is null in SpriteReferencesById TestModuleConfig",
-                                        "referenceById is null in UIElementReferences TestModuleConfig"}));
+              (std::vector<std::string>{
+                  "moduleConfig == null", "referenceById is null in AssetsReferences TestModuleConfig",
+                  "spriteReferenceById is null in SpriteReferencesById TestModuleConfig",
+                  "referenceById is null in UIElementReferences TestModuleConfig"}));
     // "a" is both an asset and a screen: the asset wins.
     EXPECT_EQ(manager.GetAsset<Engine::GameObject>("a")->Name(), "Plain");
 
     auto other = std::make_shared<Core::Data::GlobalConfig::ModuleConfig>();
-    other->SetAssetsReferences(GameObjectTable(std::vector<std::shared_ptr<Entry>>{MakeEntry("a", kPopupGuid)}));
+    other->SetAssetsReferences(
+        GameObjectTable(std::vector<std::shared_ptr<Entry>>{MakeEntry("a", kPopupGuid)}));
     global->SetModuleConfigs({module, other});
     EXPECT_NE(ErrorOf([] { AssetsManager duplicate; }).find("Key: a"), std::string::npos);
 }
@@ -71,7 +75,8 @@ TEST_F(AssetsManagerTest, UnknownIdsFailWithTheNotFoundMessage) {
     EXPECT_EQ(ErrorOfTask(task), expected);
     // Sprites are looked up only among sprites, assets never among them.
     EXPECT_EQ(ErrorOf([&] { manager->GetSprite("popup"); }), "Asset with id 'popup' doesn't found");
-    EXPECT_EQ(ErrorOf([&] { manager->GetAsset<Engine::GameObject>("icon"); }), "Asset with id 'icon' doesn't found");
+    EXPECT_EQ(ErrorOf([&] { manager->GetAsset<Engine::GameObject>("icon"); }),
+              "Asset with id 'icon' doesn't found");
     EXPECT_EQ(manager->GetSprite("icon")->Name(), "Assets/Icon.png");
 }
 
@@ -88,7 +93,8 @@ TEST_F(AssetsManagerTest, TypedLoadsGiveTheAssetOrAnErrorNamingIdAndType) {
          "Can't load TestSettings for id 'popup': the load returned null"},
         {"held asset of another type", [&] { manager->GetAsset<TestSettings>("popup"); },
          "Reference with id 'popup' is not of type TestSettings"},
-        {"held asset is no scene object", [&] {
+        {"held asset is no scene object",
+         [&] {
              manager->GetAsset<TestSettings>("settings");
              manager->GetAsset<MarkerView>("settings");
          },
@@ -150,7 +156,8 @@ TEST_F(AssetsManagerTest, InstancesAreMadeByIdOrReferenceAndGivenBack) {
     Engine::GameObject* popup = manager->CreateObject("popup", parent->GetTransform());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetTransform()->Parent(), parent->GetTransform());
-    Engine::GameObject* placed = manager->CreateObject("plain", Engine::Vector3(1, 2, 3), Engine::Quaternion::Identity(), nullptr);
+    Engine::GameObject* placed =
+        manager->CreateObject("plain", Engine::Vector3(1, 2, 3), Engine::Quaternion::Identity(), nullptr);
     EXPECT_EQ(placed->GetTransform()->Position(), Engine::Vector3(1, 2, 3));
     AssetReference reference(kPlainGuid);
     EXPECT_NE(manager->CreateObjectFromReference(&reference, parent->GetTransform(), false), nullptr);
@@ -178,10 +185,13 @@ TEST_F(AssetsManagerTest, FailedInstantiationIsLoggedAndPassedOn) {
     auto manager = StandardManager();
     EXPECT_THROW(manager->CreateObject("broken", nullptr), std::runtime_error);
     ASSERT_EQ(log->Count(Engine::LogType::Error), 1u);
-    EXPECT_EQ(log->Lines(Engine::LogType::Error)[0].rfind("InstantiateAsync broken catch exception no prefab factory 'Missing'", 0), 0u)
+    EXPECT_EQ(log->Lines(Engine::LogType::Error)[0].rfind(
+                  "InstantiateAsync broken catch exception no prefab factory 'Missing'", 0),
+              0u)
         << log->Lines(Engine::LogType::Error)[0];
     // The placed variant passes the error on without a log line.
-    EXPECT_THROW(manager->CreateObject("broken", Engine::Vector3(), Engine::Quaternion::Identity(), nullptr), std::runtime_error);
+    EXPECT_THROW(manager->CreateObject("broken", Engine::Vector3(), Engine::Quaternion::Identity(), nullptr),
+                 std::runtime_error);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
 }
 
@@ -234,7 +244,8 @@ TEST_F(AssetsManagerTest, InitializeSetsTheRemoteAddressAndAppliesCatalogueUpdat
     Frames(3);
     ASSERT_TRUE(again.IsCompleted());
     again.Result();
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AssetsManager TryUpdateCatalogs catch exception: catalogue check failed"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "AssetsManager TryUpdateCatalogs catch exception: catalogue check failed"));
 
     TestSupport::WriteFile(dir.String(), "addressables/catalog.json", "{");
     auto broken = manager->Initialize(config, {});

@@ -24,7 +24,9 @@ constexpr std::int64_t MB = 1024 * 1024;
 const std::string kMessagePopupGuid = "b0000000000000000000000000000001";
 const std::string kMemoryPopupGuid = "b0000000000000000000000000000002";
 
-std::string Url(const std::string& bundle) { return "https://cdn.example/" + bundle + ".bundle"; }
+std::string Url(const std::string& bundle) {
+    return "https://cdn.example/" + bundle + ".bundle";
+}
 
 class BundlePreloadTest : public AssetsFixture {
 protected:
@@ -34,7 +36,8 @@ protected:
         for (const char* bundle : {"big", "small", "clan", "actor", "scene", "spot"})
             entries += std::string(R"(, {"guid": "c)") + bundle + R"(", "address": "Assets/)" + bundle +
                        R"(", "type": "Sprite", "bundle": ")" + bundle + R"("})";
-        TestSupport::WriteFile(dir.String(), "addressables/catalog.json", R"({
+        TestSupport::WriteFile(dir.String(), "addressables/catalog.json",
+                               R"({
           "remoteLoadPath": "RemoteUrl",
           "bundles": [ {"name": "local"}, {"name": "big", "remote": true}, {"name": "small", "remote": true},
                        {"name": "clan", "remote": true}, {"name": "actor", "remote": true},
@@ -42,7 +45,7 @@ protected:
           "entries": [
             {"guid": "b0000000000000000000000000000001", "address": "Assets/Message.prefab", "type": "GameObject", "factory": "Message", "bundle": "local"},
             {"guid": "b0000000000000000000000000000002", "address": "Assets/Memory.prefab", "type": "GameObject", "factory": "Memory", "bundle": "local"})" +
-                                                                                   entries + "]}");
+                                   entries + "]}");
         using Engine::Addressables::AddressableAssets;
         AddressableAssets::RegisterPrefab("Message", [](Engine::Transform* parent) {
             auto* popup = Engine::GameObject::Create("LoginFailedPopup", parent);
@@ -54,13 +57,15 @@ protected:
             popup->AddComponent<NotEnoughtMemoryPopupView>();
             return popup;
         });
-        for (const char* bundle : {"big", "small", "clan", "actor", "scene", "spot"}) remote->sizes[Url(bundle)] = MB;
+        for (const char* bundle : {"big", "small", "clan", "actor", "scene", "spot"})
+            remote->sizes[Url(bundle)] = MB;
         remote->sizes[Url("big")] = 30 * MB;
         remote->sizes[Url("small")] = 10 * MB;
 
         auto module = std::make_shared<Core::Data::GlobalConfig::ModuleConfig>();
-        module->SetUIElementReferences(GameObjectTable(std::vector<std::shared_ptr<Entry>>{
-            MakeEntry("LoginFailedPopup", kMessagePopupGuid), MakeEntry("NotEnoughtMemoryPopupView", kMemoryPopupGuid)}));
+        module->SetUIElementReferences(GameObjectTable(
+            std::vector<std::shared_ptr<Entry>>{MakeEntry("LoginFailedPopup", kMessagePopupGuid),
+                                                MakeEntry("NotEnoughtMemoryPopupView", kMemoryPopupGuid)}));
         global->SetModuleConfigs({module});
         manager = std::make_shared<AssetsManager>();
         Core::App::SetAssetsManager(manager);
@@ -94,7 +99,9 @@ protected:
     int MessagePopups() const {
         int shown = 0;
         for (const auto& line : log->Lines())
-            if (line.find("UIManager ViewShow") != std::string::npos && line.find("LoginFailedPopup") != std::string::npos) ++shown;
+            if (line.find("UIManager ViewShow") != std::string::npos &&
+                line.find("LoginFailedPopup") != std::string::npos)
+                ++shown;
         return shown;
     }
 
@@ -110,8 +117,9 @@ TEST_F(BundlePreloadTest, AnEmptyListSendsBothEventsAndIsDone) {
     Frames(2);
     auto preload = manager->PreloadGeneralBundles(false, bar, label, "intro", {});
     RunUntil(preload);
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"preload_assets_started preload_assets_step=intro",
-                                                           "preload_assets_completed preload_assets_step=intro"}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<std::string>{"preload_assets_started preload_assets_step=intro",
+                                        "preload_assets_completed preload_assets_step=intro"}));
     EXPECT_TRUE(log->Contains("AssetsManager PreloadAssetsInternal 0"));
     EXPECT_TRUE(log->Contains("AssetsManager PreloadAssetsInternal Done"));
     EXPECT_FALSE(log->Contains("NotEnoughtMemory"));
@@ -150,7 +158,8 @@ TEST_F(BundlePreloadTest, ShortStorageWaitsBehindThePopupUntilItCloses) {
         Engine::StorageInfo::SetFreeMegabytesOverride(c.free);
         auto preload = manager->PreloadGeneralBundles(false, bar, label, "intro", {});
         Frames(30);
-        auto* view = Core::App::UIManager()->GetUiElement<NotEnoughtMemoryPopupView>("NotEnoughtMemoryPopupView", false);
+        auto* view = Core::App::UIManager()->GetUiElement<NotEnoughtMemoryPopupView>(
+            "NotEnoughtMemoryPopupView", false);
         if (!c.popup) {
             EXPECT_EQ(view, nullptr) << c.free;
             RunUntil(preload);
@@ -199,8 +208,10 @@ TEST_F(BundlePreloadTest, FailedDownloadsAreRetriedUntilTheySucceed) {
     remote->failDownloads = 2;
     auto preload = manager->PreloadGeneralBundles(false, bar, label, "intro", {});
     RunUntil(preload);
-    EXPECT_EQ(remote->downloadRequests, (std::vector<std::string>{Url("big"), Url("big"), Url("big"), Url("small")}));
-    EXPECT_EQ(log->Lines(Engine::LogType::Error), std::vector<std::string>(2, "Failed to download dependencies: general"));
+    EXPECT_EQ(remote->downloadRequests,
+              (std::vector<std::string>{Url("big"), Url("big"), Url("big"), Url("small")}));
+    EXPECT_EQ(log->Lines(Engine::LogType::Error),
+              std::vector<std::string>(2, "Failed to download dependencies: general"));
     EXPECT_EQ(MessagePopups(), 2);
     EXPECT_TRUE(log->Contains("AssetsManager TryDownloadDependencies Assets/big result Failed"));
     EXPECT_TRUE(log->Contains("AssetsManager PreloadAssetsInternal Done"));
@@ -213,7 +224,8 @@ TEST_F(BundlePreloadTest, CancellingDuringARetryWaitEndsWithoutTheCompletedEvent
     Frames(10);
     source.Cancel();
     RunUntil(preload);
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"preload_assets_started preload_assets_step=intro"}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<std::string>{"preload_assets_started preload_assets_step=intro"}));
     EXPECT_FALSE(log->Contains("AssetsManager PreloadAssetsInternal Done"));
     EXPECT_TRUE(remote->downloadRequests.empty());
 }
@@ -226,7 +238,10 @@ TEST_F(BundlePreloadTest, LocationPreloadsTakeTheSceneAndLocationBundlesWithThei
         std::vector<std::string> errors;
     } cases[] = {
         {"crypt", "spot", {Url("scene"), Url("spot"), Url("clan")}, {}},
-        {"nowhere", "spot", {Url("spot"), Url("clan")}, {"PreloadLocationBundles not found for scene: nowhere"}},
+        {"nowhere",
+         "spot",
+         {Url("spot"), Url("clan")},
+         {"PreloadLocationBundles not found for scene: nowhere"}},
         {"crypt", "nowhere", {Url("scene")}, {"PreloadLocationBundles not found for location: nowhere"}},
     };
     for (const Case& c : cases) {
@@ -236,7 +251,8 @@ TEST_F(BundlePreloadTest, LocationPreloadsTakeTheSceneAndLocationBundlesWithThei
         RunUntil(preload);
         EXPECT_EQ(remote->downloadRequests, c.downloads) << c.scene << " " << c.location;
         EXPECT_EQ(log->Lines(Engine::LogType::Error), c.errors);
-        EXPECT_EQ(analytics->events.back(), std::string("preload_assets_completed preload_assets_step=") + c.location);
+        EXPECT_EQ(analytics->events.back(),
+                  std::string("preload_assets_completed preload_assets_step=") + c.location);
     }
 }
 

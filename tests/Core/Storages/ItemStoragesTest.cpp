@@ -60,13 +60,17 @@ const char* kStoragesCatalog = R"({
   ]
 })";
 
-std::string Storage(const std::string& assets) { return R"({"assets": [)" + assets + "]}"; }
+std::string Storage(const std::string& assets) {
+    return R"({"assets": [)" + assets + "]}";
+}
 
 std::string StoragesFile(const std::string& characterVisuals) {
-    return R"({"inventoryItem": )" + Storage(R"({"id": "sword", "guid": "a0000000000000000000000000000002"})") +
-           R"(, "customizationCategories": )" + Storage("") + R"(, "customizationSubCategories": )" + Storage("") +
-           R"(, "visualizationData": )" + Storage("") + R"(, "backgroundCustomizationSettings": )" + Storage("") +
-           R"(, "characterVisuals": )" + characterVisuals +
+    return R"({"inventoryItem": )" +
+           Storage(R"({"id": "sword", "guid": "a0000000000000000000000000000002"})") +
+           R"(, "customizationCategories": )" + Storage("") + R"(, "customizationSubCategories": )" +
+           Storage("") + R"(, "visualizationData": )" + Storage("") +
+           R"(, "backgroundCustomizationSettings": )" + Storage("") + R"(, "characterVisuals": )" +
+           characterVisuals +
            R"(, "battleSkillVisualMapping": "a0000000000000000000000000000003", "questIconsMap": "a0000000000000000000000000000004"})";
 }
 
@@ -77,15 +81,20 @@ protected:
         TestSupport::WriteFile(dir.String(), "addressables/catalog.json", kStoragesCatalog);
         using Engine::Addressables::AddressableAssets;
         AddressableAssets::InitializeAsync();
-        AddressableAssets::RegisterAsset("Hero", [this] {
-            ++heroLoads;
-            return std::make_shared<Gameplay::Battle::CharacterVisualConfig>();
-        }, "CharacterVisualConfig");
+        AddressableAssets::RegisterAsset(
+            "Hero",
+            [this] {
+                ++heroLoads;
+                return std::make_shared<Gameplay::Battle::CharacterVisualConfig>();
+            },
+            "CharacterVisualConfig");
         AddressableAssets::RegisterAsset(
             "Sword", [] { return std::make_shared<Gameplay::Items::InventoryItemVisualConfig>(); },
             "InventoryItemVisualConfig");
-        AddressableAssets::RegisterAsset("Skills", [] { return std::make_shared<SkillMapping>(); }, "BattleSkillVisualMapping");
-        AddressableAssets::RegisterAsset("Quests", [] { return std::make_shared<QuestIcons>(); }, "QuestIconsMap");
+        AddressableAssets::RegisterAsset(
+            "Skills", [] { return std::make_shared<SkillMapping>(); }, "BattleSkillVisualMapping");
+        AddressableAssets::RegisterAsset(
+            "Quests", [] { return std::make_shared<QuestIcons>(); }, "QuestIconsMap");
     }
     int heroLoads = 0;
 };
@@ -102,8 +111,8 @@ TEST(CurrencyStorageTest, OwnTableFirstThenThePrefixFamilies) {
         const char* id;
         const char* guid;
     } cases[] = {
-        {"currency_offer_gold", "own"},       {"gems", "gems"},
-        {"currency_chat_phrase_3", "phrase"}, {"currency_offer_x", "offer"},
+        {"currency_offer_gold", "own"},        {"gems", "gems"},
+        {"currency_chat_phrase_3", "phrase"},  {"currency_offer_x", "offer"},
         {"currency_equipment_9", "equipment"}, {"currency_emote_wave", "equipment"},
     };
     for (const Case& c : cases) EXPECT_EQ(storage.GetAssetReferenceById(c.id).AssetGUID(), c.guid) << c.id;
@@ -125,8 +134,10 @@ TEST(ItemStorageTest, TheLaterOfTwoEntriesWithOneIdIsUsedAndAMissNamesTheId) {
 }
 
 TEST_F(ItemStoragesTest, ReadStoragesGiveTheirAssetsAndForwardToTheMaps) {
-    TestSupport::WriteFile(dir.String(), "storages/item_storages.json",
-                           StoragesFile(R"({"type": "CurrencyStorage", "equipmentReference": "a0000000000000000000000000000001", "assets": [{"id": "hero", "guid": "a0000000000000000000000000000001"}, {"id": "wrong", "guid": "a0000000000000000000000000000002"}]})"));
+    TestSupport::WriteFile(
+        dir.String(), "storages/item_storages.json",
+        StoragesFile(
+            R"({"type": "CurrencyStorage", "equipmentReference": "a0000000000000000000000000000001", "assets": [{"id": "hero", "guid": "a0000000000000000000000000000001"}, {"id": "wrong", "guid": "a0000000000000000000000000000002"}]})"));
     auto storages = Core::Storages::ReadItemStorages();
     global->SetItemStorages(storages);
     ASSERT_EQ(Core::App::ItemStorages(), storages);
@@ -134,7 +145,8 @@ TEST_F(ItemStoragesTest, ReadStoragesGiveTheirAssetsAndForwardToTheMaps) {
     auto hero = storages->GetCharacter("hero");
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(storages->GetCharacter("hero"), hero);
-    EXPECT_EQ(storages->GetCharacter("currency_emote_bat"), hero) << "the currency rules apply in any storage field";
+    EXPECT_EQ(storages->GetCharacter("currency_emote_bat"), hero)
+        << "the currency rules apply in any storage field";
     EXPECT_EQ(heroLoads, 1) << "the reference keeps the loaded asset";
     EXPECT_EQ(storages->GetCharacter("wrong"), nullptr) << "an asset of another type gives nothing";
     EXPECT_NE(storages->GetInventoryItem("sword"), nullptr);

@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         AssetsFixture::SetUp();
         std::string catalog = kAssetsCatalog;
-        catalog.insert(catalog.rfind(']'), R"(, {"guid": "99999999999999999999999999999999", "address": "Assets/Body.prefab",
+        catalog.insert(catalog.rfind(']'),
+                       R"(, {"guid": "99999999999999999999999999999999", "address": "Assets/Body.prefab",
              "type": "GameObject", "factory": "Body", "bundle": "local"})");
         TestSupport::WriteFile(dir.String(), "addressables/catalog.json", catalog);
         Engine::Addressables::AddressableAssets::InitializeAsync();
@@ -63,7 +64,9 @@ protected:
         return ModelAsset(std::move(id), ModelAssetType::Asset,
                           {AssetContainer(AssetReference(kBodyGuid), holder->GetTransform())}, {});
     }
-    ModelAsset LinkVariant(std::string id) { return ModelAsset(std::move(id), ModelAssetType::Link, {}, {cape}); }
+    ModelAsset LinkVariant(std::string id) {
+        return ModelAsset(std::move(id), ModelAssetType::Link, {}, {cape});
+    }
 
     Engine::GameObject* holder = nullptr;
     Engine::GameObject* cape = nullptr;

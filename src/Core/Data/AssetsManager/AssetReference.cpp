@@ -25,7 +25,8 @@ bool AssetReference::RuntimeKeyIsValid() const {
 
 Engine::Addressables::AsyncOperationHandle<Engine::Addressables::LoadedAsset> AssetReference::LoadAssetAsync()
     const {
-    if (!_load->operation.IsValid()) _load->operation = Engine::Addressables::AddressableAssets::LoadAssetAsync(_assetGuid);
+    if (!_load->operation.IsValid())
+        _load->operation = Engine::Addressables::AddressableAssets::LoadAssetAsync(_assetGuid);
     return _load->operation;
 }
 
@@ -36,6 +37,8 @@ const Engine::Addressables::LoadedAsset* AssetReference::Asset() const {
     return &operation.Result();
 }
 
-bool AssetReference::IsValid() const { return _load->operation.IsValid(); }
+bool AssetReference::IsValid() const {
+    return _load->operation.IsValid();
+}
 
 }  // namespace Core::Data::AssetsManager

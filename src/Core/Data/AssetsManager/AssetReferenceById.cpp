@@ -14,7 +14,9 @@ void AddError(Utils::Extensions::ValidationReport& result, std::string message) 
 }
 
 // Ordinal comparison of letters folded to lower case, as the editor's search box expects.
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Fold(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 }  // namespace
 
 bool IdMatches(const std::string& id, const std::string& search) {
@@ -24,7 +26,8 @@ bool IdMatches(const std::string& id, const std::string& search) {
     return found != id.end() || search.empty();
 }
 
-void detail::ValidateReferenceById(const AssetReference& reference, Utils::Extensions::ValidationReport& result) {
+void detail::ValidateReferenceById(const AssetReference& reference,
+                                   Utils::Extensions::ValidationReport& result) {
     std::string message;
     if (!Utils::Validation::FieldValidator::ValidateAssetReference(reference, message))
         AddError(result, "AssetReference error: " + message);
@@ -37,6 +40,8 @@ void SpriteAssetReferenceById::Validate(Utils::Extensions::ValidationReport& res
         AddError(result, "SpriteAssetReferenceById AssetReference error: " + message);
 }
 
-bool SpriteAssetReferenceById::IsMatch(const std::string& searchString) const { return IdMatches(Id, searchString); }
+bool SpriteAssetReferenceById::IsMatch(const std::string& searchString) const {
+    return IdMatches(Id, searchString);
+}
 
 }  // namespace Core::Data::AssetsManager

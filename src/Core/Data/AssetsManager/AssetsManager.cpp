@@ -38,7 +38,8 @@ void AddTable(Map& map, const Table& table, const std::string& nullMessage) {
             continue;
         }
         if (!map.emplace(entry->Id, entry->AssetReference).second)
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + entry->Id);
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        entry->Id);
     }
 }
 
@@ -47,7 +48,9 @@ const char* ModeName(Engine::LoadSceneMode mode) {
 }
 
 // The exception's message, a line break and its stack trace (which C++ exceptions do not carry).
-std::string Describe(const std::exception& error) { return std::string(error.what()) + "\n"; }
+std::string Describe(const std::exception& error) {
+    return std::string(error.what()) + "\n";
+}
 
 // Waits for an operation frame by frame.
 template <class T>
@@ -78,11 +81,17 @@ void ThrowNotOfType(const std::string& id, const std::string& typeName) {
 }
 }  // namespace detail
 
-AssetsManager::AssetsManager() { LoadInfoAboutAssets(); }
+AssetsManager::AssetsManager() {
+    LoadInfoAboutAssets();
+}
 
-AssetsManager::~AssetsManager() { _disposed.Cancel(); }
+AssetsManager::~AssetsManager() {
+    _disposed.Cancel();
+}
 
-void AssetsManager::Dispose() { _disposed.Cancel(); }
+void AssetsManager::Dispose() {
+    _disposed.Cancel();
+}
 
 void AssetsManager::ThrowUnknownId(const std::string& id) {
     throw std::invalid_argument("Asset with id '" + id + "' doesn't found");
@@ -91,7 +100,8 @@ void AssetsManager::ThrowUnknownId(const std::string& id) {
 void AssetsManager::LoadInfoAboutAssets() {
     // Made by the App at start-up; without a running App there is no configuration to index (and asking
     // App::GlobalConfig() would create one).
-    if (Engine::Runtime::Current() == nullptr || Engine::Object::FindObjectOfType<App>(true) == nullptr) return;
+    if (Engine::Runtime::Current() == nullptr || Engine::Object::FindObjectOfType<App>(true) == nullptr)
+        return;
     auto global = App::GlobalConfig();
     if (!global) return;
     for (const auto& moduleConfig : global->ModuleConfigs()) {
@@ -100,7 +110,8 @@ void AssetsManager::LoadInfoAboutAssets() {
             continue;
         }
         const std::string& name = moduleConfig->Name();
-        AddTable(_availableAssets, moduleConfig->AssetsReferences(), "referenceById is null in AssetsReferences " + name);
+        AddTable(_availableAssets, moduleConfig->AssetsReferences(),
+                 "referenceById is null in AssetsReferences " + name);
         AddTable(_availableSprites, moduleConfig->SpriteReferencesById(),
                  "spriteReferenceById is null in SpriteReferencesById " + name);
         AddTable(_availableUiElements, moduleConfig->UIElementReferences(),
@@ -108,13 +119,16 @@ void AssetsManager::LoadInfoAboutAssets() {
     }
 }
 
-const std::string& AssetsManager::RemoteUrl() { return RemoteUrlValue(); }
+const std::string& AssetsManager::RemoteUrl() {
+    return RemoteUrlValue();
+}
 
 void AssetsManager::SetInternalIdTransformFunc() {
     AddressableAssets::SetInternalIdTransformFunc(&AssetsManager::TransformAdressableLocation);
 }
 
-std::string AssetsManager::TransformAdressableLocation(const Engine::Addressables::ResourceLocation& location) {
+std::string AssetsManager::TransformAdressableLocation(
+    const Engine::Addressables::ResourceLocation& location) {
     return ReplaceAll(location.InternalId, "RemoteUrl", RemoteUrlValue());
 }
 
@@ -154,7 +168,8 @@ Tasks::Task<void> AssetsManager::TryUpdateCatalogs(Tasks::CancellationToken toke
 
 const AssetReference* AssetsManager::GetAssetReference(const std::string& id) const {
     if (auto found = _availableAssets.find(id); found != _availableAssets.end()) return &found->second;
-    if (auto found = _availableUiElements.find(id); found != _availableUiElements.end()) return &found->second;
+    if (auto found = _availableUiElements.find(id); found != _availableUiElements.end())
+        return &found->second;
     return nullptr;
 }
 
@@ -178,15 +193,19 @@ Tasks::Task<Engine::Addressables::LoadedAsset> AssetsManager::LoadAsync(std::str
     co_return operation.Result();
 }
 
-Engine::GameObject* AssetsManager::Instantiate(const std::string& id, AsyncOperationHandle<Engine::GameObject*> operation,
+Engine::GameObject* AssetsManager::Instantiate(const std::string& id,
+                                               AsyncOperationHandle<Engine::GameObject*> operation,
                                                bool logFailure) {
     try {
         if (!operation.IsDone())
-            throw std::runtime_error("the instance of '" + id + "' is not ready: its bundle is still downloading");
-        if (operation.Status() != AsyncOperationStatus::Succeeded) throw std::runtime_error(operation.Error());
+            throw std::runtime_error("the instance of '" + id +
+                                     "' is not ready: its bundle is still downloading");
+        if (operation.Status() != AsyncOperationStatus::Succeeded)
+            throw std::runtime_error(operation.Error());
         return operation.Result();
     } catch (const std::exception& error) {
-        if (logFailure) Engine::Debug::LogError("InstantiateAsync " + id + " catch exception " + Describe(error));
+        if (logFailure)
+            Engine::Debug::LogError("InstantiateAsync " + id + " catch exception " + Describe(error));
         throw;
     }
 }
@@ -203,22 +222,26 @@ Engine::GameObject* AssetsManager::CreateObject(const std::string& id, Engine::V
     const AssetReference* reference = GetAssetReference(id);
     if (reference == nullptr) ThrowUnknownId(id);
     if (!reference->RuntimeKeyIsValid()) return nullptr;
-    return Instantiate(id, AddressableAssets::InstantiateAsync(reference->RuntimeKey(), position, rotation, parent),
-                       false);
+    return Instantiate(
+        id, AddressableAssets::InstantiateAsync(reference->RuntimeKey(), position, rotation, parent), false);
 }
 
 Engine::GameObject* AssetsManager::CreateObjectFromReference(const AssetReference* assetReference,
-                                                             Engine::Transform* parent, bool instantiateInWorldSpace) {
-    if (assetReference == nullptr) throw std::invalid_argument("CreateObjectFromReference: the asset reference is null");
+                                                             Engine::Transform* parent,
+                                                             bool instantiateInWorldSpace) {
+    if (assetReference == nullptr)
+        throw std::invalid_argument("CreateObjectFromReference: the asset reference is null");
     if (!assetReference->RuntimeKeyIsValid()) return nullptr;
     const std::string& key = assetReference->RuntimeKey();
     return Instantiate(key, AddressableAssets::InstantiateAsync(key, parent, instantiateInWorldSpace), true);
 }
 
 Engine::GameObject* AssetsManager::CreateObjectFromReference(const AssetReference* assetReference,
-                                                             Engine::Vector3 position, Engine::Quaternion rotation,
+                                                             Engine::Vector3 position,
+                                                             Engine::Quaternion rotation,
                                                              Engine::Transform* parent) {
-    if (assetReference == nullptr) throw std::invalid_argument("CreateObjectFromReference: the asset reference is null");
+    if (assetReference == nullptr)
+        throw std::invalid_argument("CreateObjectFromReference: the asset reference is null");
     if (!assetReference->RuntimeKeyIsValid()) return nullptr;
     const std::string& key = assetReference->RuntimeKey();
     return Instantiate(key, AddressableAssets::InstantiateAsync(key, position, rotation, parent), false);
@@ -234,7 +257,8 @@ Tasks::Task<void> AssetsManager::LoadSceneAsync(AssetReference sceneAsset, Engin
         co_await UnloadScenesAsync();
         Clean();
     }
-    Engine::Debug::Log("AssetsManager LoadSceneAsync scene: " + sceneAsset.RuntimeKey() + " mode: " + ModeName(mode));
+    Engine::Debug::Log("AssetsManager LoadSceneAsync scene: " + sceneAsset.RuntimeKey() +
+                       " mode: " + ModeName(mode));
     auto load = AddressableAssets::LoadSceneAsync(sceneAsset.RuntimeKey(), mode, true, 100);
     co_await WaitFor(load, _disposed.Token());
     if (load.Status() != AsyncOperationStatus::Succeeded)
@@ -263,6 +287,8 @@ Tasks::Task<void> AssetsManager::LoadEmptySceneAsync() {
     Engine::Debug::Log("LocationManager LoadEmptySceneAsync done");
 }
 
-void AssetsManager::Clean() { AddressableAssets::UnloadUnusedAssets(); }
+void AssetsManager::Clean() {
+    AddressableAssets::UnloadUnusedAssets();
+}
 
 }  // namespace Core::Data::AssetsManager

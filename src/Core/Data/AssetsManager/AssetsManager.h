@@ -20,7 +20,6 @@
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
-
 namespace Engine {
 class Text;
 }
@@ -43,8 +42,8 @@ public:
     };
 
     // Indexes the id tables of App::GlobalConfig()'s module configurations (none without a running App or
-    // without a global configuration). A null table entry is logged and skipped; an id twice in one map throws
-    // std::invalid_argument naming it.
+    // without a global configuration). A null table entry is logged and skipped; an id twice in one map
+    // throws std::invalid_argument naming it.
     AssetsManager();
     ~AssetsManager() override;
 
@@ -73,12 +72,14 @@ public:
     Tasks::Task<AssetResult<T>> GetAssetAsync(std::string id);
 
     virtual Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent);
-    Engine::GameObject* CreateObject(const std::string& id, Engine::Vector3 position, Engine::Quaternion rotation,
-                                     Engine::Transform* parent);
-    Engine::GameObject* CreateObjectFromReference(const AssetReference* assetReference, Engine::Transform* parent,
+    Engine::GameObject* CreateObject(const std::string& id, Engine::Vector3 position,
+                                     Engine::Quaternion rotation, Engine::Transform* parent);
+    Engine::GameObject* CreateObjectFromReference(const AssetReference* assetReference,
+                                                  Engine::Transform* parent,
                                                   bool instantiateInWorldSpace) override;
-    Engine::GameObject* CreateObjectFromReference(const AssetReference* assetReference, Engine::Vector3 position,
-                                                  Engine::Quaternion rotation, Engine::Transform* parent);
+    Engine::GameObject* CreateObjectFromReference(const AssetReference* assetReference,
+                                                  Engine::Vector3 position, Engine::Quaternion rotation,
+                                                  Engine::Transform* parent);
     // nullptr is ignored; an object the asset system did not make is destroyed through the engine.
     void DestroyObject(Engine::GameObject* object) override;
 
@@ -99,8 +100,8 @@ public:
                                             Engine::Text* loadingBarText, std::string analiticKey,
                                             Tasks::CancellationToken token);
     Tasks::Task<void> PreloadLocationBundles(std::string sceneBundleId, std::string locationBundleId,
-                                             ::UI::UIElements::ProgressBar* loadingBar, Engine::Text* loadingBarText,
-                                             Tasks::CancellationToken token);
+                                             ::UI::UIElements::ProgressBar* loadingBar,
+                                             Engine::Text* loadingBarText, Tasks::CancellationToken token);
     static void SetLoadingProgress(::UI::UIElements::ProgressBar* loadingBar, Engine::Text* loadingBarText,
                                    const std::string& bundleId, float progress, float total, bool izSize);
 
@@ -118,15 +119,19 @@ private:
     template <class T>
     Tasks::Task<AssetResult<T>> GetAssetAsync(const AssetReference& assetReference, std::string id);
     Tasks::Task<Engine::Addressables::LoadedAsset> LoadAsync(std::string key, std::string id);
-    static void FillAdressableLoadInfo(std::vector<AdressableLoadInfo>& addressablesInfo,
-                                       const std::vector<GameShared::Static::Core::AddressableInfoConfig>& configs);
+    static void FillAdressableLoadInfo(
+        std::vector<AdressableLoadInfo>& addressablesInfo,
+        const std::vector<GameShared::Static::Core::AddressableInfoConfig>& configs);
     Tasks::Task<void> PreloadAssetsInternal(std::vector<AdressableLoadInfo> addressablesInfo,
-                                            Engine::Ref<::UI::UIElements::ProgressBar> loadingBar, Engine::Ref<Engine::Text> loadingBarText,
-                                            std::string analiticKey, Tasks::CancellationToken token);
+                                            Engine::Ref<::UI::UIElements::ProgressBar> loadingBar,
+                                            Engine::Ref<Engine::Text> loadingBarText, std::string analiticKey,
+                                            Tasks::CancellationToken token);
     Tasks::Task<bool> TryGetDownloadSize(AdressableLoadInfo& addressableInfo, Tasks::CancellationToken token);
-    Tasks::Task<bool> TryDownloadDependencies(const AdressableLoadInfo& addressableInfo, float downloadedTotalSize,
-                                              float downloadTotalSize, Engine::Ref<::UI::UIElements::ProgressBar> loadingBar,
-                                              Engine::Ref<Engine::Text> loadingBarText, Tasks::CancellationToken token);
+    Tasks::Task<bool> TryDownloadDependencies(const AdressableLoadInfo& addressableInfo,
+                                              float downloadedTotalSize, float downloadTotalSize,
+                                              Engine::Ref<::UI::UIElements::ProgressBar> loadingBar,
+                                              Engine::Ref<Engine::Text> loadingBarText,
+                                              Tasks::CancellationToken token);
     Engine::GameObject* Instantiate(const std::string& id,
                                     Engine::Addressables::AsyncOperationHandle<Engine::GameObject*> operation,
                                     bool logFailure);
@@ -149,13 +154,15 @@ Tasks::Task<AssetResult<T>> AssetsManager::GetAssetAsync(std::string id) {
         Engine::GameObject* object = co_await GetAssetAsync<Engine::GameObject>(*reference, id);
         T* component = object ? object->GetComponent<T>() : nullptr;
         if (component == nullptr)
-            throw std::runtime_error("Asset with id '" + id + "' exists, but component of type 'T' is missing.");
+            throw std::runtime_error("Asset with id '" + id +
+                                     "' exists, but component of type 'T' is missing.");
         co_return component;
     }
 }
 
 template <class T>
-Tasks::Task<AssetResult<T>> AssetsManager::GetAssetAsync(const AssetReference& assetReference, std::string id) {
+Tasks::Task<AssetResult<T>> AssetsManager::GetAssetAsync(const AssetReference& assetReference,
+                                                         std::string id) {
     const Engine::Addressables::LoadedAsset* held = assetReference.Asset();
     if (held != nullptr && !assetReference.IsValid()) co_return detail::AsType<T>(*held);
     Engine::Addressables::LoadedAsset loaded = co_await LoadAsync(assetReference.RuntimeKey(), id);

@@ -32,15 +32,17 @@ constexpr const char* PreloadAssetsStep = "preload_assets_step";
 constexpr auto PollDelay = std::chrono::milliseconds(100);
 
 void Fire(const char* eventId, const std::string& analiticKey) {
-    if (auto analytics = App::AnalyticManager()) analytics->FireEvent(eventId, {{PreloadAssetsStep, analiticKey}});
+    if (auto analytics = App::AnalyticManager())
+        analytics->FireEvent(eventId, {{PreloadAssetsStep, analiticKey}});
 }
 
 void ShowConnectionFailed() {
     auto ui = App::UIManager();
     if (!ui) throw std::logic_error("AssetsManager: there is no UIManager to show LoginFailedPopup");
     ui->ViewShow<MessagePopupView, MessagePopupViewModel>(
-        "LoginFailedPopup", std::make_shared<MessagePopupViewModel>("popup/load_config_failed", nullptr,
-                                                                    "popup/login_failed_button", false, false));
+        "LoginFailedPopup",
+        std::make_shared<MessagePopupViewModel>("popup/load_config_failed", nullptr,
+                                                "popup/login_failed_button", false, false));
 }
 
 // Shows the not-enough-storage popup on the next frame; closed is set when it closes.
@@ -64,7 +66,9 @@ Tasks::Task<bool> WaitClosed(std::shared_ptr<bool> closed, Tasks::CancellationTo
     co_return true;
 }
 
-std::string Describe(const std::exception& error) { return std::string(error.what()) + "\n"; }
+std::string Describe(const std::exception& error) {
+    return std::string(error.what()) + "\n";
+}
 
 // Retries attempt without end, waiting 100 ms longer after each failure and showing the message each time.
 // False when the token was cancelled.
@@ -87,29 +91,35 @@ Tasks::Task<bool> Retry(std::function<Tasks::Task<bool>()> attempt, std::string 
 }
 }  // namespace
 
-void AssetsManager::FillAdressableLoadInfo(std::vector<AdressableLoadInfo>& addressablesInfo,
-                                           const std::vector<GameShared::Static::Core::AddressableInfoConfig>& configs) {
+void AssetsManager::FillAdressableLoadInfo(
+    std::vector<AdressableLoadInfo>& addressablesInfo,
+    const std::vector<GameShared::Static::Core::AddressableInfoConfig>& configs) {
     for (const auto& config : configs)
-        for (const auto& address : config.Adresses) addressablesInfo.push_back({config.BundleId, "Assets/" + address, 0.0f});
+        for (const auto& address : config.Adresses)
+            addressablesInfo.push_back({config.BundleId, "Assets/" + address, 0.0f});
 }
 
-Tasks::Task<void> AssetsManager::PreloadGeneralBundles(bool includeClans, ::UI::UIElements::ProgressBar* loadingBar,
+Tasks::Task<void> AssetsManager::PreloadGeneralBundles(bool includeClans,
+                                                       ::UI::UIElements::ProgressBar* loadingBar,
                                                        Engine::Text* loadingBarText, std::string analiticKey,
                                                        Tasks::CancellationToken token) {
     try {
         std::vector<AdressableLoadInfo> addressablesInfo;
         FillAdressableLoadInfo(addressablesInfo, _config.GeneralBundles);
         if (includeClans) FillAdressableLoadInfo(addressablesInfo, _config.ClanBundles);
-        co_await PreloadAssetsInternal(std::move(addressablesInfo), Engine::Ref<::UI::UIElements::ProgressBar>(loadingBar),
-                                       Engine::Ref<Engine::Text>(loadingBarText), std::move(analiticKey), token);
+        co_await PreloadAssetsInternal(
+            std::move(addressablesInfo), Engine::Ref<::UI::UIElements::ProgressBar>(loadingBar),
+            Engine::Ref<Engine::Text>(loadingBarText), std::move(analiticKey), token);
     } catch (const std::exception& error) {
         Engine::Debug::LogError("AssetsManager PreloadGeneralAssets catch error " + Describe(error));
     }
 }
 
-Tasks::Task<void> AssetsManager::PreloadLocationBundles(std::string sceneBundleId, std::string locationBundleId,
+Tasks::Task<void> AssetsManager::PreloadLocationBundles(std::string sceneBundleId,
+                                                        std::string locationBundleId,
                                                         ::UI::UIElements::ProgressBar* loadingBar,
-                                                        Engine::Text* loadingBarText, Tasks::CancellationToken token) {
+                                                        Engine::Text* loadingBarText,
+                                                        Tasks::CancellationToken token) {
     try {
         std::vector<AdressableLoadInfo> addressablesInfo;
         auto scene = std::find_if(_config.Scenes.begin(), _config.Scenes.end(),
@@ -127,7 +137,8 @@ Tasks::Task<void> AssetsManager::PreloadLocationBundles(std::string sceneBundleI
         } else {
             Engine::Debug::LogError("PreloadLocationBundles not found for location: " + locationBundleId);
         }
-        co_await PreloadAssetsInternal(std::move(addressablesInfo), Engine::Ref<::UI::UIElements::ProgressBar>(loadingBar),
+        co_await PreloadAssetsInternal(std::move(addressablesInfo),
+                                       Engine::Ref<::UI::UIElements::ProgressBar>(loadingBar),
                                        Engine::Ref<Engine::Text>(loadingBarText), locationBundleId, token);
     } catch (const std::exception& error) {
         Engine::Debug::LogError("AssetsManager PreloadAssets catch error " + Describe(error));
@@ -136,7 +147,8 @@ Tasks::Task<void> AssetsManager::PreloadLocationBundles(std::string sceneBundleI
 
 Tasks::Task<void> AssetsManager::PreloadAssetsInternal(std::vector<AdressableLoadInfo> addressablesInfo,
                                                        Engine::Ref<::UI::UIElements::ProgressBar> loadingBar,
-                                                       Engine::Ref<Engine::Text> loadingBarText, std::string analiticKey,
+                                                       Engine::Ref<Engine::Text> loadingBarText,
+                                                       std::string analiticKey,
                                                        Tasks::CancellationToken token) {
     Engine::Debug::Log("AssetsManager PreloadAssetsInternal " + std::to_string(addressablesInfo.size()));
     Fire(PreloadAssetsStarted, analiticKey);
@@ -155,7 +167,8 @@ Tasks::Task<void> AssetsManager::PreloadAssetsInternal(std::vector<AdressableLoa
     }
     float downloadedTotalSize = 0.0f;
     const std::int64_t freeSpace = Engine::StorageInfo::FreeMegabytes();
-    const int spaceRequired = static_cast<int>(std::ceil(CompressionBundleMultiplier * largest + downloadTotalSize));
+    const int spaceRequired =
+        static_cast<int>(std::ceil(CompressionBundleMultiplier * largest + downloadTotalSize));
     if (freeSpace < spaceRequired) {
         Engine::Debug::Log("AssetsManager NotEnoughtMemory");
         auto closed = std::make_shared<bool>(false);
@@ -167,21 +180,22 @@ Tasks::Task<void> AssetsManager::PreloadAssetsInternal(std::vector<AdressableLoa
         if (addressableInfo.Size <= 0.0f) continue;
         const bool done = co_await Retry(
             [&]() {
-                return TryDownloadDependencies(addressableInfo, downloadedTotalSize, downloadTotalSize, loadingBar,
-                                               loadingBarText, token);
+                return TryDownloadDependencies(addressableInfo, downloadedTotalSize, downloadTotalSize,
+                                               loadingBar, loadingBarText, token);
             },
             "Failed to download dependencies: " + addressableInfo.BundleId, token);
         if (!done) co_return;
         downloadedTotalSize += addressableInfo.Size;
-        SetLoadingProgress(loadingBar.Get(), loadingBarText.Get(), addressableInfo.BundleId, downloadedTotalSize,
-                           downloadTotalSize, true);
+        SetLoadingProgress(loadingBar.Get(), loadingBarText.Get(), addressableInfo.BundleId,
+                           downloadedTotalSize, downloadTotalSize, true);
     }
 
     Fire(PreloadAssetsCompleted, analiticKey);
     Engine::Debug::Log("AssetsManager PreloadAssetsInternal Done");
 }
 
-Tasks::Task<bool> AssetsManager::TryGetDownloadSize(AdressableLoadInfo& addressableInfo, Tasks::CancellationToken token) {
+Tasks::Task<bool> AssetsManager::TryGetDownloadSize(AdressableLoadInfo& addressableInfo,
+                                                    Tasks::CancellationToken token) {
     try {
         auto operation = AddressableAssets::GetDownloadSizeAsync(addressableInfo.Address);
         while (!operation.IsDone()) {
@@ -202,11 +216,10 @@ Tasks::Task<bool> AssetsManager::TryGetDownloadSize(AdressableLoadInfo& addressa
     }
 }
 
-Tasks::Task<bool> AssetsManager::TryDownloadDependencies(const AdressableLoadInfo& addressableInfo,
-                                                         float downloadedTotalSize, float downloadTotalSize,
-                                                         Engine::Ref<::UI::UIElements::ProgressBar> loadingBar,
-                                                         Engine::Ref<Engine::Text> loadingBarText,
-                                                         Tasks::CancellationToken token) {
+Tasks::Task<bool> AssetsManager::TryDownloadDependencies(
+    const AdressableLoadInfo& addressableInfo, float downloadedTotalSize, float downloadTotalSize,
+    Engine::Ref<::UI::UIElements::ProgressBar> loadingBar, Engine::Ref<Engine::Text> loadingBarText,
+    Tasks::CancellationToken token) {
     try {
         auto operation = AddressableAssets::DownloadDependenciesAsync(addressableInfo.Address);
         while (!operation.IsDone()) {
@@ -223,13 +236,15 @@ Tasks::Task<bool> AssetsManager::TryDownloadDependencies(const AdressableLoadInf
                            Engine::Addressables::StatusName(status));
         co_return false;
     } catch (const std::exception& error) {
-        Engine::Debug::LogError("AssetsManager DownloadDependenciesAsync catch exception: " + Describe(error));
+        Engine::Debug::LogError("AssetsManager DownloadDependenciesAsync catch exception: " +
+                                Describe(error));
         co_return false;
     }
 }
 
-void AssetsManager::SetLoadingProgress(::UI::UIElements::ProgressBar* loadingBar, Engine::Text* loadingBarText,
-                                       const std::string& bundleId, float progress, float total, bool izSize) {
+void AssetsManager::SetLoadingProgress(::UI::UIElements::ProgressBar* loadingBar,
+                                       Engine::Text* loadingBarText, const std::string& bundleId,
+                                       float progress, float total, bool izSize) {
     (void)bundleId;
     if (loadingBarText != nullptr) {
         char text[64] = {};

@@ -20,8 +20,8 @@ inline constexpr bool IsComponentType = std::is_base_of_v<Engine::Component, T>;
 
 // Components and scene objects are engine-owned (raw pointers); other assets are shared.
 template <class T>
-using AssetResult = std::conditional_t<IsComponentType<T> || std::is_same_v<T, Engine::GameObject>, T*,
-                                       std::shared_ptr<T>>;
+using AssetResult =
+    std::conditional_t<IsComponentType<T> || std::is_same_v<T, Engine::GameObject>, T*, std::shared_ptr<T>>;
 
 namespace detail {
 [[noreturn]] void ThrowNullReference(const std::string& id);
@@ -56,8 +56,7 @@ AssetResult<T> LoadFromReference(const AssetReference* reference, const std::str
         loaded = reference->Asset();
     }
     if constexpr (IsComponentType<T>) {
-        if (loaded == nullptr || (fresh && loaded->gameObject == nullptr))
-            ThrowGameObjectLoadNull(id);
+        if (loaded == nullptr || (fresh && loaded->gameObject == nullptr)) ThrowGameObjectLoadNull(id);
         if (loaded->gameObject == nullptr) ThrowNotGameObject(id, loaded->typeName);
         T* component = loaded->gameObject->GetComponent<T>();
         if (component == nullptr) ThrowComponentMissing(id, Engine::TypeName<T>());

@@ -7,7 +7,8 @@ namespace Core::Data::AssetsManager {
 
 namespace {
 template <class Entry, class Reference>
-std::optional<std::vector<std::shared_ptr<Entry>>> ReadTable(const Engine::JsonNode& node, const std::string& key) {
+std::optional<std::vector<std::shared_ptr<Entry>>> ReadTable(const Engine::JsonNode& node,
+                                                             const std::string& key) {
     auto table = node.Optional(key);
     if (!table) return std::nullopt;
     std::vector<std::shared_ptr<Entry>> entries;
@@ -16,8 +17,8 @@ std::optional<std::vector<std::shared_ptr<Entry>>> ReadTable(const Engine::JsonN
             entries.push_back(nullptr);
             continue;
         }
-        entries.push_back(std::make_shared<Entry>(
-            Entry{element["Id"].As<std::string>(), Reference(element.Get<std::string>("AssetReference", {}))}));
+        entries.push_back(std::make_shared<Entry>(Entry{
+            element["Id"].As<std::string>(), Reference(element.Get<std::string>("AssetReference", {}))}));
     }
     return entries;
 }
@@ -25,7 +26,8 @@ std::optional<std::vector<std::shared_ptr<Entry>>> ReadTable(const Engine::JsonN
 
 void ReadIdTables(const Engine::JsonNode& node, GlobalConfig::ModuleConfig& config) {
     using GameObjectEntry = AssetReferenceById<Engine::GameObject>;
-    config.SetUIElementReferences(ReadTable<GameObjectEntry, AssetReference>(node, "uiElementReferencesById"));
+    config.SetUIElementReferences(
+        ReadTable<GameObjectEntry, AssetReference>(node, "uiElementReferencesById"));
     config.SetAssetsReferences(ReadTable<GameObjectEntry, AssetReference>(node, "assetsReferencesById"));
     config.SetSpriteReferencesById(
         ReadTable<SpriteAssetReferenceById, AssetReferenceSprite>(node, "spriteReferencesById"));

@@ -4,7 +4,9 @@
 
 namespace UI::UIElements::Popups {
 
-std::int64_t NotEnoughtMemoryPopupViewModel::FreeSpace() const { return Engine::StorageInfo::FreeMegabytes(); }
+std::int64_t NotEnoughtMemoryPopupViewModel::FreeSpace() const {
+    return Engine::StorageInfo::FreeMegabytes();
+}
 
 bool NotEnoughtMemoryPopupViewModel::CheckSpace() {
     if (_closed) return true;
