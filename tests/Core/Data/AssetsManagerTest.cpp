@@ -138,6 +138,23 @@ TEST_F(AssetsManagerTest, AsyncLoadThatFailsEndsWithAnErrorNamingTheId) {
     EXPECT_NE(error.find("Asset with id 'remote' failed to load"), std::string::npos) << error;
 }
 
+TEST_F(AssetsManagerTest, ALoadThroughAReferenceThatFailedIsTriedAgain) {
+    auto manager = StandardManager();
+    remote->failDownloads = 1;
+    remote->downloadFrames = 1;
+    const std::string pending = "Can't load GameObject for id 'remote': the load returned null";
+    EXPECT_EQ(ErrorOf([&] { manager->GetAsset<Engine::GameObject>("remote"); }), pending)
+        << "still downloading";
+    Frames(3);
+    EXPECT_EQ(ErrorOf([&] { manager->GetAsset<Engine::GameObject>("remote"); }), pending)
+        << "failed, asked again";
+    Frames(3);
+    Engine::GameObject* loaded = manager->GetAsset<Engine::GameObject>("remote");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Name(), "Plain");
+    EXPECT_EQ(remote->downloadRequests.size(), 2u);
+}
+
 TEST_F(AssetsManagerTest, PendingAsyncLoadIsCancelledAtDispose) {
     auto manager = StandardManager();
     remote->neverAnswer = true;

@@ -25,7 +25,9 @@ bool AssetReference::RuntimeKeyIsValid() const {
 
 Engine::Addressables::AsyncOperationHandle<Engine::Addressables::LoadedAsset> AssetReference::LoadAssetAsync()
     const {
-    if (!_load->operation.IsValid())
+    // A failed load (a bundle that did not download, say) is tried again rather than kept for ever.
+    if (!_load->operation.IsValid() ||
+        _load->operation.Status() == Engine::Addressables::AsyncOperationStatus::Failed)
         _load->operation = Engine::Addressables::AddressableAssets::LoadAssetAsync(_assetGuid);
     return _load->operation;
 }

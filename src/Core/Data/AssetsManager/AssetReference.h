@@ -27,7 +27,7 @@ public:
     // The key names an asset: 32 hexadecimal digits (the form the editor stores), not all zero.
     bool RuntimeKeyIsValid() const;
 
-    // Loads through the reference (once: a second call gives the same operation).
+    // Loads through the reference (once: a second call gives the same operation, unless that one failed).
     Engine::Addressables::AsyncOperationHandle<Engine::Addressables::LoadedAsset> LoadAssetAsync() const;
     // The loaded asset, nullptr before a load through the reference has succeeded.
     const Engine::Addressables::LoadedAsset* Asset() const;
