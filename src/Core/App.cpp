@@ -1,5 +1,7 @@
 #include "Core/App.h"
 
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -150,6 +152,11 @@ void App::SetAppFlowFactory(AppFlowFactory factory) {
 std::shared_ptr<Data::GlobalConfig::GlobalConfig> App::GlobalConfig() {
     auto* app = Instance();
     return app ? app->_globalConfig : nullptr;
+}
+
+std::shared_ptr<Storages::ItemStorages> App::ItemStorages() {
+    auto config = GlobalConfig();
+    return config ? config->ItemStorages() : nullptr;
 }
 
 Meta::CameraManager::CameraManager* App::CameraManager() {

@@ -25,6 +25,9 @@ namespace GlobalConfig {
 class GlobalConfig;
 }
 }  // namespace Data
+namespace Storages {
+class ItemStorages;
+}
 namespace Flow {
 class BaseFlow;
 }
@@ -146,6 +149,8 @@ public:
 
     // ---- through the instance (nothing while quitting) ----
     static std::shared_ptr<Data::GlobalConfig::GlobalConfig> GlobalConfig();
+    // The global configuration's item storages; nullptr without either.
+    static std::shared_ptr<Storages::ItemStorages> ItemStorages();
     static Meta::CameraManager::CameraManager* CameraManager();
     static Media::AudioManager* AudioManager();
     static Engine::Transform* RootTransform();

@@ -8,10 +8,9 @@
 
 namespace Engine::Storage {
 
-// Free space in whole megabytes on the storage that holds the application's persistent data (statvfs),
-// or the override when one is set; 0 when the query fails.
+// Free space in whole megabytes: StorageInfo::FreeMegabytes.
 std::int64_t FreeSpaceMegabytes();
-// Tests: a fixed answer for FreeSpaceMegabytes; nullopt queries the device again.
+// Tests: StorageInfo::SetFreeMegabytesOverride.
 void SetFreeSpaceOverride(std::optional<std::int64_t> megabytes);
 
 // Opens the device's storage settings through the installed opener; nothing without one.

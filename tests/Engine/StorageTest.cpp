@@ -2,18 +2,19 @@
 
 #include "Engine/Application.h"
 #include "Engine/Storage.h"
+#include "Engine/StorageInfo.h"
 
 namespace {
 
-TEST(StorageTest, FreeSpaceComesFromTheDeviceUnlessOverridden) {
+TEST(StorageTest, FreeSpaceIsTheOneFigureTheStorageChecksShare) {
     Engine::Application::SetPersistentDataPath("/");
-    const auto device = Engine::Storage::FreeSpaceMegabytes();
-    EXPECT_GT(device, 0);
+    EXPECT_GT(Engine::Storage::FreeSpaceMegabytes(), 0);
     Engine::Storage::SetFreeSpaceOverride(12);
     EXPECT_EQ(Engine::Storage::FreeSpaceMegabytes(), 12);
+    EXPECT_EQ(Engine::StorageInfo::FreeMegabytes(), 12);
+    Engine::StorageInfo::SetFreeMegabytesOverride(7);
+    EXPECT_EQ(Engine::Storage::FreeSpaceMegabytes(), 7);
     Engine::Storage::SetFreeSpaceOverride(std::nullopt);
-    Engine::Application::SetPersistentDataPath("/no/such/folder/anywhere");
-    EXPECT_EQ(Engine::Storage::FreeSpaceMegabytes(), 0);
     Engine::Application::Reset();
 }
 

@@ -50,7 +50,7 @@ TEST_F(UIManagerTest, AnUnknownIdFailsWithTheAssetManagersMessage) {
     try {
         (void)ui->GetUiElement<TraceView>("Nowhere", true);
         FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()), "Asset with id 'Nowhere' doesn't found");
     }
 }

@@ -59,6 +59,9 @@ struct DailyCheckInClientConfig;
 namespace Services::Analytics {
 struct AbTestData;
 }
+namespace Core::Storages {
+class ItemStorages;
+}
 
 namespace Core::Data::GlobalConfig {
 
@@ -111,6 +114,9 @@ public:
     ~GlobalConfig();
 
     // ---- editor data ----
+    // The item storages (nullptr until set).
+    const std::shared_ptr<Storages::ItemStorages>& ItemStorages() const { return _itemStorages; }
+    void SetItemStorages(std::shared_ptr<Storages::ItemStorages> itemStorages) { _itemStorages = std::move(itemStorages); }
     // Searched in list order.
     const std::vector<std::shared_ptr<ModuleConfig>>& ModuleConfigs() const { return _moduleConfigs; }
     // The build's number (BuildData::ProductionBuildNumber in a production build).
@@ -189,6 +195,7 @@ public:
 private:
     void PublishStatics(const GameShared::Config::SharedConfigRoot& root);
 
+    std::shared_ptr<Storages::ItemStorages> _itemStorages;
     std::vector<std::shared_ptr<ModuleConfig>> _moduleConfigs;
     Data::BuildData _buildData;
     std::shared_ptr<GameShared::Static::Statics> _staticConfigs;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Data/AssetsManager/IdTablesReader.h"
+#include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
@@ -59,6 +61,7 @@ std::shared_ptr<ModuleConfig> ReadModuleConfig(const JsonNode& node) {
     auto config = it->second(node);
     if (!config) type.Fail("its reader made no module configuration");
     config->SetUrl(node.Get<std::string>("url", ""));
+    AssetsManager::ReadIdTables(node, *config);
     return config;
 }
 
@@ -78,8 +81,11 @@ std::shared_ptr<GlobalConfig> GlobalConfigLoader::Load(const std::filesystem::pa
     for (const std::string& file : Texts(root, "moduleConfigs")) {
         nlohmann::json moduleDoc;
         modules.push_back(ReadModuleConfig(JsonNode::Load(folder / file, moduleDoc)));
+        modules.back()->SetName(std::filesystem::path(file).stem().string());
     }
     config->SetModuleConfigs(std::move(modules));
+    if (auto storages = root.Optional("itemStorages"))
+        config->SetItemStorages(Storages::ReadItemStorages(folder / storages->As<std::string>()));
     if (auto options = root.Optional("dialogsViewOptions")) {
         auto values = config->ClientConfigDialogsViewOptions();
         ::Gameplay::Location::Dialog::DialogsViewOptionsClientConfig::Fields(

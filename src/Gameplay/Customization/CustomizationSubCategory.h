@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Addressables/Addressables.h"
+
+namespace Gameplay::Customization {
+
+// A customization configuration asset (character customization), found by id in the item storages.
+class CustomizationSubCategory : public Engine::Addressables::Asset {};
+
+}  // namespace Gameplay::Customization
