@@ -28,6 +28,7 @@
 #include "Engine/SceneManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/TlsSettings.h"
+#include "UI/uGUIManager/UICanvasReferences.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ protected:
 void BuildStartScene(Engine::Scene& /*scene*/) {
     auto* appObject = Engine::GameObject::Create("App");
     auto* app = appObject->AddComponent<Core::App>();
-    // The application flow is not part of this build yet: the app makes its services and the bus only.
+    UI::uGUIManager::UICanvasReferences::BuildCanvas(appObject->GetTransform());
+    // The application flow is not part of this build yet: the app makes its services, the bus and
+    // the screen manager only.
     app->SetAutorun(false);
     Engine::GameObject::Create("QuitOnSignal")->AddComponent<QuitOnSignal>();
 }

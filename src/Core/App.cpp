@@ -11,6 +11,7 @@
 #include "Core/MainThreadActionExecutor.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Core/Patterns/ServiceLocator.h"
+#include "Core/UI/LocalizedTexts.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/ImmediateModeGui.h"
@@ -253,6 +254,7 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
     // One after another: each service is registered before the next is asked for.
     if (!co_await CreateAndRegister<Services::Analytics::IAnalyticManager>(token) || !self) co_return;
     if (!co_await CreateAndRegister<Services::Localization::ILocalizationService>(token) || !self) co_return;
+    Core::UI::UseLocalizationService(LocalizationService());
     if (!co_await CreateAndRegister<Services::Logger::ILogManager>(token) || !self) co_return;
     if (!co_await CreateAndRegister<Meta::ImageManager::IImageManager>(token) || !self) co_return;
     if (!co_await CreateAndRegister<Services::Wallets::IWalletManager>(token) || !self) co_return;
@@ -267,6 +269,8 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
         if (_appFlow) _appFlow->Run();
     } else {
         SetMessageBus(std::make_shared<MessageSystem::MessageBus>());
+        // Without the flow the app makes the screen manager itself, on the start scene's canvas.
+        if (!UIManager()) SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
     }
 }
 

@@ -34,13 +34,18 @@ GameObject* FindByPath(std::string_view path) {
     const auto slash = path.find('/');
     const auto rootName = path.substr(0, slash);
     const auto rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (std::size_t i = 0; i < SceneManager::SceneCount(); ++i) {
-        for (auto* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+    auto findIn = [&](Scene& scene) -> GameObject* {
+        for (auto* root : scene.GetRootGameObjects()) {
             if (root->Name() != rootName) continue;
             if (rest.empty()) return root;
             if (auto* found = root->GetTransform()->Find(rest)) return found->GetGameObject();
         }
-    }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < SceneManager::SceneCount(); ++i)
+        if (auto* found = findIn(SceneManager::GetSceneAt(i))) return found;
+    // Objects kept across scene loads (the application root) are found too.
+    if (auto* kept = SceneManager::GetSceneByName(SceneManager::DontDestroyOnLoadSceneName)) return findIn(*kept);
     return nullptr;
 }
 

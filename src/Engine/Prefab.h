@@ -31,7 +31,8 @@ private:
 GameObject* Instantiate(const GameObject& original, Transform* parent);
 
 // The object at a scene path "/root/child/..." (a trailing slash is ignored), searched in the loaded
-// scenes in load order, inactive objects included; nullptr when none.
+// scenes in load order and then among the objects kept across scene loads, inactive objects included;
+// nullptr when none.
 GameObject* FindByPath(std::string_view path);
 
 }  // namespace Engine

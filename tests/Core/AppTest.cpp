@@ -20,9 +20,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Localize.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Services/Wallets/WalletConnection.h"
 #include "Tasks/Waits.h"
+#include "UI/uGUIManager/UICanvasReferences.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace CoreTests {
 namespace {
@@ -54,6 +57,8 @@ protected:
         FlowStates::Journal().clear();
         rows = std::make_unique<AppServiceRows>(events);
         app = Engine::GameObject::Create("App")->AddComponent<App>();
+        // The start scene's canvas, where the screen manager finds its areas.
+        UI::uGUIManager::UICanvasReferences::BuildCanvas(app->GetTransform());
     }
 
     void TearDown() override {
@@ -130,6 +135,24 @@ TEST_F(AppTest, WithoutAutorunTheSixServicesAreMadeOneAfterAnotherAndOnlyTheBusF
     EXPECT_FALSE(App::AppCancelationToken().IsCancellationRequested());
     EXPECT_TRUE(App::AppCancelationToken().CanBeCanceled());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(AppTest, WithoutAutorunTheScreenManagerIsMadeAndUITextsUseTheLocalizationService) {
+    StartWithoutFlow();
+    ASSERT_NE(App::UIManager(), nullptr);
+    EXPECT_EQ(&App::UIManager()->UIReferences(),
+              app->GetTransform()->Find("UI/Canvas")->GetGameObject()->GetComponent<UI::uGUIManager::UICanvasReferences>());
+    auto localization = std::dynamic_pointer_cast<LocalizationDouble>(App::LocalizationService());
+    ASSERT_NE(localization, nullptr);
+    localization->terms = {{"menu/play", "Play"}};
+    EXPECT_EQ(Engine::Localize::Translate("menu/play"), "Play");
+}
+
+TEST_F(AppTest, AScreenManagerSetBeforeTheStartUpIsKept) {
+    auto ui = std::make_shared<UI::uGUIManager::UIManager>();
+    App::SetUIManager(ui);
+    StartWithoutFlow();
+    EXPECT_EQ(App::UIManager(), ui);
 }
 
 TEST_F(AppTest, FocusAndPauseBecomeMessagesOnceTheBusExists) {

@@ -41,9 +41,9 @@ protected:
 TEST_F(HttpsTest, ConfigurationRootComesAsServedAndIsCached) {
     auto download = web->GetSharedConfigRoot("", 5, 30, false);
     const auto result = Await(download);
-    ASSERT_TRUE(result->IsSuccessful);
+    ASSERT_TRUE(result->IsSuccessful());
     const auto root = server.ConfigRoot();
-    EXPECT_EQ(result->Data, std::string(root.begin(), root.end()));
+    EXPECT_EQ(result->SharedConfigData(), std::vector<std::uint8_t>(root.begin(), root.end()));
     auto cached = web->GetSharedConfigRoot("", 5, 30, true);
     EXPECT_EQ(Await(cached), result);
     EXPECT_EQ(server.HttpRequestCount("/Config/GetCompressedConfigRoot"), 1);

@@ -17,6 +17,7 @@
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/SubscriptionConfig.h"
 #include "Services/Wallets/WalletConnection.h"
+#include "UI/uGUIManager/UICanvasReferences.h"
 #include "Utils/AccountUtils.h"
 #include "Utils/ValueChangers/ValuePresetMapping.h"
 
@@ -59,6 +60,7 @@ protected:
         EngineFixture::SetUp();
         rows = std::make_unique<CoreTests::AppServiceRows>(CoreTests::MakeEventLog());
         auto* app = Engine::GameObject::Create("App")->AddComponent<Core::App>();
+        UI::uGUIManager::UICanvasReferences::BuildCanvas(app->GetTransform());
         app->SetAutorun(false);
         app->SetGlobalConfig(globalConfig);
         Frames(2);

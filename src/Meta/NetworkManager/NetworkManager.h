@@ -5,6 +5,7 @@
 
 #include "Core/IDisposable.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
+#include "Meta/NetworkManager/ServerTime.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Tasks/Task.h"
 
@@ -59,6 +60,12 @@ public:
     virtual void OverrideHost(const std::string& newHost) = 0;
     // Asks the server for its clock.
     virtual Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() = 0;
+
+    // The server's clock, made with the manager and living as long as it.
+    Meta::NetworkManager::ServerTime& ServerTime() { return _serverTime; }
+
+private:
+    Meta::NetworkManager::ServerTime _serverTime;
 };
 
 }  // namespace Meta::NetworkManager

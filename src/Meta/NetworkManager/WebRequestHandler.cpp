@@ -28,6 +28,7 @@ using Engine::Net::WebRequestState;
 using AccountManager::AccountPrefsManager;
 using AccountManager::HostOverrideResult;
 using AccountManager::LoginResponse;
+using GameShared::Config::SharedConfigRootResult;
 
 const WebRequestHandler::CodeList WebRequestHandler::IgnoreCodesHostOverride{404};
 
@@ -152,25 +153,25 @@ Tasks::Task<WebRequestResult> WebRequestHandler::TrySendWebRequestWithAttempts(R
     co_return result;
 }
 
-Tasks::Task<std::shared_ptr<const ConfigRootDownload>> WebRequestHandler::GetSharedConfigRoot(std::string hostUrl,
-                                                                                              int attempts,
-                                                                                              int timeout,
-                                                                                              bool useCachedConfig) {
+Tasks::Task<std::shared_ptr<const SharedConfigRootResult>> WebRequestHandler::GetSharedConfigRoot(
+    std::string hostUrl, int attempts, int timeout, bool useCachedConfig) {
     auto self = shared_from_this();
-    if (useCachedConfig && _lastSharedConfig && _lastSharedConfig->IsSuccessful) co_return _lastSharedConfig;
+    if (useCachedConfig && _lastSharedConfig && _lastSharedConfig->IsSuccessful()) co_return _lastSharedConfig;
     const std::string base = hostUrl.empty() ? networkDataProvider->HostUrl() : hostUrl;
     const std::string address = base + "/Config/GetCompressedConfigRoot";
     const auto started = Engine::Clock::UtcNow();
     auto pending = TrySendWebRequestWithAttempts([address] { return WebRequest::Get(address); }, attempts,
                                                  std::nullopt, false, timeout);
     auto result = co_await std::move(pending);
-    std::shared_ptr<const ConfigRootDownload> download;
+    std::shared_ptr<const SharedConfigRootResult> download;
     if (result.success) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(Engine::Clock::UtcNow() - started).count();
-        download = std::make_shared<ConfigRootDownload>(true, result.request->DownloadedData(), elapsed);
+        const std::string& body = result.request->DownloadedData();
+        download = std::make_shared<SharedConfigRootResult>(true, std::vector<std::uint8_t>(body.begin(), body.end()),
+                                                            elapsed);
     } else {
-        download = std::make_shared<ConfigRootDownload>(false, std::nullopt, ConfigRootDownload::FailedDownloadTime);
+        download = std::make_shared<SharedConfigRootResult>(false, std::nullopt, SharedConfigRootResult::FailedDownloadTime);
     }
     _lastSharedConfig = download;
     co_return download;

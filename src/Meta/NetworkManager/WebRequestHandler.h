@@ -16,8 +16,8 @@
 #include "Engine/Net/WebRequest.h"
 #include "Meta/AccountManager/Results/HostOverrideResult.h"
 #include "Meta/AccountManager/Results/LoginResponse.h"
-#include "Meta/NetworkManager/ConfigRootDownload.h"
 #include "Meta/NetworkManager/WebRequestResult.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -69,7 +69,7 @@ public:
 
     // The last configuration-root download, successful or not; nullptr before the first and after
     // ClearSharedConfigCash.
-    std::shared_ptr<const ConfigRootDownload> LastSharedConfigDownloadResult() const { return _lastSharedConfig; }
+    std::shared_ptr<const GameShared::Config::SharedConfigRootResult> LastSharedConfigDownloadResult() const { return _lastSharedConfig; }
 
     // Up to maxAttempts attempts, each with a new request from requestProvider; stops at the first
     // success, at a 401 and at an ignored status; waits WebRequestDelay after each failed attempt.
@@ -84,7 +84,7 @@ public:
 
     // GET <base>/Config/GetCompressedConfigRoot (base: hostUrl, or HostUrl when empty). With
     // useCachedConfig a successful cached download is returned without a request.
-    Tasks::Task<std::shared_ptr<const ConfigRootDownload>> GetSharedConfigRoot(std::string hostUrl, int attempts,
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot(std::string hostUrl, int attempts,
                                                                                int timeout, bool useCachedConfig);
     void ClearSharedConfigCash();
 
@@ -119,7 +119,7 @@ private:
     std::shared_ptr<AccountManager::INetworkDataProvider> networkDataProvider;
     std::shared_ptr<Engine::Net::IWebRequestSender> _sender;
     std::shared_ptr<Services::Analytics::IAnalyticManager> _analytics;
-    std::shared_ptr<const ConfigRootDownload> _lastSharedConfig;
+    std::shared_ptr<const GameShared::Config::SharedConfigRootResult> _lastSharedConfig;
     bool _selectingFastestHost = false;
     mutable std::mutex _hostPingMutex;
     std::map<std::string, std::int64_t> _hostPingResults;

@@ -54,7 +54,7 @@ Tasks::Task<void> WebRequestHandler::SelectFastestHost(bool sendAnalitics) {
 
     auto probe = [](std::shared_ptr<WebRequestHandler> handler, std::shared_ptr<HostRace> race, int index,
                     std::string host) -> Tasks::Task<void> {
-        std::shared_ptr<const ConfigRootDownload> download;
+        std::shared_ptr<const GameShared::Config::SharedConfigRootResult> download;
         std::exception_ptr failure;
         try {
             auto pending = handler->GetSharedConfigRoot(Utils::Extensions::ToHostUrl(host), 2, 10, false);
@@ -62,10 +62,11 @@ Tasks::Task<void> WebRequestHandler::SelectFastestHost(bool sendAnalitics) {
         } catch (...) {
             failure = std::current_exception();
         }
-        const bool succeeded = download && download->IsSuccessful;
+        const bool succeeded = download && download->IsSuccessful();
         {
             std::lock_guard lock(handler->_hostPingMutex);
-            handler->_hostPingResults[host] = download ? download->DownloadTime : ConfigRootDownload::FailedDownloadTime;
+            handler->_hostPingResults[host] = download ? download->DownloadTimeMilliseconds()
+                                                        : GameShared::Config::SharedConfigRootResult::FailedDownloadTime;
         }
         if (race->fastestHost < 0 && succeeded) {
             race->fastestHost = index;
@@ -99,7 +100,7 @@ Tasks::Task<void> WebRequestHandler::SendPingsAnalitics(Tasks::TaskCompletionSou
     std::string pings;
     for (const auto& host : ips) {
         if (!pings.empty()) pings += ",";
-        pings += host + ": " + std::to_string(HostPingResult(host).value_or(ConfigRootDownload::FailedDownloadTime));
+        pings += host + ": " + std::to_string(HostPingResult(host).value_or(GameShared::Config::SharedConfigRootResult::FailedDownloadTime));
     }
     auto analytics = _analytics ? _analytics : Core::App::AnalyticManager();
     if (!analytics) co_return;

@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "Engine/Format.h"
+#include "Core/App.h"
 #include "Engine/GameObject.h"
+#include "Meta/NetworkManager/NetworkManager.h"
+#include "Meta/NetworkManager/ServerTime.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "Utils/AnimatorHashes.h"
@@ -22,11 +26,15 @@ double Seconds(Utils::TimeSpan span) { return std::chrono::duration<double>(span
 }  // namespace
 
 struct UITimerCountdown {
-    static Tasks::Task<void> Run(UITimer* timer, Tasks::CancellationToken token, Utils::TimeSpan time, Utils::TimeSpan total,
+    // With a clock the time left is endTime less the server's time, read at every tick; without one it is
+    // time, less one tick per tick.
+    static Tasks::Task<void> Run(UITimer* timer, Tasks::CancellationToken token,
+                                 std::shared_ptr<const Meta::NetworkManager::ServerTime> clock, Wire::DateTime endTime,
+                                 Utils::TimeSpan time, Utils::TimeSpan total,
                                  std::function<void(Utils::TimeSpan)> onUpdate, std::function<void()> onComplete) {
         timer->Fire(Utils::AnimatorHashes::InitAnimatorHash);
         bool alarmed = false;
-        auto left = time;
+        auto left = clock ? endTime - clock->CurrentServerTime() : time;
         while (left > Utils::TimeSpan::zero()) {
             timer->DrawTime(left, total);
             if (onUpdate) onUpdate(left);
@@ -37,7 +45,7 @@ struct UITimerCountdown {
             // The wait is not cut short; the token is read after it, before the timer is touched again.
             co_await Tasks::Delay(Tick, Tasks::DelayType::DeltaTime);
             if (token.IsCancellationRequested()) co_return;
-            left -= std::chrono::duration_cast<Utils::TimeSpan>(Tick);
+            left = clock ? endTime - clock->CurrentServerTime() : left - std::chrono::duration_cast<Utils::TimeSpan>(Tick);
         }
         timer->DrawTime(Utils::TimeSpan::zero(), total);
         timer->Fire(Utils::AnimatorHashes::OutAnimatorHash);
@@ -51,9 +59,25 @@ UITimer::~UITimer() { StopTimer(); }
 void UITimer::StartTimer(TimeSpan time, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate,
                          std::function<void()> onComplete) {
     StopTimer();
+    Start(nullptr, DateTime{}, time, totalTime, std::move(onUpdate), std::move(onComplete));
+}
+
+void UITimer::StartTimer(DateTime endTime, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate,
+                         std::function<void()> onComplete) {
+    StopTimer();
+    auto network = Core::App::NetworkManager();
+    if (!network) throw std::logic_error("UITimer StartTimer: there is no NetworkManager for the server time");
+    _serverTime = std::shared_ptr<const Meta::NetworkManager::ServerTime>(network, &network->ServerTime());
+    Start(_serverTime, endTime, TimeSpan::zero(), totalTime, std::move(onUpdate), std::move(onComplete));
+}
+
+void UITimer::Start(std::shared_ptr<const Meta::NetworkManager::ServerTime> clock, DateTime endTime, TimeSpan time,
+                    TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate, std::function<void()> onComplete) {
     _tokenSource = std::make_unique<Tasks::CancellationTokenSource>(
         Tasks::CancellationTokenSource::CreateLinkedTokenSource(DestroyCancellationToken()));
-    UITimerCountdown::Run(this, _tokenSource->Token(), time, totalTime, std::move(onUpdate), std::move(onComplete)).Forget();
+    UITimerCountdown::Run(this, _tokenSource->Token(), std::move(clock), endTime, time, totalTime, std::move(onUpdate),
+                          std::move(onComplete))
+        .Forget();
 }
 
 void UITimer::StopTimer() {

@@ -10,9 +10,14 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
+#include "Network/GameShared/Wire/WireTypes.h"
 #include "Tasks/Cancellation.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "Utils/TimerTool.h"
+
+namespace Meta::NetworkManager {
+class ServerTime;
+}
 
 namespace UI::UIElements {
 
@@ -22,6 +27,7 @@ namespace UI::UIElements {
 class UITimer : public Engine::Component {
 public:
     using TimeSpan = Utils::TimeSpan;
+    using DateTime = Wire::DateTime;
 
     bool localizeFormat = true;
     std::string timerFormat = "ui_timer_dhms";
@@ -40,6 +46,10 @@ public:
     // first and returns at once. onUpdate gets the time left after each draw; onComplete runs once at the end.
     void StartTimer(TimeSpan time, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate = nullptr,
                     std::function<void()> onComplete = nullptr);
+    // Counts down to endTime on the server's clock (App::NetworkManager()'s), read again at every tick.
+    // std::logic_error when there is no network manager.
+    void StartTimer(DateTime endTime, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate = nullptr,
+                    std::function<void()> onComplete = nullptr);
     void StopTimer();
     bool IsCounting() const { return _tokenSource != nullptr; }
     void SetProgressVisible(bool visible);
@@ -52,10 +62,14 @@ protected:
 
 private:
     friend struct UITimerCountdown;
+    void Start(std::shared_ptr<const Meta::NetworkManager::ServerTime> clock, DateTime endTime, TimeSpan time,
+               TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate, std::function<void()> onComplete);
     void DrawTime(TimeSpan left, TimeSpan total);
     void Fire(int trigger);
 
     std::unique_ptr<Tasks::CancellationTokenSource> _tokenSource;
+    // Shares the network manager's ownership, so the clock outlives a manager replaced mid-countdown.
+    std::shared_ptr<const Meta::NetworkManager::ServerTime> _serverTime;
 };
 
 }  // namespace UI::UIElements

@@ -33,6 +33,9 @@ TEST_F(CanvasPiecesTest, ScenePathsFindObjectsInactiveOnesIncluded) {
     EXPECT_EQ(Engine::FindByPath("/App/UI/Missing"), nullptr);
     EXPECT_EQ(Engine::FindByPath("/Other/UI"), nullptr);
     EXPECT_EQ(Engine::FindByPath("/"), nullptr);
+
+    Engine::Object::DontDestroyOnLoad(app);
+    EXPECT_EQ(Engine::FindByPath("/App/UI/Canvas"), canvas) << "a root kept across scene loads is searched too";
 }
 
 TEST_F(CanvasPiecesTest, PrefabsBuildFreshCopiesAndOtherObjectsCannotBeInstantiated) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
+#include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "UI/UIElements/UITimer.h"
@@ -147,6 +152,87 @@ TEST_F(UITimerTest, TheTimeParameterReceivesTheText) {
     timer->timerParameter = localize;
     timer->StartTimer(61s, 61s);
     EXPECT_EQ(localize->ShownText(), "Ends in 0d 00:01:01");
+}
+
+// The server's clock runs an hour ahead of the device's, which is frozen and moved by the test.
+class UITimerEndTimeTest : public UITimerTest {
+protected:
+    void SetUp() override {
+        UITimerTest::SetUp();
+        Engine::Clock::SetUtcNow(Engine::Clock::TimePoint{} + std::chrono::hours(500000));
+        network = std::make_shared<CoreTests::NetworkManagerDouble>(CoreTests::MakeEventLog(), "network");
+        network->ServerTime().SetTime(ServerNow() + std::chrono::hours(1));
+        Core::App::SetNetworkManager(network);
+    }
+    void TearDown() override {
+        Engine::Clock::UseSystemClock();
+        UITimerTest::TearDown();
+    }
+    static Wire::DateTime ServerNow() {
+        return std::chrono::time_point_cast<Wire::TimeSpan>(Engine::Clock::UtcNow());
+    }
+    // One second of game time and of the device's clock, in two frames.
+    void Second() {
+        for (int i = 0; i < 2; ++i) {
+            Engine::Clock::AdvanceBy(500ms);
+            Frames(1, 0.5f);
+        }
+    }
+    std::shared_ptr<CoreTests::NetworkManagerDouble> network;
+};
+
+TEST_F(UITimerEndTimeTest, CountsDownToTheEndOnTheServersClock) {
+    std::vector<double> updates;
+    int completed = 0;
+    const auto end = network->ServerTime().CurrentServerTime() + 3s;
+    timer->StartTimer(end, 60s, [&](Span left) { updates.push_back(std::chrono::duration<double>(left).count()); },
+                      [&] { ++completed; });
+    EXPECT_TRUE(Fired("Init"));
+    EXPECT_TRUE(Fired("Alarm"));
+    EXPECT_EQ(text->GetText(), "0d 00:00:03") << "the device's clock is an hour behind and does not count";
+    Second();
+    EXPECT_EQ(text->GetText(), "0d 00:00:02");
+    Second();
+    Second();
+    EXPECT_EQ(text->GetText(), "0d 00:00:00");
+    EXPECT_TRUE(Fired("Out"));
+    EXPECT_FALSE(Fired("Alarm"));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(updates, (std::vector<double>{3.0, 2.0, 1.0}));
+    EXPECT_FALSE(timer->IsCounting());
+}
+
+TEST_F(UITimerEndTimeTest, AServerClockCorrectionShowsAtTheNextTick) {
+    int completed = 0;
+    timer->StartTimer(network->ServerTime().CurrentServerTime() + 10s, 10s, nullptr, [&] { ++completed; });
+    network->ServerTime().SetTime(network->ServerTime().CurrentServerTime() + 8s);
+    EXPECT_EQ(text->GetText(), "0d 00:00:10");
+    Second();
+    EXPECT_EQ(text->GetText(), "0d 00:00:01");
+    Second();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(UITimerEndTimeTest, AnEndAlreadyPassedCompletesAtOnceWithoutUpdates) {
+    int updates = 0;
+    int completed = 0;
+    timer->StartTimer(network->ServerTime().CurrentServerTime() - 1s, 10s, [&](Span) { ++updates; },
+                      [&] { ++completed; });
+    EXPECT_TRUE(Fired("Init"));
+    EXPECT_TRUE(Fired("Out"));
+    EXPECT_EQ(text->GetText(), "0d 00:00:00");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(updates, 0);
+}
+
+TEST_F(UITimerEndTimeTest, WithoutANetworkManagerStartingFailsAndTheRunningCountdownIsStopped) {
+    int completed = 0;
+    timer->StartTimer(5s, 5s, nullptr, [&] { ++completed; });
+    Core::App::SetNetworkManager(nullptr);
+    EXPECT_THROW(timer->StartTimer(ServerNow() + 5s, 5s), std::logic_error);
+    EXPECT_FALSE(timer->IsCounting());
+    Frames(12, 0.5f);
+    EXPECT_EQ(completed, 0);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(HostSelectionTest, ProbesRecordEveryHostsTimeAndTheCacheHoldsTheLastToFin
     for (const char* host : {"a.test", "b.test"}) EXPECT_LT(*handler->HostPingResult(host), Failed) << host;
     EXPECT_EQ(handler->HostPingResult("c.test"), Failed);
     ASSERT_NE(handler->LastSharedConfigDownloadResult(), nullptr);
-    EXPECT_FALSE(handler->LastSharedConfigDownloadResult()->IsSuccessful);
+    EXPECT_FALSE(handler->LastSharedConfigDownloadResult()->IsSuccessful());
 }
 
 }  // namespace

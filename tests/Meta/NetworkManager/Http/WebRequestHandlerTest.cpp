@@ -105,16 +105,16 @@ TEST_F(WebRequestHandlerTest, ConfigurationDownloadReusesOnlyASuccessfulCachedRe
     const std::string path = std::string(Base) + "/Config/GetCompressedConfigRoot";
     sender->Script(path, {Reply::Unreachable()});
     auto failed = Run(handler->GetSharedConfigRoot("", 5, 30, true));
-    EXPECT_FALSE(failed->IsSuccessful);
-    EXPECT_FALSE(failed->Data.has_value());
-    EXPECT_EQ(failed->DownloadTime, std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(failed->IsSuccessful());
+    EXPECT_FALSE(failed->SharedConfigData().has_value());
+    EXPECT_EQ(failed->DownloadTimeMilliseconds(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(sender->CountTo(path), 5u);
     EXPECT_EQ(handler->LastSharedConfigDownloadResult(), failed);
 
     sender->Script(path, {Reply::Ok(std::string("\x93\x01\x00\x02", 4))});
     auto downloaded = Run(handler->GetSharedConfigRoot("", 5, 30, true));
-    EXPECT_TRUE(downloaded->IsSuccessful);
-    EXPECT_EQ(downloaded->Data, std::string("\x93\x01\x00\x02", 4));
+    EXPECT_TRUE(downloaded->IsSuccessful());
+    EXPECT_EQ(downloaded->SharedConfigData(), (std::vector<std::uint8_t>{0x93, 0x01, 0x00, 0x02}));
     EXPECT_EQ(sender->CountTo(path), 6u) << "a failed cached result sends again";
 
     auto cached = Run(handler->GetSharedConfigRoot("", 5, 30, true));
@@ -127,7 +127,7 @@ TEST_F(WebRequestHandlerTest, ConfigurationDownloadReusesOnlyASuccessfulCachedRe
     EXPECT_EQ(handler->LastSharedConfigDownloadResult(), nullptr);
 
     sender->Script("https://other.test/Config/GetCompressedConfigRoot", {Reply::Ok("x")});
-    EXPECT_TRUE(Run(handler->GetSharedConfigRoot("https://other.test", 2, 10, false))->IsSuccessful);
+    EXPECT_TRUE(Run(handler->GetSharedConfigRoot("https://other.test", 2, 10, false))->IsSuccessful());
     EXPECT_EQ(sender->sent.back().timeout, 10);
 }
 
@@ -143,9 +143,9 @@ TEST_F(WebRequestHandlerTest, DownloadTimeCountsFailedAttemptsAndTheirWaits) {
         ++frames;
     }
     auto download = std::move(task).Result();
-    ASSERT_TRUE(download->IsSuccessful);
-    EXPECT_GE(download->DownloadTime, 300) << "two transfers of a frame each and the 100 ms wait";
-    EXPECT_LE(download->DownloadTime, frames * 100);
+    ASSERT_TRUE(download->IsSuccessful());
+    EXPECT_GE(download->DownloadTimeMilliseconds(), 300) << "two transfers of a frame each and the 100 ms wait";
+    EXPECT_LE(download->DownloadTimeMilliseconds(), frames * 100);
 }
 
 TEST_F(WebRequestHandlerTest, RedirectQueryReadsTheAnswerByItsStatus) {
