@@ -1,0 +1,185 @@
+#include "Meta/NetworkManager/GameNetworkManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+#include <utility>
+
+#include "Core/App.h"
+#include "Engine/Debug.h"
+#include "Meta/AccountManager/NetworkDataProvider.h"
+#include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
+#include "Meta/NetworkManager/ServerTime.h"
+#include "Meta/NetworkManager/WebRequestHandler.h"
+#include "Network/RpcCommands/RpcCommands.h"
+
+namespace Meta::NetworkManager {
+
+namespace {
+
+using Engine::Debug;
+namespace Commands = Network::RpcCommands;
+
+std::string WithoutScheme(std::string host) {
+    static constexpr std::string_view scheme = "https://";
+    for (auto at = host.find(scheme); at != std::string::npos; at = host.find(scheme)) host.erase(at, scheme.size());
+    return host;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return !part.empty() && text.find(part) != std::string::npos;
+}
+
+std::vector<std::string> HostsOf(const NetworkConfig& config) {
+    std::vector<std::string> hosts{WithoutScheme(config.Ip)};
+    hosts.insert(hosts.end(), config.ProxyIps.begin(), config.ProxyIps.end());
+    return hosts;
+}
+
+std::shared_ptr<AccountManager::AccountManager> AccountManagerOr(std::shared_ptr<AccountManager::AccountManager> given) {
+    if (!given) given = Core::App::AccountManager();
+    if (!given) throw std::invalid_argument("GameNetworkManager needs an account manager");
+    return given;
+}
+
+const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& configs, std::size_t current) {
+    if (current >= configs.size()) throw std::invalid_argument("GameNetworkManager needs its network configuration");
+    return configs;
+}
+
+}  // namespace
+
+GameNetworkManager::GameNetworkManager(Dependencies dependencies)
+    : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)) {
+    auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
+    _serverTime = std::make_unique<ServerTime>();
+    _networkMessageManager = std::make_unique<Messages::NetworkMessageManager>();
+    _networkDataProvider = std::make_shared<AccountManager::NetworkDataProvider>(
+        HostsOf(_networkConfigs[dependencies.currentNetworkConfig]));
+    _webRequestHandler = std::make_shared<WebRequestHandler>(*this, _networkDataProvider,
+                                                             std::move(dependencies.webRequestSender),
+                                                             std::move(dependencies.analytics));
+    _webRequestCatchError = _webRequestHandler->onWebRequestCatchError.Subscribe(
+        [this](const WebRequestResult& result) { OnWebRequestCatchError(result); });
+    _webSocketHandler = std::make_unique<WebSocketHandler>(*this, _networkDataProvider,
+                                                           std::move(dependencies.socketClientFactory));
+    _session = std::make_shared<NetworkSession>(NetworkSession::Services{
+        _webRequestHandler, std::shared_ptr<ISessionLink>(SessionLinkOf(*_webSocketHandler)),
+        std::move(accountManager), std::move(dependencies.authenticationManager),
+        std::move(dependencies.walletManager), std::move(dependencies.pinEntry),
+        std::move(dependencies.noInternetPopup)});
+    if (dependencies.appDestroy)
+        _appDestroy = dependencies.appDestroy->Subscribe([this] {
+            auto closing = _webSocketHandler->CloseSocketAsync(false);
+            (void)closing;
+        });
+}
+
+GameNetworkManager::~GameNetworkManager() { Dispose(); }
+
+bool GameNetworkManager::IsReady() const { return _webSocketHandler->IsReady(); }
+int GameNetworkManager::Ping() const { return _webSocketHandler->Ping(); }
+
+Tasks::Task<void> GameNetworkManager::TryAuthorizeAsync() { return _session->TryAuthorizeAsync(); }
+Tasks::Task<std::string> GameNetworkManager::Sign(::Services::Wallets::WalletService service,
+                                                  std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
+                                                  std::string message) {
+    return _session->Sign(service, std::move(account), std::move(message));
+}
+Tasks::Task<bool> GameNetworkManager::TryAutoAuthorizeAsync() { return _session->TryAutoAuthorizeAsync(); }
+Tasks::Task<bool> GameNetworkManager::TryAuthorizeWithPinAsync(std::string pin) {
+    return _session->TryAuthorizeWithPinAsync(std::move(pin));
+}
+Tasks::Task<bool> GameNetworkManager::UpdateTokensAsync() { return _session->UpdateTokensAsync(); }
+Tasks::Task<AccountManager::HostOverrideResult> GameNetworkManager::GetHostOverrideAsync() {
+    return _webRequestHandler->GetHostOverrideAsync();
+}
+Tasks::Task<void> GameNetworkManager::CloseSocketAsync(bool dispose) { return _webSocketHandler->CloseSocketAsync(dispose); }
+Tasks::Task<void> GameNetworkManager::OpenSocketAsync() { return _webSocketHandler->OpenSocketAsync(); }
+void GameNetworkManager::DisconnectSocket() { _webSocketHandler->Disconnect(); }
+Tasks::Task<void> GameNetworkManager::SelectFastestHost(bool sendAnalitics) {
+    return _webRequestHandler->SelectFastestHost(sendAnalitics);
+}
+Tasks::Task<WebSocketCreateResult> GameNetworkManager::TryConnect() { return _session->TryConnect(); }
+Tasks::Task<bool> GameNetworkManager::TryConnectWithRetry() { return _session->TryConnectWithRetry(); }
+
+Tasks::Task<GameShared::Config::SharedConfigRootResult> GameNetworkManager::GetSharedConfigRoot() {
+    const std::shared_ptr<const ConfigRootDownload> download =
+        co_await _webRequestHandler->GetSharedConfigRoot("", 5, 30, true);
+    std::optional<std::vector<std::uint8_t>> data;
+    if (download->Data) data.emplace(download->Data->begin(), download->Data->end());
+    co_return GameShared::Config::SharedConfigRootResult(download->IsSuccessful, std::move(data),
+                                                         download->DownloadTime);
+}
+
+Tasks::Task<void> GameNetworkManager::WaitForInternetReach() { return _session->WaitForInternetReach(); }
+Tasks::Task<WebRequestResult> GameNetworkManager::GetAppMinVersion(std::string key) {
+    return _webRequestHandler->GetMinVersionAsync(std::move(key));
+}
+Tasks::Task<void> GameNetworkManager::ReconnectNotAuthorizedAsync() { return _session->ReconnectNotAuthorizedAsync(); }
+void GameNetworkManager::OnWebRequestCatchError(const WebRequestResult& result) { _session->OnWebRequestCatchError(result); }
+
+// The session writes the log line and owns both cancellation sources.
+void GameNetworkManager::CancelAwaitedOperations() { _session->CancelAwaitedOperations(); }
+
+void GameNetworkManager::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _appDestroy = {};
+    CancelAwaitedOperations();
+    _webSocketHandler->Dispose();
+    _webRequestHandler->Dispose();
+}
+
+void GameNetworkManager::OverrideHost(const std::string& newHost) {
+    if (Contains(newHost, _networkDataProvider->HostUrl())) return;
+    for (const NetworkConfig& config : _networkConfigs) {
+        const auto proxy = std::find_if(config.ProxyIps.begin(), config.ProxyIps.end(),
+                                        [&](const std::string& ip) { return Contains(newHost, ip); });
+        const bool throughProxy = proxy != config.ProxyIps.end();
+        if (!throughProxy && !Contains(newHost, WithoutScheme(config.Ip))) continue;
+        const int selected = throughProxy ? 1 + static_cast<int>(proxy - config.ProxyIps.begin()) : 0;
+        _networkDataProvider->OverrideHost(HostsOf(config), selected);
+        return;
+    }
+    _networkDataProvider->OverrideHost(WithoutScheme(newHost));
+}
+
+GameShared::User::Data::Language GetLanguageKey(const std::string& language) {
+    using GameShared::User::Data::Language;
+    static constexpr std::array<std::pair<std::string_view, Language>, 15> names{{
+        {"english", Language::English},       {"spanish", Language::Spanish},
+        {"portuguese", Language::Portuguese}, {"italian", Language::Italian},
+        {"german", Language::German},         {"french", Language::French},
+        {"russian", Language::Russian},       {"ukrainian", Language::Ukrainian},
+        {"turkish", Language::Turkish},       {"korean", Language::Korean},
+        {"chinese", Language::ChineseSimplified}, {"japanese", Language::Japanese},
+        {"hindi", Language::Hindi},           {"polish", Language::Polish},
+        {"indonesian", Language::Indonesian},
+    }};
+    std::string lower(language);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const auto& [name, key] : names)
+        if (name == lower) return key;
+    return Language::English;
+}
+
+Tasks::Task<void> GameNetworkManager::SetUserDeviceSettingsAsync(const std::string& language) {
+    Commands::SetUserDeviceSettingsCommand::Request request;
+    request.Device = GameShared::User::Data::ClientDeviceType::Android;
+    request.Language = GetLanguageKey(language);
+    static constexpr std::array<std::string_view, 15> languageNames{
+        "English", "Spanish", "Portuguese", "Italian", "German", "French", "Russian", "Ukrainian",
+        "Turkish", "Korean", "ChineseSimplified", "Japanese", "Hindi", "Polish", "Indonesian"};
+    Debug::Log("NetworkManager Set user device settings device: Android language: " +
+               std::string(languageNames[static_cast<std::size_t>(request.Language)]));
+    co_await Send<Commands::SetUserDeviceSettingsCommand>(request);
+}
+
+Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GameNetworkManager::GetServerTime() {
+    return Send<Commands::GetServerTimeCommand>({});
+}
+
+}  // namespace Meta::NetworkManager

@@ -1,0 +1,122 @@
+#pragma once
+// The one gateway to the game server for the whole application: owns the HTTPS client, the socket link,
+// the server clock, the push subscription and the host list, forwards the connection operations to the
+// session, and sends every server call through the call path. Main thread. Include
+// GameNetworkManagerRpc.h where calls are sent (it brings the wire codec).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Event.h"
+#include "Meta/AccountManager/Results/HostOverrideResult.h"
+#include "Meta/NetworkManager/NetworkManager.h"
+#include "Meta/NetworkManager/NetworkSession.h"
+#include "Meta/NetworkManager/RpcCallPath.h"
+#include "Meta/NetworkManager/WebRequestResult.h"
+#include "Meta/NetworkManager/WebSocketCreateResult.h"
+#include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/GameShared/User/Data/Language.h"
+
+namespace Engine::Net {
+class IWebRequestSender;
+}
+namespace Meta::AccountManager {
+class INetworkDataProvider;
+}
+namespace Services::Analytics {
+class IAnalyticManager;
+}
+
+namespace Meta::NetworkManager {
+
+class ServerTime;
+class WebRequestHandler;
+
+// One server environment: its main host and its proxies (addresses with or without "https://").
+struct NetworkConfig {
+    std::string Ip;
+    std::vector<std::string> ProxyIps;
+};
+
+class GameNetworkManager final : public NetworkManager, public RpcCallPath<GameNetworkManager> {
+public:
+    struct Dependencies {
+        std::vector<NetworkConfig> networkConfigs;  // every environment, in the configured order
+        std::size_t currentNetworkConfig = 0;       // the one whose hosts are used first
+        std::shared_ptr<AccountManager::AccountManager> accountManager;  // nullptr: App::AccountManager()
+        std::shared_ptr<Authentication::IAuthenticationManager> authenticationManager;
+        std::shared_ptr<::Services::Wallets::IWalletManager> walletManager;
+        std::shared_ptr<AccountManager::IPinEntry> pinEntry;
+        std::shared_ptr<INoInternetPopup> noInternetPopup;
+        WebSocketHandler::ClientFactory socketClientFactory;             // empty: the TLS client
+        std::shared_ptr<Engine::Net::IWebRequestSender> webRequestSender;  // nullptr: HTTPS
+        std::shared_ptr<::Services::Analytics::IAnalyticManager> analytics;
+        Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
+    };
+
+    // Opens no connection. Needs a running Engine::Runtime (the socket link's dispatcher object).
+    // Throws std::invalid_argument without a network configuration or without an account manager.
+    explicit GameNetworkManager(Dependencies dependencies);
+    ~GameNetworkManager() override;
+    GameNetworkManager(const GameNetworkManager&) = delete;
+    GameNetworkManager& operator=(const GameNetworkManager&) = delete;
+
+    bool IsReady() const;
+    int Ping() const;
+
+    ServerTime& GetServerTimeClock() { return *_serverTime; }
+    WebRequestHandler& GetWebRequestHandler() { return *_webRequestHandler; }
+    AccountManager::INetworkDataProvider& NetworkDataProvider() { return *_networkDataProvider; }
+    Messages::NetworkMessageManager& NetworkMessageManager() override { return *_networkMessageManager; }
+
+    // ---- connection operations: forwarded, failures unchanged ----
+    Tasks::Task<void> TryAuthorizeAsync() override;
+    Tasks::Task<std::string> Sign(::Services::Wallets::WalletService service,
+                                  std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
+                                  std::string message) override;
+    Tasks::Task<bool> TryAutoAuthorizeAsync();
+    Tasks::Task<bool> TryAuthorizeWithPinAsync(std::string pin);
+    Tasks::Task<bool> UpdateTokensAsync();
+    Tasks::Task<AccountManager::HostOverrideResult> GetHostOverrideAsync();
+    void OverrideHost(const std::string& newHost) override;
+    Tasks::Task<void> CloseSocketAsync(bool dispose);
+    Tasks::Task<void> OpenSocketAsync();
+    void DisconnectSocket();
+    Tasks::Task<void> SelectFastestHost(bool sendAnalitics) override;
+    Tasks::Task<WebSocketCreateResult> TryConnect();
+    Tasks::Task<bool> TryConnectWithRetry();
+    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override;
+    Tasks::Task<void> WaitForInternetReach() override;
+    Tasks::Task<WebRequestResult> GetAppMinVersion(std::string key);
+    Tasks::Task<void> ReconnectNotAuthorizedAsync();
+    void OnWebRequestCatchError(const WebRequestResult& result);
+    void CancelAwaitedOperations() override;
+    void Dispose() override;
+
+    // ---- server calls of the facade itself ----
+    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string& language) override;
+    Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override;
+
+    // The last step of every call: the socket link's call, unchanged (GameNetworkManagerRpc.h).
+    template <class TRequest, class TResponse>
+    Tasks::Task<TResponse> SendRpc(std::string commandName, TRequest request);
+
+private:
+    std::vector<NetworkConfig> _networkConfigs;
+    std::unique_ptr<ServerTime> _serverTime;
+    std::unique_ptr<Messages::NetworkMessageManager> _networkMessageManager;
+    std::shared_ptr<AccountManager::INetworkDataProvider> _networkDataProvider;
+    std::shared_ptr<WebRequestHandler> _webRequestHandler;
+    Engine::Subscription _webRequestCatchError;
+    std::unique_ptr<WebSocketHandler> _webSocketHandler;
+    std::shared_ptr<NetworkSession> _session;
+    Engine::Subscription _appDestroy;
+    bool _disposed = false;
+};
+
+// The language code the server records for a language name (any letter case); English for any other.
+GameShared::User::Data::Language GetLanguageKey(const std::string& language);
+
+}  // namespace Meta::NetworkManager

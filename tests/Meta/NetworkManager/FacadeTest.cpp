@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Meta/AccountManager/INetworkDataProvider.h"
+#include "Meta/NetworkManager/Doubles/FakeSocket.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/Http/HttpDoubles.h"
+#include "Meta/NetworkManager/Http/HttpFixture.h"
+#include "Meta/NetworkManager/WebRequestHandler.h"
+
+namespace NetworkTests {
+namespace {
+
+using Meta::NetworkManager::GameNetworkManager;
+using GameShared::User::Data::Language;
+
+class FacadeTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameNetworkManager::Dependencies dependencies;
+        dependencies.networkConfigs = {{"https://main.a", {"p1.a", "p2.a"}}, {"main.b", {}}};
+        dependencies.accountManager = std::make_shared<FakeAccountManager>();
+        dependencies.webRequestSender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
+        dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
+        dependencies.socketClientFactory = transport.Factory();
+        dependencies.appDestroy = &appDestroy;
+        facade = std::make_unique<GameNetworkManager>(std::move(dependencies));
+    }
+    void TearDown() override {
+        facade.reset();
+        EngineFixture::TearDown();
+    }
+
+    FakeTransport transport;
+    Engine::Event<> appDestroy;
+    std::unique_ptr<GameNetworkManager> facade;
+};
+
+TEST_F(FacadeTest, StartsWithTheCurrentConfigurationsHostsAndNoConnection) {
+    EXPECT_EQ(facade->NetworkDataProvider().Ips(), (std::vector<std::string>{"main.a", "p1.a", "p2.a"}));
+    EXPECT_EQ(facade->NetworkDataProvider().SelectedIpIndex(), 0);
+    EXPECT_FALSE(facade->IsReady());
+    EXPECT_EQ(transport.Links, 0);
+}
+
+struct OverrideCase {
+    const char* name;
+    std::vector<std::string> before;  // hosts given first (in order), then the one under test
+    std::string newHost;
+    std::vector<std::string> ips;
+    int selected;
+};
+
+class OverrideHostTest : public FacadeTest, public ::testing::WithParamInterface<OverrideCase> {};
+
+TEST_P(OverrideHostTest, PointsTheHostListAtTheMatchingConfiguration) {
+    const OverrideCase& c = GetParam();
+    for (const auto& host : c.before) facade->OverrideHost(host);
+    facade->OverrideHost(c.newHost);
+    EXPECT_EQ(facade->NetworkDataProvider().Ips(), c.ips);
+    EXPECT_EQ(facade->NetworkDataProvider().SelectedIpIndex(), c.selected);
+}
+
+const std::vector<std::string> kA{"main.a", "p1.a", "p2.a"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverrideHostTest,
+    ::testing::Values(OverrideCase{"SelectedHostWithSchemeChangesNothing", {"p1.a"}, "https://p1.a", kA, 1},
+                      OverrideCase{"SecondProxyBare", {}, "p2.a", kA, 2},
+                      OverrideCase{"SecondProxyWithScheme", {}, "https://p2.a", kA, 2},
+                      OverrideCase{"MainHostOfAnotherConfiguration", {}, "https://main.b", {"main.b"}, 0},
+                      OverrideCase{"BackToTheMainHost", {"main.b"}, "main.a", kA, 0},
+                      OverrideCase{"UnknownHostBecomesTheOnlyOne", {}, "https://other.host:8443",
+                                   {"other.host:8443"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FacadeTest, ARefusedWebRequestReachesTheSessionAndOtherFailuresOnlyLog) {
+    Meta::NetworkManager::WebRequestResult serverError;
+    serverError.responseCode = 500;
+    serverError.error = "HTTP/1.1 500 Internal Server Error";
+    facade->GetWebRequestHandler().onWebRequestCatchError.Invoke(serverError);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+    EXPECT_FALSE(log->Contains("OnWebRequestCatchError NotAuthorized"));
+
+    Meta::NetworkManager::WebRequestResult refused;
+    refused.responseCode = 401;
+    refused.error = "NotAuthorized";
+    facade->GetWebRequestHandler().onWebRequestCatchError.Invoke(refused);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "OnWebRequestCatchError NotAuthorized"));
+}
+
+TEST_F(FacadeTest, DisposeCancelsTheAwaitedOperationsOnce) {
+    facade->Dispose();
+    facade->Dispose();
+    std::size_t cancels = 0;
+    for (const auto& line : log->Lines()) cancels += line == "NetworkManager CancelAwaitedOperations";
+    EXPECT_EQ(cancels, 1u);
+}
+
+TEST(LanguageKeyTest, NamesMapToTheServersCodesInAnyCaseAndUnknownNamesToEnglish) {
+    const std::vector<std::pair<std::string, Language>> cases = {
+        {"English", Language::English}, {"eNGLISH", Language::English}, {"Klingon", Language::English},
+        {"", Language::English},        {"Chinese", Language::ChineseSimplified},
+        {"Polish", Language::Polish},   {"russian", Language::Russian}, {"Indonesian", Language::Indonesian}};
+    for (const auto& [name, key] : cases) EXPECT_EQ(Meta::NetworkManager::GetLanguageKey(name), key) << name;
+}
+
+}  // namespace
+}  // namespace NetworkTests
