@@ -15,6 +15,7 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/ImmediateModeGui.h"
+#include "Engine/Prefab.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -269,8 +270,10 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
         if (_appFlow) _appFlow->Run();
     } else {
         SetMessageBus(std::make_shared<MessageSystem::MessageBus>());
-        // Without the flow the app makes the screen manager itself, on the start scene's canvas.
-        if (!UIManager()) SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
+        // Without the flow the app makes the screen manager itself, on the start scene's canvas (a root
+        // made without that scene, as in tests of other services, gets none).
+        if (!UIManager() && Engine::FindByPath(::UI::uGUIManager::UIManager::UIReferencesPath) != nullptr)
+            SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
     }
 }
 

@@ -54,7 +54,6 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)) {
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
-    _serverTime = std::make_unique<ServerTime>();
     _networkMessageManager = std::make_unique<Messages::NetworkMessageManager>();
     _networkDataProvider = std::make_shared<AccountManager::NetworkDataProvider>(
         HostsOf(_networkConfigs[dependencies.currentNetworkConfig]));
@@ -106,12 +105,9 @@ Tasks::Task<WebSocketCreateResult> GameNetworkManager::TryConnect() { return _se
 Tasks::Task<bool> GameNetworkManager::TryConnectWithRetry() { return _session->TryConnectWithRetry(); }
 
 Tasks::Task<GameShared::Config::SharedConfigRootResult> GameNetworkManager::GetSharedConfigRoot() {
-    const std::shared_ptr<const ConfigRootDownload> download =
+    const std::shared_ptr<const GameShared::Config::SharedConfigRootResult> download =
         co_await _webRequestHandler->GetSharedConfigRoot("", 5, 30, true);
-    std::optional<std::vector<std::uint8_t>> data;
-    if (download->Data) data.emplace(download->Data->begin(), download->Data->end());
-    co_return GameShared::Config::SharedConfigRootResult(download->IsSuccessful, std::move(data),
-                                                         download->DownloadTime);
+    co_return *download;
 }
 
 Tasks::Task<void> GameNetworkManager::WaitForInternetReach() { return _session->WaitForInternetReach(); }

@@ -31,7 +31,6 @@ class IAnalyticManager;
 
 namespace Meta::NetworkManager {
 
-class ServerTime;
 class WebRequestHandler;
 
 // One server environment: its main host and its proxies (addresses with or without "https://").
@@ -66,7 +65,7 @@ public:
     bool IsReady() const;
     int Ping() const;
 
-    ServerTime& GetServerTimeClock() { return *_serverTime; }
+    Meta::NetworkManager::ServerTime& GetServerTimeClock() { return ServerTime(); }
     WebRequestHandler& GetWebRequestHandler() { return *_webRequestHandler; }
     AccountManager::INetworkDataProvider& NetworkDataProvider() { return *_networkDataProvider; }
     Messages::NetworkMessageManager& NetworkMessageManager() override { return *_networkMessageManager; }
@@ -105,7 +104,6 @@ public:
 
 private:
     std::vector<NetworkConfig> _networkConfigs;
-    std::unique_ptr<ServerTime> _serverTime;
     std::unique_ptr<Messages::NetworkMessageManager> _networkMessageManager;
     std::shared_ptr<AccountManager::INetworkDataProvider> _networkDataProvider;
     std::shared_ptr<WebRequestHandler> _webRequestHandler;
