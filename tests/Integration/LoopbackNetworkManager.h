@@ -12,6 +12,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
+#include "Meta/NetworkManager/Doubles/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/Ethereum/EthereumAccount.h"
@@ -23,7 +24,7 @@ namespace IntegrationTests {
 
 // The session as the link sees it: authorising reopens the link until the server accepts it (a frame
 // between tries), with whatever access token is stored.
-class LoopbackNetworkManager final : public Meta::NetworkManager::NetworkManager {
+class LoopbackNetworkManager final : public NetworkTests::PartialNetworkManager {
 public:
     explicit LoopbackNetworkManager(std::shared_ptr<Meta::AccountManager::NetworkDataProvider> provider)
         : _provider(std::move(provider)) {}
@@ -46,7 +47,6 @@ public:
             co_await Tasks::NextFrame();
         }
     }
-    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
     // The account's own key signs; there is no external wallet here.
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService,
                                   std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
@@ -56,20 +56,9 @@ public:
         co_return account->SignPersonalMessage(message);
     }
     void OverrideHost(const std::string& newHost) override { _provider->OverrideHost(newHost); }
-    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
-        throw std::logic_error("this double sends no device settings");
-    }
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
-        throw std::logic_error("this double downloads no configuration root");
-    }
-    Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
-        co_return GameShared::User::Rpc::GetServerTimeResponse{};
-    }
-    void Dispose() override {}
 
 private:
     std::shared_ptr<Meta::AccountManager::NetworkDataProvider> _provider;
-    Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
 
 // Records the popups instead of showing screens; every version is allowed.

@@ -17,7 +17,7 @@ using Meta::NetworkManager::NetworkSession;
 using Meta::NetworkManager::WebRequestHandler;
 
 // The game-server interface put together as the server API will: session, HTTPS client and link.
-class SessionNetworkManager final : public Meta::NetworkManager::NetworkManager {
+class SessionNetworkManager final : public NetworkTests::PartialNetworkManager {
 public:
     std::shared_ptr<WebRequestHandler> Web;
     std::shared_ptr<NetworkSession> Session;
@@ -27,26 +27,13 @@ public:
     void CancelAwaitedOperations() override { Session->CancelAwaitedOperations(); }
     Tasks::Task<void> SelectFastestHost(bool sendAnalitics) override { return Web->SelectFastestHost(sendAnalitics); }
     Tasks::Task<void> TryAuthorizeAsync() override { return Session->TryAuthorizeAsync(); }
-    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService service,
                                   std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
                                   std::string message) override {
         return Session->Sign(service, std::move(account), std::move(message));
     }
     void OverrideHost(const std::string& newHost) override { Provider->OverrideHost(newHost); }
-    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
-        throw std::logic_error("this double sends no device settings");
-    }
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
-        throw std::logic_error("this double downloads no configuration root");
-    }
-    Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
-        co_return GameShared::User::Rpc::GetServerTimeResponse{};
-    }
-    void Dispose() override {}
 
-private:
-    Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
 
 class SessionTest : public ClientFixture {

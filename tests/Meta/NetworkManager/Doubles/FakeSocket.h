@@ -17,6 +17,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
+#include "Meta/NetworkManager/Doubles/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/Frames.h"
@@ -193,7 +194,7 @@ private:
 
 // The session side as the link sees it: TryAuthorizeAsync opens the link again until it is authorised
 // (waiting a frame between tries), as the session does after a restart.
-class FakeNetworkManager final : public Meta::NetworkManager::NetworkManager {
+class FakeNetworkManager final : public NetworkTests::PartialNetworkManager {
 public:
     Meta::NetworkManager::WebSocketHandler* Handler = nullptr;
     bool InternetReachable = true;
@@ -231,25 +232,12 @@ public:
             co_await Tasks::NextFrame();
         }
     }
-    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService,
                                   std::shared_ptr<const Network::Ethereum::EthereumAccount>, std::string) override {
         co_return std::string();
     }
     void OverrideHost(const std::string&) override {}
-    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
-        throw std::logic_error("this double sends no device settings");
-    }
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
-        throw std::logic_error("this double downloads no configuration root");
-    }
-    Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
-        co_return GameShared::User::Rpc::GetServerTimeResponse{};
-    }
-    void Dispose() override {}
 
-private:
-    Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
 
 class FakeAccountManager final : public Meta::AccountManager::AccountManager {

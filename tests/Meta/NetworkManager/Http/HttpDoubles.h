@@ -11,6 +11,7 @@
 #include "Engine/Net/WebRequest.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
+#include "Meta/NetworkManager/Doubles/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Services/Wallets/WalletService.h"
@@ -118,7 +119,7 @@ private:
 
 // The owner of the HTTPS client: internet reachability that tests switch, signing with the given
 // account's key, and the host selection applied to the provider.
-class NetworkManagerHttpDouble final : public Meta::NetworkManager::NetworkManager {
+class NetworkManagerHttpDouble final : public NetworkTests::PartialNetworkManager {
 public:
     explicit NetworkManagerHttpDouble(std::shared_ptr<Meta::AccountManager::NetworkDataProvider> provider)
         : provider(std::move(provider)) {}
@@ -131,7 +132,6 @@ public:
     void CancelAwaitedOperations() override {}
     Tasks::Task<void> SelectFastestHost(bool) override { return Tasks::CompletedTask(); }
     Tasks::Task<void> TryAuthorizeAsync() override { return Tasks::CompletedTask(); }
-    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService service,
                                   std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
                                   std::string message) override {
@@ -154,12 +154,6 @@ public:
         }
         provider->OverrideHost(newHost);
     }
-    Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
-        throw std::logic_error("this double sends no device settings");
-    }
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
-        throw std::logic_error("this double downloads no configuration root");
-    }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
         if (!serverTime) throw std::runtime_error("server time unavailable");
         co_return GameShared::User::Rpc::GetServerTimeResponse{*serverTime};
@@ -176,8 +170,6 @@ public:
                                            std::shared_ptr<const Network::Ethereum::EthereumAccount>, std::string)>
         signer;
 
-private:
-    Meta::NetworkManager::Messages::NetworkMessageManager _messages;
 };
 
 }  // namespace HttpTest
