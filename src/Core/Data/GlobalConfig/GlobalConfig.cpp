@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
@@ -162,9 +163,9 @@ void GlobalConfig::InitializeAbTestData(const std::vector<Services::Analytics::A
     }
 }
 
-void GlobalConfig::PublishStatics(const GameShared::Config::SharedConfigRoot& root) {
+void GlobalConfig::PublishStatics(GameShared::Config::SharedConfigRoot root) {
     auto statics = std::make_shared<Statics>();
-    statics->Initialize(root);
+    statics->Initialize(std::move(root));
     _staticConfigs = std::move(statics);
 }
 
@@ -180,7 +181,7 @@ Tasks::Task<bool> GlobalConfig::GetSharedConfigRoot() {
     GameShared::Config::SharedConfigRoot root;
     if (!result.TryParseConfig(root)) co_return false;
     try {
-        PublishStatics(root);
+        PublishStatics(std::move(root));
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("GlobalConfig GetSharedConfigRoot catch exception ") + e.what() +
                                 "\n" + Engine::StackTrace());

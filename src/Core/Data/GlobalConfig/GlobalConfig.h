@@ -193,7 +193,8 @@ public:
     }
 
 private:
-    void PublishStatics(const GameShared::Config::SharedConfigRoot& root);
+    // Takes the root by value: a root handed over is moved into the registry, not copied.
+    void PublishStatics(GameShared::Config::SharedConfigRoot root);
 
     std::shared_ptr<Storages::ItemStorages> _itemStorages;
     std::vector<std::shared_ptr<ModuleConfig>> _moduleConfigs;

@@ -1,8 +1,6 @@
 #include "Network/GameShared/Static/StaticTables.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "Engine/TypeName.h"
 
 namespace GameShared::Static {
 
@@ -13,13 +11,7 @@ std::string KeyText(std::uint32_t key) { return std::to_string(key); }
 std::string KeyText(const Config::SkillId& key) { return key.ToString(); }
 std::string KeyText(const Config::IdLevel& key) { return key.ToString(); }
 
-std::string TypeName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
+const std::string& TypeName(const std::type_info& type) { return Engine::FullTypeName(type); }
 
 void ThrowKeyNotFound(std::string_view keyText) {
     throw KeyNotFoundException("The given key '" + std::string(keyText) + "' was not present in the dictionary.");

@@ -40,7 +40,7 @@ std::string KeyText(std::uint32_t key);
 std::string KeyText(const Config::SkillId& key);
 std::string KeyText(const Config::IdLevel& key);
 // The record type's name, for the message of a lookup of a type that is not filed.
-std::string TypeName(std::type_index type);
+const std::string& TypeName(const std::type_info& type);
 
 [[noreturn]] void ThrowKeyNotFound(std::string_view keyText);
 [[noreturn]] void ThrowDuplicateKey(std::string_view keyText);
