@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Settings/SettingsManager.h"
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
@@ -172,6 +173,24 @@ Tasks::Task<void> GameNetworkManager::SetUserDeviceSettingsAsync(const std::stri
     Debug::Log("NetworkManager Set user device settings device: Android language: " +
                std::string(languageNames[static_cast<std::size_t>(request.Language)]));
     co_await Send<Commands::SetUserDeviceSettingsCommand>(request);
+}
+
+Tasks::Task<void> GameNetworkManager::UpdatePushTokenAsync(std::string token) {
+    auto settings = Core::App::SettingsManager();
+    if (settings && settings->notificationsGame.value.Value() > 0)
+        co_await SetPushTokenAsync(std::move(token));
+    else
+        co_await ResetPushTokenAsync();
+}
+
+Tasks::Task<void> GameNetworkManager::SetPushTokenAsync(std::string token) {
+    Commands::SetFirebasePushTokenCommand::Request request;
+    request.PushToken = std::move(token);
+    co_await Send<Commands::SetFirebasePushTokenCommand>(request);
+}
+
+Tasks::Task<void> GameNetworkManager::ResetPushTokenAsync() {
+    co_await Send<Commands::ForgetFirebasePushTokenCommand>({});
 }
 
 Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GameNetworkManager::GetServerTime() {

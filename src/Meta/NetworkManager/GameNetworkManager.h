@@ -96,6 +96,9 @@ public:
 
     // ---- server calls of the facade itself ----
     Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string& language) override;
+    Tasks::Task<void> UpdatePushTokenAsync(std::string token) override;
+    Tasks::Task<void> SetPushTokenAsync(std::string token);
+    Tasks::Task<void> ResetPushTokenAsync();
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override;
 
     // The last step of every call: the socket link's call, unchanged (GameNetworkManagerRpc.h).

@@ -33,6 +33,9 @@ public:
     // enumeration; any other name gives English) and completes when the server answers. Fails with the
     // server's or the transport's error.
     virtual Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string& language) = 0;
+    // Registers token with the server while the game-notifications setting is on; otherwise asks the
+    // server to forget the device's token (the token is not sent). The token is never logged.
+    virtual Tasks::Task<void> UpdatePushTokenAsync(std::string token) = 0;
     // The configuration root of the selected host: a download that succeeded since the start is handed out
     // again, otherwise it is downloaded (IsSuccessful false without data when every attempt failed).
     // Exceptions reach the caller.

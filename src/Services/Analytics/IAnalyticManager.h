@@ -8,15 +8,19 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Services::Analytics {
 
-enum class AnalyticEventId : std::int32_t { CutsceneStart = 41, CutsceneEnd = 42 };
-enum class AnaliticParameterId : std::int32_t { Fps = 20, CutsceneId = 40 };
+enum class AnalyticEventId : std::int32_t { AppLaunch = 0, LoginStep = 1, CutsceneStart = 41, CutsceneEnd = 42 };
+enum class AnaliticParameterId : std::int32_t { LoginStep = 12, Fps = 20, CutsceneId = 40 };
 
 // Wire names of the events and parameters.
 inline const char* ToString(AnalyticEventId id) {
     switch (id) {
+        case AnalyticEventId::AppLaunch: return "app_launch";
+        case AnalyticEventId::LoginStep: return "login_step";
         case AnalyticEventId::CutsceneStart: return "cutscene_start";
         case AnalyticEventId::CutsceneEnd: return "cutscene_end";
     }
@@ -24,6 +28,7 @@ inline const char* ToString(AnalyticEventId id) {
 }
 inline const char* ToString(AnaliticParameterId id) {
     switch (id) {
+        case AnaliticParameterId::LoginStep: return "login_step";
         case AnaliticParameterId::Fps: return "fps";
         case AnaliticParameterId::CutsceneId: return "cutscene_id";
     }
@@ -40,6 +45,8 @@ public:
     // (parameter wire name, value) pairs, in order.
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
+    // Initialises the bound sinks one after another; stops early when token is cancelled.
+    virtual Tasks::Task<void> InitializeAsync(Tasks::CancellationToken /*token*/) { co_return; }
     // Hands the event (its wire name) to every sink after the manager's base parameters. A manager
     // without sinks drops it.
     virtual void FireEvent(const std::string& eventId, const Parameters& parameters) {}

@@ -121,6 +121,11 @@ public:
         co_return;
     }
     bool failDeviceSettings = false;
+    // Logged as "push token" without the token.
+    Tasks::Task<void> UpdatePushTokenAsync(std::string) override {
+        _events->push_back("push token");
+        co_return;
+    }
     // The answer of GetSharedConfigRoot; none: it fails with "config root download failed".
     Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
         _events->push_back("config root");

@@ -18,6 +18,9 @@ public:
     Tasks::Task<void> SetUserDeviceSettingsAsync(const std::string&) override {
         throw std::logic_error("this double sends no device settings");
     }
+    Tasks::Task<void> UpdatePushTokenAsync(std::string) override {
+        throw std::logic_error("this double sends no push token");
+    }
     Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
         throw std::logic_error("this double downloads no configuration root");
     }
