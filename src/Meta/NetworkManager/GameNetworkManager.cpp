@@ -11,6 +11,22 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Meta/NetworkManager/Handlers/ArcadeGameResultHandler.h"
+#include "Meta/NetworkManager/Handlers/CharacterCustomizationHandler.h"
+#include "Meta/NetworkManager/Handlers/ChatHandler.h"
+#include "Meta/NetworkManager/Handlers/DungeonHandler.h"
+#include "Meta/NetworkManager/Handlers/EquipmentHandler.h"
+#include "Meta/NetworkManager/Handlers/GiftsHandler.h"
+#include "Meta/NetworkManager/Handlers/GlobalStatisticsHandler.h"
+#include "Meta/NetworkManager/Handlers/LeaderboardsHandler.h"
+#include "Meta/NetworkManager/Handlers/LocationHandler.h"
+#include "Meta/NetworkManager/Handlers/MailHandler.h"
+#include "Meta/NetworkManager/Handlers/OnlineRoomsHandler.h"
+#include "Meta/NetworkManager/Handlers/PlayerProgressHandler.h"
+#include "Meta/NetworkManager/Handlers/PurchasesHandler.h"
+#include "Meta/NetworkManager/Handlers/ShareBloodHandler.h"
+#include "Meta/NetworkManager/Handlers/SkillsHandler.h"
+#include "Meta/NetworkManager/Handlers/UnionHandler.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/ServerTime.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
@@ -55,6 +71,22 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)) {
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
+    _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);
+    _characterCustomizationHandler = std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
+    _locationHandler = std::make_unique<LocationHandler<GameNetworkManager>>(*this);
+    _onlineRoomsHandler = std::make_unique<OnlineRoomsHandler<GameNetworkManager>>(*this);
+    _unionHandler = std::make_unique<UnionHandler<GameNetworkManager>>(*this);
+    _shareBloodHandler = std::make_unique<ShareBloodHandler<GameNetworkManager>>(*this);
+    _globalStatisticsHandler = std::make_unique<GlobalStatisticsHandler<GameNetworkManager>>(*this);
+    _dungeonHandler = std::make_unique<DungeonHandler<GameNetworkManager>>(*this);
+    _skillsHandler = std::make_unique<SkillsHandler<GameNetworkManager>>(*this);
+    _purchasesHandler = std::make_unique<PurchasesHandler<GameNetworkManager>>(*this);
+    _giftsHandler = std::make_unique<GiftsHandler<GameNetworkManager>>(*this);
+    _arcadeGameResultHandler = std::make_unique<ArcadeGameResultHandler<GameNetworkManager>>(*this);
+    _mailHandler = std::make_unique<MailHandler<GameNetworkManager>>(*this);
+    _chatHandler = std::make_unique<ChatHandler<GameNetworkManager>>(*this);
+    _equipmentHandler = std::make_unique<EquipmentHandler<GameNetworkManager>>(*this);
+    _leaderboardsHandler = std::make_unique<LeaderboardsHandler<GameNetworkManager>>(*this);
     _networkMessageManager = std::make_unique<Messages::NetworkMessageManager>();
     _networkDataProvider = std::make_shared<AccountManager::NetworkDataProvider>(
         HostsOf(_networkConfigs[dependencies.currentNetworkConfig]));

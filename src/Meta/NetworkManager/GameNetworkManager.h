@@ -32,6 +32,38 @@ class IAnalyticManager;
 namespace Meta::NetworkManager {
 
 class WebRequestHandler;
+template <class TOwner>
+class PlayerProgressHandler;
+template <class TOwner>
+class CharacterCustomizationHandler;
+template <class TOwner>
+class LocationHandler;
+template <class TOwner>
+class OnlineRoomsHandler;
+template <class TOwner>
+class UnionHandler;
+template <class TOwner>
+class ShareBloodHandler;
+template <class TOwner>
+class GlobalStatisticsHandler;
+template <class TOwner>
+class DungeonHandler;
+template <class TOwner>
+class SkillsHandler;
+template <class TOwner>
+class PurchasesHandler;
+template <class TOwner>
+class GiftsHandler;
+template <class TOwner>
+class ArcadeGameResultHandler;
+template <class TOwner>
+class MailHandler;
+template <class TOwner>
+class ChatHandler;
+template <class TOwner>
+class EquipmentHandler;
+template <class TOwner>
+class LeaderboardsHandler;
 
 // One server environment: its main host and its proxies (addresses with or without "https://").
 struct NetworkConfig {
@@ -101,12 +133,50 @@ public:
     Tasks::Task<void> ResetPushTokenAsync();
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override;
 
+    // ---- account, progress and economy (PlayerProgressHandler) ----
+
+    // ---- character customization, photo capture and image upload (CharacterCustomizationHandler) ----
+
+    // ---- locations (LocationHandler) ----
+
+    // ---- mail (MailHandler) ----
+
+    // ---- online rooms, PvP and chat (OnlineRoomsHandler, ChatHandler) ----
+
+    // ---- dungeons (DungeonHandler) ----
+
+    // ---- skills and equipment (SkillsHandler, EquipmentHandler) ----
+
+    // ---- rewards, gifts, VIP, statistics and leaderboards (GlobalStatisticsHandler, PurchasesHandler,
+    // GiftsHandler, LeaderboardsHandler, ArcadeGameResultHandler) ----
+
+    // ---- alliances and blood sharing (UnionHandler, ShareBloodHandler) ----
+
+    // ---- links and developer calls of the facade itself ----
+
     // The last step of every call: the socket link's call, unchanged (GameNetworkManagerRpc.h).
     template <class TRequest, class TResponse>
     Tasks::Task<TResponse> SendRpc(std::string commandName, TRequest request);
 
 private:
     std::vector<NetworkConfig> _networkConfigs;
+    // One handler per feature, made in this order.
+    std::unique_ptr<PlayerProgressHandler<GameNetworkManager>> _playerProgressHandler;
+    std::unique_ptr<CharacterCustomizationHandler<GameNetworkManager>> _characterCustomizationHandler;
+    std::unique_ptr<LocationHandler<GameNetworkManager>> _locationHandler;
+    std::unique_ptr<OnlineRoomsHandler<GameNetworkManager>> _onlineRoomsHandler;
+    std::unique_ptr<UnionHandler<GameNetworkManager>> _unionHandler;
+    std::unique_ptr<ShareBloodHandler<GameNetworkManager>> _shareBloodHandler;
+    std::unique_ptr<GlobalStatisticsHandler<GameNetworkManager>> _globalStatisticsHandler;
+    std::unique_ptr<DungeonHandler<GameNetworkManager>> _dungeonHandler;
+    std::unique_ptr<SkillsHandler<GameNetworkManager>> _skillsHandler;
+    std::unique_ptr<PurchasesHandler<GameNetworkManager>> _purchasesHandler;
+    std::unique_ptr<GiftsHandler<GameNetworkManager>> _giftsHandler;
+    std::unique_ptr<ArcadeGameResultHandler<GameNetworkManager>> _arcadeGameResultHandler;
+    std::unique_ptr<MailHandler<GameNetworkManager>> _mailHandler;
+    std::unique_ptr<ChatHandler<GameNetworkManager>> _chatHandler;
+    std::unique_ptr<EquipmentHandler<GameNetworkManager>> _equipmentHandler;
+    std::unique_ptr<LeaderboardsHandler<GameNetworkManager>> _leaderboardsHandler;
     std::unique_ptr<Messages::NetworkMessageManager> _networkMessageManager;
     std::shared_ptr<AccountManager::INetworkDataProvider> _networkDataProvider;
     std::shared_ptr<WebRequestHandler> _webRequestHandler;
