@@ -1,5 +1,7 @@
 #include "Network/GameShared/Static/StaticTables.h"
 
+#include <algorithm>
+
 #include "Engine/TypeName.h"
 
 namespace GameShared::Static {
@@ -21,24 +23,52 @@ void ThrowDuplicateKey(std::string_view keyText) {
     throw DuplicateKeyException("An item with the same key has already been added. Key: " + std::string(keyText));
 }
 
+void* RecordArena::Allocate(std::size_t bytes, std::size_t alignment) {
+    constexpr std::size_t BlockSize = 64 * 1024;
+    auto aligned = [&] {
+        const auto address = reinterpret_cast<std::uintptr_t>(_next);
+        return (alignment - address % alignment) % alignment;
+    };
+    if (_next == nullptr || aligned() + bytes > _left) {
+        const std::size_t size = std::max(BlockSize, bytes + alignment);
+        _blocks.push_back(std::make_unique<std::byte[]>(size));
+        _next = _blocks.back().get();
+        _left = size;
+    }
+    const std::size_t skip = aligned();
+    void* at = _next + skip;
+    _next += skip + bytes;
+    _left -= skip + bytes;
+    return at;
+}
+
 }  // namespace Detail
 
 StaticTables::StaticTables() {
-    _dictionaries.reserve(DictionaryCapacity);
-    _lists.reserve(ListCapacity);
+    _collections.reserve(CollectionCapacity);
     _uniques.reserve(UniqueCapacity);
-    _typesByStaticId.reserve(TypeTableCapacity);
+    ReserveTypes(TypeTableCapacity);
 }
 
 std::type_index StaticTables::FindType(std::string_view staticId) const {
-    const auto it = _typesByStaticId.find(staticId);
-    if (it == _typesByStaticId.end()) Detail::ThrowKeyNotFound(staticId);
-    return it->second;
+    const auto found = _typeIndex.Find(Detail::StringHash{}(staticId),
+                                       [&](std::uint32_t at) { return _types[at].first == staticId; });
+    if (!found) Detail::ThrowKeyNotFound(staticId);
+    return _types[*found].second;
 }
 
-void StaticTables::AddType(std::string staticId, std::type_index type) {
-    const auto [it, added] = _typesByStaticId.emplace(std::move(staticId), type);
-    if (!added) Detail::ThrowDuplicateKey(it->first);
+void StaticTables::ReserveTypes(std::size_t more) {
+    const std::size_t needed = _types.size() + more;
+    if (needed > _types.capacity()) _types.reserve(std::max(needed, _types.capacity() * 2));
+    _typeIndex.Reserve(needed);
+}
+
+void StaticTables::AddType(std::string_view staticId, std::type_index type) {
+    const auto position = static_cast<std::uint32_t>(_types.size());
+    if (_typeIndex.Insert(Detail::StringHash{}(staticId), position,
+                          [&](std::uint32_t at) { return _types[at].first == staticId; }))
+        Detail::ThrowDuplicateKey(staticId);
+    _types.emplace_back(staticId, type);
 }
 
 }  // namespace GameShared::Static

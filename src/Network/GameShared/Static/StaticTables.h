@@ -4,13 +4,17 @@
 // Statics builds a complete set aside and swaps it in whole; see Statics.h.
 
 #include <cstddef>
+#include <utility>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -55,14 +59,112 @@ struct StringHash {
 template <class TKey>
 struct MapTraits {
     using Hash = std::hash<TKey>;
-    using Equal = std::equal_to<TKey>;
     using Lookup = const TKey&;
 };
 template <>
 struct MapTraits<std::string> {
     using Hash = StringHash;
-    using Equal = std::equal_to<>;
     using Lookup = std::string_view;
+};
+
+// An open-addressing index of positions in a list the caller owns: no allocation per entry, which is
+// what a load of thousands of records spends most of its time on with node-based maps. Each slot keeps
+// the position and 32 bits of the key's hash, so a lookup compares keys only on a hash match.
+class FlatIndex {
+public:
+    void Reserve(std::size_t count) {
+        std::size_t capacity = 8;
+        while (capacity < count * 2) capacity *= 2;
+        if (capacity > _slots.size()) Rehash(capacity);
+    }
+
+    // The position whose key matches (isKeyAt(position) true), if any.
+    template <class IsKeyAt>
+    std::optional<std::uint32_t> Find(std::size_t hash, IsKeyAt&& isKeyAt) const {
+        if (_slots.empty()) return std::nullopt;
+        const auto tag = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = hash & _mask;; i = (i + 1) & _mask) {
+            const Slot& slot = _slots[i];
+            if (slot.Position == Empty) return std::nullopt;
+            if (slot.Tag == tag && isKeyAt(slot.Position)) return slot.Position;
+        }
+    }
+
+    // Files position under hash unless a matching key is filed already: then that position is returned.
+    template <class IsKeyAt>
+    std::optional<std::uint32_t> Insert(std::size_t hash, std::uint32_t position, IsKeyAt&& isKeyAt) {
+        if ((_size + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 8 : _slots.size() * 2);
+        const auto tag = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = hash & _mask;; i = (i + 1) & _mask) {
+            Slot& slot = _slots[i];
+            if (slot.Position == Empty) {
+                slot = Slot{position, tag, hash};
+                ++_size;
+                return std::nullopt;
+            }
+            if (slot.Tag == tag && isKeyAt(slot.Position)) return slot.Position;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    struct Slot {
+        std::uint32_t Position = Empty;
+        std::uint32_t Tag = 0;
+        std::size_t Hash = 0;
+    };
+
+    void Rehash(std::size_t capacity) {
+        std::vector<Slot> old(capacity);
+        old.swap(_slots);
+        _mask = capacity - 1;
+        for (const Slot& slot : old) {
+            if (slot.Position == Empty) continue;
+            std::size_t i = slot.Hash & _mask;
+            while (_slots[i].Position != Empty) i = (i + 1) & _mask;
+            _slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> _slots;
+    std::size_t _mask = 0;
+    std::size_t _size = 0;
+};
+
+// Memory for the records of one load, handed out in large blocks: a load makes thousands of small
+// records, and one allocation each is most of its cost. The blocks go when the last record made from
+// them goes (each record's control block holds the arena), so records may outlive their tables.
+class RecordArena {
+public:
+    RecordArena() = default;
+    RecordArena(const RecordArena&) = delete;
+    RecordArena& operator=(const RecordArena&) = delete;
+
+    void* Allocate(std::size_t bytes, std::size_t alignment);
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::byte* _next = nullptr;
+    std::size_t _left = 0;
+};
+
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+
+    explicit ArenaAllocator(std::shared_ptr<RecordArena> arena) : Arena(std::move(arena)) {}
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) {}  // NOLINT: rebinding copies
+
+    T* allocate(std::size_t n) { return static_cast<T*>(Arena->Allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T*, std::size_t) noexcept {}  // freed with the whole arena
+
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const {
+        return Arena == other.Arena;
+    }
+
+    std::shared_ptr<RecordArena> Arena;
 };
 
 }  // namespace Detail
@@ -76,8 +178,7 @@ using StaticList = std::vector<std::shared_ptr<const TStatic>>;
 
 class StaticTables {
 public:
-    static constexpr std::size_t DictionaryCapacity = 64;
-    static constexpr std::size_t ListCapacity = 64;
+    static constexpr std::size_t CollectionCapacity = 64;
     static constexpr std::size_t UniqueCapacity = 16;
     static constexpr std::size_t TypeTableCapacity = 1024;
 
@@ -93,19 +194,33 @@ public:
     // the shared type table. A duplicate id, there or in the collection, throws DuplicateKeyException.
     template <KeyedStatic TStatic, class TConfig, class Make>
     void AddCollection(const std::vector<TConfig>& configs, bool inTypeTable, Make&& make) {
-        auto byId = std::make_unique<IdMap<TStatic>>();
-        auto list = std::make_unique<List<TStatic>>();
-        byId->Map.reserve(configs.size());
-        list->Items.reserve(configs.size());
+        auto collection = std::make_unique<Collection<TStatic>>();
+        auto& items = collection->Items;
+        items.reserve(configs.size());
+        collection->Index.Reserve(configs.size());
+        if (inTypeTable) ReserveTypes(configs.size());
         for (const TConfig& config : configs) {
             std::shared_ptr<const TStatic> record = make(config);
-            if (!byId->Map.emplace(record->StaticId, record).second)
-                Detail::ThrowDuplicateKey(Detail::KeyText(record->StaticId));
-            if (inTypeTable) AddType(Detail::KeyText(record->StaticId), typeid(TStatic));
-            list->Items.push_back(std::move(record));
+            const auto& id = record->StaticId;
+            const auto position = static_cast<std::uint32_t>(items.size());
+            items.push_back(std::move(record));
+            if (collection->Index.Insert(HashOf<TStatic>(id), position,
+                                         [&](std::uint32_t at) { return items[at]->StaticId == id; }))
+                Detail::ThrowDuplicateKey(Detail::KeyText(id));
+            if (inTypeTable) {
+                if constexpr (std::is_same_v<KeyOf<TStatic>, std::string>)
+                    AddType(id, typeid(TStatic));
+                else
+                    AddType(_ownedIdTexts.emplace_back(Detail::KeyText(id)), typeid(TStatic));
+            }
         }
-        _dictionaries.insert_or_assign(std::type_index(typeid(TStatic)), std::move(byId));
-        _lists.insert_or_assign(std::type_index(typeid(TStatic)), std::move(list));
+        _collections.insert_or_assign(std::type_index(typeid(TStatic)), std::move(collection));
+    }
+
+    // A record of this load, placed in the load's arena.
+    template <class TStatic, class... Args>
+    std::shared_ptr<TStatic> Make(Args&&... args) {
+        return std::allocate_shared<TStatic>(Detail::ArenaAllocator<TStatic>(_arena), std::forward<Args>(args)...);
     }
 
     template <UniqueStatic TStatic>
@@ -123,9 +238,11 @@ public:
     // nullptr when the id is absent; throws KeyNotFoundException when TStatic is not filed.
     template <KeyedStatic TStatic>
     std::shared_ptr<const TStatic> TryGet(LookupKey<TStatic> id) const {
-        const auto& map = MapOf<TStatic>().Map;
-        const auto it = map.find(id);
-        return it == map.end() ? nullptr : it->second;
+        const auto& collection = CollectionOf<TStatic>();
+        const auto& items = collection.Items;
+        const auto found = collection.Index.Find(HashOf<TStatic>(id),
+                                                 [&](std::uint32_t at) { return items[at]->StaticId == id; });
+        return found ? items[*found] : nullptr;
     }
 
     template <KeyedStatic TStatic>
@@ -137,46 +254,47 @@ public:
 
     template <KeyedStatic TStatic>
     const StaticList<TStatic>& GetAll() const {
-        const auto it = _lists.find(std::type_index(typeid(TStatic)));
-        if (it == _lists.end()) Detail::ThrowKeyNotFound(Detail::TypeName(typeid(TStatic)));
-        return static_cast<const List<TStatic>&>(*it->second).Items;
+        return CollectionOf<TStatic>().Items;
     }
 
     std::type_index FindType(std::string_view staticId) const;
 
 private:
-    struct IdMapBase {
-        virtual ~IdMapBase() = default;
+    struct CollectionBase {
+        virtual ~CollectionBase() = default;
     };
+    // The records in build order and their index by id.
     template <class TStatic>
-    struct IdMap final : IdMapBase {
-        using Traits = Detail::MapTraits<KeyOf<TStatic>>;
-        std::unordered_map<KeyOf<TStatic>, std::shared_ptr<const TStatic>, typename Traits::Hash,
-                           typename Traits::Equal>
-            Map;
-    };
-    struct ListBase {
-        virtual ~ListBase() = default;
-    };
-    template <class TStatic>
-    struct List final : ListBase {
+    struct Collection final : CollectionBase {
         StaticList<TStatic> Items;
+        Detail::FlatIndex Index;
     };
 
     template <KeyedStatic TStatic>
-    const IdMap<TStatic>& MapOf() const {
-        const auto it = _dictionaries.find(std::type_index(typeid(TStatic)));
-        if (it == _dictionaries.end()) Detail::ThrowKeyNotFound(Detail::TypeName(typeid(TStatic)));
-        // Filed under TStatic's own type, so the cast is exact.
-        return static_cast<const IdMap<TStatic>&>(*it->second);
+    static std::size_t HashOf(LookupKey<TStatic> id) {
+        return typename Detail::MapTraits<KeyOf<TStatic>>::Hash{}(id);
     }
 
-    void AddType(std::string staticId, std::type_index type);
+    template <KeyedStatic TStatic>
+    const Collection<TStatic>& CollectionOf() const {
+        const auto it = _collections.find(std::type_index(typeid(TStatic)));
+        if (it == _collections.end()) Detail::ThrowKeyNotFound(Detail::TypeName(typeid(TStatic)));
+        // Filed under TStatic's own type, so the cast is exact.
+        return static_cast<const Collection<TStatic>&>(*it->second);
+    }
 
-    std::unordered_map<std::type_index, std::unique_ptr<IdMapBase>> _dictionaries;
-    std::unordered_map<std::type_index, std::unique_ptr<ListBase>> _lists;
+    // `staticId` views text that lives as long as these tables (a record's id or _ownedIdTexts).
+    void AddType(std::string_view staticId, std::type_index type);
+    void ReserveTypes(std::size_t more);
+
+    std::shared_ptr<Detail::RecordArena> _arena = std::make_shared<Detail::RecordArena>();
+    std::unordered_map<std::type_index, std::unique_ptr<CollectionBase>> _collections;
     std::unordered_map<std::type_index, std::shared_ptr<const StaticObject<>>> _uniques;
-    std::unordered_map<std::string, std::type_index, Detail::StringHash, std::equal_to<>> _typesByStaticId;
+    // The shared id space: each id's text and record type, indexed by the text.
+    std::vector<std::pair<std::string_view, std::type_index>> _types;
+    Detail::FlatIndex _typeIndex;
+    // The text form of the ids that are not strings themselves; deque elements never move.
+    std::deque<std::string> _ownedIdTexts;
 };
 
 }  // namespace GameShared::Static

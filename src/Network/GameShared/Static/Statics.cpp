@@ -65,180 +65,182 @@
 namespace GameShared::Static {
 
 Statics::Statics()
-    : _tables(std::make_unique<StaticTables>()), _configRoot(std::make_unique<Config::SharedConfigRoot>()) {}
+    : _tables(std::make_unique<StaticTables>()), _configRoot(std::make_shared<const Config::SharedConfigRoot>()) {}
 
 Statics::~Statics() = default;
 
 void Statics::SetConfigRoot(const Config::SharedConfigRoot& configRoot) {
-    _configRoot = std::make_unique<Config::SharedConfigRoot>(configRoot);
+    _configRoot = std::make_shared<const Config::SharedConfigRoot>(configRoot);
 }
 
-void Statics::Initialize(Config::SharedConfigRoot configRoot,
+void Statics::Initialize(Config::SharedConfigRoot givenRoot,
                          std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
                          std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory) {
     if (!actionFactory) actionFactory = std::make_shared<GrainInterfaces::MockQuestActionFactory>();
     if (!conditionFactory) conditionFactory = std::make_shared<GrainInterfaces::MockQuestConditionFactory>();
 
-    // Built aside: record constructors that get *this still see the previous tables.
+    // Built aside: record constructors that get *this still see the previous tables. The root is
+    // shared so that records can point into it instead of copying.
+    auto root = std::make_shared<const Config::SharedConfigRoot>(std::move(givenRoot));
+    const Config::SharedConfigRoot& configRoot = *root;
     auto tables = std::make_unique<StaticTables>();
     std::vector<std::shared_ptr<Location::LocationStatic>> locations;
 
     // Keyed collections in build order: (root member, shares the id space of FindType, constructor).
     tables->AddCollection<Core::CurrencyStatic>(configRoot.Currency, true, [&](const auto& config) {
-        return std::make_shared<Core::CurrencyStatic>(config);
+        return tables->Make<Core::CurrencyStatic>(config);
     });
     tables->AddCollection<Location::LocationItemStatic>(
         configRoot.LocationItems, true,
-        [&](const auto& config) { return std::make_shared<Location::LocationItemStatic>(config); });
+        [&](const auto& config) { return tables->Make<Location::LocationItemStatic>(config); });
     tables->AddCollection<Location::VictimStatic>(configRoot.Victims, true, [&](const auto& config) {
-        return std::make_shared<Location::VictimStatic>(config);
+        return tables->Make<Location::VictimStatic>(config);
     });
     tables->AddCollection<Core::SkillStatic>(configRoot.Skills, false, [&](const auto& config) {
-        return std::make_shared<Core::SkillStatic>(config);
+        return tables->Make<Core::SkillStatic>(config);
     });
     tables->AddCollection<Location::EnemyStatic>(configRoot.Enemies, true, [&](const auto& config) {
-        return std::make_shared<Location::EnemyStatic>(config, *this);
+        return tables->Make<Location::EnemyStatic>(config, *this);
     });
     tables->AddCollection<Core::ShopItemStatic>(configRoot.ShopItems, true, [&](const auto& config) {
-        return std::make_shared<Core::ShopItemStatic>(config);
+        return tables->Make<Core::ShopItemStatic>(config);
     });
     tables->AddCollection<Location::LocationStatic>(configRoot.Locations, true, [&](const auto& config) {
-        return locations.emplace_back(std::make_shared<Location::LocationStatic>(config, *this));
+        return locations.emplace_back(tables->Make<Location::LocationStatic>(config, *this));
     });
     tables->AddCollection<Location::LocalizationEntryStatic>(
         configRoot.LocalizationEntries, false,
-        [&](const auto& config) { return std::make_shared<Location::LocalizationEntryStatic>(config); });
+        [&](const auto& config) { return tables->Make<Location::LocalizationEntryStatic>(config); });
     tables->AddCollection<Location::RoomStatic>(configRoot.Rooms, false, [&](const auto& config) {
-        return std::make_shared<Location::RoomStatic>(config);
+        return tables->Make<Location::RoomStatic>(config);
     });
     tables->AddCollection<Location::CustomizationStatic>(
         configRoot.Customizations, false,
-        [&](const auto& config) { return std::make_shared<Location::CustomizationStatic>(config); });
+        [&](const auto& config) { return tables->Make<Location::CustomizationStatic>(config); });
     tables->AddCollection<Location::InteractiveObjectStatic>(
         configRoot.InteractiveObjects, false,
-        [&](const auto& config) { return std::make_shared<Location::InteractiveObjectStatic>(config); });
+        [&](const auto& config) { return tables->Make<Location::InteractiveObjectStatic>(config); });
     tables->AddCollection<Core::ClientConfigStatic>(configRoot.ClientConfigs, false, [&](const auto& config) {
-        return std::make_shared<Core::ClientConfigStatic>(config);
+        return tables->Make<Core::ClientConfigStatic>(config, std::shared_ptr<const Wire::Text>(root, &config.JsonData));
     });
     tables->AddCollection<Core::LevelStatic>(configRoot.Levels, false, [&](const auto& config) {
-        return std::make_shared<Core::LevelStatic>(config);
+        return tables->Make<Core::LevelStatic>(config);
     });
     tables->AddCollection<Core::PowerLevelStatic>(configRoot.PowerLevels, false, [&](const auto& config) {
-        return std::make_shared<Core::PowerLevelStatic>(config);
+        return tables->Make<Core::PowerLevelStatic>(config);
     });
     tables->AddCollection<Location::ActionPointStatic>(
         configRoot.ActionPoints, false,
-        [&](const auto& config) { return std::make_shared<Location::ActionPointStatic>(config); });
+        [&](const auto& config) { return tables->Make<Location::ActionPointStatic>(config); });
     tables->AddCollection<Location::QuestStatic>(configRoot.Quests, false, [&](const auto& config) {
-        return std::make_shared<Location::QuestStatic>(config, *this, *actionFactory, *conditionFactory);
+        return tables->Make<Location::QuestStatic>(config, *this, *actionFactory, *conditionFactory);
     });
     tables->AddCollection<Location::LocationScenarioStatic>(
         configRoot.LocationScenarios, true, [&](const auto& config) {
-            return std::make_shared<Location::LocationScenarioStatic>(config, *this);
+            return tables->Make<Location::LocationScenarioStatic>(config, *this);
         });
     tables->AddCollection<Dungeon::DungeonStationStatic>(
         configRoot.DungeonStations, true,
-        [&](const auto& config) { return std::make_shared<Dungeon::DungeonStationStatic>(config); });
+        [&](const auto& config) { return tables->Make<Dungeon::DungeonStationStatic>(config); });
     tables->AddCollection<Dungeon::DungeonEventStatic>(
         configRoot.DungeonEvents, true,
-        [&](const auto& config) { return std::make_shared<Dungeon::DungeonEventStatic>(config); });
+        [&](const auto& config) { return tables->Make<Dungeon::DungeonEventStatic>(config); });
     tables->AddCollection<Dungeon::DungeonScenarioStatic>(
         configRoot.DungeonScenarios, true,
-        [&](const auto& config) { return std::make_shared<Dungeon::DungeonScenarioStatic>(config, *this); });
+        [&](const auto& config) { return tables->Make<Dungeon::DungeonScenarioStatic>(config, *this); });
     tables->AddCollection<Core::RandomRewardStatic>(configRoot.RandomRewards, true, [&](const auto& config) {
-        return std::make_shared<Core::RandomRewardStatic>(config);
+        return tables->Make<Core::RandomRewardStatic>(config);
     });
     tables->AddCollection<Core::RandomClanSkillStatic>(
         configRoot.RandomClanSkills, true,
-        [&](const auto& config) { return std::make_shared<Core::RandomClanSkillStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::RandomClanSkillStatic>(config); });
     tables->AddCollection<Core::RandomSectSkillStatic>(
         configRoot.RandomSectSkills, true,
-        [&](const auto& config) { return std::make_shared<Core::RandomSectSkillStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::RandomSectSkillStatic>(config); });
     tables->AddCollection<Location::DestroyableActorStatic>(
         configRoot.DestroyableActors, true,
-        [&](const auto& config) { return std::make_shared<Location::DestroyableActorStatic>(config); });
+        [&](const auto& config) { return tables->Make<Location::DestroyableActorStatic>(config); });
     tables->AddCollection<Lair::LairZoneStatic>(configRoot.LairZones, true, [&](const auto& config) {
-        return std::make_shared<Lair::LairZoneStatic>(config);
+        return tables->Make<Lair::LairZoneStatic>(config);
     });
     tables->AddCollection<Lair::LairFacilityStatic>(configRoot.LairFacilities, true, [&](const auto& config) {
-        return std::make_shared<Lair::LairFacilityStatic>(config, *this);
+        return tables->Make<Lair::LairFacilityStatic>(config, *this);
     });
     tables->AddCollection<Lair::LairTrapStatic>(configRoot.LairTraps, true, [&](const auto& config) {
-        return std::make_shared<Lair::LairTrapStatic>(config, *this);
+        return tables->Make<Lair::LairTrapStatic>(config, *this);
     });
     tables->AddCollection<Core::RatingStatic>(configRoot.Ratings, true, [&](const auto& config) {
-        return std::make_shared<Core::RatingStatic>(config);
+        return tables->Make<Core::RatingStatic>(config);
     });
     tables->AddCollection<AB::AbTestStatic>(configRoot.AbTests, true, [&](const auto& config) {
-        return std::make_shared<AB::AbTestStatic>(config);
+        return tables->Make<AB::AbTestStatic>(config);
     });
     tables->AddCollection<Core::RecipeStatic>(configRoot.Recipes, true, [&](const auto& config) {
-        return std::make_shared<Core::RecipeStatic>(config);
+        return tables->Make<Core::RecipeStatic>(config);
     });
     tables->AddCollection<Core::ClanSpecificRewardStatic>(
         configRoot.ClanSpecificRewards, true,
-        [&](const auto& config) { return std::make_shared<Core::ClanSpecificRewardStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::ClanSpecificRewardStatic>(config); });
     tables->AddCollection<Lair::PetCareStatic>(configRoot.PetCare, false, [&](const auto& config) {
-        return std::make_shared<Lair::PetCareStatic>(config);
+        return tables->Make<Lair::PetCareStatic>(config);
     });
     tables->AddCollection<Core::PhraseStatic>(configRoot.Phrases, false, [&](const auto& config) {
-        return std::make_shared<Core::PhraseStatic>(config);
+        return tables->Make<Core::PhraseStatic>(config);
     });
     tables->AddCollection<Core::TrophyRoadLevelStatic>(
         configRoot.TrophyRoadLevels, false,
-        [&](const auto& config) { return std::make_shared<Core::TrophyRoadLevelStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::TrophyRoadLevelStatic>(config); });
     tables->AddCollection<Core::SkillUpgradeStatic>(configRoot.SkillUpgrades, false, [&](const auto& config) {
-        return std::make_shared<Core::SkillUpgradeStatic>(config);
+        return tables->Make<Core::SkillUpgradeStatic>(config);
     });
     tables->AddCollection<Core::ClientGiftStatic>(configRoot.ClientGifts, false, [&](const auto& config) {
-        return std::make_shared<Core::ClientGiftStatic>(config);
+        return tables->Make<Core::ClientGiftStatic>(config);
     });
     tables->AddCollection<Core::DailyCheckInRewardStatic>(
         configRoot.DailyCheckInRewards, false,
-        [&](const auto& config) { return std::make_shared<Core::DailyCheckInRewardStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::DailyCheckInRewardStatic>(config); });
     tables->AddCollection<Core::AdWatchedRewardStatic>(
         configRoot.AdWatchedRewards, true,
-        [&](const auto& config) { return std::make_shared<Core::AdWatchedRewardStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::AdWatchedRewardStatic>(config); });
     tables->AddCollection<Core::ItemWithPriceProgressionStatic>(
         configRoot.ItemWithPriceProgression, true,
-        [&](const auto& config) { return std::make_shared<Core::ItemWithPriceProgressionStatic>(config); });
+        [&](const auto& config) { return tables->Make<Core::ItemWithPriceProgressionStatic>(config); });
     tables->AddCollection<Core::EmoteStatic>(configRoot.Emotes, true, [&](const auto& config) {
-        return std::make_shared<Core::EmoteStatic>(config);
+        return tables->Make<Core::EmoteStatic>(config);
     });
     tables->AddCollection<Lair::LairGuardStatic>(configRoot.LairGuards, true, [&](const auto& config) {
-        return std::make_shared<Lair::LairGuardStatic>(config);
+        return tables->Make<Lair::LairGuardStatic>(config);
     });
     tables->AddCollection<Core::EquipmentStatic>(configRoot.Equipment, true, [&](const auto& config) {
-        return std::make_shared<Core::EquipmentStatic>(config, *this);
+        return tables->Make<Core::EquipmentStatic>(config, *this);
     });
 
     // Single records, each from its root member.
-    tables->AddUnique<Core::CommonStatic>(std::make_shared<Core::CommonStatic>(configRoot.Common));
+    tables->AddUnique<Core::CommonStatic>(tables->Make<Core::CommonStatic>(configRoot.Common));
     tables->AddUnique<Core::PerkProgressStatic>(
-        std::make_shared<Core::PerkProgressStatic>(configRoot.PerkProgress));
-    tables->AddUnique<Core::UserStartStatic>(std::make_shared<Core::UserStartStatic>(configRoot.UserStart));
-    tables->AddUnique<Core::PvpStatic>(std::make_shared<Core::PvpStatic>(configRoot.Pvp));
-    tables->AddUnique<Core::PveStatic>(std::make_shared<Core::PveStatic>(configRoot.Pve));
-    tables->AddUnique<Core::UnionStatic>(std::make_shared<Core::UnionStatic>(configRoot.UnionConfig));
-    tables->AddUnique<Core::VipStatic>(std::make_shared<Core::VipStatic>(configRoot.Vip));
+        tables->Make<Core::PerkProgressStatic>(configRoot.PerkProgress));
+    tables->AddUnique<Core::UserStartStatic>(tables->Make<Core::UserStartStatic>(configRoot.UserStart));
+    tables->AddUnique<Core::PvpStatic>(tables->Make<Core::PvpStatic>(configRoot.Pvp));
+    tables->AddUnique<Core::PveStatic>(tables->Make<Core::PveStatic>(configRoot.Pve));
+    tables->AddUnique<Core::UnionStatic>(tables->Make<Core::UnionStatic>(configRoot.UnionConfig));
+    tables->AddUnique<Core::VipStatic>(tables->Make<Core::VipStatic>(configRoot.Vip));
     tables->AddUnique<Core::SpecialEventStatic>(
-        std::make_shared<Core::SpecialEventStatic>(configRoot.SpecialEvent));
+        tables->Make<Core::SpecialEventStatic>(configRoot.SpecialEvent));
     tables->AddUnique<Core::TrophyRoadCommonStatic>(
-        std::make_shared<Core::TrophyRoadCommonStatic>(configRoot.TrophyRoadCommon));
+        tables->Make<Core::TrophyRoadCommonStatic>(configRoot.TrophyRoadCommon));
     tables->AddUnique<Core::ArcadeGamesStatic>(
-        std::make_shared<Core::ArcadeGamesStatic>(configRoot.ArcadeGames));
+        tables->Make<Core::ArcadeGamesStatic>(configRoot.ArcadeGames));
     tables->AddUnique<Core::ReferralRewardsStatic>(
-        std::make_shared<Core::ReferralRewardsStatic>(configRoot.ReferralRewards));
+        tables->Make<Core::ReferralRewardsStatic>(configRoot.ReferralRewards));
     tables->AddUnique<Dungeon::DungeonEventsCommonStatic>(
-        std::make_shared<Dungeon::DungeonEventsCommonStatic>(configRoot.DungeonEventsCommon));
-    tables->AddUnique<Lair::PetCommonStatic>(std::make_shared<Lair::PetCommonStatic>(configRoot.PetCommon));
+        tables->Make<Dungeon::DungeonEventsCommonStatic>(configRoot.DungeonEventsCommon));
+    tables->AddUnique<Lair::PetCommonStatic>(tables->Make<Lair::PetCommonStatic>(configRoot.PetCommon));
     tables->AddUnique<Core::SkillCommonStatic>(
-        std::make_shared<Core::SkillCommonStatic>(configRoot.SkillCommon));
-    tables->AddUnique<Core::MigrationStatic>(std::make_shared<Core::MigrationStatic>(configRoot.Migration));
+        tables->Make<Core::SkillCommonStatic>(configRoot.SkillCommon));
+    tables->AddUnique<Core::MigrationStatic>(tables->Make<Core::MigrationStatic>(configRoot.Migration));
     tables->AddUnique<Core::DailyCheckInCommonStatic>(
-        std::make_shared<Core::DailyCheckInCommonStatic>(configRoot.DailyCheckInCommon));
+        tables->Make<Core::DailyCheckInCommonStatic>(configRoot.DailyCheckInCommon));
 
-    auto root = std::make_unique<Config::SharedConfigRoot>(std::move(configRoot));
     _tables = std::move(tables);
     _configRoot = std::move(root);
 

@@ -106,7 +106,7 @@ public:
 
 private:
     std::unique_ptr<StaticTables> _tables;
-    std::unique_ptr<Config::SharedConfigRoot> _configRoot;
+    std::shared_ptr<const Config::SharedConfigRoot> _configRoot;
 };
 
 }  // namespace GameShared::Static

@@ -47,6 +47,36 @@ void Add(StaticTables& tables, std::vector<LocalConfig<TKey>> configs, bool inTy
                                   [](const LocalConfig<TKey>& c) { return std::make_shared<TStatic>(c); });
 }
 
+TEST(StaticTablesTest, ThousandsOfIdsAreAllFoundInTheirCollectionsAndTheSharedIdSpace) {
+    // More than the shared table's first capacity, so every index grows while filling.
+    StaticTables tables;
+    std::vector<LocalConfig<std::string>> coins;
+    std::vector<LocalConfig<std::uint32_t>> ranks;
+    for (int i = 0; i < 3000; ++i) {
+        coins.push_back({"coin_of_the_realm_" + std::to_string(i), i});
+        ranks.push_back({static_cast<std::uint32_t>(i * 7919), i});
+    }
+    Add<Coin, std::string>(tables, coins, true);
+    Add<Rank, std::uint32_t>(tables, ranks, true);
+
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(tables.Get<Coin>("coin_of_the_realm_" + std::to_string(i))->Payload, i);
+        ASSERT_EQ(tables.Get<Rank>(static_cast<std::uint32_t>(i * 7919))->Payload, i);
+        ASSERT_EQ(tables.FindType("coin_of_the_realm_" + std::to_string(i)), typeid(Coin));
+        ASSERT_EQ(tables.FindType(std::to_string(i * 7919)), typeid(Rank));
+    }
+    EXPECT_EQ(tables.TryGet<Coin>("coin_of_the_realm_3000"), nullptr);
+    EXPECT_EQ(tables.TryGet<Rank>(1u), nullptr);
+    EXPECT_THROW((void)tables.FindType("coin_of_the_realm_"), KeyNotFoundException);
+    ASSERT_EQ(tables.GetAll<Coin>().size(), 3000u);
+    EXPECT_EQ(tables.GetAll<Coin>()[1234]->Payload, 1234);
+
+    // The last of a long collection repeating an earlier id is still caught.
+    StaticTables again;
+    coins.push_back({"coin_of_the_realm_17", -1});
+    EXPECT_THROW((Add<Coin, std::string>(again, coins, false)), DuplicateKeyException);
+}
+
 TEST(StaticTablesTest, FilesRecordsByIdAndKeepsConfigurationOrder) {
     StaticTables tables;
     Add<Coin, std::string>(tables, {{"silver", 1}, {"gold", 2}, {"bone", 3}}, true);

@@ -350,6 +350,27 @@ TEST(StaticsTest, ReinitializeSwapsTablesAndAFailureKeepsThePreviousOnes) {
     EXPECT_EQ(statics.ConfigRoot().Currency[0].StaticId, "gold");
 }
 
+TEST(StaticsTest, RecordsHandedOutOutliveLaterLoadsAndTheRegistry) {
+    GameShared::Config::ClientConfig medicKit;
+    medicKit.StaticId = "medic_kit";
+    medicKit.JsonData = std::string(R"({"heal": 25, "note": "a text long enough to live on the heap"})");
+    auto statics = std::make_unique<Statics>();
+    statics->Initialize(ConfigRootBuilder()
+                            .Add(&SharedConfigRoot::ClientConfigs, medicKit)
+                            .AddId(&SharedConfigRoot::Currency, "gold_coins_of_the_old_city")
+                            .Root());
+    const auto config = statics->Get<Core::ClientConfigStatic>("medic_kit");
+    const auto gold = statics->Get<Core::CurrencyStatic>("gold_coins_of_the_old_city");
+
+    statics->Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "silver").Root());
+    statics.reset();
+
+    // Both were made by the first load; its root and record memory must stay while they are held.
+    EXPECT_EQ(config->StaticId, "medic_kit");
+    EXPECT_EQ(config->JsonData(), medicKit.JsonData);
+    EXPECT_EQ(gold->StaticId, "gold_coins_of_the_old_city");
+}
+
 // A placed actor of the kind the location records hold.
 class PlacedVictim final : public LocationEntity<Location::VictimStatic> {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "Network/GameShared/Config/ClientConfig.h"
 #include "Network/GameShared/Static/Core/LazyJsonConfig.h"
@@ -14,6 +16,9 @@ class ClientConfigStatic final : public StaticObject<std::string>, public LazyJs
 public:
     explicit ClientConfigStatic(const Config::ClientConfig& config)
         : StaticObject<std::string>(config.StaticId), LazyJsonHolder(config.JsonData) {}
+    // The text stays in the registry's root (jsonData points into it): no copy per entry.
+    ClientConfigStatic(const Config::ClientConfig& config, std::shared_ptr<const Wire::Text> jsonData)
+        : StaticObject<std::string>(config.StaticId), LazyJsonHolder(std::move(jsonData)) {}
 };
 
 }  // namespace GameShared::Static::Core

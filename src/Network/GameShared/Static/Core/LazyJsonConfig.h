@@ -53,7 +53,9 @@ private:
 // record type asked for last. Asking for another type drops the wrapper and reads the text again.
 class LazyJsonHolder {
 public:
-    explicit LazyJsonHolder(Wire::Text jsonData) : _jsonData(std::move(jsonData)) {}
+    explicit LazyJsonHolder(Wire::Text jsonData) : _jsonData(std::make_shared<const Wire::Text>(std::move(jsonData))) {}
+    // Shares a text that lives elsewhere (the registry's root) instead of copying it.
+    explicit LazyJsonHolder(std::shared_ptr<const Wire::Text> jsonData) : _jsonData(std::move(jsonData)) {}
     virtual ~LazyJsonHolder() = default;
     LazyJsonHolder(const LazyJsonHolder&) = delete;
     LazyJsonHolder& operator=(const LazyJsonHolder&) = delete;
@@ -62,7 +64,7 @@ public:
     template <class M>
     LazyJsonConfig<M>& Init() const {
         if (auto* same = dynamic_cast<LazyJsonConfig<M>*>(_lazyJson.get())) return *same;
-        auto made = std::make_unique<LazyJsonConfig<M>>(_jsonData);
+        auto made = std::make_unique<LazyJsonConfig<M>>(*_jsonData);
         auto& result = *made;
         _lazyJson = std::move(made);
         return result;
@@ -77,10 +79,10 @@ public:
     }
 
     // The text as received (nil when the server sent none); never cleared.
-    const Wire::Text& JsonData() const { return _jsonData; }
+    const Wire::Text& JsonData() const { return *_jsonData; }
 
 private:
-    Wire::Text _jsonData;
+    std::shared_ptr<const Wire::Text> _jsonData;
     mutable std::unique_ptr<LazyJsonConfigBase> _lazyJson;
 };
 
