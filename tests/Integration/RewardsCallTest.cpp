@@ -1,0 +1,170 @@
+// Reward, VIP, statistics, alliance and blood-sharing calls through the whole facade against the loopback
+// server: typed requests as the server reads them, typed answers back.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Integration/ClientFixture.h"
+#include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Network/RpcCommands/RpcCommands.h"
+#include "server/ScriptedAnswers.h"
+
+namespace IntegrationTests {
+namespace {
+
+namespace Records = Network::RpcCommands::Records;
+using GameShared::User::Data::VipCategory;
+
+class RewardsCallTest : public ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+        dependencies.networkConfigs = {{server.Address(), {}}};
+        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
+        dependencies.analytics = std::make_shared<NoAnalytics>();
+        facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+        auto connect = facade->TryConnect();
+        ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
+        ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
+    }
+    void TearDown() override {
+        if (facade) {
+            auto close = facade->CloseSocketAsync(true);
+            FramesUntil([&] { return close.IsCompleted(); }, 50);
+            facade->Dispose();
+            facade.reset();
+        }
+        ClientFixture::TearDown();
+    }
+    template <class TTask>
+    void Finish(TTask& call) {
+        ASSERT_TRUE(FramesUntil([&] { return call.IsCompleted(); }));
+    }
+    std::size_t LinesNaming(const std::string& text) const {
+        const auto lines = log.Lines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
+};
+
+std::optional<VipCategory> CategoryOf(std::int64_t id) {
+    if (id % 3 == 0) return std::nullopt;
+    return id % 3 == 1 ? VipCategory::Gold : VipCategory::Diamond;
+}
+
+TEST_F(RewardsCallTest, VipCategoriesOfManyPlayersComeBackInIdOrderWhenTheFirstSliceAnswersLast) {
+    server.OnCall("GetVipCategoriesCommand", [](const TestServer::CallInfo& call) {
+        const auto request = TestServer::RequestOf<Records::GetVipCategoriesRequest>(call);
+        Records::GetVipCategoriesResponse response;
+        response.VipCategories.SetEmpty();
+        for (std::int64_t id : request.RivuruvIds) response.VipCategories.push_back(CategoryOf(id));
+        TestServer::Answer answer = TestServer::Reply(response);
+        // The slice holding the first id answers last.
+        if (!request.RivuruvIds.empty() && request.RivuruvIds.front() == 7'000'000'000) answer.Delay = std::chrono::milliseconds(300);
+        return answer;
+    });
+    std::vector<std::int64_t> ids;
+    std::vector<std::optional<VipCategory>> expected;
+    for (std::int64_t i = 0; i < 46; ++i) {
+        ids.push_back(7'000'000'000 + i);
+        expected.push_back(CategoryOf(ids.back()));
+    }
+    auto call = facade->GetVipCategories(ids);
+    Finish(call);
+    EXPECT_EQ(call.Result(), expected);
+    const auto calls = server.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    std::vector<std::size_t> sizes;
+    for (const auto& sent : calls) sizes.push_back(TestServer::RequestOf<Records::GetVipCategoriesRequest>(sent).RivuruvIds.size());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 45}));
+}
+
+TEST_F(RewardsCallTest, AGiftRefusedAsNotAllowedReachesTheCallerWithoutAnErrorLine) {
+    server.OnCall("GetClientGiftCommand", [](const TestServer::CallInfo&) {
+        return TestServer::Fail(GameShared::RpcErrorCode::NotAllowed, "limit reached");
+    });
+    auto call = facade->GetClientGift(12, GameShared::User::Data::AdWatchedData{"user-1", "ad-3"});
+    Finish(call);
+    try {
+        call.Result();
+        ADD_FAILURE() << "the refusal was swallowed";
+    } catch (const GameShared::ExceptionWithCode& error) {
+        EXPECT_EQ(error.Code, GameShared::RpcErrorCode::NotAllowed);
+    }
+    const auto calls = server.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    const auto request = TestServer::RequestOf<Records::GetClientGiftRequest>(calls[0]);
+    EXPECT_EQ(request.StaticId, 12u);
+    ASSERT_TRUE(request.AdWatchedData.has_value());
+    EXPECT_EQ(request.AdWatchedData->AdId, "ad-3");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(RewardsCallTest, AnArcadeScoreIsAnsweredWithItsRewardAndStatisticsLeaveNoInformationLines) {
+    server.OnCall("SetArcadeGameResultCommand", [](const TestServer::CallInfo& call) {
+        const auto request = TestServer::RequestOf<Records::SetArcadeGameResultRequest>(call);
+        return TestServer::Reply(Records::SetArcadeGameResultResponse{
+            GameShared::Config::RewardConfig({{"blood_drop", request.Points / 10}})});
+    });
+    Records::GetGlobalStatisticsResponse statistics;
+    statistics.Statistics.PersistentStatistics.PvpFightsTotal = 31337;
+    server.OnCall("GetGlobalStatisticsCommand",
+                  [statistics](const TestServer::CallInfo&) { return TestServer::Reply(statistics); });
+
+    auto arcade = facade->GetArcadeGameResult(GameShared::User::Data::ArcadeGameType::FlappyBat, 250);
+    Finish(arcade);
+    ASSERT_EQ(arcade.Result().Reward.Items.size(), 1u);
+    EXPECT_EQ(arcade.Result().Reward.GetAmount("blood_drop"), 25u);
+
+    auto global = facade->GetGlobalStatistics();
+    Finish(global);
+    EXPECT_EQ(global.Result().PersistentStatistics.PvpFightsTotal, 31337);
+    EXPECT_EQ(LinesNaming("GetGlobalStatisticsCommand"), 0u);
+    EXPECT_EQ(LinesNaming("NetworkManager Got RPC Response Command: SetArcadeGameResultCommand"), 1u);
+}
+
+TEST_F(RewardsCallTest, AllianceCallsCarryTheOtherPlayersIdAndTheGiveawayAnswerIsPassedOn) {
+    server.OnCall("SendUnionRequestCommand", [](const TestServer::CallInfo&) { return TestServer::Reply(Records::EmptyResponse{}); });
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    server.OnCall("TryRefreshUnionGiveawayBalanceCommand", [asked](const TestServer::CallInfo&) {
+        // Not due the first time, renewed the second.
+        return TestServer::Reply(Records::TryRefreshUnionGiveawayBalanceResponse{asked->fetch_add(1) > 0});
+    });
+    auto request = facade->SendUnionRequestAsync(5'123'456'789);
+    Finish(request);
+    EXPECT_NO_THROW(request.Result());
+    auto first = facade->TryRefreshUnionGiveawayBalanceCommand();
+    Finish(first);
+    auto second = facade->TryRefreshUnionGiveawayBalanceCommand();
+    Finish(second);
+    EXPECT_FALSE(first.Result());
+    EXPECT_TRUE(second.Result());
+    const auto calls = server.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].CommandName, "SendUnionRequestCommand");
+    EXPECT_EQ(TestServer::RequestOf<Records::SendUnionRequestRequest>(calls[0]).RivuruvId, 5'123'456'789);
+}
+
+TEST_F(RewardsCallTest, ARefusedAllianceCallReachesTheCallerAfterOneSending) {
+    server.OnCall("DeleteUnionCommand", [](const TestServer::CallInfo&) {
+        return TestServer::Fail(GameShared::RpcErrorCode::NotAllowed, "not allied");
+    });
+    auto call = facade->DeleteUnionAsync(77);
+    Finish(call);
+    EXPECT_THROW(call.Result(), GameShared::ExceptionWithCode);
+    EXPECT_EQ(server.Calls().size(), 1u);
+    EXPECT_EQ(log.Lines(Engine::LogType::Error), (std::vector<std::string>{"DeleteUnionCommand: not allied (NotAllowed)"}));
+}
+
+}  // namespace
+}  // namespace IntegrationTests
