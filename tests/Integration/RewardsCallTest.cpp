@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Integration/ClientFixture.h"
+#include "Integration/FacadeFixture.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "server/ScriptedAnswers.h"
@@ -21,27 +21,11 @@ namespace {
 namespace Records = Network::RpcCommands::Records;
 using GameShared::User::Data::VipCategory;
 
-class RewardsCallTest : public ClientFixture {
+class RewardsCallTest : public FacadeFixture {
 protected:
     void SetUp() override {
-        ClientFixture::SetUp();
-        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-        dependencies.networkConfigs = {{server.Address(), {}}};
-        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
-        dependencies.analytics = std::make_shared<NoAnalytics>();
-        facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
-        auto connect = facade->TryConnect();
-        ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
-        ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
-    }
-    void TearDown() override {
-        if (facade) {
-            auto close = facade->CloseSocketAsync(true);
-            FramesUntil([&] { return close.IsCompleted(); }, 50);
-            facade->Dispose();
-            facade.reset();
-        }
-        ClientFixture::TearDown();
+        FacadeFixture::SetUp();
+        ConnectFacade();
     }
     template <class TTask>
     void Finish(TTask& call) {
@@ -52,8 +36,6 @@ protected:
         return static_cast<std::size_t>(
             std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
-
-    std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
 };
 
 std::optional<VipCategory> CategoryOf(std::int64_t id) {
