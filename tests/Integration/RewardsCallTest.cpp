@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,6 +147,69 @@ TEST_F(RewardsCallTest, ARefusedAllianceCallReachesTheCallerAfterOneSending) {
     EXPECT_THROW(call.Result(), GameShared::ExceptionWithCode);
     EXPECT_EQ(server.Calls().size(), 1u);
     EXPECT_EQ(log.Lines(Engine::LogType::Error), (std::vector<std::string>{"DeleteUnionCommand: not allied (NotAllowed)"}));
+}
+
+// The result dropped: the rows below only need each call to finish.
+template <class T>
+Tasks::Task<void> Finished(Tasks::Task<T> task) {
+    co_await task;
+}
+
+TEST_F(RewardsCallTest, EveryOtherFacadeMethodReachesTheServerAsItsOwnCommandWithItsArguments) {
+    using Facade = Meta::NetworkManager::GameNetworkManager;
+    struct Row {
+        std::string wireName;
+        TestServer::Answer answer;
+        std::function<Tasks::Task<void>(Facade&)> call;
+        std::function<void(const TestServer::CallInfo&)> checkRequest;
+    };
+    const auto rivuruvIdIs = [](auto record, std::int64_t id) {
+        return [id](const TestServer::CallInfo& call) {
+            EXPECT_EQ(TestServer::RequestOf<decltype(record)>(call).RivuruvId, id);
+        };
+    };
+    const auto nothing = [](const TestServer::CallInfo&) {};
+    const TestServer::Answer done = TestServer::Reply(Records::EmptyResponse{});
+    const std::vector<Row> rows = {
+        {"GetRatingCommand", TestServer::Reply(Records::GetRatingResponse{}),
+         [](Facade& f) { return Finished(f.GetRating("season_2")); },
+         [](const TestServer::CallInfo& call) {
+             EXPECT_EQ(TestServer::RequestOf<Records::GetRatingRequest>(call).RatingStaticId, "season_2");
+         }},
+        {"GetRatingHistoryCommand", TestServer::Reply(Records::GetRatingHistoryResponse{}),
+         [](Facade& f) { return Finished(f.GetRatingHistory()); }, nothing},
+        {"OpenRandomRewardCommand", TestServer::Reply(Records::OpenRandomRewardResponse{}),
+         [](Facade& f) { return Finished(f.OpenRandomReward("lootbox_silver")); },
+         [](const TestServer::CallInfo& call) {
+             EXPECT_EQ(TestServer::RequestOf<Records::OpenRandomRewardRequest>(call).RewardId, "lootbox_silver");
+         }},
+        {"AcceptIncomingUnionCommand", done, [](Facade& f) { return f.AcceptIncomingUnionAsync(101); },
+         rivuruvIdIs(Records::AcceptIncomingUnionRequest{}, 101)},
+        {"DeclineOrCancelUnionCommand", done, [](Facade& f) { return f.DeclineOrCancelUnionAsync(102); },
+         rivuruvIdIs(Records::DeclineOrCancelUnionRequest{}, 102)},
+        {"DeleteUnionCommand", done, [](Facade& f) { return f.DeleteUnionAsync(103); },
+         rivuruvIdIs(Records::DeleteUnionRequest{}, 103)},
+        {"AddUnionsMaxCountCommand", done, [](Facade& f) { return f.AddUnionsMaxCount(3); },
+         [](const TestServer::CallInfo& call) {
+             EXPECT_EQ(TestServer::RequestOf<Records::AddUnionsMaxCountRequest>(call).Amount, 3u);
+         }},
+        {"AddUnionsTimeUnlimitCommand", done, [](Facade& f) { return f.AddUnionsTimeUnlimit(); }, nothing},
+        {"SendUnionBloodCommand", done, [](Facade& f) { return f.SendUnionBloodCommand(104); },
+         rivuruvIdIs(Records::SendUnionBloodRequest{}, 104)},
+        {"CollectUnionBloodCommand", done, [](Facade& f) { return f.CollectUnionBloodCommand(105); },
+         rivuruvIdIs(Records::CollectUnionBloodRequest{}, 105)},
+    };
+    for (const Row& row : rows) server.OnCall(row.wireName, [answer = row.answer](const TestServer::CallInfo&) { return answer; });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].wireName);
+        auto call = rows[i].call(*facade);
+        Finish(call);
+        EXPECT_NO_THROW(call.Result());
+        const auto calls = server.Calls();
+        ASSERT_EQ(calls.size(), i + 1);
+        EXPECT_EQ(calls[i].CommandName, rows[i].wireName);
+        rows[i].checkRequest(calls[i]);
+    }
 }
 
 }  // namespace
