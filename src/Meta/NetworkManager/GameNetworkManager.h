@@ -5,7 +5,9 @@
 // GameNetworkManagerRpc.h where calls are sent (it brings the wire codec).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,15 @@
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/User/Data/Language.h"
+// records of the rewards, VIP, statistics and leaderboard calls
+#include "Network/GameShared/Global/Data/GlobalStatisticsDto.h"
+#include "Network/GameShared/Rating/Rpc/GetRatingHistoryResponse.h"
+#include "Network/GameShared/Rating/Rpc/GetRatingResponse.h"
+#include "Network/GameShared/User/Data/AdWatchedData.h"
+#include "Network/GameShared/User/Data/ArcadeGameType.h"
+#include "Network/GameShared/User/Data/VipCategory.h"
+#include "Network/GameShared/User/Rpc/OpenRandomRewardResponse.h"
+#include "Network/GameShared/User/Rpc/SetArcadeGameResultResponse.h"
 
 namespace Engine::Net {
 class IWebRequestSender;
@@ -149,8 +160,28 @@ public:
 
     // ---- rewards, gifts, VIP, statistics and leaderboards (GlobalStatisticsHandler, PurchasesHandler,
     // GiftsHandler, LeaderboardsHandler, ArcadeGameResultHandler) ----
+    Tasks::Task<GameShared::User::Rpc::SetArcadeGameResultResponse> GetArcadeGameResult(
+        GameShared::User::Data::ArcadeGameType arcadeGameType, std::uint32_t score);
+    Tasks::Task<void> GetClientGift(std::uint32_t giftId,
+                                    std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<GameShared::Global::Data::GlobalStatisticsDto> GetGlobalStatistics();
+    Tasks::Task<GameShared::Rating::Rpc::GetRatingResponse> GetRating(std::string ratingStaticId);
+    Tasks::Task<GameShared::Rating::Rpc::GetRatingHistoryResponse> GetRatingHistory();
+    // One entry per id, in id order; sent in slices of at most 45 ids, none for no ids.
+    Tasks::Task<std::vector<std::optional<GameShared::User::Data::VipCategory>>> GetVipCategories(
+        std::vector<std::int64_t> rivuruvIds);
+    Tasks::Task<GameShared::User::Rpc::OpenRandomRewardResponse> OpenRandomReward(std::string rewardId);
 
     // ---- alliances and blood sharing (UnionHandler, ShareBloodHandler) ----
+    Tasks::Task<void> SendUnionRequestAsync(std::int64_t rivuruvId);
+    Tasks::Task<void> AcceptIncomingUnionAsync(std::int64_t rivuruvId);
+    Tasks::Task<void> DeclineOrCancelUnionAsync(std::int64_t rivuruvId);
+    Tasks::Task<void> DeleteUnionAsync(std::int64_t rivuruvId);
+    Tasks::Task<void> AddUnionsMaxCount(std::uint32_t amount);
+    Tasks::Task<void> AddUnionsTimeUnlimit();
+    Tasks::Task<void> SendUnionBloodCommand(std::int64_t rivuruvId);
+    Tasks::Task<void> CollectUnionBloodCommand(std::int64_t rivuruvId);
+    Tasks::Task<bool> TryRefreshUnionGiveawayBalanceCommand();
 
     // ---- links and developer calls of the facade itself ----
 

@@ -2,15 +2,37 @@
 // Server calls of one feature, sent through its owner's call path (the network manager, or a test double
 // with the same Send/Execute). Main thread.
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "Network/RpcCommands/CommandOptions.h"
+#include "Network/RpcCommands/RpcCommands.h"
+#include "Tasks/Task.h"
+
 namespace Meta::NetworkManager {
 
+// Client gifts of the offers, some given only after a watched advertisement.
 template <class TOwner>
 class GiftsHandler {
 public:
-    explicit GiftsHandler(TOwner& owner) : _owner(owner) {}
+    // The offers decide on a refused gift themselves, so that refusal writes no error line; it still
+    // fails the caller's await. The same list the command's options row carries.
+    static constexpr const auto& IgnoreCodesAds = Network::RpcCommands::IgnoreCodes::GiftAds;
+
+    explicit GiftsHandler(TOwner& networkManager) : _networkManager(networkManager) {}
+
+    // Without advertisement data the request carries none.
+    Tasks::Task<void> GetClientGift(std::uint32_t giftId, std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
+        Network::RpcCommands::GetClientGiftCommand::Request request;
+        request.StaticId = giftId;
+        request.AdWatchedData = std::move(adWatchedData);
+        auto call = _networkManager.template Send<Network::RpcCommands::GetClientGiftCommand>(std::move(request));
+        co_await call;
+    }
 
 private:
-    [[maybe_unused]] TOwner& _owner;
+    TOwner& _networkManager;
 };
 
 }  // namespace Meta::NetworkManager

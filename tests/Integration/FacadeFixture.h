@@ -1,0 +1,41 @@
+#pragma once
+// The whole network manager against the loopback server: made in SetUp, connected on request, closed
+// and disposed in TearDown.
+
+#include <memory>
+
+#include "Integration/ClientFixture.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+
+namespace IntegrationTests {
+
+class FacadeFixture : public ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+        dependencies.networkConfigs = {{server.Address(), {}}};
+        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
+        dependencies.analytics = std::make_shared<NoAnalytics>();
+        facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+    }
+    void TearDown() override {
+        if (facade) {
+            auto close = facade->CloseSocketAsync(true);
+            FramesUntil([&] { return close.IsCompleted(); }, 50);
+            facade->Dispose();
+            facade.reset();
+        }
+        ClientFixture::TearDown();
+    }
+    void ConnectFacade() {
+        auto connect = facade->TryConnect();
+        ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
+        ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
+        ASSERT_TRUE(facade->IsReady());
+    }
+
+    std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
+};
+
+}  // namespace IntegrationTests
