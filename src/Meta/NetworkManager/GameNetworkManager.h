@@ -18,6 +18,15 @@
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/User/Data/Language.h"
+// Records of the room, PvP and chat calls.
+#include "Network/GameShared/Chat/Data/ChatMessageData.h"
+#include "Network/GameShared/Chat/Data/ChatSource.h"
+#include "Network/GameShared/Pvp/Data/PvpFullData.h"
+#include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
+#include "Network/GameShared/Room/Data/JoinRoomResult.h"
+#include "Network/GameShared/Room/Data/PackedPosition.h"
+#include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
+#include "Network/GameShared/User/Data/CharacterAnimationType.h"
 
 namespace Engine::Net {
 class IWebRequestSender;
@@ -142,6 +151,28 @@ public:
     // ---- mail (MailHandler) ----
 
     // ---- online rooms, PvP and chat (OnlineRoomsHandler, ChatHandler) ----
+    // Each returns its handler's call unchanged; a server refusal arrives as ExceptionWithCode.
+    Tasks::Task<GameShared::Room::Data::JoinRoomResult> JoinArenaAsync();
+    Tasks::Task<GameShared::Room::Data::JoinRoomResult> JoinSectAsync();
+    Tasks::Task<void> LeaveRoomAsync();
+    // No ids: an empty list at once, without a call.
+    Tasks::Task<std::vector<GameShared::Room::Data::RoomPlayerFullInfo>> GetRoomPlayersInfoAsync(
+        std::vector<std::uint16_t> ids);
+    // angle: the heading in degrees, sent as one byte (255 steps per 365 degrees).
+    Tasks::Task<void> SendRoomTransformAsync(GameShared::Room::Data::PackedPosition position, float angle);
+    Tasks::Task<void> SendPlayerRoomAnimationAsync(GameShared::User::Data::CharacterAnimationType animation);
+    Tasks::Task<void> SendPvpInviteAsync(std::int64_t targetRivuruvId, std::string playerStrategyName);
+    Tasks::Task<void> StartPvpAsync(std::int64_t targetRivuruvId, std::string playerStrategyName,
+                                    std::string enemyStrategyName);
+    Tasks::Task<void> UsePvpSkillAsync(std::uint32_t skillId);  // the skill's place in the deck
+    Tasks::Task<void> LeavePvpAsync();
+    Tasks::Task<std::vector<GameShared::Pvp::Data::PvpHistoryEntry>> GetPvpHistoryAsync(std::int64_t rivuruvId);
+    // Empty when the player is in no fight.
+    Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> GetPvpFullDataAsync();
+    Tasks::Task<void> SendPvpChatMessageAsync(std::string messageLocalizationKey);
+    Tasks::Task<std::vector<GameShared::Chat::Data::ChatMessageData>> GetChatHistory(
+        GameShared::Chat::Data::ChatSource target);
+    Tasks::Task<void> SendChatMessage(std::string message, GameShared::Chat::Data::ChatSource target);
 
     // ---- dungeons (DungeonHandler) ----
 
