@@ -18,14 +18,16 @@
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/User/Data/Language.h"
-// Records of the room, PvP and chat calls.
+// Records of the room, PvP, chat and dungeon calls.
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
 #include "Network/GameShared/Chat/Data/ChatSource.h"
+#include "Network/GameShared/Dungeon/Data/DungeonDto.h"
 #include "Network/GameShared/Pvp/Data/PvpFullData.h"
 #include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
 #include "Network/GameShared/Room/Data/JoinRoomResult.h"
 #include "Network/GameShared/Room/Data/PackedPosition.h"
 #include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
+#include "Network/GameShared/User/Data/AdWatchedData.h"
 #include "Network/GameShared/User/Data/CharacterAnimationType.h"
 
 namespace Engine::Net {
@@ -175,6 +177,16 @@ public:
     Tasks::Task<void> SendChatMessage(std::string message, GameShared::Chat::Data::ChatSource target);
 
     // ---- dungeons (DungeonHandler) ----
+    // Sets the server clock from the answer's time, then gives the dungeon (always present on success);
+    // a failed call leaves the clock as it was.
+    Tasks::Task<std::optional<GameShared::Dungeon::Data::DungeonDto>> ResolveDungeonAsync();
+    Tasks::Task<void> SetDungeonStationResultAsync(bool isSuccess, std::uint32_t healthLeft, std::string stationId,
+                                                   std::uint32_t enemiesKilled, std::uint32_t aidKitsUsed);
+    Tasks::Task<void> TakeDungeonStationRewardAsync(std::string stationId);
+    Tasks::Task<void> TakeDungeonStationAdRewardAsync(std::string dungeonId, std::string stationId,
+                                                      GameShared::User::Data::AdWatchedData adWatchedData);
+    // Starts a new dungeon with a pass; resolve again to read it.
+    Tasks::Task<void> DungeonPassAsync();
 
     // ---- skills and equipment (SkillsHandler, EquipmentHandler) ----
 
