@@ -18,9 +18,12 @@
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/User/Data/Language.h"
-// Records of the room, PvP, chat and dungeon calls.
+// Records of the room, PvP, chat, dungeon, skills and equipment calls.
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
 #include "Network/GameShared/Chat/Data/ChatSource.h"
+#include "Network/GameShared/Config/DeckType.h"
+#include "Network/GameShared/Config/IdLevel.h"
+#include "Network/GameShared/Config/SkillId.h"
 #include "Network/GameShared/Dungeon/Data/DungeonDto.h"
 #include "Network/GameShared/Pvp/Data/PvpFullData.h"
 #include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
@@ -189,6 +192,21 @@ public:
     Tasks::Task<void> DungeonPassAsync();
 
     // ---- skills and equipment (SkillsHandler, EquipmentHandler) ----
+    Tasks::Task<void> SelectDeckAsync(std::vector<GameShared::Config::SkillId> skillIds,
+                                      GameShared::Config::DeckType deckType, std::string deckName);
+    Tasks::Task<void> MergeSkillsAsync(GameShared::Config::SkillId targetSkill);
+    Tasks::Task<void> SetDeactivatedSkillsAsync(std::vector<GameShared::Config::SkillId> deactivatedSkillIds);
+    Tasks::Task<void> CheatAddSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
+    Tasks::Task<void> CheatRemoveSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
+    Tasks::Task<std::vector<GameShared::Config::SkillId>> OpenBoosterAsync();
+    Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync();
+    // The item's level after the attempt, as the server sent it.
+    Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial, bool useFuse);
+    Tasks::Task<void> SelectEquipmentDeckAsync(std::vector<std::uint32_t> equipmentIds);
+    // The new item's id, or empty when the server added none.
+    Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(GameShared::Config::IdLevel equipmentId);
+    Tasks::Task<void> CheatRemoveEquipmentAsync(std::uint32_t equipmentId);
+    Tasks::Task<void> SelectEmoteDeckAsync(std::vector<std::string> emoteIds);
 
     // ---- rewards, gifts, VIP, statistics and leaderboards (GlobalStatisticsHandler, PurchasesHandler,
     // GiftsHandler, LeaderboardsHandler, ArcadeGameResultHandler) ----
