@@ -18,8 +18,6 @@ namespace Meta::NetworkManager {
 
 template <class TOwner>
 class OnlineRoomsHandler {
-    using Code = GameShared::RpcErrorCode;
-
 public:
     using JoinRoomResult = GameShared::Room::Data::JoinRoomResult;
     using RoomPlayerFullInfo = GameShared::Room::Data::RoomPlayerFullInfo;
