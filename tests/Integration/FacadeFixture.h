@@ -1,8 +1,12 @@
 #pragma once
 // The whole network manager against the loopback server: made in SetUp, connected on request, closed
-// and disposed in TearDown.
+// and disposed in TearDown; the handlers sit behind its call methods.
+
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Integration/ClientFixture.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -33,6 +37,24 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
         ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
         ASSERT_TRUE(facade->IsReady());
+    }
+
+    // Steps frames until the call ends and gives its result (or rethrows its failure).
+    template <class T>
+    T Finish(Tasks::Task<T> call) {
+        EXPECT_TRUE(FramesUntil([&] { return call.IsCompleted(); }));
+        return std::move(call).Result();
+    }
+    void Finish(Tasks::Task<void> call) {
+        EXPECT_TRUE(FramesUntil([&] { return call.IsCompleted(); }));
+        std::move(call).Result();
+    }
+    // The log lines that name the command.
+    std::vector<std::string> LinesAbout(const std::string& wireName) const {
+        std::vector<std::string> lines;
+        for (const auto& line : log.Lines())
+            if (line.find(wireName) != std::string::npos) lines.push_back(line);
+        return lines;
     }
 
     std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;

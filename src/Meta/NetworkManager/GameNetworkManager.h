@@ -20,12 +20,24 @@
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/User/Data/Language.h"
-// records of the rewards, VIP, statistics and leaderboard calls
+// Records of the calls of the facade.
+#include "Network/GameShared/Chat/Data/ChatMessageData.h"
+#include "Network/GameShared/Chat/Data/ChatSource.h"
+#include "Network/GameShared/Config/DeckType.h"
+#include "Network/GameShared/Config/IdLevel.h"
+#include "Network/GameShared/Config/SkillId.h"
+#include "Network/GameShared/Dungeon/Data/DungeonDto.h"
 #include "Network/GameShared/Global/Data/GlobalStatisticsDto.h"
+#include "Network/GameShared/Pvp/Data/PvpFullData.h"
+#include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
 #include "Network/GameShared/Rating/Rpc/GetRatingHistoryResponse.h"
 #include "Network/GameShared/Rating/Rpc/GetRatingResponse.h"
+#include "Network/GameShared/Room/Data/JoinRoomResult.h"
+#include "Network/GameShared/Room/Data/PackedPosition.h"
+#include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
 #include "Network/GameShared/User/Data/AdWatchedData.h"
 #include "Network/GameShared/User/Data/ArcadeGameType.h"
+#include "Network/GameShared/User/Data/CharacterAnimationType.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 #include "Network/GameShared/User/Rpc/OpenRandomRewardResponse.h"
 #include "Network/GameShared/User/Rpc/SetArcadeGameResultResponse.h"
@@ -153,10 +165,57 @@ public:
     // ---- mail (MailHandler) ----
 
     // ---- online rooms, PvP and chat (OnlineRoomsHandler, ChatHandler) ----
+    // Each returns its handler's call unchanged; a server refusal arrives as ExceptionWithCode.
+    Tasks::Task<GameShared::Room::Data::JoinRoomResult> JoinArenaAsync();
+    Tasks::Task<GameShared::Room::Data::JoinRoomResult> JoinSectAsync();
+    Tasks::Task<void> LeaveRoomAsync();
+    // No ids: an empty list at once, without a call.
+    Tasks::Task<std::vector<GameShared::Room::Data::RoomPlayerFullInfo>> GetRoomPlayersInfoAsync(
+        std::vector<std::uint16_t> ids);
+    // angle: the heading in degrees, sent as one byte (255 steps per 365 degrees).
+    Tasks::Task<void> SendRoomTransformAsync(GameShared::Room::Data::PackedPosition position, float angle);
+    Tasks::Task<void> SendPlayerRoomAnimationAsync(GameShared::User::Data::CharacterAnimationType animation);
+    Tasks::Task<void> SendPvpInviteAsync(std::int64_t targetRivuruvId, std::string playerStrategyName);
+    Tasks::Task<void> StartPvpAsync(std::int64_t targetRivuruvId, std::string playerStrategyName,
+                                    std::string enemyStrategyName);
+    Tasks::Task<void> UsePvpSkillAsync(std::uint32_t skillId);  // the skill's place in the deck
+    Tasks::Task<void> LeavePvpAsync();
+    Tasks::Task<std::vector<GameShared::Pvp::Data::PvpHistoryEntry>> GetPvpHistoryAsync(std::int64_t rivuruvId);
+    // Empty when the player is in no fight.
+    Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> GetPvpFullDataAsync();
+    Tasks::Task<void> SendPvpChatMessageAsync(std::string messageLocalizationKey);
+    Tasks::Task<std::vector<GameShared::Chat::Data::ChatMessageData>> GetChatHistory(
+        GameShared::Chat::Data::ChatSource target);
+    Tasks::Task<void> SendChatMessage(std::string message, GameShared::Chat::Data::ChatSource target);
 
     // ---- dungeons (DungeonHandler) ----
+    // Sets the server clock from the answer's time, then gives the dungeon (always present on success);
+    // a failed call leaves the clock as it was.
+    Tasks::Task<std::optional<GameShared::Dungeon::Data::DungeonDto>> ResolveDungeonAsync();
+    Tasks::Task<void> SetDungeonStationResultAsync(bool isSuccess, std::uint32_t healthLeft, std::string stationId,
+                                                   std::uint32_t enemiesKilled, std::uint32_t aidKitsUsed);
+    Tasks::Task<void> TakeDungeonStationRewardAsync(std::string stationId);
+    Tasks::Task<void> TakeDungeonStationAdRewardAsync(std::string dungeonId, std::string stationId,
+                                                      GameShared::User::Data::AdWatchedData adWatchedData);
+    // Starts a new dungeon with a pass; resolve again to read it.
+    Tasks::Task<void> DungeonPassAsync();
 
     // ---- skills and equipment (SkillsHandler, EquipmentHandler) ----
+    Tasks::Task<void> SelectDeckAsync(std::vector<GameShared::Config::SkillId> skillIds,
+                                      GameShared::Config::DeckType deckType, std::string deckName);
+    Tasks::Task<void> MergeSkillsAsync(GameShared::Config::SkillId targetSkill);
+    Tasks::Task<void> SetDeactivatedSkillsAsync(std::vector<GameShared::Config::SkillId> deactivatedSkillIds);
+    Tasks::Task<void> CheatAddSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
+    Tasks::Task<void> CheatRemoveSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
+    Tasks::Task<std::vector<GameShared::Config::SkillId>> OpenBoosterAsync();
+    Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync();
+    // The item's level after the attempt, as the server sent it.
+    Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial, bool useFuse);
+    Tasks::Task<void> SelectEquipmentDeckAsync(std::vector<std::uint32_t> equipmentIds);
+    // The new item's id, or empty when the server added none.
+    Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(GameShared::Config::IdLevel equipmentId);
+    Tasks::Task<void> CheatRemoveEquipmentAsync(std::uint32_t equipmentId);
+    Tasks::Task<void> SelectEmoteDeckAsync(std::vector<std::string> emoteIds);
 
     // ---- rewards, gifts, VIP, statistics and leaderboards (GlobalStatisticsHandler, PurchasesHandler,
     // GiftsHandler, LeaderboardsHandler, ArcadeGameResultHandler) ----

@@ -1,0 +1,62 @@
+#pragma once
+// The whole network manager against the loopback server: session, socket link and call path, with the
+// handlers behind its call methods. Connect() opens and authorises the link.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Integration/ClientFixture.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+
+namespace IntegrationTests {
+
+class GameFacadeFixture : public ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+        dependencies.networkConfigs = {{server.Address(), {}}};
+        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
+        dependencies.analytics = std::make_shared<NoAnalytics>();
+        facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+    }
+    void TearDown() override {
+        if (facade) {
+            auto close = facade->CloseSocketAsync(true);
+            FramesUntil([&] { return close.IsCompleted(); }, 50);
+            facade->Dispose();
+            facade.reset();
+        }
+        ClientFixture::TearDown();
+    }
+    void ConnectFacade() {
+        auto connect = facade->TryConnect();
+        ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
+        ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
+        ASSERT_TRUE(facade->IsReady());
+    }
+    // Steps frames until the call ends and gives its result (or rethrows its failure).
+    template <class T>
+    T Finish(Tasks::Task<T> call) {
+        EXPECT_TRUE(FramesUntil([&] { return call.IsCompleted(); }));
+        return std::move(call).Result();
+    }
+    void Finish(Tasks::Task<void> call) {
+        EXPECT_TRUE(FramesUntil([&] { return call.IsCompleted(); }));
+        std::move(call).Result();
+    }
+    // The log lines that name the command.
+    std::vector<std::string> LinesAbout(const std::string& wireName) const {
+        std::vector<std::string> lines;
+        for (const auto& line : log.Lines())
+            if (line.find(wireName) != std::string::npos) lines.push_back(line);
+        return lines;
+    }
+
+    std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
+};
+
+}  // namespace IntegrationTests
