@@ -80,7 +80,10 @@ void SessionController::CompleteSession() {
     if (!_isSessionStarted) return;
     _isSessionStarted = false;
     if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) player->SetLastSessionDate(LocalNow());
-    if (App::Instance() && App::AnalyticManager()) Fire(Services::Analytics::AnalyticEventId::SessionEnd);
+    // While the application quits the App is going away: the end is not reported (and asking for the
+    // instance then only logs a warning).
+    if (App::ApplicationIsQuitting() || !App::Instance()) return;
+    Fire(Services::Analytics::AnalyticEventId::SessionEnd);
 }
 
 }  // namespace Core::Session

@@ -11,6 +11,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Session/SessionController.h"
+#include "Engine/Application.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -144,6 +145,18 @@ TEST_F(SessionControllerTest, FocusLossThenPauseEndsOnceAndResumeThenFocusStarts
     Send(Core::ApplicationFocusMessage(false));
     Send(Core::ApplicationQuitMessage());
     EXPECT_EQ(Fired(), (std::vector<std::string>{"session_start", "session_end", "session_start", "session_end"}));
+    controller.Dispose();
+}
+
+TEST_F(SessionControllerTest, AtApplicationQuitTheSessionIsStampedButItsEndIsNotReported) {
+    SessionController controller;
+    Engine::Clock::AdvanceBy(7s);
+    Engine::Application::Quit();
+    Frames(1);
+    EXPECT_FALSE(controller.IsSessionStarted());
+    EXPECT_EQ(player->LastSessionDate(), LateEvening + 2h + 7s);
+    EXPECT_EQ(Fired(), std::vector<std::string>{"session_start"});
+    EXPECT_FALSE(log->Contains("already destroyed on application quit"));
     controller.Dispose();
 }
 

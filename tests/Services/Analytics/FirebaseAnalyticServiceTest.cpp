@@ -11,6 +11,7 @@
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/Analytics/Services/DebugAnalyticService.h"
 #include "Services/Analytics/Services/FirebaseService/FirebaseAnalyticService.h"
+#include "Services/Analytics/Services/FirebaseService/LoggingFirebaseBackend.h"
 
 namespace AnalyticsTest {
 namespace {
@@ -109,6 +110,8 @@ TEST_F(FirebaseAnalyticServiceTest, AStartUpFailureIsLoggedAndTheStartUpComplete
     EXPECT_FALSE(bareStart.IsFaulted());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FirebaseAnalyticService Initialize catch exception: "
                                                       "no outside analytics service is installed"));
+    EXPECT_NO_THROW(bare->SetUserId("77"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FirebaseAnalyticService SetUserId: no outside analytics"));
 }
 
 TEST_F(FirebaseAnalyticServiceTest, ParametersBecomeTextFloatOrInteger) {
@@ -190,6 +193,21 @@ TEST_F(FirebaseAnalyticServiceTest, DebugSinkWritesEachCallToTheLog) {
     EXPECT_EQ(log->Lines(Engine::LogType::Log),
               (std::vector<std::string>{"[DebugAnalyticService SetUserId] 77",
                                         "[DebugAnalyticService SendMessage] rate_us rate: 5 develop: False "}));
+}
+
+TEST_F(FirebaseAnalyticServiceTest, TheHeadlessServiceIsReadyAtOnceAndLogsEachDeliveredEvent) {
+    auto headless = std::make_shared<FirebaseAnalyticService>(
+        std::make_shared<Services::Analytics::Services::FirebaseService::LoggingFirebaseBackend>());
+    auto start = headless->InitializeAsync({});
+    ASSERT_TRUE(headless->IsInitialized());
+    headless->SendMessage(AnalyticEvent{AnalyticEventId::PvpEnd,
+                                        {{AnaliticParameterId::Develop, false},
+                                         {AnaliticParameterId::Rate, 0.5f},
+                                         {AnaliticParameterId::Level, std::int32_t{4}}}});
+    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "[Analytics] pvp_end develop=False rate=0.5 level=4"));
+    headless->RequestToken();
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FirebaseAnalyticService RequestToken catch exception: "));
+    EXPECT_TRUE(calls->empty());
 }
 
 }  // namespace

@@ -107,7 +107,12 @@ Tasks::Task<void> FirebaseAnalyticService::AuthenticateAsync() {
 }
 
 void FirebaseAnalyticService::SetUserId(const std::string& userId) {
-    Backend().SetUserId(userId);
+    // The sink's failures stay in the log: the account flow that sets the id must not fail for it.
+    if (!_backend) {
+        Debug::LogError("FirebaseAnalyticService SetUserId: no outside analytics service is installed");
+        return;
+    }
+    _backend->SetUserId(userId);
 }
 
 void FirebaseAnalyticService::SendMessage(const AnalyticEvent& analyticEvent) {
