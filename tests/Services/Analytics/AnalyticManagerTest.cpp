@@ -154,6 +154,7 @@ TEST(AnalyticValueTest, TextFormOfEachKind) {
         {AnalyticValue(Services::Analytics::AnalyticEnumMember{"Victory"}), "Victory"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Services::Analytics::ValueText(value), text) << text;
+    EXPECT_TRUE(std::holds_alternative<std::string>(AnalyticValue("literal"))) << "a literal is text, not a bool";
     EXPECT_EQ((Services::Analytics::AnalyticParameter{AnaliticParameterId::Level, std::int32_t{3}}.ToString()),
               "level: 3");
 }
