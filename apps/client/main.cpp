@@ -28,6 +28,7 @@
 #include "Engine/SceneManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/TlsSettings.h"
+#include "Services/Analytics/Services/FirebaseService/LoggingFirebaseBackend.h"
 #include "UI/uGUIManager/UICanvasReferences.h"
 
 namespace {
@@ -154,6 +155,9 @@ int main(int argc, char** argv) {
 
     if (!dataPath.empty()) Engine::Application::SetPersistentDataPath(dataPath);
     if (!caFile.empty()) Meta::NetworkManager::TlsSettings::SetCaFile(caFile);
+    // No outside analytics service runs headless: delivered events go to the log.
+    Services::Analytics::Services::FirebaseService::InstallFirebaseBackend(
+        std::make_shared<Services::Analytics::Services::FirebaseService::LoggingFirebaseBackend>());
 
     Engine::Debug::SetDefaultSinkEnabled(false);
     auto sink = std::make_shared<StdoutLogSink>();

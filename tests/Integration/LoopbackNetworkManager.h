@@ -17,7 +17,7 @@
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
-#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Analytics/AnalyticManagerDoubleBase.h"
 #include "Tasks/Waits.h"
 
 namespace IntegrationTests {
@@ -71,10 +71,7 @@ public:
 };
 
 // Drops every analytics event (the host race reports one).
-class NoAnalytics final : public Services::Analytics::IAnalyticManager {
-public:
-    void Dispose() override {}
-};
+class NoAnalytics final : public AnalyticsTest::AnalyticManagerDoubleBase {};
 
 // Addresses compare without case.
 inline std::string Lower(std::string text) {

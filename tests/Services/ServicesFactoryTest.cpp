@@ -7,6 +7,8 @@
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Patterns/Factory/Generic/IFactory.h"
+#include "Services/Analytics/AnalyticDoubles.h"
+#include "Services/Analytics/AnalyticManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -167,6 +169,21 @@ TEST_F(ServicesFactoryTest, TheSixAppServicesComeFromTheirRows) {
     EXPECT_NE(Create<Services::Wallets::IWalletManager>().Result(), nullptr);
     EXPECT_NE(Create<Meta::Authentication::IAuthenticationManager>().Result(), nullptr);
     EXPECT_EQ(events->size(), 6u);
+}
+
+TEST_F(ServicesFactoryTest, TheAnalyticsRowBindsOneSinkOverTheInstalledOutsideService) {
+    auto backend = std::make_shared<AnalyticsTest::FirebaseBackendDouble>();
+    Services::Analytics::Services::FirebaseService::InstallFirebaseBackend(backend);
+    auto manager = Create<Services::Analytics::IAnalyticManager>().Result();
+    Services::Analytics::Services::FirebaseService::InstallFirebaseBackend(nullptr);
+    ASSERT_NE(std::dynamic_pointer_cast<Services::Analytics::AnalyticManager>(manager), nullptr);
+    manager->FireEvent(Services::Analytics::AnalyticEventId::AppLaunch);
+    EXPECT_TRUE(backend->logged.empty()) << "held until the sink is ready";
+    auto start = manager->InitializeAsync({});
+    manager->SetUserId("5");
+    EXPECT_EQ(backend->LoggedNames(), std::vector<std::string>{"app_launch"});
+    EXPECT_EQ(backend->userIds, std::vector<std::string>{"5"});
+    manager->Dispose();
 }
 
 }  // namespace

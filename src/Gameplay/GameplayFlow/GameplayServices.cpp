@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Debug.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 
 namespace Gameplay::GameplayFlow {
@@ -50,6 +51,20 @@ GameplayServices& GameplayServices::RequireInstance() {
 Core::Patterns::ServiceLocator& GameplayServices::Services() {
     if (!_services) throw std::logic_error("GameplayServices: the session has been disposed");
     return *_services;
+}
+
+std::shared_ptr<Player::PlayerInfo> GameplayServices::PlayerInfo() {
+    return GetService<Player::PlayerInfo>();
+}
+
+std::shared_ptr<Player::PlayerInfo> GameplayServices::TryPlayerInfo() {
+    auto instance = TheInstance();
+    if (!instance || !instance->_services) return nullptr;
+    try {
+        return instance->_services->GetService<Player::PlayerInfo>();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
 }
 
 void GameplayServices::Dispose() {

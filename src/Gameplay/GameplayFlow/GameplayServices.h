@@ -12,6 +12,9 @@
 namespace Meta {
 class ServicesFactory;
 }
+namespace Gameplay::Player {
+class PlayerInfo;
+}
 
 namespace Gameplay::GameplayFlow {
 
@@ -39,6 +42,11 @@ public:
     }
 
     Core::Patterns::ServiceLocator& Services();
+
+    // The player model registered in the current instance's locator (std::logic_error without an
+    // instance, std::out_of_range when none is registered); the try form gives nullptr instead.
+    static std::shared_ptr<Player::PlayerInfo> PlayerInfo();
+    static std::shared_ptr<Player::PlayerInfo> TryPlayerInfo();
 
     // The session's touch controller panel and lobby tab bar, nullptr when the scene has none.
     CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const { return _characterControllerPanel.Get(); }

@@ -49,6 +49,20 @@ void AccountPrefsManager::SetRivuruvId(std::int64_t rivuruvId) {
     CachedRivuruvId() = rivuruvId;
 }
 
+static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto>& CachedProgress() {
+    static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress;
+    return progress;
+}
+
+std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> AccountPrefsManager::PlayerProgressDto() {
+    return CachedProgress();
+}
+
+void AccountPrefsManager::SetPlayerProgressDto(
+    std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress) {
+    CachedProgress() = std::move(progress);
+}
+
 std::optional<std::string> AccountPrefsManager::AccessToken() {
     std::lock_guard lock(Tokens().mutex);
     return Tokens().access;

@@ -3,11 +3,16 @@
 // The saved account data of the account subsystem, as far as the app core reads it. Main thread.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Meta/AccountManager/LoginMethod.h"
 #include "Services/Wallets/WalletService.h"
+
+namespace GameShared::User::Data {
+struct PlayerProgressDto;
+}
 
 namespace Meta::AccountManager {
 
@@ -24,6 +29,10 @@ public:
     static void SetRivuruvId(std::int64_t rivuruvId);
     // True once the cached progress carries a character id, that is after a completed login.
     static bool IsPlayerLogined() { return RivuruvId() != 0; }
+    // The cached progress record of the logged-in player, or nullptr; set by the account core with the
+    // character id.
+    static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> PlayerProgressDto();
+    static void SetPlayerProgressDto(std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress);
 
     // The saved account's tokens. Until the account subsystem keeps them in the saved account record they
     // live in memory for the run. Absent when nothing is stored. Thread-safe. Never log these values.

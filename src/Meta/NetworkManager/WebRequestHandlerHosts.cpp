@@ -104,9 +104,11 @@ Tasks::Task<void> WebRequestHandler::SendPingsAnalitics(Tasks::TaskCompletionSou
     }
     auto analytics = _analytics ? _analytics : Core::App::AnalyticManager();
     if (!analytics) co_return;
-    analytics->FireEvent("server_info",
-                         {{"selected_host", Utils::Extensions::ToCleanAddress(networkDataProvider->HostUrl())},
-                          {"host_ping", pings}});
+    using Services::Analytics::AnaliticParameterId;
+    analytics->FireEvent(Services::Analytics::AnalyticEventId::ServerInfo,
+                         {{AnaliticParameterId::SelectedHost,
+                           Utils::Extensions::ToCleanAddress(networkDataProvider->HostUrl())},
+                          {AnaliticParameterId::HostPing, pings}});
 }
 
 }  // namespace Meta::NetworkManager

@@ -1,58 +1,46 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Services/Analytics/AbTestData.h"
+#include "Services/Analytics/AnalyticEvent.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
 namespace Services::Analytics {
 
-enum class AnalyticEventId : std::int32_t { AppLaunch = 0, LoginStep = 1, CutsceneStart = 41, CutsceneEnd = 42 };
-enum class AnaliticParameterId : std::int32_t { LoginStep = 12, Fps = 20, CutsceneId = 40 };
-
-// Wire names of the events and parameters.
-inline const char* ToString(AnalyticEventId id) {
-    switch (id) {
-        case AnalyticEventId::AppLaunch: return "app_launch";
-        case AnalyticEventId::LoginStep: return "login_step";
-        case AnalyticEventId::CutsceneStart: return "cutscene_start";
-        case AnalyticEventId::CutsceneEnd: return "cutscene_end";
-    }
-    return "";
+class IAbTestsManager;
+namespace Services {
+class IAnalyticService;
 }
-inline const char* ToString(AnaliticParameterId id) {
-    switch (id) {
-        case AnaliticParameterId::LoginStep: return "login_step";
-        case AnaliticParameterId::Fps: return "fps";
-        case AnaliticParameterId::CutsceneId: return "cutscene_id";
-    }
-    return "";
-}
-
-using AnalyticValue = std::variant<std::string, std::int64_t, double>;
-using AnalyticParameters = std::vector<std::pair<AnaliticParameterId, AnalyticValue>>;
 
 // The one door through which features report analytics events; first of the six app services (App
-// registers it under this interface). Implemented by the analytics subsystem (AnalyticManager).
+// registers it under this interface, features reach it as App::AnalyticManager()). Implemented by the
+// analytics subsystem (AnalyticManager). Main thread.
 class IAnalyticManager : public Core::Patterns::Factory::IFactoryProduct, public Core::IDisposable {
 public:
-    // (parameter wire name, value) pairs, in order.
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    virtual std::shared_ptr<IAbTestsManager> AbTestsManager() const = 0;
+    // The user id last given to SetUserId; absent until then.
+    virtual std::optional<std::string> AnaliticId() const = 0;
+    virtual void SetAnaliticId(std::optional<std::string> id) = 0;
 
-    // Initialises the bound sinks one after another; stops early when token is cancelled.
-    virtual Tasks::Task<void> InitializeAsync(Tasks::CancellationToken /*token*/) { co_return; }
-    // Hands the event (its wire name) to every sink after the manager's base parameters. A manager
-    // without sinks drops it.
-    virtual void FireEvent(const std::string& eventId, const Parameters& parameters) {}
-    // Hands the event with its parameters, in order, to every sink. The sinks come with the analytics
-    // subsystem; until then events go nowhere.
-    virtual void FireEvent(AnalyticEventId /*eventId*/, const AnalyticParameters& /*parameters*/) {}
+    // Replaces the sinks; the old ones are neither disposed nor told.
+    virtual void Bind(std::vector<std::shared_ptr<Services::IAnalyticService>> services) = 0;
+    // Initialises the sinks one after another; completes early, without error, once token is cancelled
+    // after a sink. Fails with the first sink's failure (later sinks are left alone).
+    virtual Tasks::Task<void> InitializeAsync(Tasks::CancellationToken token) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
+    // The A/B text of the later events: "{id}: {group}" per test, joined by ",".
+    virtual void InitializeAbTestData(const std::vector<AbTestData>& abTestData) = 0;
+    // Builds the event (base parameters, the caller's pairs in order, "ab_test") and hands it to every
+    // sink in order. A sink's failure reaches the caller and stops the hand-over.
+    virtual void FireEvent(AnalyticEventId eventId, const AnalyticParameters& parameters = {}) = 0;
+    virtual void RequestToken() = 0;
 };
 
 }  // namespace Services::Analytics

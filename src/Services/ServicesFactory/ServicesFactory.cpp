@@ -6,6 +6,8 @@
 
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Services/Analytics/AnalyticManager.h"
+#include "Services/Analytics/Services/FirebaseService/FirebaseAnalyticService.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
 
 namespace Meta {
@@ -40,6 +42,14 @@ Tasks::Task<std::shared_ptr<void>> Unknown(const std::type_info& type) {
 
 void ServicesFactory::RestoreDefaultRows() {
     RowStorage().clear();
+    // The analytics manager with its one sink over the installed outside service; AppInitState awaits
+    // its InitializeAsync later.
+    SetCreation<Services::Analytics::IAnalyticManager>(
+        [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
+            auto manager = std::make_shared<Services::Analytics::AnalyticManager>();
+            manager->Bind({std::make_shared<Services::Analytics::Services::FirebaseService::FirebaseAnalyticService>()});
+            co_return manager;
+        });
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
 }

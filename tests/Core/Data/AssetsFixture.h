@@ -16,7 +16,7 @@
 #include "Engine/AssetData.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Analytics/AnalyticManagerDoubleBase.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Support/RemoteBundleDouble.h"
 #include "Support/TempDir.h"
@@ -24,14 +24,15 @@
 namespace CoreTests {
 
 // Records every analytics event as "event key=value ...".
-class RecordingAnalytics final : public Services::Analytics::IAnalyticManager {
+class RecordingAnalytics final : public AnalyticsTest::AnalyticManagerDoubleBase {
 public:
-    void FireEvent(const std::string& eventId, const Parameters& parameters) override {
-        std::string line = eventId;
-        for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+    void FireEvent(Services::Analytics::AnalyticEventId eventId,
+                   const Services::Analytics::AnalyticParameters& parameters = {}) override {
+        std::string line = Services::Analytics::GetEventName(eventId);
+        for (const auto& [key, value] : parameters)
+            line += " " + Services::Analytics::GetParameterName(key) + "=" + Services::Analytics::ValueText(value);
         events.push_back(line);
     }
-    void Dispose() override {}
     std::vector<std::string> events;
 };
 

@@ -14,7 +14,7 @@
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
-#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Analytics/AnalyticManagerDoubleBase.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Services/Logger/ILogManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
@@ -53,19 +53,15 @@ private:
     std::string _name;
 };
 
-class AnalyticDouble final : public LoggingService<Services::Analytics::IAnalyticManager> {
+class AnalyticDouble final : public LoggingService<AnalyticsTest::AnalyticManagerDoubleBase> {
 public:
     using LoggingService::LoggingService;
     // Logs "fire <event> <parameter>=<value> ...".
     void FireEvent(Services::Analytics::AnalyticEventId eventId,
-                   const Services::Analytics::AnalyticParameters& parameters) override {
-        std::string line = std::string("fire ") + Services::Analytics::ToString(eventId);
-        for (const auto& [id, value] : parameters) {
-            line += std::string(" ") + Services::Analytics::ToString(id) + "=";
-            if (const auto* text = std::get_if<std::string>(&value)) line += *text;
-            else if (const auto* number = std::get_if<std::int64_t>(&value)) line += std::to_string(*number);
-            else line += std::to_string(std::get<double>(value));
-        }
+                   const Services::Analytics::AnalyticParameters& parameters = {}) override {
+        std::string line = "fire " + Services::Analytics::GetEventName(eventId);
+        for (const auto& [id, value] : parameters)
+            line += " " + Services::Analytics::GetParameterName(id) + "=" + Services::Analytics::ValueText(value);
         _events->push_back(line);
     }
 };

@@ -112,8 +112,8 @@ TEST_F(VideoPopupTest, AClipThatEndsClosesThePopupOnceAndFreesItsTexture) {
     EXPECT_EQ(view->editorRawImage->GetTexture(), nullptr);
     const auto fired = Fired();
     ASSERT_EQ(fired.size(), 2u);
-    EXPECT_EQ(fired[0].rfind("fire cutscene_start cutscene_id=intro fps=", 0), 0u) << fired[0];
-    EXPECT_EQ(fired[1].rfind("fire cutscene_end cutscene_id=intro fps=", 0), 0u) << fired[1];
+    EXPECT_EQ(fired[0].rfind("fire cutscene_start cutscene_id=intro count_fps=", 0), 0u) << fired[0];
+    EXPECT_EQ(fired[1].rfind("fire cutscene_end cutscene_id=intro count_fps=", 0), 0u) << fired[1];
     ui->ViewHide(view);  // hiding again ends no second cutscene
     EXPECT_EQ(Fired().size(), 2u);
 }

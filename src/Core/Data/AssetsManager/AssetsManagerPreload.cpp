@@ -26,12 +26,12 @@ using ::UI::UIElements::Popups::NotEnoughtMemoryPopupView;
 using ::UI::UIElements::Popups::NotEnoughtMemoryPopupViewModel;
 
 namespace {
-constexpr const char* PreloadAssetsStarted = "preload_assets_started";
-constexpr const char* PreloadAssetsCompleted = "preload_assets_completed";
-constexpr const char* PreloadAssetsStep = "preload_assets_step";
+constexpr auto PreloadAssetsStarted = Services::Analytics::AnalyticEventId::PreloadAssetsStarted;
+constexpr auto PreloadAssetsCompleted = Services::Analytics::AnalyticEventId::PreloadAssetsCompleted;
+constexpr auto PreloadAssetsStep = Services::Analytics::AnaliticParameterId::PreloadAssetsStep;
 constexpr auto PollDelay = std::chrono::milliseconds(100);
 
-void Fire(const char* eventId, const std::string& analiticKey) {
+void Fire(Services::Analytics::AnalyticEventId eventId, const std::string& analiticKey) {
     if (auto analytics = App::AnalyticManager())
         analytics->FireEvent(eventId, {{PreloadAssetsStep, analiticKey}});
 }

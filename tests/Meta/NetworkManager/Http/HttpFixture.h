@@ -10,15 +10,20 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/Http/HttpDoubles.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
-#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Analytics/AnalyticManagerDoubleBase.h"
 
 namespace HttpTest {
 
-class AnalyticsRecorder final : public Services::Analytics::IAnalyticManager {
+// Keeps each event as its wire name and (parameter wire name, value text) pairs.
+class AnalyticsRecorder final : public AnalyticsTest::AnalyticManagerDoubleBase {
 public:
-    void Dispose() override {}
-    void FireEvent(const std::string& eventId, const Parameters& parameters) override {
-        events.emplace_back(eventId, parameters);
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    void FireEvent(Services::Analytics::AnalyticEventId eventId,
+                   const Services::Analytics::AnalyticParameters& parameters = {}) override {
+        Parameters texts;
+        for (const auto& [id, value] : parameters)
+            texts.emplace_back(Services::Analytics::GetParameterName(id), Services::Analytics::ValueText(value));
+        events.emplace_back(Services::Analytics::GetEventName(eventId), std::move(texts));
     }
     std::vector<std::pair<std::string, Parameters>> events;
 };
