@@ -7,6 +7,7 @@
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Patterns/Factory/Generic/IFactory.h"
+#include "Services/Logger/LogManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -167,6 +168,14 @@ TEST_F(ServicesFactoryTest, TheSixAppServicesComeFromTheirRows) {
     EXPECT_NE(Create<Services::Wallets::IWalletManager>().Result(), nullptr);
     EXPECT_NE(Create<Meta::Authentication::IAuthenticationManager>().Result(), nullptr);
     EXPECT_EQ(events->size(), 6u);
+}
+
+TEST_F(ServicesFactoryTest, TheLogRowMakesALogManagerThatCapturesAtOnce) {
+    auto product = Create<Services::Logger::ILogManager>().Result();
+    ASSERT_NE(std::dynamic_pointer_cast<Services::Logger::LogManager>(product), nullptr);
+    Engine::Debug::LogWarning("logged after creation");
+    EXPECT_NE(product->Log().find("Warning: logged after creation"), std::string::npos);
+    product->Dispose();
 }
 
 }  // namespace

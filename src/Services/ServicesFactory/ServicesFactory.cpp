@@ -7,6 +7,7 @@
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
+#include "Services/Logger/LogManager.h"
 
 namespace Meta {
 
@@ -42,6 +43,7 @@ void ServicesFactory::RestoreDefaultRows() {
     RowStorage().clear();
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
+    SetConstructed<Services::Logger::ILogManager, Services::Logger::LogManager>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {
