@@ -5,6 +5,7 @@
 #include "Core/App.h"
 #include "Engine/Application.h"
 #include "Engine/Clipboard.h"
+#include "Engine/SystemBrowser.h"
 #include "Engine/SystemInfo.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Integration/ClientFixture.h"
@@ -183,6 +184,13 @@ TEST_F(LogUploadTest, ABugReportGoesToTheGameServerWithTheLinkOfTheUploadedLog) 
                   "It &lt;froze&gt; &amp; crashed\n\n:email: <https://" +
                   server.Address() + "/logs/1.txt|log>\n");
     EXPECT_EQ(completed, 0);
+
+    // The progress page is on the game server's main host.
+    Engine::SystemBrowser::Reset();
+    manager_->OpenAdminPanel();
+    EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(),
+              std::vector<std::string>{"https://" + server.Address() +
+                                       "/ProgressInfo/PlayerProgress?wallet=0x000000000000000000000000000000000000a11c"});
 }
 
 }  // namespace

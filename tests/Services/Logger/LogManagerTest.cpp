@@ -298,13 +298,19 @@ TEST_F(LogManagerTest, TheAdminPageOpensTheWalletsProgressOnTheMainHost) {
         {"0xA&admin=1#x", "game.example",
          {"https://game.example/ProgressInfo/PlayerProgress?wallet=0xA%26admin%3D1%23x"}},
         {"", "game.example", {}},
+        {"0xAbC", "", {}},
     };
     for (const auto& c : cases) {
         Engine::SystemBrowser::Reset();
+        log->Clear();
         neighbours->header.Wallet = c.wallet;
         neighbours->mainHost = c.mainHost;
         manager->OpenAdminPanel();
         EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(), c.opened) << c.wallet;
+        const bool hostMissing = !c.wallet.empty() && c.mainHost.empty();
+        EXPECT_EQ(log->Contains(Engine::LogType::Error, "LogManager OpenAdminPanel without a game server host"),
+                  hostMissing)
+            << c.wallet;
     }
 }
 
