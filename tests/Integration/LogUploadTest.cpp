@@ -1,6 +1,6 @@
 // The log service against the loopback server: the form upload over verified HTTPS to the log route, the
 // link to the stored log, the failure names, and a bug report that reaches the game server's socket with
-// the link of the uploaded log.
+// the link of the uploaded log, and a player's feedback with its rating.
 
 #include "Core/App.h"
 #include "Engine/Application.h"
@@ -138,7 +138,7 @@ TEST_F(LogUploadTest, RefusalsAndAnUntrustedServerGiveTheFailureNames) {
     untrusted->Dispose();
 }
 
-TEST_F(LogUploadTest, ABugReportGoesToTheGameServerWithTheLinkOfTheUploadedLog) {
+TEST_F(LogUploadTest, BugReportsAndFeedbackGoToTheGameServerWithTheLinkOfTheUploadedLog) {
     // The screens the flow shows.
     UITests::UITestCanvas canvas;
     auto assets = std::make_shared<UITests::PrefabAssets>();
@@ -160,29 +160,47 @@ TEST_F(LogUploadTest, ABugReportGoesToTheGameServerWithTheLinkOfTheUploadedLog) 
     ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
     ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
 
+    struct Case {
+        bool isBug;
+        std::optional<std::uint8_t> rating;
+        Gameplay::Lobby::Feedback::FeedbackData data;
+        std::string event;
+        std::string middle;  // the lines between the device model and the log link
+    };
+    const Case cases[] = {
+        {true, std::nullopt, {"It <froze> & crashed", "tester@example.com"}, "bug_report",
+         ":mailbox: tester@example.com\n:bug: <!subteam^S-QA>\n\nIt &lt;froze&gt; &amp; crashed\n\n"},
+        {false, std::uint8_t{3}, {"Could be better", ""}, "send_feedback", ":star: 3\n\nCould be better\n\n"},
+    };
     int completed = 0;
-    manager_->ShowSendFeedback(true, std::nullopt, [&] { ++completed; });
-    auto* popup = Core::App::UIManager()->GetUiElement<SendFeedbackPopupView>("SendFeedbackPopupView", false);
-    ASSERT_NE(popup, nullptr);
-    popup->Target()->Send({"It <froze> & crashed", "tester@example.com"});
-    auto thanksShown = [&] {
+    std::size_t number = 0;
+    for (const auto& c : cases) {
+        ++number;
+        manager_->ShowSendFeedback(c.isBug, c.rating, [&] { ++completed; });
+        auto* popup = Core::App::UIManager()->GetUiElement<SendFeedbackPopupView>("SendFeedbackPopupView", false);
+        ASSERT_NE(popup, nullptr);
+        popup->Target()->Send(c.data);
         auto* thanks =
             Core::App::UIManager()->GetUiElement<ThanksForFeedbackPopupView>("ThanksForFeedbackPopupView", false);
-        return thanks != nullptr && thanks->IsVisible();
-    };
-    ASSERT_TRUE(FramesUntil(thanksShown));
+        if (thanks != nullptr) thanks->Hide();
+        auto thanksShown = [&] {
+            auto* shown =
+                Core::App::UIManager()->GetUiElement<ThanksForFeedbackPopupView>("ThanksForFeedbackPopupView", false);
+            return shown != nullptr && shown->IsVisible();
+        };
+        ASSERT_TRUE(FramesUntil(thanksShown)) << c.event;
 
-    EXPECT_EQ(neighbours->events, std::vector<std::string>{"bug_report"});
-    ASSERT_EQ(server.LogUploads().size(), 1u);
-    const auto calls = server.Calls();
-    ASSERT_EQ(calls.size(), 1u);
-    ASSERT_EQ(calls[0].CommandName, "SendUserReviewCommand");
-    const auto review = TestServer::RequestOf<GameShared::Global::Rpc::SendUserReviewRequest>(calls[0]);
-    EXPECT_EQ(static_cast<const std::string&>(review.Message),
-              ":qlogo: 4242\n:git: " + Engine::Application::Version() +
-                  "\n:iphone: Loopback Phone\n:mailbox: tester@example.com\n:bug: <!subteam^S-QA>\n\n"
-                  "It &lt;froze&gt; &amp; crashed\n\n:email: <https://" +
-                  server.Address() + "/logs/1.txt|log>\n");
+        EXPECT_EQ(neighbours->events.back(), c.event);
+        ASSERT_EQ(server.LogUploads().size(), number);
+        const auto calls = server.Calls();
+        ASSERT_EQ(calls.size(), number);
+        ASSERT_EQ(calls.back().CommandName, "SendUserReviewCommand");
+        const auto review = TestServer::RequestOf<GameShared::Global::Rpc::SendUserReviewRequest>(calls.back());
+        EXPECT_EQ(static_cast<const std::string&>(review.Message),
+                  ":qlogo: 4242\n:git: " + Engine::Application::Version() + "\n:iphone: Loopback Phone\n" + c.middle +
+                      ":email: <https://" + server.Address() + "/logs/" + std::to_string(number) + ".txt|log>\n")
+            << c.event;
+    }
     EXPECT_EQ(completed, 0);
 
     // The progress page is on the game server's main host.
