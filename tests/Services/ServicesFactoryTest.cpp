@@ -9,6 +9,7 @@
 #include "Core/Patterns/Factory/Generic/IFactory.h"
 #include "Services/Analytics/AnalyticDoubles.h"
 #include "Services/Analytics/AnalyticManager.h"
+#include "Services/Logger/LogManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -184,6 +185,14 @@ TEST_F(ServicesFactoryTest, TheAnalyticsRowBindsOneSinkOverTheInstalledOutsideSe
     EXPECT_EQ(backend->LoggedNames(), std::vector<std::string>{"app_launch"});
     EXPECT_EQ(backend->userIds, std::vector<std::string>{"5"});
     manager->Dispose();
+}
+
+TEST_F(ServicesFactoryTest, TheLogRowMakesALogManagerThatCapturesAtOnce) {
+    auto product = Create<Services::Logger::ILogManager>().Result();
+    ASSERT_NE(std::dynamic_pointer_cast<Services::Logger::LogManager>(product), nullptr);
+    Engine::Debug::LogWarning("logged after creation");
+    EXPECT_NE(product->Log().find("Warning: logged after creation"), std::string::npos);
+    product->Dispose();
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
         } else {
             reply = Status(404);
         }
+    } else if (path == LogUploadPath) {
+        reply = RouteLogUpload(request);
     } else if (path.rfind("/version/", 0) == 0 && request.Method == "GET") {
         const auto version = MinVersions.find(path.substr(9));
         reply = version == MinVersions.end() ? Status(404) : Status(200, version->second);

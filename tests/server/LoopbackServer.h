@@ -79,6 +79,12 @@ struct HttpFault {
     int Times = -1;    // how many requests it applies to; -1: all
 };
 
+// One log the double's log route stored: the path it answered and the form-decoded text.
+struct LogUpload {
+    std::string Path;
+    std::string Text;
+};
+
 struct Tokens {
     std::string Access;
     std::string Refresh;
@@ -89,6 +95,8 @@ public:
     // The paths of the game socket and of the plain echo socket (benchmarks compare against it).
     static constexpr const char* SocketPath = "/websocket/connect";
     static constexpr const char* EchoPath = "/websocket/echo";
+    // The log server's upload route (served on the same port).
+    static constexpr const char* LogUploadPath = "/ClientLogs/Upload";
 
     LoopbackServer();
     ~LoopbackServer();
@@ -123,6 +131,7 @@ public:
     void ClearHttpFaults();
     std::vector<HttpRequestInfo> HttpRequests() const;
     int HttpRequestCount(const std::string& path) const;  // path without query
+    std::vector<LogUpload> LogUploads() const;            // stored logs, in arrival order (LogRoutes.cpp)
 
     // ---- socket
     // Replaces an earlier handler. Handlers run on the server's I/O thread: keep them quick and ask for

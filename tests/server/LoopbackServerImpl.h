@@ -92,6 +92,7 @@ struct LoopbackServer::Impl {
 
     Tokens IssueTokensLocked();
     HttpReply Route(HttpRequestInfo& request);  // HttpRoutes.cpp; fills request.Status
+    HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     void Accept();
     // SocketSession.cpp: one received game-socket frame.
     void HandleFrame(const std::shared_ptr<SocketSession>& session, Bytes frame);

@@ -9,6 +9,7 @@
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/Analytics/Services/FirebaseService/FirebaseAnalyticService.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
+#include "Services/Logger/LogManager.h"
 
 namespace Meta {
 
@@ -52,6 +53,7 @@ void ServicesFactory::RestoreDefaultRows() {
         });
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
+    SetConstructed<Services::Logger::ILogManager, Services::Logger::LogManager>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

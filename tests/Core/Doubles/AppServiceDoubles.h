@@ -87,7 +87,12 @@ public:
     std::vector<std::string> supported{"English"};
 };
 class LogManagerDouble final : public LoggingService<Services::Logger::ILogManager> {
+public:
     using LoggingService::LoggingService;
+    std::string Log() const override { return {}; }
+    Tasks::Task<std::string> SendLogAsync(bool, bool, bool) override { co_return std::string(); }
+    void ShowSendFeedback(bool, std::optional<std::uint8_t>, std::function<void()>) override {}
+    void OpenAdminPanel() override {}
 };
 class ImageManagerDouble final : public LoggingService<Meta::ImageManager::IImageManager> {
     using LoggingService::LoggingService;
