@@ -5,10 +5,13 @@
 #include "Core/App.h"
 #include "Engine/Application.h"
 #include "Engine/SystemInfo.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Network/RpcCommands/RpcCommands.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/Analytics/IAnalyticManager.h"
 
 namespace Services::Logger {
@@ -17,12 +20,21 @@ namespace {
 
 using Meta::AccountManager::AccountPrefsManager;
 
-// "bug_report" and "send_feedback" by their numbers, until the analytics table names them.
-constexpr auto BugReportEvent = static_cast<Analytics::AnalyticEventId>(58);
-constexpr auto SendFeedbackEvent = static_cast<Analytics::AnalyticEventId>(59);
+constexpr auto BugReportEvent = Analytics::AnalyticEventId::BugReport;
+constexpr auto SendFeedbackEvent = Analytics::AnalyticEventId::SendFeedback;
 
 Meta::NetworkManager::GameNetworkManager* GameServer() {
     return dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(Core::App::NetworkManager().get());
+}
+
+// Empty while the analytics service is not registered (a report may be sent during the start-up).
+std::string AnalyticUserId() {
+    try {
+        auto analytics = Core::App::AnalyticManager();
+        return analytics ? analytics->AnaliticId().value_or(std::string()) : std::string();
+    } catch (const std::out_of_range&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -32,6 +44,14 @@ LogUploadHeader AppLogManagerNeighbours::ReadHeader() {
     header.DeviceId = Engine::SystemInfo::DeviceUniqueIdentifier();
     header.Wallet = AccountPrefsManager::WalletAddress().value_or(std::string());
     header.RivuruvId = AccountPrefsManager::RivuruvId();
+    if (AccountPrefsManager::IsPlayerLogined())
+        if (const auto progress = AccountPrefsManager::PlayerProgressDto()) header.DtoId = progress->ProgressId;
+    header.AnalyticId = AnalyticUserId();
+    if (Gameplay::GameplayFlow::GameplayServices::Instance())
+        if (const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
+            header.LoginCount = player->LoginCount();
+            header.SessionNumber = player->SessionNumber();
+        }
     header.AppVersion = Engine::Application::Version();
     header.DeviceName = Engine::SystemInfo::DeviceName();
     header.DeviceModel = Engine::SystemInfo::DeviceModel();

@@ -7,9 +7,7 @@ namespace Services::Logger {
 // The neighbours as the running app has them: the device facts (Engine::SystemInfo, Application), the
 // saved account (AccountPrefsManager), the analytics service and the game-server interface of App.
 //
-// Until their subsystems provide them, the header reads these as empty or 0: the progress id ("dto_id"),
-// the analytics user id ("analytic_id"), the player's login and session counters, the engine's memory
-// figures; the impostor tier reads "Normal".
+// The engine has no memory figures (they read 0) and the impostor tier reads "Normal".
 class AppLogManagerNeighbours final : public ILogManagerNeighbours {
 public:
     LogUploadHeader ReadHeader() override;
