@@ -184,7 +184,7 @@ void EventSystem::ProcessMouse() {
     _hasLastMouse = true;
     const auto hits = RaycastAll(position);
     const RaycastResult hit = hits.empty() ? RaycastResult{} : hits.front();
-    for (int button = 0; button < Input::MouseButtonCount; ++button) {
+    for (int button = 0; button < Input::MouseButtonCount && IsActiveAndEnabled(); ++button) {
         auto& data = _pointers[-1 - button];
         data.pointerId = -1 - button;
         data.button = static_cast<PointerEventData::InputButton>(button);
@@ -197,6 +197,7 @@ void EventSystem::ProcessMouse() {
 
 void EventSystem::ProcessTouches() {
     for (const auto& touch : Input::Touches()) {
+        if (!IsActiveAndEnabled()) return;
         const bool known = _pointers.contains(touch.fingerId);
         auto& data = _pointers[touch.fingerId];
         data.pointerId = touch.fingerId;
@@ -218,10 +219,11 @@ void EventSystem::ProcessTouches() {
 void EventSystem::ProcessPointer(PointerEventData& data, const RaycastResult& hit, bool pressed, bool released,
                                  bool tracksHover) {
     // Enter first, so that a release over a new element drops on an element told of the pointer.
+    // A handler may switch the event system off (CancelAll); nothing more is delivered then.
     if (tracksHover) ExitAndEnter(data, hit.gameObject.Get());
-    if (pressed) Press(data, hit);
-    if (released) Release(data, hit.gameObject.Get());
-    Drag(data);
+    if (pressed && IsActiveAndEnabled()) Press(data, hit);
+    if (released && IsActiveAndEnabled()) Release(data, hit.gameObject.Get());
+    if (IsActiveAndEnabled()) Drag(data);
 }
 
 void EventSystem::Press(PointerEventData& data, const RaycastResult& hit) {
@@ -233,6 +235,7 @@ void EventSystem::Press(PointerEventData& data, const RaycastResult& hit) {
     GameObject* over = hit.gameObject.Get();
     GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, EventTriggerType::PointerDown, data,
                                                                 RV_CALL(OnPointerDown));
+    if (!IsActiveAndEnabled()) return;
     if (pressed == nullptr) pressed = EventHandler<IPointerClickHandler>(over);
     data.pointerPress = pressed;
     data.rawPointerPress = over;
@@ -300,13 +303,18 @@ void EventSystem::CancelAll() {
         _pointers.clear();
         return;
     }
-    auto pointers = std::move(_pointers);
-    _pointers.clear();
     _hasLastMouse = false;
-    // Leave before ending the drag, so that what was under the pointer does not take it as a drop.
-    for (auto& [id, data] : pointers) {
+    // The entries stay (reset): a pointer being processed when a handler switched the system off holds
+    // a reference to its entry.
+    for (auto& [id, entry] : _pointers) {
+        const PointerEventData data = entry;
+        entry = PointerEventData{};
+        entry.pointerId = id;
+        entry.button = data.button;
+        // Leave before ending the drag, so that what was under the pointer does not take it as a drop.
         Execute<IPointerUpHandler>(data.pointerPress.Get(), EventTriggerType::PointerUp, data, RV_CALL(OnPointerUp));
-        ExitAndEnter(data, nullptr);
+        PointerEventData leaving = data;
+        ExitAndEnter(leaving, nullptr);
         if (data.dragging)
             Execute<IEndDragHandler>(data.pointerDrag.Get(), EventTriggerType::EndDrag, data, RV_CALL(OnEndDrag));
     }

@@ -96,6 +96,14 @@ public:
     void OnPointerClick(const PointerEventData&) override { throw std::runtime_error("click failed"); }
 };
 
+// Switches the event system's object off when pressed.
+class SwitchOff : public Engine::Component, public Engine::IPointerDownHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override {
+        Engine::EventSystem::Current()->GetGameObject()->SetActive(false);
+    }
+};
+
 class EventSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -334,6 +342,21 @@ TEST_F(EventSystemTest, DisablingEndsADragWithoutADropAndOnlyTheCurrentSystemDel
     events.clear();
     Release({300, 100});
     EXPECT_EQ(events, std::vector<std::string>{"bin enter"}) << "the release of a cancelled press does nothing";
+}
+
+TEST_F(EventSystemTest, AHandlerThatSwitchesTheSystemOffStopsTheDeliveryAndLeavesNoPress) {
+    auto* button = Element("button", canvas, {100, 100}, {100, 100});
+    button->AddComponent<SwitchOff>();
+    Record(button);
+    Move({100, 100});
+    Press({100, 100});
+    EXPECT_EQ(events, (std::vector<std::string>{"button enter", "button exit", "button down"}));
+    EXPECT_EQ(Engine::EventSystem::Current(), nullptr);
+    events.clear();
+    button->GetComponent<SwitchOff>()->SetEnabled(false);
+    system->GetGameObject()->SetActive(true);
+    Release({100, 100});
+    EXPECT_EQ(events, std::vector<std::string>{"button enter"}) << "the press did not survive";
 }
 
 TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
