@@ -1,7 +1,13 @@
 #include "Engine/Input.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "Engine/Touchscreen.h"
 
 namespace Engine {
 
@@ -10,12 +16,15 @@ namespace {
 struct Frame {
     std::vector<Touch> touches;
     std::vector<int> buttonsDown;
-    Vector2 mouse;
+    std::vector<int> buttonsUp;
 };
 
 struct State {
     Frame current;
     Frame queued;
+    std::optional<Vector2> queuedMouse;
+    Vector2 mouse;
+    std::array<bool, Input::MouseButtonCount> held{};
 };
 
 State& Inputs() {
@@ -23,30 +32,55 @@ State& Inputs() {
     return state;
 }
 
+bool Contains(const std::vector<int>& buttons, int button) {
+    return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+
+void CheckButton(int button) {
+    if (button < 0 || button >= Input::MouseButtonCount)
+        throw std::invalid_argument("Engine::Input: mouse button " + std::to_string(button) + " out of range");
+}
+
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() { return Inputs().current.touches; }
 
-bool Input::GetMouseButtonDown(int button) {
-    const auto& down = Inputs().current.buttonsDown;
-    return std::find(down.begin(), down.end(), button) != down.end();
+bool Input::GetMouseButtonDown(int button) { return Contains(Inputs().current.buttonsDown, button); }
+
+bool Input::GetMouseButtonUp(int button) { return Contains(Inputs().current.buttonsUp, button); }
+
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < MouseButtonCount && Inputs().held[static_cast<std::size_t>(button)];
 }
 
-Vector2 Input::MousePosition() { return Inputs().current.mouse; }
+Vector2 Input::MousePosition() { return Inputs().mouse; }
 
 void Input::QueueTouch(Touch touch) { Inputs().queued.touches.push_back(touch); }
 
 void Input::QueueMouseButtonDown(int button, Vector2 position) {
+    CheckButton(button);
     Inputs().queued.buttonsDown.push_back(button);
-    Inputs().queued.mouse = position;
+    Inputs().queuedMouse = position;
 }
+
+void Input::QueueMouseButtonUp(int button, Vector2 position) {
+    CheckButton(button);
+    Inputs().queued.buttonsUp.push_back(button);
+    Inputs().queuedMouse = position;
+}
+
+void Input::QueueMouseMove(Vector2 position) { Inputs().queuedMouse = position; }
 
 void Input::BeginFrame() {
     auto& state = Inputs();
-    const auto mouse = state.queued.buttonsDown.empty() ? state.current.mouse : state.queued.mouse;
     state.current = std::move(state.queued);
-    state.current.mouse = mouse;
     state.queued = Frame{};
+    if (state.queuedMouse) state.mouse = *state.queuedMouse;
+    state.queuedMouse.reset();
+    for (int button : state.current.buttonsDown) state.held[static_cast<std::size_t>(button)] = true;
+    // A press and a release in one frame leave the button up.
+    for (int button : state.current.buttonsUp) state.held[static_cast<std::size_t>(button)] = false;
+    InputSystem::TouchSimulation::Update();
 }
 
 void Input::Reset() { Inputs() = State{}; }

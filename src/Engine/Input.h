@@ -1,7 +1,8 @@
 #pragma once
 
-// Pointer input of the frame. Headless: a driver (a test, a tool) queues touches and mouse presses, and
-// they become the input of the next frame, readable during that frame only.
+// Pointer input of the frame. Headless: a driver (a test, a tool) queues touches and mouse buttons and
+// moves, and they become the input of the next frame, readable during that frame only. A button stays
+// held from the frame of its press to the frame of its release.
 
 #include <vector>
 
@@ -19,15 +20,23 @@ struct Touch {
 
 class Input {
 public:
+    static constexpr int MouseButtonCount = 3;
+
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
     // True in the frame in which the button went down.
     static bool GetMouseButtonDown(int button);
+    // True in the frame in which the button was released.
+    static bool GetMouseButtonUp(int button);
+    // True from the frame of the press up to the frame before the release.
+    static bool GetMouseButton(int button);
     static Vector2 MousePosition();
 
-    // For the next frame.
+    // For the next frame. Each also moves the mouse to the position given; the last one wins.
     static void QueueTouch(Touch touch);
     static void QueueMouseButtonDown(int button, Vector2 position);
+    static void QueueMouseButtonUp(int button, Vector2 position);
+    static void QueueMouseMove(Vector2 position);
 
     // Called by the frame loop at the start of each frame; Reset when a Runtime starts and ends.
     static void BeginFrame();

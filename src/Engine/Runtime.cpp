@@ -14,6 +14,7 @@
 #include "Engine/ObjectLifecycle.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/StartupCallbacks.h"
 #include "Engine/Time.h"
 #include "Engine/Input.h"
 #include "Engine/Tween.h"
@@ -159,6 +160,7 @@ Runtime::Runtime() {
     Time::Reset();
     Tweens::Reset();
     Input::Reset();
+    StartupCallbacks::Rearm();
     world = std::make_unique<detail::World>();
     current = this;
     Tasks::SetUnobservedExceptionHandler(&LogUnobserved);

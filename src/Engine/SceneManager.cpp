@@ -6,6 +6,7 @@
 
 #include "Engine/ObjectLifecycle.h"
 #include "Engine/Scene.h"
+#include "Engine/StartupCallbacks.h"
 
 namespace Engine {
 
@@ -68,6 +69,7 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     Builder builder = BuilderOf(name, "LoadScene");
     RunOrDefer(world, [&world, name, builder = std::move(builder), mode] {
         detail::Lifecycle::LoadSceneNow(world, name, builder, mode);
+        if (!world.tearingDown) StartupCallbacks::RunAfterSceneLoad();
     });
 }
 

@@ -29,7 +29,8 @@ public:
     static bool IsSceneRegistered(const std::string& name);
 
     // Single: every other loaded scene except "DontDestroyOnLoad" is unloaded and the new scene becomes
-    // the active one. Additive: the new scene joins the loaded ones; the active scene stays.
+    // the active one. Additive: the new scene joins the loaded ones; the active scene stays. The first
+    // load of a Runtime then runs the start-up calls (Engine/StartupCallbacks.h).
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys every GameObject of the first loaded scene with that name. std::invalid_argument when no
     // such scene is loaded, std::logic_error when it is the last loaded scene or "DontDestroyOnLoad".

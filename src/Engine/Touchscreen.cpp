@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Engine/Input.h"
+
 namespace Engine::InputSystem {
 
 namespace {
@@ -25,7 +27,37 @@ Touchscreen& Touchscreen::Add(std::size_t slots) {
 void Touchscreen::Remove() { Device().reset(); }
 
 void TouchSimulation::Enable() { Simulating() = true; }
-void TouchSimulation::Disable() { Simulating() = false; }
+
+void TouchSimulation::Disable() {
+    Simulating() = false;
+    if (Device() && Device()->_simulated) Device().reset();
+}
+
 bool TouchSimulation::IsEnabled() { return Simulating(); }
+
+void TouchSimulation::Update() {
+    if (!Simulating()) return;
+    const bool pressed = Input::GetMouseButtonDown(0);
+    const bool released = Input::GetMouseButtonUp(0);
+    Touchscreen* screen = Device().get();
+    if (screen == nullptr) {
+        if (!pressed) return;
+        screen = &Touchscreen::Add(SimulatedSlots);
+        screen->_simulated = true;
+    }
+    if (!screen->_simulated) return;
+
+    const Vector2 mouse = Input::MousePosition();
+    TouchControl& touch = screen->_touches.front();
+    if (released) {
+        touch = {mouse, TouchPhase::Ended};
+    } else if (pressed) {
+        touch = {mouse, TouchPhase::Began};
+    } else if (Input::GetMouseButton(0)) {
+        touch = {mouse, mouse == touch.position ? TouchPhase::Stationary : TouchPhase::Moved};
+    } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        touch.phase = TouchPhase::None;
+    }
+}
 
 }  // namespace Engine::InputSystem

@@ -1,8 +1,14 @@
 #pragma once
 
 // The touch screen device of the input system: a fixed list of touch slots, idle ones included, and the
-// touch simulation that makes touches from a mouse or pen. Headless: the platform (or a test) adds the
+// touch simulation that makes touches from the mouse. Headless: the platform (or a test) adds the
 // device and writes its slots.
+//
+// Touch simulation: while enabled, the first press of the left mouse button with no touch screen present
+// adds a simulated device of SimulatedSlots slots; from then on, at the start of each frame, slot 0 follows
+// the mouse: Began in the frame of the press, Moved or Stationary (whether the mouse moved) while held,
+// Ended in the frame of the release, and None from the next frame. A device that the platform added is
+// never written. Disabling takes the simulated device away.
 
 #include <cstdint>
 #include <vector>
@@ -29,15 +35,23 @@ public:
 
     const std::vector<TouchControl>& Touches() const { return _touches; }
     void SetTouch(std::size_t slot, Vector2 position, TouchPhase phase) { _touches.at(slot) = {position, phase}; }
+    // Made by the touch simulation.
+    bool IsSimulated() const { return _simulated; }
 
 private:
+    friend struct TouchSimulation;
     std::vector<TouchControl> _touches;
+    bool _simulated = false;
 };
 
 struct TouchSimulation {
+    static constexpr std::size_t SimulatedSlots = 10;
+
     static void Enable();
     static void Disable();
     static bool IsEnabled();
+    // Called by the frame loop's input step, after the frame's mouse input is known.
+    static void Update();
 };
 
 }  // namespace Engine::InputSystem

@@ -36,6 +36,10 @@ public:
     // The object's RectTransform, nullptr when it has a plain Transform.
     RectTransform* GetRectTransform() const;
 
+    // Whether the event system's hit test can stop at this element.
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+
     void SetVerticesDirty() { _verticesDirty = true; }
     bool VerticesDirty() const { return _verticesDirty; }
     // Builds the mesh now.
@@ -54,6 +58,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _verticesDirty = true;
+    bool _raycastTarget = true;
     std::vector<UIVertex> _meshVertices;
     std::vector<int> _meshIndices;
 };

@@ -10,7 +10,7 @@
 
 namespace UI::UIElements {
 
-void TextLinkOpener::OnPointerClick(Engine::PointerEventData& eventData) {
+void TextLinkOpener::OnPointerClick(const Engine::PointerEventData& eventData) {
     const auto* label = text.Get();
     if (label == nullptr) return;
     const int index = label->FindIntersectingLink(eventData.position, eventData.pressEventCamera);

@@ -13,7 +13,7 @@ class TextLinkOpener : public Engine::Component, public Engine::IPointerClickHan
 public:
     Engine::Ref<Engine::RichText> text;
 
-    void OnPointerClick(Engine::PointerEventData& eventData) override;
+    void OnPointerClick(const Engine::PointerEventData& eventData) override;
 };
 
 }  // namespace UI::UIElements

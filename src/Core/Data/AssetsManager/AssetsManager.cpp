@@ -9,6 +9,7 @@
 #include "Engine/Object.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
+#include "Engine/StartupCallbacks.h"
 #include "Engine/Transform.h"
 
 namespace Core::Data::AssetsManager {
@@ -18,6 +19,13 @@ using Engine::Addressables::AsyncOperationHandle;
 using Engine::Addressables::AsyncOperationStatus;
 
 namespace {
+// Bundle addresses are rewritten from the moment the engine has its first scene.
+[[maybe_unused]] const bool internalIdTransformRegistered = [] {
+    Engine::StartupCallbacks::AfterFirstSceneLoad(AssetsManager::InternalIdTransformStartupCall,
+                                                  &AssetsManager::SetInternalIdTransformFunc);
+    return true;
+}();
+
 std::string& RemoteUrlValue() {
     static std::string value = "RemoteUrl";
     return value;

@@ -61,7 +61,9 @@ public:
 
     // The bundle base address; "RemoteUrl" until Initialize sets it.
     static const std::string& RemoteUrl();
+    // Run by the engine once it has loaded its first scene, registered as InternalIdTransformStartupCall.
     static void SetInternalIdTransformFunc();
+    static constexpr const char* InternalIdTransformStartupCall = "AssetsManager SetInternalIdTransformFunc";
     static std::string TransformAdressableLocation(const Engine::Addressables::ResourceLocation& location);
 
     // Points the asset system at config.RemoteUrl and applies catalogue updates; never throws (failures

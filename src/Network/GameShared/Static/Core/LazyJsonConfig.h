@@ -4,6 +4,7 @@
 // Parse / ParseSlow are defined in JsonConfigReader.h; the record types of the client configurations
 // are instantiated once in ClientConfigTypes.cpp, so users of those types need only this header.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,22 +21,17 @@ public:
 template <class T>
 class LazyJsonConfig final : public LazyJsonConfigBase {
 public:
-    // A nil text: the all-default T, never read.
-    explicit LazyJsonConfig(Wire::Text jsonData) : _jsonData(std::move(jsonData)) {}
+    // A nil text: the all-default T, never read. parseCount, when given, goes up at every read of the text.
+    explicit LazyJsonConfig(Wire::Text jsonData, std::size_t* parseCount = nullptr)
+        : _jsonData(std::move(jsonData)), _parseCount(parseCount) {}
 
     // The first successful read decides the reader; a failed one keeps the text for the next call.
     T GetConfig() {
-        if (!_jsonData.IsNil()) {
-            _config = Parse(_jsonData);
-            _jsonData.SetNil();
-        }
+        if (!_jsonData.IsNil()) Read(Parse(_jsonData));
         return _config;
     }
     T GetConfigSlow() {
-        if (!_jsonData.IsNil()) {
-            _config = ParseSlow(_jsonData);
-            _jsonData.SetNil();
-        }
+        if (!_jsonData.IsNil()) Read(ParseSlow(_jsonData));
         return _config;
     }
 
@@ -45,7 +41,14 @@ public:
     static T ParseSlow(const std::string& jsonData);
 
 private:
+    void Read(T config) {
+        _config = std::move(config);
+        _jsonData.SetNil();
+        if (_parseCount != nullptr) ++*_parseCount;
+    }
+
     Wire::Text _jsonData;
+    std::size_t* _parseCount;
     T _config{};
 };
 
@@ -64,7 +67,7 @@ public:
     template <class M>
     LazyJsonConfig<M>& Init() const {
         if (auto* same = dynamic_cast<LazyJsonConfig<M>*>(_lazyJson.get())) return *same;
-        auto made = std::make_unique<LazyJsonConfig<M>>(*_jsonData);
+        auto made = std::make_unique<LazyJsonConfig<M>>(*_jsonData, &_parseCount);
         auto& result = *made;
         _lazyJson = std::move(made);
         return result;
@@ -80,9 +83,12 @@ public:
 
     // The text as received (nil when the server sent none); never cleared.
     const Wire::Text& JsonData() const { return *_jsonData; }
+    // How many times the text was read into a record: once per record type asked for in a row.
+    std::size_t ParseCount() const { return _parseCount; }
 
 private:
     std::shared_ptr<const Wire::Text> _jsonData;
+    mutable std::size_t _parseCount = 0;
     mutable std::unique_ptr<LazyJsonConfigBase> _lazyJson;
 };
 
