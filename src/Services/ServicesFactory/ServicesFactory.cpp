@@ -6,7 +6,9 @@
 
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Meta/Authentication/AuthenticationManager.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
+#include "Services/Wallets/WalletManager.h"
 
 namespace Meta {
 
@@ -42,6 +44,8 @@ void ServicesFactory::RestoreDefaultRows() {
     RowStorage().clear();
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
+    SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
+    SetInitializedSync<Meta::Authentication::IAuthenticationManager, Meta::Authentication::AuthenticationManager>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {
