@@ -143,9 +143,9 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
         Meta::AccountManager::AccountPrefsManager::Initialize();
         App::LocalizationService()->SetLanguage(Meta::AccountManager::AccountPrefsManager::PreferredLanguage());
         RequestTransition(AppFlow::ToLoginTransitionKey);
-    } catch (const Tasks::OperationCanceledException&) {
-        // The state's token ended the start-up.
     } catch (const std::exception& e) {
+        // A wait ended by the state's own token ends the start-up quietly; any other failure is reported.
+        if (token.IsCancellationRequested() && dynamic_cast<const Tasks::OperationCanceledException*>(&e)) co_return;
         Engine::Debug::LogError(std::string("AppInitState SetupAsync catch exception ") + e.what() + "\n" +
                                 Engine::StackTrace());
     }

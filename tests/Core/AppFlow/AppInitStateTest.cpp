@@ -129,14 +129,23 @@ TEST_F(AppInitStateTest, TheOverrideQueryIsRetriedABoundedNumberOfTimesWithGrowi
     }
 }
 
-TEST_F(AppInitStateTest, TheSecondQueryWaitsForThePauseAfterTheFirstFailure) {
-    // Frames of 0.1 s: the pause of 0.5 s is not over after four of them.
-    for (int i = 0; i < 30 && Count("host override query") == 0; ++i) runtime->Step(0.1f);
+TEST_F(AppInitStateTest, EachNewQueryWaitsTwiceAsLongAsThePreviousOne) {
+    // Frames of 0.1 s; the pauses are 0.5 s, then 1 s. Returns the frames it took until the count was reached.
+    auto framesUntil = [&](int queries) {
+        int frames = 0;
+        for (; frames < 40 && Count("host override query") < queries; ++frames) runtime->Step(0.1f);
+        return frames;
+    };
+    framesUntil(1);
     ASSERT_EQ(Count("host override query"), 1);
-    for (int i = 0; i < 4; ++i) runtime->Step(0.1f);
-    EXPECT_EQ(Count("host override query"), 1);
-    for (int i = 0; i < 3; ++i) runtime->Step(0.1f);
-    EXPECT_EQ(Count("host override query"), 2);
+    const int firstPause = framesUntil(2);
+    const int secondPause = framesUntil(3);
+    EXPECT_GE(firstPause, 5);
+    EXPECT_LE(firstPause, 7);
+    EXPECT_GE(secondPause, 10);
+    EXPECT_LE(secondPause, 12);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning,
+                              "[OVERRIDING HOST] Host override query 2/4 failed, asking again in 1000 ms"));
 }
 
 TEST_F(AppInitStateTest, AFailingStartUpAssetStopsTheStartUpBeforeTheLaterManagers) {
