@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Core/AppFlow/AppFlowFixture.h"
+#include "Core/Flow/FlowStateRegistry.h"
+#include "Core/Flow/FlowStates.h"
+#include "Engine/TypeName.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -198,6 +201,41 @@ TEST_F(LoginAndGameplayStateTest, ARefundPushOutsideGameplayIsNotHandled) {
     Frames(2);
     EXPECT_TRUE(events->empty());
     EXPECT_EQ(RefundPopup(), nullptr);
+}
+
+TEST_F(LoginAndGameplayStateTest, TheLoginRunsTheConfiguredLoginFlowAndStopsItWhenTheLoginCompletes) {
+    using CoreTests::FlowStates::Journal;
+    Core::Flow::FlowStateRegistry::Register<FlowStates::StateA>();
+    Core::Flow::BaseFlowDefinition definition;
+    definition.EntryStateTypeName = "StateA";
+    definition.AllStateDefinitions.push_back({"StateA", "CoreTests.FlowStates", false});
+    accountConfig->loginFlowDefinition = definition;
+    Journal().clear();
+
+    ASSERT_TRUE(RunUntilState(Login));
+    Frames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter A"}));
+    Core::App::AccountManager()->CompleteLoginFlow(false);
+    ASSERT_TRUE(RunUntilState(Gameplay));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter A", "exit A"}));
+
+    Core::App::AccountManager()->RequestLoginRestart();
+    ASSERT_TRUE(RunUntilState(Login));
+    Frames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter A", "exit A", "enter A"}));
+}
+
+TEST_F(LoginAndGameplayStateTest, StartingALoginFlowThatStillRunsCompletesItFirstAndReportsIt) {
+    ASSERT_TRUE(RunUntilState(Login));
+    auto account = Core::App::AccountManager();
+    events->clear();
+    account->StartLoginFlow();
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AccountManager StartLoginFlow but it's not stopped"));
+    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_step login_step=start screen completed",
+                                                 "fire login_step login_step=login started"}));
+    EXPECT_TRUE(account->IsLoginFlowRunning());
+    // Completed not silently: the flow went on to the gameplay.
+    EXPECT_TRUE(RunUntilState(Gameplay));
 }
 
 }  // namespace
