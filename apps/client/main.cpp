@@ -1,7 +1,9 @@
-// The headless client: the start scene with the application root, driven in real time at the target frame
-// rate until --seconds have passed or SIGINT/SIGTERM asks the application to quit. The engine log goes to
-// stdout. --host names the game server's address, --ca-file the certificates its TLS links trust (instead
-// of the system's), --data the folder of the persistent data.
+// The headless client: the start scene with the application root, which runs the application flow from the
+// start-up to the login, driven in real time at the target frame rate until --seconds have passed or
+// SIGINT/SIGTERM asks the application to quit. The engine log goes to stdout. --host names the game
+// server's address (instead of the account module configuration's), --ca-file the certificates its TLS
+// links trust (instead of the system's), --data the folder of the persistent data, --build-number the
+// build's number (a test build asks the server for a host override; --production is -1, no query).
 
 #include <atomic>
 #include <cctype>
@@ -18,6 +20,10 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/AppFlow/AppFlow.h"
+#include "Core/AppFlow/StartScene.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/RuntimeInitialization/RuntimeInitialization.h"
 #include "Engine/Application.h"
 #include "Engine/Component.h"
@@ -26,10 +32,9 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
-#include "Meta/AccountManager/NetworkDataProvider.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Analytics/Services/FirebaseService/LoggingFirebaseBackend.h"
-#include "UI/uGUIManager/UICanvasReferences.h"
 
 namespace {
 
@@ -69,18 +74,27 @@ protected:
     }
 };
 
+// The configuration the start scene's App is given.
+std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig>& StartConfig() {
+    static std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig> config;
+    return config;
+}
+
 void BuildStartScene(Engine::Scene& /*scene*/) {
-    auto* appObject = Engine::GameObject::Create("App");
-    auto* app = appObject->AddComponent<Core::App>();
-    UI::uGUIManager::UICanvasReferences::BuildCanvas(appObject->GetTransform());
-    // The application flow is not part of this build yet: the app makes its services, the bus and
-    // the screen manager only.
-    app->SetAutorun(false);
+    Core::AppFlow::BuildStartScene(StartConfig());
     Engine::GameObject::Create("QuitOnSignal")->AddComponent<QuitOnSignal>();
 }
 
 void PrintUsage() {
-    std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]\n";
+    std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]"
+                 " [--build-number N | --production]\n";
+}
+
+std::optional<int> ParseBuildNumber(const char* text) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < -1 || value > 1000000000) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::optional<double> ParseSeconds(const char* text) {
@@ -115,6 +129,7 @@ int main(int argc, char** argv) {
     std::string host;
     std::string caFile;
     std::string dataPath;
+    std::optional<int> buildNumber;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--seconds" && i + 1 < argc) {
@@ -141,6 +156,14 @@ int main(int argc, char** argv) {
                 PrintUsage();
                 return 2;
             }
+        } else if (arg == "--build-number" && i + 1 < argc) {
+            buildNumber = ParseBuildNumber(argv[++i]);
+            if (!buildNumber) {
+                PrintUsage();
+                return 2;
+            }
+        } else if (arg == "--production") {
+            buildNumber = Core::Data::BuildData::ProductionBuildNumber;
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             return 0;
@@ -162,12 +185,29 @@ int main(int argc, char** argv) {
     Engine::Debug::SetDefaultSinkEnabled(false);
     auto sink = std::make_shared<StdoutLogSink>();
     Engine::Debug::AddSink(sink);
-    // The server's address for the game-server interface; its HTTPS and socket links go there.
-    std::shared_ptr<Meta::AccountManager::NetworkDataProvider> serverHost;
-    if (!host.empty()) {
-        serverHost = std::make_shared<Meta::AccountManager::NetworkDataProvider>(std::vector<std::string>{host});
-        Engine::Debug::Log("Client game server " + serverHost->HostUrl());
+    try {
+        StartConfig() = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
+    } catch (const std::exception& e) {
+        std::cerr << "client: cannot read the configuration: " << e.what() << "\n";
+        Engine::Debug::RemoveSink(sink);
+        return 1;
     }
+    if (buildNumber) {
+        auto buildData = StartConfig()->GetBuildData();
+        buildData.buildNumber = *buildNumber;
+        StartConfig()->SetBuildData(buildData);
+    }
+    Engine::Application::SetBuildNumber(StartConfig()->BuildNumber());
+    auto account = StartConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
+    if (!account) {
+        std::cerr << "client: the configuration has no account module\n";
+        Engine::Debug::RemoveSink(sink);
+        return 1;
+    }
+    if (!host.empty()) account->currentConfig = Meta::NetworkManager::NetworkConfig{host, {}};
+    Engine::Debug::Log("Client game server " + account->currentConfig.Ip + " build " +
+                       std::to_string(StartConfig()->BuildNumber()));
+    Core::AppFlow::AppFlow::Register();
     {
         Engine::Runtime runtime;
         RuntimeInitialization::Initialize_SubsystemRegistration();
@@ -178,6 +218,7 @@ int main(int argc, char** argv) {
         if (!Engine::Application::IsQuitting()) Engine::Application::Quit();
         runtime.Step(0.0f);
     }
+    StartConfig().reset();
     Engine::Debug::RemoveSink(sink);
     return 0;
 }

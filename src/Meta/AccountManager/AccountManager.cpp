@@ -3,9 +3,37 @@
 #include <stdexcept>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Debug.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/LoginCompletedMessage.h"
+#include "Services/Analytics/IAnalyticManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager {
+
+namespace {
+
+using Services::Analytics::AnaliticParameterId;
+using Services::Analytics::AnalyticEventId;
+
+// The analytics service once the app has made it; events before that go nowhere.
+std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
+    if (Core::App::Instance() == nullptr || Core::App::Instance()->Services() == nullptr) return nullptr;
+    try {
+        return Core::App::AnalyticManager();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+void FireLoginStep(Services::Analytics::IAnalyticManager& analytics, const char* step) {
+    analytics.FireEvent(AnalyticEventId::LoginStep, {{AnaliticParameterId::LoginStep, std::string(step)}});
+}
+
+}  // namespace
 
 void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     _isInternetErrorShown = true;
@@ -21,6 +49,51 @@ void AccountManager::HideNetworkErrorPopup() {
     _isInternetErrorShown = false;
     if (auto ui = Core::App::UIManager()) ui->ViewHide<NetworkErrorPopupView>(ConnectionErrorPopupId);
     OnInternetErrorShown.Invoke(false);
+}
+
+}  // namespace Meta::AccountManager
+
+namespace Meta::AccountManager {
+
+Tasks::Task<bool> AccountManager::CheckAppMinVersionAsync(Tasks::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    co_return true;
+}
+
+void AccountManager::StartLoginFlow() {
+    if (_isLoginFlowRunning) {
+        Engine::Debug::LogError("AccountManager StartLoginFlow but it's not stopped");
+        CompleteLoginFlow(false);
+    }
+    if (auto analytics = Analytics()) {
+        analytics->FireEvent("login_started", {});
+        FireLoginStep(*analytics, "login started");
+    }
+    _isPinForgotten = false;
+    _isIncorrectWallet = false;
+    ClearTempData(true);
+    _isLoginFlowRunning = true;
+
+    std::shared_ptr<AccountModuleConfig> config;
+    if (auto global = Core::App::GlobalConfig()) config = global->GetConfigOfType<AccountModuleConfig>();
+    if (!config || !config->loginFlowDefinition) {
+        Engine::Debug::Log("AccountManager StartLoginFlow: no login flow definition, waiting for the login");
+        return;
+    }
+    _loginFlow = std::make_shared<Core::Flow::BaseFlow>(*config->loginFlowDefinition, Core::App::AppCancelationToken());
+    _loginFlow->Run();
+}
+
+void AccountManager::CompleteLoginFlow(bool silent) {
+    if (!_isLoginFlowRunning) return;
+    _isLoginFlowRunning = false;
+    if (auto bus = Core::App::MessageBus()) bus->SendMessage(LoginCompletedMessage{});
+    if (auto analytics = Analytics()) {
+        analytics->FireEvent("login_completed", {});
+        FireLoginStep(*analytics, "start screen completed");
+    }
+    if (auto flow = std::move(_loginFlow)) flow->Stop();
+    if (!silent) OnLoginCompleted.Invoke();
 }
 
 }  // namespace Meta::AccountManager

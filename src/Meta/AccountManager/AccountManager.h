@@ -10,6 +10,9 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Core::Flow {
+class BaseFlow;
+}
 namespace Network::Ethereum {
 class EthereumAccount;
 }
@@ -50,8 +53,29 @@ public:
     // When shown: clears the flag, hides "ConnectionErrorPopup" and raises OnInternetErrorShown(false).
     virtual void HideNetworkErrorPopup();
     // Whether the installed version is still allowed by the server's minimum version (false: the update
-    // popup is up). Ends early, with OperationCanceledException, when token is cancelled.
-    virtual Tasks::Task<bool> CheckAppMinVersionAsync(Tasks::CancellationToken token) = 0;
+    // popup is up). Ends early, with OperationCanceledException, when token is cancelled. The account
+    // subsystem's version check overrides this; until then every version is allowed.
+    virtual Tasks::Task<bool> CheckAppMinVersionAsync(Tasks::CancellationToken token);
+
+    // ---- the login flow (main thread) ----
+    // Raised by a CompleteLoginFlow that is not silent.
+    Engine::Event<> OnLoginCompleted;
+    // Raised by RequestLoginRestart.
+    Engine::Event<> OnLoginRestartRequested;
+    // Between StartLoginFlow and CompleteLoginFlow.
+    bool IsLoginFlowRunning() const { return _isLoginFlowRunning; }
+    // A login flow that still runs is reported ("AccountManager StartLoginFlow but it's not stopped") and
+    // completed first (not silently). Then fires "login_started" and "login_step" = "login started",
+    // forgets the login flags and the temporary sign-in data, and runs the account module configuration's
+    // login flow with the app-lifetime token; without a flow definition the login waits for
+    // CompleteLoginFlow.
+    virtual void StartLoginFlow();
+    // Nothing without a running login flow. Otherwise sends LoginCompletedMessage on the bus, fires
+    // "login_completed" and "login_step" = "start screen completed", stops and drops the flow and, unless
+    // silent, raises OnLoginCompleted.
+    virtual void CompleteLoginFlow(bool silent);
+    // Raises OnLoginRestartRequested.
+    void RequestLoginRestart() { OnLoginRestartRequested.Invoke(); }
 
     // ---- what the session uses ----
     // The unlocked wallet account; nullptr until unlocked.
@@ -83,6 +107,8 @@ private:
     bool _isIncorrectWallet = false;
     std::shared_ptr<const Network::Ethereum::EthereumAccount> _currentAccount;
     std::string _guestAccountPin = "9426";
+    bool _isLoginFlowRunning = false;
+    std::shared_ptr<Core::Flow::BaseFlow> _loginFlow;
 };
 
 }  // namespace Meta::AccountManager

@@ -1,9 +1,11 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "Core/UserPrefs/UserPrefs.h"
+#include "Engine/Debug.h"
 
 namespace Meta::AccountManager {
 
@@ -31,7 +33,38 @@ Stored& Tokens() {
     return stored;
 }
 
+bool& InitializedFlag() {
+    static bool initialized = false;
+    return initialized;
+}
+
+AccountPrefsManager::PlayerProgressRefresher& Refresher() {
+    static AccountPrefsManager::PlayerProgressRefresher refresher;
+    return refresher;
+}
+
 }  // namespace
+
+void AccountPrefsManager::Initialize() {
+    InitializedFlag() = true;
+    Engine::Debug::Log("AccountPrefsManager Initialize");
+}
+
+bool AccountPrefsManager::IsInitialized() {
+    return InitializedFlag();
+}
+
+Tasks::Task<void> AccountPrefsManager::RefreshPlayerProgressDtoAsync() {
+    // A copy: the refresher may be replaced while the refresh runs.
+    auto refresher = Refresher();
+    if (!refresher) throw std::logic_error("AccountPrefsManager RefreshPlayerProgressDtoAsync: no player progress source");
+    auto refresh = refresher();
+    co_await std::move(refresh);
+}
+
+void AccountPrefsManager::SetPlayerProgressRefresher(PlayerProgressRefresher refresher) {
+    Refresher() = std::move(refresher);
+}
 
 std::string AccountPrefsManager::PreferredLanguage() {
     return Core::UserPrefs::UserPrefString(PreferredLanguageKey, std::string()).Value();

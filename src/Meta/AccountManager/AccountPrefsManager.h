@@ -3,12 +3,14 @@
 // The saved account data of the account subsystem, as far as the app core reads it. Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Meta/AccountManager/LoginMethod.h"
 #include "Services/Wallets/WalletService.h"
+#include "Tasks/Task.h"
 
 namespace GameShared::User::Data {
 struct PlayerProgressDto;
@@ -18,6 +20,19 @@ namespace Meta::AccountManager {
 
 class AccountPrefsManager {
 public:
+    using PlayerProgressRefresher = std::function<Tasks::Task<void>()>;
+
+    // Loads the saved account data (the start-up calls it before it sets the language).
+    // Until the account subsystem keeps a saved record this only marks the data loaded: the preferred
+    // language is read from the store when asked.
+    static void Initialize();
+    static bool IsInitialized();
+
+    // Fetches the player's progress from the game server and refreshes the player model, through the
+    // refresher the account subsystem installs; std::logic_error when none is installed.
+    static Tasks::Task<void> RefreshPlayerProgressDtoAsync();
+    static void SetPlayerProgressRefresher(PlayerProgressRefresher refresher);
+
     // The player's chosen interface language, kept under "preferredLanguage" (the empty text when none);
     // setting it writes and saves at once.
     static std::string PreferredLanguage();

@@ -128,6 +128,7 @@ Tasks::Task<bool> GameNetworkManager::UpdateTokensAsync() { return _session->Upd
 Tasks::Task<AccountManager::HostOverrideResult> GameNetworkManager::GetHostOverrideAsync() {
     return _webRequestHandler->GetHostOverrideAsync();
 }
+void GameNetworkManager::ClearSharedConfigCash() { _webRequestHandler->ClearSharedConfigCash(); }
 Tasks::Task<void> GameNetworkManager::CloseSocketAsync(bool dispose) { return _webSocketHandler->CloseSocketAsync(dispose); }
 Tasks::Task<void> GameNetworkManager::OpenSocketAsync() { return _webSocketHandler->OpenSocketAsync(); }
 void GameNetworkManager::DisconnectSocket() { _webSocketHandler->Disconnect(); }

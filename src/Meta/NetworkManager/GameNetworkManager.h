@@ -13,6 +13,7 @@
 
 #include "Engine/Event.h"
 #include "Meta/AccountManager/Results/HostOverrideResult.h"
+#include "Meta/NetworkManager/NetworkConfig.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/NetworkSession.h"
 #include "Meta/NetworkManager/RpcCallPath.h"
@@ -88,12 +89,6 @@ class EquipmentHandler;
 template <class TOwner>
 class LeaderboardsHandler;
 
-// One server environment: its main host and its proxies (addresses with or without "https://").
-struct NetworkConfig {
-    std::string Ip;
-    std::vector<std::string> ProxyIps;
-};
-
 class GameNetworkManager final : public NetworkManager, public RpcCallPath<GameNetworkManager> {
 public:
     struct Dependencies {
@@ -133,7 +128,8 @@ public:
     Tasks::Task<bool> TryAutoAuthorizeAsync();
     Tasks::Task<bool> TryAuthorizeWithPinAsync(std::string pin);
     Tasks::Task<bool> UpdateTokensAsync();
-    Tasks::Task<AccountManager::HostOverrideResult> GetHostOverrideAsync();
+    Tasks::Task<AccountManager::HostOverrideResult> GetHostOverrideAsync() override;
+    void ClearSharedConfigCash() override;
     void OverrideHost(const std::string& newHost) override;
     Tasks::Task<void> CloseSocketAsync(bool dispose);
     Tasks::Task<void> OpenSocketAsync();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/IDisposable.h"
+#include "Meta/AccountManager/Results/HostOverrideResult.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Meta/NetworkManager/ServerTime.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
@@ -61,6 +62,11 @@ public:
                                           std::string message) = 0;
     // Makes newHost (an address with or without "https://") the selected host of the provider.
     virtual void OverrideHost(const std::string& newHost) = 0;
+    // The server redirect of this build: successful with or without an override when the server answered,
+    // unsuccessful when it did not. Does not throw for server failures.
+    virtual Tasks::Task<AccountManager::HostOverrideResult> GetHostOverrideAsync() = 0;
+    // Forgets the cached configuration root, so that the next request downloads it from the (new) host.
+    virtual void ClearSharedConfigCash() = 0;
     // Asks the server for its clock.
     virtual Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() = 0;
 

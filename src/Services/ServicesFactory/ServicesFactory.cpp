@@ -6,10 +6,12 @@
 
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Meta/Authentication/AuthenticationManager.h"
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/Analytics/Services/FirebaseService/FirebaseAnalyticService.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
 #include "Services/Logger/LogManager.h"
+#include "Services/Wallets/WalletManager.h"
 
 namespace Meta {
 
@@ -54,6 +56,8 @@ void ServicesFactory::RestoreDefaultRows() {
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
     SetConstructed<Services::Logger::ILogManager, Services::Logger::LogManager>();
+    SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
+    SetInitializedSync<Meta::Authentication::IAuthenticationManager, Meta::Authentication::AuthenticationManager>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

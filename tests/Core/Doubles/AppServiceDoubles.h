@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -137,14 +138,30 @@ public:
 
     Tasks::Task<void> WaitForInternetReach() override { return Tasks::CompletedTask(); }
     void CancelAwaitedOperations() override {}
-    Tasks::Task<void> SelectFastestHost(bool) override { return Tasks::CompletedTask(); }
+    // Logged as "fastest host".
+    Tasks::Task<void> SelectFastestHost(bool) override {
+        _events->push_back("fastest host");
+        return Tasks::CompletedTask();
+    }
     Tasks::Task<void> TryAuthorizeAsync() override { return Tasks::CompletedTask(); }
+    // Logged as "host override query"; answers the queued results in turn, then unsuccessful ones.
+    Tasks::Task<Meta::AccountManager::HostOverrideResult> GetHostOverrideAsync() override {
+        _events->push_back("host override query");
+        if (hostOverrides.empty()) co_return Meta::AccountManager::HostOverrideResult(false, std::nullopt);
+        auto result = hostOverrides.front();
+        hostOverrides.pop_front();
+        co_return result;
+    }
+    std::deque<Meta::AccountManager::HostOverrideResult> hostOverrides;
+    // Logged as "clear config cache".
+    void ClearSharedConfigCash() override { _events->push_back("clear config cache"); }
     Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService, std::shared_ptr<const Network::Ethereum::EthereumAccount>,
                                   std::string) override {
         throw std::logic_error("NetworkManagerDouble does not sign");
     }
-    void OverrideHost(const std::string&) override {}
+    // Logged as "override host <host>".
+    void OverrideHost(const std::string& host) override { _events->push_back("override host " + host); }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
         throw std::logic_error("NetworkManagerDouble has no server clock");
     }

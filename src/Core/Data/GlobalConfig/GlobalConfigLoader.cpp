@@ -9,6 +9,7 @@
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
 
 namespace Core::Data::GlobalConfig {
@@ -31,6 +32,7 @@ std::shared_ptr<ModuleConfig> ReadGameplayModuleConfig(const JsonNode& node) {
 std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
     static std::unordered_map<std::string, GlobalConfigLoader::Reader> readers{
         {"GameplayModuleConfig", ReadGameplayModuleConfig},
+        {"AccountModuleConfig", Meta::AccountManager::AccountModuleConfig::Read},
     };
     return readers;
 }

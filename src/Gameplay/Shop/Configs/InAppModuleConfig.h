@@ -21,6 +21,9 @@ public:
     // The first subscription of that VIP category, or nullptr. Valid until the configs change.
     const SubscriptionConfig* GetSubscriptionConfig(GameShared::User::Data::VipCategory vipCategory) const;
 
+    // Editor data: refresh the NFT card after a purchase refund.
+    bool refreshNftCardOnPurchases = false;
+
 private:
     std::vector<SubscriptionConfig> _subscriptionConfigs;
 };

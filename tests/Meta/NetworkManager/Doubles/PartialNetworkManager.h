@@ -27,6 +27,10 @@ public:
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
         co_return GameShared::User::Rpc::GetServerTimeResponse{};
     }
+    Tasks::Task<Meta::AccountManager::HostOverrideResult> GetHostOverrideAsync() override {
+        throw std::logic_error("this double asks for no host override");
+    }
+    void ClearSharedConfigCash() override {}
     Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
     void Dispose() override {}
 

@@ -1,0 +1,220 @@
+#include "Core/AppFlow/AppInitState.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/App.h"
+#include "Core/AppFlow/AppFlow.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Graphics/GraphicsManager.h"
+#include "Core/MessageSystem/MessageBus.h"
+#include "Core/Pools/ObjectsPool.h"
+#include "Core/Settings/SettingsManager.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/Notifications/NotificationsController.h"
+#include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/Intro/IntroHandler.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Localization/ILocalizationService.h"
+#include "Tasks/Waits.h"
+#include "UI/uGUIManager/UIManager.h"
+#include "Utils/Extensions/NetworkExtensions.h"
+
+namespace Core::AppFlow {
+
+namespace {
+
+using Services::Analytics::AnaliticParameterId;
+using Services::Analytics::AnalyticEventId;
+
+AppInitState::Makers& TheMakers() {
+    static AppInitState::Makers makers;
+    return makers;
+}
+
+std::shared_ptr<Meta::AccountManager::AccountModuleConfig> AccountConfig() {
+    auto global = App::GlobalConfig();
+    auto config = global ? global->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>() : nullptr;
+    if (!config) throw std::logic_error("AppInitState: there is no AccountModuleConfig in the global configuration");
+    return config;
+}
+
+// The game-server interface over the account module configuration's environments, the current one first.
+std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
+    const auto config = AccountConfig();
+    Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+    dependencies.networkConfigs.push_back(config->currentConfig);
+    for (const auto& other : config->networkConfigs)
+        if (other.Ip != config->currentConfig.Ip) dependencies.networkConfigs.push_back(other);
+    dependencies.currentNetworkConfig = 0;
+    // The session needs an account service before the login makes one.
+    dependencies.accountManager = App::AccountManager();
+    if (!dependencies.accountManager) {
+        dependencies.accountManager = std::make_shared<Meta::AccountManager::AccountManager>();
+        App::SetAccountManager(dependencies.accountManager);
+    }
+    dependencies.authenticationManager = App::AuthenticationManager();
+    dependencies.walletManager = App::WalletManager();
+    dependencies.analytics = App::AnalyticManager();
+    if (auto* app = App::Instance()) dependencies.appDestroy = &app->OnAppDestroy;
+    return std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+}
+
+void FireLoginStep(const char* step) {
+    App::AnalyticManager()->FireEvent(AnalyticEventId::LoginStep,
+                                      {{AnaliticParameterId::LoginStep, std::string(step)}});
+}
+
+}  // namespace
+
+void AppInitState::SetMakers(Makers makers) {
+    TheMakers() = std::move(makers);
+}
+
+Tasks::Task<void> AppInitState::OnEnter(Tasks::CancellationToken token) {
+    auto baseEnter = FlowState::OnEnter(token);
+    co_await std::move(baseEnter);
+    if (token.IsCancellationRequested()) co_return;
+    auto setup = SetupAsync(token);
+    co_await std::move(setup);
+}
+
+Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
+    // Held so that a teardown of the flow while a step waits does not free this state under it.
+    const auto self = shared_from_this();
+    try {
+        auto* audio = App::AudioManager();
+        if (!audio) throw std::logic_error("there is no AudioManager");
+        audio->Prepare();
+        App::SetMessageBus(std::make_shared<MessageSystem::MessageBus>());
+        Meta::AccountManager::IntroHandler::Instance()->Show();
+
+        const auto& makers = TheMakers();
+        App::SetAssetsManager(makers.assetsManager ? makers.assetsManager()
+                                                   : std::make_shared<Data::AssetsManager::AssetsManager>());
+        for (const std::string& id : AccountConfig()->assetsCreatedOnLoad)
+            App::AssetsManager()->CreateObject(id, App::RootTransform());
+        App::SetObjectsPool(std::make_shared<Pools::ObjectsPool>());
+        App::SetSettingsManager(std::make_shared<Settings::SettingsManager>());
+
+        auto audioInit = audio->InitializeAsync();
+        co_await std::move(audioInit);
+        if (token.IsCancellationRequested()) co_return;
+
+        auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>();
+        App::SetNotificationsController(notifications);
+        notifications->Initialize();
+
+        co_await Tasks::NextFrame();
+        if (token.IsCancellationRequested()) co_return;
+
+        App::SetGraphicsManager(std::make_shared<Graphics::GraphicsManager>(App::SettingsManager()));
+        App::SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
+        App::SetPreviewManager(std::make_shared<::Gameplay::Customization::PreviewManager>());
+        App::SetNetworkManager(makers.networkManager ? makers.networkManager() : MakeGameNetworkManager());
+
+        auto analyticsInit = App::AnalyticManager()->InitializeAsync(token);
+        co_await std::move(analyticsInit);
+        if (token.IsCancellationRequested()) co_return;
+
+        App::AnalyticManager()->FireEvent(AnalyticEventId::AppLaunch, {});
+        FireLoginStep("app launch");
+
+        auto fastestHost = App::NetworkManager()->SelectFastestHost(true);
+        co_await std::move(fastestHost);
+        if (token.IsCancellationRequested()) co_return;
+        FireLoginStep("fastest host");
+
+        auto hostOverride = TryOverrideHostAsync(token);
+        co_await std::move(hostOverride);
+        if (token.IsCancellationRequested()) co_return;
+        FireLoginStep("host override");
+
+        Meta::AccountManager::AccountPrefsManager::Initialize();
+        App::LocalizationService()->SetLanguage(Meta::AccountManager::AccountPrefsManager::PreferredLanguage());
+        RequestTransition(AppFlow::ToLoginTransitionKey);
+    } catch (const std::exception& e) {
+        // A wait ended by the state's own token ends the start-up quietly; any other failure is reported.
+        if (token.IsCancellationRequested() && dynamic_cast<const Tasks::OperationCanceledException*>(&e)) co_return;
+        Engine::Debug::LogError(std::string("AppInitState SetupAsync catch exception ") + e.what() + "\n" +
+                                Engine::StackTrace());
+    }
+}
+
+Tasks::Task<bool> AppInitState::TryOverrideHostAsync(Tasks::CancellationToken token) {
+    const auto self = shared_from_this();
+    auto global = App::GlobalConfig();
+    if (!global || global->GetBuildData().IsProduction()) {
+        Engine::Debug::Log("[OVERRIDING HOST] No need to override host. Ignore");
+        co_return false;
+    }
+
+    auto network = App::NetworkManager();
+    std::optional<Meta::AccountManager::HostOverrideResult> result;
+    auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(FirstHostOverrideRetryPause);
+    for (int query = 1; query <= MaxHostOverrideQueries; ++query) {
+        auto pending = network->GetHostOverrideAsync();
+        auto answer = co_await std::move(pending);
+        if (token.IsCancellationRequested()) co_return false;
+        if (answer.IsSuccessful) {
+            result = std::move(answer);
+            break;
+        }
+        if (query == MaxHostOverrideQueries) break;
+        Engine::Debug::LogWarning(Engine::Format("[OVERRIDING HOST] Host override query {0}/{1} failed, asking again in {2} ms",
+                                                 query, MaxHostOverrideQueries, pause.count()));
+        try {
+            auto wait = Tasks::Delay(pause, token);
+            co_await std::move(wait);
+        } catch (const Tasks::OperationCanceledException&) {
+            co_return false;
+        }
+        pause *= 2;
+    }
+    if (!result) {
+        Engine::Debug::LogWarning(Engine::Format(
+            "[OVERRIDING HOST] Host override query failed {0} times. Keep the default host", MaxHostOverrideQueries));
+        co_return false;
+    }
+    if (!result->HostOverride) {
+        Engine::Debug::Log("[OVERRIDING HOST] There is no hosts to override. Ignore");
+        co_return false;
+    }
+
+    const auto hostOverride = *result->HostOverride;
+    const std::string configuredHost = ::Utils::Extensions::ToHostUrl(::Utils::Extensions::ToCleanAddress(AccountConfig()->currentConfig.Ip));
+    if (hostOverride.Host != configuredHost) {
+        Engine::Debug::Log("It's not a production environment. Author: " + hostOverride.Author);
+        auto closed = std::make_shared<bool>(false);
+        auto viewModel = std::make_shared<Meta::AccountManager::HostOverridePopupViewModel>(
+            hostOverride, [closed] { *closed = true; });
+        App::UIManager()->ViewShow<Meta::AccountManager::HostOverridePopupView,
+                                   Meta::AccountManager::HostOverridePopupViewModel>(
+            Meta::AccountManager::HostOverridePopupViewModel::ViewId, viewModel);
+        try {
+            auto wait = Tasks::WaitUntil([closed] { return *closed; }, token);
+            co_await std::move(wait);
+        } catch (const Tasks::OperationCanceledException&) {
+            co_return false;
+        }
+        if (token.IsCancellationRequested()) co_return false;
+    }
+
+    network->ClearSharedConfigCash();
+    network->OverrideHost(hostOverride.Host);
+    auto fastestHost = network->SelectFastestHost(true);
+    co_await std::move(fastestHost);
+    co_return true;
+}
+
+}  // namespace Core::AppFlow

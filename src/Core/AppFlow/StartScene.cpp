@@ -1,0 +1,27 @@
+#include "Core/AppFlow/StartScene.h"
+
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Media/AudioManager.h"
+#include "Engine/GameObject.h"
+#include "Meta/AccountManager/Intro/IntroHandler.h"
+#include "UI/uGUIManager/UICanvasReferences.h"
+
+namespace Core::AppFlow {
+
+App* BuildStartScene(std::shared_ptr<Data::GlobalConfig::GlobalConfig> config) {
+    auto* appObject = Engine::GameObject::Create("App");
+    auto* app = appObject->AddComponent<App>();
+    app->SetGlobalConfig(std::move(config));
+    ::UI::uGUIManager::UICanvasReferences::BuildCanvas(appObject->GetTransform());
+    app->SetAudioManager(
+        Engine::GameObject::Create("AudioManager", appObject->GetTransform())->AddComponent<Media::AudioManager>());
+    auto* intro = Engine::GameObject::Create(Meta::AccountManager::IntroHandler::ObjectName);
+    intro->AddComponent<Meta::AccountManager::IntroHandler>();
+    intro->SetActive(false);
+    return app;
+}
+
+}  // namespace Core::AppFlow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Services/Wallets/IWalletManager.h"
+
+namespace Services::Wallets {
+
+// The link to an external crypto wallet; fifth of the six app services. The headless client has no
+// wallet-connection client: a wallet service can be chosen, but connecting leaves it disconnected (with
+// a warning) and nothing can be signed. Main thread.
+class WalletManager final : public IWalletManager {
+public:
+    WalletManager() = default;
+
+    // Switches to service; a different previous one is disconnected first.
+    Tasks::Task<void> Initialize(WalletService service) override;
+    // std::logic_error "WalletManager service not initialized" without a service.
+    void Connect() override;
+    bool IsConnected() const override { return _isConnected; }
+    // std::runtime_error while no wallet is connected.
+    Tasks::Task<std::string> Sign(std::string message) override;
+    std::optional<WalletService> Service() const { return _service; }
+
+    void Dispose() override;
+
+private:
+    void Disconnect();
+
+    std::optional<WalletService> _service;
+    bool _isConnected = false;
+};
+
+}  // namespace Services::Wallets

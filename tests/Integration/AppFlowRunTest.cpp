@@ -1,0 +1,177 @@
+// The application root with the real start-up (assets manager, game-server interface over HTTPS, wallet
+// and authentication services) against the loopback server double, run frame by frame into the login.
+// The analytics, localization, log and image services are doubles.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/App.h"
+#include "Core/AppFlow/AppFlow.h"
+#include "Core/AppFlow/AppInitState.h"
+#include "Core/AppFlow/StartScene.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Doubles/AppServiceDoubles.h"
+#include "Core/Doubles/EngineFixture.h"
+#include "Engine/Application.h"
+#include "Engine/Clock.h"
+#include "Engine/GameObject.h"
+#include "Engine/PlayerPrefs.h"
+#include "Meta/Authentication/AuthenticationManager.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/TlsSettings.h"
+#include "Services/Wallets/WalletManager.h"
+#include "Support/TempDir.h"
+#include "server/LoopbackServer.h"
+
+namespace IntegrationTests {
+namespace {
+
+constexpr const char* RedirectPath = "/Version/GetServerRedirect";
+constexpr const char* Login = "Core.AppFlow.LoginState";
+
+class AppFlowRunTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        server.Start();
+        Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
+        Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
+        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
+        rows = std::make_unique<CoreTests::AppServiceRows>(events);
+        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
+        Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
+                                                  Meta::Authentication::AuthenticationManager>();
+        Core::AppFlow::AppInitState::SetMakers({});
+        Core::AppFlow::AppFlow::Register();
+    }
+
+    void TearDown() override {
+        StopApp();
+        rows.reset();
+        Engine::PlayerPrefs::Close();
+        Engine::PlayerPrefs::SetFilePath("");
+        Meta::NetworkManager::TlsSettings::SetCaFile({});
+        Engine::Clock::UseSystemClock();
+        server.Stop();
+        EngineFixture::TearDown();
+    }
+
+    // Destroys the start scene's App (which tears its managers down) and forgets the app-wide state, the
+    // journal and the log lines, for the next run in the same test.
+    void StopApp() {
+        if (app) {
+            Engine::Object::Destroy(app->GetGameObject());
+            for (int i = 0; i < 5; ++i) Frame();
+            app = nullptr;
+        }
+        ResetAppState();
+        Core::AppFlow::AppFlow::Register();
+        events->clear();
+        log = std::make_unique<Engine::CapturingLogSink>();
+        server.SetRedirect(std::nullopt);
+        server.ClearHttpFaults();
+    }
+
+    int LogCount(const std::string& line) const {
+        const auto lines = log->Lines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+
+    // The start scene of the client with a test build number.
+    void StartApp(int buildNumber) {
+        Engine::Application::SetBuildNumber(buildNumber);
+        auto account = std::make_shared<Meta::AccountManager::AccountModuleConfig>();
+        account->currentConfig.Ip = server.Address();
+        auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+        config->SetModuleConfigs({account});
+        Core::Data::BuildData build;
+        build.buildNumber = buildNumber;
+        config->SetBuildData(build);
+
+        app = Core::AppFlow::BuildStartScene(config);
+    }
+
+    void Frame(double dt = 0.05) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Engine::Clock::AdvanceBy(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
+        runtime->Step(static_cast<float>(dt));
+    }
+
+    std::string CurrentState() const {
+        if (!app || !app->AppFlow() || !app->AppFlow()->CurrentState()) return "none";
+        return app->AppFlow()->CurrentState()->FullName();
+    }
+
+    bool RunUntilLogin(int limit = 1500) {
+        for (int i = 0; i < limit && CurrentState() != Login; ++i) Frame();
+        return CurrentState() == Login;
+    }
+
+    std::vector<std::string> LoginSteps() const {
+        std::vector<std::string> steps;
+        for (const auto& event : *events)
+            if (event.rfind("fire login_step", 0) == 0) steps.push_back(event.substr(std::string("fire login_step login_step=").size()));
+        return steps;
+    }
+
+    TestServer::LoopbackServer server;
+    TestSupport::TempDir dir;
+    CoreTests::EventLog events = CoreTests::MakeEventLog();
+    std::unique_ptr<CoreTests::AppServiceRows> rows;
+    Core::App* app = nullptr;
+};
+
+TEST_F(AppFlowRunTest, TheStartUpRunsAgainstTheServerIntoTheLogin) {
+    struct Case {
+        const char* name;
+        int buildNumber;
+        bool redirectToConfiguredHost;
+        bool failingQuery;
+        int redirectRequests;
+        int hostRaces;  // the start-up's and the one after an applied override
+        const char* logLine;
+    };
+    const std::vector<Case> cases{
+        {"test build without redirect", 3, false, false, 1, 1, "[OVERRIDING HOST] There is no hosts to override. Ignore"},
+        {"production build", Core::Data::BuildData::ProductionBuildNumber, false, false, 0, 1,
+         "[OVERRIDING HOST] No need to override host. Ignore"},
+        {"redirect to the configured host", 3, true, false, 1, 2, "FlowState Core.AppFlow.LoginState OnEnter"},
+        // Each query makes the handler's five attempts.
+        {"redirect query always failing", 3, false, true, 5 * Core::AppFlow::AppInitState::MaxHostOverrideQueries, 1,
+         "[OVERRIDING HOST] Host override query failed 4 times. Keep the default host"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopApp();
+        if (c.redirectToConfiguredHost) server.SetRedirect("https://" + server.Address(), "qa");
+        if (c.failingQuery) server.AddHttpFault({RedirectPath, "", 500});
+        const int redirectsBefore = server.HttpRequestCount(RedirectPath);
+        StartApp(c.buildNumber);
+
+        ASSERT_TRUE(RunUntilLogin());
+        EXPECT_EQ(server.HttpRequestCount(RedirectPath) - redirectsBefore, c.redirectRequests);
+        EXPECT_EQ(LogCount("WebRequestHandler SelectFastestHost"), c.hostRaces);
+        EXPECT_TRUE(log->Contains(c.logLine));
+        EXPECT_FALSE(log->Contains("It's not a production environment"));
+        EXPECT_FALSE(log->Contains("AppInitState SetupAsync catch exception"));
+        EXPECT_EQ(LoginSteps(),
+                  (std::vector<std::string>{"app launch", "fastest host", "host override", "login started"}));
+        for (const char* state : {"AppInitState", "LoginState"})
+            EXPECT_TRUE(log->Contains(std::string("FlowState Core.AppFlow.") + state + " OnEnter"));
+        EXPECT_NE(dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(Core::App::NetworkManager().get()), nullptr);
+        // It stays in the login, waiting for it, until asked to stop.
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_EQ(CurrentState(), Login);
+    }
+}
+
+}  // namespace
+}  // namespace IntegrationTests
