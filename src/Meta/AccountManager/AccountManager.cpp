@@ -66,7 +66,7 @@ void AccountManager::StartLoginFlow() {
         CompleteLoginFlow(false);
     }
     if (auto analytics = Analytics()) {
-        analytics->FireEvent("login_started", {});
+        analytics->FireEvent(Services::Analytics::AnalyticEventId::LoginStarted, {});
         FireLoginStep(*analytics, "login started");
     }
     _isPinForgotten = false;
@@ -89,7 +89,7 @@ void AccountManager::CompleteLoginFlow(bool silent) {
     _isLoginFlowRunning = false;
     if (auto bus = Core::App::MessageBus()) bus->SendMessage(LoginCompletedMessage{});
     if (auto analytics = Analytics()) {
-        analytics->FireEvent("login_completed", {});
+        analytics->FireEvent(Services::Analytics::AnalyticEventId::LoginCompleted, {});
         FireLoginStep(*analytics, "start screen completed");
     }
     if (auto flow = std::move(_loginFlow)) flow->Stop();

@@ -63,7 +63,7 @@ public:
 };
 
 // Journals its initialisation (with the managers that exist then) and the events it is given.
-class JournalingAnalytics final : public LoggingService<Services::Analytics::IAnalyticManager> {
+class JournalingAnalytics final : public LoggingService<AnalyticsTest::AnalyticManagerDoubleBase> {
 public:
     using LoggingService::LoggingService;
     Tasks::Task<void> InitializeAsync(Tasks::CancellationToken) override {
@@ -72,9 +72,9 @@ public:
     }
     void FireEvent(Services::Analytics::AnalyticEventId eventId,
                    const Services::Analytics::AnalyticParameters& parameters) override {
-        std::string line = std::string("fire ") + Services::Analytics::ToString(eventId);
+        std::string line = "fire " + Services::Analytics::GetEventName(eventId);
         for (const auto& [id, value] : parameters)
-            line += std::string(" ") + Services::Analytics::ToString(id) + "=" + std::get<std::string>(value);
+            line += " " + Services::Analytics::GetParameterName(id) + "=" + Services::Analytics::ValueText(value);
         _events->push_back(line);
     }
 };
