@@ -7,6 +7,7 @@
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Patterns/Factory/Generic/IFactory.h"
+#include "Meta/ImageManager/ImageManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -167,6 +168,14 @@ TEST_F(ServicesFactoryTest, TheSixAppServicesComeFromTheirRows) {
     EXPECT_NE(Create<Services::Wallets::IWalletManager>().Result(), nullptr);
     EXPECT_NE(Create<Meta::Authentication::IAuthenticationManager>().Result(), nullptr);
     EXPECT_EQ(events->size(), 6u);
+}
+
+TEST_F(ServicesFactoryTest, TheImageManagerRowMakesANewImageManagerEachTime) {
+    ServicesFactory::RestoreDefaultRows();
+    auto first = Create<Meta::ImageManager::IImageManager>().Result();
+    auto second = Create<Meta::ImageManager::IImageManager>().Result();
+    EXPECT_NE(std::dynamic_pointer_cast<Meta::ImageManager::ImageManager>(first), nullptr);
+    EXPECT_NE(first, second);
 }
 
 }  // namespace

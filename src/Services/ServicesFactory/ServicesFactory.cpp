@@ -6,6 +6,7 @@
 
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Meta/ImageManager/ImageManager.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
 
 namespace Meta {
@@ -42,6 +43,7 @@ void ServicesFactory::RestoreDefaultRows() {
     RowStorage().clear();
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
+    SetConstructed<ImageManager::IImageManager, ImageManager::ImageManager>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {
