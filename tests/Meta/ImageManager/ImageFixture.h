@@ -29,12 +29,6 @@
 
 namespace ImageTests {
 
-class AvatarListener final : public Core::MessageSystem::IMessageListener<Meta::Messages::AvatarRefreshedMessage> {
-public:
-    void OnMessage(const Meta::Messages::AvatarRefreshedMessage&) override { ++count; }
-    int count = 0;
-};
-
 inline std::shared_ptr<Engine::Texture2D> Solid(int width, int height, Engine::Color32 color) {
     auto texture = std::make_shared<Engine::Texture2D>(width, height);
     texture->SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(width) * height, color));

@@ -1,5 +1,6 @@
 #pragma once
-// A photo screen that renders a plain square after a few frames and records what it was asked.
+// A photo screen that renders a plain square after a few frames and records what it was asked, and a
+// counter of avatar refresh messages.
 
 #include <algorithm>
 #include <cstdint>
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/MessageSystem/IMessageListener.h"
 #include "Engine/GameObject.h"
 #include "Engine/Texture.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
+#include "Meta/Messages/AvatarRefreshedMessage.h"
 #include "Tasks/Waits.h"
 
 namespace ImageTests {
@@ -45,6 +48,12 @@ public:
         co_return photo;
     }
     std::shared_ptr<PhotoStudio> studio;
+};
+
+class AvatarListener final : public Core::MessageSystem::IMessageListener<Meta::Messages::AvatarRefreshedMessage> {
+public:
+    void OnMessage(const Meta::Messages::AvatarRefreshedMessage&) override { ++count; }
+    int count = 0;
 };
 
 }  // namespace ImageTests
