@@ -7,6 +7,7 @@
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Patterns/Factory/Generic/IFactory.h"
+#include "Meta/ImageManager/ImageManager.h"
 #include "Services/Analytics/AnalyticDoubles.h"
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/Logger/LogManager.h"
@@ -193,6 +194,14 @@ TEST_F(ServicesFactoryTest, TheLogRowMakesALogManagerThatCapturesAtOnce) {
     Engine::Debug::LogWarning("logged after creation");
     EXPECT_NE(product->Log().find("Warning: logged after creation"), std::string::npos);
     product->Dispose();
+}
+
+TEST_F(ServicesFactoryTest, TheImageManagerRowMakesANewImageManagerEachTime) {
+    ServicesFactory::RestoreDefaultRows();
+    auto first = Create<Meta::ImageManager::IImageManager>().Result();
+    auto second = Create<Meta::ImageManager::IImageManager>().Result();
+    EXPECT_NE(std::dynamic_pointer_cast<Meta::ImageManager::ImageManager>(first), nullptr);
+    EXPECT_NE(first, second);
 }
 
 }  // namespace

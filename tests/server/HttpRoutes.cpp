@@ -11,13 +11,6 @@
 #include "server/WalletSignature.h"
 
 namespace TestServer {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string QueryValue(const std::string& target, const std::string& name) {
     const auto question = target.find('?');
@@ -47,6 +40,21 @@ std::string CookieValue(const std::string& header, const std::string& name) {
     return {};
 }
 
+HttpReply Status(int status, std::string body) {
+    HttpReply reply;
+    reply.Status = status;
+    reply.Body = std::move(body);
+    return reply;
+}
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 std::string RandomHex(std::size_t bytes) {
     std::vector<unsigned char> data(bytes);
     RAND_bytes(data.data(), static_cast<int>(data.size()));
@@ -57,13 +65,6 @@ std::string RandomHex(std::size_t bytes) {
         out += digits[b & 15];
     }
     return out;
-}
-
-HttpReply Status(int status, std::string body = {}) {
-    HttpReply reply;
-    reply.Status = status;
-    reply.Body = std::move(body);
-    return reply;
 }
 
 // A successful sign-in or refresh: both tokens as cookies, the signed-in address as the body.
@@ -167,6 +168,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
     } else if (path.rfind("/version/", 0) == 0 && request.Method == "GET") {
         const auto version = MinVersions.find(path.substr(9));
         reply = version == MinVersions.end() ? Status(404) : Status(200, version->second);
+    } else if (auto image = RouteImage(request, path)) {
+        reply = std::move(*image);
     } else {
         reply = Status(404);
     }

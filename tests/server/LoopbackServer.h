@@ -85,6 +85,12 @@ struct LogUpload {
     std::string Text;
 };
 
+// One image the double's upload routes stored.
+struct ImageUpload {
+    std::string Route;  // "upload" or "uploadavatar"
+    std::string Hash;
+};
+
 struct Tokens {
     std::string Access;
     std::string Refresh;
@@ -132,6 +138,14 @@ public:
     std::vector<HttpRequestInfo> HttpRequests() const;
     int HttpRequestCount(const std::string& path) const;  // path without query
     std::vector<LogUpload> LogUploads() const;            // stored logs, in arrival order (LogRoutes.cpp)
+
+    // ---- images (ImageRoutes.cpp): "GET /file/png/<hash>" serves a stored PNG; "POST /image/upload" and
+    // "/image/uploadavatar" store one after checking the access cookie, the Base64url body, its SHA-1 hash
+    // and the signature made with the signing secret (none set: every upload is refused with 403).
+    void SetImageSigningSecret(std::string secret);
+    void PutImage(std::string hash, Bytes png);
+    std::optional<Bytes> StoredImage(const std::string& hash) const;
+    std::vector<ImageUpload> ImageUploads() const;  // accepted uploads, in order
 
     // ---- socket
     // Replaces an earlier handler. Handlers run on the server's I/O thread: keep them quick and ask for

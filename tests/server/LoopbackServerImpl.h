@@ -41,6 +41,13 @@ struct HttpReply {
     std::chrono::milliseconds Delay{0};
 };
 
+// The value of a query parameter of a request target, and of a cookie of a Cookie header (HttpRoutes.cpp);
+// empty when absent.
+std::string QueryValue(const std::string& target, const std::string& name);
+std::string CookieValue(const std::string& header, const std::string& name);
+// A reply with that status and body.
+HttpReply Status(int status, std::string body = {});
+
 // The body of an answer frame in the scripted form (plain, one LZ4 block, or LZ4 chunks).
 Bytes EncodeBody(const Bytes& plain, BodyForm form, std::size_t chunkSize);
 // The whole answer frame for `callNumber` with `body` (the first or the second body of the answer).
@@ -73,6 +80,9 @@ struct LoopbackServer::Impl {
     std::string RedirectAuthor;
     std::vector<HttpFault> Faults;
     std::vector<HttpRequestInfo> HttpLog;
+    std::string ImageSigningSecret;
+    std::map<std::string, Bytes> Images;
+    std::vector<ImageUpload> ImageUploadLog;
     // socket
     std::map<std::string, CallHandler> Handlers;
     bool AnswerPings = true;
@@ -93,6 +103,8 @@ struct LoopbackServer::Impl {
     Tokens IssueTokensLocked();
     HttpReply Route(HttpRequestInfo& request);  // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
+    // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.
+    std::optional<HttpReply> RouteImage(const HttpRequestInfo& request, const std::string& path);
     void Accept();
     // SocketSession.cpp: one received game-socket frame.
     void HandleFrame(const std::shared_ptr<SocketSession>& session, Bytes frame);

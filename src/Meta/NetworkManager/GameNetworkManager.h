@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Event.h"
@@ -20,6 +21,8 @@
 #include "Meta/NetworkManager/WebRequestResult.h"
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/GameShared/Nft/Data/TransferStatus.h"
+#include "Network/GameShared/Nft/Rpc/StartNftTransferResponse.h"
 #include "Network/GameShared/User/Data/Language.h"
 // Records of the calls of the facade.
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
@@ -155,6 +158,19 @@ public:
     // ---- account, progress and economy (PlayerProgressHandler) ----
 
     // ---- character customization, photo capture and image upload (CharacterCustomizationHandler) ----
+    // The pictures go through App::ImageManager(); the look and level come from the player model.
+    Tasks::Task<void> SetNftCardAsync();
+    Tasks::Task<void> SetAvatarAsync();
+    Tasks::Task<void> SetClanAndGenderAsync();
+    Tasks::Task<void> SetCustomizationAsync();
+    Tasks::Task<void> BuyCustomizationAsync(std::string customizationId, bool isRecustomization);
+    Tasks::Task<void> SetSectAsync();
+    // Empty when the server refuses.
+    Tasks::Task<std::optional<GameShared::Nft::Rpc::StartNftTransferResponse>> StartNftClaimAsync();
+    Tasks::Task<GameShared::Nft::Data::TransferStatus> CheckTransferStatusAsync();
+    // (accepted, the name sent); any server error is a refusal.
+    Tasks::Task<std::pair<bool, std::string>> VerifyCharacterNameAsync(std::string characterName);
+    Tasks::Task<bool> SetCharacterNameAsync(std::string characterName);
 
     // ---- locations (LocationHandler) ----
 

@@ -7,6 +7,7 @@
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
 #include "Meta/Authentication/AuthenticationManager.h"
+#include "Meta/ImageManager/ImageManager.h"
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/Analytics/Services/FirebaseService/FirebaseAnalyticService.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
@@ -56,6 +57,7 @@ void ServicesFactory::RestoreDefaultRows() {
     SetInitializeStarted<Services::Localization::ILocalizationService,
                          Services::Localization::L2LocalizationService>();
     SetConstructed<Services::Logger::ILogManager, Services::Logger::LogManager>();
+    SetConstructed<ImageManager::IImageManager, ImageManager::ImageManager>();
     SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
     SetInitializedSync<Meta::Authentication::IAuthenticationManager, Meta::Authentication::AuthenticationManager>();
 }

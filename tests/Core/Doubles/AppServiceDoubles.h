@@ -95,8 +95,29 @@ public:
     void ShowSendFeedback(bool, std::optional<std::uint8_t>, std::function<void()>) override {}
     void OpenAdminPanel() override {}
 };
+// Only its disposal is used: every image operation fails.
 class ImageManagerDouble final : public LoggingService<Meta::ImageManager::IImageManager> {
+public:
     using LoggingService::LoggingService;
+    Tasks::Task<Meta::NetworkManager::WebRequestResult> UploadImageAsync(std::vector<std::uint8_t>, std::string) override {
+        throw std::logic_error("ImageManagerDouble does not upload");
+    }
+    bool HasImage(const std::string&) const override { return false; }
+    void RemoveImage(const std::string&) override {}
+    void SaveImage(const std::string&, const Engine::Texture2D&) override {
+        throw std::logic_error("ImageManagerDouble does not save");
+    }
+    Tasks::Task<std::shared_ptr<Engine::Sprite>> RequestImageAsync(std::string) override {
+        throw std::logic_error("ImageManagerDouble does not fetch");
+    }
+    void RequestImage(std::string, ImageCallback, Tasks::CancellationToken) override {
+        throw std::logic_error("ImageManagerDouble does not fetch");
+    }
+    Tasks::Task<std::shared_ptr<Engine::Texture2D>> CapturePhoto(
+        std::string, int, bool, std::shared_ptr<Gameplay::Player::ICustomizationInfo>) override {
+        throw std::logic_error("ImageManagerDouble does not capture");
+    }
+    void RemovePlayerAvatar(bool) override {}
 };
 class WalletManagerDouble final : public LoggingService<Services::Wallets::IWalletManager> {
 public:
