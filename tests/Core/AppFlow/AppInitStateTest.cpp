@@ -39,7 +39,7 @@ TEST_F(AppInitStateTest, MakesTheManagersInOrderAndReachesTheLoginWithTheStoredL
                   "fire login_step login_step=fastest host",
                   "host override query",
                   "fire login_step login_step=host override",
-                  "fire login_step login_step=login started",
+                  "fire login_started", "fire login_step login_step=login started",
               }));
     EXPECT_EQ(assets->created, (std::vector<std::string>{"Splash", "Music"}));
     EXPECT_TRUE(introHandler->IsShown());
@@ -67,7 +67,7 @@ TEST_F(AppInitStateTest, AnOverrideOfTheConfiguredHostIsAppliedWithoutThePopup) 
               (std::vector<std::string>{"host override query", "clear config cache",
                                         "override host https://game.example:443", "fastest host",
                                         "fire login_step login_step=host override",
-                                        "fire login_step login_step=login started"}));
+                                        "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_FALSE(log->Contains("It's not a production environment"));
     EXPECT_EQ(Core::App::UIManager()->GetUiElement<HostOverridePopupView>(HostOverridePopupViewModel::ViewId, false),
               nullptr);
@@ -95,7 +95,7 @@ TEST_F(AppInitStateTest, AnotherHostIsAppliedOnlyAfterThePlayerClosesThePopup) {
     EXPECT_EQ(From("clear config cache"),
               (std::vector<std::string>{"clear config cache", "override host https://qa.example", "fastest host",
                                         "fire login_step login_step=host override",
-                                        "fire login_step login_step=login started"}));
+                                        "fire login_started", "fire login_step login_step=login started"}));
 }
 
 TEST_F(AppInitStateTest, TheOverrideQueryIsRetriedABoundedNumberOfTimesWithGrowingPauses) {

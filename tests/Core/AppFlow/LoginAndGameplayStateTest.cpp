@@ -129,8 +129,8 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringTheLoginStartsANewLoginFlow
     EXPECT_EQ(CurrentState(), Login);
     EXPECT_EQ(Core::App::AccountManager(), account);
     EXPECT_TRUE(account->IsLoginFlowRunning());
-    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_step login_step=start screen completed",
-                                                 "fire login_step login_step=login started"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_completed", "fire login_step login_step=start screen completed",
+                                                 "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_FALSE(log->Contains("AccountManager StartLoginFlow but it's not stopped"));
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
 }
@@ -144,7 +144,7 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringGameplayDisposesTheGameplay
 
     firstAccount->RequestLoginRestart();
     ASSERT_TRUE(RunUntilState(Login));
-    EXPECT_EQ(*events, (std::vector<std::string>{"dispose gameplay service", "fire login_step login_step=login started"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{"dispose gameplay service", "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
     auto secondAccount = Core::App::AccountManager();
     EXPECT_NE(secondAccount, firstAccount);
@@ -231,8 +231,8 @@ TEST_F(LoginAndGameplayStateTest, StartingALoginFlowThatStillRunsCompletesItFirs
     events->clear();
     account->StartLoginFlow();
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AccountManager StartLoginFlow but it's not stopped"));
-    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_step login_step=start screen completed",
-                                                 "fire login_step login_step=login started"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_completed", "fire login_step login_step=start screen completed",
+                                                 "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_TRUE(account->IsLoginFlowRunning());
     // Completed not silently: the flow went on to the gameplay.
     EXPECT_TRUE(RunUntilState(Gameplay));
