@@ -6,6 +6,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Media/AudioManager.h"
 #include "Engine/GameObject.h"
+#include "Engine/UI/EventSystem.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "UI/uGUIManager/UICanvasReferences.h"
 
@@ -16,6 +17,8 @@ App* BuildStartScene(std::shared_ptr<Data::GlobalConfig::GlobalConfig> config) {
     auto* app = appObject->AddComponent<App>();
     app->SetGlobalConfig(std::move(config));
     ::UI::uGUIManager::UICanvasReferences::BuildCanvas(appObject->GetTransform());
+    // Routes the mouse and touches to the UI elements under them.
+    Engine::GameObject::Create("EventSystem", appObject->GetTransform())->AddComponent<Engine::EventSystem>();
     app->SetAudioManager(
         Engine::GameObject::Create("AudioManager", appObject->GetTransform())->AddComponent<Media::AudioManager>());
     auto* intro = Engine::GameObject::Create(Meta::AccountManager::IntroHandler::ObjectName);

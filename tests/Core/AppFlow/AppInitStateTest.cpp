@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/AppFlow/AppFlowFixture.h"
+#include "Engine/UI/EventSystem.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -158,6 +159,13 @@ TEST_F(AppInitStateTest, AFailingStartUpAssetStopsTheStartUpBeforeTheLaterManage
     EXPECT_EQ(ExistingManagers(), "[bus assets]");
     EXPECT_EQ(Count("fire app_launch"), 0);
     EXPECT_TRUE(introHandler->IsShown());
+}
+
+TEST_F(AppInitStateTest, TheStartSceneHasTheEventSystemThatRoutesPointerInput) {
+    Frames(1);
+    const auto* events = Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->GetTransform()->Parent(), app->GetTransform());
 }
 
 TEST_F(AppInitStateTest, DestroyingTheAppDuringTheStartUpEndsItQuietly) {
