@@ -1,7 +1,6 @@
 // A server call through the whole facade against the loopback server: session, socket link, call path.
 
-#include "Integration/ClientFixture.h"
-#include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Integration/ConnectedFacadeFixture.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "server/ScriptedAnswers.h"
 
@@ -10,34 +9,7 @@ namespace {
 
 using GameShared::User::Rpc::GetServerTimeResponse;
 
-class FacadeCallTest : public ClientFixture {
-protected:
-    void SetUp() override {
-        ClientFixture::SetUp();
-        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-        dependencies.networkConfigs = {{server.Address(), {}}};
-        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
-        dependencies.analytics = std::make_shared<NoAnalytics>();
-        facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
-    }
-    void TearDown() override {
-        if (facade) {
-            auto close = facade->CloseSocketAsync(true);
-            FramesUntil([&] { return close.IsCompleted(); }, 50);
-            facade->Dispose();
-            facade.reset();
-        }
-        ClientFixture::TearDown();
-    }
-    void ConnectFacade() {
-        auto connect = facade->TryConnect();
-        ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
-        ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
-        ASSERT_TRUE(facade->IsReady());
-    }
-
-    std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
-};
+using FacadeCallTest = ConnectedFacadeFixture;
 
 TEST_F(FacadeCallTest, ACallThroughTheFacadeComesBackTyped) {
     const GetServerTimeResponse sent{Wire::DateTime(Wire::TimeSpan(638000000000000000))};

@@ -17,6 +17,9 @@
 #include "Meta/NetworkManager/WebRequestResult.h"
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/GameShared/Mail/Data/MailCategory.h"
+#include "Network/GameShared/Mail/Data/MailMessageDto.h"
+#include "Network/GameShared/Mail/Data/TextWithParameters.h"
 #include "Network/GameShared/User/Data/Language.h"
 
 namespace Engine::Net {
@@ -140,6 +143,14 @@ public:
     // ---- locations (LocationHandler) ----
 
     // ---- mail (MailHandler) ----
+    // The mail after lastKnownMailId (0: from the start), as the server answered it (a nil list stays nil).
+    Tasks::Task<Wire::List<GameShared::Mail::Data::MailMessageDto>> GetMailMessagesAsync(std::int64_t lastKnownMailId);
+    Tasks::Task<void> DeleteMailAsync(std::int64_t mailId);
+    Tasks::Task<void> SetMailReadAsync(std::int64_t mailId);
+    Tasks::Task<void> TakeMailRewardAsync(std::int64_t mailId);
+    Tasks::Task<void> SendLocalMailAsync(GameShared::Mail::Data::MailCategory category,
+                                         GameShared::Mail::Data::TextWithParameters title,
+                                         GameShared::Mail::Data::TextWithParameters body);
 
     // ---- online rooms, PvP and chat (OnlineRoomsHandler, ChatHandler) ----
 

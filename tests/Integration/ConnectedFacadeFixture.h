@@ -1,0 +1,46 @@
+#pragma once
+// The real network manager against the loopback server, connected and authorised; closed after each test.
+
+#include <memory>
+#include <utility>
+
+#include "Integration/ClientFixture.h"
+#include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "server/ScriptedAnswers.h"
+
+namespace IntegrationTests {
+
+class ConnectedFacadeFixture : public ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+        dependencies.networkConfigs = {{server.Address(), {}}};
+        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
+        dependencies.analytics = std::make_shared<NoAnalytics>();
+        facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+    }
+    void TearDown() override {
+        if (facade) {
+            auto close = facade->CloseSocketAsync(true);
+            FramesUntil([&] { return close.IsCompleted(); }, 50);
+            facade->Dispose();
+            facade.reset();
+        }
+        ClientFixture::TearDown();
+    }
+    void ConnectFacade() {
+        auto connect = facade->TryConnect();
+        ASSERT_TRUE(FramesUntil([&] { return connect.IsCompleted(); }));
+        ASSERT_EQ(connect.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
+        ASSERT_TRUE(facade->IsReady());
+    }
+    template <class TTask>
+    bool Finish(TTask& task) {
+        return FramesUntil([&] { return task.IsCompleted(); });
+    }
+
+    std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
+};
+
+}  // namespace IntegrationTests
