@@ -5,6 +5,8 @@
 // GameNetworkManagerRpc.h where calls are sent (it brings the wire codec).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +19,16 @@
 #include "Meta/NetworkManager/WebRequestResult.h"
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/GameShared/Config/SharedVector3.h"
+#include "Network/GameShared/Config/SkillId.h"
+#include "Network/GameShared/Location/Data/ClientVariable.h"
+#include "Network/GameShared/Location/Data/LocationProgressDto.h"
+#include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
 #include "Network/GameShared/Mail/Data/MailCategory.h"
 #include "Network/GameShared/Mail/Data/MailMessageDto.h"
 #include "Network/GameShared/Mail/Data/TextWithParameters.h"
+#include "Network/GameShared/User/Data/AdWatchedData.h"
+#include "Network/GameShared/User/Data/DamageProtection.h"
 #include "Network/GameShared/User/Data/Language.h"
 
 namespace Engine::Net {
@@ -141,6 +150,45 @@ public:
     // ---- character customization, photo capture and image upload (CharacterCustomizationHandler) ----
 
     // ---- locations (LocationHandler) ----
+    Tasks::Task<void> SetDamageProtectionAsync(std::string locationId, GameShared::User::Data::DamageType damageType);
+    Tasks::Task<void> RemoveProtectionFromLocationAsync(std::string locationId);
+    Tasks::Task<GameShared::Location::Data::LocationProgressDto> GetLocationProgressAsync(std::string locationId);
+    Tasks::Task<void> BiteLocationVictimAsync(std::string locationId, std::string victimId);
+    // adWatchedData absent goes out as nil.
+    Tasks::Task<void> KillLocationEnemyAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
+                                             std::uint32_t aidKitsUsed,
+                                             std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
+                                              std::uint32_t aidKitsUsed);
+    Tasks::Task<void> TakeLocationItemAsync(std::string locationId, std::string itemId);
+    Tasks::Task<void> UseActionPointAsync(std::string locationId, std::string actionPointId);
+    Tasks::Task<void> UseInteractiveObjectAsync(std::string locationId, std::string interactiveObjectId);
+    Tasks::Task<void> DestroyActorAsync(std::string locationId, std::string actorId);
+    Tasks::Task<void> UseSkillOnLocationAsync(std::string locationId, GameShared::Config::SkillId skillId,
+                                              std::string actorId);
+    // Writes no information lines.
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId, GameShared::Config::SharedVector3 position);
+    Tasks::Task<void> RestartLocationAsync(std::string locationId);
+    Tasks::Task<void> CheatSkipLocationAsync(std::string locationId);
+    Tasks::Task<void> SkipLocationAsync(std::string locationId);
+    // The whole answer; a successful one first sets the server clock from its ServerTimeNow.
+    Tasks::Task<GameShared::Location::Rpc::GetScenarioLocationsResponse> GetScenarioLocationsAsync();
+    Tasks::Task<void> ScenarioPassAsync();
+    Tasks::Task<void> BuyScenarioFullInfoAsync(std::string locationId);
+    Tasks::Task<void> TakeScenarioLocationRewardAsync(std::string locationId);
+    Tasks::Task<void> TakeScenarioLocationAdRewardAsync(std::string scenarioId,
+                                                        GameShared::User::Data::AdWatchedData adWatchedData);
+    Tasks::Task<void> FailEventLocationAsync(std::string locationId);
+    Tasks::Task<void> UseRivuruvSenseAsync();
+    // spendBlood absent goes out as nil.
+    Tasks::Task<void> SetLocationDialogAsync(std::string locationId, std::string dialogId,
+                                             std::optional<std::uint32_t> spendBlood,
+                                             Wire::List<GameShared::Location::Data::ClientVariable> variables,
+                                             Wire::List<GameShared::Location::Data::ClientVariable> globalVariables);
+    // Writes no information lines.
+    Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId, GameShared::Config::SharedVector3 position);
+    Tasks::Task<GameShared::Location::Data::CheckpointDto> UseLocationCheckpointAsync(std::string locationId);
+    Tasks::Task<void> TakeLocationQuestRewardAsync(std::string locationId, std::string questId);
 
     // ---- mail (MailHandler) ----
     // The mail after lastKnownMailId (0: from the start), as the server answered it (a nil list stays nil).

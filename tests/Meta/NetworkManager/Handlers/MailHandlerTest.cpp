@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
 #include "Meta/NetworkManager/Handlers/MailHandler.h"
-#include "Meta/NetworkManager/Handlers/RequestWireText.h"
+#include "Meta/NetworkManager/Handlers/HandlerCallFixture.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/RpcCommands/RpcCommands.h"
 
@@ -18,46 +17,25 @@ using Handler = Meta::NetworkManager::MailHandler<FakeRpcCalls>;
 using GameShared::Mail::Data::MailCategory;
 using GameShared::Mail::Data::TextWithParameters;
 
-class MailHandlerTest : public CallPathFixture {
+class MailHandlerTest : public HandlerCallFixture {
 protected:
     Handler handler{calls};
 };
 
-struct MailCall {
-    std::string name;
-    std::function<Tasks::Task<void>(Handler&)> call;
-    std::string wireName;
-    std::function<std::string(const FakeRpcCalls&)> sentRequest;
-    std::string expectedRequest;
-};
-
 TEST_F(MailHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
-    const std::vector<MailCall> cases = {
-        {"get from the start", [](Handler& h) -> Tasks::Task<void> { co_await h.GetMessagesAsync(0); },
-         "GetMailCommand", [](const FakeRpcCalls& c) { return WireText(c.RequestAt<Commands::GetMailCommand::Request>(0)); },
-         "[0]"},
-        {"get after a mail", [](Handler& h) -> Tasks::Task<void> { co_await h.GetMessagesAsync(9000000000LL); },
-         "GetMailCommand", [](const FakeRpcCalls& c) { return WireText(c.RequestAt<Commands::GetMailCommand::Request>(0)); },
-         "[9000000000]"},
-        {"delete", [](Handler& h) { return h.DeleteMailAsync(17); }, "DeleteMailCommand",
-         [](const FakeRpcCalls& c) { return WireText(c.RequestAt<Commands::DeleteMailCommand::Request>(0)); }, "[17]"},
-        {"read", [](Handler& h) { return h.SetMailReadAsync(-3); }, "SetMailReadCommand",
-         [](const FakeRpcCalls& c) { return WireText(c.RequestAt<Commands::SetMailReadCommand::Request>(0)); }, "[-3]"},
-        {"take reward", [](Handler& h) { return h.TakeMailRewardAsync(42); }, "TakeMailRewardCommand",
-         [](const FakeRpcCalls& c) { return WireText(c.RequestAt<Commands::TakeMailRewardCommand::Request>(0)); },
-         "[42]"},
+    const std::vector<HandlerCall<Handler>> cases = {
+        {"GetMailCommand", [](Handler& h) -> Tasks::Task<void> { co_await h.GetMessagesAsync(0); },
+         FirstRequest<Commands::GetMailCommand>, "[0]"},
+        {"GetMailCommand", [](Handler& h) -> Tasks::Task<void> { co_await h.GetMessagesAsync(9000000000LL); },
+         FirstRequest<Commands::GetMailCommand>, "[9000000000]"},
+        {"DeleteMailCommand", [](Handler& h) { return h.DeleteMailAsync(17); }, FirstRequest<Commands::DeleteMailCommand>,
+         "[17]"},
+        {"SetMailReadCommand", [](Handler& h) { return h.SetMailReadAsync(-3); },
+         FirstRequest<Commands::SetMailReadCommand>, "[-3]"},
+        {"TakeMailRewardCommand", [](Handler& h) { return h.TakeMailRewardAsync(42); },
+         FirstRequest<Commands::TakeMailRewardCommand>, "[42]"},
     };
-    for (const MailCall& c : cases) {
-        SCOPED_TRACE(c.name);
-        calls.Sent.clear();
-        auto task = c.call(handler);
-        RunUntilDone(task);
-        ASSERT_TRUE(task.IsCompleted());
-        EXPECT_FALSE(task.IsFaulted());
-        ASSERT_EQ(calls.Sent.size(), 1u);
-        EXPECT_EQ(calls.Sent[0].Name, c.wireName);
-        EXPECT_EQ(c.sentRequest(calls), c.expectedRequest);
-    }
+    CheckCalls(handler, cases);
 }
 
 TEST_F(MailHandlerTest, LocalMailGoesOutWithCategoryNumberAndTextsUnchanged) {
