@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -69,7 +68,8 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 }  // namespace
 
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
-    : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)) {
+    : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
+      _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)) {
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);
     _characterCustomizationHandler = std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
@@ -179,19 +179,18 @@ void GameNetworkManager::OverrideHost(const std::string& newHost) {
 GameShared::User::Data::Language GetLanguageKey(const std::string& language) {
     using GameShared::User::Data::Language;
     static constexpr std::array<std::pair<std::string_view, Language>, 15> names{{
-        {"english", Language::English},       {"spanish", Language::Spanish},
-        {"portuguese", Language::Portuguese}, {"italian", Language::Italian},
-        {"german", Language::German},         {"french", Language::French},
-        {"russian", Language::Russian},       {"ukrainian", Language::Ukrainian},
-        {"turkish", Language::Turkish},       {"korean", Language::Korean},
-        {"chinese", Language::ChineseSimplified}, {"japanese", Language::Japanese},
-        {"hindi", Language::Hindi},           {"polish", Language::Polish},
-        {"indonesian", Language::Indonesian},
+        {"English", Language::English},       {"Spanish", Language::Spanish},
+        {"Portuguese", Language::Portuguese}, {"Italian", Language::Italian},
+        {"German", Language::German},         {"French", Language::French},
+        {"Russian", Language::Russian},       {"Ukrainian", Language::Ukrainian},
+        {"Turkish", Language::Turkish},       {"Korean", Language::Korean},
+        {"Chinese", Language::ChineseSimplified}, {"Japanese", Language::Japanese},
+        {"Hindi", Language::Hindi},           {"Polish", Language::Polish},
+        {"Indonesian", Language::Indonesian},
     }};
-    std::string lower(language);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    // Exact names only: the localization service hands over its own spelling.
     for (const auto& [name, key] : names)
-        if (name == lower) return key;
+        if (name == language) return key;
     return Language::English;
 }
 

@@ -97,6 +97,7 @@ public:
         std::shared_ptr<Engine::Net::IWebRequestSender> webRequestSender;  // nullptr: HTTPS
         std::shared_ptr<::Services::Analytics::IAnalyticManager> analytics;
         Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
+        std::string thanksGooglePlay;            // the app's store page (account module configuration)
     };
 
     // Opens no connection. Needs a running Engine::Runtime (the socket link's dispatcher object).
@@ -212,6 +213,24 @@ public:
     // ---- alliances and blood sharing (UnionHandler, ShareBloodHandler) ----
 
     // ---- links and developer calls of the facade itself ----
+    // Developer and temporary calls: plain server calls, failures reach the caller.
+    Tasks::Task<void> SetCurrency(std::string currencyId, std::uint32_t amount);
+    Tasks::Task<void> Temp_SetHealth(std::uint32_t healthAmount);
+    Tasks::Task<void> Temp_SetMaxHealth(std::uint32_t maxHealthAmount);
+    Tasks::Task<void> CheatWatchAd(GameShared::User::Data::AdWatchedData adWatchedData);
+    // Addresses from the "urls" client configuration (and the app's store page given at construction),
+    // opened in the system browser. No server call. Without a global configuration the "urls" ones throw
+    // std::runtime_error; a malformed configured format throws the formatter's error.
+    void OpenBlockchainURL(const std::string& wallet);
+    // The character store's page, or its page of one NFT when nftID is not empty.
+    std::string GetNftURL(const std::string& nftID);
+    void OpenNftURL(const std::string& nftID);
+    // The earning-NFT store's page, or its page of one NFT when nftID is not empty.
+    std::string GetNftEarnURL(const std::string& nftID);
+    void OpenNftEarnURL(const std::string& nftID);
+    void OpenStoreURL();
+    void OpenSubscriptionsUrl();
+    void OpenBuyNftEarnURL();
 
     // The last step of every call: the socket link's call, unchanged (GameNetworkManagerRpc.h).
     template <class TRequest, class TResponse>
@@ -219,6 +238,7 @@ public:
 
 private:
     std::vector<NetworkConfig> _networkConfigs;
+    std::string _thanksGooglePlay;
     // One handler per feature, made in this order.
     std::unique_ptr<PlayerProgressHandler<GameNetworkManager>> _playerProgressHandler;
     std::unique_ptr<CharacterCustomizationHandler<GameNetworkManager>> _characterCustomizationHandler;
@@ -246,7 +266,7 @@ private:
     bool _disposed = false;
 };
 
-// The language code the server records for a language name (any letter case); English for any other.
+// The language code the server records for a language name (exact, case-sensitive); English for any other.
 GameShared::User::Data::Language GetLanguageKey(const std::string& language);
 
 }  // namespace Meta::NetworkManager
