@@ -10,6 +10,7 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/Handlers/ArcadeGameResultHandler.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationHandler.h"
 #include "Meta/NetworkManager/Handlers/ChatHandler.h"
@@ -69,7 +70,9 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
-      _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)) {
+      _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
+      _progressEnvironment(dependencies.progressEnvironment ? std::move(dependencies.progressEnvironment)
+                                                            : std::make_shared<AppPlayerProgressEnvironment>()) {
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);
     _characterCustomizationHandler = std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
@@ -225,7 +228,7 @@ Tasks::Task<void> GameNetworkManager::ResetPushTokenAsync() {
 }
 
 Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GameNetworkManager::GetServerTime() {
-    return Send<Commands::GetServerTimeCommand>({});
+    return _playerProgressHandler->GetServerTime();
 }
 
 }  // namespace Meta::NetworkManager

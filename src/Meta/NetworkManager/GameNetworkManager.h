@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Event.h"
+#include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Meta/AccountManager/Results/HostOverrideResult.h"
+#include "Meta/NetworkManager/Handlers/IPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/NetworkSession.h"
 #include "Meta/NetworkManager/RpcCallPath.h"
@@ -27,7 +30,14 @@
 #include "Network/GameShared/Mail/Data/MailCategory.h"
 #include "Network/GameShared/Mail/Data/MailMessageDto.h"
 #include "Network/GameShared/Mail/Data/TextWithParameters.h"
+#include "Network/GameShared/Nft/Data/TokenTransactionDto.h"
+#include "Network/GameShared/Nft/Data/ZylReward.h"
 #include "Network/GameShared/User/Data/AdWatchedData.h"
+#include "Network/GameShared/User/Data/OtherRivuruvDto.h"
+#include "Network/GameShared/User/Data/OtherShortRivuruvDto.h"
+#include "Network/GameShared/User/Data/SocialNetworkType.h"
+#include "Network/GameShared/User/Rpc/TakeDailyCheckInResponse.h"
+#include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
 #include "Network/GameShared/User/Data/DamageProtection.h"
 #include "Network/GameShared/User/Data/Language.h"
 
@@ -98,6 +108,7 @@ public:
         std::shared_ptr<::Services::Analytics::IAnalyticManager> analytics;
         Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
         std::string thanksGooglePlay;            // the app's store page (account module configuration)
+        std::shared_ptr<IPlayerProgressEnvironment> progressEnvironment;  // nullptr: the app's own
     };
 
     // Opens no connection. Needs a running Engine::Runtime (the socket link's dispatcher object).
@@ -147,6 +158,48 @@ public:
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override;
 
     // ---- account, progress and economy (PlayerProgressHandler) ----
+    // What the progress calls use of the app (given at construction, else the app's own).
+    IPlayerProgressEnvironment& ProgressEnvironment() { return *_progressEnvironment; }
+    Tasks::Task<bool> TryTransferProgressToNewAccountAsync(
+        ::Services::Wallets::WalletService signService,
+        std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount, std::string address);
+    Tasks::Task<std::pair<bool, std::string>> TryTransferProgressToFakeAccountAsync();
+    Tasks::Task<bool> SynchronizeWalletNftsAsync();
+    Tasks::Task<AccountManager::GetProgressResult> GetProgress();
+    // As GetProgress, and fires the login's analytics event.
+    Tasks::Task<AccountManager::GetProgressResult> GetProgressOnLogin();
+    Tasks::Task<GameShared::Vip::Rpc::CheckVipResponse> CheckVip();
+    Tasks::Task<std::string> ResolveInternalId();
+    Tasks::Task<Wire::List<Wire::Text>> GetAllAuthIds();
+    Tasks::Task<void> LinkAuthId(std::string idToken);
+    Tasks::Task<void> LinkDeviceId(std::string deviceId);
+    Tasks::Task<void> RemoveAuthId(std::string authId);
+    Tasks::Task<void> DeleteAccount();
+    Tasks::Task<void> TryApplyReferrer();
+    Tasks::Task<void> UpgradePowerLevel(std::uint32_t targetLevel);
+    Tasks::Task<GameShared::User::Data::OtherRivuruvDto> GetOtherRivuruvProgress(std::int64_t rivuruvId);
+    Tasks::Task<Wire::List<GameShared::User::Data::OtherShortRivuruvDto>> GetOtherRivuruvsShortProgress(
+        std::vector<std::int64_t> rivuruvIds);
+    Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal);
+    Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
+    Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType);
+    Tasks::Task<void> AssignReferrer(std::string referrer);
+    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward, std::optional<std::int64_t> mexcId,
+                                    std::optional<std::int64_t> gateId, std::optional<std::int32_t> repeatableIndex);
+    Tasks::Task<Wire::List<std::shared_ptr<GameShared::Nft::Data::TokenTransactionDto>>> GetZylTransactions();
+    Tasks::Task<double> GetZylRate();
+    Tasks::Task<void> SpendCurrency(std::string currencyId, std::uint32_t amount);
+    Tasks::Task<void> UseRecipe(std::string recipeId);
+    Tasks::Task<void> SaveOfferShow(std::string recipeId);
+    Tasks::Task<GameShared::User::Rpc::TakeDailyCheckInResponse> TakeDailyCheckInReward(
+        std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> TakeAdWatchedReward(std::string adWatchedRewardId,
+                                          std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> BuyItemWithPriceProgression(std::string itemId);
+    Tasks::Task<void> SetUserGameRatingAsync(std::int32_t rating);
+    Tasks::Task<void> SendUserReviewAsync(std::string message);
+    Tasks::Task<void> UpgradeLairFacility(std::string facilityId, std::int32_t targetLevel);
+    Tasks::Task<bool> TryRefreshLairReward();
 
     // ---- character customization, photo capture and image upload (CharacterCustomizationHandler) ----
 
@@ -239,6 +292,7 @@ public:
 private:
     std::vector<NetworkConfig> _networkConfigs;
     std::string _thanksGooglePlay;
+    std::shared_ptr<IPlayerProgressEnvironment> _progressEnvironment;
     // One handler per feature, made in this order.
     std::unique_ptr<PlayerProgressHandler<GameNetworkManager>> _playerProgressHandler;
     std::unique_ptr<CharacterCustomizationHandler<GameNetworkManager>> _characterCustomizationHandler;

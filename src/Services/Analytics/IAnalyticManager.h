@@ -13,14 +13,15 @@
 
 namespace Services::Analytics {
 
-enum class AnalyticEventId : std::int32_t { AppLaunch = 0, LoginStep = 1, CutsceneStart = 41, CutsceneEnd = 42 };
-enum class AnaliticParameterId : std::int32_t { LoginStep = 12, Fps = 20, CutsceneId = 40 };
+enum class AnalyticEventId : std::int32_t { AppLaunch = 0, LoginStep = 1, GetProgress = 6, CutsceneStart = 41, CutsceneEnd = 42 };
+enum class AnaliticParameterId : std::int32_t { LoginStep = 12, LoginMethod = 13, Fps = 20, CutsceneId = 40 };
 
 // Wire names of the events and parameters.
 inline const char* ToString(AnalyticEventId id) {
     switch (id) {
         case AnalyticEventId::AppLaunch: return "app_launch";
         case AnalyticEventId::LoginStep: return "login_step";
+        case AnalyticEventId::GetProgress: return "get_progress";
         case AnalyticEventId::CutsceneStart: return "cutscene_start";
         case AnalyticEventId::CutsceneEnd: return "cutscene_end";
     }
@@ -29,6 +30,7 @@ inline const char* ToString(AnalyticEventId id) {
 inline const char* ToString(AnaliticParameterId id) {
     switch (id) {
         case AnaliticParameterId::LoginStep: return "login_step";
+        case AnaliticParameterId::LoginMethod: return "login_method";
         case AnaliticParameterId::Fps: return "fps";
         case AnaliticParameterId::CutsceneId: return "cutscene_id";
     }
