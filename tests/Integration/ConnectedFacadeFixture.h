@@ -1,11 +1,13 @@
 #pragma once
 // The real network manager against the loopback server, connected and authorised; closed after each test.
+// The progress calls show and save through a recording environment.
 
 #include <memory>
 #include <utility>
 
 #include "Integration/ClientFixture.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Meta/NetworkManager/Handlers/RecordingProgressEnvironment.h"
 #include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
@@ -18,6 +20,7 @@ protected:
         dependencies.networkConfigs = {{server.Address(), {}}};
         dependencies.accountManager = std::make_shared<RecordingAccountManager>();
         dependencies.analytics = std::make_shared<NoAnalytics>();
+        dependencies.progressEnvironment = progressEnvironment;
         facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
     }
     void TearDown() override {
@@ -40,6 +43,8 @@ protected:
         return FramesUntil([&] { return task.IsCompleted(); });
     }
 
+    std::shared_ptr<NetworkTests::RecordingProgressEnvironment> progressEnvironment =
+        std::make_shared<NetworkTests::RecordingProgressEnvironment>();
     std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
 };
 
