@@ -1,10 +1,12 @@
-// The facade's developer and temporary calls against the loopback server: each reaches the server under
-// its own command name with the given values.
+// The facade's own calls against the loopback server: device settings, the push token by the notification
+// setting, and the developer and temporary calls, each under its own command name with the given values.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
+#include "Core/Settings/SettingsManager.h"
 #include "Integration/ConnectedFacadeFixture.h"
 #include "Network/RpcCommands/RpcCommands.h"
 
@@ -62,6 +64,44 @@ TEST_F(DeveloperCallTest, EachCallReachesTheServerWithItsValues) {
         EXPECT_EQ(calls[i].CommandName, cases[i].wireName);
         cases[i].check(calls[i]);
     }
+}
+
+TEST_F(DeveloperCallTest, DeviceSettingsCarryTheDeviceAndTheLanguageCode) {
+    server.OnCall("SetUserDeviceSettingsCommand",
+                  [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
+    ConnectFacade();
+    auto call = facade->SetUserDeviceSettingsAsync("Polish");
+    ASSERT_TRUE(Finish(call));
+    EXPECT_NO_THROW(call.Result());
+    const auto calls = server.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    const auto request = TestServer::RequestOf<Commands::SetUserDeviceSettingsCommand::Request>(calls[0]);
+    EXPECT_EQ(static_cast<int>(request.Device), 0);
+    EXPECT_EQ(static_cast<int>(request.Language), 13);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "NetworkManager Set user device settings device: Android language: Polish"));
+}
+
+TEST_F(DeveloperCallTest, WithGameNotificationsOffThePushTokenIsForgottenAndNeverSent) {
+    for (const char* name : {"SetFirebasePushTokenCommand", "ForgetFirebasePushTokenCommand"})
+        server.OnCall(name, [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
+    auto settings = std::make_shared<Core::Settings::SettingsManager>();
+    Core::App::SetSettingsManager(settings);
+    ConnectFacade();
+
+    settings->notificationsGame.value.SetValue(0.0f);
+    auto off = facade->UpdatePushTokenAsync("secret-token");
+    ASSERT_TRUE(Finish(off));
+    settings->notificationsGame.value.SetValue(1.0f);
+    auto on = facade->UpdatePushTokenAsync("secret-token");
+    ASSERT_TRUE(Finish(on));
+    Core::App::SetSettingsManager(nullptr);
+
+    const auto calls = server.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].CommandName, "ForgetFirebasePushTokenCommand");
+    EXPECT_EQ(calls[1].CommandName, "SetFirebasePushTokenCommand");
+    EXPECT_EQ(TestServer::RequestOf<Commands::SetFirebasePushTokenCommand::Request>(calls[1]).PushToken, "secret-token");
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
 }
 
 }  // namespace
