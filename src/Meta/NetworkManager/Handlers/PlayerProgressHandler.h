@@ -24,6 +24,7 @@
 #include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Meta/NetworkManager/Handlers/IPlayerProgressEnvironment.h"
 #include "Network/GameShared/ExceptionWithCode.h"
+#include "Network/RpcCommands/CommandOptions.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Task.h"
