@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Integration/ClientFixture.h"
-#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Meta/NetworkManager/Handlers/RecordingProgressEnvironment.h"
+#include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
 
@@ -21,6 +23,7 @@ protected:
         dependencies.networkConfigs = {{server.Address(), {}}};
         dependencies.accountManager = std::make_shared<RecordingAccountManager>();
         dependencies.analytics = std::make_shared<NoAnalytics>();
+        dependencies.progressEnvironment = progressEnvironment;
         facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
     }
     void TearDown() override {
@@ -39,6 +42,11 @@ protected:
         ASSERT_TRUE(facade->IsReady());
     }
 
+    // Steps frames until task ends; false when it does not within the frame budget.
+    template <class TTask>
+    bool Done(TTask& task) {
+        return FramesUntil([&] { return task.IsCompleted(); });
+    }
     // Steps frames until the call ends and gives its result (or rethrows its failure).
     template <class T>
     T Finish(Tasks::Task<T> call) {
@@ -57,6 +65,9 @@ protected:
         return lines;
     }
 
+    // The progress calls show and save through it.
+    std::shared_ptr<NetworkTests::RecordingProgressEnvironment> progressEnvironment =
+        std::make_shared<NetworkTests::RecordingProgressEnvironment>();
     std::unique_ptr<Meta::NetworkManager::GameNetworkManager> facade;
 };
 

@@ -12,6 +12,7 @@ namespace Meta::AccountManager {
 namespace {
 
 constexpr const char* PreferredLanguageKey = "preferredLanguage";
+constexpr const char* AccountReferrerKey = "accountReferrer";
 
 std::int64_t& CachedRivuruvId() {
     static std::int64_t id = 0;
@@ -72,6 +73,14 @@ std::string AccountPrefsManager::PreferredLanguage() {
 
 void AccountPrefsManager::SetPreferredLanguage(const std::string& language) {
     Core::UserPrefs::UserPrefString(PreferredLanguageKey, std::string()).SetValue(language);
+}
+
+std::string AccountPrefsManager::AccountReferrer() {
+    return Core::UserPrefs::UserPrefString(AccountReferrerKey, std::string()).Value();
+}
+
+void AccountPrefsManager::SetAccountReferrer(const std::string& referrer) {
+    Core::UserPrefs::UserPrefString(AccountReferrerKey, std::string()).SetValue(referrer);
 }
 
 std::int64_t AccountPrefsManager::RivuruvId() {

@@ -38,6 +38,11 @@ public:
     static std::string PreferredLanguage();
     static void SetPreferredLanguage(const std::string& language);
 
+    // The referrer's wallet from a referral link opened before login, kept under "accountReferrer" until the
+    // server has answered it (the empty text when none); setting it writes and saves at once.
+    static std::string AccountReferrer();
+    static void SetAccountReferrer(const std::string& referrer);
+
     // The character id of the cached player progress; 0 when none.
     static std::int64_t RivuruvId();
     // Set by the account core when it caches (or drops, with 0) the player's progress.

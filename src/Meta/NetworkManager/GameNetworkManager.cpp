@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
+#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/Handlers/ArcadeGameResultHandler.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationHandler.h"
 #include "Meta/NetworkManager/Handlers/ChatHandler.h"
@@ -69,7 +69,10 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 }  // namespace
 
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
-    : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)) {
+    : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
+      _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
+      _progressEnvironment(dependencies.progressEnvironment ? std::move(dependencies.progressEnvironment)
+                                                            : std::make_shared<AppPlayerProgressEnvironment>()) {
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);
     _characterCustomizationHandler = std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
@@ -180,19 +183,18 @@ void GameNetworkManager::OverrideHost(const std::string& newHost) {
 GameShared::User::Data::Language GetLanguageKey(const std::string& language) {
     using GameShared::User::Data::Language;
     static constexpr std::array<std::pair<std::string_view, Language>, 15> names{{
-        {"english", Language::English},       {"spanish", Language::Spanish},
-        {"portuguese", Language::Portuguese}, {"italian", Language::Italian},
-        {"german", Language::German},         {"french", Language::French},
-        {"russian", Language::Russian},       {"ukrainian", Language::Ukrainian},
-        {"turkish", Language::Turkish},       {"korean", Language::Korean},
-        {"chinese", Language::ChineseSimplified}, {"japanese", Language::Japanese},
-        {"hindi", Language::Hindi},           {"polish", Language::Polish},
-        {"indonesian", Language::Indonesian},
+        {"English", Language::English},       {"Spanish", Language::Spanish},
+        {"Portuguese", Language::Portuguese}, {"Italian", Language::Italian},
+        {"German", Language::German},         {"French", Language::French},
+        {"Russian", Language::Russian},       {"Ukrainian", Language::Ukrainian},
+        {"Turkish", Language::Turkish},       {"Korean", Language::Korean},
+        {"Chinese", Language::ChineseSimplified}, {"Japanese", Language::Japanese},
+        {"Hindi", Language::Hindi},           {"Polish", Language::Polish},
+        {"Indonesian", Language::Indonesian},
     }};
-    std::string lower(language);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    // Exact names only: the localization service hands over its own spelling.
     for (const auto& [name, key] : names)
-        if (name == lower) return key;
+        if (name == language) return key;
     return Language::English;
 }
 
@@ -227,7 +229,7 @@ Tasks::Task<void> GameNetworkManager::ResetPushTokenAsync() {
 }
 
 Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GameNetworkManager::GetServerTime() {
-    return Send<Commands::GetServerTimeCommand>({});
+    return _playerProgressHandler->GetServerTime();
 }
 
 }  // namespace Meta::NetworkManager

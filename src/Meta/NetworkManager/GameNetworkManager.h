@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "Engine/Event.h"
+#include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Meta/AccountManager/Results/HostOverrideResult.h"
+#include "Meta/NetworkManager/Handlers/IPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/NetworkConfig.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/NetworkSession.h"
@@ -21,8 +25,25 @@
 #include "Meta/NetworkManager/WebRequestResult.h"
 #include "Meta/NetworkManager/WebSocketCreateResult.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Network/GameShared/Config/SharedVector3.h"
+#include "Network/GameShared/Config/SkillId.h"
+#include "Network/GameShared/Location/Data/ClientVariable.h"
+#include "Network/GameShared/Location/Data/LocationProgressDto.h"
+#include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
+#include "Network/GameShared/Mail/Data/MailCategory.h"
+#include "Network/GameShared/Mail/Data/MailMessageDto.h"
+#include "Network/GameShared/Mail/Data/TextWithParameters.h"
+#include "Network/GameShared/Nft/Data/TokenTransactionDto.h"
 #include "Network/GameShared/Nft/Data/TransferStatus.h"
+#include "Network/GameShared/Nft/Data/ZylReward.h"
 #include "Network/GameShared/Nft/Rpc/StartNftTransferResponse.h"
+#include "Network/GameShared/User/Data/AdWatchedData.h"
+#include "Network/GameShared/User/Data/DamageProtection.h"
+#include "Network/GameShared/User/Data/OtherRivuruvDto.h"
+#include "Network/GameShared/User/Data/OtherShortRivuruvDto.h"
+#include "Network/GameShared/User/Data/SocialNetworkType.h"
+#include "Network/GameShared/User/Rpc/TakeDailyCheckInResponse.h"
+#include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
 #include "Network/GameShared/User/Data/Language.h"
 // Records of the calls of the facade.
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
@@ -106,6 +127,8 @@ public:
         std::shared_ptr<Engine::Net::IWebRequestSender> webRequestSender;  // nullptr: HTTPS
         std::shared_ptr<::Services::Analytics::IAnalyticManager> analytics;
         Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
+        std::string thanksGooglePlay;            // the app's store page (account module configuration)
+        std::shared_ptr<IPlayerProgressEnvironment> progressEnvironment;  // nullptr: the app's own
     };
 
     // Opens no connection. Needs a running Engine::Runtime (the socket link's dispatcher object).
@@ -156,6 +179,48 @@ public:
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override;
 
     // ---- account, progress and economy (PlayerProgressHandler) ----
+    // What the progress calls use of the app (given at construction, else the app's own).
+    IPlayerProgressEnvironment& ProgressEnvironment() { return *_progressEnvironment; }
+    Tasks::Task<bool> TryTransferProgressToNewAccountAsync(
+        ::Services::Wallets::WalletService signService,
+        std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount, std::string address);
+    Tasks::Task<std::pair<bool, std::string>> TryTransferProgressToFakeAccountAsync();
+    Tasks::Task<bool> SynchronizeWalletNftsAsync();
+    Tasks::Task<AccountManager::GetProgressResult> GetProgress();
+    // As GetProgress, and fires the login's analytics event.
+    Tasks::Task<AccountManager::GetProgressResult> GetProgressOnLogin();
+    Tasks::Task<GameShared::Vip::Rpc::CheckVipResponse> CheckVip();
+    Tasks::Task<std::string> ResolveInternalId();
+    Tasks::Task<Wire::List<Wire::Text>> GetAllAuthIds();
+    Tasks::Task<void> LinkAuthId(std::string idToken);
+    Tasks::Task<void> LinkDeviceId(std::string deviceId);
+    Tasks::Task<void> RemoveAuthId(std::string authId);
+    Tasks::Task<void> DeleteAccount();
+    Tasks::Task<void> TryApplyReferrer();
+    Tasks::Task<void> UpgradePowerLevel(std::uint32_t targetLevel);
+    Tasks::Task<GameShared::User::Data::OtherRivuruvDto> GetOtherRivuruvProgress(std::int64_t rivuruvId);
+    Tasks::Task<Wire::List<GameShared::User::Data::OtherShortRivuruvDto>> GetOtherRivuruvsShortProgress(
+        std::vector<std::int64_t> rivuruvIds);
+    Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal);
+    Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
+    Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType);
+    Tasks::Task<void> AssignReferrer(std::string referrer);
+    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward, std::optional<std::int64_t> mexcId,
+                                    std::optional<std::int64_t> gateId, std::optional<std::int32_t> repeatableIndex);
+    Tasks::Task<Wire::List<std::shared_ptr<GameShared::Nft::Data::TokenTransactionDto>>> GetZylTransactions();
+    Tasks::Task<double> GetZylRate();
+    Tasks::Task<void> SpendCurrency(std::string currencyId, std::uint32_t amount);
+    Tasks::Task<void> UseRecipe(std::string recipeId);
+    Tasks::Task<void> SaveOfferShow(std::string recipeId);
+    Tasks::Task<GameShared::User::Rpc::TakeDailyCheckInResponse> TakeDailyCheckInReward(
+        std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> TakeAdWatchedReward(std::string adWatchedRewardId,
+                                          std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> BuyItemWithPriceProgression(std::string itemId);
+    Tasks::Task<void> SetUserGameRatingAsync(std::int32_t rating);
+    Tasks::Task<void> SendUserReviewAsync(std::string message);
+    Tasks::Task<void> UpgradeLairFacility(std::string facilityId, std::int32_t targetLevel);
+    Tasks::Task<bool> TryRefreshLairReward();
 
     // ---- character customization, photo capture and image upload (CharacterCustomizationHandler) ----
     // The pictures go through App::ImageManager(); the look and level come from the player model.
@@ -173,8 +238,55 @@ public:
     Tasks::Task<bool> SetCharacterNameAsync(std::string characterName);
 
     // ---- locations (LocationHandler) ----
+    Tasks::Task<void> SetDamageProtectionAsync(std::string locationId, GameShared::User::Data::DamageType damageType);
+    Tasks::Task<void> RemoveProtectionFromLocationAsync(std::string locationId);
+    Tasks::Task<GameShared::Location::Data::LocationProgressDto> GetLocationProgressAsync(std::string locationId);
+    Tasks::Task<void> BiteLocationVictimAsync(std::string locationId, std::string victimId);
+    // adWatchedData absent goes out as nil.
+    Tasks::Task<void> KillLocationEnemyAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
+                                             std::uint32_t aidKitsUsed,
+                                             std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
+                                              std::uint32_t aidKitsUsed);
+    Tasks::Task<void> TakeLocationItemAsync(std::string locationId, std::string itemId);
+    Tasks::Task<void> UseActionPointAsync(std::string locationId, std::string actionPointId);
+    Tasks::Task<void> UseInteractiveObjectAsync(std::string locationId, std::string interactiveObjectId);
+    Tasks::Task<void> DestroyActorAsync(std::string locationId, std::string actorId);
+    Tasks::Task<void> UseSkillOnLocationAsync(std::string locationId, GameShared::Config::SkillId skillId,
+                                              std::string actorId);
+    // Writes no information lines.
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId, GameShared::Config::SharedVector3 position);
+    Tasks::Task<void> RestartLocationAsync(std::string locationId);
+    Tasks::Task<void> CheatSkipLocationAsync(std::string locationId);
+    Tasks::Task<void> SkipLocationAsync(std::string locationId);
+    // The whole answer; a successful one first sets the server clock from its ServerTimeNow.
+    Tasks::Task<GameShared::Location::Rpc::GetScenarioLocationsResponse> GetScenarioLocationsAsync();
+    Tasks::Task<void> ScenarioPassAsync();
+    Tasks::Task<void> BuyScenarioFullInfoAsync(std::string locationId);
+    Tasks::Task<void> TakeScenarioLocationRewardAsync(std::string locationId);
+    Tasks::Task<void> TakeScenarioLocationAdRewardAsync(std::string scenarioId,
+                                                        GameShared::User::Data::AdWatchedData adWatchedData);
+    Tasks::Task<void> FailEventLocationAsync(std::string locationId);
+    Tasks::Task<void> UseRivuruvSenseAsync();
+    // spendBlood absent goes out as nil.
+    Tasks::Task<void> SetLocationDialogAsync(std::string locationId, std::string dialogId,
+                                             std::optional<std::uint32_t> spendBlood,
+                                             Wire::List<GameShared::Location::Data::ClientVariable> variables,
+                                             Wire::List<GameShared::Location::Data::ClientVariable> globalVariables);
+    // Writes no information lines.
+    Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId, GameShared::Config::SharedVector3 position);
+    Tasks::Task<GameShared::Location::Data::CheckpointDto> UseLocationCheckpointAsync(std::string locationId);
+    Tasks::Task<void> TakeLocationQuestRewardAsync(std::string locationId, std::string questId);
 
     // ---- mail (MailHandler) ----
+    // The mail after lastKnownMailId (0: from the start), as the server answered it (a nil list stays nil).
+    Tasks::Task<Wire::List<GameShared::Mail::Data::MailMessageDto>> GetMailMessagesAsync(std::int64_t lastKnownMailId);
+    Tasks::Task<void> DeleteMailAsync(std::int64_t mailId);
+    Tasks::Task<void> SetMailReadAsync(std::int64_t mailId);
+    Tasks::Task<void> TakeMailRewardAsync(std::int64_t mailId);
+    Tasks::Task<void> SendLocalMailAsync(GameShared::Mail::Data::MailCategory category,
+                                         GameShared::Mail::Data::TextWithParameters title,
+                                         GameShared::Mail::Data::TextWithParameters body);
 
     // ---- online rooms, PvP and chat (OnlineRoomsHandler, ChatHandler) ----
     // Each returns its handler's call unchanged; a server refusal arrives as ExceptionWithCode.
@@ -255,6 +367,24 @@ public:
     Tasks::Task<bool> TryRefreshUnionGiveawayBalanceCommand();
 
     // ---- links and developer calls of the facade itself ----
+    // Developer and temporary calls: plain server calls, failures reach the caller.
+    Tasks::Task<void> SetCurrency(std::string currencyId, std::uint32_t amount);
+    Tasks::Task<void> Temp_SetHealth(std::uint32_t healthAmount);
+    Tasks::Task<void> Temp_SetMaxHealth(std::uint32_t maxHealthAmount);
+    Tasks::Task<void> CheatWatchAd(GameShared::User::Data::AdWatchedData adWatchedData);
+    // Addresses from the "urls" client configuration (and the app's store page given at construction),
+    // opened in the system browser. No server call. Without a global configuration the "urls" ones throw
+    // std::runtime_error; a malformed configured format throws the formatter's error.
+    void OpenBlockchainURL(const std::string& wallet);
+    // The character store's page, or its page of one NFT when nftID is not empty.
+    std::string GetNftURL(const std::string& nftID);
+    void OpenNftURL(const std::string& nftID);
+    // The earning-NFT store's page, or its page of one NFT when nftID is not empty.
+    std::string GetNftEarnURL(const std::string& nftID);
+    void OpenNftEarnURL(const std::string& nftID);
+    void OpenStoreURL();
+    void OpenSubscriptionsUrl();
+    void OpenBuyNftEarnURL();
 
     // The last step of every call: the socket link's call, unchanged (GameNetworkManagerRpc.h).
     template <class TRequest, class TResponse>
@@ -262,6 +392,8 @@ public:
 
 private:
     std::vector<NetworkConfig> _networkConfigs;
+    std::string _thanksGooglePlay;
+    std::shared_ptr<IPlayerProgressEnvironment> _progressEnvironment;
     // One handler per feature, made in this order.
     std::unique_ptr<PlayerProgressHandler<GameNetworkManager>> _playerProgressHandler;
     std::unique_ptr<CharacterCustomizationHandler<GameNetworkManager>> _characterCustomizationHandler;
@@ -289,7 +421,7 @@ private:
     bool _disposed = false;
 };
 
-// The language code the server records for a language name (any letter case); English for any other.
+// The language code the server records for a language name (exact, case-sensitive); English for any other.
 GameShared::User::Data::Language GetLanguageKey(const std::string& language);
 
 }  // namespace Meta::NetworkManager

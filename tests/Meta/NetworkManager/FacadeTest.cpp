@@ -102,11 +102,12 @@ TEST_F(FacadeTest, DisposeCancelsTheAwaitedOperationsOnce) {
     EXPECT_EQ(cancels, 1u);
 }
 
-TEST(LanguageKeyTest, NamesMapToTheServersCodesInAnyCaseAndUnknownNamesToEnglish) {
+TEST(LanguageKeyTest, ExactNamesMapToTheServersCodesAndOtherSpellingsToEnglish) {
     const std::vector<std::pair<std::string, Language>> cases = {
         {"English", Language::English}, {"eNGLISH", Language::English}, {"Klingon", Language::English},
         {"", Language::English},        {"Chinese", Language::ChineseSimplified},
-        {"Polish", Language::Polish},   {"russian", Language::Russian}, {"Indonesian", Language::Indonesian}};
+        {"Polish", Language::Polish},   {"Russian", Language::Russian}, {"russian", Language::English},
+        {"Indonesian", Language::Indonesian}};
     for (const auto& [name, key] : cases) EXPECT_EQ(Meta::NetworkManager::GetLanguageKey(name), key) << name;
 }
 

@@ -1,16 +1,400 @@
 #pragma once
-// Server calls of one feature, sent through its owner's call path (the network manager, or a test double
-// with the same Send/Execute). Main thread.
+// The player's account, progress and economy calls: loading (and on a first login creating) the progress,
+// moving a progress to another wallet, linked sign-in identities, referrals, token rewards, currencies,
+// recipes, offers, ads, lair, power and other players' progress. Sent through the owner's call path.
+//
+// The owner (the network manager, or a test double) gives Send<Command>(request) and Execute(command,
+// request, resendType, ignoreList) of the call path, ServerTime(), Sign(service, account, message),
+// IsReady(), CloseSocketAsync(dispose) and ProgressEnvironment() (an IPlayerProgressEnvironment&).
+// Main thread. Unless an operation says otherwise, a server error reaches the caller as
+// ExceptionWithCode and other failures are resent by the call path.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Meta/AccountManager/Results/GetProgressResult.h"
+#include "Meta/NetworkManager/Handlers/IPlayerProgressEnvironment.h"
+#include "Network/GameShared/ExceptionWithCode.h"
+#include "Network/RpcCommands/CommandOptions.h"
+#include "Network/RpcCommands/RpcCommands.h"
+#include "Services/Wallets/WalletService.h"
+#include "Tasks/Task.h"
+#include "Tasks/Waits.h"
+#include "Utils/AccountUtils.h"
+
+namespace Network::Ethereum {
+class EthereumAccount;
+}
 
 namespace Meta::NetworkManager {
 
+using AccountManager::GetProgressResult;
+
 template <class TOwner>
 class PlayerProgressHandler {
+    using Code = GameShared::RpcErrorCode;
+    template <class TCommand>
+    using Response = typename TCommand::Response;
+    template <class TCommand>
+    using Request = typename TCommand::Request;
+
 public:
-    explicit PlayerProgressHandler(TOwner& owner) : _owner(owner) {}
+    using ResendRPCType = Network::RpcCommands::ResendRPCType;
+
+    // The error codes each call writes no error line for (the one table of the command options).
+    static constexpr const auto& IgnoreCodesSynchronizeNfts = Network::RpcCommands::IgnoreCodes::SynchronizeNfts;
+    static constexpr const auto& IgnoreCodesCheckVip = Network::RpcCommands::IgnoreCodes::CheckVip;
+    static constexpr const auto& IgnoreCodesGetSelectedProgress = Network::RpcCommands::IgnoreCodes::GetSelectedProgress;
+    static constexpr const auto& IgnoreCodesTransfer = Network::RpcCommands::IgnoreCodes::Transfer;
+    static constexpr const auto& IgnoreCodesTakeReward = Network::RpcCommands::IgnoreCodes::TakeReward;
+    static constexpr const auto& IgnoreCodesLink = Network::RpcCommands::IgnoreCodes::Link;
+    static constexpr const auto& IgnoreCodesAds = Network::RpcCommands::IgnoreCodes::Ads;
+
+    explicit PlayerProgressHandler(TOwner& owner) : _networkManager(owner) {}
+
+    // ---- the progress ----
+
+    // The selected progress. An account without one gets its first progress (created, referrer applied,
+    // wallet NFTs synchronised, then read again). Each answer sets the server clock. With sendAnalitics
+    // the load fires GetProgress with "get" or "new". Other server errors are logged and rethrown.
+    Tasks::Task<GetProgressResult> GetProgress(bool sendAnalitics) {
+        std::optional<Response<Network::RpcCommands::GetSelectedProgressCommand>> found;
+        try {
+            found = co_await GetSelectedProgress();
+        } catch (const GameShared::ExceptionWithCode& error) {
+            if (error.Code != Code::ProgressNotFound) {
+                Engine::Debug::LogError(
+                    Engine::Format("GetSelectedProgressCommand ExceptionWithCode {0}", GameShared::ToString(error.Code)));
+                throw;
+            }
+        }
+        if (found) {
+            if (sendAnalitics) Environment().FireGetProgress("get");
+            co_await TryApplyReferrer();
+            co_return GetProgressResult{false, std::move(found->Progress), std::move(found->ZylRewardsReceivedOnWallet)};
+        }
+        co_await Send<Network::RpcCommands::CreateNewProgressCommand>({});
+        if (sendAnalitics) Environment().FireGetProgress("new");
+        co_await TryApplyReferrer();
+        co_await SynchronizeWalletNftsAsync();
+        auto selected = co_await GetSelectedProgress();
+        co_return GetProgressResult{true, std::move(selected.Progress), std::move(selected.ZylRewardsReceivedOnWallet)};
+    }
+
+    // Sends the referrer saved before login once: after the server's answer, accepted or refused, it is
+    // cleared; another failure leaves it for a later attempt.
+    Tasks::Task<void> TryApplyReferrer() {
+        const std::string referrer = Environment().AccountReferrer();
+        if (referrer.empty()) co_return;
+        Engine::Debug::Log("ApplyReferrer: " + referrer);
+        try {
+            co_await AssignReferrer(referrer);
+            Environment().ShowToast("popup/assign_referrer_notification", 2.0f);
+        } catch (const GameShared::ExceptionWithCode& error) {
+            Engine::Debug::LogError(std::string("TryApplyReferrer catch error: ") + error.what());
+        }
+        Environment().SetAccountReferrer("");
+    }
+
+    Tasks::Task<Response<Network::RpcCommands::GetServerTimeCommand>> GetServerTime() {
+        return Send<Network::RpcCommands::GetServerTimeCommand>({});
+    }
+
+    // The account's VIP state; a server error gives the empty state (logged unless the account has no
+    // progress).
+    Tasks::Task<Response<Network::RpcCommands::CheckVipCommand>> CheckVip() {
+        try {
+            co_return co_await Execute<Network::RpcCommands::CheckVipCommand>({}, IgnoreCodesCheckVip);
+        } catch (const GameShared::ExceptionWithCode& error) {
+            if (error.Code != Code::ProgressNotFound)
+                Engine::Debug::LogError(Engine::Format("CheckVip catch exception {0}", GameShared::ToString(error.Code)));
+        }
+        co_return Response<Network::RpcCommands::CheckVipCommand>{};
+    }
+
+    // True when the server synchronised the wallet's NFTs or the account has no progress yet; any other
+    // failure is logged and gives false.
+    Tasks::Task<bool> SynchronizeWalletNftsAsync() {
+        try {
+            co_await Execute<Network::RpcCommands::SynchronizeWalletNftsCommand>({}, IgnoreCodesSynchronizeNfts);
+            co_return true;
+        } catch (const GameShared::ExceptionWithCode& error) {
+            if (error.Code == Code::ProgressNotFound) co_return true;
+            Engine::Debug::LogError(std::string("SynchronizeWalletNftsAsync catch exception ") + error.what());
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(std::string("SynchronizeWalletNftsAsync catch exception ") + error.what());
+        }
+        co_return false;
+    }
+
+    // ---- moving a progress ----
+
+    // Moves the current progress to the wallet at address, which must hold no real progress of its own:
+    // signs the address, waits for the socket, transfers, and closes the socket for a new sign-in. False
+    // (after the conflict popup where it applies) when the wallet holds a progress or the signature is
+    // empty; server errors give false, other failures reach the caller.
+    Tasks::Task<bool> TryTransferProgressToNewAccountAsync(
+        Services::Wallets::WalletService signService,
+        std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount, std::string address) {
+        try {
+            Engine::Debug::Log("Start Transfer");
+            Request<Network::RpcCommands::GetUserProgressesByWalletCommand> byWallet;
+            byWallet.WalletAddress = address;
+            auto progresses = co_await Send<Network::RpcCommands::GetUserProgressesByWalletCommand>(std::move(byWallet));
+            Engine::Debug::Log(Engine::Format("Progresses {0} count: {1}", address, progresses.UserProgresses.size()));
+            for (const auto& progress : progresses.UserProgresses) {
+                const bool temporary = Utils::AccountUtils::IsAccountTemporary(progress.ProgressId);
+                Engine::Debug::Log(Engine::Format("Progresses: {0} temp: {1}", std::string(progress.ProgressId),
+                                                  temporary ? "True" : "False"));
+                if (!temporary) {
+                    ShowTransferProgressExist();
+                    co_return false;
+                }
+            }
+            const std::string signature = co_await _networkManager.Sign(signService, std::move(signAccount), address);
+            if (signature.empty()) co_return false;
+            while (!_networkManager.IsReady()) {
+                auto wait = Tasks::Delay(std::chrono::milliseconds(100));
+                co_await wait;
+            }
+            Request<Network::RpcCommands::TransferProgressCommand> transfer;
+            transfer.WalletAddress = address;
+            transfer.SignedWalletAddress = signature;
+            co_await Execute<Network::RpcCommands::TransferProgressCommand>(std::move(transfer), IgnoreCodesTransfer);
+            Engine::Debug::Log("Signature is valid");
+            co_await _networkManager.CloseSocketAsync(true);
+            co_return true;
+        } catch (const GameShared::ExceptionWithCode& error) {
+            Engine::Debug::LogError(std::string("TryTransferProgressToNewAccountAsync catch error: ") + error.what());
+            if (error.Code == Code::TargetWalletAlreadyHaveNftProgress) ShowTransferProgressExist();
+        }
+        co_return false;
+    }
+
+    // Moves a guest's progress to a wallet the server makes: (true, its address) and a closed socket, or
+    // (false, "") after any failure, which is logged.
+    Tasks::Task<std::pair<bool, std::string>> TryTransferProgressToFakeAccountAsync() {
+        try {
+            Engine::Debug::Log("Start Transfer to fake account");
+            Request<Network::RpcCommands::TransferProgressCommand> transfer;
+            transfer.WalletAddress = std::string();
+            transfer.SignedWalletAddress = std::string();
+            auto response = co_await Execute<Network::RpcCommands::TransferProgressCommand>(std::move(transfer), {});
+            std::string newWalletAddress = std::move(response.NewWalletAddress);
+            Engine::Debug::Log("Signature is valid");
+            co_await _networkManager.CloseSocketAsync(true);
+            co_return std::pair<bool, std::string>{true, std::move(newWalletAddress)};
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(std::string("TryTransferProgressToFakeAccountAsync catch exception ") + error.what());
+        }
+        co_return std::pair<bool, std::string>{false, std::string()};
+    }
+
+    // The info popup that says the target wallet already holds a progress.
+    void ShowTransferProgressExist() {
+        Environment().ShowInfoPopup("popup/error_transfer_target_has_player_progress_title",
+                                    "popup/error_transfer_target_has_player_progress_text",
+                                    "popup/error_transfer_target_has_player_progress_yes", 1000, true);
+    }
+
+    // ---- account identity ----
+
+    Tasks::Task<std::string> ResolveInternalId() {
+        auto response = co_await Send<Network::RpcCommands::ResolveInternalIdCommand>({});
+        co_return std::string(response.InternalId);
+    }
+    Tasks::Task<decltype(Response<Network::RpcCommands::GetAllAuthIdsCommand>::AuthIds)> GetAllAuthIds() {
+        auto response = co_await Send<Network::RpcCommands::GetAllAuthIdsCommand>({});
+        co_return std::move(response.AuthIds);
+    }
+    Tasks::Task<void> LinkAuthId(std::string idToken) {
+        Request<Network::RpcCommands::LinkFirebaseCommand> request;
+        request.IdToken = std::move(idToken);
+        co_await Execute<Network::RpcCommands::LinkFirebaseCommand>(std::move(request), IgnoreCodesLink);
+    }
+    Tasks::Task<void> LinkDeviceId(std::string deviceId) {
+        Request<Network::RpcCommands::LinkDeviceIdCommand> request;
+        request.DeviceId = std::move(deviceId);
+        co_await Execute<Network::RpcCommands::LinkDeviceIdCommand>(std::move(request), IgnoreCodesLink);
+    }
+    Tasks::Task<void> RemoveAuthId(std::string authId) {
+        Request<Network::RpcCommands::RemoveAuthIdCommand> request;
+        request.AuthId = std::move(authId);
+        co_await Send<Network::RpcCommands::RemoveAuthIdCommand>(std::move(request));
+    }
+    Tasks::Task<void> DeleteAccount() { co_await Send<Network::RpcCommands::DeleteAccountCommand>({}); }
+
+    // ---- referrals, social networks ----
+
+    Tasks::Task<void> AssignReferrer(std::string referrer) {
+        Request<Network::RpcCommands::AssignReferrerCommand> request;
+        request.ReferrerWallet = std::move(referrer);
+        co_await Send<Network::RpcCommands::AssignReferrerCommand>(std::move(request));
+    }
+    // Sent with the caller's resend type (ExceptionWithCode: until the server gives a link).
+    Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType) {
+        auto response = co_await _networkManager.Execute(Network::RpcCommands::ResolveReferralLinkCommand{},
+                                                         Request<Network::RpcCommands::ResolveReferralLinkCommand>{},
+                                                         resendType, IgnoreList{});
+        co_return std::string(response.Link);
+    }
+    // The answer's RewardGiven is not passed on.
+    Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType) {
+        Request<Network::RpcCommands::ClickOnSocialNetworkCommand> request;
+        request.SocialNetworkType = socialNetworkType;
+        co_await Send<Network::RpcCommands::ClickOnSocialNetworkCommand>(std::move(request));
+    }
+
+    // ---- other players ----
+
+    Tasks::Task<decltype(Response<Network::RpcCommands::GetOtherRivuruvCommand>::Rivuruv)> GetOtherRivuruvProgress(
+        std::int64_t rivuruvId) {
+        Request<Network::RpcCommands::GetOtherRivuruvCommand> request;
+        request.RivuruvId = rivuruvId;
+        auto response = co_await Send<Network::RpcCommands::GetOtherRivuruvCommand>(std::move(request));
+        co_return std::move(response.Rivuruv);
+    }
+    // No ids: an empty list at once, without a call.
+    Tasks::Task<decltype(Response<Network::RpcCommands::GetOthersRivuruvsShortCommand>::Rivuruvs)>
+    GetOtherRivuruvsShortProgress(std::vector<std::int64_t> rivuruvIds) {
+        using Result = decltype(Response<Network::RpcCommands::GetOthersRivuruvsShortCommand>::Rivuruvs);
+        if (rivuruvIds.empty()) {
+            Result none;
+            none.SetEmpty();
+            co_return none;
+        }
+        Request<Network::RpcCommands::GetOthersRivuruvsShortCommand> request;
+        request.RivuruvIds = Wire::List<std::int64_t>(std::move(rivuruvIds));
+        auto response = co_await Send<Network::RpcCommands::GetOthersRivuruvsShortCommand>(std::move(request));
+        co_return std::move(response.Rivuruvs);
+    }
+
+    // ---- tokens ----
+
+    // gateId is not sent.
+    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward, std::optional<std::int64_t> mexcId,
+                                    [[maybe_unused]] std::optional<std::int64_t> gateId,
+                                    std::optional<std::int32_t> repeatableIndex) {
+        Request<Network::RpcCommands::TakeZylRewardCommand> request;
+        request.Reward = reward;
+        request.MexcUid = mexcId;
+        request.RepeatableIndex = repeatableIndex;
+        co_await Execute<Network::RpcCommands::TakeZylRewardCommand>(std::move(request), IgnoreCodesTakeReward);
+    }
+    Tasks::Task<decltype(Response<Network::RpcCommands::GetZylTransactionsCommand>::Transactions)> GetZylTransactions() {
+        auto response = co_await Send<Network::RpcCommands::GetZylTransactionsCommand>({});
+        co_return std::move(response.Transactions);
+    }
+    Tasks::Task<double> GetZylRate() {
+        auto response = co_await Send<Network::RpcCommands::GetZylRateCommand>({});
+        co_return response.Rate;
+    }
+
+    // ---- economy ----
+
+    Tasks::Task<void> SpendCurrency(std::string currencyId, std::uint32_t amount) {
+        Request<Network::RpcCommands::SpendCurrencyCommand> request;
+        request.CurrencyId = std::move(currencyId);
+        request.Amount = amount;
+        co_await Send<Network::RpcCommands::SpendCurrencyCommand>(std::move(request));
+    }
+    Tasks::Task<void> UseRecipe(std::string recipeId) {
+        Request<Network::RpcCommands::UseRecipeCommand> request;
+        request.RecipeId = std::move(recipeId);
+        co_await Send<Network::RpcCommands::UseRecipeCommand>(std::move(request));
+    }
+    Tasks::Task<void> SaveOfferShow(std::string recipeId) {
+        Request<Network::RpcCommands::SaveOfferShowCommand> request;
+        request.RecipeId = std::move(recipeId);
+        co_await Send<Network::RpcCommands::SaveOfferShowCommand>(std::move(request));
+    }
+    Tasks::Task<Response<Network::RpcCommands::TakeDailyCheckInRewardCommand>> TakeDailyCheckInReward(
+        std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
+        Request<Network::RpcCommands::TakeDailyCheckInRewardCommand> request;
+        request.AdWatchedData = std::move(adWatchedData);
+        return Execute<Network::RpcCommands::TakeDailyCheckInRewardCommand>(std::move(request), IgnoreCodesAds);
+    }
+    Tasks::Task<void> TakeRewardForAd(std::string rewardForAdId,
+                                      std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
+        Request<Network::RpcCommands::TakeRewardForAdCommand> request;
+        request.RewardForAdId = std::move(rewardForAdId);
+        request.AdWatchedData = std::move(adWatchedData);
+        co_await Execute<Network::RpcCommands::TakeRewardForAdCommand>(std::move(request), IgnoreCodesAds);
+    }
+    Tasks::Task<void> BuyItemWithPriceProgression(std::string itemId) {
+        Request<Network::RpcCommands::BuyItemWithPriceProgressionCommand> request;
+        request.ItemId = std::move(itemId);
+        co_await Send<Network::RpcCommands::BuyItemWithPriceProgressionCommand>(std::move(request));
+    }
+    Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal) {
+        Request<Network::RpcCommands::UseBloodCommand> request;
+        request.CountToHeal = countToHeal;
+        co_await Send<Network::RpcCommands::UseBloodCommand>(std::move(request));
+    }
+    Tasks::Task<void> UpgradeLairFacility(std::string facilityId, std::int32_t targetLevel) {
+        Request<Network::RpcCommands::UpgradeLairFacilityCommand> request;
+        request.FacilityId = std::move(facilityId);
+        request.TargetLevel = targetLevel;
+        co_await Send<Network::RpcCommands::UpgradeLairFacilityCommand>(std::move(request));
+    }
+    // The answer's Lair is not passed on.
+    Tasks::Task<bool> TryRefreshLairReward() {
+        auto response = co_await Send<Network::RpcCommands::TryRefreshLairRewardCommand>({});
+        co_return response.Success;
+    }
+    Tasks::Task<void> UpgradePowerLevel(std::uint32_t targetLevel) {
+        Request<Network::RpcCommands::UpgradePowerLevelCommand> request;
+        request.TargetPowerLevel = targetLevel;
+        co_await Send<Network::RpcCommands::UpgradePowerLevelCommand>(std::move(request));
+    }
+
+    // ---- rating and review ----
+
+    // The rating goes out as its low 8 bits.
+    Tasks::Task<void> SetUserGameRating(std::int32_t rating) {
+        Request<Network::RpcCommands::SetUserGameRatingCommand> request;
+        request.Rating = static_cast<std::uint8_t>(rating);
+        co_await Send<Network::RpcCommands::SetUserGameRatingCommand>(std::move(request));
+    }
+    Tasks::Task<void> SendUserReview(std::string message) {
+        Request<Network::RpcCommands::SendUserReviewCommand> request;
+        request.Message = std::move(message);
+        co_await Send<Network::RpcCommands::SendUserReviewCommand>(std::move(request));
+    }
 
 private:
-    [[maybe_unused]] TOwner& _owner;
+    using IgnoreList = std::span<const Code>;
+
+    // Reads the selected progress and sets the server clock from the answer.
+    Tasks::Task<Response<Network::RpcCommands::GetSelectedProgressCommand>> GetSelectedProgress() {
+        auto selected =
+            co_await Execute<Network::RpcCommands::GetSelectedProgressCommand>({}, IgnoreCodesGetSelectedProgress);
+        _networkManager.ServerTime().SetTime(selected.ServerTime);
+        co_return selected;
+    }
+
+    template <class TCommand>
+    Tasks::Task<Response<TCommand>> Send(Request<TCommand> request) {
+        return Execute<TCommand>(std::move(request), IgnoreList{});
+    }
+    // Resend type Exception with the given ignore list (empty: none).
+    template <class TCommand>
+    Tasks::Task<Response<TCommand>> Execute(Request<TCommand> request, IgnoreList ignore) {
+        return _networkManager.Execute(TCommand{}, std::move(request), ResendRPCType::Exception, ignore);
+    }
+
+    IPlayerProgressEnvironment& Environment() { return _networkManager.ProgressEnvironment(); }
+
+    TOwner& _networkManager;
 };
 
 }  // namespace Meta::NetworkManager
