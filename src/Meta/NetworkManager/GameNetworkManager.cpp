@@ -73,6 +73,7 @@ GameNetworkManager::GameNetworkManager(Dependencies dependencies)
       _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
       _progressEnvironment(dependencies.progressEnvironment ? std::move(dependencies.progressEnvironment)
                                                             : std::make_shared<AppPlayerProgressEnvironment>()) {
+    const bool followAppAccountManager = !dependencies.accountManager;
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);
     _characterCustomizationHandler = std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
@@ -104,7 +105,7 @@ GameNetworkManager::GameNetworkManager(Dependencies dependencies)
         _webRequestHandler, std::shared_ptr<ISessionLink>(SessionLinkOf(*_webSocketHandler)),
         std::move(accountManager), std::move(dependencies.authenticationManager),
         std::move(dependencies.walletManager), std::move(dependencies.pinEntry),
-        std::move(dependencies.noInternetPopup)});
+        std::move(dependencies.noInternetPopup), followAppAccountManager});
     if (dependencies.appDestroy)
         _appDestroy = dependencies.appDestroy->Subscribe([this] {
             auto closing = _webSocketHandler->CloseSocketAsync(false);

@@ -118,7 +118,7 @@ public:
     struct Dependencies {
         std::vector<NetworkConfig> networkConfigs;  // every environment, in the configured order
         std::size_t currentNetworkConfig = 0;       // the one whose hosts are used first
-        std::shared_ptr<AccountManager::AccountManager> accountManager;  // nullptr: App::AccountManager()
+        std::shared_ptr<AccountManager::AccountManager> accountManager;  // nullptr: App::AccountManager() at each use
         std::shared_ptr<Authentication::IAuthenticationManager> authenticationManager;
         std::shared_ptr<::Services::Wallets::IWalletManager> walletManager;
         std::shared_ptr<AccountManager::IPinEntry> pinEntry;

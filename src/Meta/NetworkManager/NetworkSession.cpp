@@ -101,9 +101,15 @@ NetworkSession::NetworkSession(Services services) : _services(std::move(services
     if (!_services.noInternetPopup) _services.noInternetPopup = ScreenNoInternetPopup();
 }
 
+std::shared_ptr<AccountManager::AccountManager> NetworkSession::CurrentAccount() const {
+    if (_services.followAppAccountManager)
+        if (auto current = Core::App::AccountManager()) return current;
+    return _services.accountManager;
+}
+
 Tasks::Task<void> NetworkSession::TryAuthorizeAsync() {
     auto self = shared_from_this();
-    auto account = _services.accountManager;
+    auto account = CurrentAccount();
     account->SetIsPinForgotten(false);
     Debug::Log("NetworkManager TryAuthorizeAsync");
     if (_tryAuthorizeCTS) {
@@ -150,7 +156,7 @@ Tasks::Task<void> NetworkSession::TryAuthorizeAsync() {
 
 Tasks::Task<std::optional<std::string>> NetworkSession::AskForPin(Tasks::CancellationToken token) {
     auto self = shared_from_this();
-    auto account = _services.accountManager;
+    auto account = CurrentAccount();
     auto pinEntry = _services.pinEntry;
     if (!pinEntry) throw std::runtime_error("NetworkManager TryAuthorizeAsync: there is no PIN entry");
     const bool popupWasShown = account->IsInternetErrorShown();
@@ -218,7 +224,7 @@ Tasks::Task<bool> NetworkSession::TryAuthorizeWithPinAsync(std::string pin) {
     auto self = shared_from_this();
     Debug::Log("NetworkManager TryAuthorizeWithPinAsync");
     if (pin.empty()) co_return false;
-    auto account = _services.accountManager;
+    auto account = CurrentAccount();
     account->TryDecryptTempAccount(pin);  // a failed unlock shows up as a sign-in without a key
     auto updating = UpdateTokensAsync();
     if (!co_await std::move(updating)) co_return false;
@@ -229,7 +235,7 @@ Tasks::Task<bool> NetworkSession::TryAuthorizeWithPinAsync(std::string pin) {
 
 Tasks::Task<bool> NetworkSession::UpdateTokensAsync() {
     auto self = shared_from_this();
-    auto account = _services.accountManager;
+    auto account = CurrentAccount();
     LoginResponse response = LoginResponse::Failure();
     const LoginMethod method = AccountPrefsManager::LoginMethod();
     if (method != LoginMethod::None) {
@@ -305,7 +311,7 @@ Tasks::Task<void> NetworkSession::ReconnectNotAuthorizedAsync() {
     _tryReconectCTS = source;
     RunningMark mark{_tryReconectCTS, source};
     const Tasks::CancellationToken token = source->Token();
-    auto account = _services.accountManager;
+    auto account = CurrentAccount();
     try {
         auto checking = account->CheckAppMinVersionAsync(token);
         if (!co_await std::move(checking)) co_return;

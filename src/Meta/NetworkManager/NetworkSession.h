@@ -67,6 +67,9 @@ public:
         std::shared_ptr<::Services::Wallets::IWalletManager> walletManager;             // external wallets
         std::shared_ptr<AccountManager::IPinEntry> pinEntry;                            // PIN entry
         std::shared_ptr<INoInternetPopup> noInternetPopup;  // nullptr: ScreenNoInternetPopup()
+        // Each operation uses App::AccountManager() when set (the login makes a new one each time it
+        // starts), accountManager only while App has none.
+        bool followAppAccountManager = false;
     };
 
     // Throws std::invalid_argument when a required service is missing.
@@ -104,6 +107,7 @@ public:
 
 private:
     Tasks::Task<std::optional<std::string>> AskForPin(Tasks::CancellationToken token);
+    std::shared_ptr<AccountManager::AccountManager> CurrentAccount() const;
 
     Services _services;
     std::shared_ptr<Tasks::CancellationTokenSource> _tryAuthorizeCTS;

@@ -1,6 +1,7 @@
 #include "Meta/NetworkManager/Http/HttpFixture.h"
 #include "Meta/NetworkManager/Http/SessionDoubles.h"
 
+#include "Core/App.h"
 #include "Engine/Application.h"
 
 namespace HttpTest {
@@ -89,6 +90,23 @@ TEST_F(NetworkSessionTest, ValidStoredAccessTokenConnectsOnceWithoutRefreshOrPin
     EXPECT_FALSE(account->popupShown);
     EXPECT_FALSE(session->IsAuthorizing());
     ExpectNoLineHolds({"ACCESS-OLD", "REFRESH-OLD"});
+}
+
+TEST_F(NetworkSessionTest, AFollowingSessionWorksWithTheAccountManagerTheAppHasNow) {
+    // The login makes a new account manager each time it starts; the session must not keep the first.
+    StoreTokens("ACCESS-OLD", "REFRESH-OLD");
+    link->acceptedTokens = {"ACCESS-OLD"};
+    auto current = std::make_shared<FakeAccount>();
+    current->popupShown = true;
+    account->popupShown = true;
+    session = std::make_shared<NetworkSession>(NetworkSession::Services{
+        handler, link, account, authentication, externalWallet, pinEntry, popup, true});
+    Core::App::SetAccountManager(current);
+    Run(session->TryAuthorizeAsync());
+    Core::App::SetAccountManager(nullptr);
+    EXPECT_TRUE(link->ready);
+    EXPECT_FALSE(current->popupShown);
+    EXPECT_TRUE(account->popupShown);
 }
 
 TEST_F(NetworkSessionTest, RefusedAccessTokenIsClearedAndTheRefreshedOneConnects) {
