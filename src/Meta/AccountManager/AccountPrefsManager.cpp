@@ -6,6 +6,7 @@
 
 #include "Core/UserPrefs/UserPrefs.h"
 #include "Engine/Debug.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 
 namespace Meta::AccountManager {
 
@@ -103,6 +104,12 @@ std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> AccountPrefsMan
 void AccountPrefsManager::SetPlayerProgressDto(
     std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress) {
     CachedProgress() = std::move(progress);
+}
+
+std::string AccountPrefsManager::LoggedInProgressId() {
+    if (!IsPlayerLogined()) return {};
+    const auto& progress = CachedProgress();
+    return progress ? std::string(progress->ProgressId) : std::string();
 }
 
 std::optional<std::string> AccountPrefsManager::AccessToken() {

@@ -53,6 +53,8 @@ public:
     // character id.
     static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> PlayerProgressDto();
     static void SetPlayerProgressDto(std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress);
+    // The cached progress record's ProgressId while a player is logged in; empty otherwise.
+    static std::string LoggedInProgressId();
 
     // The saved account's tokens. Until the account subsystem keeps them in the saved account record they
     // live in memory for the run. Absent when nothing is stored. Thread-safe. Never log these values.

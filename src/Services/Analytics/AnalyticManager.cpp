@@ -13,7 +13,6 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
 #include "Network/GameShared/Static/Statics.h"
-#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 
 namespace Services::Analytics {
 
@@ -22,15 +21,8 @@ namespace {
 using Meta::AccountManager::AccountPrefsManager;
 
 std::int32_t PlayerCounter(std::int32_t (Gameplay::Player::PlayerInfo::*counter)() const) {
-    if (!Gameplay::GameplayFlow::GameplayServices::Instance()) return 0;
     const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
     return player ? ((*player).*counter)() : 0;
-}
-
-std::string ProgressId() {
-    if (!AccountPrefsManager::IsPlayerLogined()) return {};
-    const auto progress = AccountPrefsManager::PlayerProgressDto();
-    return progress ? std::string(progress->ProgressId) : std::string();
 }
 
 // The group letter in UTF-8; a lone surrogate has no text of its own.
@@ -71,7 +63,7 @@ const std::vector<BaseRow>& BaseRows() {
              auto wallet = AccountPrefsManager::WalletAddress();
              return wallet ? AnalyticValue(std::move(*wallet)) : AnalyticValue();
          }},
-        {BaseAnaliticParameterId::DtoID, AnaliticParameterId::DtoID, [] { return AnalyticValue(ProgressId()); }},
+        {BaseAnaliticParameterId::DtoID, AnaliticParameterId::DtoID, [] { return AnalyticValue(AccountPrefsManager::LoggedInProgressId()); }},
         {BaseAnaliticParameterId::Time, AnaliticParameterId::Time,
          [] { return AnalyticValue(AnalyticDateTime{Engine::Clock::LocalNow().time}); }},
         {BaseAnaliticParameterId::UTCTime, AnaliticParameterId::UTCTime,

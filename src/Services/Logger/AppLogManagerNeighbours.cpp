@@ -11,7 +11,6 @@
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Network/RpcCommands/RpcCommands.h"
-#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/Analytics/IAnalyticManager.h"
 
 namespace Services::Logger {
@@ -44,14 +43,12 @@ LogUploadHeader AppLogManagerNeighbours::ReadHeader() {
     header.DeviceId = Engine::SystemInfo::DeviceUniqueIdentifier();
     header.Wallet = AccountPrefsManager::WalletAddress().value_or(std::string());
     header.RivuruvId = AccountPrefsManager::RivuruvId();
-    if (AccountPrefsManager::IsPlayerLogined())
-        if (const auto progress = AccountPrefsManager::PlayerProgressDto()) header.DtoId = progress->ProgressId;
+    header.DtoId = AccountPrefsManager::LoggedInProgressId();
     header.AnalyticId = AnalyticUserId();
-    if (Gameplay::GameplayFlow::GameplayServices::Instance())
-        if (const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
-            header.LoginCount = player->LoginCount();
-            header.SessionNumber = player->SessionNumber();
-        }
+    if (const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
+        header.LoginCount = player->LoginCount();
+        header.SessionNumber = player->SessionNumber();
+    }
     header.AppVersion = Engine::Application::Version();
     header.DeviceName = Engine::SystemInfo::DeviceName();
     header.DeviceModel = Engine::SystemInfo::DeviceModel();
