@@ -31,6 +31,7 @@
 #include "Meta/NetworkManager/ServerTime.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
 #include "Network/RpcCommands/RpcCommands.h"
+#include "Utils/Extensions/NetworkExtensions.h"
 
 namespace Meta::NetworkManager {
 
@@ -39,18 +40,12 @@ namespace {
 using Engine::Debug;
 namespace Commands = Network::RpcCommands;
 
-std::string WithoutScheme(std::string host) {
-    static constexpr std::string_view scheme = "https://";
-    for (auto at = host.find(scheme); at != std::string::npos; at = host.find(scheme)) host.erase(at, scheme.size());
-    return host;
-}
-
 bool Contains(const std::string& text, const std::string& part) {
     return !part.empty() && text.find(part) != std::string::npos;
 }
 
 std::vector<std::string> HostsOf(const NetworkConfig& config) {
-    std::vector<std::string> hosts{WithoutScheme(config.Ip)};
+    std::vector<std::string> hosts{Utils::Extensions::ToCleanAddress(config.Ip)};
     hosts.insert(hosts.end(), config.ProxyIps.begin(), config.ProxyIps.end());
     return hosts;
 }
@@ -173,12 +168,12 @@ void GameNetworkManager::OverrideHost(const std::string& newHost) {
         const auto proxy = std::find_if(config.ProxyIps.begin(), config.ProxyIps.end(),
                                         [&](const std::string& ip) { return Contains(newHost, ip); });
         const bool throughProxy = proxy != config.ProxyIps.end();
-        if (!throughProxy && !Contains(newHost, WithoutScheme(config.Ip))) continue;
+        if (!throughProxy && !Contains(newHost, Utils::Extensions::ToCleanAddress(config.Ip))) continue;
         const int selected = throughProxy ? 1 + static_cast<int>(proxy - config.ProxyIps.begin()) : 0;
         _networkDataProvider->OverrideHost(HostsOf(config), selected);
         return;
     }
-    _networkDataProvider->OverrideHost(WithoutScheme(newHost));
+    _networkDataProvider->OverrideHost(newHost);
 }
 
 GameShared::User::Data::Language GetLanguageKey(const std::string& language) {

@@ -26,8 +26,6 @@ void NetworkEventsMainThreadDispatcher::Clear() {
     _inbox->Clear();
 }
 
-void NetworkEventsMainThreadDispatcher::Ping() { _inbox->SetLastAlive(Engine::Clock::MonotonicNow()); }
-
 void NetworkEventsMainThreadDispatcher::Update() {
     if (auto actions = _actions) actions->Refresh(0.0f);
     if (!_canRun) return;

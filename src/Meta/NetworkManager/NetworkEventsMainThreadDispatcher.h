@@ -72,10 +72,6 @@ public:
     void Stop();
     // Main thread. Empties the push queue.
     void Clear();
-    // Any thread.
-    void AddMessage(PushFrame message) { _inbox->Add(std::move(message)); }
-    // Any thread: the link is alive now.
-    void Ping();
 
     bool IsRunning() const { return _canRun; }
     std::size_t QueuedCount() const { return _inbox->Count(); }

@@ -74,7 +74,6 @@ WebSocketHandler::WebSocketHandler(NetworkManager& networkManager,
     Engine::Debug::Log("WebSocketHandler WebSocketUrl: " + WebSocketUrl());
     _deviceName = Engine::SystemInfo::DeviceName();
     _serializedPingMessage = GameShared::Frames::WritePing();
-    _requestBuffer.reserve(64);
     auto* object = Engine::GameObject::Create("[NetworkEventsMainThreadDispatcher]");
     Engine::Object::DontDestroyOnLoad(object);
     auto* dispatcher = object->AddComponent<NetworkEventsMainThreadDispatcher>();

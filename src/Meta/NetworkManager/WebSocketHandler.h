@@ -120,7 +120,6 @@ private:
     static void LogSendFailure(const std::exception& error);
 
     void OnResponse(std::span<const std::uint8_t> frame);
-    void OnDisconnect(const Engine::Net::DisconnectionInfo& info);
     void OnPingTimeout();
     Tasks::Task<void> StartContinuousPing(Tasks::CancellationToken token);
     void ClearNetworkEventsMainThreadDispatcher();
@@ -136,7 +135,6 @@ private:
     ClientFactory _clientFactory;
     std::string _deviceName;
     std::vector<std::uint8_t> _serializedPingMessage;
-    std::vector<std::uint8_t> _requestBuffer;
     std::shared_ptr<Engine::Net::IWebSocketClient> _webSocketClient;
     Engine::Subscription _webSocketOnResponse;
     Engine::Subscription _webSocketOnDisconnect;

@@ -36,12 +36,9 @@ template <class TRequest>
 Tasks::Task<void> WebSocketHandler::SendSingleRpc(const std::string& command, const TRequest& request,
                                                   std::int32_t currentCallNumber) {
     try {
-        _requestBuffer.clear();
         const GameShared::RpcRequest envelope = GameShared::Frames::MakeRequest(command, currentCallNumber);
         if (envelope.UseCompression) _compressedRequests.push_back(currentCallNumber);
-        Wire::SerializeTo(_requestBuffer, envelope);
-        Wire::SerializeTo(_requestBuffer, request);
-        Send(std::vector<std::uint8_t>(_requestBuffer.begin(), _requestBuffer.end()));
+        Send(GameShared::Frames::WriteCall(envelope, request));
         const auto deadline = Engine::Clock::MonotonicNow() + CallTimeout;
         while (!_rpcResponses.Contains(currentCallNumber)) {
             if (deadline < Engine::Clock::MonotonicNow()) co_return;

@@ -1,5 +1,9 @@
 #include "Network/GameShared/Static/Statics.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
 #include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
@@ -244,8 +248,16 @@ void Statics::Initialize(Config::SharedConfigRoot givenRoot,
     _tables = std::move(tables);
     _configRoot = std::move(root);
 
-    // Locations resolve their quests through the installed tables.
-    for (const auto& location : locations) location->AfterInitialize(*this);
+    // Locations collect what their quests listen to: the quests grouped by location once, not walked
+    // once per location.
+    std::unordered_map<std::string_view, std::vector<const Location::QuestStatic*>> questsByLocation;
+    for (const auto& quest : GetAll<Location::QuestStatic>())
+        questsByLocation[std::string_view(quest->LocationId)].push_back(quest.get());
+    const std::vector<const Location::QuestStatic*> noQuests;
+    for (const auto& location : locations) {
+        const auto found = questsByLocation.find(std::string_view(location->StaticId));
+        location->AfterInitialize(found == questsByLocation.end() ? noQuests : found->second);
+    }
 }
 
 }  // namespace GameShared::Static

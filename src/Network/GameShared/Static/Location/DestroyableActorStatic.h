@@ -15,8 +15,7 @@ public:
     explicit DestroyableActorStatic(const ::GameShared::Config::DestroyableActor& config)
         : StaticObject(GetId(config.LocationId, config.ActorId)),
           SkillId(config.SkillId),
-          Price(config.Price),
-          _config(config) {}
+          Price(config.Price) {}
 
     static std::string GetId(std::string_view locationId, std::string_view actorId) {
         std::string id;
@@ -27,11 +26,6 @@ public:
 
     const std::optional<::GameShared::Config::SkillId> SkillId;
     const std::optional<::GameShared::Config::PriceConfig> Price;
-
-    const ::GameShared::Config::DestroyableActor& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::DestroyableActor _config;
 };
 
 }  // namespace GameShared::Static::Location

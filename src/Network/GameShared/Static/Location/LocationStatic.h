@@ -16,6 +16,8 @@ class Statics;
 
 namespace GameShared::Static::Location {
 
+class QuestStatic;
+
 class LocationStatic : public StaticObject<std::string> {
 public:
     // Throws std::out_of_range for an actor type outside the five kinds and NullReferenceException
@@ -25,8 +27,9 @@ public:
     // Sorts the record's actors into the five lists, keeping record order within each kind.
     void LoadActors(const ::GameShared::Config::LocationConfig& config, const Statics& statics);
 
-    // Once every record exists: collects what the conditions of this location's quests listen to.
-    void AfterInitialize(const Statics& statics);
+    // Once every record exists: collects what the conditions of quests (this location's, in registry
+    // order) listen to.
+    void AfterInitialize(const std::vector<const QuestStatic*>& quests);
 
     bool HasActor(std::string_view actorId) const;
 
@@ -45,10 +48,7 @@ public:
     std::uint32_t Version{};
     std::uint32_t GloryFragments{};
 
-    const ::GameShared::Config::LocationConfig& Config() const { return _config; }
-
 private:
-    ::GameShared::Config::LocationConfig _config;
     GrainInterfaces::QuestChangedType _questChangedListen = GrainInterfaces::QuestChangedType::None;
     std::vector<std::string> _globalVariablesListen;
 };

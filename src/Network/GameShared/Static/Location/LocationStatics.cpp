@@ -61,8 +61,7 @@ LocationStatic::LocationStatic(const ::GameShared::Config::LocationConfig& confi
       TimeForScenario(config.TimeForScenario),
       DestroyOnComplete(config.DestroyOnComplete),
       Version(config.Version),
-      GloryFragments(config.GloryFragments),
-      _config(config) {
+      GloryFragments(config.GloryFragments) {
     std::size_t counts[5] = {};
     for (const auto& actor : Required(config.Data.Actors, "Location actors")) {
         const auto type = static_cast<unsigned>(actor.ActorType);
@@ -94,10 +93,10 @@ void LocationStatic::LoadActors(const ::GameShared::Config::LocationConfig& conf
     }
 }
 
-void LocationStatic::AfterInitialize(const Statics& statics) {
+void LocationStatic::AfterInitialize(const std::vector<const QuestStatic*>& quests) {
     std::vector<std::string> names;
     auto listen = GrainInterfaces::QuestChangedType::None;
-    for (const auto& quest : statics.GetAll<QuestStatic>()) {
+    for (const QuestStatic* quest : quests) {
         if (quest->LocationId != StaticId || !quest->QuestCondition) continue;
         listen = listen | quest->QuestCondition->QuestChangedType();
         if (auto name = quest->QuestCondition->GlobalVariableListen()) names.push_back(std::move(*name));
@@ -127,8 +126,7 @@ QuestStatic::QuestStatic(const ::GameShared::Config::QuestConfig& config, const 
       MandatoryCategory(config.MandatoryCategory),
       MissionCategory(config.MissionCategory),
       Reward(config.Reward),
-      ActorsHighlight(config.ActorsHighlight),
-      _config(config) {
+      ActorsHighlight(config.ActorsHighlight) {
     if (config.QuestCondition) QuestCondition = conditionFactory.Create(StaticId, *config.QuestCondition);
     QuestsBeforeStart.reserve(config.QuestsBeforeStart.size());
     for (const auto& id : config.QuestsBeforeStart) QuestsBeforeStart.push_back(statics.CreateRef<QuestStatic>(id));

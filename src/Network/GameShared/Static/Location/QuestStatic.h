@@ -45,11 +45,6 @@ public:
     std::shared_ptr<const ::GrainInterfaces::IQuestCondition> QuestCondition;
     std::vector<QuestRef> QuestsBeforeStart;
     std::vector<std::shared_ptr<const ::GrainInterfaces::IQuestAction>> CompleteActions;
-
-    const ::GameShared::Config::QuestConfig& Config() const { return _config; }
-
-private:
-    ::GameShared::Config::QuestConfig _config;
 };
 
 }  // namespace GameShared::Static::Location
