@@ -44,6 +44,14 @@ TEST_F(ServiceLocatorTest, GetServiceOfAnUnregisteredTypeThrowsNamingTheType) {
     EXPECT_EQ(log.Count(), 0u);
 }
 
+TEST_F(ServiceLocatorTest, TryGetServiceGivesTheServiceOrNullWithoutFailing) {
+    auto analytics = std::make_shared<AnalyticDouble>(events, "analytics");
+    locator.Register<Services::Analytics::IAnalyticManager>(analytics);
+    EXPECT_EQ(locator.TryGetService<Services::Analytics::IAnalyticManager>(), analytics);
+    EXPECT_EQ(locator.TryGetService<Services::Logger::ILogManager>(), nullptr);
+    EXPECT_EQ(log.Count(), 0u);
+}
+
 TEST_F(ServiceLocatorTest, AnEntryRegisteredWithoutAnObjectYieldsNull) {
     locator.Register<Services::Logger::ILogManager>(nullptr);
     EXPECT_EQ(locator.GetService<Services::Logger::ILogManager>(), nullptr);

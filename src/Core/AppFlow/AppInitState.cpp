@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/AppFlow/AppFlow.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
@@ -153,8 +154,7 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
 
 Tasks::Task<bool> AppInitState::TryOverrideHostAsync(Tasks::CancellationToken token) {
     const auto self = shared_from_this();
-    auto global = App::GlobalConfig();
-    if (!global || global->GetBuildData().IsProduction()) {
+    if (BuildFlavours::IsProductionFlavour()) {
         Engine::Debug::Log("[OVERRIDING HOST] No need to override host. Ignore");
         co_return false;
     }

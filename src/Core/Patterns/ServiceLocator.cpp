@@ -44,14 +44,24 @@ void ServiceLocator::RegisterEntry(const std::type_info& type, std::shared_ptr<v
     }
 }
 
-std::shared_ptr<void> ServiceLocator::Find(const std::type_info& type) const {
+const ServiceLocator::Entry* ServiceLocator::EntryOf(const std::type_info& type) const {
     auto it =
         std::find_if(_registry.begin(), _registry.end(), [&](const Entry& e) { return *e.type == type; });
-    if (it == _registry.end()) {
+    return it == _registry.end() ? nullptr : &*it;
+}
+
+std::shared_ptr<void> ServiceLocator::TryFind(const std::type_info& type) const {
+    const Entry* entry = EntryOf(type);
+    return entry ? entry->service : nullptr;
+}
+
+std::shared_ptr<void> ServiceLocator::Find(const std::type_info& type) const {
+    const Entry* entry = EntryOf(type);
+    if (!entry) {
         throw std::out_of_range(Engine::Format("The given key '{0}' was not present in the dictionary.",
                                                Engine::FullTypeName(type)));
     }
-    return it->service;
+    return entry->service;
 }
 
 void ServiceLocator::Dispose() {

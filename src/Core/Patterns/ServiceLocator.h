@@ -36,6 +36,11 @@ public:
     std::shared_ptr<M> GetService() const {
         return std::static_pointer_cast<M>(Find(typeid(M)));
     }
+    // The same lookup without failing: nullptr for a type never registered.
+    template <class M>
+    std::shared_ptr<M> TryGetService() const {
+        return std::static_pointer_cast<M>(TryFind(typeid(M)));
+    }
 
     // Disposes every service in first-registration order, each under its own guard (a failure is logged and
     // the rest are still disposed), then empties the registry. A second call finds nothing to dispose.
@@ -53,6 +58,8 @@ private:
     void RegisterEntry(const std::type_info& type, std::shared_ptr<void> service,
                        std::shared_ptr<IDisposable> disposable);
     std::shared_ptr<void> Find(const std::type_info& type) const;
+    std::shared_ptr<void> TryFind(const std::type_info& type) const;
+    const Entry* EntryOf(const std::type_info& type) const;
 
     std::vector<Entry> _registry;  // in first-registration order
 };

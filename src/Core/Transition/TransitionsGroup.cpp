@@ -8,6 +8,7 @@
 
 #include "Core/Transition/Elements/TransitionElements.h"
 #include "Engine/Debug.h"
+#include "Engine/Math.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Tasks/Task.h"
@@ -21,11 +22,6 @@ float Normalise(float value) {
     if (std::isnan(value)) return 0.0f;
     if (std::isinf(value)) return 1.0f;
     return std::clamp(value, 0.0f, 1.0f);
-}
-
-bool Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(b - a) < std::max(1e-6f * scale, std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ void TransitionsGroup::CancelMove() {
 
 void TransitionsGroup::SetTargetProgress(float newProgress, bool smooth, const std::function<void()>& callback) {
     const float value = Normalise(newProgress);
-    if (Approximately(value, _targetProgress)) {
+    if (Engine::Mathf::Approximately(value, _targetProgress)) {
         if (callback) callback();
         return;
     }

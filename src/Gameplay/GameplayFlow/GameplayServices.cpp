@@ -60,11 +60,7 @@ std::shared_ptr<Player::PlayerInfo> GameplayServices::PlayerInfo() {
 std::shared_ptr<Player::PlayerInfo> GameplayServices::TryPlayerInfo() {
     auto instance = TheInstance();
     if (!instance || !instance->_services) return nullptr;
-    try {
-        return instance->_services->GetService<Player::PlayerInfo>();
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    return instance->_services->TryGetService<Player::PlayerInfo>();
 }
 
 void GameplayServices::Dispose() {

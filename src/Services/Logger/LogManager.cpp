@@ -18,6 +18,7 @@
 #include "Services/Logger/LogUploadSender.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "Utils/Extensions/NetworkExtensions.h"
 
 namespace Services::Logger {
 
@@ -26,7 +27,6 @@ namespace {
 using Engine::Net::WebRequestState;
 using Gameplay::Lobby::Feedback::FeedbackData;
 
-constexpr const char* Https = "https://";
 constexpr float ToastSeconds = 2.0f;
 
 // The name the player sees for a failed transfer. A 401 says the log server refused the client.
@@ -39,11 +39,6 @@ std::string FailureName(const Engine::Net::WebRequest& request) {
         default:
             return "ConnectionError";
     }
-}
-
-std::string WithoutScheme(std::string host) {
-    if (host.rfind(Https, 0) == 0) host.erase(0, std::char_traits<char>::length(Https));
-    return host;
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ Tasks::Task<std::string> LogManager::UploadAsync() {
     header.Time = Engine::Clock::LocalNow();
     header.UtcTime = Engine::Clock::UtcNow();
     const std::string host = LogUploadUrl();
-    auto request = Engine::Net::WebRequest::Post(std::string(Https) + host + UploadPath,
+    auto request = Engine::Net::WebRequest::Post(Utils::Extensions::ToHostUrl(host) + UploadPath,
                                                  Meta::NetworkManager::EscapeDataString(BuildUploadText(header, _log)),
                                                  "application/x-www-form-urlencoded");
     request->SetTimeout(UploadTimeoutSeconds);
@@ -123,7 +118,7 @@ Tasks::Task<std::string> LogManager::UploadAsync() {
         failure = "ConnectionError";
     }
     if (failure) co_return *failure;
-    co_return std::string(Https) + host + request->DownloadedData();
+    co_return Utils::Extensions::ToHostUrl(host) + request->DownloadedData();
 }
 
 void LogManager::ShowResult(const std::string& result) {
@@ -193,13 +188,13 @@ void LogManager::ShowThankForFeedback(std::function<void()> onComplete) {
 void LogManager::OpenAdminPanel() {
     const std::string wallet = _neighbours->ReadHeader().Wallet;
     if (wallet.empty()) return;
-    const std::string host = WithoutScheme(_neighbours->MainHost());
+    const std::string host = Utils::Extensions::ToCleanAddress(_neighbours->MainHost());
     if (host.empty()) {
         Engine::Debug::LogError("LogManager OpenAdminPanel without a game server host");
         return;
     }
     // The wallet is outside text: encoded so that it cannot change the page's path or query.
-    Engine::SystemBrowser::OpenURL(std::string(Https) + host + "/ProgressInfo/PlayerProgress?wallet=" +
+    Engine::SystemBrowser::OpenURL(Utils::Extensions::ToHostUrl(host) + "/ProgressInfo/PlayerProgress?wallet=" +
                                    Meta::NetworkManager::EscapeDataString(wallet));
 }
 

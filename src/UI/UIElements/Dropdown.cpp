@@ -56,7 +56,6 @@ void DropdownElementView::OnDisable() {
 
 void DropdownView::Init(const std::vector<std::string>& elements, std::function<void(int)> onElementSelected,
                         int defaultElement) {
-    DestroyAll(_createdElements);
     _onElementSelected = std::move(onElementSelected);
     for (const auto& text : defaultElementLocalize)
         if (auto* live = text.Get()) live->SetTerm(elements.at(static_cast<std::size_t>(defaultElement)));

@@ -21,17 +21,15 @@ public:
     LoadingPopupViewModel(std::string localizationKey, BackgroundMode backgroundMode,
                           std::function<void()> closeCallback, float progressStart, float progressEnd,
                           float progressTime)
-        : BasePopupViewModel(closeCallback, nullptr, -1),
+        : BasePopupViewModel(std::move(closeCallback), nullptr, -1),
           _localizationKey(std::move(localizationKey)),
           _backgroundMode(backgroundMode),
-          _closeCallback(std::move(closeCallback)),
           _progressStart(progressStart),
           _progressEnd(progressEnd),
           _progressTime(progressTime) {}
 
     const std::string& LocalizationKey() const { return _localizationKey; }
     BackgroundMode Mode() const { return _backgroundMode; }
-    const std::function<void()>& CloseCallback() const { return _closeCallback; }
     float ProgressStart() const { return _progressStart; }
     float ProgressEnd() const { return _progressEnd; }
     float ProgressTime() const { return _progressTime; }
@@ -39,7 +37,6 @@ public:
 private:
     std::string _localizationKey;
     BackgroundMode _backgroundMode;
-    std::function<void()> _closeCallback;
     float _progressStart;
     float _progressEnd;
     float _progressTime;

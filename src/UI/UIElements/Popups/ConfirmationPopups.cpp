@@ -102,10 +102,11 @@ void NotEnoughtMemoryPopupView::OnCleanClicked() { Engine::Storage::OpenStorageS
 
 void NotEnoughtMemoryPopupView::Draw(const std::shared_ptr<NotEnoughtMemoryPopupViewModel>& model) {
     if (!model) return;
+    const std::string spaceAvailable = std::to_string(Engine::Storage::FreeSpaceMegabytes());
     for (const auto& holder : localizationParams) {
         auto* live = holder.Get();
         if (live == nullptr) throw std::logic_error("NotEnoughtMemoryPopupView: a parameter holder is missing");
-        live->SetParameterValue("space_available", std::to_string(Engine::Storage::FreeSpaceMegabytes()));
+        live->SetParameterValue("space_available", spaceAvailable);
         live->SetParameterValue("space_required", std::to_string(model->SpaceRequired));
     }
 }
