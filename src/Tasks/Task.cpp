@@ -40,8 +40,6 @@ void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handl
     Handler() = std::move(handler);
 }
 
-namespace detail {
-
 bool IsCancellation(const std::exception_ptr& error) noexcept
 {
     if (!error)
@@ -54,6 +52,8 @@ bool IsCancellation(const std::exception_ptr& error) noexcept
         return false;
     }
 }
+
+namespace detail {
 
 void ReportUnobserved(std::exception_ptr error) noexcept
 {

@@ -32,9 +32,11 @@ class Task;
 // thread). The default prints to stderr. An empty function restores the default.
 void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler);
 
+// True when error holds an OperationCanceledException; false for any other failure and for none.
+bool IsCancellation(const std::exception_ptr& error) noexcept;
+
 namespace detail {
 
-bool IsCancellation(const std::exception_ptr& error) noexcept;
 // Passes a failure to the handler; null and cancellation are ignored. Never throws.
 void ReportUnobserved(std::exception_ptr error) noexcept;
 

@@ -33,16 +33,6 @@ using GameShared::MessageId;
 
 std::int64_t MonotonicNs() { return Engine::Clock::MonotonicNow().count(); }
 
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Tasks::OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -128,7 +118,7 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::CreateWebSocket() {
         result = co_await OpenLink(std::move(client));
     } catch (...) {
         failure = std::current_exception();
-        if (!IsCancellation(failure))
+        if (!Tasks::IsCancellation(failure))
             Engine::Debug::LogError("WebSocketHandler CreateWebSocket catch exception " + Describe(failure));
     }
     // A link that failed at once still lets a frame pass, so a caller retrying at once does not spin.
@@ -363,7 +353,7 @@ Tasks::Task<void> WebSocketHandler::CloseSocketInternalAsync(int status, std::st
         failure = std::current_exception();
     }
     if (failure) {
-        if (IsCancellation(failure)) std::rethrow_exception(failure);
+        if (Tasks::IsCancellation(failure)) std::rethrow_exception(failure);
         Engine::Debug::LogError("WebSocketHandler CloseSocketInternalAsync catch exception " + Describe(failure));
     }
 }

@@ -10,15 +10,9 @@ namespace UI::UIElements {
 
 namespace {
 
-// Nearest whole number, halves to the even neighbour (12.5 gives 12, 13.5 gives 14).
-std::int64_t RoundHalfToEven(double value) {
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    if (fraction > 0.5) return static_cast<std::int64_t>(floor) + 1;
-    if (fraction < 0.5) return static_cast<std::int64_t>(floor);
-    const auto whole = static_cast<std::int64_t>(floor);
-    return whole % 2 == 0 ? whole : whole + 1;
-}
+// Nearest whole number, halves to the even neighbour (12.5 gives 12, 13.5 gives 14): the default
+// rounding mode.
+std::int64_t RoundHalfToEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
 
 }  // namespace
 

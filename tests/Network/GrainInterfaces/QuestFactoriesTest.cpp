@@ -9,6 +9,7 @@
 
 #include "Network/GameShared/Config/QuestActionConfig.h"
 #include "Network/GameShared/Config/QuestConditionConfig.h"
+#include "Network/GameShared/Static/ExceptionText.h"
 #include "Network/GameShared/Static/StaticErrors.h"
 #include "Network/GrainInterfaces/QuestActionFactory.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
@@ -150,14 +151,7 @@ TEST(QuestConditionFactoryTest, ParametersThatDoNotFitFail) {
     }
 }
 
-std::string MessageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
+using StaticsTestSupport::MessageOf;
 
 TEST(QuestFactoriesTest, TypesWithoutAnObjectFailNamingTheType) {
     EXPECT_EQ(MessageOf([] { (void)Condition(ConditionType::ScenarioIsActive, {"s"}); }),

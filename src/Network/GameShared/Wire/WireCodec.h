@@ -157,9 +157,6 @@ Guid ReadGuid(Reader& r);
 inline constexpr std::size_t SharedBlockBytes = 2 * sizeof(void*) + 2 * sizeof(long);
 
 template <class T>
-using MemberType = std::remove_cvref_t<T>;
-
-template <class T>
 struct FieldMemberType;
 template <class C, class M>
 struct FieldMemberType<M C::*> {

@@ -186,7 +186,6 @@ public:
         if (bytes > _memoryLeft) OverBudget();
         _memoryLeft -= static_cast<std::size_t>(bytes);
     }
-    std::size_t MemoryUsed() const { return _memoryBudget - _memoryLeft; }
 
     // "expected <expected>, got <the next value's type>".
     [[noreturn]] void WrongType(const char* expected) const;
