@@ -19,6 +19,7 @@
 #include "../tests/Network/GameShared/Static/ConfigRootJson.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
+#include "Network/GameShared/Static/LoadWorkers.h"
 #include "Network/GameShared/Static/Statics.h"
 
 namespace {
@@ -84,6 +85,9 @@ double BestNanoseconds(int runs, Run&& run) {
         Clock::time_point begin;
         Clock::time_point end;
         run([&] { begin = Clock::now(); }, [&] { end = Clock::now(); });
+        // A load's frees run on the load workers after it returns; loads are rare, so the next one
+        // starts on an idle machine.
+        GameShared::Static::Detail::LoadWorkers::Shared().WaitIdle();
         best = std::min(best, std::chrono::duration<double, std::nano>(end - begin).count());
     }
     return best;
@@ -139,7 +143,12 @@ void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
         decodeNs = std::min(decodeNs, BestNanoseconds(2, decode));
         buildNs = std::min(buildNs, BestNanoseconds(2, build));
     }
-    for (auto _ : state) Load(result, statics);
+    for (auto _ : state) {
+        Load(result, statics);
+        state.PauseTiming();
+        GameShared::Static::Detail::LoadWorkers::Shared().WaitIdle();
+        state.ResumeTiming();
+    }
 
     const auto& r = statics.ConfigRoot();
     const auto count = [](const auto&... lists) { return (lists.size() + ...); };

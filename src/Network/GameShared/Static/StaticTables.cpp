@@ -30,7 +30,7 @@ void* RecordArena::Allocate(std::size_t bytes, std::size_t alignment) {
         return (alignment - address % alignment) % alignment;
     };
     if (_next == nullptr || aligned() + bytes > _left) {
-        const std::size_t size = std::max(BlockSize, bytes + alignment);
+        const std::size_t size = std::max(_blocks.empty() && _firstBlock ? _firstBlock : BlockSize, bytes + alignment);
         _blocks.push_back(std::make_unique<std::byte[]>(size));
         _next = _blocks.back().get();
         _left = size;

@@ -3,20 +3,22 @@
 // single records, and the record type of every id of the collections that share one id space.
 // Statics builds a complete set aside and swaps it in whole; see Statics.h.
 
+#include <algorithm>
 #include <cstddef>
-#include <utility>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Network/GameShared/Config/IdLevel.h"
@@ -136,7 +138,8 @@ private:
 // them goes (each record's control block holds the arena), so records may outlive their tables.
 class RecordArena {
 public:
-    RecordArena() = default;
+    // `firstBlock`: the size of the first block, so that a small collection takes little memory.
+    explicit RecordArena(std::size_t firstBlock = 0) : _firstBlock(firstBlock) {}
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
 
@@ -146,6 +149,7 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> _blocks;
     std::byte* _next = nullptr;
     std::size_t _left = 0;
+    std::size_t _firstBlock = 0;
 };
 
 template <class T>
@@ -165,6 +169,21 @@ struct ArenaAllocator {
     }
 
     std::shared_ptr<RecordArena> Arena;
+};
+
+// Makes the records of one collection (or of the single records) in an arena of their own, so that
+// collections can be built on different threads.
+class RecordMaker {
+public:
+    explicit RecordMaker(std::size_t firstBlock = 0) : _arena(std::make_shared<RecordArena>(firstBlock)) {}
+
+    template <class T, class... Args>
+    std::shared_ptr<T> Make(Args&&... args) {
+        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<Args>(args)...);
+    }
+
+private:
+    std::shared_ptr<RecordArena> _arena;
 };
 
 }  // namespace Detail
@@ -189,38 +208,43 @@ public:
     StaticTables& operator=(StaticTables&&) noexcept = default;
     ~StaticTables() = default;
 
-    // Builds one record per configuration record with `make` (config -> std::shared_ptr<TStatic>), in
-    // order, and files them under TStatic. With `inTypeTable` each id (as text) also names TStatic in
-    // the shared type table. A duplicate id, there or in the collection, throws DuplicateKeyException.
+    // One collection of a load: built apart, on any thread, then filed into the tables in build order.
+    class PendingCollection {
+    public:
+        virtual ~PendingCollection() = default;
+        // Makes the records and their index. Once, on any thread; a failure is kept for File.
+        virtual void Build() noexcept = 0;
+        // On the tables' thread, in build order: files the ids in the shared type table and the
+        // collection, or files the ids of the records made before Build's failure and throws it.
+        virtual void File(StaticTables& tables) = 0;
+        // Roughly how long Build takes, to start the long ones first.
+        virtual std::size_t Cost() const = 0;
+        // Its records call code that expects the calling thread (the quest factories).
+        bool OnCallingThread = false;
+    };
+
+    // One record per configuration record, made in order by `make` (config, Detail::RecordMaker&) ->
+    // std::shared_ptr<TStatic>, or (config) -> std::shared_ptr<TStatic>. With `inTypeTable` each id (as
+    // text) also names TStatic in the shared type table. A duplicate id, there or in the collection,
+    // throws DuplicateKeyException when filed, as does any failure of `make`.
     template <KeyedStatic TStatic, class TConfig, class Make>
-    void AddCollection(const std::vector<TConfig>& configs, bool inTypeTable, Make&& make) {
-        auto collection = std::make_unique<Collection<TStatic>>();
-        auto& items = collection->Items;
-        items.reserve(configs.size());
-        collection->Index.Reserve(configs.size());
-        if (inTypeTable) ReserveTypes(configs.size());
-        for (const TConfig& config : configs) {
-            std::shared_ptr<const TStatic> record = make(config);
-            const auto& id = record->StaticId;
-            const auto position = static_cast<std::uint32_t>(items.size());
-            items.push_back(std::move(record));
-            if (collection->Index.Insert(HashOf<TStatic>(id), position,
-                                         [&](std::uint32_t at) { return items[at]->StaticId == id; }))
-                Detail::ThrowDuplicateKey(Detail::KeyText(id));
-            if (inTypeTable) {
-                if constexpr (std::is_same_v<KeyOf<TStatic>, std::string>)
-                    AddType(id, typeid(TStatic));
-                else
-                    AddType(_ownedIdTexts.emplace_back(Detail::KeyText(id)), typeid(TStatic));
-            }
-        }
-        _collections.insert_or_assign(std::type_index(typeid(TStatic)), std::move(collection));
+    std::unique_ptr<PendingCollection> Plan(const std::vector<TConfig>& configs, bool inTypeTable,
+                                            Make make) {
+        return std::make_unique<Pending<TStatic, TConfig, Make>>(configs, inTypeTable, std::move(make));
     }
 
-    // A record of this load, placed in the load's arena.
+    // Plan, Build and File at once.
+    template <KeyedStatic TStatic, class TConfig, class Make>
+    void AddCollection(const std::vector<TConfig>& configs, bool inTypeTable, Make&& make) {
+        auto pending = Plan<TStatic>(configs, inTypeTable, std::forward<Make>(make));
+        pending->Build();
+        pending->File(*this);
+    }
+
+    // A single record of this load.
     template <class TStatic, class... Args>
     std::shared_ptr<TStatic> Make(Args&&... args) {
-        return std::allocate_shared<TStatic>(Detail::ArenaAllocator<TStatic>(_arena), std::forward<Args>(args)...);
+        return _singles.Make<TStatic>(std::forward<Args>(args)...);
     }
 
     template <UniqueStatic TStatic>
@@ -270,6 +294,74 @@ private:
         Detail::FlatIndex Index;
     };
 
+    template <KeyedStatic TStatic, class TConfig, class Make>
+    class Pending final : public PendingCollection {
+    public:
+        Pending(const std::vector<TConfig>& configs, bool inTypeTable, Make make)
+            : _configs(configs),
+              _inTypeTable(inTypeTable),
+              _make(std::move(make)),
+              _records(std::min<std::size_t>(configs.size() * (sizeof(TStatic) + 64), 64 * 1024)) {}
+
+        void Build() noexcept override {
+            auto& items = _collection->Items;
+            try {
+                items.reserve(_configs.size());
+                _collection->Index.Reserve(_configs.size());
+                for (const TConfig& config : _configs) {
+                    std::shared_ptr<const TStatic> record = MakeOne(config);
+                    const auto& id = record->StaticId;
+                    const auto position = static_cast<std::uint32_t>(items.size());
+                    items.push_back(std::move(record));
+                    if (_collection->Index.Insert(HashOf<TStatic>(id), position, [&](std::uint32_t at) {
+                            return items[at]->StaticId == id;
+                        })) {
+                        const auto text = Detail::KeyText(items.back()->StaticId);
+                        items.pop_back();
+                        Detail::ThrowDuplicateKey(text);
+                    }
+                }
+            } catch (...) {
+                _failure = std::current_exception();
+            }
+        }
+
+        void File(StaticTables& tables) override {
+            // Every record in items passed its own collection's check; after a failure, those are the
+            // ones a build in one go would have filed before it stopped.
+            const auto& items = _collection->Items;
+            if (_inTypeTable) {
+                tables.ReserveTypes(items.size());
+                for (const auto& record : items) {
+                    if constexpr (std::is_same_v<KeyOf<TStatic>, std::string>)
+                        tables.AddType(record->StaticId, typeid(TStatic));
+                    else
+                        tables.AddType(tables._ownedIdTexts.emplace_back(Detail::KeyText(record->StaticId)),
+                                       typeid(TStatic));
+                }
+            }
+            if (_failure) std::rethrow_exception(_failure);
+            tables._collections.insert_or_assign(std::type_index(typeid(TStatic)), std::move(_collection));
+        }
+
+        std::size_t Cost() const override { return _configs.size() * sizeof(TConfig); }
+
+    private:
+        std::shared_ptr<const TStatic> MakeOne(const TConfig& config) {
+            if constexpr (std::is_invocable_v<Make&, const TConfig&, Detail::RecordMaker&>)
+                return _make(config, _records);
+            else
+                return _make(config);
+        }
+
+        const std::vector<TConfig>& _configs;
+        bool _inTypeTable;
+        Make _make;
+        Detail::RecordMaker _records;
+        std::unique_ptr<Collection<TStatic>> _collection = std::make_unique<Collection<TStatic>>();
+        std::exception_ptr _failure;
+    };
+
     template <KeyedStatic TStatic>
     static std::size_t HashOf(LookupKey<TStatic> id) {
         return typename Detail::MapTraits<KeyOf<TStatic>>::Hash{}(id);
@@ -287,7 +379,7 @@ private:
     void AddType(std::string_view staticId, std::type_index type);
     void ReserveTypes(std::size_t more);
 
-    std::shared_ptr<Detail::RecordArena> _arena = std::make_shared<Detail::RecordArena>();
+    Detail::RecordMaker _singles{4 * 1024};
     std::unordered_map<std::type_index, std::unique_ptr<CollectionBase>> _collections;
     std::unordered_map<std::type_index, std::shared_ptr<const StaticObject<>>> _uniques;
     // The shared id space: each id's text and record type, indexed by the text.

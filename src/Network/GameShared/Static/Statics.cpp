@@ -1,5 +1,7 @@
 #include "Network/GameShared/Static/Statics.h"
 
+#include <algorithm>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +53,7 @@
 #include "Network/GameShared/Static/Lair/LairZoneStatic.h"
 #include "Network/GameShared/Static/Lair/PetCareStatic.h"
 #include "Network/GameShared/Static/Lair/PetCommonStatic.h"
+#include "Network/GameShared/Static/LoadWorkers.h"
 #include "Network/GameShared/Static/Location/ActionPointStatic.h"
 #include "Network/GameShared/Static/Location/CustomizationStatic.h"
 #include "Network/GameShared/Static/Location/DestroyableActorStatic.h"
@@ -68,8 +71,47 @@
 
 namespace GameShared::Static {
 
+namespace {
+
+// Builds every collection: those that call outside code on this thread, the rest spread over the load
+// workers, the largest first so that no worker is left with a big one at the end.
+void BuildAll(const std::vector<std::unique_ptr<StaticTables::PendingCollection>>& pending) {
+    std::vector<StaticTables::PendingCollection*> anywhere;
+    std::vector<StaticTables::PendingCollection*> here;
+    for (const auto& collection : pending)
+        (collection->OnCallingThread ? here : anywhere).push_back(collection.get());
+    // By cost, equal costs in build order (by hand: std::stable_sort's buffer upsets the sanitizer).
+    std::vector<std::pair<std::size_t, std::size_t>> order;  // (cost, position)
+    order.reserve(anywhere.size());
+    for (std::size_t i = 0; i < anywhere.size(); ++i) order.emplace_back(anywhere[i]->Cost(), i);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(anywhere.size());
+    for (const auto& [cost, at] : order)
+        jobs.emplace_back([collection = anywhere[at]] { collection->Build(); });
+    Detail::LoadWorkers::Shared().RunAll(jobs, [&] {
+        for (auto* collection : here) collection->Build();
+    });
+}
+
+// TStatic's collection, each record made from its configuration and `extra`.
+template <class TStatic, class TConfig, class... Extra>
+std::unique_ptr<StaticTables::PendingCollection> Records(StaticTables& tables,
+                                                         const std::vector<TConfig>& configs,
+                                                         bool inTypeTable, const Extra&... extra) {
+    return tables.Plan<TStatic>(configs, inTypeTable,
+                                [&extra...](const TConfig& config, Detail::RecordMaker& records) {
+                                    return records.Make<TStatic>(config, extra...);
+                                });
+}
+
+}  // namespace
+
 Statics::Statics()
-    : _tables(std::make_unique<StaticTables>()), _configRoot(std::make_shared<const Config::SharedConfigRoot>()) {}
+    : _tables(std::make_unique<StaticTables>()),
+      _configRoot(std::make_shared<const Config::SharedConfigRoot>()) {}
 
 Statics::~Statics() = default;
 
@@ -89,135 +131,74 @@ void Statics::Initialize(Config::SharedConfigRoot givenRoot,
     const Config::SharedConfigRoot& configRoot = *root;
     auto tables = std::make_unique<StaticTables>();
     std::vector<std::shared_ptr<Location::LocationStatic>> locations;
+    std::vector<std::unique_ptr<StaticTables::PendingCollection>> pending;
+    pending.reserve(48);
 
     // Keyed collections in build order: (root member, shares the id space of FindType, constructor).
-    tables->AddCollection<Core::CurrencyStatic>(configRoot.Currency, true, [&](const auto& config) {
-        return tables->Make<Core::CurrencyStatic>(config);
-    });
-    tables->AddCollection<Location::LocationItemStatic>(
-        configRoot.LocationItems, true,
-        [&](const auto& config) { return tables->Make<Location::LocationItemStatic>(config); });
-    tables->AddCollection<Location::VictimStatic>(configRoot.Victims, true, [&](const auto& config) {
-        return tables->Make<Location::VictimStatic>(config);
-    });
-    tables->AddCollection<Core::SkillStatic>(configRoot.Skills, false, [&](const auto& config) {
-        return tables->Make<Core::SkillStatic>(config);
-    });
-    tables->AddCollection<Location::EnemyStatic>(configRoot.Enemies, true, [&](const auto& config) {
-        return tables->Make<Location::EnemyStatic>(config, *this);
-    });
-    tables->AddCollection<Core::ShopItemStatic>(configRoot.ShopItems, true, [&](const auto& config) {
-        return tables->Make<Core::ShopItemStatic>(config);
-    });
-    tables->AddCollection<Location::LocationStatic>(configRoot.Locations, true, [&](const auto& config) {
-        return locations.emplace_back(tables->Make<Location::LocationStatic>(config, *this));
-    });
-    tables->AddCollection<Location::LocalizationEntryStatic>(
-        configRoot.LocalizationEntries, false,
-        [&](const auto& config) { return tables->Make<Location::LocalizationEntryStatic>(config); });
-    tables->AddCollection<Location::RoomStatic>(configRoot.Rooms, false, [&](const auto& config) {
-        return tables->Make<Location::RoomStatic>(config);
-    });
-    tables->AddCollection<Location::CustomizationStatic>(
-        configRoot.Customizations, false,
-        [&](const auto& config) { return tables->Make<Location::CustomizationStatic>(config); });
-    tables->AddCollection<Location::InteractiveObjectStatic>(
-        configRoot.InteractiveObjects, false,
-        [&](const auto& config) { return tables->Make<Location::InteractiveObjectStatic>(config); });
-    tables->AddCollection<Core::ClientConfigStatic>(configRoot.ClientConfigs, false, [&](const auto& config) {
-        return tables->Make<Core::ClientConfigStatic>(config, std::shared_ptr<const Wire::Text>(root, &config.JsonData));
-    });
-    tables->AddCollection<Core::LevelStatic>(configRoot.Levels, false, [&](const auto& config) {
-        return tables->Make<Core::LevelStatic>(config);
-    });
-    tables->AddCollection<Core::PowerLevelStatic>(configRoot.PowerLevels, false, [&](const auto& config) {
-        return tables->Make<Core::PowerLevelStatic>(config);
-    });
-    tables->AddCollection<Location::ActionPointStatic>(
-        configRoot.ActionPoints, false,
-        [&](const auto& config) { return tables->Make<Location::ActionPointStatic>(config); });
-    tables->AddCollection<Location::QuestStatic>(configRoot.Quests, false, [&](const auto& config) {
-        return tables->Make<Location::QuestStatic>(config, *this, *actionFactory, *conditionFactory);
-    });
-    tables->AddCollection<Location::LocationScenarioStatic>(
-        configRoot.LocationScenarios, true, [&](const auto& config) {
-            return tables->Make<Location::LocationScenarioStatic>(config, *this);
-        });
-    tables->AddCollection<Dungeon::DungeonStationStatic>(
-        configRoot.DungeonStations, true,
-        [&](const auto& config) { return tables->Make<Dungeon::DungeonStationStatic>(config); });
-    tables->AddCollection<Dungeon::DungeonEventStatic>(
-        configRoot.DungeonEvents, true,
-        [&](const auto& config) { return tables->Make<Dungeon::DungeonEventStatic>(config); });
-    tables->AddCollection<Dungeon::DungeonScenarioStatic>(
-        configRoot.DungeonScenarios, true,
-        [&](const auto& config) { return tables->Make<Dungeon::DungeonScenarioStatic>(config, *this); });
-    tables->AddCollection<Core::RandomRewardStatic>(configRoot.RandomRewards, true, [&](const auto& config) {
-        return tables->Make<Core::RandomRewardStatic>(config);
-    });
-    tables->AddCollection<Core::RandomClanSkillStatic>(
-        configRoot.RandomClanSkills, true,
-        [&](const auto& config) { return tables->Make<Core::RandomClanSkillStatic>(config); });
-    tables->AddCollection<Core::RandomSectSkillStatic>(
-        configRoot.RandomSectSkills, true,
-        [&](const auto& config) { return tables->Make<Core::RandomSectSkillStatic>(config); });
-    tables->AddCollection<Location::DestroyableActorStatic>(
-        configRoot.DestroyableActors, true,
-        [&](const auto& config) { return tables->Make<Location::DestroyableActorStatic>(config); });
-    tables->AddCollection<Lair::LairZoneStatic>(configRoot.LairZones, true, [&](const auto& config) {
-        return tables->Make<Lair::LairZoneStatic>(config);
-    });
-    tables->AddCollection<Lair::LairFacilityStatic>(configRoot.LairFacilities, true, [&](const auto& config) {
-        return tables->Make<Lair::LairFacilityStatic>(config, *this);
-    });
-    tables->AddCollection<Lair::LairTrapStatic>(configRoot.LairTraps, true, [&](const auto& config) {
-        return tables->Make<Lair::LairTrapStatic>(config, *this);
-    });
-    tables->AddCollection<Core::RatingStatic>(configRoot.Ratings, true, [&](const auto& config) {
-        return tables->Make<Core::RatingStatic>(config);
-    });
-    tables->AddCollection<AB::AbTestStatic>(configRoot.AbTests, true, [&](const auto& config) {
-        return tables->Make<AB::AbTestStatic>(config);
-    });
-    tables->AddCollection<Core::RecipeStatic>(configRoot.Recipes, true, [&](const auto& config) {
-        return tables->Make<Core::RecipeStatic>(config);
-    });
-    tables->AddCollection<Core::ClanSpecificRewardStatic>(
-        configRoot.ClanSpecificRewards, true,
-        [&](const auto& config) { return tables->Make<Core::ClanSpecificRewardStatic>(config); });
-    tables->AddCollection<Lair::PetCareStatic>(configRoot.PetCare, false, [&](const auto& config) {
-        return tables->Make<Lair::PetCareStatic>(config);
-    });
-    tables->AddCollection<Core::PhraseStatic>(configRoot.Phrases, false, [&](const auto& config) {
-        return tables->Make<Core::PhraseStatic>(config);
-    });
-    tables->AddCollection<Core::TrophyRoadLevelStatic>(
-        configRoot.TrophyRoadLevels, false,
-        [&](const auto& config) { return tables->Make<Core::TrophyRoadLevelStatic>(config); });
-    tables->AddCollection<Core::SkillUpgradeStatic>(configRoot.SkillUpgrades, false, [&](const auto& config) {
-        return tables->Make<Core::SkillUpgradeStatic>(config);
-    });
-    tables->AddCollection<Core::ClientGiftStatic>(configRoot.ClientGifts, false, [&](const auto& config) {
-        return tables->Make<Core::ClientGiftStatic>(config);
-    });
-    tables->AddCollection<Core::DailyCheckInRewardStatic>(
-        configRoot.DailyCheckInRewards, false,
-        [&](const auto& config) { return tables->Make<Core::DailyCheckInRewardStatic>(config); });
-    tables->AddCollection<Core::AdWatchedRewardStatic>(
-        configRoot.AdWatchedRewards, true,
-        [&](const auto& config) { return tables->Make<Core::AdWatchedRewardStatic>(config); });
-    tables->AddCollection<Core::ItemWithPriceProgressionStatic>(
-        configRoot.ItemWithPriceProgression, true,
-        [&](const auto& config) { return tables->Make<Core::ItemWithPriceProgressionStatic>(config); });
-    tables->AddCollection<Core::EmoteStatic>(configRoot.Emotes, true, [&](const auto& config) {
-        return tables->Make<Core::EmoteStatic>(config);
-    });
-    tables->AddCollection<Lair::LairGuardStatic>(configRoot.LairGuards, true, [&](const auto& config) {
-        return tables->Make<Lair::LairGuardStatic>(config);
-    });
-    tables->AddCollection<Core::EquipmentStatic>(configRoot.Equipment, true, [&](const auto& config) {
-        return tables->Make<Core::EquipmentStatic>(config, *this);
-    });
+    pending.push_back(Records<Core::CurrencyStatic>(*tables, configRoot.Currency, true));
+    pending.push_back(Records<Location::LocationItemStatic>(*tables, configRoot.LocationItems, true));
+    pending.push_back(Records<Location::VictimStatic>(*tables, configRoot.Victims, true));
+    pending.push_back(Records<Core::SkillStatic>(*tables, configRoot.Skills, false));
+    pending.push_back(Records<Location::EnemyStatic>(*tables, configRoot.Enemies, true, *this));
+    pending.push_back(Records<Core::ShopItemStatic>(*tables, configRoot.ShopItems, true));
+    pending.push_back(tables->Plan<Location::LocationStatic>(
+        configRoot.Locations, true, [&](const auto& config, Detail::RecordMaker& records) {
+            return locations.emplace_back(records.Make<Location::LocationStatic>(config, *this));
+        }));
+    pending.push_back(
+        Records<Location::LocalizationEntryStatic>(*tables, configRoot.LocalizationEntries, false));
+    pending.push_back(Records<Location::RoomStatic>(*tables, configRoot.Rooms, false));
+    pending.push_back(Records<Location::CustomizationStatic>(*tables, configRoot.Customizations, false));
+    pending.push_back(
+        Records<Location::InteractiveObjectStatic>(*tables, configRoot.InteractiveObjects, false));
+    pending.push_back(tables->Plan<Core::ClientConfigStatic>(
+        configRoot.ClientConfigs, false, [&](const auto& config, Detail::RecordMaker& records) {
+            return records.Make<Core::ClientConfigStatic>(
+                config, std::shared_ptr<const Wire::Text>(root, &config.JsonData));
+        }));
+    pending.push_back(Records<Core::LevelStatic>(*tables, configRoot.Levels, false));
+    pending.push_back(Records<Core::PowerLevelStatic>(*tables, configRoot.PowerLevels, false));
+    pending.push_back(Records<Location::ActionPointStatic>(*tables, configRoot.ActionPoints, false));
+    pending.push_back(tables->Plan<Location::QuestStatic>(
+        configRoot.Quests, false, [&](const auto& config, Detail::RecordMaker& records) {
+            return records.Make<Location::QuestStatic>(config, *this, *actionFactory, *conditionFactory);
+        }));
+    pending.back()->OnCallingThread = true;
+    pending.push_back(
+        Records<Location::LocationScenarioStatic>(*tables, configRoot.LocationScenarios, true, *this));
+    pending.push_back(Records<Dungeon::DungeonStationStatic>(*tables, configRoot.DungeonStations, true));
+    pending.push_back(Records<Dungeon::DungeonEventStatic>(*tables, configRoot.DungeonEvents, true));
+    pending.push_back(
+        Records<Dungeon::DungeonScenarioStatic>(*tables, configRoot.DungeonScenarios, true, *this));
+    pending.push_back(Records<Core::RandomRewardStatic>(*tables, configRoot.RandomRewards, true));
+    pending.push_back(Records<Core::RandomClanSkillStatic>(*tables, configRoot.RandomClanSkills, true));
+    pending.push_back(Records<Core::RandomSectSkillStatic>(*tables, configRoot.RandomSectSkills, true));
+    pending.push_back(Records<Location::DestroyableActorStatic>(*tables, configRoot.DestroyableActors, true));
+    pending.push_back(Records<Lair::LairZoneStatic>(*tables, configRoot.LairZones, true));
+    pending.push_back(Records<Lair::LairFacilityStatic>(*tables, configRoot.LairFacilities, true, *this));
+    pending.push_back(Records<Lair::LairTrapStatic>(*tables, configRoot.LairTraps, true, *this));
+    pending.push_back(Records<Core::RatingStatic>(*tables, configRoot.Ratings, true));
+    pending.push_back(Records<AB::AbTestStatic>(*tables, configRoot.AbTests, true));
+    pending.push_back(Records<Core::RecipeStatic>(*tables, configRoot.Recipes, true));
+    pending.push_back(Records<Core::ClanSpecificRewardStatic>(*tables, configRoot.ClanSpecificRewards, true));
+    pending.push_back(Records<Lair::PetCareStatic>(*tables, configRoot.PetCare, false));
+    pending.push_back(Records<Core::PhraseStatic>(*tables, configRoot.Phrases, false));
+    pending.push_back(Records<Core::TrophyRoadLevelStatic>(*tables, configRoot.TrophyRoadLevels, false));
+    pending.push_back(Records<Core::SkillUpgradeStatic>(*tables, configRoot.SkillUpgrades, false));
+    pending.push_back(Records<Core::ClientGiftStatic>(*tables, configRoot.ClientGifts, false));
+    pending.push_back(
+        Records<Core::DailyCheckInRewardStatic>(*tables, configRoot.DailyCheckInRewards, false));
+    pending.push_back(Records<Core::AdWatchedRewardStatic>(*tables, configRoot.AdWatchedRewards, true));
+    pending.push_back(
+        Records<Core::ItemWithPriceProgressionStatic>(*tables, configRoot.ItemWithPriceProgression, true));
+    pending.push_back(Records<Core::EmoteStatic>(*tables, configRoot.Emotes, true));
+    pending.push_back(Records<Lair::LairGuardStatic>(*tables, configRoot.LairGuards, true));
+    pending.push_back(Records<Core::EquipmentStatic>(*tables, configRoot.Equipment, true, *this));
+
+    // Built side by side, filed in the order above: the failure thrown is the first in that order.
+    BuildAll(pending);
+    for (const auto& collection : pending) collection->File(*tables);
+    pending.clear();
 
     // Single records, each from its root member.
     tables->AddUnique<Core::CommonStatic>(tables->Make<Core::CommonStatic>(configRoot.Common));
@@ -232,21 +213,27 @@ void Statics::Initialize(Config::SharedConfigRoot givenRoot,
         tables->Make<Core::SpecialEventStatic>(configRoot.SpecialEvent));
     tables->AddUnique<Core::TrophyRoadCommonStatic>(
         tables->Make<Core::TrophyRoadCommonStatic>(configRoot.TrophyRoadCommon));
-    tables->AddUnique<Core::ArcadeGamesStatic>(
-        tables->Make<Core::ArcadeGamesStatic>(configRoot.ArcadeGames));
+    tables->AddUnique<Core::ArcadeGamesStatic>(tables->Make<Core::ArcadeGamesStatic>(configRoot.ArcadeGames));
     tables->AddUnique<Core::ReferralRewardsStatic>(
         tables->Make<Core::ReferralRewardsStatic>(configRoot.ReferralRewards));
     tables->AddUnique<Dungeon::DungeonEventsCommonStatic>(
         tables->Make<Dungeon::DungeonEventsCommonStatic>(configRoot.DungeonEventsCommon));
     tables->AddUnique<Lair::PetCommonStatic>(tables->Make<Lair::PetCommonStatic>(configRoot.PetCommon));
-    tables->AddUnique<Core::SkillCommonStatic>(
-        tables->Make<Core::SkillCommonStatic>(configRoot.SkillCommon));
+    tables->AddUnique<Core::SkillCommonStatic>(tables->Make<Core::SkillCommonStatic>(configRoot.SkillCommon));
     tables->AddUnique<Core::MigrationStatic>(tables->Make<Core::MigrationStatic>(configRoot.Migration));
     tables->AddUnique<Core::DailyCheckInCommonStatic>(
         tables->Make<Core::DailyCheckInCommonStatic>(configRoot.DailyCheckInCommon));
 
+    std::shared_ptr<StaticTables> previousTables = std::move(_tables);
+    std::shared_ptr<const Config::SharedConfigRoot> previousRoot = std::move(_configRoot);
     _tables = std::move(tables);
     _configRoot = std::move(root);
+    // Thousands of frees: not on the caller's frame. Records still held elsewhere stay alive.
+    Detail::LoadWorkers::Shared().Post(
+        [previousTables = std::move(previousTables), previousRoot = std::move(previousRoot)]() mutable {
+            previousTables.reset();
+            previousRoot.reset();
+        });
 
     // Locations collect what their quests listen to: the quests grouped by location once, not walked
     // once per location.

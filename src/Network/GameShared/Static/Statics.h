@@ -1,7 +1,10 @@
 #pragma once
 // The registry of the shared static game data. Built from a decoded configuration root: Initialize
 // builds a complete new set of tables aside and swaps it in at the end, so a failed Initialize
-// leaves the previous tables serving. Main thread only.
+// leaves the previous tables serving. Main thread only; Initialize itself spreads the building of
+// the collections over the load workers (LoadWorkers.h) and returns once all are filed, so record
+// constructors use only their configuration and CreateRef (quests, which call the factories, are
+// built on the calling thread). The replaced tables are freed on a worker afterwards.
 //
 // Lookups come in two forms side by side: Get (throws KeyNotFoundException with the id in the
 // message) and TryGet (nullptr). A lookup of a record type the registry has not filed throws too.

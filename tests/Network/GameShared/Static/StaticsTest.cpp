@@ -54,6 +54,7 @@
 #include "Network/GameShared/Static/Lair/LairZoneStatic.h"
 #include "Network/GameShared/Static/Lair/PetCareStatic.h"
 #include "Network/GameShared/Static/Lair/PetCommonStatic.h"
+#include "Network/GameShared/Static/LoadWorkers.h"
 #include "Network/GameShared/Static/Location/ActionPointStatic.h"
 #include "Network/GameShared/Static/Location/CustomizationStatic.h"
 #include "Network/GameShared/Static/Location/DestroyableActorStatic.h"
@@ -162,13 +163,15 @@ void GiveRequiredParts(R& record) {
     }
     if constexpr (requires { record.Entries[0].StationId; }) record.Entries.emplace_back();
     if constexpr (requires { record.Replies[0].ReplyId; }) record.Replies.emplace_back();
-    if constexpr (requires { record.Levels[0].Location; }) record.Levels.emplace_back();  // a lair zone's first level
+    if constexpr (requires { record.Levels[0].Location; })
+        record.Levels.emplace_back();  // a lair zone's first level
 }
 
 template <class E>
 void AddRecordOf(SharedConfigRoot& root, int index) {
     auto& list = root.*E::MemberPointer;
-    auto record = ConfigRootFixtures::WithEmptyLists(typename std::remove_reference_t<decltype(list)>::value_type{});
+    auto record =
+        ConfigRootFixtures::WithEmptyLists(typename std::remove_reference_t<decltype(list)>::value_type{});
     if constexpr (requires { record.ActorId; }) {
         record.LocationId = "crypt";
         record.ActorId = "door" + std::to_string(index);
@@ -266,6 +269,8 @@ TEST(StaticsTest, DuplicateIdsFailInitialize) {
     fang2.Level = 2;
     auto sword1 = ConfigRootFixtures::WithEmptyLists(GameShared::Config::EquipmentConfig{});
     sword1.StaticId = IdLevel("sword", 1);
+    GameShared::Config::EnemyConfig noSkills;  // its skill list absent
+    noSkills.StaticId = "bat";
     const std::vector<Case> cases = {
         {"skill levels are distinct records",
          [&](auto& b) { b.Add(&SharedConfigRoot::Skills, fang1).Add(&SharedConfigRoot::Skills, fang2); }, ""},
@@ -290,6 +295,37 @@ TEST(StaticsTest, DuplicateIdsFailInitialize) {
              b.AddId(&SharedConfigRoot::Currency, "sword:1").Add(&SharedConfigRoot::Equipment, sword1);
          },
          "An item with the same key has already been added. Key: sword:1"},
+        // Collections are built side by side; the failure reported is still the first in build order.
+        {"an early collection's duplicate before a late one's",
+         [](auto& b) {
+             b.AddId(&SharedConfigRoot::Emotes, "smile").AddId(&SharedConfigRoot::Emotes, "smile");
+             b.AddId(&SharedConfigRoot::Currency, "gold").AddId(&SharedConfigRoot::Currency, "gold");
+         },
+         "An item with the same key has already been added. Key: gold"},
+        {"a shared-id clash before a later collection's own duplicate",
+         [](auto& b) {
+             b.AddId(&SharedConfigRoot::Levels, 7u).AddId(&SharedConfigRoot::Levels, 7u);
+             b.AddId(&SharedConfigRoot::Currency, "gold").AddId(&SharedConfigRoot::LocationItems, "gold");
+         },
+         "An item with the same key has already been added. Key: gold"},
+        {"an own duplicate before a later shared-id clash",
+         [&](auto& b) {
+             b.AddId(&SharedConfigRoot::Currency, "gold").AddId(&SharedConfigRoot::Emotes, "gold");
+             b.Add(&SharedConfigRoot::Skills, fang1).Add(&SharedConfigRoot::Skills, fang1);
+         },
+         "An item with the same key has already been added. Key: fang:1"},
+        {"a record that cannot be built before a later duplicate",
+         [&](auto& b) {
+             b.AddId(&SharedConfigRoot::Emotes, "smile").AddId(&SharedConfigRoot::Emotes, "smile");
+             b.Add(&SharedConfigRoot::Enemies, noSkills);
+         },
+         "Enemy skill ids is absent"},
+        {"a duplicate before a later record that cannot be built",
+         [&](auto& b) {
+             b.AddId(&SharedConfigRoot::Currency, "gold").AddId(&SharedConfigRoot::Currency, "gold");
+             b.Add(&SharedConfigRoot::Enemies, noSkills);
+         },
+         "An item with the same key has already been added. Key: gold"},
     };
     for (const auto& c : cases) {
         ConfigRootBuilder builder;
@@ -369,6 +405,23 @@ TEST(StaticsTest, RecordsHandedOutOutliveLaterLoadsAndTheRegistry) {
     EXPECT_EQ(config->StaticId, "medic_kit");
     EXPECT_EQ(config->JsonData(), medicKit.JsonData);
     EXPECT_EQ(gold->StaticId, "gold_coins_of_the_old_city");
+}
+
+TEST(StaticsTest, AReplacedLoadIsFreedOnceNothingHoldsIt) {
+    Statics statics;
+    statics.Initialize(ConfigRootBuilder()
+                           .AddId(&SharedConfigRoot::Currency, "gold")
+                           .AddId(&SharedConfigRoot::Levels, 3u)
+                           .Root());
+    std::weak_ptr<const Core::CurrencyStatic> gold = statics.Get<Core::CurrencyStatic>("gold");
+    const auto level = statics.Get<Core::LevelStatic>(3u);
+
+    statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "silver").Root());
+    // The previous tables go on a load worker; once it is idle they are gone, but what is held stays.
+    GameShared::Static::Detail::LoadWorkers::Shared().WaitIdle();
+    EXPECT_TRUE(gold.expired());
+    EXPECT_EQ(level->StaticId, 3u);
+    EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("silver"));
 }
 
 // A placed actor of the kind the location records hold.

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Network/GameShared/Static/LoadWorkers.h"
+
+namespace {
+
+using GameShared::Static::Detail::LoadWorkers;
+
+TEST(LoadWorkersTest, RunAllRunsEveryJobOnceAndTheCallersWorkOnItsThread) {
+    for (const std::size_t threads : {0u, 1u, 3u}) {
+        LoadWorkers workers(threads);
+        std::vector<std::atomic<int>> runs(200);
+        std::vector<std::function<void()>> jobs;
+        for (auto& count : runs) jobs.emplace_back([&count] { ++count; });
+        std::thread::id hereThread;
+        int hereRuns = 0;
+        workers.RunAll(jobs, [&] {
+            hereThread = std::this_thread::get_id();
+            ++hereRuns;
+        });
+        // Everything has ended when RunAll returns: no count may still move.
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(runs[i].load(), 1) << threads << " threads, job " << i;
+        EXPECT_EQ(hereRuns, 1);
+        EXPECT_EQ(hereThread, std::this_thread::get_id());
+    }
+}
+
+TEST(LoadWorkersTest, RunAllWaitsForAJobAWorkerIsStillRunning) {
+    LoadWorkers workers(1);
+    std::atomic<bool> slowEnded{false};
+    std::vector<std::function<void()>> jobs{[&] {
+                                                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                                slowEnded = true;
+                                            },
+                                            [] {}};
+    workers.RunAll(jobs, nullptr);
+    EXPECT_TRUE(slowEnded.load());
+}
+
+TEST(LoadWorkersTest, PostedWorkRunsOnAWorkerAndWaitIdleWaitsForIt) {
+    LoadWorkers workers(2);
+    std::atomic<int> ran{0};
+    std::atomic<bool> onCaller{false};
+    const auto caller = std::this_thread::get_id();
+    for (int i = 0; i < 20; ++i)
+        workers.Post([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (std::this_thread::get_id() == caller) onCaller = true;
+            ++ran;
+        });
+    workers.WaitIdle();
+    EXPECT_EQ(ran.load(), 20);
+    EXPECT_FALSE(onCaller.load());
+}
+
+TEST(LoadWorkersTest, WithoutWorkersPostedWorkRunsAtOnce) {
+    LoadWorkers workers(0);
+    bool ran = false;
+    workers.Post([&] { ran = true; });
+    EXPECT_TRUE(ran);
+}
+
+TEST(LoadWorkersTest, WhatIsPostedRunsBeforeTheWorkersStopAndWhatItHeldIsFreed) {
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    std::atomic<int> ran{0};
+    {
+        LoadWorkers workers(1);
+        workers.Post([&] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+        for (int i = 0; i < 5; ++i) workers.Post([&ran, held] { ++ran; });
+        held.reset();
+    }
+    EXPECT_EQ(ran.load(), 5);
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
