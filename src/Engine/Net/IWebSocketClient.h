@@ -56,7 +56,8 @@ public:
     virtual bool IsStarted() const = 0;
     // The link is open: from a successful Start until it ends. Any thread.
     virtual bool IsRunning() const = 0;
-    // Any thread. Queues one binary message and returns; sent in order. Dropped when not running.
+    // Any thread. Queues one binary message and returns without blocking; sent in order (the write may
+    // start on the calling thread). Dropped when not running.
     virtual void Send(std::vector<std::uint8_t> message) = 0;
     // Main thread. Closing handshake with the status and reason; completes when the link has ended (at
     // once when it is not running). Never fails.

@@ -1,7 +1,10 @@
 // The platform WebSocket client on Boost.Beast: one connection object that owns the stream, its read
 // buffer, the strand it runs on and a write queue with one write in flight. Its io_context runs on the
 // client's own thread (the receive thread); every handler is bound with shared_from_this() and begins by
-// looking at the error code.
+// looking at the error code. A send also runs one ready handler on the sending thread, so that the
+// frame usually leaves at once instead of after the receive thread has woken up for it; whatever would
+// reach the owner from there (a frame read, the link opened or ended) is put back on the strand, so the
+// owner hears only from the receive thread.
 
 #include <atomic>
 #include <charconv>
@@ -182,14 +185,25 @@ private:
         });
     }
     void Opened();
+    bool OwnerOnReceiveThread() const;
+    // True when the owner may be told now; otherwise `retell` runs again from the strand.
+    template <class Retell>
+    bool OnReceiveThread(Retell&& retell) {
+        if (OwnerOnReceiveThread()) return true;
+        asio::post(_strand, std::forward<Retell>(retell));
+        return false;
+    }
     void Failed(const char* step, beast::error_code error) { FailedWith(std::string(step) + ": " + error.message()); }
     void FailedWith(const std::string& what);
     void ReadNext() {
-        _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) return self->Ended(error);
-            self->Received();
-            self->ReadNext();
-        });
+        _ws.async_read(_buffer,
+                       [self = shared_from_this()](beast::error_code error, std::size_t) { self->AfterRead(error); });
+    }
+    void AfterRead(beast::error_code error) {
+        if (!OnReceiveThread([self = shared_from_this(), error] { self->AfterRead(error); })) return;
+        if (error) return Ended(error);
+        Received();
+        ReadNext();
     }
     void Received();
     void Ended(beast::error_code error);
@@ -225,7 +239,11 @@ public:
         : _tls(asio::ssl::context::tls_client), _work(asio::make_work_guard(_io)) {
         ConfigureClientContext(_tls, caFile);
         _connection = std::make_shared<Connection>(_io, _tls, std::move(address), *this);
-        _thread = std::thread([this] { _io.run(); });
+        _thread = std::thread([this] {
+            _receiveThread = std::this_thread::get_id();
+            _receiveThreadKnown.store(true);
+            _io.run();
+        });
     }
     ~Client() override { Dispose(); }
 
@@ -239,6 +257,8 @@ public:
     void Send(std::vector<std::uint8_t> message) override {
         if (!_running.load()) return;
         _connection->Write(std::make_shared<const std::vector<std::uint8_t>>(std::move(message)));
+        // Never blocks: runs the queued write here when the strand is free, or whatever else is ready.
+        if (!OnReceiveThread()) _io.poll_one();
     }
     Tasks::Task<void> Stop(int status, std::string reason) override {
         if (_running.load() && !_disposed.load()) {
@@ -262,6 +282,10 @@ public:
         _ended.TrySetResult();
     }
 
+    bool OnReceiveThread() const {
+        return _receiveThreadKnown.load() && std::this_thread::get_id() == _receiveThread;
+    }
+
     // ---- from the connection (client thread) ----
     void OnOpened() {
         _running = true;
@@ -283,6 +307,8 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> _work;
     std::shared_ptr<Connection> _connection;
     std::thread _thread;
+    std::thread::id _receiveThread;  // written once, before _receiveThreadKnown
+    std::atomic<bool> _receiveThreadKnown{false};
     std::atomic<bool> _started{false};
     std::atomic<bool> _running{false};
     std::atomic<bool> _disposed{false};
@@ -290,13 +316,17 @@ private:
     Tasks::TaskCompletionSource<> _ended;
 };
 
+bool Connection::OwnerOnReceiveThread() const { return _owner.OnReceiveThread(); }
+
 void Connection::Opened() {
+    if (!OnReceiveThread([self = shared_from_this()] { self->Opened(); })) return;
     _open = true;
     _owner.OnOpened();
     ReadNext();
 }
 
 void Connection::FailedWith(const std::string& what) {
+    if (!OnReceiveThread([self = shared_from_this(), what] { self->FailedWith(what); })) return;
     _owner.OnEnded(DisconnectionInfo{_dropped ? DisconnectionType::Exit : DisconnectionType::Error, what, {}, 0});
 }
 
@@ -307,6 +337,7 @@ void Connection::Received() {
 }
 
 void Connection::Ended(beast::error_code error) {
+    if (!OnReceiveThread([self = shared_from_this(), error] { self->Ended(error); })) return;
     _open = false;
     _writes.clear();
     DisconnectionInfo info;
