@@ -32,17 +32,22 @@ public:
     void Add(PushFrame message) {
         std::lock_guard lock(_mutex);
         _messages.push_back(std::move(message));
+        _count.store(_messages.size(), std::memory_order_release);
     }
+    // Every frame: without the receive thread's lock while nothing waits.
     bool TryTake(PushFrame& message) {
+        if (_count.load(std::memory_order_acquire) == 0) return false;
         std::lock_guard lock(_mutex);
         if (_messages.empty()) return false;
         message = std::move(_messages.front());
         _messages.pop_front();
+        _count.store(_messages.size(), std::memory_order_release);
         return true;
     }
     void Clear() {
         std::lock_guard lock(_mutex);
         _messages.clear();
+        _count.store(0, std::memory_order_release);
     }
     std::size_t Count() const {
         std::lock_guard lock(_mutex);
@@ -54,6 +59,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::deque<PushFrame> _messages;
+    std::atomic<std::size_t> _count{0};  // _messages.size(), readable without the lock
     std::atomic<std::int64_t> _lastAlive{0};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,8 @@
 namespace Meta::NetworkManager {
 
 // Answer frames by call number, filled by the receive thread and taken by the calls on the main thread.
-// An entry is never replaced: a second frame for a stored number is dropped. Thread-safe.
+// An entry is never replaced: a second frame for a stored number is dropped. Thread-safe. Waiting calls
+// look every frame; while the store is empty they do so without taking the lock the receive thread needs.
 class RpcResponseStore {
 public:
     using Frame = std::shared_ptr<const std::vector<std::uint8_t>>;
@@ -19,9 +21,12 @@ public:
     bool TryAdd(std::int32_t callNumber, std::vector<std::uint8_t> frame) {
         auto stored = std::make_shared<const std::vector<std::uint8_t>>(std::move(frame));
         std::lock_guard lock(_mutex);
-        return _frames.try_emplace(callNumber, std::move(stored)).second;
+        const bool added = _frames.try_emplace(callNumber, std::move(stored)).second;
+        _count.store(_frames.size(), std::memory_order_release);
+        return added;
     }
     bool Contains(std::int32_t callNumber) const {
+        if (_count.load(std::memory_order_acquire) == 0) return false;
         std::lock_guard lock(_mutex);
         return _frames.contains(callNumber);
     }
@@ -33,7 +38,9 @@ public:
     }
     bool Remove(std::int32_t callNumber) {
         std::lock_guard lock(_mutex);
-        return _frames.erase(callNumber) > 0;
+        const bool removed = _frames.erase(callNumber) > 0;
+        _count.store(_frames.size(), std::memory_order_release);
+        return removed;
     }
     std::size_t Count() const {
         std::lock_guard lock(_mutex);
@@ -43,6 +50,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::unordered_map<std::int32_t, Frame> _frames;
+    std::atomic<std::size_t> _count{0};  // _frames.size(), readable without the lock
 };
 
 }  // namespace Meta::NetworkManager
