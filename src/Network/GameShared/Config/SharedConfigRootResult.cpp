@@ -1,11 +1,14 @@
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 
 #include <exception>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "Engine/Debug.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/LoadWorkers.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 
 namespace GameShared::Config {
@@ -13,7 +16,11 @@ namespace GameShared::Config {
 bool SharedConfigRootResult::TryParseConfig(SharedConfigRoot& config) const {
     try {
         if (!_sharedConfigData) throw std::invalid_argument("The configuration root has no data.");
-        config = Wire::Deserialize<SharedConfigRoot>(*_sharedConfigData, Wire::CompressedOptions);
+        // Thousands of records: their members are read side by side on the registry's load workers.
+        config = Wire::DeserializeMembersSideBySide<SharedConfigRoot>(
+            *_sharedConfigData, Wire::CompressedOptions, [](std::span<const std::function<void()>> reads) {
+                Static::Detail::LoadWorkers::Shared().RunAll(reads, nullptr);
+            });
         return true;
     } catch (const std::exception& e) {
         config = SharedConfigRoot{};

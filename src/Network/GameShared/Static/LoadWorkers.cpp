@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace GameShared::Static::Detail {
@@ -60,11 +61,24 @@ LoadWorkers::~LoadWorkers() {
 }
 
 void LoadWorkers::Work() {
+    // A load comes in steps (the root's members, then the collections) a few microseconds apart: a
+    // worker that has just run something looks for more for a moment before it sleeps, since waking
+    // it again would take far longer.
+    constexpr auto Linger = std::chrono::microseconds(300);
+    std::chrono::steady_clock::time_point lastRun;
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+            while (!_stopping && _queue.empty()) {
+                if (std::chrono::steady_clock::now() - lastRun >= Linger) {
+                    _wake.wait(lock);
+                    continue;
+                }
+                lock.unlock();
+                std::this_thread::yield();
+                lock.lock();
+            }
             if (_queue.empty()) return;  // stopping, and everything posted has run
             job = std::move(_queue.front());
             _queue.pop_front();
@@ -72,6 +86,7 @@ void LoadWorkers::Work() {
         }
         job();
         job = nullptr;  // what it held goes before the job counts as run
+        lastRun = std::chrono::steady_clock::now();
         std::lock_guard lock(_mutex);
         if (--_running == 0 && _queue.empty()) _idle.notify_all();
     }

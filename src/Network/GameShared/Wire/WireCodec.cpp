@@ -140,6 +140,13 @@ std::size_t ReadPlain(std::span<const std::uint8_t> bytes, std::size_t offset, c
 
 }  // namespace
 
+std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress,
+                                        std::vector<std::uint8_t>& plain) {
+    std::size_t end = 0;
+    if (decompress && Unwrap(bytes, 0, plain, end)) return plain;
+    return bytes;
+}
+
 std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, bool decompress, const char* what,
                      ReadFunction read, void* value) {
     try {

@@ -19,6 +19,8 @@
 #include <msgpack.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -590,6 +592,67 @@ void ReadInto(Reader& r, void* value) {
     Codec<T>::Read(r, *static_cast<T*>(value));
 }
 
+// The plain body of `bytes`: `bytes` itself, or (with `decompress`, for a compressed form) `plain`
+// filled with it.
+std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress,
+                                        std::vector<std::uint8_t>& plain);
+
+using RunAll = std::function<void(std::span<const std::function<void()>>)>;
+
+// The record read member by member, side by side; empty when anything failed or the members together
+// went over the budget that one read in one go has.
+template <IsRecord T>
+std::optional<T> TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
+                                          const RunAll& runAll) {
+    std::vector<std::uint8_t> store;
+    const auto plain = PlainBody(bytes, options.Lz4BlockCompression, store);
+    const std::size_t budget = MemoryBudget(plain.size());
+    // One pass over the whole body checks its structure and finds where each member starts.
+    Reader scan(plain.data(), plain.size(), 0, budget, RecordName<T>());
+    if (scan.TryNil()) return std::nullopt;
+    const std::uint32_t count = scan.ReadArray();
+    std::vector<std::size_t> starts(static_cast<std::size_t>(count) + 1);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        starts[k] = scan.Offset();
+        scan.Skip(1);
+    }
+    starts[count] = scan.Offset();
+
+    T value{};
+    std::atomic<bool> failed{false};
+    std::vector<std::size_t> used;
+    std::vector<std::pair<std::size_t, std::function<void()>>> jobs;  // (bytes, read)
+    auto add = [&]<class F>() {
+        constexpr auto key = static_cast<std::uint32_t>(F::KeyIndex);
+        if (key >= count) return;
+        const std::size_t slot = used.size();
+        used.push_back(0);
+        jobs.emplace_back(starts[key + 1] - starts[key], [&, key, slot] {
+            try {
+                Reader r(plain.data(), plain.size(), starts[key], budget, RecordName<T>());
+                r.StartNested(1);
+                using M = typename FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
+                Codec<M>::Read(r, value.*(F::Pointer));
+                used[slot] = r.MemoryUsed();
+            } catch (...) {
+                failed = true;
+            }
+        });
+    };
+    [&]<class... Fs>(FieldList<Fs...>) { (add.template operator()<Fs>(), ...); }(LayoutOf<T>{});
+    // The largest first, so that no thread is left with a big one at the end.
+    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::function<void()>> reads;
+    reads.reserve(jobs.size());
+    for (auto& job : jobs) reads.push_back(std::move(job.second));
+    runAll(reads);
+    if (failed) return std::nullopt;
+    std::size_t total = 0;
+    for (const std::size_t bytesUsed : used) total += bytesUsed;
+    if (total > budget) return std::nullopt;
+    return value;
+}
+
 }  // namespace Detail
 
 // Reads the value that starts at `offset`; `bytesRead` (when given) receives how many bytes it took,
@@ -618,6 +681,20 @@ T Deserialize(std::span<const std::uint8_t> bytes, std::size_t* bytesRead = null
 template <class T>
 T Deserialize(std::span<const std::uint8_t> bytes, const SerializerOptions& options) {
     return DeserializeAt<T>(bytes, 0, nullptr, options);
+}
+
+// Deserialize for a large record whose members stand apart (the configuration root): after one check
+// of the whole body, `runAll` reads the members side by side (it runs each job once, on any thread,
+// and returns when all have ended). The same value, and on any failure the body is read again in one
+// go, so that the error is exactly the one Deserialize gives.
+template <IsRecord T>
+T DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
+                               const Detail::RunAll& runAll) {
+    try {
+        if (auto value = Detail::TryReadMembersSideBySide<T>(bytes, options, runAll)) return std::move(*value);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): told again below, exactly
+    }
+    return Deserialize<T>(bytes, options);
 }
 
 }  // namespace Wire

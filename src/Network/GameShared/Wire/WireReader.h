@@ -56,6 +56,10 @@ public:
           _what(what) {}
 
     std::size_t Offset() const { return static_cast<std::size_t>(_p - _begin); }
+    // What reading has charged so far.
+    std::size_t MemoryUsed() const { return _memoryBudget - _memoryLeft; }
+    // Reads as if `depth` levels of nesting were entered already (a member of a record read apart).
+    void StartNested(std::size_t depth) { _depth = depth; }
 
     // The next byte, not consumed.
     WIRE_HOT std::uint8_t Peek() const {
