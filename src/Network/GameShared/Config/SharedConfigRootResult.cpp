@@ -1,5 +1,6 @@
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <span>
@@ -16,7 +17,9 @@ namespace GameShared::Config {
 bool SharedConfigRootResult::TryParseConfig(SharedConfigRoot& config) const {
     try {
         if (!_sharedConfigData) throw std::invalid_argument("The configuration root has no data.");
-        // Thousands of records: their members are read side by side on the registry's load workers.
+        // Thousands of records: their members are read side by side on the registry's load workers,
+        // woken now so that they are up once the body is unpacked and its members found.
+        Static::Detail::LoadWorkers::Shared().WakeFor(std::chrono::milliseconds(2));
         config = Wire::DeserializeMembersSideBySide<SharedConfigRoot>(
             *_sharedConfigData, Wire::CompressedOptions, [](std::span<const std::function<void()>> reads) {
                 Static::Detail::LoadWorkers::Shared().RunAll(reads, nullptr);

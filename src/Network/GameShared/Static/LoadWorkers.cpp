@@ -71,7 +71,8 @@ void LoadWorkers::Work() {
         {
             std::unique_lock lock(_mutex);
             while (!_stopping && _queue.empty()) {
-                if (std::chrono::steady_clock::now() - lastRun >= Linger) {
+                const auto now = std::chrono::steady_clock::now();
+                if (now - lastRun >= Linger && now >= _awakeUntil) {
                     _wake.wait(lock);
                     continue;
                 }
@@ -90,6 +91,15 @@ void LoadWorkers::Work() {
         std::lock_guard lock(_mutex);
         if (--_running == 0 && _queue.empty()) _idle.notify_all();
     }
+}
+
+void LoadWorkers::WakeFor(std::chrono::microseconds time) {
+    if (_threads.empty()) return;
+    {
+        std::lock_guard lock(_mutex);
+        _awakeUntil = std::max(_awakeUntil, std::chrono::steady_clock::now() + time);
+    }
+    _wake.notify_all();
 }
 
 void LoadWorkers::WaitIdle() {

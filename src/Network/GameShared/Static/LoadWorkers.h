@@ -4,6 +4,7 @@
 // of thousands of records is mostly small allocations and frees; split over cores and with the old
 // load's frees moved off the caller, the frame that loads a root waits for much less of it.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -37,6 +38,10 @@ public:
     // Runs `job` on a worker later; at once on this thread when there are no workers. Must not throw.
     void Post(std::function<void()> job);
 
+    // Wakes the workers now, for work that comes within `time`: waking a sleeping thread takes long
+    // enough to be worth starting while the caller still prepares that work.
+    void WakeFor(std::chrono::microseconds time);
+
     // Returns once everything posted so far has run (a benchmark keeps one load's frees out of the next).
     void WaitIdle();
 
@@ -48,6 +53,7 @@ private:
     std::condition_variable _idle;
     std::deque<std::function<void()>> _queue;
     std::size_t _running = 0;
+    std::chrono::steady_clock::time_point _awakeUntil;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
