@@ -18,6 +18,7 @@
 #include "Integration/LoopbackNetworkManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "server/LoopbackServer.h"
@@ -74,6 +75,15 @@ protected:
         auto task = handler->CreateWebSocket();
         ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }));
         ASSERT_EQ(task.Result(), Meta::NetworkManager::WebSocketCreateResult::Ok);
+    }
+    // What the whole network manager needs to reach the loopback server (an account manager and
+    // analytics of its own, which record nothing the tests read).
+    Meta::NetworkManager::GameNetworkManager::Dependencies LoopbackFacadeDependencies() const {
+        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+        dependencies.networkConfigs = {{server.Address(), {}}};
+        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
+        dependencies.analytics = std::make_shared<NoAnalytics>();
+        return dependencies;
     }
 
     TestServer::LoopbackServer server;

@@ -19,10 +19,7 @@ class FacadeFixture : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-        dependencies.networkConfigs = {{server.Address(), {}}};
-        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
-        dependencies.analytics = std::make_shared<NoAnalytics>();
+        auto dependencies = LoopbackFacadeDependencies();
         dependencies.progressEnvironment = progressEnvironment;
         facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
     }

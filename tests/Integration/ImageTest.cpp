@@ -47,11 +47,7 @@ protected:
         Engine::Application::SetPersistentDataPath(folder.string());
         server.SetImageSigningSecret(AgreedSecret);
         ImageUploadSettings::SetSigningSecret(AgreedSecret);
-        Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-        dependencies.networkConfigs = {{server.Address(), {}}};
-        dependencies.accountManager = std::make_shared<RecordingAccountManager>();
-        dependencies.analytics = std::make_shared<NoAnalytics>();
-        facade = std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+        facade = std::make_shared<Meta::NetworkManager::GameNetworkManager>(LoopbackFacadeDependencies());
         Core::App::SetNetworkManager(facade);
         images = std::make_shared<ImageManager>();
     }

@@ -148,11 +148,7 @@ TEST_F(LogUploadTest, BugReportsAndFeedbackGoToTheGameServerWithTheLinkOfTheUplo
     Core::App::SetUIManager(std::make_shared<UI::uGUIManager::UIManager>());
 
     // The game server through the real facade and socket.
-    Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-    dependencies.networkConfigs = {{server.Address(), {}}};
-    dependencies.accountManager = std::make_shared<RecordingAccountManager>();
-    dependencies.analytics = std::make_shared<NoAnalytics>();
-    facade = std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+    facade = std::make_shared<Meta::NetworkManager::GameNetworkManager>(LoopbackFacadeDependencies());
     Core::App::SetNetworkManager(facade);
     server.OnCall("SendUserReviewCommand",
                   [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });

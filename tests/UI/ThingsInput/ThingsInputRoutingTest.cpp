@@ -11,6 +11,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Plugins/ThingsInput/ThingsInput.h"
+#include "UI/ThingsInput/ThingsInputFixture.h"
 
 namespace UITests {
 namespace {
@@ -35,17 +36,10 @@ protected:
         ghosts = fx->AddComponent<ThingDragGhostController>();
         ghosts->fxCanvas = fx->AddComponent<Engine::Canvas>();
         fx->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
-        auto* container = static_cast<Engine::RectTransform*>(
-            Engine::GameObject::Create<Engine::RectTransform>("container", fx->GetTransform())->GetTransform());
-        container->SetSizeDelta({1000.0f, 500.0f});
-        ghosts->fxCanvasContainer = container;
+        ghosts->fxCanvasContainer = AddGhostContainer(fx, 1000.0f, 500.0f);
         fx->SetActive(true);
 
-        controller->SlotBeginDrag.Subscribe([this](IThingInfo* t) { events.push_back("begin " + Name(t)); }).Release();
-        controller->SlotCancelDrag.Subscribe([this](IThingInfo* t) { events.push_back("cancel " + Name(t)); }).Release();
-        controller->SlotFinishDrag
-            .Subscribe([this](IThingInfo* t, IThingInfo* to) { events.push_back("finish " + Name(t) + " " + Name(to)); })
-            .Release();
+        RecordDragEvents(controller, events, &Name);
         Frames(1);
     }
     void TearDown() override {

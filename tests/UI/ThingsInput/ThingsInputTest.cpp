@@ -9,6 +9,7 @@
 #include "Engine/Prefab.h"
 #include "Engine/Screen.h"
 #include "Plugins/ThingsInput/ThingsInput.h"
+#include "UI/ThingsInput/ThingsInputFixture.h"
 
 namespace UITests {
 namespace {
@@ -25,16 +26,9 @@ protected:
         fx->SetActive(false);
         ghosts = fx->AddComponent<ThingDragGhostController>();
         ghosts->fxCanvas = fx->AddComponent<Engine::Canvas>();
-        auto* container = static_cast<Engine::RectTransform*>(
-            Engine::GameObject::Create<Engine::RectTransform>("container", fx->GetTransform())->GetTransform());
-        container->SetSizeDelta({2000.0f, 1000.0f});
-        ghosts->fxCanvasContainer = container;
+        ghosts->fxCanvasContainer = AddGhostContainer(fx, 2000.0f, 1000.0f);
         fx->SetActive(true);
-        controller->SlotBeginDrag.Subscribe([this](IThingInfo* t) { events.push_back("begin " + Name(t)); }).Release();
-        controller->SlotCancelDrag.Subscribe([this](IThingInfo* t) { events.push_back("cancel " + Name(t)); }).Release();
-        controller->SlotFinishDrag
-            .Subscribe([this](IThingInfo* t, IThingInfo* to) { events.push_back("finish " + Name(t) + " " + Name(to)); })
-            .Release();
+        RecordDragEvents(controller, events, &Name);
         Frames(1);
     }
     void TearDown() override {
