@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -22,24 +23,43 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using GameShared::Config::SharedConfigRoot;
 
-struct Runner {
-    const char* name;
-    Wire::Detail::RunAll runAll;
+// Runs each job as it is handed over.
+struct InOrder final : Wire::Detail::SideBySide {
+    void Start(std::function<void()> job) override { job(); }
+    void Finish() override {}
 };
 
-// In order, in reverse (members do not depend on each other's order), and on real threads.
+// Keeps the jobs and runs them last to first (members do not depend on each other's order).
+struct Reversed final : Wire::Detail::SideBySide {
+    std::vector<std::function<void()>> jobs;
+    void Start(std::function<void()> job) override { jobs.push_back(std::move(job)); }
+    void Finish() override {
+        for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) (*it)();
+        jobs.clear();
+    }
+};
+
+// On real threads, while the structure is still being walked.
+struct OnWorkers final : Wire::Detail::SideBySide {
+    static GameShared::Static::Detail::LoadWorkers& Workers() {
+        static GameShared::Static::Detail::LoadWorkers workers(3);
+        return workers;
+    }
+    GameShared::Static::Detail::LoadWorkers::Stream stream{Workers()};
+    void Start(std::function<void()> job) override { stream.Add(std::move(job)); }
+    void Finish() override { stream.Finish(); }
+};
+
+struct Runner {
+    const char* name;
+    std::function<std::unique_ptr<Wire::Detail::SideBySide>()> make;
+};
+
 const std::vector<Runner>& Runners() {
-    static GameShared::Static::Detail::LoadWorkers workers(3);
     static const std::vector<Runner> runners = {
-        {"in order",
-         [](std::span<const std::function<void()>> jobs) {
-             for (const auto& job : jobs) job();
-         }},
-        {"reversed",
-         [](std::span<const std::function<void()>> jobs) {
-             for (auto it = jobs.rbegin(); it != jobs.rend(); ++it) (*it)();
-         }},
-        {"three workers", [](std::span<const std::function<void()>> jobs) { workers.RunAll(jobs, nullptr); }},
+        {"in order", [] { return std::make_unique<InOrder>(); }},
+        {"reversed", [] { return std::make_unique<Reversed>(); }},
+        {"three workers", [] { return std::make_unique<OnWorkers>(); }},
     };
     return runners;
 }
@@ -63,7 +83,7 @@ std::string SerialError(const Bytes& bytes, const Wire::SerializerOptions& optio
 std::string SideBySideError(const Bytes& bytes, const Wire::SerializerOptions& options,
                             const Runner& runner) {
     try {
-        (void)Wire::DeserializeMembersSideBySide<SharedConfigRoot>(bytes, options, runner.runAll);
+        (void)Wire::DeserializeMembersSideBySide<SharedConfigRoot>(bytes, options, *runner.make());
         return "";
     } catch (const std::exception& e) {
         return e.what();
@@ -77,7 +97,7 @@ TEST(MembersSideBySideTest, GivesTheSameRootAsOneReadPlainAndCompressed) {
         const Bytes expected = Wire::Serialize(Wire::Deserialize<SharedConfigRoot>(bytes, options));
         for (const auto& runner : Runners()) {
             const auto read =
-                Wire::DeserializeMembersSideBySide<SharedConfigRoot>(bytes, options, runner.runAll);
+                Wire::DeserializeMembersSideBySide<SharedConfigRoot>(bytes, options, *runner.make());
             EXPECT_EQ(Wire::Serialize(read), expected)
                 << runner.name << ", compressed " << options.Lz4BlockCompression;
         }

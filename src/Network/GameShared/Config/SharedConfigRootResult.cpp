@@ -20,10 +20,13 @@ bool SharedConfigRootResult::TryParseConfig(SharedConfigRoot& config) const {
         // Thousands of records: their members are read side by side on the registry's load workers,
         // woken now so that they are up once the body is unpacked and its members found.
         Static::Detail::LoadWorkers::Shared().WakeFor(std::chrono::milliseconds(2));
-        config = Wire::DeserializeMembersSideBySide<SharedConfigRoot>(
-            *_sharedConfigData, Wire::CompressedOptions, [](std::span<const std::function<void()>> reads) {
-                Static::Detail::LoadWorkers::Shared().RunAll(reads, nullptr);
-            });
+        struct OnLoadWorkers final : Wire::Detail::SideBySide {
+            Static::Detail::LoadWorkers::Stream Reads{Static::Detail::LoadWorkers::Shared()};
+            void Start(std::function<void()> job) override { Reads.Add(std::move(job)); }
+            void Finish() override { Reads.Finish(); }
+        } runner;
+        config = Wire::DeserializeMembersSideBySide<SharedConfigRoot>(*_sharedConfigData, Wire::CompressedOptions,
+                                                                      runner);
         return true;
     } catch (const std::exception& e) {
         config = SharedConfigRoot{};

@@ -37,11 +37,78 @@ struct Batch {
 
 }  // namespace
 
+// One Stream's jobs. The helpers it posts look for jobs until it is finished; one that starts after
+// that finds nothing to do and leaves.
+struct StreamState {
+    std::mutex Mutex;
+    std::deque<std::function<void()>> Jobs;
+    std::size_t Added = 0;
+    std::size_t Ended = 0;
+    std::condition_variable AllEnded;
+    // Jobs waiting and whether Finish has begun, read without the lock while looking for work.
+    std::atomic<std::size_t> Waiting{0};
+    std::atomic<bool> Closed{false};
+
+    // Runs a waiting job; false when none waits.
+    bool RunOne() {
+        if (Waiting.load(std::memory_order_acquire) == 0) return false;
+        std::function<void()> job;
+        {
+            std::lock_guard lock(Mutex);
+            if (Jobs.empty()) return false;
+            job = std::move(Jobs.front());
+            Jobs.pop_front();
+            Waiting.fetch_sub(1, std::memory_order_relaxed);
+        }
+        job();
+        job = nullptr;
+        std::lock_guard lock(Mutex);
+        if (++Ended == Added && Closed.load(std::memory_order_relaxed)) AllEnded.notify_all();
+        return true;
+    }
+    void Help() {
+        for (;;) {
+            if (RunOne()) continue;
+            if (Closed.load(std::memory_order_acquire) && Waiting.load(std::memory_order_acquire) == 0) return;
+            std::this_thread::yield();
+        }
+    }
+};
+
+LoadWorkers::Stream::Stream(LoadWorkers& workers)
+    : _state(std::make_shared<StreamState>()), _inline(workers.Threads() == 0) {
+    for (std::size_t i = 0; i < workers.Threads(); ++i) workers.Post([state = _state] { state->Help(); });
+}
+
+LoadWorkers::Stream::~Stream() { Finish(); }
+
+void LoadWorkers::Stream::Add(std::function<void()> job) {
+    if (_inline) return job();
+    {
+        std::lock_guard lock(_state->Mutex);
+        _state->Jobs.push_back(std::move(job));
+        ++_state->Added;
+    }
+    _state->Waiting.fetch_add(1, std::memory_order_release);
+}
+
+void LoadWorkers::Stream::Finish() {
+    {
+        std::lock_guard lock(_state->Mutex);
+        _state->Closed.store(true, std::memory_order_release);
+    }
+    while (_state->RunOne()) {
+    }
+    std::unique_lock lock(_state->Mutex);
+    _state->AllEnded.wait(lock, [&] { return _state->Ended == _state->Added; });
+}
+
 LoadWorkers& LoadWorkers::Shared() {
-    // Three helpers are plenty for the few dozen collections of a root; fewer on small machines.
+    // A load is rare and over within a few milliseconds: it may have every core but the caller's. More
+    // than seven would find little to do among the few dozen runs of members and collections.
     static LoadWorkers* const workers = [] {
         const unsigned cores = std::thread::hardware_concurrency();
-        return new LoadWorkers(cores > 1 ? std::min(cores - 1, 3u) : 0u);
+        return new LoadWorkers(cores > 1 ? std::min(cores - 1, 7u) : 0u);
     }();
     return *workers;
 }
@@ -74,6 +141,14 @@ void LoadWorkers::Work() {
                 const auto now = std::chrono::steady_clock::now();
                 if (now - lastRun >= Linger && now >= _awakeUntil) {
                     _wake.wait(lock);
+                    // Waking a thread costs the waker a good part of a wake-up: a worker woken for a
+                    // load wakes two more, so that the caller wakes one and every worker is soon up.
+                    if (!_stopping && std::chrono::steady_clock::now() < _awakeUntil) {
+                        lock.unlock();
+                        _wake.notify_one();
+                        _wake.notify_one();
+                        lock.lock();
+                    }
                     continue;
                 }
                 lock.unlock();
@@ -99,7 +174,7 @@ void LoadWorkers::WakeFor(std::chrono::microseconds time) {
         std::lock_guard lock(_mutex);
         _awakeUntil = std::max(_awakeUntil, std::chrono::steady_clock::now() + time);
     }
-    _wake.notify_all();
+    _wake.notify_one();  // the rest are woken by the workers themselves
 }
 
 void LoadWorkers::WaitIdle() {
@@ -109,11 +184,14 @@ void LoadWorkers::WaitIdle() {
 
 void LoadWorkers::Post(std::function<void()> job) {
     if (_threads.empty()) return job();
+    bool waking = false;
     {
         std::lock_guard lock(_mutex);
         _queue.push_back(std::move(job));
+        // While a WakeFor lasts, no worker sleeps for long: those still asleep are being woken.
+        waking = std::chrono::steady_clock::now() < _awakeUntil;
     }
-    _wake.notify_one();
+    if (!waking) _wake.notify_one();
 }
 
 void LoadWorkers::RunAll(std::span<const std::function<void()>> anywhere, const std::function<void()>& here) {

@@ -1,6 +1,7 @@
 #pragma once
-// A few threads beside the calling one for the work of a registry load: building the collections whose
-// records need nothing but their own configuration, and freeing the load that a new one replaced. A load
+// A few threads beside the calling one for the work of a registry load: reading the configuration
+// root's members, building the collections whose records need nothing but their own configuration,
+// and freeing the load that a new one replaced. A load
 // of thousands of records is mostly small allocations and frees; split over cores and with the old
 // load's frees moved off the caller, the frame that loads a root waits for much less of it.
 
@@ -9,12 +10,15 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
 #include <vector>
 
 namespace GameShared::Static::Detail {
+
+struct StreamState;
 
 class LoadWorkers {
 public:
@@ -34,6 +38,27 @@ public:
     // order; returns when all have ended. Jobs must not throw. Workers that are busy or slow to start
     // only mean that this thread does more of the jobs itself.
     void RunAll(std::span<const std::function<void()>> anywhere, const std::function<void()>& here);
+
+    // Jobs handed over one at a time as the caller finds them: run by the workers as they come and, in
+    // Finish, by the caller too. For one caller; must not outlive the workers.
+    class Stream {
+    public:
+        explicit Stream(LoadWorkers& workers);
+        Stream(const Stream&) = delete;
+        Stream& operator=(const Stream&) = delete;
+        // Finishes what was added.
+        ~Stream();
+
+        // Runs `job` once, soon, on a worker or this thread (at once when there are no workers). Must not
+        // throw.
+        void Add(std::function<void()> job);
+        // Returns once every job added has ended; this thread runs those no worker has taken yet.
+        void Finish();
+
+    private:
+        std::shared_ptr<StreamState> _state;
+        bool _inline;
+    };
 
     // Runs `job` on a worker later; at once on this thread when there are no workers. Must not throw.
     void Post(std::function<void()> job);

@@ -31,7 +31,8 @@ void* RecordArena::Allocate(std::size_t bytes, std::size_t alignment) {
     };
     if (_next == nullptr || aligned() + bytes > _left) {
         const std::size_t size = std::max(_blocks.empty() && _firstBlock ? _firstBlock : BlockSize, bytes + alignment);
-        _blocks.push_back(std::make_unique<std::byte[]>(size));
+        // Not zeroed: every record is constructed in place over its bytes.
+        _blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         _next = _blocks.back().get();
         _left = size;
     }
@@ -63,12 +64,18 @@ void StaticTables::ReserveTypes(std::size_t more) {
     _typeIndex.Reserve(needed);
 }
 
-void StaticTables::AddType(std::string_view staticId, std::type_index type) {
+void StaticTables::AddType(const TypeEntry& entry, std::type_index type) {
     const auto position = static_cast<std::uint32_t>(_types.size());
-    if (_typeIndex.Insert(Detail::StringHash{}(staticId), position,
-                          [&](std::uint32_t at) { return _types[at].first == staticId; }))
-        Detail::ThrowDuplicateKey(staticId);
-    _types.emplace_back(staticId, type);
+    if (_typeIndex.Insert(entry.Hash, position, [&](std::uint32_t at) { return _types[at].first == entry.Text; }))
+        Detail::ThrowDuplicateKey(entry.Text);
+    _types.emplace_back(entry.Text, type);
+}
+
+void StaticTables::FileAll(std::span<const std::unique_ptr<PendingCollection>> pending) {
+    std::size_t ids = 0;
+    for (const auto& collection : pending) ids += collection->TypeIds();
+    ReserveTypes(ids);
+    for (const auto& collection : pending) collection->File(*this);
 }
 
 }  // namespace GameShared::Static

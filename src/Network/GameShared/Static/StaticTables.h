@@ -4,6 +4,7 @@
 // Statics builds a complete set aside and swaps it in whole; see Statics.h.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -135,47 +137,76 @@ private:
 
 // Memory for the records of one load, handed out in large blocks: a load makes thousands of small
 // records, and one allocation each is most of its cost. The blocks go when the last record made from
-// them goes (each record's control block holds the arena), so records may outlive their tables.
+// them goes (each record's allocation holds the arena), so records may outlive their tables.
 class RecordArena {
 public:
     // `firstBlock`: the size of the first block, so that a small collection takes little memory.
+    // Held once, by whoever made it.
     explicit RecordArena(std::size_t firstBlock = 0) : _firstBlock(firstBlock) {}
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
 
     void* Allocate(std::size_t bytes, std::size_t alignment);
 
+    void Hold() noexcept { _holds.fetch_add(1, std::memory_order_relaxed); }
+    // The last release frees the arena.
+    void Release() noexcept {
+        if (_holds.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
 private:
+    ~RecordArena() = default;
+
     std::vector<std::unique_ptr<std::byte[]>> _blocks;
     std::byte* _next = nullptr;
     std::size_t _left = 0;
     std::size_t _firstBlock = 0;
+    std::atomic<std::size_t> _holds{1};
 };
 
+// Each allocation holds the arena until it is given back, so a record's control block keeps its memory;
+// copies of the allocator itself (std::allocate_shared makes several) cost nothing.
 template <class T>
 struct ArenaAllocator {
     using value_type = T;
 
-    explicit ArenaAllocator(std::shared_ptr<RecordArena> arena) : Arena(std::move(arena)) {}
+    explicit ArenaAllocator(RecordArena* arena) : Arena(arena) {}
     template <class U>
     ArenaAllocator(const ArenaAllocator<U>& other) : Arena(other.Arena) {}  // NOLINT: rebinding copies
 
-    T* allocate(std::size_t n) { return static_cast<T*>(Arena->Allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, std::size_t) noexcept {}  // freed with the whole arena
+    T* allocate(std::size_t n) {
+        auto* at = static_cast<T*>(Arena->Allocate(n * sizeof(T), alignof(T)));
+        Arena->Hold();
+        return at;
+    }
+    void deallocate(T*, std::size_t) noexcept { Arena->Release(); }  // the memory goes with the arena
 
     template <class U>
     bool operator==(const ArenaAllocator<U>& other) const {
         return Arena == other.Arena;
     }
 
-    std::shared_ptr<RecordArena> Arena;
+    RecordArena* Arena;
 };
 
 // Makes the records of one collection (or of the single records) in an arena of their own, so that
 // collections can be built on different threads.
 class RecordMaker {
 public:
-    explicit RecordMaker(std::size_t firstBlock = 0) : _arena(std::make_shared<RecordArena>(firstBlock)) {}
+    explicit RecordMaker(std::size_t firstBlock = 0) : _arena(new RecordArena(firstBlock)) {}
+    RecordMaker(const RecordMaker&) = delete;
+    RecordMaker& operator=(const RecordMaker&) = delete;
+    RecordMaker(RecordMaker&& other) noexcept : _arena(std::exchange(other._arena, nullptr)) {}
+    RecordMaker& operator=(RecordMaker&& other) noexcept {
+        if (this != &other) {
+            if (_arena) _arena->Release();
+            _arena = std::exchange(other._arena, nullptr);
+        }
+        return *this;
+    }
+    ~RecordMaker() {
+        if (_arena) _arena->Release();
+    }
 
     template <class T, class... Args>
     std::shared_ptr<T> Make(Args&&... args) {
@@ -183,7 +214,7 @@ public:
     }
 
 private:
-    std::shared_ptr<RecordArena> _arena;
+    RecordArena* _arena;
 };
 
 }  // namespace Detail
@@ -219,6 +250,8 @@ public:
         virtual void File(StaticTables& tables) = 0;
         // Roughly how long Build takes, to start the long ones first.
         virtual std::size_t Cost() const = 0;
+        // At most how many ids File adds to the shared type table.
+        virtual std::size_t TypeIds() const = 0;
         // Its records call code that expects the calling thread (the quest factories).
         bool OnCallingThread = false;
     };
@@ -232,6 +265,9 @@ public:
                                             Make make) {
         return std::make_unique<Pending<TStatic, TConfig, Make>>(configs, inTypeTable, std::move(make));
     }
+
+    // Files `pending` in order, each once built; the first failure in that order is thrown.
+    void FileAll(std::span<const std::unique_ptr<PendingCollection>> pending);
 
     // Plan, Build and File at once.
     template <KeyedStatic TStatic, class TConfig, class Make>
@@ -284,6 +320,11 @@ public:
     std::type_index FindType(std::string_view staticId) const;
 
 private:
+    // An id for the shared type table: its text (a record's id or in _ownedIdTexts) and hash.
+    struct TypeEntry {
+        std::string_view Text;
+        std::size_t Hash;
+    };
     struct CollectionBase {
         virtual ~CollectionBase() = default;
     };
@@ -324,27 +365,35 @@ private:
             } catch (...) {
                 _failure = std::current_exception();
             }
+            // The type table's entries are made here too, while the records are in this thread's cache:
+            // File then only inserts them. Every record in items passed its own collection's check;
+            // after a failure, those are the ones a build in one go would have filed before it stopped.
+            if (!_inTypeTable) return;
+            try {
+                _typeEntries.reserve(items.size());
+                for (const auto& record : items) {
+                    if constexpr (std::is_same_v<KeyOf<TStatic>, std::string>) {
+                        _typeEntries.push_back(TypeEntry{record->StaticId, Detail::StringHash{}(record->StaticId)});
+                    } else {
+                        const std::string_view text = _idTexts.emplace_back(Detail::KeyText(record->StaticId));
+                        _typeEntries.push_back(TypeEntry{text, Detail::StringHash{}(text)});
+                    }
+                }
+            } catch (...) {
+                if (!_failure) _failure = std::current_exception();
+            }
         }
 
         void File(StaticTables& tables) override {
-            // Every record in items passed its own collection's check; after a failure, those are the
-            // ones a build in one go would have filed before it stopped.
-            const auto& items = _collection->Items;
-            if (_inTypeTable) {
-                tables.ReserveTypes(items.size());
-                for (const auto& record : items) {
-                    if constexpr (std::is_same_v<KeyOf<TStatic>, std::string>)
-                        tables.AddType(record->StaticId, typeid(TStatic));
-                    else
-                        tables.AddType(tables._ownedIdTexts.emplace_back(Detail::KeyText(record->StaticId)),
-                                       typeid(TStatic));
-                }
-            }
+            if (!_idTexts.empty()) tables._ownedIdTexts.push_back(std::move(_idTexts));
+            tables.ReserveTypes(_typeEntries.size());
+            for (const TypeEntry& entry : _typeEntries) tables.AddType(entry, typeid(TStatic));
             if (_failure) std::rethrow_exception(_failure);
             tables._collections.insert_or_assign(std::type_index(typeid(TStatic)), std::move(_collection));
         }
 
         std::size_t Cost() const override { return _configs.size() * sizeof(TConfig); }
+        std::size_t TypeIds() const override { return _inTypeTable ? _configs.size() : 0; }
 
     private:
         std::shared_ptr<const TStatic> MakeOne(const TConfig& config) {
@@ -360,6 +409,9 @@ private:
         Detail::RecordMaker _records;
         std::unique_ptr<Collection<TStatic>> _collection = std::make_unique<Collection<TStatic>>();
         std::exception_ptr _failure;
+        std::vector<TypeEntry> _typeEntries;
+        // The text of ids that are not strings; a deque's elements never move, nor when it is moved.
+        std::deque<std::string> _idTexts;
     };
 
     template <KeyedStatic TStatic>
@@ -375,8 +427,8 @@ private:
         return static_cast<const Collection<TStatic>&>(*it->second);
     }
 
-    // `staticId` views text that lives as long as these tables (a record's id or _ownedIdTexts).
-    void AddType(std::string_view staticId, std::type_index type);
+    // `entry` views text that lives as long as these tables.
+    void AddType(const TypeEntry& entry, std::type_index type);
     void ReserveTypes(std::size_t more);
 
     Detail::RecordMaker _singles{4 * 1024};
@@ -385,8 +437,8 @@ private:
     // The shared id space: each id's text and record type, indexed by the text.
     std::vector<std::pair<std::string_view, std::type_index>> _types;
     Detail::FlatIndex _typeIndex;
-    // The text form of the ids that are not strings themselves; deque elements never move.
-    std::deque<std::string> _ownedIdTexts;
+    // The text form of the ids that are not strings themselves, a list per collection.
+    std::vector<std::deque<std::string>> _ownedIdTexts;
 };
 
 }  // namespace GameShared::Static

@@ -197,7 +197,7 @@ void Statics::Initialize(Config::SharedConfigRoot givenRoot,
 
     // Built side by side, filed in the order above: the failure thrown is the first in that order.
     BuildAll(pending);
-    for (const auto& collection : pending) collection->File(*tables);
+    tables->FileAll(pending);
     pending.clear();
 
     // Single records, each from its root member.

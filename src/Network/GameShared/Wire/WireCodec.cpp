@@ -51,7 +51,7 @@ std::size_t ReadLength(Reader& r) {
 
 // Decompresses one LZ4 block of exactly `plainSize` bytes onto the end of `out`.
 void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size_t plainSize,
-                     std::vector<std::uint8_t>& out) {
+                     PlainBuffer& out) {
     // An LZ4 block expands at most about 255 times; a larger claim is corrupt.
     if (plainSize > std::uint64_t{blockSize} * 255u + 16u) Fail("compressed body declares an invalid length");
     if (out.size() + plainSize > MaxDecompressedSize) Fail("compressed body declares an invalid length");
@@ -67,7 +67,7 @@ void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size
 }
 
 // Extension 99: [plain length as an integer, one LZ4 block].
-void DecompressSingle(const Reader::Ext& ext, std::vector<std::uint8_t>& out) {
+void DecompressSingle(const Reader::Ext& ext, PlainBuffer& out) {
     Reader header(ext.Data, ext.Size, 0, 0, "compressed body");
     const std::size_t plainSize = ReadLength(header);
     DecompressBlock(ext.Data + header.Offset(), ext.Size - header.Offset(), plainSize, out);
@@ -76,7 +76,7 @@ void DecompressSingle(const Reader::Ext& ext, std::vector<std::uint8_t>& out) {
 // Extension 98 leading an array of `count` elements: [ext 98 holding one plain length per chunk,
 // then one bin per chunk, each an LZ4 block]. `r` stands after the extension. The body is the chunks
 // joined; each must come out at exactly its length.
-void DecompressChunks(Reader& r, std::uint32_t count, const Reader::Ext& lengths, std::vector<std::uint8_t>& out) {
+void DecompressChunks(Reader& r, std::uint32_t count, const Reader::Ext& lengths, PlainBuffer& out) {
     Reader header(lengths.Data, lengths.Size, 0, 0, "compressed body");
     std::uint32_t chunk = 1;
     for (; header.Offset() < lengths.Size; ++chunk) {
@@ -110,7 +110,7 @@ void StructureFirst(std::span<const std::uint8_t> bytes, std::size_t offset, Ste
 
 // When the value at `offset` is a compressed form, decompresses it into `plain`, sets `end` past it
 // and returns true; any other value is left to be read as it stands.
-bool Unwrap(std::span<const std::uint8_t> bytes, std::size_t offset, std::vector<std::uint8_t>& plain,
+bool Unwrap(std::span<const std::uint8_t> bytes, std::size_t offset, PlainBuffer& plain,
             std::size_t& end) {
     Reader r(bytes.data(), bytes.size(), offset, 0, "compressed body");
     if (r.NextIsExt()) {
@@ -141,7 +141,7 @@ std::size_t ReadPlain(std::span<const std::uint8_t> bytes, std::size_t offset, c
 }  // namespace
 
 std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress,
-                                        std::vector<std::uint8_t>& plain) {
+                                        PlainBuffer& plain) {
     std::size_t end = 0;
     if (decompress && Unwrap(bytes, 0, plain, end)) return plain;
     return bytes;
@@ -151,7 +151,7 @@ std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, bo
                      ReadFunction read, void* value) {
     try {
         if (decompress) {
-            std::vector<std::uint8_t> plain;
+            PlainBuffer plain;
             std::size_t end = offset;
             if (Unwrap(bytes, offset, plain, end)) {
                 (void)ReadPlain(plain, 0, what, read, value);

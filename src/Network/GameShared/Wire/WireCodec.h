@@ -23,6 +23,7 @@
 #include <functional>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -592,63 +593,112 @@ void ReadInto(Reader& r, void* value) {
     Codec<T>::Read(r, *static_cast<T*>(value));
 }
 
+// Bytes that a resize leaves as they are: a decompressed body is written over in full at once, and
+// clearing hundreds of kilobytes first would be a good part of the time it takes.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT: rebinding copies
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0)
+            ::new (static_cast<void*>(at)) U;
+        else
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using PlainBuffer = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
 // The plain body of `bytes`: `bytes` itself, or (with `decompress`, for a compressed form) `plain`
 // filled with it.
-std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress,
-                                        std::vector<std::uint8_t>& plain);
+std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress, PlainBuffer& plain);
 
-using RunAll = std::function<void(std::span<const std::function<void()>>)>;
+// Runs the jobs it is handed side by side, each once, on any thread. Start hands one over as soon as
+// it is known (it may run it at once); Finish returns once every job started has ended. Jobs never
+// throw. For one caller at a time.
+class SideBySide {
+public:
+    virtual ~SideBySide() = default;
+    virtual void Start(std::function<void()> job) = 0;
+    virtual void Finish() = 0;
+};
 
 // The record read member by member, side by side; empty when anything failed or the members together
 // went over the budget that one read in one go has.
 template <IsRecord T>
 std::optional<T> TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                                          const RunAll& runAll) {
-    std::vector<std::uint8_t> store;
+                                          SideBySide& runner) {
+    // Members are handed over in runs of at least this many bytes, a few dozen jobs for a large root.
+    constexpr std::size_t RunBytes = 8 * 1024;
+    using ReadMember = void (*)(Reader&, T&);
+    static const std::vector<ReadMember> readers = [] {
+        std::vector<ReadMember> byKey;
+        auto add = [&]<class F>() {
+            constexpr auto key = static_cast<std::size_t>(F::KeyIndex);
+            if (byKey.size() <= key) byKey.resize(key + 1, nullptr);
+            byKey[key] = [](Reader& r, T& value) {
+                using M = typename FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
+                Codec<M>::Read(r, value.*(F::Pointer));
+            };
+        };
+        [&]<class... Fs>(FieldList<Fs...>) { (add.template operator()<Fs>(), ...); }(LayoutOf<T>{});
+        return byKey;
+    }();
+    PlainBuffer store;
     const auto plain = PlainBody(bytes, options.Lz4BlockCompression, store);
     const std::size_t budget = MemoryBudget(plain.size());
-    // One pass over the whole body checks its structure and finds where each member starts.
     Reader scan(plain.data(), plain.size(), 0, budget, RecordName<T>());
     if (scan.TryNil()) return std::nullopt;
     const std::uint32_t count = scan.ReadArray();
-    std::vector<std::size_t> starts(static_cast<std::size_t>(count) + 1);
-    for (std::uint32_t k = 0; k < count; ++k) {
-        starts[k] = scan.Offset();
-        scan.Skip(1);
-    }
-    starts[count] = scan.Offset();
 
     T value{};
     std::atomic<bool> failed{false};
-    std::vector<std::size_t> used;
-    std::vector<std::pair<std::size_t, std::function<void()>>> jobs;  // (bytes, read)
-    auto add = [&]<class F>() {
-        constexpr auto key = static_cast<std::uint32_t>(F::KeyIndex);
-        if (key >= count) return;
-        const std::size_t slot = used.size();
-        used.push_back(0);
-        jobs.emplace_back(starts[key + 1] - starts[key], [&, key, slot] {
+    // What each run's read charged, summed at the end; a deque, so that runs started keep their slot.
+    std::deque<std::size_t> used;
+    // Reads the members [first, last) starting at `from`, skipping the keys T has no member for.
+    auto run = [&](std::uint32_t first, std::uint32_t last, std::size_t from) {
+        std::size_t& charged = used.emplace_back(0);
+        runner.Start([&, first, last, from] {
             try {
-                Reader r(plain.data(), plain.size(), starts[key], budget, RecordName<T>());
+                Reader r(plain.data(), plain.size(), from, budget, RecordName<T>());
                 r.StartNested(1);
-                using M = typename FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
-                Codec<M>::Read(r, value.*(F::Pointer));
-                used[slot] = r.MemoryUsed();
+                for (std::uint32_t key = first; key < last; ++key) {
+                    if (key < readers.size() && readers[key] != nullptr)
+                        readers[key](r, value);
+                    else
+                        r.Skip(1);
+                }
+                charged = r.MemoryUsed();
             } catch (...) {
                 failed = true;
             }
         });
     };
-    [&]<class... Fs>(FieldList<Fs...>) { (add.template operator()<Fs>(), ...); }(LayoutOf<T>{});
-    // The largest first, so that no thread is left with a big one at the end.
-    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::function<void()>> reads;
-    reads.reserve(jobs.size());
-    for (auto& job : jobs) reads.push_back(std::move(job.second));
-    runAll(reads);
+    // One pass checks the body's structure and finds where the members start; each run of members is
+    // read as soon as it is found, while the pass goes on.
+    try {
+        std::uint32_t first = 0;
+        std::size_t from = scan.Offset();
+        for (std::uint32_t key = 0; key < count; ++key) {
+            scan.Skip(1);
+            if (scan.Offset() - from >= RunBytes || key + 1 == count) {
+                run(first, key + 1, from);
+                first = key + 1;
+                from = scan.Offset();
+            }
+        }
+    } catch (...) {
+        failed = true;
+    }
+    runner.Finish();
     if (failed) return std::nullopt;
     std::size_t total = 0;
-    for (const std::size_t bytesUsed : used) total += bytesUsed;
+    for (const std::size_t charged : used) total += charged;
     if (total > budget) return std::nullopt;
     return value;
 }
@@ -689,9 +739,9 @@ T Deserialize(std::span<const std::uint8_t> bytes, const SerializerOptions& opti
 // go, so that the error is exactly the one Deserialize gives.
 template <IsRecord T>
 T DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                               const Detail::RunAll& runAll) {
+                               Detail::SideBySide& runner) {
     try {
-        if (auto value = Detail::TryReadMembersSideBySide<T>(bytes, options, runAll)) return std::move(*value);
+        if (auto value = Detail::TryReadMembersSideBySide<T>(bytes, options, runner)) return std::move(*value);
     } catch (...) {  // NOLINT(bugprone-empty-catch): told again below, exactly
     }
     return Deserialize<T>(bytes, options);

@@ -91,32 +91,108 @@ Reader::Ext Reader::ReadExt(const char* expected) {
 }
 
 void Reader::Skip(std::uint32_t count) {
-    for (; count > 0; --count) {
-        const std::uint8_t b = Peek();
-        if (b < 0x80 || b >= 0xe0 || b == 0xc0 || b == 0xc2 || b == 0xc3) {
-            ++_p;
-        } else if ((b & 0xe0) == 0xa0 || (b >= 0xd9 && b <= 0xdb)) {
-            (void)ReadStr();
-        } else if ((b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd) {
-            const std::uint32_t n = ReadArray();
-            Skip(n);
-            Leave(n);
-        } else if ((b & 0xf0) == 0x80 || b == 0xde || b == 0xdf) {
-            const std::uint32_t n = ReadMap();
-            Skip(n);  // keys and values alike: 2n values in a row
-            Skip(n);
-            Leave(n);
-        } else if (b >= 0xc4 && b <= 0xc6) {
-            (void)ReadBin();
-        } else if (NextIsExt()) {
-            (void)ReadExt("ext");
-        } else if (b >= 0xca && b <= 0xd3) {
-            static constexpr std::uint8_t widths[] = {4, 8, 1, 2, 4, 8, 1, 2, 4, 8};  // ca .. d3
-            ++_p;
-            (void)Take(widths[b - 0xca]);
-        } else {
-            Detail::Malformed("malformed MessagePack data");  // c1, never used
+    // One loop over the values, not a call per array or map: a list of thousands of records is walked
+    // in one go. `left` is what remains to skip at the level being walked; `outer` what remained at
+    // each level around it. Faults come out exactly where and as a walk value by value finds them.
+    std::uint64_t outer[MaxNestingDepth];
+    std::size_t levels = 0;
+    std::uint64_t left = count;
+    for (;;) {
+        while (left == 0) {
+            if (levels == 0) return;
+            left = outer[--levels];
+            --_depth;
         }
+        --left;
+        const std::uint8_t b = Peek();
+        if (b < 0x80 || b >= 0xe0) {  // fixint
+            ++_p;
+            continue;
+        }
+        std::uint32_t n = 0;
+        std::uint64_t values = 0;
+        if (b < 0x90) {  // fixmap
+            ++_p;
+            n = b & 0x0fu;
+            values = 2ull * n;
+        } else if (b < 0xa0) {  // fixarray
+            ++_p;
+            n = b & 0x0fu;
+            values = n;
+        } else if (b < 0xc0) {  // fixstr
+            ++_p;
+            (void)Take(b & 0x1fu);
+            continue;
+        } else {
+            switch (b) {
+                case 0xc0:
+                case 0xc2:
+                case 0xc3:
+                    ++_p;
+                    continue;
+                case 0xc4:
+                case 0xc5:
+                case 0xc6:
+                    (void)ReadBin();
+                    continue;
+                case 0xc7:
+                case 0xc8:
+                case 0xc9:
+                case 0xd4:
+                case 0xd5:
+                case 0xd6:
+                case 0xd7:
+                case 0xd8:
+                    (void)ReadExt("ext");
+                    continue;
+                case 0xca:
+                case 0xce:
+                case 0xd2:
+                    ++_p;
+                    (void)Take(4);
+                    continue;
+                case 0xcb:
+                case 0xcf:
+                case 0xd3:
+                    ++_p;
+                    (void)Take(8);
+                    continue;
+                case 0xcc:
+                case 0xd0:
+                    ++_p;
+                    (void)Take(1);
+                    continue;
+                case 0xcd:
+                case 0xd1:
+                    ++_p;
+                    (void)Take(2);
+                    continue;
+                case 0xd9:
+                case 0xda:
+                case 0xdb:
+                    (void)ReadStr();
+                    continue;
+                case 0xdc:
+                case 0xdd:
+                    ++_p;
+                    n = Length(b == 0xdc ? 2 : 4);
+                    values = n;
+                    break;
+                case 0xde:
+                case 0xdf:
+                    ++_p;
+                    n = Length(b == 0xde ? 2 : 4);
+                    values = 2ull * n;
+                    break;
+                default:
+                    Detail::Malformed("malformed MessagePack data");  // c1, never used
+            }
+        }
+        Enter(n, values);
+        if (n == 0) continue;
+        // Enter has checked the depth, so `outer` has room.
+        outer[levels++] = left;
+        left = values;
     }
 }
 

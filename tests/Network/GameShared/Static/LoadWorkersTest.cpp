@@ -45,6 +45,40 @@ TEST(LoadWorkersTest, RunAllWaitsForAJobAWorkerIsStillRunning) {
     EXPECT_TRUE(slowEnded.load());
 }
 
+TEST(LoadWorkersTest, StreamRunsEveryJobAddedOnceAndFinishWaitsForThem) {
+    for (const std::size_t threads : {0u, 1u, 3u}) {
+        LoadWorkers workers(threads);
+        std::vector<std::atomic<int>> runs(300);
+        {
+            LoadWorkers::Stream stream(workers);
+            // Added while the workers already run the first ones; some take long enough to be
+            // still running when Finish is called.
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                stream.Add([&count = runs[i], slow = i % 50 == 49] {
+                    if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    ++count;
+                });
+                if (i % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            stream.Finish();
+            for (std::size_t i = 0; i < runs.size(); ++i)
+                EXPECT_EQ(runs[i].load(), 1) << threads << " threads, job " << i;
+            // A second stream on the same workers, dropped without Finish: its destructor waits.
+            LoadWorkers::Stream second(workers);
+            second.Add([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ++runs[0];
+            });
+        }
+        EXPECT_EQ(runs[0].load(), 2) << threads << " threads";
+        // The streams' helpers have left: posted work still runs.
+        std::atomic<bool> ran{false};
+        workers.Post([&] { ran = true; });
+        workers.WaitIdle();
+        EXPECT_TRUE(ran.load()) << threads << " threads";
+    }
+}
+
 TEST(LoadWorkersTest, PostedWorkRunsOnAWorkerAndWaitIdleWaitsForIt) {
     LoadWorkers workers(2);
     std::atomic<int> ran{0};
