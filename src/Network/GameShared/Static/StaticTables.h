@@ -437,8 +437,10 @@ private:
     // The shared id space: each id's text and record type, indexed by the text.
     std::vector<std::pair<std::string_view, std::type_index>> _types;
     Detail::FlatIndex _typeIndex;
-    // The text form of the ids that are not strings themselves, a list per collection.
-    std::vector<std::deque<std::string>> _ownedIdTexts;
+    // The text form of the ids that are not strings themselves, a list per collection. Deques all the
+    // way, so that adding a list moves none of the texts the type table views (a vector of deques may
+    // copy them as it grows: a deque's move is not noexcept).
+    std::deque<std::deque<std::string>> _ownedIdTexts;
 };
 
 }  // namespace GameShared::Static

@@ -58,7 +58,21 @@ TEST(StaticTablesTest, ThousandsOfIdsAreAllFoundInTheirCollectionsAndTheSharedId
     }
     Add<Coin, std::string>(tables, coins, true);
     Add<Rank, std::uint32_t>(tables, ranks, true);
+    // More collections whose ids are filed in their text form: the ranks' short texts must stay where
+    // the shared table saw them while those are added.
+    std::vector<LocalConfig<IdLevel>> blades;
+    std::vector<LocalConfig<SkillId>> spells;
+    for (int i = 0; i < 50; ++i) {
+        blades.push_back({IdLevel("sword", i), i});
+        spells.push_back({SkillId("fang", i), i});
+    }
+    Add<Blade, IdLevel>(tables, blades, true);
+    Add<Spell, SkillId>(tables, spells, true);
 
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(tables.FindType(IdLevel("sword", i).ToString()), typeid(Blade));
+        ASSERT_EQ(tables.FindType(SkillId("fang", i).ToString()), typeid(Spell));
+    }
     for (int i = 0; i < 3000; ++i) {
         ASSERT_EQ(tables.Get<Coin>("coin_of_the_realm_" + std::to_string(i))->Payload, i);
         ASSERT_EQ(tables.Get<Rank>(static_cast<std::uint32_t>(i * 7919))->Payload, i);
