@@ -13,19 +13,15 @@
 
 #include "Engine/Net/IWebSocketClient.h"
 #include "Engine/Runtime.h"
+#include "Support/RealFrames.h"
 #include "server/LoopbackServer.h"
 
 namespace IntegrationTests {
 namespace {
 
 template <class F>
-bool StepUntil(Engine::Runtime& runtime, F done, std::chrono::seconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-        runtime.Step(0.001f);
-    }
-    return done();
+bool StepUntil(Engine::Runtime& runtime, F done) {
+    return TestSupport::RealFramesUntil(runtime, done, std::chrono::microseconds(200), 0.001f);
 }
 
 TEST(WebSocketClientThreadTest,

@@ -14,6 +14,7 @@
 #include "Engine/Net/IWebSocketClient.h"
 #include "Engine/Runtime.h"
 #include "Meta/NetworkManager/SocketFixture.h"
+#include "Support/RealFrames.h"
 
 namespace NetworkTests {
 namespace {
@@ -34,13 +35,8 @@ int ClosedPort() {
 
 // Frames with a little real time each, so that the client's thread can work.
 template <class F>
-bool RealFramesUntil(Engine::Runtime& runtime, F done, std::chrono::seconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        runtime.Step(0.005f);
-    }
-    return done();
+bool RealFramesUntil(Engine::Runtime& runtime, F done) {
+    return TestSupport::RealFramesUntil(runtime, done, std::chrono::milliseconds(5), 0.005f);
 }
 
 class WebSocketClientAddressTest : public ::testing::TestWithParam<const char*> {};

@@ -345,42 +345,45 @@ private:
               _records(std::min<std::size_t>(configs.size() * (sizeof(TStatic) + 64), 64 * 1024)) {}
 
         void Build() noexcept override {
+            // The type table's entries are made here too, while the records are in this thread's cache:
+            // File then only inserts them. Every record in items passed its own collection's check;
+            // after a failure, those are the ones a build in one go would have filed before it stopped.
+            constexpr bool textIds = std::is_same_v<KeyOf<TStatic>, std::string>;
             auto& items = _collection->Items;
             try {
                 items.reserve(_configs.size());
                 _collection->Index.Reserve(_configs.size());
+                if (_inTypeTable) _typeEntries.reserve(_configs.size());
                 for (const TConfig& config : _configs) {
                     std::shared_ptr<const TStatic> record = MakeOne(config);
                     const auto& id = record->StaticId;
                     const auto position = static_cast<std::uint32_t>(items.size());
+                    const std::size_t hash = HashOf<TStatic>(id);
                     items.push_back(std::move(record));
-                    if (_collection->Index.Insert(HashOf<TStatic>(id), position, [&](std::uint32_t at) {
+                    if (_collection->Index.Insert(hash, position, [&](std::uint32_t at) {
                             return items[at]->StaticId == id;
                         })) {
                         const auto text = Detail::KeyText(items.back()->StaticId);
                         items.pop_back();
                         Detail::ThrowDuplicateKey(text);
                     }
+                    // A text id's hash in the type table is the one just taken.
+                    if constexpr (textIds)
+                        if (_inTypeTable) _typeEntries.push_back(TypeEntry{id, hash});
                 }
             } catch (...) {
                 _failure = std::current_exception();
             }
-            // The type table's entries are made here too, while the records are in this thread's cache:
-            // File then only inserts them. Every record in items passed its own collection's check;
-            // after a failure, those are the ones a build in one go would have filed before it stopped.
-            if (!_inTypeTable) return;
-            try {
-                _typeEntries.reserve(items.size());
-                for (const auto& record : items) {
-                    if constexpr (std::is_same_v<KeyOf<TStatic>, std::string>) {
-                        _typeEntries.push_back(TypeEntry{record->StaticId, Detail::StringHash{}(record->StaticId)});
-                    } else {
+            if constexpr (!textIds) {
+                if (!_inTypeTable) return;
+                try {
+                    for (const auto& record : items) {
                         const std::string_view text = _idTexts.emplace_back(Detail::KeyText(record->StaticId));
                         _typeEntries.push_back(TypeEntry{text, Detail::StringHash{}(text)});
                     }
+                } catch (...) {
+                    if (!_failure) _failure = std::current_exception();
                 }
-            } catch (...) {
-                if (!_failure) _failure = std::current_exception();
             }
         }
 
