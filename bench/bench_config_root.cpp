@@ -2,8 +2,9 @@
 // root, build every static record and table). Reported as "x_lz4_unpack": the time of a load into a
 // new registry divided by the time of the bare minimum on the same bytes, one raw LZ4 block
 // decompression plus msgpack-cxx's generic msgpack::unpack of the plain body, measured in the same
-// run. "reload_x_lz4_unpack" loads into the filled registry instead (freeing its previous tables);
-// decode_ms and registry_ms are the two halves of a load.
+// run. "reload_x_lz4_unpack" loads into the filled registry instead (freeing its previous tables).
+// A load builds each collection as soon as its member is read; decode_ms and registry_ms time the two
+// halves apart (TryParseConfig, then Initialize of the parsed root).
 
 #include <benchmark/benchmark.h>
 #include <lz4.h>
@@ -70,10 +71,9 @@ void RawLoad(const Bytes& bytes, std::vector<char>& plain) {
     benchmark::DoNotOptimize(handle.get().type);
 }
 
+// As the client loads a downloaded root: parsed and built in one go.
 void Load(const GameShared::Config::SharedConfigRootResult& result, GameShared::Static::Statics& statics) {
-    SharedConfigRoot root;
-    if (!result.TryParseConfig(root)) throw std::runtime_error("root did not parse");
-    statics.Initialize(std::move(root));
+    if (!statics.TryInitialize(result)) throw std::runtime_error("root did not parse");
 }
 
 // Nanoseconds of the timed part of `run`, the best of `runs`: run(start, stop) calls start() and

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,18 +106,106 @@ TEST(MembersSideBySideTest, GivesTheSameRootAsOneReadPlainAndCompressed) {
     }
 }
 
+// Passes the jobs on to `inner` and records, in order, what it is told of the members read.
+struct Recording final : Wire::Detail::SideBySide {
+    explicit Recording(std::unique_ptr<Wire::Detail::SideBySide> inner) : inner(std::move(inner)) {}
+    struct Told {
+        const void* member;
+        bool whole;  // Read, else ReadElements [first, last)
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    std::unique_ptr<Wire::Detail::SideBySide> inner;
+    std::mutex mutex;
+    std::vector<Told> told;
+    // Called under the lock when `member` is told read whole.
+    std::function<void(const void* member)> onRead;
+    void Start(std::function<void()> job) override { inner->Start(std::move(job)); }
+    void Finish() override { inner->Finish(); }
+    void Read(const void* member) override {
+        std::lock_guard lock(mutex);
+        told.push_back({member, true});
+        if (onRead) onRead(member);
+    }
+    void ReadElements(const void* member, std::size_t first, std::size_t last) override {
+        std::lock_guard lock(mutex);
+        told.push_back({member, false, first, last});
+    }
+};
+
+TEST(MembersSideBySideTest, TellsEachMemberOnceWhenItIsReadWhole) {
+    const SharedConfigRoot expected = LargeRoot();
+    const Bytes bytes = Wire::Serialize(expected, Wire::CompressedOptions);
+    for (const auto& runner : Runners()) {
+        SharedConfigRoot value;
+        Recording recording(runner.make());
+        // The one list large enough here to be read in slices; it is whole when told so.
+        Bytes configsWhenTold;
+        recording.onRead = [&](const void* member) {
+            if (member == &value.ClientConfigs) configsWhenTold = Wire::Serialize(value.ClientConfigs);
+        };
+        ASSERT_TRUE(Wire::DeserializeMembersSideBySide<SharedConfigRoot>(bytes, Wire::CompressedOptions,
+                                                                         recording, value))
+            << runner.name;
+        EXPECT_EQ(Wire::Serialize(value), Wire::Serialize(expected)) << runner.name;
+        EXPECT_EQ(configsWhenTold, Wire::Serialize(expected.ClientConfigs)) << runner.name;
+
+        std::vector<const void*> members;
+        [&]<class... Fs>(Wire::FieldList<Fs...>) {
+            (members.push_back(&(value.*(Fs::Pointer))), ...);
+        }(Wire::LayoutOf<SharedConfigRoot>{});
+        for (const void* member : members) {
+            const auto toldWhole =
+                std::count_if(recording.told.begin(), recording.told.end(),
+                              [&](const auto& t) { return t.whole && t.member == member; });
+            EXPECT_EQ(toldWhole, 1) << runner.name;
+        }
+        EXPECT_EQ(recording.told.size(),
+                  members.size() + std::count_if(recording.told.begin(), recording.told.end(),
+                                                 [](const auto& t) { return !t.whole; }))
+            << "only members of the root are told";
+
+        // The slices of the list cover it once, each told before the whole.
+        std::vector<std::pair<std::size_t, std::size_t>> slices;
+        bool wholeSeen = false;
+        for (const auto& t : recording.told) {
+            if (t.member != &value.ClientConfigs) continue;
+            if (t.whole) {
+                wholeSeen = true;
+            } else {
+                EXPECT_FALSE(wholeSeen) << runner.name << ": a slice told after the whole list";
+                slices.emplace_back(t.first, t.last);
+            }
+        }
+        std::sort(slices.begin(), slices.end());
+        ASSERT_GE(slices.size(), 3u) << runner.name;
+        EXPECT_EQ(slices.front().first, 0u);
+        for (std::size_t i = 1; i < slices.size(); ++i) EXPECT_EQ(slices[i].first, slices[i - 1].second);
+        EXPECT_EQ(slices.back().second, expected.ClientConfigs.size());
+    }
+}
+
+// Cannot start a job: every member is then read again in one go.
+struct Refusing final : Wire::Detail::SideBySide {
+    void Start(std::function<void()>) override { throw std::runtime_error("no threads"); }
+    void Finish() override {}
+};
+
+TEST(MembersSideBySideTest, SaysWhenTheBodyHadToBeReadAgainInOneGo) {
+    const SharedConfigRoot expected = LargeRoot();
+    const Bytes bytes = Wire::Serialize(expected);
+    SharedConfigRoot value;
+    Refusing refusing;
+    EXPECT_FALSE(
+        Wire::DeserializeMembersSideBySide<SharedConfigRoot>(bytes, Wire::DefaultOptions, refusing, value));
+    EXPECT_EQ(Wire::Serialize(value), bytes);
+}
+
 // The empty root with some of its 65 slots written by `write` instead (false: keep the slot).
 Bytes HandMadeRoot(const std::function<bool(msgpack::packer<msgpack::sbuffer>&, std::uint32_t)>& write) {
-    const Bytes empty = Wire::Serialize(ConfigRootFixtures::ConfigRootBuilder().Root());
-    const msgpack::object_handle handle =
-        msgpack::unpack(reinterpret_cast<const char*>(empty.data()), empty.size());
-    const msgpack::object_array& slots = handle.get().via.array;
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> p(buffer);
-    p.pack_array(slots.size);
-    for (std::uint32_t k = 0; k < slots.size; ++k)
-        if (!write(p, k)) p.pack(slots.ptr[k]);
-    return Bytes(buffer.data(), buffer.data() + buffer.size());
+    return ConfigRootFixtures::WithSlotsRewritten(
+        Wire::Serialize(ConfigRootFixtures::ConfigRootBuilder().Root()),
+        [&](auto& p, std::uint32_t k, const msgpack::object&) { return write(p, k); });
 }
 
 TEST(MembersSideBySideTest, FailsExactlyAsOneReadDoes) {
@@ -138,6 +228,23 @@ TEST(MembersSideBySideTest, FailsExactlyAsOneReadDoes) {
     });
     wrongTypeThenCut.resize(wrongTypeThenCut.size() - 5);
     const auto nilRoot = Bytes{0xC0};
+    // A list long enough to be read in slices, one of its last elements of the wrong type.
+    const SharedConfigRoot large = LargeRoot();
+    const auto lateBadElement = HandMadeRoot([&](Packer& p, std::uint32_t k) {
+        if (k != 18) return false;  // ClientConfigs
+        p.pack_array(static_cast<std::uint32_t>(large.ClientConfigs.size()));
+        for (std::size_t i = 0; i < large.ClientConfigs.size(); ++i) {
+            if (i + 3 == large.ClientConfigs.size()) {
+                p.pack(std::string("not a record"));
+                continue;
+            }
+            const Bytes element = Wire::Serialize(large.ClientConfigs[i]);
+            const msgpack::object_handle h =
+                msgpack::unpack(reinterpret_cast<const char*>(element.data()), element.size());
+            p.pack(h.get());
+        }
+        return true;
+    });
 
     // Two member lists of empty records, each within the budget of the whole read but together over it.
     const std::size_t enemy = sizeof(GameShared::Config::EnemyConfig);
@@ -165,6 +272,7 @@ TEST(MembersSideBySideTest, FailsExactlyAsOneReadDoes) {
         {"a late member of the wrong type", lateWrongType, Wire::DefaultOptions},
         {"a wrong type before a cut", wrongTypeThenCut, Wire::DefaultOptions},
         {"nil", nilRoot, Wire::CompressedOptions},
+        {"a bad element late in a long list", lateBadElement, Wire::DefaultOptions},
         {"over the budget only together", overTogether, Wire::DefaultOptions},
     };
     for (const auto& c : cases) {
@@ -179,6 +287,9 @@ TEST(MembersSideBySideTest, FailsExactlyAsOneReadDoes) {
     EXPECT_NE(SerialError(lateWrongType, Wire::DefaultOptions).find("SharedConfigRoot[64]"),
               std::string::npos)
         << SerialError(lateWrongType, Wire::DefaultOptions);
+    EXPECT_NE(SerialError(lateBadElement, Wire::DefaultOptions).find("SharedConfigRoot[18]"),
+              std::string::npos)
+        << SerialError(lateBadElement, Wire::DefaultOptions);
     EXPECT_EQ(SerialError(wrongTypeThenCut, Wire::DefaultOptions).find("SharedConfigRoot[2]"),
               std::string::npos)
         << SerialError(wrongTypeThenCut, Wire::DefaultOptions);

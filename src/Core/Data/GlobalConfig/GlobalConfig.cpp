@@ -178,15 +178,16 @@ Tasks::Task<bool> GlobalConfig::GetSharedConfigRoot() {
     if (!network) throw std::logic_error("GlobalConfig GetSharedConfigRoot: there is no NetworkManager");
     const auto result = co_await network->GetSharedConfigRoot();
     if (!result.IsSuccessful()) co_return false;
-    GameShared::Config::SharedConfigRoot root;
-    if (!result.TryParseConfig(root)) co_return false;
+    // Parsed and built in one go: the collections are built while the rest of the root is read.
+    auto statics = std::make_shared<Statics>();
     try {
-        PublishStatics(std::move(root));
+        if (!statics->TryInitialize(result)) co_return false;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("GlobalConfig GetSharedConfigRoot catch exception ") + e.what() +
                                 "\n" + Engine::StackTrace());
         co_return false;
     }
+    _staticConfigs = std::move(statics);
     co_return true;
 }
 

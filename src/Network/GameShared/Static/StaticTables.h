@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -252,14 +253,20 @@ public:
         virtual std::size_t Cost() const = 0;
         // At most how many ids File adds to the shared type table.
         virtual std::size_t TypeIds() const = 0;
+        // Makes the records of the configurations [first, last) only, on any thread, side by side with
+        // the other parts; Build then files them in order. Only when PartsSideBySide.
+        virtual void BuildPart(std::size_t first, std::size_t last) noexcept = 0;
         // Its records call code that expects the calling thread (the quest factories).
         bool OnCallingThread = false;
+        // Its records may be made on several threads at once.
+        bool PartsSideBySide = false;
     };
 
     // One record per configuration record, made in order by `make` (config, Detail::RecordMaker&) ->
     // std::shared_ptr<TStatic>, or (config) -> std::shared_ptr<TStatic>. With `inTypeTable` each id (as
     // text) also names TStatic in the shared type table. A duplicate id, there or in the collection,
-    // throws DuplicateKeyException when filed, as does any failure of `make`.
+    // throws DuplicateKeyException when filed, as does any failure of `make`. `configs` is read only
+    // by Build, so it may still be filled after the plan.
     template <KeyedStatic TStatic, class TConfig, class Make>
     std::unique_ptr<PendingCollection> Plan(const std::vector<TConfig>& configs, bool inTypeTable,
                                             Make make) {
@@ -339,10 +346,7 @@ private:
     class Pending final : public PendingCollection {
     public:
         Pending(const std::vector<TConfig>& configs, bool inTypeTable, Make make)
-            : _configs(configs),
-              _inTypeTable(inTypeTable),
-              _make(std::move(make)),
-              _records(std::min<std::size_t>(configs.size() * (sizeof(TStatic) + 64), 64 * 1024)) {}
+            : _configs(configs), _inTypeTable(inTypeTable), _make(std::move(make)) {}
 
         void Build() noexcept override {
             // The type table's entries are made here too, while the records are in this thread's cache:
@@ -354,36 +358,53 @@ private:
                 items.reserve(_configs.size());
                 _collection->Index.Reserve(_configs.size());
                 if (_inTypeTable) _typeEntries.reserve(_configs.size());
-                for (const TConfig& config : _configs) {
-                    std::shared_ptr<const TStatic> record = MakeOne(config);
-                    const auto& id = record->StaticId;
-                    const auto position = static_cast<std::uint32_t>(items.size());
-                    const std::size_t hash = HashOf<TStatic>(id);
-                    items.push_back(std::move(record));
-                    if (_collection->Index.Insert(hash, position, [&](std::uint32_t at) {
-                            return items[at]->StaticId == id;
-                        })) {
-                        const auto text = Detail::KeyText(items.back()->StaticId);
-                        items.pop_back();
-                        Detail::ThrowDuplicateKey(text);
+                if (_parts.empty()) {
+                    // Sized only now: the list may still be read after the collection is planned.
+                    Detail::RecordMaker records(FirstBlock(_configs.size()));
+                    for (const TConfig& config : _configs) Index(MakeOne(config, records));
+                } else {
+                    if (_partLost) throw std::bad_alloc();
+                    std::sort(_parts.begin(), _parts.end(),
+                              [](const Part& a, const Part& b) { return a.First < b.First; });
+                    for (Part& part : _parts) {
+                        for (auto& record : part.Records) Index(std::move(record));
+                        if (part.Failure) std::rethrow_exception(part.Failure);
                     }
-                    // A text id's hash in the type table is the one just taken.
-                    if constexpr (textIds)
-                        if (_inTypeTable) _typeEntries.push_back(TypeEntry{id, hash});
                 }
             } catch (...) {
                 _failure = std::current_exception();
             }
+            _parts.clear();
             if constexpr (!textIds) {
                 if (!_inTypeTable) return;
                 try {
                     for (const auto& record : items) {
-                        const std::string_view text = _idTexts.emplace_back(Detail::KeyText(record->StaticId));
+                        const std::string_view text =
+                            _idTexts.emplace_back(Detail::KeyText(record->StaticId));
                         _typeEntries.push_back(TypeEntry{text, Detail::StringHash{}(text)});
                     }
                 } catch (...) {
                     if (!_failure) _failure = std::current_exception();
                 }
+            }
+        }
+
+        void BuildPart(std::size_t first, std::size_t last) noexcept override {
+            Part part;
+            part.First = first;
+            try {
+                part.Records.reserve(last - first);
+                Detail::RecordMaker records(FirstBlock(last - first));
+                for (std::size_t i = first; i < last; ++i)
+                    part.Records.push_back(MakeOne(_configs[i], records));
+            } catch (...) {
+                part.Failure = std::current_exception();
+            }
+            try {
+                std::lock_guard lock(_partsMutex);
+                _parts.push_back(std::move(part));
+            } catch (...) {
+                _partLost = true;  // Build fails rather than file a collection with a gap
             }
         }
 
@@ -399,17 +420,49 @@ private:
         std::size_t TypeIds() const override { return _inTypeTable ? _configs.size() : 0; }
 
     private:
-        std::shared_ptr<const TStatic> MakeOne(const TConfig& config) {
+        // Records made by one BuildPart: those of the configurations from First on, up to a failure.
+        struct Part {
+            std::size_t First = 0;
+            std::vector<std::shared_ptr<const TStatic>> Records;
+            std::exception_ptr Failure;
+        };
+
+        static std::size_t FirstBlock(std::size_t records) {
+            return std::min<std::size_t>(records * (sizeof(TStatic) + 64), 64 * 1024);
+        }
+
+        std::shared_ptr<const TStatic> MakeOne(const TConfig& config, Detail::RecordMaker& records) {
             if constexpr (std::is_invocable_v<Make&, const TConfig&, Detail::RecordMaker&>)
-                return _make(config, _records);
+                return _make(config, records);
             else
                 return _make(config);
+        }
+
+        // Files the next record in the collection's index, or throws DuplicateKeyException.
+        void Index(std::shared_ptr<const TStatic> record) {
+            constexpr bool textIds = std::is_same_v<KeyOf<TStatic>, std::string>;
+            auto& items = _collection->Items;
+            const auto& id = record->StaticId;
+            const auto position = static_cast<std::uint32_t>(items.size());
+            const std::size_t hash = HashOf<TStatic>(id);
+            items.push_back(std::move(record));
+            if (_collection->Index.Insert(hash, position,
+                                          [&](std::uint32_t at) { return items[at]->StaticId == id; })) {
+                const auto text = Detail::KeyText(items.back()->StaticId);
+                items.pop_back();
+                Detail::ThrowDuplicateKey(text);
+            }
+            // A text id's hash in the type table is the one just taken.
+            if constexpr (textIds)
+                if (_inTypeTable) _typeEntries.push_back(TypeEntry{id, hash});
         }
 
         const std::vector<TConfig>& _configs;
         bool _inTypeTable;
         Make _make;
-        Detail::RecordMaker _records;
+        std::mutex _partsMutex;
+        std::vector<Part> _parts;
+        std::atomic<bool> _partLost{false};
         std::unique_ptr<Collection<TStatic>> _collection = std::make_unique<Collection<TStatic>>();
         std::exception_ptr _failure;
         std::vector<TypeEntry> _typeEntries;

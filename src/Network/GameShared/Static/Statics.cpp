@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
 #include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
 #include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
@@ -73,13 +74,14 @@ namespace GameShared::Static {
 
 namespace {
 
-// Builds every collection: those that call outside code on this thread, the rest spread over the load
-// workers, the largest first so that no worker is left with a big one at the end.
-void BuildAll(const std::vector<std::unique_ptr<StaticTables::PendingCollection>>& pending) {
+// Builds the collections not yet built: those that call outside code on this thread, the rest spread
+// over the load workers, the largest first so that no worker is left with a big one at the end.
+void BuildCollections(const std::vector<std::unique_ptr<StaticTables::PendingCollection>>& pending,
+                      const std::vector<char>& built) {
     std::vector<StaticTables::PendingCollection*> anywhere;
     std::vector<StaticTables::PendingCollection*> here;
-    for (const auto& collection : pending)
-        (collection->OnCallingThread ? here : anywhere).push_back(collection.get());
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (!built[i]) (pending[i]->OnCallingThread ? here : anywhere).push_back(pending[i].get());
     // By cost, equal costs in build order (by hand: std::stable_sort's buffer upsets the sanitizer).
     std::vector<std::pair<std::size_t, std::size_t>> order;  // (cost, position)
     order.reserve(anywhere.size());
@@ -101,13 +103,163 @@ template <class TStatic, class TConfig, class... Extra>
 std::unique_ptr<StaticTables::PendingCollection> Records(StaticTables& tables,
                                                          const std::vector<TConfig>& configs,
                                                          bool inTypeTable, const Extra&... extra) {
-    return tables.Plan<TStatic>(configs, inTypeTable,
-                                [&extra...](const TConfig& config, Detail::RecordMaker& records) {
-                                    return records.Make<TStatic>(config, extra...);
-                                });
+    auto pending = tables.Plan<TStatic>(configs, inTypeTable,
+                                        [&extra...](const TConfig& config, Detail::RecordMaker& records) {
+                                            return records.Make<TStatic>(config, extra...);
+                                        });
+    pending->PartsSideBySide = true;  // the constructors only read
+    return pending;
 }
 
 }  // namespace
+
+// One load: new tables and the collections planned on the members of its root, which may still be
+// read when it is made. Built aside: record constructors that get the registry still see its
+// previous tables. The root is shared so that records can point into it instead of copying.
+class Statics::Load {
+public:
+    Load(Statics& statics, std::shared_ptr<const Config::SharedConfigRoot> root,
+         std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
+         std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory);
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+
+    // Builds the collection planned on `member` (a member of the root, read whole), unless it must be
+    // built on the calling thread. Any thread; once per member.
+    void MemberRead(const void* member) noexcept {
+        for (std::size_t i = 0; i < Pending.size(); ++i) {
+            if (Members[i] != member) continue;
+            if (Pending[i]->OnCallingThread) return;
+            Pending[i]->Build();
+            Built[i] = 1;
+            return;
+        }
+    }
+    // Makes the records of [first, last) of the list `member`, read in slices, when its collection's
+    // records may be made side by side; MemberRead then files them. Any thread.
+    void ElementsRead(const void* member, std::size_t first, std::size_t last) noexcept {
+        for (std::size_t i = 0; i < Pending.size(); ++i) {
+            if (Members[i] != member) continue;
+            if (Pending[i]->PartsSideBySide && !Pending[i]->OnCallingThread)
+                Pending[i]->BuildPart(first, last);
+            return;
+        }
+    }
+    // Builds the rest, on the calling thread and the load workers.
+    void BuildRest() { BuildCollections(Pending, Built); }
+
+    std::shared_ptr<const Config::SharedConfigRoot> Root;
+    std::unique_ptr<StaticTables> Tables = std::make_unique<StaticTables>();
+    std::vector<std::shared_ptr<Location::LocationStatic>> Locations;
+    std::vector<std::unique_ptr<StaticTables::PendingCollection>> Pending;
+    // Per collection: the root member it is built from.
+    std::vector<const void*> Members;
+    // Per collection: built already (written by the thread that built it).
+    std::vector<char> Built;
+
+private:
+    void Add(const void* member, std::unique_ptr<StaticTables::PendingCollection> pending) {
+        Members.push_back(member);
+        Pending.push_back(std::move(pending));
+    }
+
+    std::shared_ptr<GrainInterfaces::IQuestActionFactory> _actionFactory;
+    std::shared_ptr<GrainInterfaces::IQuestConditionFactory> _conditionFactory;
+};
+
+Statics::Load::Load(Statics& statics, std::shared_ptr<const Config::SharedConfigRoot> root,
+                    std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
+                    std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory)
+    : Root(std::move(root)),
+      _actionFactory(actionFactory ? std::move(actionFactory)
+                                   : std::make_shared<GrainInterfaces::MockQuestActionFactory>()),
+      _conditionFactory(conditionFactory ? std::move(conditionFactory)
+                                         : std::make_shared<GrainInterfaces::MockQuestConditionFactory>()) {
+    const Config::SharedConfigRoot& configRoot = *Root;
+    StaticTables& tables = *Tables;
+    Pending.reserve(48);
+    Members.reserve(48);
+
+    // Keyed collections in build order: (root member, shares the id space of FindType, constructor).
+    Add(&configRoot.Currency, Records<Core::CurrencyStatic>(tables, configRoot.Currency, true));
+    Add(&configRoot.LocationItems,
+        Records<Location::LocationItemStatic>(tables, configRoot.LocationItems, true));
+    Add(&configRoot.Victims, Records<Location::VictimStatic>(tables, configRoot.Victims, true));
+    Add(&configRoot.Skills, Records<Core::SkillStatic>(tables, configRoot.Skills, false));
+    Add(&configRoot.Enemies, Records<Location::EnemyStatic>(tables, configRoot.Enemies, true, statics));
+    Add(&configRoot.ShopItems, Records<Core::ShopItemStatic>(tables, configRoot.ShopItems, true));
+    Add(&configRoot.Locations,
+        tables.Plan<Location::LocationStatic>(
+            configRoot.Locations, true, [this, &statics](const auto& config, Detail::RecordMaker& records) {
+                return Locations.emplace_back(records.Make<Location::LocationStatic>(config, statics));
+            }));
+    Add(&configRoot.LocalizationEntries,
+        Records<Location::LocalizationEntryStatic>(tables, configRoot.LocalizationEntries, false));
+    Add(&configRoot.Rooms, Records<Location::RoomStatic>(tables, configRoot.Rooms, false));
+    Add(&configRoot.Customizations,
+        Records<Location::CustomizationStatic>(tables, configRoot.Customizations, false));
+    Add(&configRoot.InteractiveObjects,
+        Records<Location::InteractiveObjectStatic>(tables, configRoot.InteractiveObjects, false));
+    Add(&configRoot.ClientConfigs,
+        tables.Plan<Core::ClientConfigStatic>(
+            configRoot.ClientConfigs, false, [this](const auto& config, Detail::RecordMaker& records) {
+                return records.Make<Core::ClientConfigStatic>(
+                    config, std::shared_ptr<const Wire::Text>(Root, &config.JsonData));
+            }));
+    Pending.back()->PartsSideBySide = true;
+    Add(&configRoot.Levels, Records<Core::LevelStatic>(tables, configRoot.Levels, false));
+    Add(&configRoot.PowerLevels, Records<Core::PowerLevelStatic>(tables, configRoot.PowerLevels, false));
+    Add(&configRoot.ActionPoints,
+        Records<Location::ActionPointStatic>(tables, configRoot.ActionPoints, false));
+    Add(&configRoot.Quests,
+        tables.Plan<Location::QuestStatic>(
+            configRoot.Quests, false, [this, &statics](const auto& config, Detail::RecordMaker& records) {
+                return records.Make<Location::QuestStatic>(config, statics, *_actionFactory,
+                                                           *_conditionFactory);
+            }));
+    Pending.back()->OnCallingThread = true;
+    Add(&configRoot.LocationScenarios,
+        Records<Location::LocationScenarioStatic>(tables, configRoot.LocationScenarios, true, statics));
+    Add(&configRoot.DungeonStations,
+        Records<Dungeon::DungeonStationStatic>(tables, configRoot.DungeonStations, true));
+    Add(&configRoot.DungeonEvents,
+        Records<Dungeon::DungeonEventStatic>(tables, configRoot.DungeonEvents, true));
+    Add(&configRoot.DungeonScenarios,
+        Records<Dungeon::DungeonScenarioStatic>(tables, configRoot.DungeonScenarios, true, statics));
+    Add(&configRoot.RandomRewards, Records<Core::RandomRewardStatic>(tables, configRoot.RandomRewards, true));
+    Add(&configRoot.RandomClanSkills,
+        Records<Core::RandomClanSkillStatic>(tables, configRoot.RandomClanSkills, true));
+    Add(&configRoot.RandomSectSkills,
+        Records<Core::RandomSectSkillStatic>(tables, configRoot.RandomSectSkills, true));
+    Add(&configRoot.DestroyableActors,
+        Records<Location::DestroyableActorStatic>(tables, configRoot.DestroyableActors, true));
+    Add(&configRoot.LairZones, Records<Lair::LairZoneStatic>(tables, configRoot.LairZones, true));
+    Add(&configRoot.LairFacilities,
+        Records<Lair::LairFacilityStatic>(tables, configRoot.LairFacilities, true, statics));
+    Add(&configRoot.LairTraps, Records<Lair::LairTrapStatic>(tables, configRoot.LairTraps, true, statics));
+    Add(&configRoot.Ratings, Records<Core::RatingStatic>(tables, configRoot.Ratings, true));
+    Add(&configRoot.AbTests, Records<AB::AbTestStatic>(tables, configRoot.AbTests, true));
+    Add(&configRoot.Recipes, Records<Core::RecipeStatic>(tables, configRoot.Recipes, true));
+    Add(&configRoot.ClanSpecificRewards,
+        Records<Core::ClanSpecificRewardStatic>(tables, configRoot.ClanSpecificRewards, true));
+    Add(&configRoot.PetCare, Records<Lair::PetCareStatic>(tables, configRoot.PetCare, false));
+    Add(&configRoot.Phrases, Records<Core::PhraseStatic>(tables, configRoot.Phrases, false));
+    Add(&configRoot.TrophyRoadLevels,
+        Records<Core::TrophyRoadLevelStatic>(tables, configRoot.TrophyRoadLevels, false));
+    Add(&configRoot.SkillUpgrades,
+        Records<Core::SkillUpgradeStatic>(tables, configRoot.SkillUpgrades, false));
+    Add(&configRoot.ClientGifts, Records<Core::ClientGiftStatic>(tables, configRoot.ClientGifts, false));
+    Add(&configRoot.DailyCheckInRewards,
+        Records<Core::DailyCheckInRewardStatic>(tables, configRoot.DailyCheckInRewards, false));
+    Add(&configRoot.AdWatchedRewards,
+        Records<Core::AdWatchedRewardStatic>(tables, configRoot.AdWatchedRewards, true));
+    Add(&configRoot.ItemWithPriceProgression,
+        Records<Core::ItemWithPriceProgressionStatic>(tables, configRoot.ItemWithPriceProgression, true));
+    Add(&configRoot.Emotes, Records<Core::EmoteStatic>(tables, configRoot.Emotes, true));
+    Add(&configRoot.LairGuards, Records<Lair::LairGuardStatic>(tables, configRoot.LairGuards, true));
+    Add(&configRoot.Equipment, Records<Core::EquipmentStatic>(tables, configRoot.Equipment, true, statics));
+    Built.assign(Pending.size(), 0);
+}
 
 Statics::Statics()
     : _tables(std::make_unique<StaticTables>()),
@@ -122,112 +274,71 @@ void Statics::SetConfigRoot(const Config::SharedConfigRoot& configRoot) {
 void Statics::Initialize(Config::SharedConfigRoot givenRoot,
                          std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
                          std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory) {
-    if (!actionFactory) actionFactory = std::make_shared<GrainInterfaces::MockQuestActionFactory>();
-    if (!conditionFactory) conditionFactory = std::make_shared<GrainInterfaces::MockQuestConditionFactory>();
+    Load load(*this, std::make_shared<const Config::SharedConfigRoot>(std::move(givenRoot)),
+              std::move(actionFactory), std::move(conditionFactory));
+    load.BuildRest();
+    Install(load);
+}
 
-    // Built aside: record constructors that get *this still see the previous tables. The root is
-    // shared so that records can point into it instead of copying.
-    auto root = std::make_shared<const Config::SharedConfigRoot>(std::move(givenRoot));
-    const Config::SharedConfigRoot& configRoot = *root;
-    auto tables = std::make_unique<StaticTables>();
-    std::vector<std::shared_ptr<Location::LocationStatic>> locations;
-    std::vector<std::unique_ptr<StaticTables::PendingCollection>> pending;
-    pending.reserve(48);
+bool Statics::TryInitialize(const Config::SharedConfigRootResult& result,
+                            std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
+                            std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory) {
+    auto root = std::make_shared<Config::SharedConfigRoot>();
+    auto load = std::make_unique<Load>(*this, root, actionFactory, conditionFactory);
+    struct Reads final : Config::SharedConfigRootResult::MemberReads {
+        explicit Reads(Load& load) : Into(&load) {}
+        Load* Into;
+        bool Again = false;
+        void Read(const void* member) override { Into->MemberRead(member); }
+        void ReadElements(const void* member, std::size_t first, std::size_t last) override {
+            Into->ElementsRead(member, first, last);
+        }
+        void ReadAgain() override { Again = true; }
+    } reads(*load);
+    if (!result.TryParseConfig(*root, reads)) return false;
+    // Read again in one go: whatever was built came from members since replaced.
+    if (reads.Again)
+        load = std::make_unique<Load>(*this, root, std::move(actionFactory), std::move(conditionFactory));
+    load->BuildRest();
+    Install(*load);
+    return true;
+}
 
-    // Keyed collections in build order: (root member, shares the id space of FindType, constructor).
-    pending.push_back(Records<Core::CurrencyStatic>(*tables, configRoot.Currency, true));
-    pending.push_back(Records<Location::LocationItemStatic>(*tables, configRoot.LocationItems, true));
-    pending.push_back(Records<Location::VictimStatic>(*tables, configRoot.Victims, true));
-    pending.push_back(Records<Core::SkillStatic>(*tables, configRoot.Skills, false));
-    pending.push_back(Records<Location::EnemyStatic>(*tables, configRoot.Enemies, true, *this));
-    pending.push_back(Records<Core::ShopItemStatic>(*tables, configRoot.ShopItems, true));
-    pending.push_back(tables->Plan<Location::LocationStatic>(
-        configRoot.Locations, true, [&](const auto& config, Detail::RecordMaker& records) {
-            return locations.emplace_back(records.Make<Location::LocationStatic>(config, *this));
-        }));
-    pending.push_back(
-        Records<Location::LocalizationEntryStatic>(*tables, configRoot.LocalizationEntries, false));
-    pending.push_back(Records<Location::RoomStatic>(*tables, configRoot.Rooms, false));
-    pending.push_back(Records<Location::CustomizationStatic>(*tables, configRoot.Customizations, false));
-    pending.push_back(
-        Records<Location::InteractiveObjectStatic>(*tables, configRoot.InteractiveObjects, false));
-    pending.push_back(tables->Plan<Core::ClientConfigStatic>(
-        configRoot.ClientConfigs, false, [&](const auto& config, Detail::RecordMaker& records) {
-            return records.Make<Core::ClientConfigStatic>(
-                config, std::shared_ptr<const Wire::Text>(root, &config.JsonData));
-        }));
-    pending.push_back(Records<Core::LevelStatic>(*tables, configRoot.Levels, false));
-    pending.push_back(Records<Core::PowerLevelStatic>(*tables, configRoot.PowerLevels, false));
-    pending.push_back(Records<Location::ActionPointStatic>(*tables, configRoot.ActionPoints, false));
-    pending.push_back(tables->Plan<Location::QuestStatic>(
-        configRoot.Quests, false, [&](const auto& config, Detail::RecordMaker& records) {
-            return records.Make<Location::QuestStatic>(config, *this, *actionFactory, *conditionFactory);
-        }));
-    pending.back()->OnCallingThread = true;
-    pending.push_back(
-        Records<Location::LocationScenarioStatic>(*tables, configRoot.LocationScenarios, true, *this));
-    pending.push_back(Records<Dungeon::DungeonStationStatic>(*tables, configRoot.DungeonStations, true));
-    pending.push_back(Records<Dungeon::DungeonEventStatic>(*tables, configRoot.DungeonEvents, true));
-    pending.push_back(
-        Records<Dungeon::DungeonScenarioStatic>(*tables, configRoot.DungeonScenarios, true, *this));
-    pending.push_back(Records<Core::RandomRewardStatic>(*tables, configRoot.RandomRewards, true));
-    pending.push_back(Records<Core::RandomClanSkillStatic>(*tables, configRoot.RandomClanSkills, true));
-    pending.push_back(Records<Core::RandomSectSkillStatic>(*tables, configRoot.RandomSectSkills, true));
-    pending.push_back(Records<Location::DestroyableActorStatic>(*tables, configRoot.DestroyableActors, true));
-    pending.push_back(Records<Lair::LairZoneStatic>(*tables, configRoot.LairZones, true));
-    pending.push_back(Records<Lair::LairFacilityStatic>(*tables, configRoot.LairFacilities, true, *this));
-    pending.push_back(Records<Lair::LairTrapStatic>(*tables, configRoot.LairTraps, true, *this));
-    pending.push_back(Records<Core::RatingStatic>(*tables, configRoot.Ratings, true));
-    pending.push_back(Records<AB::AbTestStatic>(*tables, configRoot.AbTests, true));
-    pending.push_back(Records<Core::RecipeStatic>(*tables, configRoot.Recipes, true));
-    pending.push_back(Records<Core::ClanSpecificRewardStatic>(*tables, configRoot.ClanSpecificRewards, true));
-    pending.push_back(Records<Lair::PetCareStatic>(*tables, configRoot.PetCare, false));
-    pending.push_back(Records<Core::PhraseStatic>(*tables, configRoot.Phrases, false));
-    pending.push_back(Records<Core::TrophyRoadLevelStatic>(*tables, configRoot.TrophyRoadLevels, false));
-    pending.push_back(Records<Core::SkillUpgradeStatic>(*tables, configRoot.SkillUpgrades, false));
-    pending.push_back(Records<Core::ClientGiftStatic>(*tables, configRoot.ClientGifts, false));
-    pending.push_back(
-        Records<Core::DailyCheckInRewardStatic>(*tables, configRoot.DailyCheckInRewards, false));
-    pending.push_back(Records<Core::AdWatchedRewardStatic>(*tables, configRoot.AdWatchedRewards, true));
-    pending.push_back(
-        Records<Core::ItemWithPriceProgressionStatic>(*tables, configRoot.ItemWithPriceProgression, true));
-    pending.push_back(Records<Core::EmoteStatic>(*tables, configRoot.Emotes, true));
-    pending.push_back(Records<Lair::LairGuardStatic>(*tables, configRoot.LairGuards, true));
-    pending.push_back(Records<Core::EquipmentStatic>(*tables, configRoot.Equipment, true, *this));
-
-    // Built side by side, filed in the order above: the failure thrown is the first in that order.
-    BuildAll(pending);
-    tables->FileAll(pending);
-    pending.clear();
+void Statics::Install(Load& load) {
+    StaticTables& tables = *load.Tables;
+    const Config::SharedConfigRoot& configRoot = *load.Root;
+    // Built side by side, filed in build order: the failure thrown is the first in that order.
+    tables.FileAll(load.Pending);
+    load.Pending.clear();
 
     // Single records, each from its root member.
-    tables->AddUnique<Core::CommonStatic>(tables->Make<Core::CommonStatic>(configRoot.Common));
-    tables->AddUnique<Core::PerkProgressStatic>(
-        tables->Make<Core::PerkProgressStatic>(configRoot.PerkProgress));
-    tables->AddUnique<Core::UserStartStatic>(tables->Make<Core::UserStartStatic>(configRoot.UserStart));
-    tables->AddUnique<Core::PvpStatic>(tables->Make<Core::PvpStatic>(configRoot.Pvp));
-    tables->AddUnique<Core::PveStatic>(tables->Make<Core::PveStatic>(configRoot.Pve));
-    tables->AddUnique<Core::UnionStatic>(tables->Make<Core::UnionStatic>(configRoot.UnionConfig));
-    tables->AddUnique<Core::VipStatic>(tables->Make<Core::VipStatic>(configRoot.Vip));
-    tables->AddUnique<Core::SpecialEventStatic>(
-        tables->Make<Core::SpecialEventStatic>(configRoot.SpecialEvent));
-    tables->AddUnique<Core::TrophyRoadCommonStatic>(
-        tables->Make<Core::TrophyRoadCommonStatic>(configRoot.TrophyRoadCommon));
-    tables->AddUnique<Core::ArcadeGamesStatic>(tables->Make<Core::ArcadeGamesStatic>(configRoot.ArcadeGames));
-    tables->AddUnique<Core::ReferralRewardsStatic>(
-        tables->Make<Core::ReferralRewardsStatic>(configRoot.ReferralRewards));
-    tables->AddUnique<Dungeon::DungeonEventsCommonStatic>(
-        tables->Make<Dungeon::DungeonEventsCommonStatic>(configRoot.DungeonEventsCommon));
-    tables->AddUnique<Lair::PetCommonStatic>(tables->Make<Lair::PetCommonStatic>(configRoot.PetCommon));
-    tables->AddUnique<Core::SkillCommonStatic>(tables->Make<Core::SkillCommonStatic>(configRoot.SkillCommon));
-    tables->AddUnique<Core::MigrationStatic>(tables->Make<Core::MigrationStatic>(configRoot.Migration));
-    tables->AddUnique<Core::DailyCheckInCommonStatic>(
-        tables->Make<Core::DailyCheckInCommonStatic>(configRoot.DailyCheckInCommon));
+    tables.AddUnique<Core::CommonStatic>(tables.Make<Core::CommonStatic>(configRoot.Common));
+    tables.AddUnique<Core::PerkProgressStatic>(
+        tables.Make<Core::PerkProgressStatic>(configRoot.PerkProgress));
+    tables.AddUnique<Core::UserStartStatic>(tables.Make<Core::UserStartStatic>(configRoot.UserStart));
+    tables.AddUnique<Core::PvpStatic>(tables.Make<Core::PvpStatic>(configRoot.Pvp));
+    tables.AddUnique<Core::PveStatic>(tables.Make<Core::PveStatic>(configRoot.Pve));
+    tables.AddUnique<Core::UnionStatic>(tables.Make<Core::UnionStatic>(configRoot.UnionConfig));
+    tables.AddUnique<Core::VipStatic>(tables.Make<Core::VipStatic>(configRoot.Vip));
+    tables.AddUnique<Core::SpecialEventStatic>(
+        tables.Make<Core::SpecialEventStatic>(configRoot.SpecialEvent));
+    tables.AddUnique<Core::TrophyRoadCommonStatic>(
+        tables.Make<Core::TrophyRoadCommonStatic>(configRoot.TrophyRoadCommon));
+    tables.AddUnique<Core::ArcadeGamesStatic>(tables.Make<Core::ArcadeGamesStatic>(configRoot.ArcadeGames));
+    tables.AddUnique<Core::ReferralRewardsStatic>(
+        tables.Make<Core::ReferralRewardsStatic>(configRoot.ReferralRewards));
+    tables.AddUnique<Dungeon::DungeonEventsCommonStatic>(
+        tables.Make<Dungeon::DungeonEventsCommonStatic>(configRoot.DungeonEventsCommon));
+    tables.AddUnique<Lair::PetCommonStatic>(tables.Make<Lair::PetCommonStatic>(configRoot.PetCommon));
+    tables.AddUnique<Core::SkillCommonStatic>(tables.Make<Core::SkillCommonStatic>(configRoot.SkillCommon));
+    tables.AddUnique<Core::MigrationStatic>(tables.Make<Core::MigrationStatic>(configRoot.Migration));
+    tables.AddUnique<Core::DailyCheckInCommonStatic>(
+        tables.Make<Core::DailyCheckInCommonStatic>(configRoot.DailyCheckInCommon));
 
     std::shared_ptr<StaticTables> previousTables = std::move(_tables);
     std::shared_ptr<const Config::SharedConfigRoot> previousRoot = std::move(_configRoot);
-    _tables = std::move(tables);
-    _configRoot = std::move(root);
+    _tables = std::move(load.Tables);
+    _configRoot = std::move(load.Root);
     // Thousands of frees: not on the caller's frame. Records still held elsewhere stay alive.
     Detail::LoadWorkers::Shared().Post(
         [previousTables = std::move(previousTables), previousRoot = std::move(previousRoot)]() mutable {
@@ -241,7 +352,7 @@ void Statics::Initialize(Config::SharedConfigRoot givenRoot,
     for (const auto& quest : GetAll<Location::QuestStatic>())
         questsByLocation[std::string_view(quest->LocationId)].push_back(quest.get());
     const std::vector<const Location::QuestStatic*> noQuests;
-    for (const auto& location : locations) {
+    for (const auto& location : load.Locations) {
         const auto found = questsByLocation.find(std::string_view(location->StaticId));
         location->AfterInitialize(found == questsByLocation.end() ? noQuests : found->second);
     }

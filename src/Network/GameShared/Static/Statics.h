@@ -27,7 +27,8 @@
 
 namespace GameShared::Config {
 struct SharedConfigRoot;
-}
+class SharedConfigRootResult;
+}  // namespace GameShared::Config
 
 namespace GrainInterfaces {
 class IQuestActionFactory;
@@ -49,6 +50,13 @@ public:
     void Initialize(Config::SharedConfigRoot configRoot,
                     std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory = nullptr,
                     std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory = nullptr);
+
+    // Parses the downloaded root and initializes from it, each collection built as soon as its member
+    // has been read, while the others are still being read. False when the root does not parse, as
+    // TryParseConfig (which logs why); otherwise as Initialize.
+    bool TryInitialize(const Config::SharedConfigRootResult& result,
+                       std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory = nullptr,
+                       std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory = nullptr);
 
     // The single record of a single-record type.
     template <UniqueStatic TStatic>
@@ -108,6 +116,10 @@ public:
     void SetConfigRoot(const Config::SharedConfigRoot& configRoot);
 
 private:
+    class Load;  // one load's collections, built aside
+    // Files the load's collections and single records, swaps them in and frees the previous ones.
+    void Install(Load& load);
+
     std::unique_ptr<StaticTables> _tables;
     std::shared_ptr<const Config::SharedConfigRoot> _configRoot;
 };

@@ -16,20 +16,20 @@
 //   std::size_t used = 0; auto first = Wire::Deserialize<RpcResponse>(frame, &used);
 //   auto body = Wire::DeserializeAt<Body>(frame, used, Wire::CompressedOptions);
 
-#include <msgpack.hpp>
-
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <msgpack.hpp>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -626,25 +626,68 @@ public:
     virtual ~SideBySide() = default;
     virtual void Start(std::function<void()> job) = 0;
     virtual void Finish() = 0;
+    // On the job's thread, once `member` (the address of a member of the value being read) has been
+    // read whole, while the others may still be read. Must not throw.
+    virtual void Read(const void* member) {}
+    // On the job's thread, once the elements [first, last) of the list `member`, read in slices, have
+    // been read; Read(member) follows once every slice has been. Must not throw.
+    virtual void ReadElements(const void* member, std::size_t first, std::size_t last) {}
 };
 
-// The record read member by member, side by side; empty when anything failed or the members together
-// went over the budget that one read in one go has.
+// The element type of a list member that may be read in slices; void for any other member.
+template <class M>
+struct SlicedElement {
+    using Type = void;
+};
+template <class E>
+struct SlicedElement<List<E>> {
+    using Type = std::conditional_t<std::is_same_v<E, bool>, void, E>;
+};
+
+// The record read member by member, side by side, into `value` (all empty to begin with); false when
+// anything failed or the members together went over the budget that one read in one go has.
 template <IsRecord T>
-std::optional<T> TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                                          SideBySide& runner) {
+bool TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
+                              SideBySide& runner, T& value) {
     // Members are handed over in runs of at least this many bytes, a few dozen jobs for a large root.
     constexpr std::size_t RunBytes = 8 * 1024;
-    using ReadMember = void (*)(Reader&, T&);
-    static const std::vector<ReadMember> readers = [] {
-        std::vector<ReadMember> byKey;
+    // A list member of more than two slices of this many bytes is read in slices of its elements.
+    constexpr std::size_t SliceBytes = 16 * 1024;
+    struct Member {
+        // Reads the member and gives its address.
+        const void* (*Read)(Reader&, T&) = nullptr;
+        const void* (*Address)(const T&) = nullptr;
+        // For a list: sizes it for `count` elements.
+        void (*Size)(T&, std::uint32_t count) = nullptr;
+        // For a list: the bytes that a read in one go charges for the storage of each element.
+        std::size_t ElementBytes = 0;
+        // For a list: reads its elements [first, last).
+        void (*ReadElements)(Reader&, T&, std::uint32_t first, std::uint32_t last) = nullptr;
+    };
+    static const std::vector<Member> members = [] {
+        std::vector<Member> byKey;
         auto add = [&]<class F>() {
+            using M = typename FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
             constexpr auto key = static_cast<std::size_t>(F::KeyIndex);
-            if (byKey.size() <= key) byKey.resize(key + 1, nullptr);
-            byKey[key] = [](Reader& r, T& value) {
-                using M = typename FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
+            if (byKey.size() <= key) byKey.resize(key + 1);
+            Member& member = byKey[key];
+            member.Read = [](Reader& r, T& value) {
                 Codec<M>::Read(r, value.*(F::Pointer));
+                return static_cast<const void*>(&(value.*(F::Pointer)));
             };
+            member.Address = [](const T& value) { return static_cast<const void*>(&(value.*(F::Pointer))); };
+            using E = typename SlicedElement<M>::Type;
+            if constexpr (!std::is_void_v<E>) {
+                member.Size = [](T& value, std::uint32_t count) {
+                    std::vector<E>& items = value.*(F::Pointer);
+                    items.resize(count);
+                };
+                member.ElementBytes = sizeof(E);
+                member.ReadElements = [](Reader& r, T& value, std::uint32_t first, std::uint32_t last) {
+                    std::vector<E>& items = value.*(F::Pointer);
+                    for (std::uint32_t i = first; i < last; ++i) Codec<E>::Read(r, items[i]);
+                };
+            }
         };
         [&]<class... Fs>(FieldList<Fs...>) { (add.template operator()<Fs>(), ...); }(LayoutOf<T>{});
         return byKey;
@@ -653,54 +696,131 @@ std::optional<T> TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, c
     const auto plain = PlainBody(bytes, options.Lz4BlockCompression, store);
     const std::size_t budget = MemoryBudget(plain.size());
     Reader scan(plain.data(), plain.size(), 0, budget, RecordName<T>());
-    if (scan.TryNil()) return std::nullopt;
+    if (scan.TryNil()) return false;
     const std::uint32_t count = scan.ReadArray();
 
-    T value{};
     std::atomic<bool> failed{false};
-    // What each run's read charged, summed at the end; a deque, so that runs started keep their slot.
+    // What each job's read charged, summed at the end; a deque, so that jobs started keep their slot.
     std::deque<std::size_t> used;
     // Reads the members [first, last) starting at `from`, skipping the keys T has no member for.
     auto run = [&](std::uint32_t first, std::uint32_t last, std::size_t from) {
-        std::size_t& charged = used.emplace_back(0);
-        runner.Start([&, first, last, from] {
+        runner.Start([&, first, last, from, charged = &used.emplace_back(0)] {
             try {
                 Reader r(plain.data(), plain.size(), from, budget, RecordName<T>());
                 r.StartNested(1);
                 for (std::uint32_t key = first; key < last; ++key) {
-                    if (key < readers.size() && readers[key] != nullptr)
-                        readers[key](r, value);
+                    if (key < members.size() && members[key].Read != nullptr)
+                        runner.Read(members[key].Read(r, value));
                     else
                         r.Skip(1);
                 }
-                charged = r.MemoryUsed();
+                *charged = r.MemoryUsed();
             } catch (...) {
                 failed = true;
             }
         });
     };
+    // A list member read in slices. The first slice to run sizes the list, and any other that comes
+    // meanwhile waits for it; the last to end tells the member read.
+    struct Slices {
+        enum : int { Unsized, Sizing, Sized, Failed };
+        std::uint32_t Key;
+        std::uint32_t Elements;
+        const void* Member;
+        std::atomic<std::size_t> Left;
+        std::atomic<int> State{Unsized};
+    };
+    std::deque<Slices> sliced;
+    // Reads the elements [first, last) of a sliced list, starting at `from`.
+    auto readSlice = [&](Slices& slices, std::uint32_t first, std::uint32_t last, std::size_t from,
+                         std::size_t& charged) {
+        try {
+            int state = Slices::Unsized;
+            if (slices.State.compare_exchange_strong(state, Slices::Sizing, std::memory_order_acquire)) {
+                try {
+                    members[slices.Key].Size(value, slices.Elements);
+                } catch (...) {
+                    slices.State.store(Slices::Failed, std::memory_order_release);
+                    throw;
+                }
+                state = Slices::Sized;
+                slices.State.store(state, std::memory_order_release);
+            } else {
+                while ((state = slices.State.load(std::memory_order_acquire)) == Slices::Sizing)
+                    std::this_thread::yield();
+            }
+            if (state == Slices::Sized) {  // else the slice that sized it has failed the read
+                Reader r(plain.data(), plain.size(), from, budget, RecordName<T>());
+                r.StartNested(2);
+                members[slices.Key].ReadElements(r, value, first, last);
+                charged = r.MemoryUsed();
+                runner.ReadElements(slices.Member, first, last);
+            }
+        } catch (...) {
+            failed = true;
+        }
+        if (slices.Left.fetch_sub(1, std::memory_order_acq_rel) == 1 && !failed.load())
+            runner.Read(slices.Member);
+    };
+    // Where the slices of the list member being passed start: (first element, offset).
+    std::vector<std::pair<std::uint32_t, std::size_t>> starts;
+    // The list member of `key`, whose elements were found to start at `starts`, read in slices.
+    auto slice = [&](std::uint32_t key, std::uint32_t elements) {
+        used.push_back(std::size_t{elements} * members[key].ElementBytes);
+        Slices& slices = sliced.emplace_back(key, elements, members[key].Address(value), starts.size());
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const auto [first, from] = starts[i];
+            const std::uint32_t last = i + 1 < starts.size() ? starts[i + 1].first : elements;
+            runner.Start([&readSlice, &slices, first, last, from, charged = &used.emplace_back(0)] {
+                readSlice(slices, first, last, from, *charged);
+            });
+        }
+    };
     // One pass checks the body's structure and finds where the members start; each run of members is
-    // read as soon as it is found, while the pass goes on.
+    // read as soon as it is found, while the pass goes on. The elements of a large list are found one
+    // by one, so that it can be read in slices.
     try {
         std::uint32_t first = 0;
         std::size_t from = scan.Offset();
         for (std::uint32_t key = 0; key < count; ++key) {
-            scan.Skip(1);
+            if (key < members.size() && members[key].ReadElements != nullptr && scan.NextIsArray()) {
+                const std::uint32_t elements = scan.ReadArray();
+                starts.clear();
+                std::size_t sliceFrom = scan.Offset();
+                starts.emplace_back(0, sliceFrom);
+                for (std::uint32_t i = 0; i < elements; ++i) {
+                    scan.Skip(1);
+                    if (scan.Offset() - sliceFrom >= SliceBytes && i + 1 < elements) {
+                        sliceFrom = scan.Offset();
+                        starts.emplace_back(i + 1, sliceFrom);
+                    }
+                }
+                scan.Leave(elements);
+                if (starts.size() > 2) {
+                    if (first < key) run(first, key, from);
+                    slice(key, elements);
+                    first = key + 1;
+                    from = scan.Offset();
+                    continue;
+                }
+            } else {
+                scan.Skip(1);
+            }
             if (scan.Offset() - from >= RunBytes || key + 1 == count) {
                 run(first, key + 1, from);
                 first = key + 1;
                 from = scan.Offset();
             }
         }
+        if (first < count) run(first, count, from);
     } catch (...) {
         failed = true;
     }
     runner.Finish();
-    if (failed) return std::nullopt;
+    if (failed) return false;
     std::size_t total = 0;
     for (const std::size_t charged : used) total += charged;
-    if (total > budget) return std::nullopt;
-    return value;
+    return total <= budget;
 }
 
 }  // namespace Detail
@@ -733,18 +853,33 @@ T Deserialize(std::span<const std::uint8_t> bytes, const SerializerOptions& opti
     return DeserializeAt<T>(bytes, 0, nullptr, options);
 }
 
-// Deserialize for a large record whose members stand apart (the configuration root): after one check
-// of the whole body, `runAll` reads the members side by side (it runs each job once, on any thread,
-// and returns when all have ended). The same value, and on any failure the body is read again in one
-// go, so that the error is exactly the one Deserialize gives.
+// Deserialize for a large record whose members stand apart (the configuration root): while one pass
+// checks the whole body, `runner` reads the members it has passed side by side, a large list in
+// slices. The same value, and on any failure the body is read again in one go, so that the error is
+// exactly the one Deserialize gives.
 template <IsRecord T>
 T DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
                                Detail::SideBySide& runner) {
     try {
-        if (auto value = Detail::TryReadMembersSideBySide<T>(bytes, options, runner)) return std::move(*value);
+        T value{};
+        if (Detail::TryReadMembersSideBySide<T>(bytes, options, runner, value)) return value;
     } catch (...) {  // NOLINT(bugprone-empty-catch): told again below, exactly
     }
     return Deserialize<T>(bytes, options);
+}
+
+// The same into `value` (all empty to begin with), each member told to runner.Read as soon as it has
+// been read, so that its use can start while the rest are read. False when the body was read again
+// in one go (value is then that read's, and what Read was told does not stand); throws as Deserialize.
+template <IsRecord T>
+bool DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
+                                  Detail::SideBySide& runner, T& value) {
+    try {
+        if (Detail::TryReadMembersSideBySide<T>(bytes, options, runner, value)) return true;
+    } catch (...) {  // NOLINT(bugprone-empty-catch): told again below, exactly
+    }
+    value = Deserialize<T>(bytes, options);
+    return false;
 }
 
 }  // namespace Wire

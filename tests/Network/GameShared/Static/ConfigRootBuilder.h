@@ -8,6 +8,7 @@
 //                    .Compressed();
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -138,6 +139,22 @@ inline SharedConfigRoot Replicated(SharedConfigRoot root, int copies) {
                          r.PowerLevels, r.SkillUpgrades, r.DailyCheckInRewards, r.AdWatchedRewards,
                          r.ItemWithPriceProgression, r.Emotes);
     return root;
+}
+
+// The encoded root `root` with some of its slots written by `write(packer, key, slot)` instead, in
+// MessagePack by hand (false: keep the slot as it is), for bodies the codec itself would not write.
+using SlotWriter =
+    std::function<bool(msgpack::packer<msgpack::sbuffer>&, std::uint32_t key, const msgpack::object& slot)>;
+inline Bytes WithSlotsRewritten(const Bytes& root, const SlotWriter& write) {
+    const msgpack::object_handle handle =
+        msgpack::unpack(reinterpret_cast<const char*>(root.data()), root.size());
+    const msgpack::object_array& slots = handle.get().via.array;
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> p(buffer);
+    p.pack_array(slots.size);
+    for (std::uint32_t k = 0; k < slots.size; ++k)
+        if (!write(p, k, slots.ptr[k])) p.pack(slots.ptr[k]);
+    return Bytes(buffer.data(), buffer.data() + buffer.size());
 }
 
 }  // namespace ConfigRootFixtures

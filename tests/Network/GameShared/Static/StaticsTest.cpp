@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <typeindex>
+#include <vector>
 
+#include "Engine/CapturingLogSink.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
 #include "Network/GameShared/Static/ConfigRootBuilder.h"
+#include "Network/GameShared/Static/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
 #include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
@@ -69,6 +78,9 @@
 #include "Network/GameShared/Static/Location/VictimStatic.h"
 #include "Network/GameShared/Static/LocationEntity.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Network/GameShared/Wire/WireCodec.h"
+#include "Network/GrainInterfaces/IQuestActionFactory.h"
+#include "Network/GrainInterfaces/IQuestConditionFactory.h"
 
 namespace {
 
@@ -422,6 +434,197 @@ TEST(StaticsTest, AReplacedLoadIsFreedOnceNothingHoldsIt) {
     EXPECT_TRUE(gold.expired());
     EXPECT_EQ(level->StaticId, 3u);
     EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("silver"));
+}
+
+// The checked-in world with every collection repeated: its client configurations make a list long
+// enough to be read in slices.
+SharedConfigRoot LargeWorld() {
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
+    auto root = Wire::Deserialize<SharedConfigRoot>(ConfigRootJson::ToMessagePack(nlohmann::json::parse(in)));
+    return ConfigRootFixtures::Replicated(std::move(root), 20);
+}
+
+GameShared::Config::SharedConfigRootResult Downloaded(std::vector<std::uint8_t> bytes) {
+    return GameShared::Config::SharedConfigRootResult(true, std::move(bytes), 10);
+}
+
+// Every collection holds the same ids in the same order, in the same id space, and the roots match.
+void ExpectSameRegistry(const Statics& expected, const Statics& actual) {
+    ForEachCollection([&]<class E>(E, int) {
+        using S = typename E::Static;
+        const auto& want = expected.GetAll<S>();
+        const auto& got = actual.GetAll<S>();
+        ASSERT_EQ(got.size(), want.size()) << typeid(S).name();
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const std::string id = Detail::KeyText(got[i]->StaticId);
+            EXPECT_EQ(id, Detail::KeyText(want[i]->StaticId)) << typeid(S).name() << " " << i;
+            EXPECT_EQ(actual.TryGet<S>(got[i]->StaticId), got[i]) << id;
+            if constexpr (E::TypeTable) EXPECT_EQ(actual.FindType(id), std::type_index(typeid(S))) << id;
+        }
+    });
+    EXPECT_EQ(Wire::Serialize(actual.ConfigRoot()), Wire::Serialize(expected.ConfigRoot()));
+}
+
+TEST(StaticsTryInitializeTest, BuildsWhatParsingAndInitializeBuild) {
+    const SharedConfigRoot world = LargeWorld();
+    Statics expected;
+    expected.Initialize(world);
+    const SharedConfigRoot oneSlot = [] {
+        SharedConfigRoot root;
+        root.Currency.push_back(ConfigRootFixtures::WithEmptyLists(GameShared::Config::CurrencyConfig{}));
+        root.Currency[0].StaticId = "gold";
+        return root;
+    }();
+    Statics expectedShort;
+    expectedShort.Initialize(oneSlot);
+    // A root of one slot: the members it lacks are never read, and their collections are filed empty.
+    std::vector<std::uint8_t> shortBody = {0x91};
+    const auto currency = Wire::Serialize(oneSlot.Currency);
+    shortBody.insert(shortBody.end(), currency.begin(), currency.end());
+
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const Statics& expected;
+    } cases[] = {
+        {"compressed", Wire::Serialize(world, Wire::CompressedOptions), expected},
+        {"plain", Wire::Serialize(world), expected},
+        {"one slot", shortBody, expectedShort},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Statics statics;
+        statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "old").Root());
+        ASSERT_TRUE(statics.TryInitialize(Downloaded(c.bytes)));
+        ExpectSameRegistry(c.expected, statics);
+        EXPECT_FALSE(statics.Contains<Core::CurrencyStatic>("old"));
+    }
+    // The client configurations read their text from the installed root, not from a copy.
+    Statics statics;
+    ASSERT_TRUE(statics.TryInitialize(Downloaded(Wire::Serialize(world, Wire::CompressedOptions))));
+    const auto& configs = statics.GetAll<Core::ClientConfigStatic>();
+    ASSERT_EQ(configs.size(), statics.ConfigRoot().ClientConfigs.size());
+    ASSERT_FALSE(configs.empty());
+    for (std::size_t i = 0; i < configs.size(); ++i)
+        EXPECT_EQ(&configs[i]->JsonData(), &statics.ConfigRoot().ClientConfigs[i].JsonData) << i;
+}
+
+// The first line of the one error logged while `f` runs.
+template <class F>
+std::string LoggedError(F&& f) {
+    Engine::CapturingLogSink log;
+    f();
+    const auto errors = log.Lines(Engine::LogType::Error);
+    if (errors.size() != 1) return "errors logged: " + std::to_string(errors.size());
+    return errors[0].substr(0, errors[0].find('\n'));
+}
+
+TEST(StaticsTryInitializeTest, ABrokenRootFailsAsTryParseConfigAndKeepsThePreviousRegistry) {
+    const SharedConfigRoot world = LargeWorld();
+    std::vector<std::uint8_t> truncated = Wire::Serialize(world, Wire::CompressedOptions);
+    truncated.resize(truncated.size() - 9);
+    // A text in place of a client configuration late in the list, which is read in slices.
+    SharedConfigRoot withBadElement = world;
+    withBadElement.ClientConfigs.resize(world.ClientConfigs.size() - 2);
+    const auto badElement = ConfigRootFixtures::WithSlotsRewritten(
+        Wire::Serialize(withBadElement), [](auto& p, std::uint32_t k, const msgpack::object& slot) {
+            if (k != 18) return false;  // ClientConfigs
+            const msgpack::object_array& list = slot.via.array;
+            p.pack_array(list.size + 2);
+            for (std::uint32_t i = 0; i < list.size; ++i) p.pack(list.ptr[i]);
+            p.pack(std::string("not a record"));
+            p.pack(list.ptr[0]);
+            return true;
+        });
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"truncated", truncated},
+        {"a bad element in a long list", badElement},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string parseError = LoggedError([&] {
+            SharedConfigRoot root;
+            EXPECT_FALSE(Downloaded(c.bytes).TryParseConfig(root));
+        });
+        EXPECT_EQ(parseError.rfind("Parse shared config error: ", 0), 0u) << parseError;
+
+        Statics statics;
+        statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
+        const auto gold = statics.Get<Core::CurrencyStatic>("gold");
+        EXPECT_EQ(LoggedError([&] { EXPECT_FALSE(statics.TryInitialize(Downloaded(c.bytes))); }), parseError);
+        EXPECT_EQ(statics.Get<Core::CurrencyStatic>("gold"), gold);
+        EXPECT_TRUE(statics.GetAll<Core::ClientConfigStatic>().empty());
+        ASSERT_EQ(statics.ConfigRoot().Currency.size(), 1u);
+    }
+    EXPECT_NE(LoggedError([&] {
+                  SharedConfigRoot root;
+                  (void)Downloaded(badElement).TryParseConfig(root);
+              }).find("SharedConfigRoot[18]"),
+              std::string::npos);
+}
+
+TEST(StaticsTryInitializeTest, AFailureInALongListIsTheFirstInConfigurationOrder) {
+    SharedConfigRoot world = LargeWorld();
+    auto& configs = world.ClientConfigs;
+    ASSERT_GT(configs.size(), 600u);
+    // Two repeated ids far apart in the list, the later pair found first in order; and a duplicate in
+    // a collection built after it.
+    configs[600].StaticId = configs[10].StaticId;
+    configs[450].StaticId = configs[300].StaticId;
+    world.Emotes.push_back(world.Emotes.at(0));
+    const std::string expected =
+        "An item with the same key has already been added. Key: " + std::string(configs[300].StaticId);
+
+    Statics oneGo;
+    EXPECT_EQ(MessageOf([&] { oneGo.Initialize(world); }), expected);
+    for (const auto& options : {Wire::CompressedOptions, Wire::DefaultOptions}) {
+        Statics statics;
+        statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
+        const auto body = Wire::Serialize(world, options);
+        EXPECT_THROW((void)statics.TryInitialize(Downloaded(body)), DuplicateKeyException);
+        EXPECT_EQ(MessageOf([&] { (void)statics.TryInitialize(Downloaded(body)); }), expected);
+        EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("gold"));
+        EXPECT_TRUE(statics.GetAll<Core::ClientConfigStatic>().empty());
+    }
+}
+
+// Makes quest actions and conditions and notes the threads it was called on.
+struct ThreadNotingFactories final : GrainInterfaces::IQuestActionFactory,
+                                     GrainInterfaces::IQuestConditionFactory {
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::size_t calls = 0;
+    void Note() {
+        std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        ++calls;
+    }
+    std::shared_ptr<GrainInterfaces::IQuestAction> Create(
+        const GameShared::Config::QuestActionConfig&) override {
+        Note();
+        return std::make_shared<GrainInterfaces::MockQuestAction>();
+    }
+    std::shared_ptr<GrainInterfaces::IQuestCondition> Create(
+        std::string_view, const GameShared::Config::QuestConditionConfig&) override {
+        Note();
+        return std::make_shared<GrainInterfaces::MockQuestCondition>();
+    }
+};
+
+TEST(StaticsTryInitializeTest, QuestsAreMadeOnTheCallingThread) {
+    auto factories = std::make_shared<ThreadNotingFactories>();
+    Statics statics;
+    ASSERT_TRUE(statics.TryInitialize(
+        Downloaded(Wire::Serialize(LargeWorld(), Wire::CompressedOptions)),
+        std::shared_ptr<GrainInterfaces::IQuestActionFactory>(factories, factories.get()),
+        std::shared_ptr<GrainInterfaces::IQuestConditionFactory>(factories, factories.get())));
+    EXPECT_GT(factories->calls, 0u);
+    EXPECT_EQ(factories->threads, std::set<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_FALSE(statics.GetAll<Location::QuestStatic>().empty());
 }
 
 // A placed actor of the kind the location records hold.
