@@ -12,11 +12,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "../tests/Network/GameShared/Static/ConfigRootBuilder.h"
 #include "../tests/Network/GameShared/Static/ConfigRootJson.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
@@ -31,12 +28,7 @@ using GameShared::Config::SharedConfigRoot;
 
 // The checked-in world, every collection repeated into a root of several thousand records.
 const Bytes& LargeCompressedRoot() {
-    static const Bytes bytes = [] {
-        std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
-        const auto source = nlohmann::json::parse(in);
-        auto root = Wire::Deserialize<SharedConfigRoot>(ConfigRootJson::ToMessagePack(source));
-        return Wire::Serialize(ConfigRootFixtures::Replicated(std::move(root), 60), Wire::CompressedOptions);
-    }();
+    static const Bytes bytes = Wire::Serialize(ConfigRootJson::CheckedInWorld(60), Wire::CompressedOptions);
     return bytes;
 }
 

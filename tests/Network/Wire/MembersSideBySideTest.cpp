@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -67,9 +65,7 @@ const std::vector<Runner>& Runners() {
 }
 
 SharedConfigRoot LargeRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
-    auto root = Wire::Deserialize<SharedConfigRoot>(ConfigRootJson::ToMessagePack(nlohmann::json::parse(in)));
-    return ConfigRootFixtures::Replicated(std::move(root), 20);
+    return ConfigRootJson::CheckedInWorld(20);
 }
 
 // What one read in one go throws ("" when it reads).

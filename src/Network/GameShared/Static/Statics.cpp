@@ -98,19 +98,6 @@ void BuildCollections(const std::vector<std::unique_ptr<StaticTables::PendingCol
     });
 }
 
-// TStatic's collection, each record made from its configuration and `extra`.
-template <class TStatic, class TConfig, class... Extra>
-std::unique_ptr<StaticTables::PendingCollection> Records(StaticTables& tables,
-                                                         const std::vector<TConfig>& configs,
-                                                         bool inTypeTable, const Extra&... extra) {
-    auto pending = tables.Plan<TStatic>(configs, inTypeTable,
-                                        [&extra...](const TConfig& config, Detail::RecordMaker& records) {
-                                            return records.Make<TStatic>(config, extra...);
-                                        });
-    pending->PartsSideBySide = true;  // the constructors only read
-    return pending;
-}
-
 }  // namespace
 
 // One load: new tables and the collections planned on the members of its root, which may still be
@@ -158,9 +145,18 @@ public:
     std::vector<char> Built;
 
 private:
-    void Add(const void* member, std::unique_ptr<StaticTables::PendingCollection> pending) {
-        Members.push_back(member);
-        Pending.push_back(std::move(pending));
+    // The collection of TStatic built from the root member `configs` by `make` (see StaticTables::Plan).
+    template <class TStatic, class TConfig, class Make>
+    StaticTables::PendingCollection& Plan(const Wire::List<TConfig>& configs, bool inTypeTable, Make make) {
+        Members.push_back(&configs);
+        return *Pending.emplace_back(Tables->Plan<TStatic>(configs, inTypeTable, std::move(make)));
+    }
+    // TStatic's collection, each record made from its configuration and `extra`.
+    template <class TStatic, class TConfig, class... Extra>
+    void Records(const Wire::List<TConfig>& configs, bool inTypeTable, const Extra&... extra) {
+        Plan<TStatic>(configs, inTypeTable, [&extra...](const TConfig& config, Detail::RecordMaker& records) {
+            return records.Make<TStatic>(config, extra...);
+        }).PartsSideBySide = true;  // the constructors only read
     }
 
     std::shared_ptr<GrainInterfaces::IQuestActionFactory> _actionFactory;
@@ -176,88 +172,65 @@ Statics::Load::Load(Statics& statics, std::shared_ptr<const Config::SharedConfig
       _conditionFactory(conditionFactory ? std::move(conditionFactory)
                                          : std::make_shared<GrainInterfaces::MockQuestConditionFactory>()) {
     const Config::SharedConfigRoot& configRoot = *Root;
-    StaticTables& tables = *Tables;
     Pending.reserve(48);
     Members.reserve(48);
 
     // Keyed collections in build order: (root member, shares the id space of FindType, constructor).
-    Add(&configRoot.Currency, Records<Core::CurrencyStatic>(tables, configRoot.Currency, true));
-    Add(&configRoot.LocationItems,
-        Records<Location::LocationItemStatic>(tables, configRoot.LocationItems, true));
-    Add(&configRoot.Victims, Records<Location::VictimStatic>(tables, configRoot.Victims, true));
-    Add(&configRoot.Skills, Records<Core::SkillStatic>(tables, configRoot.Skills, false));
-    Add(&configRoot.Enemies, Records<Location::EnemyStatic>(tables, configRoot.Enemies, true, statics));
-    Add(&configRoot.ShopItems, Records<Core::ShopItemStatic>(tables, configRoot.ShopItems, true));
-    Add(&configRoot.Locations,
-        tables.Plan<Location::LocationStatic>(
-            configRoot.Locations, true, [this, &statics](const auto& config, Detail::RecordMaker& records) {
-                return Locations.emplace_back(records.Make<Location::LocationStatic>(config, statics));
-            }));
-    Add(&configRoot.LocalizationEntries,
-        Records<Location::LocalizationEntryStatic>(tables, configRoot.LocalizationEntries, false));
-    Add(&configRoot.Rooms, Records<Location::RoomStatic>(tables, configRoot.Rooms, false));
-    Add(&configRoot.Customizations,
-        Records<Location::CustomizationStatic>(tables, configRoot.Customizations, false));
-    Add(&configRoot.InteractiveObjects,
-        Records<Location::InteractiveObjectStatic>(tables, configRoot.InteractiveObjects, false));
-    Add(&configRoot.ClientConfigs,
-        tables.Plan<Core::ClientConfigStatic>(
-            configRoot.ClientConfigs, false, [this](const auto& config, Detail::RecordMaker& records) {
-                return records.Make<Core::ClientConfigStatic>(
-                    config, std::shared_ptr<const Wire::Text>(Root, &config.JsonData));
-            }));
-    Pending.back()->PartsSideBySide = true;
-    Add(&configRoot.Levels, Records<Core::LevelStatic>(tables, configRoot.Levels, false));
-    Add(&configRoot.PowerLevels, Records<Core::PowerLevelStatic>(tables, configRoot.PowerLevels, false));
-    Add(&configRoot.ActionPoints,
-        Records<Location::ActionPointStatic>(tables, configRoot.ActionPoints, false));
-    Add(&configRoot.Quests,
-        tables.Plan<Location::QuestStatic>(
-            configRoot.Quests, false, [this, &statics](const auto& config, Detail::RecordMaker& records) {
-                return records.Make<Location::QuestStatic>(config, statics, *_actionFactory,
-                                                           *_conditionFactory);
-            }));
-    Pending.back()->OnCallingThread = true;
-    Add(&configRoot.LocationScenarios,
-        Records<Location::LocationScenarioStatic>(tables, configRoot.LocationScenarios, true, statics));
-    Add(&configRoot.DungeonStations,
-        Records<Dungeon::DungeonStationStatic>(tables, configRoot.DungeonStations, true));
-    Add(&configRoot.DungeonEvents,
-        Records<Dungeon::DungeonEventStatic>(tables, configRoot.DungeonEvents, true));
-    Add(&configRoot.DungeonScenarios,
-        Records<Dungeon::DungeonScenarioStatic>(tables, configRoot.DungeonScenarios, true, statics));
-    Add(&configRoot.RandomRewards, Records<Core::RandomRewardStatic>(tables, configRoot.RandomRewards, true));
-    Add(&configRoot.RandomClanSkills,
-        Records<Core::RandomClanSkillStatic>(tables, configRoot.RandomClanSkills, true));
-    Add(&configRoot.RandomSectSkills,
-        Records<Core::RandomSectSkillStatic>(tables, configRoot.RandomSectSkills, true));
-    Add(&configRoot.DestroyableActors,
-        Records<Location::DestroyableActorStatic>(tables, configRoot.DestroyableActors, true));
-    Add(&configRoot.LairZones, Records<Lair::LairZoneStatic>(tables, configRoot.LairZones, true));
-    Add(&configRoot.LairFacilities,
-        Records<Lair::LairFacilityStatic>(tables, configRoot.LairFacilities, true, statics));
-    Add(&configRoot.LairTraps, Records<Lair::LairTrapStatic>(tables, configRoot.LairTraps, true, statics));
-    Add(&configRoot.Ratings, Records<Core::RatingStatic>(tables, configRoot.Ratings, true));
-    Add(&configRoot.AbTests, Records<AB::AbTestStatic>(tables, configRoot.AbTests, true));
-    Add(&configRoot.Recipes, Records<Core::RecipeStatic>(tables, configRoot.Recipes, true));
-    Add(&configRoot.ClanSpecificRewards,
-        Records<Core::ClanSpecificRewardStatic>(tables, configRoot.ClanSpecificRewards, true));
-    Add(&configRoot.PetCare, Records<Lair::PetCareStatic>(tables, configRoot.PetCare, false));
-    Add(&configRoot.Phrases, Records<Core::PhraseStatic>(tables, configRoot.Phrases, false));
-    Add(&configRoot.TrophyRoadLevels,
-        Records<Core::TrophyRoadLevelStatic>(tables, configRoot.TrophyRoadLevels, false));
-    Add(&configRoot.SkillUpgrades,
-        Records<Core::SkillUpgradeStatic>(tables, configRoot.SkillUpgrades, false));
-    Add(&configRoot.ClientGifts, Records<Core::ClientGiftStatic>(tables, configRoot.ClientGifts, false));
-    Add(&configRoot.DailyCheckInRewards,
-        Records<Core::DailyCheckInRewardStatic>(tables, configRoot.DailyCheckInRewards, false));
-    Add(&configRoot.AdWatchedRewards,
-        Records<Core::AdWatchedRewardStatic>(tables, configRoot.AdWatchedRewards, true));
-    Add(&configRoot.ItemWithPriceProgression,
-        Records<Core::ItemWithPriceProgressionStatic>(tables, configRoot.ItemWithPriceProgression, true));
-    Add(&configRoot.Emotes, Records<Core::EmoteStatic>(tables, configRoot.Emotes, true));
-    Add(&configRoot.LairGuards, Records<Lair::LairGuardStatic>(tables, configRoot.LairGuards, true));
-    Add(&configRoot.Equipment, Records<Core::EquipmentStatic>(tables, configRoot.Equipment, true, statics));
+    Records<Core::CurrencyStatic>(configRoot.Currency, true);
+    Records<Location::LocationItemStatic>(configRoot.LocationItems, true);
+    Records<Location::VictimStatic>(configRoot.Victims, true);
+    Records<Core::SkillStatic>(configRoot.Skills, false);
+    Records<Location::EnemyStatic>(configRoot.Enemies, true, statics);
+    Records<Core::ShopItemStatic>(configRoot.ShopItems, true);
+    Plan<Location::LocationStatic>(
+        configRoot.Locations, true, [this, &statics](const auto& config, Detail::RecordMaker& records) {
+            return Locations.emplace_back(records.Make<Location::LocationStatic>(config, statics));
+        });
+    Records<Location::LocalizationEntryStatic>(configRoot.LocalizationEntries, false);
+    Records<Location::RoomStatic>(configRoot.Rooms, false);
+    Records<Location::CustomizationStatic>(configRoot.Customizations, false);
+    Records<Location::InteractiveObjectStatic>(configRoot.InteractiveObjects, false);
+    Plan<Core::ClientConfigStatic>(configRoot.ClientConfigs, false,
+                                   [this](const auto& config, Detail::RecordMaker& records) {
+                                       return records.Make<Core::ClientConfigStatic>(
+                                           config, std::shared_ptr<const Wire::Text>(Root, &config.JsonData));
+                                   })
+        .PartsSideBySide = true;
+    Records<Core::LevelStatic>(configRoot.Levels, false);
+    Records<Core::PowerLevelStatic>(configRoot.PowerLevels, false);
+    Records<Location::ActionPointStatic>(configRoot.ActionPoints, false);
+    Plan<Location::QuestStatic>(configRoot.Quests, false,
+                                [this, &statics](const auto& config, Detail::RecordMaker& records) {
+                                    return records.Make<Location::QuestStatic>(
+                                        config, statics, *_actionFactory, *_conditionFactory);
+                                })
+        .OnCallingThread = true;
+    Records<Location::LocationScenarioStatic>(configRoot.LocationScenarios, true, statics);
+    Records<Dungeon::DungeonStationStatic>(configRoot.DungeonStations, true);
+    Records<Dungeon::DungeonEventStatic>(configRoot.DungeonEvents, true);
+    Records<Dungeon::DungeonScenarioStatic>(configRoot.DungeonScenarios, true, statics);
+    Records<Core::RandomRewardStatic>(configRoot.RandomRewards, true);
+    Records<Core::RandomClanSkillStatic>(configRoot.RandomClanSkills, true);
+    Records<Core::RandomSectSkillStatic>(configRoot.RandomSectSkills, true);
+    Records<Location::DestroyableActorStatic>(configRoot.DestroyableActors, true);
+    Records<Lair::LairZoneStatic>(configRoot.LairZones, true);
+    Records<Lair::LairFacilityStatic>(configRoot.LairFacilities, true, statics);
+    Records<Lair::LairTrapStatic>(configRoot.LairTraps, true, statics);
+    Records<Core::RatingStatic>(configRoot.Ratings, true);
+    Records<AB::AbTestStatic>(configRoot.AbTests, true);
+    Records<Core::RecipeStatic>(configRoot.Recipes, true);
+    Records<Core::ClanSpecificRewardStatic>(configRoot.ClanSpecificRewards, true);
+    Records<Lair::PetCareStatic>(configRoot.PetCare, false);
+    Records<Core::PhraseStatic>(configRoot.Phrases, false);
+    Records<Core::TrophyRoadLevelStatic>(configRoot.TrophyRoadLevels, false);
+    Records<Core::SkillUpgradeStatic>(configRoot.SkillUpgrades, false);
+    Records<Core::ClientGiftStatic>(configRoot.ClientGifts, false);
+    Records<Core::DailyCheckInRewardStatic>(configRoot.DailyCheckInRewards, false);
+    Records<Core::AdWatchedRewardStatic>(configRoot.AdWatchedRewards, true);
+    Records<Core::ItemWithPriceProgressionStatic>(configRoot.ItemWithPriceProgression, true);
+    Records<Core::EmoteStatic>(configRoot.Emotes, true);
+    Records<Lair::LairGuardStatic>(configRoot.LairGuards, true);
+    Records<Core::EquipmentStatic>(configRoot.Equipment, true, statics);
     Built.assign(Pending.size(), 0);
 }
 

@@ -654,8 +654,7 @@ bool TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const Seriali
     // A list member of more than two slices of this many bytes is read in slices of its elements.
     constexpr std::size_t SliceBytes = 16 * 1024;
     struct Member {
-        // Reads the member and gives its address.
-        const void* (*Read)(Reader&, T&) = nullptr;
+        void (*Read)(Reader&, T&) = nullptr;
         const void* (*Address)(const T&) = nullptr;
         // For a list: sizes it for `count` elements.
         void (*Size)(T&, std::uint32_t count) = nullptr;
@@ -671,10 +670,7 @@ bool TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const Seriali
             constexpr auto key = static_cast<std::size_t>(F::KeyIndex);
             if (byKey.size() <= key) byKey.resize(key + 1);
             Member& member = byKey[key];
-            member.Read = [](Reader& r, T& value) {
-                Codec<M>::Read(r, value.*(F::Pointer));
-                return static_cast<const void*>(&(value.*(F::Pointer)));
-            };
+            member.Read = [](Reader& r, T& value) { Codec<M>::Read(r, value.*(F::Pointer)); };
             member.Address = [](const T& value) { return static_cast<const void*>(&(value.*(F::Pointer))); };
             using E = typename SlicedElement<M>::Type;
             if constexpr (!std::is_void_v<E>) {
@@ -709,10 +705,12 @@ bool TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const Seriali
                 Reader r(plain.data(), plain.size(), from, budget, RecordName<T>());
                 r.StartNested(1);
                 for (std::uint32_t key = first; key < last; ++key) {
-                    if (key < members.size() && members[key].Read != nullptr)
-                        runner.Read(members[key].Read(r, value));
-                    else
+                    if (key < members.size() && members[key].Read != nullptr) {
+                        members[key].Read(r, value);
+                        runner.Read(members[key].Address(value));
+                    } else {
                         r.Skip(1);
+                    }
                 }
                 *charged = r.MemoryUsed();
             } catch (...) {

@@ -12,12 +12,15 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "ConfigRootBuilder.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 
 namespace ConfigRootJson {
@@ -120,6 +123,15 @@ inline std::vector<std::uint8_t> ToMessagePack(const nlohmann::json& j) {
     Wire::Packer packer(sink);
     Pack(packer, j, "");
     return out;
+}
+
+// The checked-in world, every collection repeated `copies` times under fresh ids: a large, realistic
+// root.
+inline GameShared::Config::SharedConfigRoot CheckedInWorld(int copies) {
+    std::ifstream in(FindInCheckout("assets/config/config_root.json"));
+    auto root =
+        Wire::Deserialize<GameShared::Config::SharedConfigRoot>(ToMessagePack(nlohmann::json::parse(in)));
+    return ConfigRootFixtures::Replicated(std::move(root), copies);
 }
 
 }  // namespace ConfigRootJson

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
@@ -439,9 +437,7 @@ TEST(StaticsTest, AReplacedLoadIsFreedOnceNothingHoldsIt) {
 // The checked-in world with every collection repeated: its client configurations make a list long
 // enough to be read in slices.
 SharedConfigRoot LargeWorld() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
-    auto root = Wire::Deserialize<SharedConfigRoot>(ConfigRootJson::ToMessagePack(nlohmann::json::parse(in)));
-    return ConfigRootFixtures::Replicated(std::move(root), 20);
+    return ConfigRootJson::CheckedInWorld(20);
 }
 
 GameShared::Config::SharedConfigRootResult Downloaded(std::vector<std::uint8_t> bytes) {
