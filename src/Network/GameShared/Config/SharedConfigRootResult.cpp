@@ -34,7 +34,9 @@ bool SharedConfigRootResult::TryParseConfig(SharedConfigRoot& config, MemberRead
             MemberReads& Reads;
             Static::Detail::LoadWorkers::Stream Jobs{Static::Detail::LoadWorkers::Shared()};
             void Start(std::function<void()> job) override { Jobs.Add(std::move(job)); }
-            void Finish() override { Jobs.Finish(); }
+            void Finish() override {
+                Jobs.Finish([this] { return Reads.WorkHere(); });
+            }
             void Read(const void* member) override { Reads.Read(member); }
             void ReadElements(const void* member, std::size_t first, std::size_t last) override {
                 Reads.ReadElements(member, first, last);

@@ -44,6 +44,9 @@ public:
         virtual void ReadElements(const void* member, std::size_t first, std::size_t last) {}
         // The body was read again in one go: what Read told does not stand, and every member is new.
         virtual void ReadAgain() = 0;
+        // On the calling thread, again and again while it waits for the members being read: does one
+        // piece of the work that must be done there, if there is one now (false when not). Must not throw.
+        virtual bool WorkHere() { return false; }
     };
     // TryParseConfig, telling `reads` of each member as soon as it is read. `config` must be all empty.
     bool TryParseConfig(SharedConfigRoot& config, MemberReads& reads) const;

@@ -43,7 +43,9 @@ struct StreamState {
     std::mutex Mutex;
     std::deque<std::function<void()>> Jobs;
     std::size_t Added = 0;
-    std::size_t Ended = 0;
+    // Read without the lock by Finish, which polls it; sequentially consistent with Closed, so that the
+    // job that ends last either sees Closed and notifies or is seen by Finish's check.
+    std::atomic<std::size_t> Ended{0};
     std::condition_variable AllEnded;
     // Jobs waiting and whether Finish has begun, read without the lock while looking for work.
     std::atomic<std::size_t> Waiting{0};
@@ -62,8 +64,11 @@ struct StreamState {
         }
         job();
         job = nullptr;
-        std::lock_guard lock(Mutex);
-        if (++Ended == Added && Closed.load(std::memory_order_relaxed)) AllEnded.notify_all();
+        const std::size_t ended = Ended.fetch_add(1) + 1;
+        if (Closed.load()) {
+            std::lock_guard lock(Mutex);
+            if (ended == Added) AllEnded.notify_all();
+        }
         return true;
     }
     void Help() {
@@ -92,15 +97,31 @@ void LoadWorkers::Stream::Add(std::function<void()> job) {
     _state->Waiting.fetch_add(1, std::memory_order_release);
 }
 
-void LoadWorkers::Stream::Finish() {
+void LoadWorkers::Stream::Finish(const std::function<bool()>& here) {
     {
         std::lock_guard lock(_state->Mutex);
-        _state->Closed.store(true, std::memory_order_release);
+        _state->Closed.store(true);
     }
-    while (_state->RunOne()) {
+    // The last jobs end within a few hundred microseconds: waking from a wait would take a good part of
+    // that, so this thread looks for work and yields until they have. Past that, it sleeps between looks.
+    constexpr auto Spin = std::chrono::milliseconds(2);
+    const auto spinUntil = std::chrono::steady_clock::now() + Spin;
+    const std::size_t added = _state->Added;
+    for (;;) {
+        if (here && here()) continue;
+        if (_state->RunOne()) continue;
+        if (_state->Ended.load() == added) return;
+        if (std::chrono::steady_clock::now() < spinUntil) {
+            std::this_thread::yield();
+            continue;
+        }
+        std::unique_lock lock(_state->Mutex);
+        const auto ended = [&] { return _state->Ended.load() == added; };
+        if (here)
+            _state->AllEnded.wait_for(lock, std::chrono::microseconds(200), ended);
+        else
+            _state->AllEnded.wait(lock, ended);
     }
-    std::unique_lock lock(_state->Mutex);
-    _state->AllEnded.wait(lock, [&] { return _state->Ended == _state->Added; });
 }
 
 LoadWorkers& LoadWorkers::Shared() {

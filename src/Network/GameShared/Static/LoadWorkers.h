@@ -52,8 +52,10 @@ public:
         // Runs `job` once, soon, on a worker or this thread (at once when there are no workers). Must not
         // throw.
         void Add(std::function<void()> job);
-        // Returns once every job added has ended; this thread runs those no worker has taken yet.
-        void Finish();
+        // Returns once every job added has ended; this thread runs those no worker has taken yet. While
+        // it waits it calls `here` first, for work that must be done on this thread as the jobs give
+        // it (false when there is none now). Must not throw.
+        void Finish(const std::function<bool()>& here = {});
 
     private:
         std::shared_ptr<StreamState> _state;

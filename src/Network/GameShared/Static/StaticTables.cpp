@@ -71,11 +71,4 @@ void StaticTables::AddType(const TypeEntry& entry, std::type_index type) {
     _types.emplace_back(entry.Text, type);
 }
 
-void StaticTables::FileAll(std::span<const std::unique_ptr<PendingCollection>> pending) {
-    std::size_t ids = 0;
-    for (const auto& collection : pending) ids += collection->TypeIds();
-    ReserveTypes(ids);
-    for (const auto& collection : pending) collection->File(*this);
-}
-
 }  // namespace GameShared::Static

@@ -251,8 +251,6 @@ public:
         virtual void File(StaticTables& tables) = 0;
         // Roughly how long Build takes, to start the long ones first.
         virtual std::size_t Cost() const = 0;
-        // At most how many ids File adds to the shared type table.
-        virtual std::size_t TypeIds() const = 0;
         // Makes the records of the configurations [first, last) only, on any thread, side by side with
         // the other parts; Build then files them in order. Only when PartsSideBySide.
         virtual void BuildPart(std::size_t first, std::size_t last) noexcept = 0;
@@ -272,9 +270,6 @@ public:
                                             Make make) {
         return std::make_unique<Pending<TStatic, TConfig, Make>>(configs, inTypeTable, std::move(make));
     }
-
-    // Files `pending` in order, each once built; the first failure in that order is thrown.
-    void FileAll(std::span<const std::unique_ptr<PendingCollection>> pending);
 
     // Plan, Build and File at once.
     template <KeyedStatic TStatic, class TConfig, class Make>
@@ -325,6 +320,9 @@ public:
     }
 
     std::type_index FindType(std::string_view staticId) const;
+    // How many ids the shared type table holds, and room for `more`.
+    std::size_t TypeCount() const { return _types.size(); }
+    void ReserveTypes(std::size_t more);
 
 private:
     // An id for the shared type table: its text (a record's id or in _ownedIdTexts) and hash.
@@ -417,7 +415,6 @@ private:
         }
 
         std::size_t Cost() const override { return _configs.size() * sizeof(TConfig); }
-        std::size_t TypeIds() const override { return _inTypeTable ? _configs.size() : 0; }
 
     private:
         // Records made by one BuildPart: those of the configurations from First on, up to a failure.
@@ -485,7 +482,6 @@ private:
 
     // `entry` views text that lives as long as these tables.
     void AddType(const TypeEntry& entry, std::type_index type);
-    void ReserveTypes(std::size_t more);
 
     Detail::RecordMaker _singles{4 * 1024};
     std::unordered_map<std::type_index, std::unique_ptr<CollectionBase>> _collections;

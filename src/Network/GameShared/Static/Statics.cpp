@@ -1,6 +1,8 @@
 #include "Network/GameShared/Static/Statics.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -77,7 +79,7 @@ namespace {
 // Builds the collections not yet built: those that call outside code on this thread, the rest spread
 // over the load workers, the largest first so that no worker is left with a big one at the end.
 void BuildCollections(const std::vector<std::unique_ptr<StaticTables::PendingCollection>>& pending,
-                      const std::vector<char>& built) {
+                      const std::vector<bool>& built) {
     std::vector<StaticTables::PendingCollection*> anywhere;
     std::vector<StaticTables::PendingCollection*> here;
     for (std::size_t i = 0; i < pending.size(); ++i)
@@ -111,14 +113,17 @@ public:
     Load(const Load&) = delete;
     Load& operator=(const Load&) = delete;
 
-    // Builds the collection planned on `member` (a member of the root, read whole), unless it must be
-    // built on the calling thread. Any thread; once per member.
+    // Builds the collection planned on `member` (a member of the root, read whole), or leaves it to
+    // WorkHere when it must be built on the calling thread. Any thread; once per member.
     void MemberRead(const void* member) noexcept {
         for (std::size_t i = 0; i < Pending.size(); ++i) {
             if (Members[i] != member) continue;
-            if (Pending[i]->OnCallingThread) return;
+            if (Pending[i]->OnCallingThread) {
+                _steps[i].store(MemberDone, std::memory_order_release);
+                return;
+            }
             Pending[i]->Build();
-            Built[i] = 1;
+            _steps[i].store(Built, std::memory_order_release);
             return;
         }
     }
@@ -132,8 +137,40 @@ public:
             return;
         }
     }
+    // On the calling thread while the root is read: builds a collection that must be built here once
+    // its member is read, else files the next collection in build order once it is built. False when
+    // neither can be done now.
+    bool WorkHere() noexcept {
+        for (std::size_t i = 0; i < Pending.size(); ++i) {
+            if (!Pending[i]->OnCallingThread || _steps[i].load(std::memory_order_acquire) != MemberDone)
+                continue;
+            Pending[i]->Build();
+            _steps[i].store(Built, std::memory_order_relaxed);
+            return true;
+        }
+        if (_fileFailure || _filed == Pending.size() ||
+            _steps[_filed].load(std::memory_order_acquire) != Built)
+            return false;
+        try {
+            Pending[_filed]->File(*Tables);
+        } catch (...) {
+            _fileFailure = std::current_exception();  // thrown by FileRest, where filing in one go stops
+        }
+        ++_filed;
+        return true;
+    }
     // Builds the rest, on the calling thread and the load workers.
-    void BuildRest() { BuildCollections(Pending, Built); }
+    void BuildRest() {
+        std::vector<bool> built(Pending.size());
+        for (std::size_t i = 0; i < Pending.size(); ++i) built[i] = _steps[i].load() == Built;
+        BuildCollections(Pending, built);
+    }
+    // Files the collections not filed yet, in build order, once all are built; the first failure in
+    // that order is thrown.
+    void FileRest() {
+        if (_fileFailure) std::rethrow_exception(_fileFailure);
+        for (; _filed < Pending.size(); ++_filed) Pending[_filed]->File(*Tables);
+    }
 
     std::shared_ptr<const Config::SharedConfigRoot> Root;
     std::unique_ptr<StaticTables> Tables = std::make_unique<StaticTables>();
@@ -141,10 +178,11 @@ public:
     std::vector<std::unique_ptr<StaticTables::PendingCollection>> Pending;
     // Per collection: the root member it is built from.
     std::vector<const void*> Members;
-    // Per collection: built already (written by the thread that built it).
-    std::vector<char> Built;
 
 private:
+    // How far each collection is: its member read (told only of those built on the calling thread),
+    // then built, by whichever thread did it.
+    enum Step : std::uint8_t { Planned, MemberDone, Built };
     // The collection of TStatic built from the root member `configs` by `make` (see StaticTables::Plan).
     template <class TStatic, class TConfig, class Make>
     StaticTables::PendingCollection& Plan(const Wire::List<TConfig>& configs, bool inTypeTable, Make make) {
@@ -161,6 +199,10 @@ private:
 
     std::shared_ptr<GrainInterfaces::IQuestActionFactory> _actionFactory;
     std::shared_ptr<GrainInterfaces::IQuestConditionFactory> _conditionFactory;
+    std::unique_ptr<std::atomic<Step>[]> _steps;
+    // The collections filed so far are [0, _filed); the calling thread's only.
+    std::size_t _filed = 0;
+    std::exception_ptr _fileFailure;
 };
 
 Statics::Load::Load(Statics& statics, std::shared_ptr<const Config::SharedConfigRoot> root,
@@ -231,7 +273,11 @@ Statics::Load::Load(Statics& statics, std::shared_ptr<const Config::SharedConfig
     Records<Core::EmoteStatic>(configRoot.Emotes, true);
     Records<Lair::LairGuardStatic>(configRoot.LairGuards, true);
     Records<Core::EquipmentStatic>(configRoot.Equipment, true, statics);
-    Built.assign(Pending.size(), 0);
+    _steps = std::make_unique<std::atomic<Step>[]>(Pending.size());
+    for (std::size_t i = 0; i < Pending.size(); ++i) _steps[i].store(Planned, std::memory_order_relaxed);
+    // A root replaces one much like it: its ids are filed one collection at a time as they are built,
+    // into a table sized once.
+    Tables->ReserveTypes(statics._tables->TypeCount());
 }
 
 Statics::Statics()
@@ -267,6 +313,7 @@ bool Statics::TryInitialize(const Config::SharedConfigRootResult& result,
             Into->ElementsRead(member, first, last);
         }
         void ReadAgain() override { Again = true; }
+        bool WorkHere() override { return Into->WorkHere(); }
     } reads(*load);
     if (!result.TryParseConfig(*root, reads)) return false;
     // Read again in one go: whatever was built came from members since replaced.
@@ -281,8 +328,7 @@ void Statics::Install(Load& load) {
     StaticTables& tables = *load.Tables;
     const Config::SharedConfigRoot& configRoot = *load.Root;
     // Built side by side, filed in build order: the failure thrown is the first in that order.
-    tables.FileAll(load.Pending);
-    load.Pending.clear();
+    load.FileRest();
 
     // Single records, each from its root member.
     tables.AddUnique<Core::CommonStatic>(tables.Make<Core::CommonStatic>(configRoot.Common));
@@ -314,7 +360,9 @@ void Statics::Install(Load& load) {
     _configRoot = std::move(load.Root);
     // Thousands of frees: not on the caller's frame. Records still held elsewhere stay alive.
     Detail::LoadWorkers::Shared().Post(
-        [previousTables = std::move(previousTables), previousRoot = std::move(previousRoot)]() mutable {
+        [previousTables = std::move(previousTables), previousRoot = std::move(previousRoot),
+         pending = std::make_shared<decltype(load.Pending)>(std::move(load.Pending))]() mutable {
+            pending.reset();
             previousTables.reset();
             previousRoot.reset();
         });

@@ -79,6 +79,43 @@ TEST(LoadWorkersTest, StreamRunsEveryJobAddedOnceAndFinishWaitsForThem) {
     }
 }
 
+TEST(LoadWorkersTest, FinishDoesTheWorkThatJobsLeaveForTheCallingThreadWhileItWaits) {
+    LoadWorkers workers(2);
+    const auto caller = std::this_thread::get_id();
+    std::atomic<int> left{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> offCaller{false};
+    std::atomic<bool> slowOnCaller{false};
+    {
+        LoadWorkers::Stream stream(workers);
+        // The first job runs until the caller has done what the others leave it, so Finish must do that
+        // work while a job is still running, not once all have ended.
+        stream.Add([&] {
+            if (std::this_thread::get_id() == caller) {
+                slowOnCaller = true;  // it would wait for itself
+                return;
+            }
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (done.load() < 20 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // a worker takes it
+        for (int i = 0; i < 20; ++i) stream.Add([&] { ++left; });
+        stream.Finish([&] {
+            if (std::this_thread::get_id() != caller) offCaller = true;
+            if (left.load() == 0) return false;
+            --left;
+            ++done;
+            return true;
+        });
+    }
+    EXPECT_FALSE(offCaller.load());
+    if (!slowOnCaller.load()) {
+        EXPECT_EQ(done.load(), 20);
+    }
+    EXPECT_EQ(done.load() + left.load(), 20);
+}
+
 TEST(LoadWorkersTest, PostedWorkRunsOnAWorkerAndWaitIdleWaitsForIt) {
     LoadWorkers workers(2);
     std::atomic<int> ran{0};

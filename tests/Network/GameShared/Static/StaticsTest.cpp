@@ -563,6 +563,24 @@ TEST(StaticsTryInitializeTest, ABrokenRootFailsAsTryParseConfigAndKeepsThePrevio
               std::string::npos);
 }
 
+// Every load of `world` fails with `expected`: in one go, and downloaded (compressed and plain) into a
+// registry that the failure leaves as it was.
+void ExpectEveryLoadFailsWith(const SharedConfigRoot& world, const std::string& expected) {
+    Statics oneGo;
+    EXPECT_EQ(MessageOf([&] { oneGo.Initialize(world); }), expected);
+    for (const auto& options : {Wire::CompressedOptions, Wire::DefaultOptions}) {
+        Statics statics;
+        statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
+        const auto body = Wire::Serialize(world, options);
+        EXPECT_THROW((void)statics.TryInitialize(Downloaded(body)), DuplicateKeyException);
+        EXPECT_EQ(MessageOf([&] { (void)statics.TryInitialize(Downloaded(body)); }), expected);
+        EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), 1u);
+        EXPECT_EQ(statics.FindType("gold"), std::type_index(typeid(Core::CurrencyStatic)));
+        EXPECT_TRUE(statics.GetAll<Core::ClientConfigStatic>().empty());
+        EXPECT_TRUE(statics.GetAll<Location::VictimStatic>().empty());
+    }
+}
+
 TEST(StaticsTryInitializeTest, AFailureInALongListIsTheFirstInConfigurationOrder) {
     SharedConfigRoot world = LargeWorld();
     auto& configs = world.ClientConfigs;
@@ -572,20 +590,19 @@ TEST(StaticsTryInitializeTest, AFailureInALongListIsTheFirstInConfigurationOrder
     configs[600].StaticId = configs[10].StaticId;
     configs[450].StaticId = configs[300].StaticId;
     world.Emotes.push_back(world.Emotes.at(0));
-    const std::string expected =
-        "An item with the same key has already been added. Key: " + std::string(configs[300].StaticId);
+    ExpectEveryLoadFailsWith(
+        world, "An item with the same key has already been added. Key: " + std::string(configs[300].StaticId));
+}
 
-    Statics oneGo;
-    EXPECT_EQ(MessageOf([&] { oneGo.Initialize(world); }), expected);
-    for (const auto& options : {Wire::CompressedOptions, Wire::DefaultOptions}) {
-        Statics statics;
-        statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
-        const auto body = Wire::Serialize(world, options);
-        EXPECT_THROW((void)statics.TryInitialize(Downloaded(body)), DuplicateKeyException);
-        EXPECT_EQ(MessageOf([&] { (void)statics.TryInitialize(Downloaded(body)); }), expected);
-        EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("gold"));
-        EXPECT_TRUE(statics.GetAll<Core::ClientConfigStatic>().empty());
-    }
+TEST(StaticsTryInitializeTest, ARepeatedIdInTheSharedIdSpaceIsTheFirstInBuildOrder) {
+    SharedConfigRoot world = LargeWorld();
+    // An emote repeats a victim's id, and a piece of equipment repeats another. Emotes are filed before
+    // equipment but are the root's last member, read long after it: the emote's is told.
+    const std::string victim = world.Victims.at(0).StaticId;
+    world.Emotes.push_back(world.Emotes.at(0));
+    world.Emotes.back().StaticId = victim;
+    world.Equipment.push_back(world.Equipment.at(0));
+    ExpectEveryLoadFailsWith(world, "An item with the same key has already been added. Key: " + victim);
 }
 
 // Makes quest actions and conditions and notes the threads it was called on.
