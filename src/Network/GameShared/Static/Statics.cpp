@@ -116,26 +116,21 @@ public:
     // Builds the collection planned on `member` (a member of the root, read whole), or leaves it to
     // WorkHere when it must be built on the calling thread. Any thread; once per member.
     void MemberRead(const void* member) noexcept {
-        for (std::size_t i = 0; i < Pending.size(); ++i) {
-            if (Members[i] != member) continue;
-            if (Pending[i]->OnCallingThread) {
-                _steps[i].store(MemberDone, std::memory_order_release);
-                return;
-            }
-            Pending[i]->Build();
-            _steps[i].store(Built, std::memory_order_release);
+        const std::size_t i = CollectionOf(member);
+        if (i == Pending.size()) return;
+        if (Pending[i]->OnCallingThread) {
+            _steps[i].store(MemberDone, std::memory_order_release);
             return;
         }
+        Pending[i]->Build();
+        _steps[i].store(Built, std::memory_order_release);
     }
     // Makes the records of [first, last) of the list `member`, read in slices, when its collection's
     // records may be made side by side; MemberRead then files them. Any thread.
     void ElementsRead(const void* member, std::size_t first, std::size_t last) noexcept {
-        for (std::size_t i = 0; i < Pending.size(); ++i) {
-            if (Members[i] != member) continue;
-            if (Pending[i]->PartsSideBySide && !Pending[i]->OnCallingThread)
-                Pending[i]->BuildPart(first, last);
-            return;
-        }
+        const std::size_t i = CollectionOf(member);
+        if (i < Pending.size() && Pending[i]->PartsSideBySide && !Pending[i]->OnCallingThread)
+            Pending[i]->BuildPart(first, last);
     }
     // On the calling thread while the root is read: builds a collection that must be built here once
     // its member is read, else files the next collection in build order once it is built. False when
@@ -183,6 +178,10 @@ private:
     // How far each collection is: its member read (told only of those built on the calling thread),
     // then built, by whichever thread did it.
     enum Step : std::uint8_t { Planned, MemberDone, Built };
+    // The position of the collection planned on `member`; Pending.size() when none is.
+    std::size_t CollectionOf(const void* member) const {
+        return static_cast<std::size_t>(std::find(Members.begin(), Members.end(), member) - Members.begin());
+    }
     // The collection of TStatic built from the root member `configs` by `make` (see StaticTables::Plan).
     template <class TStatic, class TConfig, class Make>
     StaticTables::PendingCollection& Plan(const Wire::List<TConfig>& configs, bool inTypeTable, Make make) {

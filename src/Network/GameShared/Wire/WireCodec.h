@@ -16,6 +16,8 @@
 //   std::size_t used = 0; auto first = Wire::Deserialize<RpcResponse>(frame, &used);
 //   auto body = Wire::DeserializeAt<Body>(frame, used, Wire::CompressedOptions);
 
+#include <msgpack.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -25,7 +27,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <msgpack.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -810,7 +811,6 @@ bool TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const Seriali
                 from = scan.Offset();
             }
         }
-        if (first < count) run(first, count, from);
     } catch (...) {
         failed = true;
     }
@@ -855,20 +855,9 @@ T Deserialize(std::span<const std::uint8_t> bytes, const SerializerOptions& opti
 // checks the whole body, `runner` reads the members it has passed side by side, a large list in
 // slices. The same value, and on any failure the body is read again in one go, so that the error is
 // exactly the one Deserialize gives.
-template <IsRecord T>
-T DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                               Detail::SideBySide& runner) {
-    try {
-        T value{};
-        if (Detail::TryReadMembersSideBySide<T>(bytes, options, runner, value)) return value;
-    } catch (...) {  // NOLINT(bugprone-empty-catch): told again below, exactly
-    }
-    return Deserialize<T>(bytes, options);
-}
-
-// The same into `value` (all empty to begin with), each member told to runner.Read as soon as it has
-// been read, so that its use can start while the rest are read. False when the body was read again
-// in one go (value is then that read's, and what Read was told does not stand); throws as Deserialize.
+// Into `value` (all empty to begin with), each member told to runner.Read as soon as it has been
+// read, so that its use can start while the rest are read. False when the body was read again in one
+// go (value is then that read's, and what Read was told does not stand); throws as Deserialize.
 template <IsRecord T>
 bool DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
                                   Detail::SideBySide& runner, T& value) {
@@ -878,6 +867,14 @@ bool DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const Ser
     }
     value = Deserialize<T>(bytes, options);
     return false;
+}
+
+template <IsRecord T>
+T DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
+                               Detail::SideBySide& runner) {
+    T value{};
+    DeserializeMembersSideBySide(bytes, options, runner, value);
+    return value;
 }
 
 }  // namespace Wire
