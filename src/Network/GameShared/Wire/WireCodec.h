@@ -50,6 +50,8 @@ struct SerializerOptions {
 };
 inline constexpr SerializerOptions DefaultOptions{};
 inline constexpr SerializerOptions CompressedOptions{true};
+// The configuration root, the one answer far larger than the others.
+inline constexpr SerializerOptions ConfigRootOptions{true};
 
 // Bodies shorter than this stay uncompressed even with compression on.
 inline constexpr std::size_t CompressionThreshold = 64;
