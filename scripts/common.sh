@@ -1,6 +1,11 @@
 # Shared by the scripts: the checkout's root, the parallelism and the compiler cache settings.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# One compile job per core, but no more than the memory holds: a sanitizer build of the network files
+# takes up to 1.5 GB a job.
 jobs="$(nproc 2>/dev/null || echo 4)"
+mem_kb="$(awk '/MemAvailable/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
+mem_jobs=$(( mem_kb / (1536 * 1024) ))
+if [ "$mem_jobs" -ge 1 ] && [ "$mem_jobs" -lt "$jobs" ]; then jobs="$mem_jobs"; fi
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/rivuruv-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
