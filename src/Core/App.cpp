@@ -2,15 +2,22 @@
 
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 
+#include <array>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Core/ApplicationMessages.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Graphics/GraphicsManager.h"
 #include "Core/MainThreadActionExecutor.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Core/Patterns/ServiceLocator.h"
+#include "Core/Pools/ObjectsPool.h"
+#include "Core/Settings/SettingsManager.h"
+#include "Core/Storages/ItemStorages.h"
 #include "Core/UI/LocalizedTexts.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
@@ -18,9 +25,15 @@
 #include "Engine/Prefab.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Engine/TypeName.h"
+#include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Notifications/NotificationsController.h"
+#include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -53,6 +66,11 @@ Managers& TheManagers() {
     return managers;
 }
 
+App::ManagerMakers& TheMakers() {
+    static App::ManagerMakers makers;
+    return makers;
+}
+
 App::AppFlowFactory& TheAppFlowFactory() {
     static App::AppFlowFactory factory;
     return factory;
@@ -69,10 +87,126 @@ bool& CaptureExceptionsFlag() {
     return capture;
 }
 
+constexpr const char* DisposeContext = "[App Dispose]";
+
+// What every RequireX gives: value, or the one error naming what it points at.
+template <class P>
+P Required(P value) {
+    using T = std::remove_cvref_t<decltype(*value)>;
+    if (!value) throw std::logic_error("App: there is no " + Engine::FullTypeName<T>());
+    return value;
+}
+
 template <class I>
 std::shared_ptr<I> ServiceOf(App* app) {
     if (app == nullptr || app->Services() == nullptr) return nullptr;
     return app->Services()->GetService<I>();
+}
+
+template <class I>
+std::shared_ptr<I> RequiredService(App* app) {
+    std::shared_ptr<I> service;
+    if (app != nullptr && app->Services() != nullptr) service = app->Services()->TryGetService<I>();
+    return Required(std::move(service));
+}
+
+// The game-server interface over the account module configuration's environments, the current one
+// first. It works with App::AccountManager() at each use (the login makes a new one each time).
+std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
+    const auto config = App::RequireGlobalConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
+    if (!config) throw std::logic_error("App NetworkManager: there is no AccountModuleConfig in the global configuration");
+    Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+    dependencies.networkConfigs.push_back(config->currentConfig);
+    for (const auto& other : config->networkConfigs)
+        if (other.Ip != config->currentConfig.Ip) dependencies.networkConfigs.push_back(other);
+    dependencies.currentNetworkConfig = 0;
+    dependencies.authenticationManager = App::AuthenticationManager();
+    dependencies.walletManager = App::WalletManager();
+    dependencies.analytics = App::AnalyticManager();
+    if (auto* app = App::ExistingInstance()) dependencies.appDestroy = &app->OnAppDestroy;
+    return std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
+}
+
+// One manager of the table: its property, how it is made and how it is released.
+struct ManagerRow {
+    App::Manager id;
+    const std::string* name;
+    std::function<bool()> exists;
+    std::function<void()> make;
+    std::function<void()> release;
+};
+
+template <class T, class MakeReal>
+ManagerRow Row(App::Manager id, std::shared_ptr<T> Managers::*property,
+               std::function<std::shared_ptr<T>()> App::ManagerMakers::*maker, MakeReal makeReal) {
+    ManagerRow row{id, &Engine::FullTypeName<T>(), {}, {}, {}};
+    row.exists = [property] { return TheManagers().*property != nullptr; };
+    row.make = [property, maker, makeReal] {
+        const auto& custom = TheMakers().*maker;
+        std::shared_ptr<T> made = custom ? custom() : makeReal();
+        TheManagers().*property = std::move(made);
+    };
+    // The manager stays reachable while it disposes (it may still look at itself); the property is
+    // cleared afterwards, also when Dispose fails, so that nobody reaches a disposed manager.
+    row.release = [property] {
+        const std::shared_ptr<T> manager = TheManagers().*property;
+        auto clear = [&] {
+            if (TheManagers().*property == manager) TheManagers().*property = nullptr;
+        };
+        if constexpr (std::is_base_of_v<IDisposable, T>) {
+            try {
+                if (manager) manager->Dispose();
+            } catch (...) {
+                clear();
+                throw;
+            }
+        }
+        clear();
+    };
+    return row;
+}
+
+// The one table of the managers, in the order of App::Manager: their dependency order.
+const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
+    using M = App::Manager;
+    using Makers = App::ManagerMakers;
+    static const std::array<ManagerRow, App::ManagerCount> rows{
+        Row(M::MessageBus, &Managers::messageBus, &Makers::messageBus,
+            []() -> std::shared_ptr<MessageSystem::IMessageBus> {
+                return std::make_shared<MessageSystem::MessageBus>();
+            }),
+        Row(M::AssetsManager, &Managers::assetsManager, &Makers::assetsManager,
+            [] { return std::make_shared<Data::AssetsManager::AssetsManager>(); }),
+        Row(M::ObjectsPool, &Managers::objectsPool, &Makers::objectsPool,
+            [] { return std::make_shared<Pools::ObjectsPool>(); }),
+        Row(M::SettingsManager, &Managers::settingsManager, &Makers::settingsManager,
+            [] { return std::make_shared<Settings::SettingsManager>(); }),
+        Row(M::NotificationsController, &Managers::notificationsController, &Makers::notificationsController,
+            [] {
+                auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>();
+                notifications->Initialize();
+                return notifications;
+            }),
+        Row(M::GraphicsManager, &Managers::graphicsManager, &Makers::graphicsManager,
+            [] { return std::make_shared<Graphics::GraphicsManager>(App::RequireSettingsManager()); }),
+        Row(M::UIManager, &Managers::uiManager, &Makers::uiManager,
+            [] { return std::make_shared<::UI::uGUIManager::UIManager>(); }),
+        Row(M::PreviewManager, &Managers::previewManager, &Makers::previewManager,
+            [] { return std::make_shared<::Gameplay::Customization::PreviewManager>(); }),
+        Row(M::AccountManager, &Managers::accountManager, &Makers::accountManager,
+            [] { return std::make_shared<Meta::AccountManager::AccountManager>(); }),
+        Row(M::NetworkManager, &Managers::networkManager, &Makers::networkManager, MakeGameNetworkManager),
+    };
+    return rows;
+}
+
+const ManagerRow& RowOf(App::Manager manager) {
+    const auto index = static_cast<int>(manager);
+    if (index < 0 || index >= App::ManagerCount)
+        throw std::out_of_range("App: there is no manager " + std::to_string(index));
+    const ManagerRow& row = ManagerRows()[static_cast<std::size_t>(index)];
+    if (row.id != manager) throw std::logic_error("App: the manager table is out of order at " + *row.name);
+    return row;
 }
 
 }  // namespace
@@ -81,10 +215,38 @@ App::App() = default;
 
 App::~App() = default;
 
+// ---- the managers ----
+
+void App::SetManagerMakers(ManagerMakers makers) {
+    TheMakers() = std::move(makers);
+}
+
+void App::CreateManager(Manager manager) {
+    const ManagerRow& row = RowOf(manager);
+    if (!row.exists()) row.make();
+}
+
+void App::CreateManagers(Manager last) {
+    for (int index = 0; index <= static_cast<int>(last); ++index) CreateManager(static_cast<Manager>(index));
+}
+
+void App::RenewManager(Manager manager) {
+    const ManagerRow& row = RowOf(manager);
+    row.release();
+    row.make();
+}
+
+const std::string& App::ManagerName(Manager manager) {
+    return *RowOf(manager).name;
+}
+
 // ---- static properties ----
 
 std::shared_ptr<Data::AssetsManager::AssetsManager> App::AssetsManager() {
     return TheManagers().assetsManager;
+}
+std::shared_ptr<Data::AssetsManager::AssetsManager> App::RequireAssetsManager() {
+    return Required(AssetsManager());
 }
 void App::SetAssetsManager(std::shared_ptr<Data::AssetsManager::AssetsManager> value) {
     TheManagers().assetsManager = std::move(value);
@@ -92,11 +254,17 @@ void App::SetAssetsManager(std::shared_ptr<Data::AssetsManager::AssetsManager> v
 std::shared_ptr<Pools::ObjectsPool> App::ObjectsPool() {
     return TheManagers().objectsPool;
 }
+std::shared_ptr<Pools::ObjectsPool> App::RequireObjectsPool() {
+    return Required(ObjectsPool());
+}
 void App::SetObjectsPool(std::shared_ptr<Pools::ObjectsPool> value) {
     TheManagers().objectsPool = std::move(value);
 }
 std::shared_ptr<::UI::uGUIManager::UIManager> App::UIManager() {
     return TheManagers().uiManager;
+}
+std::shared_ptr<::UI::uGUIManager::UIManager> App::RequireUIManager() {
+    return Required(UIManager());
 }
 void App::SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value) {
     TheManagers().uiManager = std::move(value);
@@ -104,11 +272,17 @@ void App::SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value) {
 std::shared_ptr<::Gameplay::Customization::PreviewManager> App::PreviewManager() {
     return TheManagers().previewManager;
 }
+std::shared_ptr<::Gameplay::Customization::PreviewManager> App::RequirePreviewManager() {
+    return Required(PreviewManager());
+}
 void App::SetPreviewManager(std::shared_ptr<::Gameplay::Customization::PreviewManager> value) {
     TheManagers().previewManager = std::move(value);
 }
 std::shared_ptr<Meta::AccountManager::AccountManager> App::AccountManager() {
     return TheManagers().accountManager;
+}
+std::shared_ptr<Meta::AccountManager::AccountManager> App::RequireAccountManager() {
+    return Required(AccountManager());
 }
 void App::SetAccountManager(std::shared_ptr<Meta::AccountManager::AccountManager> value) {
     TheManagers().accountManager = std::move(value);
@@ -116,11 +290,17 @@ void App::SetAccountManager(std::shared_ptr<Meta::AccountManager::AccountManager
 std::shared_ptr<Meta::NetworkManager::NetworkManager> App::NetworkManager() {
     return TheManagers().networkManager;
 }
+std::shared_ptr<Meta::NetworkManager::NetworkManager> App::RequireNetworkManager() {
+    return Required(NetworkManager());
+}
 void App::SetNetworkManager(std::shared_ptr<Meta::NetworkManager::NetworkManager> value) {
     TheManagers().networkManager = std::move(value);
 }
 std::shared_ptr<MessageSystem::IMessageBus> App::MessageBus() {
     return TheManagers().messageBus;
+}
+std::shared_ptr<MessageSystem::IMessageBus> App::RequireMessageBus() {
+    return Required(MessageBus());
 }
 void App::SetMessageBus(std::shared_ptr<MessageSystem::IMessageBus> value) {
     TheManagers().messageBus = std::move(value);
@@ -128,17 +308,26 @@ void App::SetMessageBus(std::shared_ptr<MessageSystem::IMessageBus> value) {
 std::shared_ptr<Settings::SettingsManager> App::SettingsManager() {
     return TheManagers().settingsManager;
 }
+std::shared_ptr<Settings::SettingsManager> App::RequireSettingsManager() {
+    return Required(SettingsManager());
+}
 void App::SetSettingsManager(std::shared_ptr<Settings::SettingsManager> value) {
     TheManagers().settingsManager = std::move(value);
 }
 std::shared_ptr<Graphics::GraphicsManager> App::GraphicsManager() {
     return TheManagers().graphicsManager;
 }
+std::shared_ptr<Graphics::GraphicsManager> App::RequireGraphicsManager() {
+    return Required(GraphicsManager());
+}
 void App::SetGraphicsManager(std::shared_ptr<Graphics::GraphicsManager> value) {
     TheManagers().graphicsManager = std::move(value);
 }
 std::shared_ptr<::Gameplay::Notifications::NotificationsController> App::NotificationsController() {
     return TheManagers().notificationsController;
+}
+std::shared_ptr<::Gameplay::Notifications::NotificationsController> App::RequireNotificationsController() {
+    return Required(NotificationsController());
 }
 void App::SetNotificationsController(
     std::shared_ptr<::Gameplay::Notifications::NotificationsController> value) {
@@ -152,33 +341,51 @@ void App::SetAppFlowFactory(AppFlowFactory factory) {
 // ---- through the instance ----
 
 std::shared_ptr<Data::GlobalConfig::GlobalConfig> App::GlobalConfig() {
-    auto* app = Instance();
+    auto* app = ExistingInstance();
     return app ? app->_globalConfig : nullptr;
+}
+std::shared_ptr<Data::GlobalConfig::GlobalConfig> App::RequireGlobalConfig() {
+    return Required(GlobalConfig());
 }
 
 std::shared_ptr<Storages::ItemStorages> App::ItemStorages() {
     auto config = GlobalConfig();
     return config ? config->ItemStorages() : nullptr;
 }
+std::shared_ptr<Storages::ItemStorages> App::RequireItemStorages() {
+    return Required(ItemStorages());
+}
 
 Meta::CameraManager::CameraManager* App::CameraManager() {
-    auto* app = Instance();
+    auto* app = ExistingInstance();
     return app ? app->_cameraManager.Get() : nullptr;
+}
+Meta::CameraManager::CameraManager* App::RequireCameraManager() {
+    return Required(CameraManager());
 }
 
 Media::AudioManager* App::AudioManager() {
-    auto* app = Instance();
+    auto* app = ExistingInstance();
     return app ? app->_audioManager.Get() : nullptr;
+}
+Media::AudioManager* App::RequireAudioManager() {
+    return Required(AudioManager());
 }
 
 Engine::Transform* App::RootTransform() {
-    auto* app = Instance();
+    auto* app = ExistingInstance();
     return app ? app->_rootTransform.Get() : nullptr;
+}
+Engine::Transform* App::RequireRootTransform() {
+    return Required(RootTransform());
 }
 
 Core::MainThreadActionExecutor* App::MainThreadActionExecutor() {
-    auto* app = Instance();
+    auto* app = ExistingInstance();
     return app ? app->_mainThreadActionExecutor.get() : nullptr;
+}
+Core::MainThreadActionExecutor* App::RequireMainThreadActionExecutor() {
+    return Required(MainThreadActionExecutor());
 }
 
 Tasks::CancellationToken App::AppCancelationToken() {
@@ -186,22 +393,40 @@ Tasks::CancellationToken App::AppCancelationToken() {
 }
 
 std::shared_ptr<Services::Analytics::IAnalyticManager> App::AnalyticManager() {
-    return ServiceOf<Services::Analytics::IAnalyticManager>(Instance());
+    return ServiceOf<Services::Analytics::IAnalyticManager>(ExistingInstance());
+}
+std::shared_ptr<Services::Analytics::IAnalyticManager> App::RequireAnalyticManager() {
+    return RequiredService<Services::Analytics::IAnalyticManager>(ExistingInstance());
 }
 std::shared_ptr<Services::Localization::ILocalizationService> App::LocalizationService() {
-    return ServiceOf<Services::Localization::ILocalizationService>(Instance());
+    return ServiceOf<Services::Localization::ILocalizationService>(ExistingInstance());
+}
+std::shared_ptr<Services::Localization::ILocalizationService> App::RequireLocalizationService() {
+    return RequiredService<Services::Localization::ILocalizationService>(ExistingInstance());
 }
 std::shared_ptr<Services::Logger::ILogManager> App::LogManager() {
-    return ServiceOf<Services::Logger::ILogManager>(Instance());
+    return ServiceOf<Services::Logger::ILogManager>(ExistingInstance());
+}
+std::shared_ptr<Services::Logger::ILogManager> App::RequireLogManager() {
+    return RequiredService<Services::Logger::ILogManager>(ExistingInstance());
 }
 std::shared_ptr<Meta::ImageManager::IImageManager> App::ImageManager() {
-    return ServiceOf<Meta::ImageManager::IImageManager>(Instance());
+    return ServiceOf<Meta::ImageManager::IImageManager>(ExistingInstance());
+}
+std::shared_ptr<Meta::ImageManager::IImageManager> App::RequireImageManager() {
+    return RequiredService<Meta::ImageManager::IImageManager>(ExistingInstance());
 }
 std::shared_ptr<Services::Wallets::IWalletManager> App::WalletManager() {
-    return ServiceOf<Services::Wallets::IWalletManager>(Instance());
+    return ServiceOf<Services::Wallets::IWalletManager>(ExistingInstance());
+}
+std::shared_ptr<Services::Wallets::IWalletManager> App::RequireWalletManager() {
+    return RequiredService<Services::Wallets::IWalletManager>(ExistingInstance());
 }
 std::shared_ptr<Meta::Authentication::IAuthenticationManager> App::AuthenticationManager() {
-    return ServiceOf<Meta::Authentication::IAuthenticationManager>(Instance());
+    return ServiceOf<Meta::Authentication::IAuthenticationManager>(ExistingInstance());
+}
+std::shared_ptr<Meta::Authentication::IAuthenticationManager> App::RequireAuthenticationManager() {
+    return RequiredService<Meta::Authentication::IAuthenticationManager>(ExistingInstance());
 }
 
 bool App::CaptureExceptions() {
@@ -269,11 +494,11 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
         _appFlow = factory(DestroyCancellationToken());
         if (_appFlow) _appFlow->Run();
     } else {
-        SetMessageBus(std::make_shared<MessageSystem::MessageBus>());
+        CreateManager(Manager::MessageBus);
         // Without the flow the app makes the screen manager itself, on the start scene's canvas (a root
         // made without that scene, as in tests of other services, gets none).
-        if (!UIManager() && Engine::FindByPath(::UI::uGUIManager::UIManager::UIReferencesPath) != nullptr)
-            SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
+        if (Engine::FindByPath(::UI::uGUIManager::UIManager::UIReferencesPath) != nullptr)
+            CreateManager(Manager::UIManager);
     }
 }
 
@@ -313,31 +538,32 @@ void App::Dispose() {
     if (_disposed) return;
     _disposed = true;
 
-    OnAppDestroy.Invoke();
-    ::Gameplay::GameplayFlow::GameplayServices::Deinitialize();
-
-    if (_mainThreadActionExecutor) {
-        _mainThreadActionExecutor->Dispose();
-        _mainThreadActionExecutor.reset();
-    }
-    _servicesFactory.reset();
+    // The reverse of the start-up: what was made last goes first.
+    Patterns::DisposeGuarded(DisposeContext, "OnAppDestroy", [this] { OnAppDestroy.Invoke(); });
+    Patterns::DisposeGuarded(DisposeContext, Engine::FullTypeName<::Gameplay::GameplayFlow::GameplayServices>(),
+                             [] { ::Gameplay::GameplayFlow::GameplayServices::Deinitialize(); });
+    const auto& rows = ManagerRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        Patterns::DisposeGuarded(DisposeContext, *row->name, row->release);
 
     if (_services) {
-        _services->Dispose();
+        // Reachable while its services dispose (one may still look another up).
+        Patterns::DisposeGuarded(DisposeContext, Engine::FullTypeName<Patterns::ServiceLocator>(),
+                                 [this] { _services->Dispose(); });
         _services.reset();
     }
-    if (auto networkManager = NetworkManager()) {
-        networkManager->Dispose();
-        SetNetworkManager(nullptr);
+    Patterns::DisposeGuarded(DisposeContext, Engine::FullTypeName<Services::Wallets::WalletConnection>(),
+                             [] { Services::Wallets::WalletConnection::Shutdown(); });
+    _servicesFactory.reset();
+    if (const auto executor = _mainThreadActionExecutor) {
+        // Its queue is discarded: nothing queued runs after the teardown.
+        Patterns::DisposeGuarded(DisposeContext, Engine::FullTypeName<Core::MainThreadActionExecutor>(),
+                                 [&executor] { executor->Dispose(); });
+        _mainThreadActionExecutor.reset();
     }
-    if (auto graphicsManager = GraphicsManager()) {
-        graphicsManager->Dispose();
-        SetGraphicsManager(nullptr);
-    }
-    Services::Wallets::WalletConnection::Shutdown();
     if (_appLifetimeCTS) {
         auto source = std::move(_appLifetimeCTS);
-        source->Cancel();
+        Patterns::DisposeGuarded(DisposeContext, "AppCancelationToken", [&source] { source->Cancel(); });
     }
 }
 

@@ -29,8 +29,7 @@ std::string AccountUtils::GetLocalizedName(Gameplay::Player::ICustomizationInfo&
     if (!name.empty()) return name;
     const Gameplay::Customization::ClanEntityConfig* entity = customizationInfo.SelectedEntity();
     if (entity == nullptr) return {};
-    const auto localization = Core::App::LocalizationService();
-    if (!localization) throw std::logic_error("AccountUtils GetLocalizedName: there is no localization service");
+    const auto localization = Core::App::RequireLocalizationService();
     return localization->GetTranslation(entity->name).value_or(std::string());
 }
 
@@ -45,10 +44,7 @@ std::string AccountUtils::GetLocalizedTextWithSubscriptionIcon(
     const std::string& text, std::optional<GameShared::User::Data::VipCategory> vipCategory, bool coloredText)
 {
     if (!vipCategory.has_value()) return text;
-    const auto globalConfig = Core::App::GlobalConfig();
-    if (!globalConfig) {
-        throw std::logic_error("AccountUtils GetLocalizedTextWithSubscriptionIcon: there is no global configuration");
-    }
+    const auto globalConfig = Core::App::RequireGlobalConfig();
     const auto shop = globalConfig->GetConfigOfType<Gameplay::Shop::Configs::InAppModuleConfig>();
     if (!shop) {
         throw std::logic_error(

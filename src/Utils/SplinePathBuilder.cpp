@@ -15,9 +15,7 @@ namespace {
 
 std::shared_ptr<Core::Pools::ObjectsPool> RequirePool()
 {
-    auto pool = Core::App::ObjectsPool();
-    if (!pool) throw std::logic_error("SplinePathBuilder: there is no ObjectsPool");
-    return pool;
+    return Core::App::RequireObjectsPool();
 }
 
 } // namespace

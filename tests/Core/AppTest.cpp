@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,20 +12,30 @@
 
 #include "Core/App.h"
 #include "Core/ApplicationMessages.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Flow/FlowStates.h"
 #include "Core/MainThreadActionExecutor.h"
 #include "Core/MessageSystem/IMessageBus.h"
+#include "Core/MessageSystem/MessageBus.h"
 #include "Core/Patterns/ServiceLocator.h"
+#include "Core/Pools/ObjectsPool.h"
+#include "Core/Settings/SettingsManager.h"
 #include "Core/UI/TextSubMeshUI.h"
 #include "Engine/GameObject.h"
+#include "Engine/PlayerPrefs.h"
 #include "Engine/Ref.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Localize.h"
+#include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Notifications/NotificationsController.h"
+#include "Meta/AccountManager/AccountManager.h"
 #include "Services/Wallets/WalletConnection.h"
+#include "Support/TempDir.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UICanvasReferences.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -265,7 +278,27 @@ TEST_F(AppTest, EveryFrameRefreshesTheGraphicsManagerBeforeTheExecutor) {
     EXPECT_TRUE(events->empty()) << "no graphics manager: nothing forwarded";
 }
 
-TEST_F(AppTest, DisposeTearsEverythingDownOnceInOrder) {
+// Which of the ten managers exist, in the order of App::Manager.
+std::string ExistingManagers() {
+    const std::vector<std::pair<const char*, bool>> present{
+        {"bus", App::MessageBus() != nullptr},
+        {"assets", App::AssetsManager() != nullptr},
+        {"pool", App::ObjectsPool() != nullptr},
+        {"settings", App::SettingsManager() != nullptr},
+        {"notifications", App::NotificationsController() != nullptr},
+        {"graphics", App::GraphicsManager() != nullptr},
+        {"ui", App::UIManager() != nullptr},
+        {"preview", App::PreviewManager() != nullptr},
+        {"account", App::AccountManager() != nullptr},
+        {"network", App::NetworkManager() != nullptr},
+    };
+    std::string text;
+    for (const auto& [name, exists] : present)
+        if (exists) text += (text.empty() ? "" : " ") + std::string(name);
+    return "[" + text + "]";
+}
+
+TEST_F(AppTest, DisposeTearsEverythingDownOnceInTheReverseOfTheStartUp) {
     StartWithoutFlow();
     App::SetNetworkManager(std::make_shared<NetworkManagerDouble>(events, "network"));
     App::SetGraphicsManager(std::make_shared<GraphicsManagerDouble>(events, "graphics"));
@@ -280,24 +313,222 @@ TEST_F(AppTest, DisposeTearsEverythingDownOnceInOrder) {
 
     app->Dispose();
     app->Dispose();
-    const std::vector<std::string> expected{"app destroy",       "dispose gameplay service",
-                                            "dispose analytics", "dispose localization",
-                                            "dispose log",       "dispose image",
-                                            "dispose wallet",    "dispose authentication",
-                                            "dispose network",   "dispose graphics",
-                                            "wallet shutdown",   "lifetime cancelled"};
+    const std::vector<std::string> expected{"app destroy",          "dispose gameplay service",
+                                            "dispose network",      "dispose graphics",
+                                            "dispose analytics",    "dispose localization",
+                                            "dispose log",          "dispose image",
+                                            "dispose wallet",       "dispose authentication",
+                                            "wallet shutdown",      "lifetime cancelled"};
     EXPECT_EQ(*events, expected);
     EXPECT_TRUE(app->IsDisposed());
-    EXPECT_EQ(App::NetworkManager(), nullptr);
-    EXPECT_EQ(App::GraphicsManager(), nullptr);
+    EXPECT_EQ(ExistingManagers(), "[]") << "every manager is released, the bus and the screen manager too";
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
     EXPECT_EQ(App::MainThreadActionExecutor(), nullptr);
-    EXPECT_NE(App::MessageBus(), nullptr);  // the other managers stay
+    EXPECT_EQ(app->Services(), nullptr);
     EXPECT_TRUE(App::AppCancelationToken().IsCancellationRequested());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 
     Engine::Object::DestroyImmediate(app->GetGameObject());  // the destruction hook disposes again: nothing
     Frames(1);
     EXPECT_EQ(*events, expected);
+}
+
+// The ten managers made through journaling makers: "make <name>" when made, "dispose <name>" from
+// Dispose (the disposable ones), "release <name>" when the last reference goes. A name in failDispose
+// fails its Dispose (after journaling it), one in failMake fails its maker.
+class AppManagersTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
+        App::SetManagerMakers(JournalingMakers());
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        Engine::PlayerPrefs::Close();
+        Engine::PlayerPrefs::SetFilePath("");
+    }
+
+    template <class T, class Made>
+    std::function<std::shared_ptr<T>()> Maker(std::string name, std::function<Made*()> make) {
+        return [this, name, make]() -> std::shared_ptr<T> {
+            events->push_back("make " + name + " " + ExistingManagers());
+            if (failMake.contains(name)) throw std::runtime_error(name + " could not be made");
+            return std::shared_ptr<T>(make(), [events = events, name](Made* made) {
+                events->push_back("release " + name);
+                delete made;
+            });
+        };
+    }
+
+    // Journals its Dispose and fails it when asked to.
+    template <class Base>
+    class Disposing final : public Base {
+    public:
+        Disposing(EventLog events, std::string name, bool fail) : _events(events), _name(name), _fail(fail) {}
+        void Dispose() override {
+            _events->push_back("dispose " + _name);
+            if (_fail) throw std::runtime_error(_name + " dispose failed");
+            Base::Dispose();
+        }
+
+    private:
+        EventLog _events;
+        std::string _name;
+        bool _fail;
+    };
+
+    App::ManagerMakers JournalingMakers() {
+        App::ManagerMakers makers;
+        auto fails = [this](const std::string& name) { return failDispose.contains(name); };
+        makers.messageBus = Maker<Core::MessageSystem::IMessageBus, Core::MessageSystem::MessageBus>(
+            "bus", [] { return new Core::MessageSystem::MessageBus(); });
+        makers.assetsManager = Maker<Core::Data::AssetsManager::AssetsManager,
+                                     Disposing<Core::Data::AssetsManager::AssetsManager>>(
+            "assets", [this, fails] {
+                return new Disposing<Core::Data::AssetsManager::AssetsManager>(events, "assets", fails("assets"));
+            });
+        makers.objectsPool = Maker<Core::Pools::ObjectsPool, Core::Pools::ObjectsPool>(
+            "pool", [] { return new Core::Pools::ObjectsPool(); });
+        makers.settingsManager =
+            Maker<Core::Settings::SettingsManager, Disposing<Core::Settings::SettingsManager>>(
+                "settings", [this, fails] {
+                    return new Disposing<Core::Settings::SettingsManager>(events, "settings", fails("settings"));
+                });
+        makers.notificationsController = Maker<Gameplay::Notifications::NotificationsController,
+                                               Gameplay::Notifications::NotificationsController>(
+            "notifications", [] { return new Gameplay::Notifications::NotificationsController(); });
+        makers.graphicsManager = Maker<Core::Graphics::GraphicsManager, GraphicsManagerDouble>(
+            "graphics", [this, fails] {
+                auto* graphics = new GraphicsManagerDouble(events, "graphics");
+                graphics->throwOnDispose = fails("graphics");
+                return graphics;
+            });
+        makers.uiManager = Maker<UI::uGUIManager::UIManager, UI::uGUIManager::UIManager>(
+            "ui", [] { return new UI::uGUIManager::UIManager(); });
+        makers.previewManager = Maker<Gameplay::Customization::PreviewManager, Gameplay::Customization::PreviewManager>(
+            "preview", [] { return new Gameplay::Customization::PreviewManager(); });
+        makers.accountManager = Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>(
+            "account", [] { return new Meta::AccountManager::AccountManager(); });
+        makers.networkManager = Maker<Meta::NetworkManager::NetworkManager, NetworkManagerDouble>(
+            "network", [this, fails] {
+                auto* network = new NetworkManagerDouble(events, "network");
+                network->throwOnDispose = fails("network");
+                return network;
+            });
+        return makers;
+    }
+
+    // The teardown of all ten, last made first.
+    static std::vector<std::string> ReleasedInReverse() {
+        return {"dispose network",  "release network",       "release account",  "release preview",
+                "release ui",       "dispose graphics",      "release graphics", "release notifications",
+                "dispose settings", "release settings",      "release pool",     "dispose assets",
+                "release assets",   "release bus"};
+    }
+
+    TestSupport::TempDir dir;
+    std::set<std::string> failDispose;
+    std::set<std::string> failMake;
+};
+
+TEST_F(AppManagersTest, TheManagersAreMadeInDependencyOrderAndDisposedInTheReverse) {
+    App::CreateManagers(App::Manager::SettingsManager);
+    App::CreateManagers(App::Manager::SettingsManager);  // each one is made once
+    EXPECT_EQ(ExistingManagers(), "[bus assets pool settings]");
+    App::CreateManagers(App::Manager::NetworkManager);
+    EXPECT_EQ(*events, (std::vector<std::string>{
+                           "make bus []",
+                           "make assets [bus]",
+                           "make pool [bus assets]",
+                           "make settings [bus assets pool]",
+                           "make notifications [bus assets pool settings]",
+                           "make graphics [bus assets pool settings notifications]",
+                           "make ui [bus assets pool settings notifications graphics]",
+                           "make preview [bus assets pool settings notifications graphics ui]",
+                           "make account [bus assets pool settings notifications graphics ui preview]",
+                           "make network [bus assets pool settings notifications graphics ui preview account]",
+                       }));
+    events->clear();
+
+    app->Dispose();
+    EXPECT_EQ(*events, ReleasedInReverse());
+    EXPECT_EQ(ExistingManagers(), "[]");
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(AppManagersTest, AFailingDisposeIsLoggedAndTheOthersAreStillTornDown) {
+    failDispose = {"network", "graphics", "assets"};
+    App::SetManagerMakers(JournalingMakers());
+    App::CreateManagers(App::Manager::NetworkManager);
+    auto onDestroy = app->OnAppDestroy.Subscribe([] { throw std::runtime_error("a listener failed"); });
+    Services::Wallets::WalletConnection::SetShutdownHandler([this] { events->push_back("wallet shutdown"); });
+    events->clear();
+
+    app->Dispose();
+    auto expected = ReleasedInReverse();
+    expected.push_back("wallet shutdown");
+    EXPECT_EQ(*events, expected);
+    EXPECT_EQ(ExistingManagers(), "[]") << "a manager whose Dispose failed is released too";
+    for (const std::string line : {"[App Dispose] OnAppDestroy catch exception a listener failed\n",
+                                   "[App Dispose] Meta.NetworkManager.NetworkManager catch exception network dispose failed\n",
+                                   "[App Dispose] Core.Graphics.GraphicsManager catch exception graphics dispose failed\n",
+                                   "[App Dispose] Core.Data.AssetsManager.AssetsManager catch exception assets dispose failed\n"}) {
+        const auto errors = log->Lines(Engine::LogType::Error);
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.starts_with(line); }), 1)
+            << line;
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 4u);
+}
+
+TEST_F(AppManagersTest, AFailingMakerStopsTheOrderAtItsManager) {
+    failMake = {"pool"};
+    App::SetManagerMakers(JournalingMakers());
+    EXPECT_THROW(App::CreateManagers(App::Manager::NetworkManager), std::runtime_error);
+    EXPECT_EQ(ExistingManagers(), "[bus assets]");
+    EXPECT_EQ(events->back(), "make pool [bus assets]");
+}
+
+TEST_F(AppManagersTest, RenewingAManagerReleasesThePreviousOneAsTheTeardownDoes) {
+    App::CreateManagers(App::Manager::NetworkManager);
+    const auto firstAccount = App::AccountManager();
+    events->clear();
+    App::RenewManager(App::Manager::AccountManager);
+    App::RenewManager(App::Manager::NetworkManager);
+    EXPECT_EQ(*events, (std::vector<std::string>{"make account [bus assets pool settings notifications graphics ui preview network]",
+                                                 "dispose network", "release network",
+                                                 "make network [bus assets pool settings notifications graphics ui preview account]"}));
+    EXPECT_NE(App::AccountManager(), firstAccount);
+    EXPECT_NE(App::AccountManager(), nullptr);
+}
+
+TEST_F(AppManagersTest, WithoutTheFlowTheStartUpMakesOnlyTheBusAndTheScreenManager) {
+    App::SetMessageBus(std::make_shared<Core::MessageSystem::MessageBus>());
+    const auto bus = App::MessageBus();
+    app->SetAutorun(false);
+    Frames(2);
+    EXPECT_EQ(App::MessageBus(), bus) << "one set before is kept";
+    EXPECT_EQ(*events, (std::vector<std::string>{"create analytics", "create localization", "create log",
+                                                 "create image", "create wallet", "create authentication",
+                                                 "make ui [bus]"}));
+}
+
+TEST_F(AppManagersTest, EachManagerIsNamedByItsFullTypeName) {
+    const std::vector<std::pair<App::Manager, const char*>> names{
+        {App::Manager::MessageBus, "Core.MessageSystem.IMessageBus"},
+        {App::Manager::AssetsManager, "Core.Data.AssetsManager.AssetsManager"},
+        {App::Manager::ObjectsPool, "Core.Pools.ObjectsPool"},
+        {App::Manager::SettingsManager, "Core.Settings.SettingsManager"},
+        {App::Manager::NotificationsController, "Gameplay.Notifications.NotificationsController"},
+        {App::Manager::GraphicsManager, "Core.Graphics.GraphicsManager"},
+        {App::Manager::UIManager, "UI.uGUIManager.UIManager"},
+        {App::Manager::PreviewManager, "Gameplay.Customization.PreviewManager"},
+        {App::Manager::AccountManager, "Meta.AccountManager.AccountManager"},
+        {App::Manager::NetworkManager, "Meta.NetworkManager.NetworkManager"},
+    };
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(App::ManagerCount));
+    for (const auto& [manager, name] : names) EXPECT_EQ(App::ManagerName(manager), name);
+    EXPECT_THROW((void)App::ManagerName(static_cast<App::Manager>(App::ManagerCount)), std::out_of_range);
 }
 
 TEST_F(AppTest, AnActionThatTearsTheAppDownEndsTheRefreshAndDiscardsTheRest) {
@@ -367,6 +598,115 @@ TEST_F(AppTest, TheStartUpResetClearsTheInstanceAndTheManagers) {
     EXPECT_FALSE(app->IsDisposed());
     EXPECT_EQ(app->Services(), nullptr);
     EXPECT_FALSE(App::AppCancelationToken().CanBeCanceled());
+}
+
+// Each RequireX and what it says when there is none.
+struct Requirement {
+    const char* type;
+    std::function<void()> require;
+};
+
+std::vector<Requirement> Requirements() {
+    return {
+        {"Core.Data.AssetsManager.AssetsManager", [] { (void)App::RequireAssetsManager(); }},
+        {"Core.Pools.ObjectsPool", [] { (void)App::RequireObjectsPool(); }},
+        {"UI.uGUIManager.UIManager", [] { (void)App::RequireUIManager(); }},
+        {"Gameplay.Customization.PreviewManager", [] { (void)App::RequirePreviewManager(); }},
+        {"Meta.AccountManager.AccountManager", [] { (void)App::RequireAccountManager(); }},
+        {"Meta.NetworkManager.NetworkManager", [] { (void)App::RequireNetworkManager(); }},
+        {"Core.MessageSystem.IMessageBus", [] { (void)App::RequireMessageBus(); }},
+        {"Core.Settings.SettingsManager", [] { (void)App::RequireSettingsManager(); }},
+        {"Core.Graphics.GraphicsManager", [] { (void)App::RequireGraphicsManager(); }},
+        {"Gameplay.Notifications.NotificationsController", [] { (void)App::RequireNotificationsController(); }},
+        {"Core.Data.GlobalConfig.GlobalConfig", [] { (void)App::RequireGlobalConfig(); }},
+        {"Core.Storages.ItemStorages", [] { (void)App::RequireItemStorages(); }},
+        {"Meta.CameraManager.CameraManager", [] { (void)App::RequireCameraManager(); }},
+        {"Core.Media.AudioManager", [] { (void)App::RequireAudioManager(); }},
+        {"Engine.Transform", [] { (void)App::RequireRootTransform(); }},
+        {"Core.MainThreadActionExecutor", [] { (void)App::RequireMainThreadActionExecutor(); }},
+        {"Services.Analytics.IAnalyticManager", [] { (void)App::RequireAnalyticManager(); }},
+        {"Services.Localization.ILocalizationService", [] { (void)App::RequireLocalizationService(); }},
+        {"Services.Logger.ILogManager", [] { (void)App::RequireLogManager(); }},
+        {"Meta.ImageManager.IImageManager", [] { (void)App::RequireImageManager(); }},
+        {"Services.Wallets.IWalletManager", [] { (void)App::RequireWalletManager(); }},
+        {"Meta.Authentication.IAuthenticationManager", [] { (void)App::RequireAuthenticationManager(); }},
+    };
+}
+
+// The message of the std::logic_error that f throws; empty when it throws none.
+std::string LogicErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::logic_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+class AppAccessorsTest : public EngineFixture {};
+
+TEST_F(AppAccessorsTest, WithoutAnAppTheAccessorsYieldNothingAndCreateNone) {
+    EXPECT_EQ(App::GlobalConfig(), nullptr);
+    EXPECT_EQ(App::ItemStorages(), nullptr);
+    EXPECT_EQ(App::CameraManager(), nullptr);
+    EXPECT_EQ(App::AudioManager(), nullptr);
+    EXPECT_EQ(App::RootTransform(), nullptr);
+    EXPECT_EQ(App::MainThreadActionExecutor(), nullptr);
+    EXPECT_EQ(App::AnalyticManager(), nullptr);
+    EXPECT_EQ(App::LocalizationService(), nullptr);
+    EXPECT_EQ(App::LogManager(), nullptr);
+    EXPECT_EQ(App::ImageManager(), nullptr);
+    EXPECT_EQ(App::WalletManager(), nullptr);
+    EXPECT_EQ(App::AuthenticationManager(), nullptr);
+    EXPECT_EQ(App::ExistingInstance(), nullptr);
+    for (const auto& requirement : Requirements()) (void)LogicErrorOf(requirement.require);
+    Frames(2);
+    EXPECT_TRUE(Engine::Object::FindObjectsOfType<App>(true).empty());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(AppAccessorsTest, WithoutARunningEngineTheAccessorsYieldNothing) {
+    runtime.reset();
+    EXPECT_EQ(App::GlobalConfig(), nullptr);
+    EXPECT_EQ(App::AnalyticManager(), nullptr);
+    EXPECT_EQ(App::MainThreadActionExecutor(), nullptr);
+    EXPECT_EQ(LogicErrorOf([] { (void)App::RequireGlobalConfig(); }),
+              "App: there is no Core.Data.GlobalConfig.GlobalConfig");
+}
+
+TEST_F(AppAccessorsTest, EachRequireThrowsWithTheTypeNameWhenThereIsNone) {
+    for (const auto& requirement : Requirements()) {
+        SCOPED_TRACE(requirement.type);
+        EXPECT_EQ(LogicErrorOf(requirement.require), std::string("App: there is no ") + requirement.type);
+    }
+    // An App without its scene data or its services yet has none of them either.
+    Engine::GameObject::Create("App")->AddComponent<App>();
+    for (const auto& requirement : Requirements()) {
+        SCOPED_TRACE(requirement.type);
+        EXPECT_EQ(LogicErrorOf(requirement.require), std::string("App: there is no ") + requirement.type);
+    }
+}
+
+TEST_F(AppAccessorsTest, RequireGivesWhatTheAccessorGives) {
+    auto* app = Engine::GameObject::Create("App")->AddComponent<App>();
+    auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+    app->SetGlobalConfig(config);
+    auto bus = std::make_shared<Core::MessageSystem::MessageBus>();
+    App::SetMessageBus(bus);
+    EXPECT_EQ(App::RequireGlobalConfig(), config);
+    EXPECT_EQ(App::RequireMessageBus(), bus);
+    app->SetRootTransform(app->GetTransform());
+    EXPECT_EQ(App::RequireRootTransform(), app->GetTransform());
+}
+
+TEST_F(AppTest, AServiceNotRegisteredYetIsRequiredByName) {
+    Meta::ServicesFactory::RemoveCreation<Meta::ImageManager::IImageManager>();
+    app->SetAutorun(false);
+    Frames(2);
+    ASSERT_EQ(app->Services()->Count(), 3u);
+    EXPECT_THROW((void)App::ImageManager(), std::out_of_range);  // the locator's missing-key error
+    EXPECT_EQ(LogicErrorOf([] { (void)App::RequireImageManager(); }), "App: there is no Meta.ImageManager.IImageManager");
+    EXPECT_EQ(App::RequireLogManager(), App::LogManager());
 }
 
 TEST(AppSingletonTest, FirstUseWithoutAnAppCreatesTheNamedObject) {

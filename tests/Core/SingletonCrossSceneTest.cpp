@@ -62,6 +62,23 @@ TEST_F(SingletonCrossSceneTest, FirstUseCreatesANamedObjectThatSurvivesSceneLoad
     EXPECT_EQ(log->Count(), 0u);
 }
 
+TEST_F(SingletonCrossSceneTest, TheExistingInstanceIsFoundButNeverCreated) {
+    EXPECT_EQ(Probe::ExistingInstance(), nullptr);
+    Frames(1);
+    EXPECT_TRUE(Engine::Object::FindObjectsOfType<Probe>(true).empty());
+
+    Probe* placed = AddProbe("placed");
+    EXPECT_EQ(Probe::ExistingInstance(), placed);
+    Probe::ResetSharedState();  // forgotten, still in the scene
+    EXPECT_EQ(Probe::ExistingInstance(), placed);
+
+    Engine::Application::Quit();
+    EXPECT_EQ(Probe::ExistingInstance(), nullptr);
+    EXPECT_EQ(log->Lines(Engine::LogType::Warning),
+              std::vector<std::string>{std::string("[Singleton] Instance '") + ProbeName +
+                                       "' already destroyed on application quit."});
+}
+
 TEST_F(SingletonCrossSceneTest, AComponentInTheSceneIsTakenAndRegisteredForTheReset) {
     Probe* placed = AddProbe("placed");
     EXPECT_EQ(Probe::Instance(), placed);

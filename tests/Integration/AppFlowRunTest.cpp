@@ -49,7 +49,7 @@ protected:
         Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
         Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
                                                   Meta::Authentication::AuthenticationManager>();
-        Core::AppFlow::AppInitState::SetMakers({});
+        Core::App::SetManagerMakers({});
         Core::AppFlow::AppFlow::Register();
     }
 

@@ -11,20 +11,13 @@
 #include "Core/AppFlow/AppFlow.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Core/Graphics/GraphicsManager.h"
-#include "Core/MessageSystem/MessageBus.h"
-#include "Core/Pools/ObjectsPool.h"
-#include "Core/Settings/SettingsManager.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/Customization/PreviewManager.h"
-#include "Gameplay/Notifications/NotificationsController.h"
-#include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
-#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/NetworkManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Tasks/Waits.h"
@@ -38,37 +31,10 @@ namespace {
 using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::AnalyticEventId;
 
-AppInitState::Makers& TheMakers() {
-    static AppInitState::Makers makers;
-    return makers;
-}
-
 std::shared_ptr<Meta::AccountManager::AccountModuleConfig> AccountConfig() {
-    auto global = App::GlobalConfig();
-    auto config = global ? global->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>() : nullptr;
+    auto config = App::RequireGlobalConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
     if (!config) throw std::logic_error("AppInitState: there is no AccountModuleConfig in the global configuration");
     return config;
-}
-
-// The game-server interface over the account module configuration's environments, the current one first.
-std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
-    const auto config = AccountConfig();
-    Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-    dependencies.networkConfigs.push_back(config->currentConfig);
-    for (const auto& other : config->networkConfigs)
-        if (other.Ip != config->currentConfig.Ip) dependencies.networkConfigs.push_back(other);
-    dependencies.currentNetworkConfig = 0;
-    // The session needs an account service before the login makes one.
-    dependencies.accountManager = App::AccountManager();
-    if (!dependencies.accountManager) {
-        dependencies.accountManager = std::make_shared<Meta::AccountManager::AccountManager>();
-        App::SetAccountManager(dependencies.accountManager);
-    }
-    dependencies.authenticationManager = App::AuthenticationManager();
-    dependencies.walletManager = App::WalletManager();
-    dependencies.analytics = App::AnalyticManager();
-    if (auto* app = App::Instance()) dependencies.appDestroy = &app->OnAppDestroy;
-    return std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
 }
 
 void FireLoginStep(const char* step) {
@@ -77,10 +43,6 @@ void FireLoginStep(const char* step) {
 }
 
 }  // namespace
-
-void AppInitState::SetMakers(Makers makers) {
-    TheMakers() = std::move(makers);
-}
 
 Tasks::Task<void> AppInitState::OnEnter(Tasks::CancellationToken token) {
     auto baseEnter = FlowState::OnEnter(token);
@@ -94,35 +56,28 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
     // Held so that a teardown of the flow while a step waits does not free this state under it.
     const auto self = shared_from_this();
     try {
-        auto* audio = App::AudioManager();
-        if (!audio) throw std::logic_error("there is no AudioManager");
+        using Manager = App::Manager;
+        auto* audio = App::RequireAudioManager();
         audio->Prepare();
-        App::SetMessageBus(std::make_shared<MessageSystem::MessageBus>());
+        App::CreateManagers(Manager::MessageBus);
         Meta::AccountManager::IntroHandler::Instance()->Show();
 
-        const auto& makers = TheMakers();
-        App::SetAssetsManager(makers.assetsManager ? makers.assetsManager()
-                                                   : std::make_shared<Data::AssetsManager::AssetsManager>());
+        App::CreateManagers(Manager::AssetsManager);
         for (const std::string& id : AccountConfig()->assetsCreatedOnLoad)
             App::AssetsManager()->CreateObject(id, App::RootTransform());
-        App::SetObjectsPool(std::make_shared<Pools::ObjectsPool>());
-        App::SetSettingsManager(std::make_shared<Settings::SettingsManager>());
+        App::CreateManagers(Manager::SettingsManager);
 
         auto audioInit = audio->InitializeAsync();
         co_await std::move(audioInit);
         if (token.IsCancellationRequested()) co_return;
 
-        auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>();
-        App::SetNotificationsController(notifications);
-        notifications->Initialize();
+        App::CreateManagers(Manager::NotificationsController);
 
         co_await Tasks::NextFrame();
         if (token.IsCancellationRequested()) co_return;
 
-        App::SetGraphicsManager(std::make_shared<Graphics::GraphicsManager>(App::SettingsManager()));
-        App::SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
-        App::SetPreviewManager(std::make_shared<::Gameplay::Customization::PreviewManager>());
-        App::SetNetworkManager(makers.networkManager ? makers.networkManager() : MakeGameNetworkManager());
+        // The graphics, screen, preview, account and network managers.
+        App::CreateManagers(Manager::NetworkManager);
 
         auto analyticsInit = App::AnalyticManager()->InitializeAsync(token);
         co_await std::move(analyticsInit);

@@ -13,9 +13,9 @@ Tasks::Task<void> LoginState::OnEnter(Tasks::CancellationToken token) {
     co_await std::move(baseEnter);
     if (token.IsCancellationRequested()) co_return;
 
-    // The previous account service is replaced, not disposed.
-    auto accountManager = std::make_shared<Meta::AccountManager::AccountManager>();
-    App::SetAccountManager(accountManager);
+    // A new account service on every entry; the previous one is dropped.
+    App::RenewManager(App::Manager::AccountManager);
+    const auto accountManager = App::RequireAccountManager();
     std::weak_ptr<Flow::FlowState> weakSelf = weak_from_this();
     _loginCompleted = accountManager->OnLoginCompleted.Subscribe([weakSelf] {
         if (auto self = weakSelf.lock()) self->RequestTransition(AppFlow::ToGameplayTransitionKey);

@@ -20,9 +20,7 @@ namespace {
 }
 
 std::shared_ptr<Data::AssetsManager::AssetsManager> Assets() {
-    auto assets = App::AssetsManager();
-    if (!assets) throw std::logic_error("ModelAsset: there is no AssetsManager to make instances");
-    return assets;
+    return App::RequireAssetsManager();
 }
 }  // namespace
 

@@ -69,19 +69,22 @@ void ServiceLocator::Dispose() {
     const auto services = _registry;
     for (const auto& entry : services) {
         if (!entry.disposable) continue;
-        try {
-            entry.disposable->Dispose();
-        } catch (const std::exception& exception) {
-            Engine::Debug::LogError(
-                Engine::Format("[ServiceLocator Dispose] service t: {0} catch exception {1}\n{2}",
-                               Engine::FullTypeName(*entry.type), exception.what(), Engine::StackTrace()));
-        } catch (...) {
-            Engine::Debug::LogError(
-                Engine::Format("[ServiceLocator Dispose] service t: {0} catch exception {1}\n{2}",
-                               Engine::FullTypeName(*entry.type), "unknown exception", Engine::StackTrace()));
-        }
+        DisposeGuarded("[ServiceLocator Dispose] service t:", Engine::FullTypeName(*entry.type),
+                       [&] { entry.disposable->Dispose(); });
     }
     _registry.clear();
+}
+
+void DisposeGuarded(const char* context, const std::string& part, const std::function<void()>& dispose) {
+    try {
+        dispose();
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(Engine::Format("{0} {1} catch exception {2}\n{3}", context, part, exception.what(),
+                                               Engine::StackTrace()));
+    } catch (...) {
+        Engine::Debug::LogError(Engine::Format("{0} {1} catch exception {2}\n{3}", context, part,
+                                               "unknown exception", Engine::StackTrace()));
+    }
 }
 
 }  // namespace Core::Patterns

@@ -2,13 +2,20 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "Core/IDisposable.h"
 
 namespace Core::Patterns {
+
+// Runs one step of a teardown under its own guard: an exception is logged as the error line
+// "<context> <part> catch exception <message>\n<stack trace>" and goes no further, so that the owner still
+// tears down the parts after it.
+void DisposeGuarded(const char* context, const std::string& part, const std::function<void()>& dispose);
 
 // Services found by the interface type under which they were registered. The locator owns what it holds:
 // Register replaces (and disposes) an earlier service of the same type, Dispose disposes them all in the

@@ -13,40 +13,25 @@
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "Engine/Runtime.h"
 #include "Engine/TypeName.h"
 
 namespace Core::Patterns {
 
 // Base of a component of which exactly one instance lives across scene loads (T is the component itself,
-// disposable). Instance() finds the component in the loaded scenes or creates one; a component created
-// later replaces the earlier one, which is destroyed. Once the application quits, Instance() yields
-// nullptr. Main thread (Instance takes a per-T lock while it searches or creates); other threads may read an
-// existing instance through Instance().
+// disposable). Instance() finds the component in the loaded scenes or creates one; ExistingInstance() only
+// finds it. A component created later replaces the earlier one, which is destroyed. Once the application
+// quits, both yield nullptr. Main thread (they take a per-T lock while they search or create); other
+// threads may read an existing instance through either.
 template <class T>
 class SingletonCrossScene : public Engine::Component, public Interfaces::IRuntimeInitializable {
 public:
     // The single instance, found or created on first use; nullptr (with a warning) once quitting.
-    static T* Instance() {
-        if (_applicationIsQuitting) {
-            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
-                                      "' already destroyed on application quit.");
-            return nullptr;
-        }
-        std::lock_guard lock(_lock);
-        if (_instance == nullptr) {
-            const auto found = Engine::Object::FindObjectsOfType<T>();
-            _instance = found.empty() ? nullptr : static_cast<SingletonCrossScene*>(found.front());
-            if (found.size() > 1) {
-                Engine::Debug::LogError(Engine::Format(
-                    "[Singleton Instance] there is more than 1 singleton! {0}", Describe(_instance.load())));
-            } else if (_instance == nullptr) {
-                auto* gameObject = Engine::GameObject::Create("(singleton) " + Engine::FullTypeName<T>());
-                _instance = static_cast<SingletonCrossScene*>(gameObject->template AddComponent<T>());
-                Engine::Object::DontDestroyOnLoad(gameObject);
-            }
-        }
-        return static_cast<T*>(_instance.load());
-    }
+    static T* Instance() { return Find(true); }
+
+    // The instance when one exists (found in the loaded scenes as Instance() finds it), never a new one;
+    // nullptr without one, without a running engine, and (with the same warning) once quitting.
+    static T* ExistingInstance() { return Find(false); }
 
     static bool ApplicationIsQuitting() { return _applicationIsQuitting; }
 
@@ -102,6 +87,31 @@ protected:
     }
 
 private:
+    static T* Find(bool createWhenMissing) {
+        if (_applicationIsQuitting) {
+            Engine::Debug::LogWarning("[Singleton] Instance '" + Engine::FullTypeName<T>() +
+                                      "' already destroyed on application quit.");
+            return nullptr;
+        }
+        if (auto* instance = _instance.load()) return static_cast<T*>(instance);
+        // Without an engine there are no scenes to search, and nothing could be created in one.
+        if (!createWhenMissing && Engine::Runtime::Current() == nullptr) return nullptr;
+        std::lock_guard lock(_lock);
+        if (_instance == nullptr) {
+            const auto found = Engine::Object::FindObjectsOfType<T>();
+            _instance = found.empty() ? nullptr : static_cast<SingletonCrossScene*>(found.front());
+            if (found.size() > 1) {
+                Engine::Debug::LogError(Engine::Format(
+                    "[Singleton Instance] there is more than 1 singleton! {0}", Describe(_instance.load())));
+            } else if (_instance == nullptr && createWhenMissing) {
+                auto* gameObject = Engine::GameObject::Create("(singleton) " + Engine::FullTypeName<T>());
+                _instance = static_cast<SingletonCrossScene*>(gameObject->template AddComponent<T>());
+                Engine::Object::DontDestroyOnLoad(gameObject);
+            }
+        }
+        return static_cast<T*>(_instance.load());
+    }
+
     void ForgetIfInstance() {
         SingletonCrossScene* self = this;
         _instance.compare_exchange_strong(self, nullptr);

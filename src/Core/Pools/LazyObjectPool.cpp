@@ -12,17 +12,6 @@
 
 namespace Core::Pools {
 
-namespace {
-
-std::shared_ptr<Data::AssetsManager::AssetsManager> RequireAssetsManager(const std::string& id) {
-    auto assets = App::AssetsManager();
-    if (!assets)
-        throw std::logic_error("LazyObjectPool " + id + ": there is no AssetsManager to make instances");
-    return assets;
-}
-
-}  // namespace
-
 LazyObjectPool::LazyObjectPool(std::string id, Engine::Transform* parent)
     : _id(std::move(id)), _parent(parent) {
     _inactive.reserve(DefaultCapacity);
@@ -41,7 +30,7 @@ Engine::GameObject* LazyObjectPool::Get() {
         _inactive.pop_back();
     }
     if (object == nullptr) {
-        object = RequireAssetsManager(_id)->CreateObject(_id, _parent.Get());
+        object = App::RequireAssetsManager()->CreateObject(_id, _parent.Get());
         if (object == nullptr)
             throw std::runtime_error("LazyObjectPool " + _id + ": the asset made no instance");
     }
@@ -93,7 +82,7 @@ void LazyObjectPool::Clear() {
 }
 
 void LazyObjectPool::Destroy(Engine::GameObject* object) const {
-    RequireAssetsManager(_id)->DestroyObject(object);
+    App::RequireAssetsManager()->DestroyObject(object);
 }
 
 }  // namespace Core::Pools

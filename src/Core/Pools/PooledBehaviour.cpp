@@ -19,9 +19,7 @@ Tasks::Task<void> ReleaseAfter(Engine::Ref<PooledBehaviour> self, std::string vf
     co_await Tasks::Delay(wait, Tasks::DelayType::DeltaTime);
     PooledBehaviour* behaviour = self.Get();
     if (behaviour == nullptr) co_return;
-    auto pool = App::ObjectsPool();
-    if (!pool)
-        throw std::logic_error("PooledBehaviour ReleaseDelayed " + vfxId + ": there is no ObjectsPool");
+    auto pool = App::RequireObjectsPool();
     pool->Release(vfxId, behaviour->GetGameObject());
 }
 

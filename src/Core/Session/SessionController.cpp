@@ -82,7 +82,7 @@ void SessionController::CompleteSession() {
     if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) player->SetLastSessionDate(LocalNow());
     // While the application quits the App is going away: the end is not reported (and asking for the
     // instance then only logs a warning).
-    if (App::ApplicationIsQuitting() || !App::Instance()) return;
+    if (App::ApplicationIsQuitting() || !App::ExistingInstance()) return;
     Fire(Services::Analytics::AnalyticEventId::SessionEnd);
 }
 

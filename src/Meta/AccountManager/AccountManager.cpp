@@ -21,7 +21,7 @@ using Services::Analytics::AnalyticEventId;
 
 // The analytics service once the app has made it; events before that go nowhere.
 std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
-    if (Core::App::Instance() == nullptr || Core::App::Instance()->Services() == nullptr) return nullptr;
+    if (Core::App::ExistingInstance() == nullptr || Core::App::ExistingInstance()->Services() == nullptr) return nullptr;
     try {
         return Core::App::AnalyticManager();
     } catch (const std::out_of_range&) {
@@ -38,8 +38,7 @@ void FireLoginStep(Services::Analytics::IAnalyticManager& analytics, const char*
 void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     _isInternetErrorShown = true;
     OnInternetErrorShown.Invoke(true);
-    auto ui = Core::App::UIManager();
-    if (!ui) throw std::logic_error("AccountManager ShowNetworkErrorPopup: there is no UIManager");
+    auto ui = Core::App::RequireUIManager();
     ui->ViewShow<NetworkErrorPopupView, NetworkErrorPopupViewModel>(ConnectionErrorPopupId,
                                         std::make_shared<NetworkErrorPopupViewModel>(key, false));
 }

@@ -65,8 +65,7 @@ void UITimer::StartTimer(TimeSpan time, TimeSpan totalTime, std::function<void(T
 void UITimer::StartTimer(DateTime endTime, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate,
                          std::function<void()> onComplete) {
     StopTimer();
-    auto network = Core::App::NetworkManager();
-    if (!network) throw std::logic_error("UITimer StartTimer: there is no NetworkManager for the server time");
+    auto network = Core::App::RequireNetworkManager();
     _serverTime = std::shared_ptr<const Meta::NetworkManager::ServerTime>(network, &network->ServerTime());
     Start(_serverTime, endTime, TimeSpan::zero(), totalTime, std::move(onUpdate), std::move(onComplete));
 }

@@ -59,8 +59,7 @@ UIManager::UIManager() : _loadingManager(std::make_unique<::UI::uGUIManager::Loa
 UIManager::~UIManager() { _alive.Cancel(); }
 
 Engine::GameObject* UIManager::AssetObject(const std::string& id) {
-    auto assets = Core::App::AssetsManager();
-    if (!assets) throw std::logic_error("UIManager GetUiElement " + id + ": there is no AssetsManager");
+    auto assets = Core::App::RequireAssetsManager();
     return assets->GetAssetObject(id);
 }
 
@@ -88,8 +87,7 @@ Core::UI::UIElement* UIManager::Lookup(const std::string& id, bool createWhenNot
     }
     if (!createWhenNotFound) return nullptr;
     if (root == nullptr) root = areaOf();
-    auto assets = Core::App::AssetsManager();
-    if (!assets) throw std::logic_error("UIManager GetUiElement " + id + ": there is no AssetsManager to create it");
+    auto assets = Core::App::RequireAssetsManager();
     auto* object = assets->CreateObject(id, root);
     if (object == nullptr) throw std::runtime_error("UIManager GetUiElement " + id + ": the asset made no object");
     auto* element = find(*object);

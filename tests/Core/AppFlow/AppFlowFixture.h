@@ -101,8 +101,10 @@ protected:
 
         network = std::make_shared<NetworkManagerDouble>(events, "network");
         assets = std::make_shared<CountingAssetsManager>();
-        Core::AppFlow::AppInitState::SetMakers({[this] { return assetsMaker ? assetsMaker() : assets; },
-                                               [this] { return network; }});
+        Core::App::ManagerMakers makers;
+        makers.assetsManager = [this] { return assetsMaker ? assetsMaker() : assets; };
+        makers.networkManager = [this] { return network; };
+        Core::App::SetManagerMakers(std::move(makers));
         Core::AppFlow::AppFlow::Register();
 
         app = Core::AppFlow::BuildStartScene(globalConfig);
@@ -115,7 +117,6 @@ protected:
     void TearDown() override {
         Gameplay::GameplayFlow::GameplayServices::Deinitialize();
         Meta::AccountManager::AccountPrefsManager::SetPlayerProgressRefresher(nullptr);
-        Core::AppFlow::AppInitState::SetMakers({});
         EngineFixture::TearDown();
         rows.reset();
         network.reset();

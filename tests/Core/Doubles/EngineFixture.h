@@ -35,6 +35,7 @@ protected:
     static void ResetAppState() {
         ::Core::Patterns::SingletonCrossScene<::Core::App>::ResetSharedState();
         ::Core::App::SetAppFlowFactory(nullptr);
+        ::Core::App::SetManagerMakers({});
         ::Core::App::EnableCaptureExceptions();
         ::Core::App::SetAssetsManager(nullptr);
         ::Core::App::SetObjectsPool(nullptr);

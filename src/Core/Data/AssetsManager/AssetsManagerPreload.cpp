@@ -37,8 +37,7 @@ void Fire(Services::Analytics::AnalyticEventId eventId, const std::string& anali
 }
 
 void ShowConnectionFailed() {
-    auto ui = App::UIManager();
-    if (!ui) throw std::logic_error("AssetsManager: there is no UIManager to show LoginFailedPopup");
+    auto ui = App::RequireUIManager();
     ui->ViewShow<MessagePopupView, MessagePopupViewModel>(
         "LoginFailedPopup",
         std::make_shared<MessagePopupViewModel>("popup/load_config_failed", nullptr,
@@ -47,8 +46,7 @@ void ShowConnectionFailed() {
 
 // Shows the not-enough-storage popup on the next frame; closed is set when it closes.
 void QueueNotEnoughtMemory(int spaceRequired, std::shared_ptr<bool> closed) {
-    auto* executor = App::MainThreadActionExecutor();
-    if (executor == nullptr) throw std::logic_error("AssetsManager: there is no main-thread executor");
+    auto* executor = App::RequireMainThreadActionExecutor();
     executor->Add("ShowNotEnoughtMemory", [spaceRequired, closed] {
         App::UIManager()->ViewShow<NotEnoughtMemoryPopupView, NotEnoughtMemoryPopupViewModel>(
             "NotEnoughtMemoryPopupView",

@@ -27,8 +27,7 @@ IntroHandler* IntroHandler::Instance() {
 void IntroHandler::Show() {
     if (_isShown) return;
     try {
-        auto bus = Core::App::MessageBus();
-        if (!bus) throw std::logic_error("there is no message bus");
+        auto bus = Core::App::RequireMessageBus();
         GetGameObject()->SetActive(true);
         bus->Subscribe(this);
         _isShown = true;

@@ -24,10 +24,8 @@ std::string BaseName(const std::string& language) {
 
 Tasks::Task<void> L2LocalizationService::Initialize() {
     try {
-        auto globalConfig = Core::App::GlobalConfig();
-        auto gameplay = globalConfig
-                            ? globalConfig->GetConfigOfType<Gameplay::GameplayFlow::GameplayModuleConfig>()
-                            : nullptr;
+        auto gameplay =
+            Core::App::RequireGlobalConfig()->GetConfigOfType<Gameplay::GameplayFlow::GameplayModuleConfig>();
         if (!gameplay) throw std::logic_error("there is no GameplayModuleConfig");
         _supportedLanguages = gameplay->supportedLanguages;
         if (_supportedLanguages.empty())
