@@ -22,7 +22,7 @@ if(RV_SANITIZE)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-if(FUZZ)
+if(RV_FUZZ)
   # Instrument the libraries for coverage; the fuzz programs add the libFuzzer driver.
   target_compile_options(rv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)

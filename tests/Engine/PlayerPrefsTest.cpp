@@ -184,6 +184,9 @@ void GarbageBytes(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
+// Truncated to nothing: SQLite alone would open it as a new database without a word.
+void EmptyFile(const fs::path& file) { WriteBytes(file, ""); }
+
 void ForeignDatabase(const fs::path& file) {
     RawExec(file, "CREATE TABLE other (x); INSERT INTO other VALUES (1);");
 }
@@ -207,6 +210,7 @@ void DamagedPages(const fs::path& file) {
 
 TEST_F(PlayerPrefsTest, CorruptFileIsSetAsideLoggedAndReplacedByAWorkingEmptyStore) {
     const CorruptCase cases[] = {{"garbage", GarbageBytes},
+                                 {"empty", EmptyFile},
                                  {"foreign", ForeignDatabase},
                                  {"columns", WrongColumns},
                                  {"pages", DamagedPages}};

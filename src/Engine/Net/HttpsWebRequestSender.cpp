@@ -1,23 +1,17 @@
 #include "Engine/Net/HttpsWebRequestSender.h"
 
-// GCC 12 misreads the frame allocator of Asio's awaitable as a mismatched new/delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <charconv>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
 
-#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/connect.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
@@ -92,9 +86,16 @@ struct Outcome {
 
 }  // namespace
 
-// One transfer: lives on the worker thread until its coroutine ends.
+// One transfer: lives on the worker thread until its last step ends it. Each step starts the next
+// from its completion handler; plain handlers rather than a coroutine, so that it builds with every
+// compiler the tree supports (Asio's awaitable needs a coroutine support that Boost 1.74 finds only
+// with GCC).
 struct Transfer : std::enable_shared_from_this<Transfer> {
-    Transfer(asio::io_context& io, asio::ssl::context& tls) : resolver(io), stream(io, tls), timer(io) {}
+    // Called once, on the worker thread, with what the transfer came to.
+    using OnEnd = std::function<void(Transfer&, Outcome)>;
+
+    Transfer(asio::io_context& io, asio::ssl::context& tls, OnEnd onEnd)
+        : resolver(io), stream(io, tls), timer(io), onEnd(std::move(onEnd)) {}
 
     void Abort(bool timeout) {
         if (finished) return;
@@ -105,16 +106,144 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
         stream.lowest_layer().close(ignored);
     }
 
-    // The text of a failure, with the time-out and the abort taking precedence over what the socket saw.
-    std::string FailureText(const std::string& what, const boost::system::error_code& ec) const {
-        if (timedOut) return "Request timeout";
-        if (aborted) return "Request aborted";
-        return what + ": " + ec.message();
+    void Start(const std::string& url, std::string method, std::string body, HttpHeaders headers,
+               int timeoutSeconds, bool stopping) {
+        Guarded([&] {
+            const auto parsed = ParseHttpsUrl(url);
+            if (!parsed) return End("Unsupported address");
+            if (stopping) return End("Request aborted");
+            target = *parsed;
+            this->method = std::move(method);
+            this->body = std::move(body);
+            this->headers = std::move(headers);
+            if (timeoutSeconds > 0) {
+                timer.expires_after(std::chrono::seconds(timeoutSeconds));
+                timer.async_wait([weak = weak_from_this()](boost::system::error_code ec) {
+                    if (auto self = weak.lock(); self && !ec) self->Abort(true);
+                });
+            }
+            resolver.async_resolve(target.host, target.port,
+                                   Then([](Transfer& t, boost::system::error_code ec, tcp::resolver::results_type found) {
+                                       t.Resolved(ec, found);
+                                   }));
+        });
+    }
+
+private:
+    void Resolved(const boost::system::error_code& ec, const tcp::resolver::results_type& endpoints) {
+        if (Failed("Cannot resolve destination host", ec)) return;
+        asio::async_connect(stream.lowest_layer(), endpoints,
+                            Then([](Transfer& t, boost::system::error_code ec, const tcp::endpoint&) { t.Connected(ec); }));
+    }
+
+    void Connected(const boost::system::error_code& ec) {
+        if (Failed("Cannot connect to destination host", ec)) return;
+        try {
+            SetPeerHost(stream, target.host);
+        } catch (const std::exception& e) {
+            return End(e.what());
+        }
+        stream.async_handshake(asio::ssl::stream_base::client,
+                               Then([](Transfer& t, boost::system::error_code ec) { t.Secured(ec); }));
+    }
+
+    void Secured(const boost::system::error_code& ec) {
+        if (Failed("Unable to complete SSL connection", ec)) return;
+        request.method_string(method);
+        request.target(target.target);
+        request.version(11);
+        const bool defaultPort = target.port == "443";
+        const bool ipv6 = target.host.find(':') != std::string::npos;
+        std::string hostHeader = ipv6 ? "[" + target.host + "]" : target.host;
+        if (!defaultPort) hostHeader += ":" + target.port;
+        request.set(http::field::host, hostHeader);
+        request.set(http::field::user_agent, "Rivuruv");
+        request.set(http::field::connection, "close");
+        for (const auto& [name, value] : headers) request.set(name, value);
+        request.body() = std::move(body);
+        request.prepare_payload();
+        http::async_write(stream, request, Then([](Transfer& t, boost::system::error_code ec, std::size_t) { t.Sent(ec); }));
+    }
+
+    void Sent(const boost::system::error_code& ec) {
+        if (Failed("Cannot send request", ec)) return;
+        parser.body_limit(MaxBodyBytes);
+        http::async_read(stream, buffer, parser,
+                         Then([](Transfer& t, boost::system::error_code ec, std::size_t) { t.Received(ec); }));
+    }
+
+    void Received(const boost::system::error_code& ec) {
+        if (parser.is_header_done()) outcome.code = static_cast<int>(parser.get().result_int());
+        if (ec == http::error::body_limit) {
+            outcome.state = WebRequestState::DataProcessingError;
+            return End("Response body too large");
+        }
+        if (Failed("Cannot read response", ec)) return;
+        auto response = parser.release();
+        for (const auto& field : response) {
+            outcome.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        outcome.body = std::move(response.body());
+        if (outcome.code >= 400) {
+            return End("HTTP/1.1 " + std::to_string(outcome.code) + " " + std::string(response.reason()),
+                       WebRequestState::ProtocolError);
+        }
+        End(std::string(), WebRequestState::Success);
+    }
+
+    // Ends the transfer when the step failed, timed out or was aborted, with the time-out and the
+    // abort taking precedence over what the socket saw.
+    bool Failed(const std::string& what, const boost::system::error_code& ec) {
+        if (!ec && !timedOut && !aborted) return false;
+        End(timedOut ? "Request timeout" : aborted ? "Request aborted" : what + ": " + ec.message());
+        return true;
+    }
+
+    void End(std::string error) { End(std::move(error), outcome.state); }
+    void End(std::string error, WebRequestState state) {
+        if (finished) return;
+        finished = true;
+        timer.cancel();
+        outcome.error = std::move(error);
+        outcome.state = state;
+        OnEnd done = std::move(onEnd);
+        done(*this, std::move(outcome));
+    }
+
+    // Runs `step`; what it throws ends the transfer with the exception's text alone.
+    template <class Step>
+    void Guarded(Step&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            outcome = Outcome{};
+            End(e.what());
+        } catch (...) {
+            outcome = Outcome{};
+            End("Unknown transfer failure");
+        }
+    }
+
+    // The completion handler of a step: keeps the transfer alive and runs `step` on it, guarded.
+    template <class Step>
+    auto Then(Step step) {
+        return [self = shared_from_this(), step](auto&&... args) {
+            self->Guarded([&] { step(*self, std::forward<decltype(args)>(args)...); });
+        };
     }
 
     tcp::resolver resolver;
     asio::ssl::stream<tcp::socket> stream;
     asio::steady_timer timer;
+    OnEnd onEnd;
+    ParsedUrl target;
+    std::string method;
+    std::string body;
+    HttpHeaders headers;
+    http::request<http::string_body> request;
+    boost::beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    Outcome outcome;
     bool timedOut = false;
     bool aborted = false;
     bool finished = false;
@@ -131,98 +260,6 @@ struct HttpsWebRequestSender::Impl {
         });
         work.reset();
         worker.join();
-    }
-
-    asio::awaitable<Outcome> Run(std::shared_ptr<Transfer> transfer, std::string method, std::string url,
-                                 std::string body, HttpHeaders headers, int timeoutSeconds) {
-        Outcome outcome;
-        const auto parsed = ParseHttpsUrl(url);
-        if (!parsed) {
-            outcome.error = "Unsupported address";
-            co_return outcome;
-        }
-        if (stopping) {
-            outcome.error = "Request aborted";
-            co_return outcome;
-        }
-        if (timeoutSeconds > 0) {
-            transfer->timer.expires_after(std::chrono::seconds(timeoutSeconds));
-            transfer->timer.async_wait([weak = std::weak_ptr<Transfer>(transfer)](boost::system::error_code ec) {
-                if (auto self = weak.lock(); self && !ec) self->Abort(true);
-            });
-        }
-        boost::system::error_code ec;
-        auto endpoints = co_await transfer->resolver.async_resolve(parsed->host, parsed->port,
-                                                                   asio::redirect_error(asio::use_awaitable, ec));
-        if (ec || transfer->timedOut || transfer->aborted) {
-            outcome.error = transfer->FailureText("Cannot resolve destination host", ec);
-            co_return outcome;
-        }
-        co_await asio::async_connect(transfer->stream.lowest_layer(), endpoints,
-                                     asio::redirect_error(asio::use_awaitable, ec));
-        if (ec || transfer->timedOut || transfer->aborted) {
-            outcome.error = transfer->FailureText("Cannot connect to destination host", ec);
-            co_return outcome;
-        }
-        try {
-            SetPeerHost(transfer->stream, parsed->host);
-        } catch (const std::exception& e) {
-            outcome.error = e.what();
-            co_return outcome;
-        }
-        co_await transfer->stream.async_handshake(asio::ssl::stream_base::client,
-                                                  asio::redirect_error(asio::use_awaitable, ec));
-        if (ec || transfer->timedOut || transfer->aborted) {
-            outcome.error = transfer->FailureText("Unable to complete SSL connection", ec);
-            co_return outcome;
-        }
-
-        http::request<http::string_body> request;
-        request.method_string(method);
-        request.target(parsed->target);
-        request.version(11);
-        const bool defaultPort = parsed->port == "443";
-        const bool ipv6 = parsed->host.find(':') != std::string::npos;
-        std::string hostHeader = ipv6 ? "[" + parsed->host + "]" : parsed->host;
-        if (!defaultPort) hostHeader += ":" + parsed->port;
-        request.set(http::field::host, hostHeader);
-        request.set(http::field::user_agent, "Rivuruv");
-        request.set(http::field::connection, "close");
-        for (const auto& [name, value] : headers) request.set(name, value);
-        request.body() = std::move(body);
-        request.prepare_payload();
-        co_await http::async_write(transfer->stream, request, asio::redirect_error(asio::use_awaitable, ec));
-        if (ec || transfer->timedOut || transfer->aborted) {
-            outcome.error = transfer->FailureText("Cannot send request", ec);
-            co_return outcome;
-        }
-
-        boost::beast::flat_buffer buffer;
-        http::response_parser<http::string_body> parser;
-        parser.body_limit(MaxBodyBytes);
-        co_await http::async_read(transfer->stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
-        if (parser.is_header_done()) outcome.code = static_cast<int>(parser.get().result_int());
-        if (ec == http::error::body_limit) {
-            outcome.state = WebRequestState::DataProcessingError;
-            outcome.error = "Response body too large";
-            co_return outcome;
-        }
-        if (ec || transfer->timedOut || transfer->aborted) {
-            outcome.error = transfer->FailureText("Cannot read response", ec);
-            co_return outcome;
-        }
-        auto response = parser.release();
-        for (const auto& field : response) {
-            outcome.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-        }
-        outcome.body = std::move(response.body());
-        if (outcome.code >= 400) {
-            outcome.state = WebRequestState::ProtocolError;
-            outcome.error = "HTTP/1.1 " + std::to_string(outcome.code) + " " + std::string(response.reason());
-        } else {
-            outcome.state = WebRequestState::Success;
-        }
-        co_return outcome;
     }
 
     std::shared_ptr<asio::ssl::context> tls;
@@ -246,27 +283,12 @@ Tasks::Task<void> HttpsWebRequestSender::Send(std::shared_ptr<WebRequest> reques
     Impl* impl = _impl.get();
     asio::post(impl->io, [impl, done, method = request->Method(), url = request->Url(), body = request->Body(),
                           headers = request->RequestHeaders(), timeout = request->Timeout()]() mutable {
-        auto transfer = std::make_shared<Transfer>(impl->io, *impl->tls);
+        auto transfer = std::make_shared<Transfer>(impl->io, *impl->tls, [impl, done](Transfer& ended, Outcome outcome) mutable {
+            impl->active.erase(ended.shared_from_this());
+            done.TrySetResult(std::move(outcome));
+        });
         impl->active.insert(transfer);
-        asio::co_spawn(
-            impl->io,
-            impl->Run(transfer, std::move(method), std::move(url), std::move(body), std::move(headers), timeout),
-            [impl, transfer, done](std::exception_ptr error, Outcome outcome) mutable {
-                transfer->finished = true;
-                transfer->timer.cancel();
-                impl->active.erase(transfer);
-                if (error) {
-                    outcome = Outcome{};
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const std::exception& e) {
-                        outcome.error = e.what();
-                    } catch (...) {
-                        outcome.error = "Unknown transfer failure";
-                    }
-                }
-                done.TrySetResult(std::move(outcome));
-            });
+        transfer->Start(url, std::move(method), std::move(body), std::move(headers), timeout, impl->stopping);
     });
     Outcome outcome = co_await done.Task();
     request->Complete(outcome.state, outcome.code, std::move(outcome.error), std::move(outcome.body),

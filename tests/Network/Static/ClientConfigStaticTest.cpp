@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
+#include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Utils/ToStringExtension.h"
+#include "Network/GameShared/Static/ConfigRootBuilder.h"
 
 namespace Probe {
 
@@ -25,6 +28,12 @@ struct Second {
     std::int32_t LevelMax{};
 };
 JSON_FIELDS(Second, LevelMax);
+
+// A loosely typed member, which the general reader fills with whatever nests below it.
+struct Loose {
+    Wire::Value Any;
+};
+JSON_FIELDS(Loose, Any);
 
 int FastReads = 0;
 int GeneralReads = 0;
@@ -121,6 +130,16 @@ TEST_F(ClientConfigStaticTest, ABrokenTextFailsOnEveryCallAndIsReadAgainEachTime
     EXPECT_THROW(Make(R"({"MaxQuestsToPin":)").GetConfig<QuestsConfig>(), JsonConfigException);
 }
 
+TEST_F(ClientConfigStaticTest, TheWrapperReadsTheHoldersTextWithoutACopy) {
+    const auto text = std::make_shared<const Wire::Text>(R"({"MaxQuestsToPin":5,"padding":"a text long enough for the heap"})");
+    const ClientConfigStatic config(ClientConfig{"quests", Wire::Text::Nil(), "{}"}, text);
+    (void)config.Init<Probe::First>();
+    EXPECT_EQ(text.use_count(), 3);  // here, the holder and the wrapper: one text
+    EXPECT_EQ(config.GetConfig<Probe::First>().MaxQuestsToPin, 5);
+    EXPECT_EQ(text.use_count(), 2);  // read: the wrapper lets go of it, the holder keeps it
+    EXPECT_EQ(&config.JsonData(), text.get());
+}
+
 TEST_F(ClientConfigStaticTest, AnOverrideReadsItsReplacementTextTheSameWay) {
     const ClientConfigOverride o(GameShared::Config::AbGroupOverrideConfig{"quests", R"({"MaxQuestsToPin":7})"});
     EXPECT_EQ(o.Id, "quests");
@@ -154,6 +173,30 @@ INSTANTIATE_TEST_SUITE_P(Readers, QuestsReadTest,
                                          QuestsCase{"Null", R"(null)", 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// `depth` arrays one inside the other, in the member "Any" of an object.
+std::string NestedInAny(std::size_t depth) {
+    return R"({"Any":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+// Texts nested too deep for the readers.
+struct DeepTexts {
+    std::string Arrays = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string Unclosed = std::string(100'000, '[');
+    std::string Objects = [] {
+        std::string text;
+        for (int i = 0; i < 20'000; ++i) text += R"({"a":)";
+        text += "1";
+        for (int i = 0; i < 20'000; ++i) text += "}";
+        return text;
+    }();
+    std::string JustOver = NestedInAny(Json::MaxNestingDepth);
+};
+
+const DeepTexts& Deep() {
+    static const DeepTexts texts;
+    return texts;
+}
+
 class RejectedTextTest : public testing::TestWithParam<QuestsCase> {};
 
 TEST_P(RejectedTextTest, FailsWithTheReadersError) {
@@ -167,8 +210,51 @@ INSTANTIATE_TEST_SUITE_P(Readers, RejectedTextTest,
                                          QuestsCase{"RealForInteger", R"({"MaxQuestsToPin":3.5})", 0},
                                          QuestsCase{"BeyondInt32", R"({"MaxQuestsToPin":3000000000})", 0},
                                          QuestsCase{"ListForRecord", R"([1,2])", 0},
-                                         QuestsCase{"Empty", "", 0}),
+                                         QuestsCase{"Empty", "", 0},
+                                         // 200 KB of brackets: a reader that recursed without a limit
+                                         // would overflow its stack.
+                                         QuestsCase{"NestedTooDeep", Deep().Arrays.c_str(), 0},
+                                         QuestsCase{"NestedTooDeepUnclosed", Deep().Unclosed.c_str(), 0},
+                                         QuestsCase{"ObjectsNestedTooDeep", Deep().Objects.c_str(), 0},
+                                         QuestsCase{"OneLevelTooDeep", Deep().JustOver.c_str(), 0}),
+
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ClientConfigReaderTest, NestingUpToTheLimitReadsAndBracketsInTextsDoNotCount) {
+    // The object and 499 arrays: 500 levels.
+    const auto deepest = Json::ParseText<Probe::Loose>(NestedInAny(Json::MaxNestingDepth - 1), Json::Mode::General);
+    std::size_t depth = 0;
+    for (const Wire::Value* v = &deepest.Any; v->Is<Wire::ValueArray>() && !v->As<Wire::ValueArray>().empty();
+         v = &v->As<Wire::ValueArray>()[0])
+        ++depth;
+    EXPECT_EQ(depth, Json::MaxNestingDepth - 2);  // the innermost array is empty
+    EXPECT_NO_THROW((void)Json::ParseText<Probe::Loose>(NestedInAny(Json::MaxNestingDepth - 1), Json::Mode::Fast));
+
+    const std::string brackets(2 * Json::MaxNestingDepth, '[');
+    const auto text = Json::ParseText<Probe::Loose>(R"({"Any":"\")" + brackets + R"("})", Json::Mode::General);
+    EXPECT_EQ(text.Any.As<std::string>(), "\"" + brackets);
+}
+
+TEST(ClientConfigReaderTest, ATooDeepConfigurationFailsAloneAndTheRestOfTheRootReads) {
+    GameShared::Static::Statics statics;
+    statics.Initialize(ConfigRootFixtures::ConfigRootBuilder()
+                           .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+                                ClientConfig{"deep", Deep().Arrays, "{}"})
+                           .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+                                ClientConfig{"quests", R"({"MaxQuestsToPin":6})", "{}"})
+                           .Root());
+    const auto deep = statics.Get<ClientConfigStatic>("deep");
+    for (int i = 0; i < 2; ++i) {  // and again: the text is kept for the next call
+        try {
+            (void)deep->GetConfig<QuestsConfig>();
+            ADD_FAILURE() << "a text nested 100,000 deep was read";
+        } catch (const JsonConfigException& e) {
+            EXPECT_STREQ(e.what(), "JSON nested deeper than 500 levels");
+        }
+    }
+    EXPECT_THROW((void)deep->GetConfigSlow<QuestsConfig>(), JsonConfigException);
+    EXPECT_EQ(statics.Get<ClientConfigStatic>("quests")->GetConfig<QuestsConfig>().MaxQuestsToPin, 6);
+}
 
 TEST(ClientConfigReaderTest, OnlyTheGeneralReaderFillsLooselyTypedMembers) {
     const char* json =

@@ -5,14 +5,23 @@
 #include <lz4.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Frames.h"
+#include "Network/GameShared/Static/ConfigRootJson.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "Network/Wire/SampleFrames.h"
 #include "Network/fixtures/SelectedProgressFixture.h"
@@ -106,7 +115,252 @@ Bytes CompressedBody(const Bytes& plain) {
     return out;
 }
 
+Bytes Array32(std::uint32_t count) {
+    return {0xDD, static_cast<std::uint8_t>(count >> 24), static_cast<std::uint8_t>(count >> 16),
+            static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
+}
+
+// An array of `count` copies of `element`.
+Bytes ArrayOf(std::uint32_t count, const Bytes& element) {
+    Bytes out = Array32(count);
+    out.reserve(out.size() + std::size_t{count} * element.size());
+    for (std::uint32_t i = 0; i < count; ++i) out.insert(out.end(), element.begin(), element.end());
+    return out;
+}
+
+// Arrays `width` wide nested `depth` deep, with `leaf` at the bottom.
+Bytes Nested(std::uint8_t width, int depth, const Bytes& leaf) {
+    if (depth == 0) return leaf;
+    const Bytes inner = Nested(width, depth - 1, leaf);
+    Bytes out = {static_cast<std::uint8_t>(0x90 | width)};
+    for (int i = 0; i < width; ++i) out.insert(out.end(), inner.begin(), inner.end());
+    return out;
+}
+
+template <class F>
+using MemberOf = typename Wire::Detail::FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
+
+template <class M>
+constexpr bool IsRecordList = false;
+template <class E>
+constexpr bool IsRecordList<Wire::List<E>> = Wire::IsRecord<E>;
+
+// The keys of the record's members that are lists of records.
+template <class T>
+std::vector<int> RecordListKeys() {
+    std::vector<int> keys;
+    [&]<class... Fs>(Wire::FieldList<Fs...>) {
+        ((IsRecordList<MemberOf<Fs>> ? keys.push_back(Fs::KeyIndex) : void()), ...);
+    }(Wire::LayoutOf<T>{});
+    return keys;
+}
+
+// Record T as written with every member at its default, but for the members in `members`, written as
+// the bytes given.
+template <class T>
+Bytes RecordWith(const std::map<int, Bytes>& members) {
+    Bytes out;
+    [&]<class... Fs>(Wire::FieldList<Fs...>) {
+        constexpr int keys[] = {Fs::KeyIndex...};
+        out = Array32(static_cast<std::uint32_t>(keys[sizeof...(Fs) - 1] + 1));
+        int next = 0;
+        auto add = [&]<class F>() {
+            for (; next < F::KeyIndex; ++next) out.push_back(0xC0);
+            const auto given = members.find(F::KeyIndex);
+            const Bytes bytes = given != members.end() ? given->second : Wire::Serialize(MemberOf<F>{});
+            out.insert(out.end(), bytes.begin(), bytes.end());
+            ++next;
+        };
+        (add.template operator()<Fs>(), ...);
+    }(Wire::LayoutOf<T>{});
+    return out;
+}
+
+// A root whose first list of records holds `lists` records, each holding `inner` one-byte records
+// (empty arrays) in its own first list of records.
+Bytes RootOfInnerLists(std::uint32_t lists, std::uint32_t inner) {
+    using GameShared::Config::SharedConfigRoot;
+    std::optional<Bytes> root;
+    [&]<class... Fs>(Wire::FieldList<Fs...>) {
+        auto tryMember = [&]<class F>() {
+            using M = MemberOf<F>;
+            if constexpr (IsRecordList<M>) {
+                using E = typename M::value_type;
+                const std::vector<int> innerKeys = RecordListKeys<E>();
+                if (root || innerKeys.empty()) return;
+                const Bytes element = RecordWith<E>({{innerKeys[0], ArrayOf(inner, {0x90})}});
+                root = RecordWith<SharedConfigRoot>({{F::KeyIndex, ArrayOf(lists, element)}});
+            }
+        };
+        (tryMember.template operator()<Fs>(), ...);
+    }(Wire::LayoutOf<SharedConfigRoot>{});
+    if (!root) throw std::logic_error("the root has no list of records holding a list of records");
+    return *root;
+}
+
+// A root whose first list of records holds `count` one-byte records.
+Bytes RootOfOneLongList(std::uint32_t count) {
+    using GameShared::Config::SharedConfigRoot;
+    return RecordWith<SharedConfigRoot>({{RecordListKeys<SharedConfigRoot>().at(0), ArrayOf(count, {0x90})}});
+}
+
+// The chunked compressed form of `plain`, in chunks of `chunk` bytes.
+Bytes ChunkedBody(const Bytes& plain, std::size_t chunk) {
+    std::vector<Bytes> chunks;
+    for (std::size_t at = 0; at < plain.size(); at += chunk)
+        chunks.emplace_back(plain.begin() + static_cast<long>(at),
+                            plain.begin() + static_cast<long>(std::min(plain.size(), at + chunk)));
+    return WireSample::Chunked(chunks);
+}
+
+// `count` copies of one LZ4 chunk that says it comes out at `plainSize` bytes, in the chunked form.
+Bytes RepeatedChunk(const Bytes& block, std::uint32_t plainSize, std::uint32_t count) {
+    Bytes lengths;
+    for (std::uint32_t i = 0; i < count; ++i)
+        lengths.insert(lengths.end(), {0xD2, static_cast<std::uint8_t>(plainSize >> 24), static_cast<std::uint8_t>(plainSize >> 16),
+                                       static_cast<std::uint8_t>(plainSize >> 8), static_cast<std::uint8_t>(plainSize)});
+    Bytes out;
+    Wire::ByteSink sink(out);
+    Wire::Packer p(sink);
+    p.pack_array(count + 1);
+    p.pack_ext(lengths.size(), Wire::Lz4ChunkedExtensionType);
+    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        p.pack_bin(static_cast<std::uint32_t>(block.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(block.data()), static_cast<std::uint32_t>(block.size()));
+    }
+    return out;
+}
+
 }  // namespace
+
+namespace BudgetTestTypes {
+// An answer of one loosely typed member: it takes any value the server sends.
+struct Loose {
+    Wire::Value Any;
+};
+WIRE_RECORD(Loose, (0, Any));
+}  // namespace BudgetTestTypes
+
+TEST(DecodeBudgetTest, SmallAnswersThatExpandHugelyAreRefusedBelowTheAnswerCeiling) {
+    struct Case {
+        const char* name;
+        Bytes plain;
+    };
+    const Case cases[] = {
+        {"8M empty maps", ArrayOf(8u << 20, {0x80})},
+        {"8M one-nil arrays", ArrayOf(8u << 20, {0x91, 0xC0})},
+        {"16M empty strings", ArrayOf(16u << 20, {0xA0})},
+        {"arrays 15 wide and 6 deep", Nested(15, 6, {0xC0})},
+    };
+    for (const auto& c : cases) {
+        Bytes body = {0x91};
+        body.insert(body.end(), c.plain.begin(), c.plain.end());
+        const Bytes frame = AnswerFrame(CompressedBody(body));
+        EXPECT_LT(frame.size(), 128u * 1024) << c.name;
+        std::string error = "<no error>";
+        const std::size_t peak = PeakHeapBytes([&] {
+            try {
+                (void)GameShared::Frames::ReadAnswer<BudgetTestTypes::Loose>(frame, true);
+            } catch (const Wire::WireDecodeException& e) {
+                error = e.what();
+            }
+        });
+        EXPECT_NE(error.find("decoding Loose needs more memory than its budget of " +
+                             std::to_string(Wire::AnswerMemoryCeiling) + " bytes"),
+                  std::string::npos)
+            << c.name << ": " << error;
+        EXPECT_LT(peak, Wire::AnswerMemoryCeiling) << c.name;
+    }
+}
+
+TEST(DecodeBudgetTest, ACraftedRootIsRefusedBeforeItHoldsMoreThanItsBudget) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Bytes oneLongList = RootOfOneLongList(4u << 20);
+    const Case cases[] = {
+        // 4.2 MB plain, some 17 KB compressed.
+        {"256 lists of 16K small inner lists", CompressedBody(RootOfInnerLists(256, 16u << 10))},
+        {"1024 lists of 16K small inner lists", CompressedBody(RootOfInnerLists(1024, 16u << 10))},
+        {"a list of 4M elements in chunks", ChunkedBody(oneLongList, 256u << 10)},
+    };
+    for (const auto& c : cases) {
+        std::string error = "<no error>";
+        const std::size_t peak = PeakHeapBytes([&] {
+            try {
+                (void)Wire::Deserialize<GameShared::Config::SharedConfigRoot>(c.bytes, Wire::ConfigRootOptions);
+            } catch (const Wire::WireDecodeException& e) {
+                error = e.what();
+            }
+        });
+        EXPECT_NE(error.find("decoding SharedConfigRoot needs more memory than its budget of " +
+                             std::to_string(Wire::ConfigRootMemoryCeiling) + " bytes"),
+                  std::string::npos)
+            << c.name << ": " << error;
+        EXPECT_LT(peak, Wire::ConfigRootMemoryCeiling) << c.name;
+    }
+}
+
+TEST(DecodeBudgetTest, TheLargestRealRootStaysFarBelowItsCeiling) {
+    // The checked-in world repeated to over 1 MB plain, more than any root served.
+    const Bytes plain = Wire::Serialize(ConfigRootJson::CheckedInWorld(60));
+    ASSERT_GT(plain.size(), 1u << 20);
+    const Bytes compressed = Wire::Serialize(ConfigRootJson::CheckedInWorld(60), Wire::ConfigRootOptions);
+    std::size_t records = 0;
+    const std::size_t peak = PeakHeapBytes([&] {
+        const auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(compressed, Wire::ConfigRootOptions);
+        records = root.Enemies.size() + root.ClientConfigs.size();
+    });
+    EXPECT_GT(records, 0u);
+    EXPECT_LT(peak * 4, Wire::ConfigRootMemoryCeiling) << peak << " bytes for " << plain.size() << " plain";
+    std::printf("[ figure ] the checked-in world x60: %zu bytes plain, %zu compressed, %zu bytes at the peak of its read\n",
+                plain.size(), compressed.size(), peak);
+}
+
+TEST(DecodeBudgetTest, ADecompressedSizeOverItsBoundIsRefusedBeforeAnythingIsDecompressed) {
+    const Bytes zeros(64u << 10, 0);
+    const Bytes block = WireSample::Lz4Block(zeros);
+    struct Case {
+        const char* name;
+        Bytes body;
+    };
+    const std::uint32_t over = static_cast<std::uint32_t>(Wire::MaxDecompressedSize / zeros.size()) + 1;
+    const Case cases[] = {
+        // Some 1.1 MB: 64 KiB chunks adding up to 256 MiB.
+        {"4096 chunks of 64 KiB", RepeatedChunk(block, 64u << 10, 4096)},
+        {"one chunk past the bound", RepeatedChunk(block, 64u << 10, over)},
+        {"one block claiming more than the bound",
+         CompressedBody(Bytes(Wire::MaxDecompressedSize + 1, 0))},
+    };
+    for (const auto& c : cases) {
+        const Bytes frame = AnswerFrame(c.body);
+        std::string error = "<no error>";
+        const std::size_t peak = PeakHeapBytes([&] {
+            try {
+                (void)GameShared::Frames::ReadAnswer<WalletAnswer>(frame, true);
+            } catch (const Wire::WireDecodeException& e) {
+                error = e.what();
+            }
+        });
+        EXPECT_EQ(error, "compressed body declares an invalid length") << c.name;
+        EXPECT_LT(peak, 64u * 1024) << c.name;
+    }
+    // Right at the bound the body is made (and then fails as a wallet answer, being all zeros).
+    const Bytes atBound = AnswerFrame(RepeatedChunk(block, 64u << 10, over - 1));
+    std::string error;
+    const std::size_t peak = PeakHeapBytes([&] {
+        try {
+            (void)GameShared::Frames::ReadAnswer<WalletAnswer>(atBound, true);
+        } catch (const Wire::WireDecodeException& e) {
+            error = e.what();
+        }
+    });
+    EXPECT_EQ(error.find("compressed body"), std::string::npos) << error;
+    EXPECT_GE(peak, Wire::MaxDecompressedSize);
+    EXPECT_LT(peak, Wire::MaxDecompressedSize + 64u * 1024);
+}
 
 TEST(DecodeBudgetTest, CraftedAnswersFailClearlyWithoutTakingTheMemory) {
     struct Case {
@@ -141,9 +395,8 @@ TEST(DecodeBudgetTest, CraftedAnswersFailClearlyWithoutTakingTheMemory) {
         EXPECT_EQ(error, "decoding GetUserProgressesByWalletResponse needs more memory than its budget of " +
                              std::to_string(budget) + " bytes (at GetUserProgressesByWalletResponse[0])")
             << c.name;
-        // The decompressed body (joined chunk by chunk) and the message are all that is made.
-        EXPECT_LT(peak, 2 * c.plainBytes) << c.name;
-        EXPECT_LT(peak * 20, budget) << c.name;
+        // The decompressed body (made once, at its declared size) and the message are all that is made.
+        EXPECT_LT(peak, c.plainBytes + 64 * 1024) << c.name;
     }
 }
 
@@ -183,9 +436,13 @@ TEST(DecodeBudgetTest, RealAnswersStayFarInsideTheBudget) {
 TEST(DecodeBudgetTest, BudgetFollowsThePlainInputUpToItsCeiling) {
     EXPECT_EQ(Wire::MemoryBudget(0), Wire::MemoryBudgetFloor);
     EXPECT_EQ(Wire::MemoryBudget(1000), Wire::MemoryBudgetFloor + 1000 * Wire::MemoryBudgetPerInputByte);
-    EXPECT_EQ(Wire::MemoryBudget(Wire::MaxDecompressedSize), Wire::MemoryBudgetCeiling);
-    // A configuration root of 40 MB plain (several MB compressed) gets most of the ceiling.
-    EXPECT_GE(Wire::MemoryBudget(40u * 1024 * 1024), 1000u * 1024 * 1024);
+    EXPECT_EQ(Wire::MemoryBudget(Wire::MaxDecompressedSize), Wire::AnswerMemoryCeiling);
+    EXPECT_EQ(Wire::MemoryBudget(1000, Wire::ConfigRootMemoryCeiling), Wire::MemoryBudget(1000));
+    EXPECT_EQ(Wire::MemoryBudget(Wire::MaxDecompressedSize, Wire::ConfigRootMemoryCeiling),
+              Wire::ConfigRootMemoryCeiling);
+    EXPECT_EQ(Wire::CompressedOptions.MemoryCeiling, Wire::AnswerMemoryCeiling);
+    EXPECT_EQ(Wire::ConfigRootOptions.MemoryCeiling, Wire::ConfigRootMemoryCeiling);
+    EXPECT_TRUE(Wire::ConfigRootOptions.Lz4BlockCompression);
 }
 
 namespace BudgetTestTypes {

@@ -49,12 +49,36 @@ std::size_t ReadLength(Reader& r) {
     return static_cast<std::size_t>(u);
 }
 
-// Decompresses one LZ4 block of exactly `plainSize` bytes onto the end of `out`.
-void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size_t plainSize,
-                     PlainBuffer& out) {
+// Bytes that a resize leaves as they are: a decompressed body is written over in full at once, and
+// clearing hundreds of kilobytes first would be a good part of the time it takes.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT: rebinding copies
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0)
+            ::new (static_cast<void*>(at)) U;
+        else
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using PlainBuffer = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
+// Checks what one LZ4 block of `blockSize` bytes claims to come out at, before anything is made.
+void CheckClaim(std::size_t blockSize, std::size_t plainSize) {
     // An LZ4 block expands at most about 255 times; a larger claim is corrupt.
     if (plainSize > std::uint64_t{blockSize} * 255u + 16u) Fail("compressed body declares an invalid length");
-    if (out.size() + plainSize > MaxDecompressedSize) Fail("compressed body declares an invalid length");
+}
+
+// Decompresses one LZ4 block of exactly `plainSize` bytes onto the end of `out`, whose capacity has
+// room for it.
+void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size_t plainSize, PlainBuffer& out) {
     if (plainSize == 0) {
         if (blockSize != 1 || block[0] != 0) Fail("corrupt LZ4 block");
         return;
@@ -66,27 +90,56 @@ void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size
     if (got < 0 || static_cast<std::size_t>(got) != plainSize) Fail("corrupt LZ4 block");
 }
 
-// Extension 99: [plain length as an integer, one LZ4 block].
-void DecompressSingle(const Reader::Ext& ext, PlainBuffer& out) {
-    Reader header(ext.Data, ext.Size, 0, 0, "compressed body");
-    const std::size_t plainSize = ReadLength(header);
-    DecompressBlock(ext.Data + header.Offset(), ext.Size - header.Offset(), plainSize, out);
+// A compressed body found in the bytes, every length it claims checked and added up: extension 99
+// ([plain length as an integer, one LZ4 block]) or the chunked form, extension 98 leading an array of
+// `Count` elements ([ext 98 holding one plain length per chunk, then one bin per chunk, each an LZ4
+// block]; the body is the chunks joined, each coming out at exactly its length).
+struct CompressedBody {
+    bool Chunked = false;
+    Reader::Ext Data{};  // extension 99, or the chunk lengths of extension 98
+    std::uint32_t Count = 0;
+    std::size_t ChunksAt = 0;  // where the first chunk's bin starts
+    std::size_t PlainSize = 0;
+    std::size_t End = 0;
+};
+
+void FindSingle(CompressedBody& body) {
+    Reader header(body.Data.Data, body.Data.Size, 0, 0, "compressed body");
+    body.PlainSize = ReadLength(header);
+    CheckClaim(body.Data.Size - header.Offset(), body.PlainSize);
 }
 
-// Extension 98 leading an array of `count` elements: [ext 98 holding one plain length per chunk,
-// then one bin per chunk, each an LZ4 block]. `r` stands after the extension. The body is the chunks
-// joined; each must come out at exactly its length.
-void DecompressChunks(Reader& r, std::uint32_t count, const Reader::Ext& lengths, PlainBuffer& out) {
-    Reader header(lengths.Data, lengths.Size, 0, 0, "compressed body");
+// `r` stands after the extension of chunk lengths.
+void FindChunks(Reader& r, CompressedBody& body) {
+    Reader header(body.Data.Data, body.Data.Size, 0, 0, "compressed body");
+    body.ChunksAt = r.Offset();
     std::uint32_t chunk = 1;
-    for (; header.Offset() < lengths.Size; ++chunk) {
+    for (; header.Offset() < body.Data.Size; ++chunk) {
         const std::size_t plainSize = ReadLength(header);
-        if (chunk >= count) Fail("compressed body has more chunk lengths than chunks");
+        if (chunk >= body.Count) Fail("compressed body has more chunk lengths than chunks");
+        const std::span<const std::uint8_t> block = r.ReadBin();
+        CheckClaim(block.size(), plainSize);
+        if (plainSize > MaxDecompressedSize - body.PlainSize) Fail("compressed body declares an invalid length");
+        body.PlainSize += plainSize;
+    }
+    if (chunk != body.Count) Fail("compressed body has more chunks than chunk lengths");
+    r.Leave(body.Count);
+}
+
+// `out` has room for the whole plain body.
+void Decompress(std::span<const std::uint8_t> bytes, const CompressedBody& body, PlainBuffer& out) {
+    Reader header(body.Data.Data, body.Data.Size, 0, 0, "compressed body");
+    if (!body.Chunked) {
+        const std::size_t plainSize = ReadLength(header);
+        DecompressBlock(body.Data.Data + header.Offset(), body.Data.Size - header.Offset(), plainSize, out);
+        return;
+    }
+    Reader r(bytes.data(), bytes.size(), body.ChunksAt, 0, "compressed body");
+    while (header.Offset() < body.Data.Size) {
+        const std::size_t plainSize = ReadLength(header);
         const std::span<const std::uint8_t> block = r.ReadBin();
         DecompressBlock(block.data(), block.size(), plainSize, out);
     }
-    if (chunk != count) Fail("compressed body has more chunks than chunk lengths");
-    r.Leave(count);
 }
 
 // Throws the structural fault of the value at `offset`, if it has one.
@@ -108,57 +161,56 @@ void StructureFirst(std::span<const std::uint8_t> bytes, std::size_t offset, Ste
     }
 }
 
-// When the value at `offset` is a compressed form, decompresses it into `plain`, sets `end` past it
-// and returns true; any other value is left to be read as it stands.
-bool Unwrap(std::span<const std::uint8_t> bytes, std::size_t offset, PlainBuffer& plain,
-            std::size_t& end) {
+// True, with `body` filled, when the value at `offset` is a compressed form; any other value is left
+// to be read as it stands. Nothing is allocated.
+bool FindCompressed(std::span<const std::uint8_t> bytes, std::size_t offset, CompressedBody& body) {
     Reader r(bytes.data(), bytes.size(), offset, 0, "compressed body");
     if (r.NextIsExt()) {
-        const Reader::Ext ext = r.ReadExt("ext");
-        if (ext.Type != Lz4BlockExtensionType) return false;
-        DecompressSingle(ext, plain);
-        end = r.Offset();
+        body.Data = r.ReadExt("ext");
+        if (body.Data.Type != Lz4BlockExtensionType) return false;
+        FindSingle(body);
+        body.End = r.Offset();
         return true;
     }
     if (!r.NextIsArray()) return false;
-    const std::uint32_t count = r.ReadArray();
-    if (count == 0 || !r.NextIsExt()) return false;
-    const Reader::Ext lengths = r.ReadExt("ext");
-    if (lengths.Type != Lz4ChunkedExtensionType) return false;
-    StructureFirst(bytes, offset, [&] { DecompressChunks(r, count, lengths, plain); });
-    end = r.Offset();
+    body.Count = r.ReadArray();
+    if (body.Count == 0 || !r.NextIsExt()) return false;
+    body.Data = r.ReadExt("ext");
+    if (body.Data.Type != Lz4ChunkedExtensionType) return false;
+    body.Chunked = true;
+    StructureFirst(bytes, offset, [&] { FindChunks(r, body); });
+    body.End = r.Offset();
     return true;
 }
 
-std::size_t ReadPlain(std::span<const std::uint8_t> bytes, std::size_t offset, const char* what, ReadFunction read,
-                      void* value) {
-    const std::size_t input = offset < bytes.size() ? bytes.size() - offset : 0;
-    Reader r(bytes.data(), bytes.size(), offset, MemoryBudget(input), what);
+// Reads the plain value at `offset` within `budget`, of which `charged` bytes are taken already.
+std::size_t ReadPlain(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t budget,
+                      std::size_t charged, const char* what, ReadFunction read, void* value) {
+    Reader r(bytes.data(), bytes.size(), offset, budget, what);
+    r.ChargeMemory(charged);
     StructureFirst(bytes, offset, [&] { read(r, value); });
     return r.Offset();
 }
 
 }  // namespace
 
-std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress,
-                                        PlainBuffer& plain) {
-    std::size_t end = 0;
-    if (decompress && Unwrap(bytes, 0, plain, end)) return plain;
-    return bytes;
-}
-
-std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, bool decompress, const char* what,
-                     ReadFunction read, void* value) {
+std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, const SerializerOptions& options,
+                     const char* what, ReadFunction read, void* value) {
     try {
-        if (decompress) {
+        CompressedBody body;
+        if (options.Lz4BlockCompression && FindCompressed(bytes, offset, body)) {
+            // The plain body is memory that the read takes: charged before it is made.
+            const std::size_t budget = MemoryBudget(body.PlainSize, options.MemoryCeiling);
+            const std::size_t charged = body.PlainSize == 0 ? 0 : body.PlainSize + HeapBlockOverhead;
+            if (charged > budget) OverBudget(what, budget);
             PlainBuffer plain;
-            std::size_t end = offset;
-            if (Unwrap(bytes, offset, plain, end)) {
-                (void)ReadPlain(plain, 0, what, read, value);
-                return end;
-            }
+            plain.reserve(body.PlainSize);
+            Decompress(bytes, body, plain);
+            (void)ReadPlain(plain, 0, budget, charged, what, read, value);
+            return body.End;
         }
-        return ReadPlain(bytes, offset, what, read, value);
+        const std::size_t input = offset < bytes.size() ? bytes.size() - offset : 0;
+        return ReadPlain(bytes, offset, MemoryBudget(input, options.MemoryCeiling), 0, what, read, value);
     } catch (const std::bad_alloc&) {
         Fail(std::string("out of memory while decoding ") + what);
     } catch (const std::length_error&) {
@@ -317,7 +369,7 @@ void ReadValue(Reader& r, Value& out) {
         v = r.ReadNumber();
     } else if ((b & 0xe0) == 0xa0 || (b >= 0xd9 && b <= 0xdb)) {
         const std::string_view text = r.ReadStr();
-        r.ChargeMemory(text.size());
+        r.ChargeText(text.size());
         v = std::string(text);
     } else if (b >= 0xc4 && b <= 0xc6) {
         ByteBlock block;
@@ -325,7 +377,7 @@ void ReadValue(Reader& r, Value& out) {
         v = std::move(block);
     } else if (r.NextIsArray()) {
         const std::uint32_t count = r.ReadArray();
-        r.ChargeMemory(std::uint64_t{count} * sizeof(Value));
+        r.ChargeBlock(std::uint64_t{count} * sizeof(Value));
         ValueArray a(count);
         for (auto& e : a) ReadValue(r, e);
         r.Leave(count);
@@ -340,7 +392,7 @@ void ReadValue(Reader& r, Value& out) {
         v = DateTimeFrom(ext);
     } else if ((b & 0xf0) == 0x80 || b == 0xde || b == 0xdf) {
         const std::uint32_t count = r.ReadMap();
-        r.ChargeMemory(std::uint64_t{count} * sizeof(ValueEntry));
+        r.ChargeBlock(std::uint64_t{count} * sizeof(ValueEntry));
         ValueMap m(count);
         for (auto& e : m) {
             ReadValue(r, e.Key);

@@ -19,18 +19,14 @@
 #include <msgpack.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,16 +38,41 @@
 
 namespace Wire {
 
+// Largest plain length that a compressed body may declare, all its chunks together. Far above any
+// real answer (the largest, the configuration root, is under 1 MB plain); the length is charged
+// against the read's memory budget before anything is decompressed.
+inline constexpr std::size_t MaxDecompressedSize = 32u * 1024u * 1024u;
+
+// What one read may allocate, whatever its input: MemoryBudgetFloor plus MemoryBudgetPerInputByte for
+// each byte of the plain (decompressed) input, at most the ceiling of its options. A record in memory
+// is larger than on the wire (an empty array is one byte, the record it stands for kilobytes), so the
+// budget follows the input, not the element count. Real records take 5 to 12 bytes of memory per
+// input byte (a list of nearly empty progresses is the worst), so 64 leaves them a wide margin; the
+// floor lets a small answer hold a few large records. The ceilings are absolute: no real call answer
+// comes near 64 MB, and the configuration root (under 1 MB plain, about 12 MB decoded) has ten times
+// its size. The decompressed body is charged too. Checked by the budget tests.
+inline constexpr std::size_t MemoryBudgetFloor = 16u * 1024u * 1024u;
+inline constexpr std::size_t MemoryBudgetPerInputByte = 64;
+inline constexpr std::size_t AnswerMemoryCeiling = 64u * 1024u * 1024u;
+inline constexpr std::size_t ConfigRootMemoryCeiling = 128u * 1024u * 1024u;
+
+constexpr std::size_t MemoryBudget(std::size_t plainBytes, std::size_t ceiling = AnswerMemoryCeiling) {
+    if (ceiling <= MemoryBudgetFloor) return ceiling;
+    const std::size_t limit = (ceiling - MemoryBudgetFloor) / MemoryBudgetPerInputByte;
+    return plainBytes >= limit ? ceiling : MemoryBudgetFloor + plainBytes * MemoryBudgetPerInputByte;
+}
+
 // Serializer settings. Default: plain records. Compressed: bodies of 64 bytes or more are written as
 // the LZ4 block extension (type 99), and reading unwraps that extension or the chunked form (an array
-// led by extension 98) when it comes.
+// led by extension 98) when it comes. MemoryCeiling bounds what one read may allocate.
 struct SerializerOptions {
     bool Lz4BlockCompression = false;
+    std::size_t MemoryCeiling = AnswerMemoryCeiling;
 };
 inline constexpr SerializerOptions DefaultOptions{};
 inline constexpr SerializerOptions CompressedOptions{true};
 // The configuration root, the one answer far larger than the others.
-inline constexpr SerializerOptions ConfigRootOptions{true};
+inline constexpr SerializerOptions ConfigRootOptions{true, ConfigRootMemoryCeiling};
 
 // Bodies shorter than this stay uncompressed even with compression on.
 inline constexpr std::size_t CompressionThreshold = 64;
@@ -59,24 +80,6 @@ inline constexpr std::size_t CompressionThreshold = 64;
 inline constexpr std::int8_t Lz4BlockExtensionType = 99;
 // Extension type that leads the chunked compressed form (an array of LZ4 blocks).
 inline constexpr std::int8_t Lz4ChunkedExtensionType = 98;
-// Largest uncompressed length a compressed body may declare.
-inline constexpr std::size_t MaxDecompressedSize = 256u * 1024u * 1024u;
-
-// What one read may allocate: MemoryBudgetFloor plus MemoryBudgetPerInputByte for each byte of the
-// plain (decompressed) input, at most MemoryBudgetCeiling. A record in memory is larger than on the
-// wire (an empty array is one byte, the record it stands for kilobytes), so the budget follows the
-// input, not the element count. Real records take 5 to 12 bytes of memory per input byte (a list of
-// nearly empty progresses is the worst), so 64 leaves them a wide margin; the floor lets a small
-// answer hold a few large records; the ceiling (reached from 16 MB of plain input) still holds a
-// configuration root of 40 MB plain several times over. Checked by the budget tests.
-inline constexpr std::size_t MemoryBudgetFloor = 16u * 1024u * 1024u;
-inline constexpr std::size_t MemoryBudgetPerInputByte = 64;
-inline constexpr std::size_t MemoryBudgetCeiling = 1024u * 1024u * 1024u;
-
-constexpr std::size_t MemoryBudget(std::size_t plainBytes) {
-    const std::size_t limit = (MemoryBudgetCeiling - MemoryBudgetFloor) / MemoryBudgetPerInputByte;
-    return plainBytes >= limit ? MemoryBudgetCeiling : MemoryBudgetFloor + plainBytes * MemoryBudgetPerInputByte;
-}
 
 // Appends what the packer writes to a byte vector. Made with ByteSink(out) it writes through at
 // once; made with Buffered(out) (as Serialize does) it gathers the packer's many small writes and
@@ -227,7 +230,7 @@ struct Codec<std::string> {
             return;
         }
         const std::string_view text = r.ReadStr();
-        r.ChargeMemory(text.size());
+        r.ChargeText(text.size());
         out.clear();
         out.append(text.data(), text.size());
     }
@@ -249,7 +252,7 @@ struct Codec<Text> {
             return;
         }
         const std::string_view text = r.ReadStr();
-        r.ChargeMemory(text.size());
+        r.ChargeText(text.size());
         out.SetEmpty();
         out.append(text.data(), text.size());  // cheaper than a general assign into a fresh string
     }
@@ -299,7 +302,7 @@ struct Codec<ByteBlock> {
             return;
         }
         const std::span<const std::uint8_t> bytes = r.ReadBin();
-        r.ChargeMemory(bytes.size());
+        r.ChargeBlock(bytes.size());
         out.Bytes.SetEmpty();
         out.Bytes.assign(bytes.begin(), bytes.end());
     }
@@ -342,7 +345,7 @@ struct Codec<std::vector<T, A>> {
         const std::uint32_t count = r.ReadArray();
         // An element takes one input byte at least but may be kilobytes in memory: the storage is
         // charged against the budget before it is allocated, once, at its final size.
-        r.ChargeMemory(std::uint64_t{count} * sizeof(T));
+        r.ChargeBlock(std::uint64_t{count} * sizeof(T));
         out.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             if constexpr (std::is_same_v<T, bool>) {
@@ -395,7 +398,7 @@ struct MapCodec {
         out.clear();
         if (r.TryNil()) return;
         const std::uint32_t count = r.ReadMap();
-        r.ChargeMemory(std::uint64_t{count} * NodeBytes);
+        r.ChargeBlocks(count, NodeBytes);
         for (std::uint32_t i = 0; i < count; ++i) {
             K key{};
             V value{};
@@ -500,7 +503,7 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<!IsUnion<T>>> {
             out.reset();
             return;
         }
-        r.ChargeMemory(sizeof(T) + Detail::SharedBlockBytes);
+        r.ChargeBlock(sizeof(T) + Detail::SharedBlockBytes);
         auto value = std::make_shared<T>();
         Codec<T>::Read(r, *value);
         out = std::move(value);
@@ -547,7 +550,7 @@ private:
     }
     template <class Case>
     static void ReadAs(Reader& r, std::shared_ptr<Base>& out) {
-        r.ChargeMemory(sizeof(Case) + Detail::SharedBlockBytes);
+        r.ChargeBlock(sizeof(Case) + Detail::SharedBlockBytes);
         auto value = std::make_shared<Case>();
         Codec<Case>::Read(r, *value);
         out = std::move(value);
@@ -584,243 +587,17 @@ std::vector<std::uint8_t> Serialize(const T& value, const SerializerOptions& opt
 namespace Detail {
 
 // One read of a value from `bytes` at `offset`, typed by `read`: returns the offset past the value.
-// With `decompress`, a compressed body (extension 99, or an array led by extension 98) is unpacked
-// into `plain` first and `read` reads the plain body. Structural faults win over what `read` reports,
-// and an allocation failure becomes a WireDecodeException.
+// With compression on, a compressed body (extension 99, or an array led by extension 98) is unpacked
+// first, its plain size charged against the read's budget before anything is decompressed, and
+// `read` reads the plain body. Structural faults win over what `read` reports, and an allocation
+// failure becomes a WireDecodeException.
 using ReadFunction = void (*)(Reader& r, void* value);
-std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, bool decompress, const char* what,
-                     ReadFunction read, void* value);
+std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, const SerializerOptions& options,
+                     const char* what, ReadFunction read, void* value);
 
 template <class T>
 void ReadInto(Reader& r, void* value) {
     Codec<T>::Read(r, *static_cast<T*>(value));
-}
-
-// Bytes that a resize leaves as they are: a decompressed body is written over in full at once, and
-// clearing hundreds of kilobytes first would be a good part of the time it takes.
-template <class T>
-struct UninitializedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UninitializedAllocator<U>;
-    };
-    UninitializedAllocator() = default;
-    template <class U>
-    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT: rebinding copies
-    template <class U, class... Args>
-    void construct(U* at, Args&&... args) {
-        if constexpr (sizeof...(Args) == 0)
-            ::new (static_cast<void*>(at)) U;
-        else
-            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-    }
-};
-using PlainBuffer = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
-
-// The plain body of `bytes`: `bytes` itself, or (with `decompress`, for a compressed form) `plain`
-// filled with it.
-std::span<const std::uint8_t> PlainBody(std::span<const std::uint8_t> bytes, bool decompress, PlainBuffer& plain);
-
-// Runs the jobs it is handed side by side, each once, on any thread. Start hands one over as soon as
-// it is known (it may run it at once); Finish returns once every job started has ended. Jobs never
-// throw. For one caller at a time.
-class SideBySide {
-public:
-    virtual ~SideBySide() = default;
-    virtual void Start(std::function<void()> job) = 0;
-    virtual void Finish() = 0;
-    // On the job's thread, once `member` (the address of a member of the value being read) has been
-    // read whole, while the others may still be read. Must not throw.
-    virtual void Read(const void* member) {}
-    // On the job's thread, once the elements [first, last) of the list `member`, read in slices, have
-    // been read; Read(member) follows once every slice has been. Must not throw.
-    virtual void ReadElements(const void* member, std::size_t first, std::size_t last) {}
-};
-
-// The element type of a list member that may be read in slices; void for any other member.
-template <class M>
-struct SlicedElement {
-    using Type = void;
-};
-template <class E>
-struct SlicedElement<List<E>> {
-    using Type = std::conditional_t<std::is_same_v<E, bool>, void, E>;
-};
-
-// The record read member by member, side by side, into `value` (all empty to begin with); false when
-// anything failed or the members together went over the budget that one read in one go has.
-template <IsRecord T>
-bool TryReadMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                              SideBySide& runner, T& value) {
-    // Members are handed over in runs of at least this many bytes, a few dozen jobs for a large root.
-    constexpr std::size_t RunBytes = 8 * 1024;
-    // A list member of more than two slices of this many bytes is read in slices of its elements.
-    constexpr std::size_t SliceBytes = 16 * 1024;
-    struct Member {
-        void (*Read)(Reader&, T&) = nullptr;
-        const void* (*Address)(const T&) = nullptr;
-        // For a list: sizes it for `count` elements.
-        void (*Size)(T&, std::uint32_t count) = nullptr;
-        // For a list: the bytes that a read in one go charges for the storage of each element.
-        std::size_t ElementBytes = 0;
-        // For a list: reads its elements [first, last).
-        void (*ReadElements)(Reader&, T&, std::uint32_t first, std::uint32_t last) = nullptr;
-    };
-    static const std::vector<Member> members = [] {
-        std::vector<Member> byKey;
-        auto add = [&]<class F>() {
-            using M = typename FieldMemberType<std::remove_cv_t<decltype(F::Pointer)>>::Type;
-            constexpr auto key = static_cast<std::size_t>(F::KeyIndex);
-            if (byKey.size() <= key) byKey.resize(key + 1);
-            Member& member = byKey[key];
-            member.Read = [](Reader& r, T& value) { Codec<M>::Read(r, value.*(F::Pointer)); };
-            member.Address = [](const T& value) { return static_cast<const void*>(&(value.*(F::Pointer))); };
-            using E = typename SlicedElement<M>::Type;
-            if constexpr (!std::is_void_v<E>) {
-                member.Size = [](T& value, std::uint32_t count) {
-                    std::vector<E>& items = value.*(F::Pointer);
-                    items.resize(count);
-                };
-                member.ElementBytes = sizeof(E);
-                member.ReadElements = [](Reader& r, T& value, std::uint32_t first, std::uint32_t last) {
-                    std::vector<E>& items = value.*(F::Pointer);
-                    for (std::uint32_t i = first; i < last; ++i) Codec<E>::Read(r, items[i]);
-                };
-            }
-        };
-        [&]<class... Fs>(FieldList<Fs...>) { (add.template operator()<Fs>(), ...); }(LayoutOf<T>{});
-        return byKey;
-    }();
-    PlainBuffer store;
-    const auto plain = PlainBody(bytes, options.Lz4BlockCompression, store);
-    const std::size_t budget = MemoryBudget(plain.size());
-    Reader scan(plain.data(), plain.size(), 0, budget, RecordName<T>());
-    if (scan.TryNil()) return false;
-    const std::uint32_t count = scan.ReadArray();
-
-    std::atomic<bool> failed{false};
-    // What each job's read charged, summed at the end; a deque, so that jobs started keep their slot.
-    std::deque<std::size_t> used;
-    // Reads the members [first, last) starting at `from`, skipping the keys T has no member for.
-    auto run = [&](std::uint32_t first, std::uint32_t last, std::size_t from) {
-        runner.Start([&, first, last, from, charged = &used.emplace_back(0)] {
-            try {
-                Reader r(plain.data(), plain.size(), from, budget, RecordName<T>());
-                r.StartNested(1);
-                for (std::uint32_t key = first; key < last; ++key) {
-                    if (key < members.size() && members[key].Read != nullptr) {
-                        members[key].Read(r, value);
-                        runner.Read(members[key].Address(value));
-                    } else {
-                        r.Skip(1);
-                    }
-                }
-                *charged = r.MemoryUsed();
-            } catch (...) {
-                failed = true;
-            }
-        });
-    };
-    // A list member read in slices. The first slice to run sizes the list, and any other that comes
-    // meanwhile waits for it; the last to end tells the member read.
-    struct Slices {
-        enum : int { Unsized, Sizing, Sized, Failed };
-        std::uint32_t Key;
-        std::uint32_t Elements;
-        const void* Member;
-        std::atomic<std::size_t> Left;
-        std::atomic<int> State{Unsized};
-    };
-    std::deque<Slices> sliced;
-    // Reads the elements [first, last) of a sliced list, starting at `from`.
-    auto readSlice = [&](Slices& slices, std::uint32_t first, std::uint32_t last, std::size_t from,
-                         std::size_t& charged) {
-        try {
-            int state = Slices::Unsized;
-            if (slices.State.compare_exchange_strong(state, Slices::Sizing, std::memory_order_acquire)) {
-                try {
-                    members[slices.Key].Size(value, slices.Elements);
-                } catch (...) {
-                    slices.State.store(Slices::Failed, std::memory_order_release);
-                    throw;
-                }
-                state = Slices::Sized;
-                slices.State.store(state, std::memory_order_release);
-            } else {
-                while ((state = slices.State.load(std::memory_order_acquire)) == Slices::Sizing)
-                    std::this_thread::yield();
-            }
-            if (state == Slices::Sized) {  // else the slice that sized it has failed the read
-                Reader r(plain.data(), plain.size(), from, budget, RecordName<T>());
-                r.StartNested(2);
-                members[slices.Key].ReadElements(r, value, first, last);
-                charged = r.MemoryUsed();
-                runner.ReadElements(slices.Member, first, last);
-            }
-        } catch (...) {
-            failed = true;
-        }
-        if (slices.Left.fetch_sub(1, std::memory_order_acq_rel) == 1 && !failed.load())
-            runner.Read(slices.Member);
-    };
-    // Where the slices of the list member being passed start: (first element, offset).
-    std::vector<std::pair<std::uint32_t, std::size_t>> starts;
-    // The list member of `key`, whose elements were found to start at `starts`, read in slices.
-    auto slice = [&](std::uint32_t key, std::uint32_t elements) {
-        used.push_back(std::size_t{elements} * members[key].ElementBytes);
-        Slices& slices = sliced.emplace_back(key, elements, members[key].Address(value), starts.size());
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            const auto [first, from] = starts[i];
-            const std::uint32_t last = i + 1 < starts.size() ? starts[i + 1].first : elements;
-            runner.Start([&readSlice, &slices, first, last, from, charged = &used.emplace_back(0)] {
-                readSlice(slices, first, last, from, *charged);
-            });
-        }
-    };
-    // One pass checks the body's structure and finds where the members start; each run of members is
-    // read as soon as it is found, while the pass goes on. The elements of a large list are found one
-    // by one, so that it can be read in slices.
-    try {
-        std::uint32_t first = 0;
-        std::size_t from = scan.Offset();
-        for (std::uint32_t key = 0; key < count; ++key) {
-            if (key < members.size() && members[key].ReadElements != nullptr && scan.NextIsArray()) {
-                const std::uint32_t elements = scan.ReadArray();
-                starts.clear();
-                std::size_t sliceFrom = scan.Offset();
-                starts.emplace_back(0, sliceFrom);
-                for (std::uint32_t i = 0; i < elements; ++i) {
-                    scan.Skip(1);
-                    if (scan.Offset() - sliceFrom >= SliceBytes && i + 1 < elements) {
-                        sliceFrom = scan.Offset();
-                        starts.emplace_back(i + 1, sliceFrom);
-                    }
-                }
-                scan.Leave(elements);
-                if (starts.size() > 2) {
-                    if (first < key) run(first, key, from);
-                    slice(key, elements);
-                    first = key + 1;
-                    from = scan.Offset();
-                    continue;
-                }
-            } else {
-                scan.Skip(1);
-            }
-            if (scan.Offset() - from >= RunBytes || key + 1 == count) {
-                run(first, key + 1, from);
-                first = key + 1;
-                from = scan.Offset();
-            }
-        }
-    } catch (...) {
-        failed = true;
-    }
-    runner.Finish();
-    if (failed) return false;
-    std::size_t total = 0;
-    for (const std::size_t charged : used) total += charged;
-    return total <= budget;
 }
 
 }  // namespace Detail
@@ -831,8 +608,7 @@ template <class T>
 T DeserializeAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t* bytesRead = nullptr,
                 const SerializerOptions& options = DefaultOptions) {
     T value{};
-    const std::size_t end =
-        Detail::ReadBody(bytes, offset, options.Lz4BlockCompression, RecordName<T>(), &Detail::ReadInto<T>, &value);
+    const std::size_t end = Detail::ReadBody(bytes, offset, options, RecordName<T>(), &Detail::ReadInto<T>, &value);
     if (bytesRead) *bytesRead = end - offset;
     return value;
 }
@@ -851,32 +627,6 @@ T Deserialize(std::span<const std::uint8_t> bytes, std::size_t* bytesRead = null
 template <class T>
 T Deserialize(std::span<const std::uint8_t> bytes, const SerializerOptions& options) {
     return DeserializeAt<T>(bytes, 0, nullptr, options);
-}
-
-// Deserialize for a large record whose members stand apart (the configuration root): while one pass
-// checks the whole body, `runner` reads the members it has passed side by side, a large list in
-// slices. The same value, and on any failure the body is read again in one go, so that the error is
-// exactly the one Deserialize gives.
-// Into `value` (all empty to begin with), each member told to runner.Read as soon as it has been
-// read, so that its use can start while the rest are read. False when the body was read again in one
-// go (value is then that read's, and what Read was told does not stand); throws as Deserialize.
-template <IsRecord T>
-bool DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                                  Detail::SideBySide& runner, T& value) {
-    try {
-        if (Detail::TryReadMembersSideBySide<T>(bytes, options, runner, value)) return true;
-    } catch (...) {  // NOLINT(bugprone-empty-catch): told again below, exactly
-    }
-    value = Deserialize<T>(bytes, options);
-    return false;
-}
-
-template <IsRecord T>
-T DeserializeMembersSideBySide(std::span<const std::uint8_t> bytes, const SerializerOptions& options,
-                               Detail::SideBySide& runner) {
-    T value{};
-    DeserializeMembersSideBySide(bytes, options, runner, value);
-    return value;
 }
 
 }  // namespace Wire

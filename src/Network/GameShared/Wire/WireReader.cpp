@@ -8,6 +8,11 @@ void Fail(const std::string& reason) { throw WireDecodeException(reason); }
 
 void Malformed(const char* reason) { throw MalformedInput(reason); }
 
+void OverBudget(const char* what, std::size_t budget) {
+    Fail(std::string("decoding ") + what + " needs more memory than its budget of " + std::to_string(budget) +
+         " bytes");
+}
+
 void Rethrow(const WireDecodeException& inner, const char* record, int key) {
     std::string level = std::string(record) + "[" + std::to_string(key) + "]";
     throw WireDecodeException(inner.Reason(), inner.Path().empty() ? level : inner.Path() + " < " + level);
@@ -242,9 +247,5 @@ void Reader::NestingTooDeep() {
     throw Detail::MalformedInput("nesting deeper than " + std::to_string(MaxNestingDepth) + " levels");
 }
 
-void Reader::OverBudget() const {
-    Detail::Fail(std::string("decoding ") + _what + " needs more memory than its budget of " +
-                 std::to_string(_memoryBudget) + " bytes");
-}
 
 }  // namespace Wire

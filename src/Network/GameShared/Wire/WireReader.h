@@ -29,6 +29,9 @@ namespace Wire {
 
 // Records nested deeper than this fail to decode.
 inline constexpr std::size_t MaxNestingDepth = 500;
+// What the allocator takes beside each block it hands out (its header and rounding), charged on top
+// of every block that reading allocates.
+inline constexpr std::size_t HeapBlockOverhead = 16;
 
 namespace Detail {
 
@@ -41,6 +44,8 @@ public:
 
 [[noreturn]] void Fail(const std::string& reason);
 [[noreturn]] void Malformed(const char* reason);
+// "decoding <what> needs more memory than its budget of <budget> bytes".
+[[noreturn]] void OverBudget(const char* what, std::size_t budget);
 // Rethrows with one more level of location, "Record[key]".
 [[noreturn]] void Rethrow(const WireDecodeException& inner, const char* record, int key);
 
@@ -56,10 +61,6 @@ public:
           _what(what) {}
 
     std::size_t Offset() const { return static_cast<std::size_t>(_p - _begin); }
-    // What reading has charged so far.
-    std::size_t MemoryUsed() const { return _memoryBudget - _memoryLeft; }
-    // Reads as if `depth` levels of nesting were entered already (a member of a record read apart).
-    void StartNested(std::size_t depth) { _depth = depth; }
 
     // The next byte, not consumed.
     WIRE_HOT std::uint8_t Peek() const {
@@ -190,6 +191,18 @@ public:
         if (bytes > _memoryLeft) OverBudget();
         _memoryLeft -= static_cast<std::size_t>(bytes);
     }
+    // Charges the one heap block of `bytes` that reading is about to allocate (none for nothing).
+    WIRE_HOT void ChargeBlock(std::uint64_t bytes) {
+        if (bytes != 0) ChargeMemory(bytes + HeapBlockOverhead);
+    }
+    // Charges `count` heap blocks of `bytes` each (the nodes of a dictionary).
+    WIRE_HOT void ChargeBlocks(std::uint64_t count, std::uint64_t bytes) {
+        ChargeMemory(count * (bytes + HeapBlockOverhead));
+    }
+    // Charges the copy of a text of `length` bytes (a standard string keeps a terminator beside it).
+    WIRE_HOT void ChargeText(std::uint64_t length) {
+        if (length != 0) ChargeBlock(length + 1);
+    }
 
     // "expected <expected>, got <the next value's type>".
     [[noreturn]] void WrongType(const char* expected) const;
@@ -241,7 +254,7 @@ private:
     [[noreturn]] static void OutOfRange(std::uint64_t value, const char* target);
     [[noreturn]] static void OutOfRangeSigned(std::int64_t value, const char* target);
     [[noreturn]] static void NestingTooDeep();
-    [[noreturn]] void OverBudget() const;
+    [[noreturn]] void OverBudget() const { Detail::OverBudget(_what, _memoryBudget); }
 
     const std::uint8_t* _p;
     const std::uint8_t* _begin;

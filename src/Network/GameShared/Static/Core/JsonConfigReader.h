@@ -6,9 +6,11 @@
 // ignored; enumerations only as integers; loosely typed members (Wire::Value and lists of it) are
 // left empty.
 // General: the same, plus loosely typed members as the JSON value found and enumerations by name.
-// A value of the wrong JSON kind, a number out of range or malformed text throws JsonConfigException.
+// A value of the wrong JSON kind, a number out of range, malformed text or arrays and objects nested
+// deeper than MaxNestingDepth throw JsonConfigException.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -35,6 +37,35 @@ public:
 namespace Json {
 
 enum class Mode { Fast, General };
+
+// Texts whose arrays and objects nest deeper than this fail to read, as records on the wire do: the
+// readers, and the JSON library's own walks of a value, go down a level per call.
+inline constexpr std::size_t MaxNestingDepth = 500;
+
+// Throws when the arrays and objects of `text` nest deeper than MaxNestingDepth, before the text is
+// parsed. Brackets inside strings do not count; for every text the parser accepts, the count is exact.
+inline void CheckNesting(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxNestingDepth)
+                throw JsonConfigException("JSON nested deeper than " + std::to_string(MaxNestingDepth) + " levels");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
 
 [[noreturn]] inline void Reject(std::string_view expected, const nlohmann::json& j) {
     throw JsonConfigException("JSON value " + j.dump() + " is not " + std::string(expected));
@@ -184,6 +215,7 @@ void Read(const nlohmann::json& j, T& out, Mode mode) {
 
 template <class T>
 T ParseText(const std::string& text, Mode mode) {
+    CheckNesting(text);
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);

@@ -23,15 +23,20 @@ class LazyJsonConfig final : public LazyJsonConfigBase {
 public:
     // A nil text: the all-default T, never read. parseCount, when given, goes up at every read of the text.
     explicit LazyJsonConfig(Wire::Text jsonData, std::size_t* parseCount = nullptr)
-        : _jsonData(std::move(jsonData)), _parseCount(parseCount) {}
+        : LazyJsonConfig(std::make_shared<const Wire::Text>(std::move(jsonData)), parseCount) {}
+    // Reads the text where it lives (its holder's, often the registry's root) instead of a copy.
+    explicit LazyJsonConfig(std::shared_ptr<const Wire::Text> jsonData, std::size_t* parseCount = nullptr)
+        : _jsonData(std::move(jsonData)), _parseCount(parseCount) {
+        if (_jsonData && _jsonData->IsNil()) _jsonData.reset();
+    }
 
     // The first successful read decides the reader; a failed one keeps the text for the next call.
     T GetConfig() {
-        if (!_jsonData.IsNil()) Read(Parse(_jsonData));
+        if (_jsonData) Read(Parse(*_jsonData));
         return _config;
     }
     T GetConfigSlow() {
-        if (!_jsonData.IsNil()) Read(ParseSlow(_jsonData));
+        if (_jsonData) Read(ParseSlow(*_jsonData));
         return _config;
     }
 
@@ -43,11 +48,12 @@ public:
 private:
     void Read(T config) {
         _config = std::move(config);
-        _jsonData.SetNil();
+        _jsonData.reset();
         if (_parseCount != nullptr) ++*_parseCount;
     }
 
-    Wire::Text _jsonData;
+    // The text still to read; none once read, or when there was none.
+    std::shared_ptr<const Wire::Text> _jsonData;
     std::size_t* _parseCount;
     T _config{};
 };
@@ -67,7 +73,7 @@ public:
     template <class M>
     LazyJsonConfig<M>& Init() const {
         if (auto* same = dynamic_cast<LazyJsonConfig<M>*>(_lazyJson.get())) return *same;
-        auto made = std::make_unique<LazyJsonConfig<M>>(*_jsonData, &_parseCount);
+        auto made = std::make_unique<LazyJsonConfig<M>>(_jsonData, &_parseCount);
         auto& result = *made;
         _lazyJson = std::move(made);
         return result;
