@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+// One of the client's enumerations that the configuration records carry: it lives under Network so that
+// those records may include it, and keeps the client's namespace.
 namespace Core::Purchases {
 
 enum class InAppShopCategory : std::int32_t {
