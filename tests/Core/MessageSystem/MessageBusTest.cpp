@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -130,63 +131,65 @@ TEST_F(MessageBusTest, AThrowingListenerIsLoggedAndTheOthersStillReceive) {
     EXPECT_EQ(errors[0].rfind(expected, 0), 0u) << errors[0];
 }
 
-TEST_F(MessageBusTest, AListenerUnsubscribedDuringADeliveryIsSkipped) {
-    PingListener a(received, "A"), b(received, "B"), c(received, "C");
-    a.reaction = [&](const PingMessage&) { bus.Unsubscribe(&c); };
-    bus.Subscribe(&a);
-    bus.Subscribe(&b);
-    bus.Subscribe(&c);
-    bus.SendMessage(PingMessage(1));
-    EXPECT_EQ(received, (Received{"A:1", "B:1"}));
+// What listener A does while it hears a ping, and who hears which ping then: each delivery walks the
+// listeners as they were when it began, less those unsubscribed meanwhile; a message sent from inside a
+// delivery is delivered completely first.
+using Listeners = std::array<PingListener*, 4>;
+enum { A, B, C, D };
+
+struct Reentry {
+    const char* name;
+    std::string subscribed;                                       // in order, of "ABCD"
+    std::function<void(MessageBus&, const Listeners&, int)> duringA;  // given the bus, A to D and the ping
+    std::vector<int> sent;
+    Received heard;
+};
+
+class MessageBusReentryTest : public MessageBusTest, public ::testing::WithParamInterface<Reentry> {
+protected:
+    PingListener a{received, "A"}, b{received, "B"}, c{received, "C"}, d{received, "D"};
+};
+
+TEST_P(MessageBusReentryTest, ChangesDuringADeliveryReachOnlyWhatTheyShould) {
+    const auto& r = GetParam();
+    const Listeners listeners{&a, &b, &c, &d};
+    a.reaction = [&](const PingMessage& m) { r.duringA(bus, listeners, m.value); };
+    for (char name : r.subscribed) bus.Subscribe(listeners[name - 'A']);
+    for (int value : r.sent) bus.SendMessage(PingMessage(value));
+    EXPECT_EQ(received, r.heard);
 }
 
-TEST_F(MessageBusTest, UnsubscribedAndResubscribedDuringADeliveryStaysOutOfIt) {
-    PingListener a(received, "A"), c(received, "C");
-    a.reaction = [&](const PingMessage& m) {
-        if (m.value != 1) return;
-        bus.Unsubscribe(&c);
-        bus.Subscribe(&c);
-    };
-    bus.Subscribe(&a);
-    bus.Subscribe(&c);
-    bus.SendMessage(PingMessage(1));
-    bus.SendMessage(PingMessage(2));
-    EXPECT_EQ(received, (Received{"A:1", "A:2", "C:2"}));
-}
-
-TEST_F(MessageBusTest, AListenerSubscribedDuringADeliveryGetsOnlyLaterMessages) {
-    PingListener a(received, "A"), d(received, "D");
-    a.reaction = [&](const PingMessage&) { bus.Subscribe(&d); };
-    bus.Subscribe(&a);
-    bus.SendMessage(PingMessage(1));
-    bus.SendMessage(PingMessage(2));
-    EXPECT_EQ(received, (Received{"A:1", "A:2", "D:2"}));
-}
-
-TEST_F(MessageBusTest, AMessageSentFromInsideADeliveryIsDeliveredCompletelyFirst) {
-    PingListener a(received, "A"), b(received, "B");
-    a.reaction = [&](const PingMessage& m) {
-        if (m.value == 1) bus.SendMessage(PingMessage(2));
-    };
-    bus.Subscribe(&a);
-    bus.Subscribe(&b);
-    bus.SendMessage(PingMessage(1));
-    EXPECT_EQ(received, (Received{"A:1", "A:2", "B:2", "B:1"}));
-}
-
-TEST_F(MessageBusTest, AnUnsubscribeAfterANestedRebuildStillLetsTheOuterDeliveryReachTheListener) {
-    PingListener a(received, "A"), b(received, "B"), d(received, "D");
-    a.reaction = [&](const PingMessage& m) {
-        if (m.value != 1) return;
-        bus.Subscribe(&d);                // the list changes ...
-        bus.SendMessage(PingMessage(2));  // ... so the nested send walks a new snapshot
-        bus.Unsubscribe(&b);              // clears B in the new snapshot only
-    };
-    bus.Subscribe(&a);
-    bus.Subscribe(&b);
-    bus.SendMessage(PingMessage(1));
-    EXPECT_EQ(received, (Received{"A:1", "A:2", "B:2", "D:2", "B:1"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MessageBusReentryTest,
+    ::testing::Values(
+        Reentry{"AnUnsubscribedListenerIsSkipped", "ABC",
+                [](MessageBus& bus, const Listeners& l, int) { bus.Unsubscribe(l[C]); }, {1}, {"A:1", "B:1"}},
+        Reentry{"UnsubscribedAndResubscribedStaysOut", "AC",
+                [](MessageBus& bus, const Listeners& l, int value) {
+                    if (value != 1) return;
+                    bus.Unsubscribe(l[C]);
+                    bus.Subscribe(l[C]);
+                },
+                {1, 2}, {"A:1", "A:2", "C:2"}},
+        Reentry{"ASubscribedListenerGetsOnlyLaterMessages", "A",
+                [](MessageBus& bus, const Listeners& l, int) { bus.Subscribe(l[D]); }, {1, 2},
+                {"A:1", "A:2", "D:2"}},
+        Reentry{"AMessageSentInsideIsDeliveredCompletelyFirst", "AB",
+                [](MessageBus& bus, const Listeners&, int value) {
+                    if (value == 1) bus.SendMessage(PingMessage(2));
+                },
+                {1}, {"A:1", "A:2", "B:2", "B:1"}},
+        // The nested send walks a new snapshot (D joined); unsubscribing B after it clears B there only, so
+        // the outer delivery still reaches B.
+        Reentry{"AnUnsubscribeAfterANestedRebuildStillLetsTheOuterDeliveryReachTheListener", "AB",
+                [](MessageBus& bus, const Listeners& l, int value) {
+                    if (value != 1) return;
+                    bus.Subscribe(l[D]);
+                    bus.SendMessage(PingMessage(2));
+                    bus.Unsubscribe(l[B]);
+                },
+                {1}, {"A:1", "A:2", "B:2", "D:2", "B:1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBusTest, AMessageReachesOnlyTheListenersOfTheTypeItIsSentAs) {
     PingListener ping(received, "P");
