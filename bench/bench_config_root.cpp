@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "../tests/Network/GameShared/Static/ConfigRootJson.h"
+#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/LoadWorkers.h"

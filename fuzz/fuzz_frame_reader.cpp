@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "../tests/Network/Wire/SampleFrames.h"
+#include "../tests/Support/SampleFrames.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (const char* dir = std::getenv("FUZZ_SEED_DIR")) {

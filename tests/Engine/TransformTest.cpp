@@ -23,6 +23,22 @@ protected:
         return GameObject::Create(name, parent)->GetTransform();
     }
 
+    // At (10,0,0), turned by 90 degrees about y and scaled by 2.
+    Transform* TurnedScaledParent() {
+        Transform* parent = Make("parent");
+        parent->SetPosition({10, 0, 0});
+        parent->SetEulerAngles({0, 90, 0});
+        parent->SetLocalScale({2, 2, 2});
+        return parent;
+    }
+    // At (1,2,3), turned by 45 degrees about y, in no parent yet.
+    Transform* LooseChild() {
+        Transform* child = Make("child");
+        child->SetPosition({1, 2, 3});
+        child->SetEulerAngles({0, 45, 0});
+        return child;
+    }
+
     static std::vector<std::string> Names(const Transform& t) {
         std::vector<std::string> names;
         for (std::size_t i = 0; i < t.ChildCount(); ++i) names.push_back(t.GetChild(i)->Name());
@@ -33,13 +49,8 @@ protected:
 };
 
 TEST_F(TransformTest, SetParentKeepingWorldValuesUnderATurnedScaledParent) {
-    Transform* parent = Make("parent");
-    parent->SetPosition({10, 0, 0});
-    parent->SetEulerAngles({0, 90, 0});
-    parent->SetLocalScale({2, 2, 2});
-    Transform* child = Make("child");
-    child->SetPosition({1, 2, 3});
-    child->SetEulerAngles({0, 45, 0});
+    Transform* parent = TurnedScaledParent();
+    Transform* child = LooseChild();
 
     child->SetParent(parent, true);
     EXPECT_EQ(child->Parent(), parent);
@@ -57,13 +68,8 @@ TEST_F(TransformTest, SetParentKeepingWorldValuesUnderATurnedScaledParent) {
 }
 
 TEST_F(TransformTest, SetParentKeepingLocalValuesMovesTheObjectWithItsParent) {
-    Transform* parent = Make("parent");
-    parent->SetPosition({10, 0, 0});
-    parent->SetEulerAngles({0, 90, 0});
-    parent->SetLocalScale({2, 2, 2});
-    Transform* child = Make("child");
-    child->SetPosition({1, 2, 3});
-    child->SetEulerAngles({0, 45, 0});
+    Transform* parent = TurnedScaledParent();
+    Transform* child = LooseChild();
 
     child->SetParent(parent, false);
     EXPECT_EQ(child->LocalPosition(), Vector3(1, 2, 3));

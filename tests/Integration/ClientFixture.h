@@ -15,7 +15,7 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Runtime.h"
-#include "Integration/LoopbackNetworkManager.h"
+#include "Support/LoopbackNetworkManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "Integration/RawLink.h"
+#include "Support/RawLink.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"

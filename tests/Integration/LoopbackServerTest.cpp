@@ -7,7 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "Integration/RawLink.h"
+#include "Support/RawLink.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Media/SoundId.h"
 #include "Core/MessageSystem/IMessage.h"
+#include "Network/ClientEnums/SoundId.h"
 
 namespace Engine {
 class Transform;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "Core/Media/SoundId.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/ActionEvent.h"
 #include "Engine/Animator.h"
@@ -13,6 +12,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Network/ClientEnums/SoundId.h"
 #include "UI/UIElements/Buttons.h"
 
 namespace UI::UIElements {

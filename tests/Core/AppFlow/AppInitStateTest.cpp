@@ -99,36 +99,41 @@ TEST_F(AppInitStateTest, AnotherHostIsAppliedOnlyAfterThePlayerClosesThePopup) {
                                         "fire login_started", "fire login_step login_step=login started"}));
 }
 
-TEST_F(AppInitStateTest, TheOverrideQueryIsRetriedABoundedNumberOfTimesWithGrowingPauses) {
-    struct Case {
-        const char* name;
-        std::deque<HostOverrideResult> answers;
-        int queries;
-        bool applied;
-        bool gaveUp;
-    };
-    const HostOverrideResult failed(false, std::nullopt);
-    const HostOverrideResult toOther(true, HostOverride{"https://game.example:443", "qa"});
-    const std::vector<Case> cases{
-        {"second answer", {failed, toOther}, 2, true, false},
-        {"last answer", {failed, failed, failed, toOther}, 4, true, false},
-        {"never answered", {}, Core::AppFlow::AppInitState::MaxHostOverrideQueries, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        network->hostOverrides = c.answers;
-        // 0.5 s, 1 s and 2 s between the queries: far more than enough frames of 0.05 s.
-        ASSERT_TRUE(RunUntilState(Login, 200));
-        EXPECT_EQ(Count("host override query"), c.queries);
-        EXPECT_EQ(Count("override host https://game.example:443"), c.applied ? 1 : 0);
-        EXPECT_EQ(log->Contains(Engine::LogType::Warning,
-                                "[OVERRIDING HOST] Host override query failed 4 times. Keep the default host"),
-                  c.gaveUp);
-        EXPECT_EQ(Count("fire login_step login_step=host override"), 1);
-    }
+// The answers the host-override query gets, one per query (none left: the query fails), and what the
+// start-up makes of them.
+struct OverrideQueries {
+    const char* name;
+    std::deque<HostOverrideResult> answers;
+    int queries;
+    bool applied;
+    bool gaveUp;
+};
+
+class AppInitOverrideQueryTest : public AppInitStateTest, public ::testing::WithParamInterface<OverrideQueries> {};
+
+TEST_P(AppInitOverrideQueryTest, IsRetriedABoundedNumberOfTimesWithGrowingPauses) {
+    const auto& c = GetParam();
+    network->hostOverrides = c.answers;
+    // 0.5 s, 1 s and 2 s between the queries: far more than enough frames of 0.05 s.
+    ASSERT_TRUE(RunUntilState(Login, 200));
+    EXPECT_EQ(Count("host override query"), c.queries);
+    EXPECT_EQ(Count("override host https://game.example:443"), c.applied ? 1 : 0);
+    EXPECT_EQ(log->Contains(Engine::LogType::Warning,
+                            "[OVERRIDING HOST] Host override query failed 4 times. Keep the default host"),
+              c.gaveUp);
+    EXPECT_EQ(Count("fire login_step login_step=host override"), 1);
 }
+
+const HostOverrideResult Failed(false, std::nullopt);
+const HostOverrideResult ToOther(true, HostOverride{"https://game.example:443", "qa"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AppInitOverrideQueryTest,
+    ::testing::Values(OverrideQueries{"SecondAnswer", {Failed, ToOther}, 2, true, false},
+                      OverrideQueries{"LastAnswer", {Failed, Failed, Failed, ToOther}, 4, true, false},
+                      OverrideQueries{"NeverAnswered", {}, Core::AppFlow::AppInitState::MaxHostOverrideQueries, false,
+                                      true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppInitStateTest, EachNewQueryWaitsTwiceAsLongAsThePreviousOne) {
     // Frames of 0.1 s; the pauses are 0.5 s, then 1 s. Returns the frames it took until the count was reached.

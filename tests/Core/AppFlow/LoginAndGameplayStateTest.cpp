@@ -158,39 +158,41 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringGameplayDisposesTheGameplay
     EXPECT_TRUE(RunUntilState(Gameplay));
 }
 
-TEST_F(LoginAndGameplayStateTest, ARefundPushDuringGameplayShowsThePopupAndRefreshesTheProgress) {
-    struct Case {
-        const char* name;
-        bool refreshNftCard;
-        std::vector<std::string> journal;
-    };
-    const std::vector<Case> cases{
-        {"without the card", false, {"refresh progress"}},
-        {"with the card", true, {"refresh progress", "update nft card"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        shop->refreshNftCardOnPurchases = c.refreshNftCard;
-        ReachGameplay();
-        Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Customization::CustomizationController>(
-            std::make_shared<JournalingCustomization>(events));
-        events->clear();
+// Whether the shop refreshes the NFT card on purchases, and what a refund then does.
+struct RefundCase {
+    const char* name;
+    bool refreshNftCard;
+    std::vector<std::string> journal;
+};
 
-        PushRefund();
-        Frames(2);
-        EXPECT_EQ(*events, c.journal);
-        auto* popup = RefundPopup();
-        ASSERT_NE(popup, nullptr);
-        EXPECT_TRUE(popup->IsVisible());
-        ASSERT_NE(popup->Target(), nullptr);
-        EXPECT_EQ(popup->Target()->Title, "purchases/purchase_refund_popup_title");
-        EXPECT_FALSE(popup->Target()->IsTitleLocalized);
-        EXPECT_EQ(popup->Target()->Width, 1000);
-        EXPECT_TRUE(popup->Target()->CloseOnBackground);
-    }
+class LoginAndGameplayRefundTest : public LoginAndGameplayStateTest, public ::testing::WithParamInterface<RefundCase> {};
+
+TEST_P(LoginAndGameplayRefundTest, APushDuringGameplayShowsThePopupAndRefreshesTheProgress) {
+    const auto& c = GetParam();
+    shop->refreshNftCardOnPurchases = c.refreshNftCard;
+    ReachGameplay();
+    Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Customization::CustomizationController>(
+        std::make_shared<JournalingCustomization>(events));
+    events->clear();
+
+    PushRefund();
+    Frames(2);
+    EXPECT_EQ(*events, c.journal);
+    auto* popup = RefundPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsVisible());
+    ASSERT_NE(popup->Target(), nullptr);
+    EXPECT_EQ(popup->Target()->Title, "purchases/purchase_refund_popup_title");
+    EXPECT_FALSE(popup->Target()->IsTitleLocalized);
+    EXPECT_EQ(popup->Target()->Width, 1000);
+    EXPECT_TRUE(popup->Target()->CloseOnBackground);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NftCard, LoginAndGameplayRefundTest,
+    ::testing::Values(RefundCase{"WithoutTheCard", false, {"refresh progress"}},
+                      RefundCase{"WithTheCard", true, {"refresh progress", "update nft card"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginAndGameplayStateTest, ARefundPushOutsideGameplayIsNotHandled) {
     ReachGameplay();

@@ -15,7 +15,7 @@
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
-#include "Services/Analytics/AnalyticManagerDoubleBase.h"
+#include "Support/AnalyticManagerDoubleBase.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Services/Logger/ILogManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"

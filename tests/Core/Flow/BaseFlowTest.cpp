@@ -83,30 +83,6 @@ TEST_F(BaseFlowTest, RequestTransitionMovesByKeyAndLogsEachStep) {
                                         "FlowState CoreTests.FlowStates.StateB OnEnter"}));
 }
 
-TEST_F(BaseFlowTest, ReturningWalksBackThroughATransitionAndEmptiesTheHistory) {
-    a->AddTransition("Next", b);
-    b->AddTransition(BaseFlow::ReturnToPreviousStateKey, a);
-    Start();
-    Go("Next");
-    Journal().clear();
-    b->RequestTransition("OnReturned");
-    Frames(1);
-    EXPECT_EQ(flow->CurrentState(), a);
-    EXPECT_EQ(Journal(), (Journal_t{"exit B", "enter A"}));
-    EXPECT_TRUE(flow->TransitionHistory().empty());
-}
-
-TEST_F(BaseFlowTest, ReturningWithoutAChainBackPopsTheHistoryAndStays) {
-    a->AddTransition("Next", b);
-    Start();
-    Go("Next");
-    Journal().clear();
-    Go(BaseFlow::ReturnToPreviousStateKey);
-    EXPECT_EQ(flow->CurrentState(), b);
-    EXPECT_TRUE(Journal().empty());
-    EXPECT_TRUE(flow->TransitionHistory().empty());
-}
-
 TEST_F(BaseFlowTest, ReturningWithAnEmptyHistoryStopsTheFlow) {
     int stopped = 0;
     auto subscription = flow->OnStopped.Subscribe([&] { ++stopped; });
@@ -140,34 +116,69 @@ TEST_F(BaseFlowTest, EnteringTheEntryStateByKeyEmptiesTheHistory) {
     EXPECT_TRUE(flow->TransitionHistory().empty());
 }
 
-TEST_F(BaseFlowTest, AStateSkippedInHistoryIsPassedOverOnTheWayBack) {
-    a->AddTransition("Next", b);
-    b->AddTransition("Next", c);
-    c->AddTransition(BaseFlow::ReturnToPreviousStateKey, a);
-    b->SetSkipStateInHistory(true);
+// Returning ("OnReturned") after some "Next" steps: through a transition with that key when the state has
+// one, else by the shortest chain to the previous state in the history; states skipped in the history are
+// passed over, and without any way back the history is only popped.
+struct Link {
+    char from;
+    const char* key;
+    char to;
+};
+
+struct ReturnCase {
+    const char* name;
+    std::vector<Link> transitions;
+    bool skipBInHistory;
+    int steps;                    // "Next" transitions before returning
+    std::string historyBefore;    // the states in the history before returning, "AB"
+    char current;                 // the state after returning
+    Journal_t journal;            // what returning exits and enters
+    std::string historyAfter;
+};
+
+class BaseFlowReturnTest : public BaseFlowTest, public ::testing::WithParamInterface<ReturnCase> {
+protected:
+    std::shared_ptr<Core::Flow::FlowState> State(char name) const {
+        switch (name) {
+            case 'A': return a;
+            case 'B': return b;
+            default: return c;
+        }
+    }
+    std::vector<std::shared_ptr<Core::Flow::FlowState>> States(const std::string& names) const {
+        std::vector<std::shared_ptr<Core::Flow::FlowState>> states;
+        for (char name : names) states.push_back(State(name));
+        return states;
+    }
+};
+
+TEST_P(BaseFlowReturnTest, TakesTheWayBackTheHistoryGives) {
+    const auto& r = GetParam();
+    for (const auto& link : r.transitions) State(link.from)->AddTransition(link.key, State(link.to));
+    b->SetSkipStateInHistory(r.skipBInHistory);
     Start();
-    Go("Next");
-    Go("Next");
-    EXPECT_EQ(flow->TransitionHistory(), (std::vector<std::shared_ptr<Core::Flow::FlowState>>{a}));
+    for (int i = 0; i < r.steps; ++i) Go("Next");
+    EXPECT_EQ(flow->TransitionHistory(), States(r.historyBefore));
     Journal().clear();
-    Go(BaseFlow::ReturnToPreviousStateKey);
-    EXPECT_EQ(flow->CurrentState(), a);
-    EXPECT_EQ(Journal(), (Journal_t{"exit C", "enter A"}));
+    Go("OnReturned");
+    EXPECT_EQ(flow->CurrentState(), State(r.current));
+    EXPECT_EQ(Journal(), r.journal);
+    EXPECT_EQ(flow->TransitionHistory(), States(r.historyAfter));
 }
 
-TEST_F(BaseFlowTest, ReturningWalksTheShortestChainWhenThereIsNoDirectWayBack) {
-    a->AddTransition("Next", b);
-    b->AddTransition("Next", c);
-    c->AddTransition(BaseFlow::ReturnToPreviousStateKey, a);
-    Start();
-    Go("Next");
-    Go("Next");
-    Journal().clear();
-    Go(BaseFlow::ReturnToPreviousStateKey);
-    EXPECT_EQ(flow->CurrentState(), b);
-    EXPECT_EQ(Journal(), (Journal_t{"exit C", "enter A", "exit A", "enter B"}));
-    EXPECT_EQ(flow->TransitionHistory(), (std::vector<std::shared_ptr<Core::Flow::FlowState>>{a}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BaseFlowReturnTest,
+    ::testing::Values(
+        ReturnCase{"ThroughATransitionBack", {{'A', "Next", 'B'}, {'B', "OnReturned", 'A'}}, false, 1, "A", 'A',
+                   {"exit B", "enter A"}, ""},
+        ReturnCase{"WithoutAWayBackOnlyPopsTheHistory", {{'A', "Next", 'B'}}, false, 1, "A", 'B', {}, ""},
+        ReturnCase{"PastAStateSkippedInTheHistory",
+                   {{'A', "Next", 'B'}, {'B', "Next", 'C'}, {'C', "OnReturned", 'A'}}, true, 2, "A", 'A',
+                   {"exit C", "enter A"}, ""},
+        ReturnCase{"ByTheShortestChainWhenThereIsNoDirectWayBack",
+                   {{'A', "Next", 'B'}, {'B', "Next", 'C'}, {'C', "OnReturned", 'A'}}, false, 2, "AB", 'B',
+                   {"exit C", "enter A", "exit A", "enter B"}, "A"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BaseFlowTest, StatesReachedInTheSameStepAreSearchedInCreationOrder) {
     // a lists c before b, but b was created first: the path to d goes through b.
@@ -236,32 +247,36 @@ TEST_F(BaseFlowTest, AnUnknownKeyFailsTheTransitionAndExitsNothing) {
                               "State CoreTests.FlowStates.StateA has no transition with key Nope"));
 }
 
-TEST_F(BaseFlowTest, AFailingExitIsLoggedAndTheTargetIsStillEntered) {
+// A step of a transition that throws is logged with its state and step; the transition goes on, and the
+// target is current either way.
+struct FailingStep {
+    const char* name;
+    bool exitOfTheSourceThrows;  // otherwise the target's enter throws
+    const char* error;           // the start of the one error line
+};
+
+class BaseFlowFailingStepTest : public BaseFlowTest, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(BaseFlowFailingStepTest, IsLoggedAndTheTargetBecomesCurrent) {
+    const auto& step = GetParam();
     a->AddTransition("Next", b);
-    a->throwOnExit = true;
+    a->throwOnExit = step.exitOfTheSourceThrows;
+    b->throwOnEnter = !step.exitOfTheSourceThrows;
     Start();
     Go("Next");
     EXPECT_EQ(flow->CurrentState(), b);
     EXPECT_EQ(Journal(), (Journal_t{"exit A", "enter B"}));
     const auto errors = log->Lines(Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(
-        errors[0].rfind("DoTransition CoreTests.FlowStates.StateA OnExit catch exception exit broke\n", 0),
-        0u);
+    EXPECT_EQ(errors[0].rfind(step.error, 0), 0u) << errors[0];
 }
 
-TEST_F(BaseFlowTest, AFailingEnterIsLoggedAndTheTargetStaysCurrent) {
-    a->AddTransition("Next", b);
-    b->throwOnEnter = true;
-    Start();
-    Go("Next");
-    EXPECT_EQ(flow->CurrentState(), b);
-    const auto errors = log->Lines(Engine::LogType::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(
-        errors[0].rfind("DoTransition CoreTests.FlowStates.StateB OnEnter catch exception enter broke\n", 0),
-        0u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Steps, BaseFlowFailingStepTest,
+    ::testing::Values(
+        FailingStep{"Exit", true, "DoTransition CoreTests.FlowStates.StateA OnExit catch exception exit broke\n"},
+        FailingStep{"Enter", false, "DoTransition CoreTests.FlowStates.StateB OnEnter catch exception enter broke\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BaseFlowTest, ACancelledTokenEndsTheTransitionAfterTheExit) {
     a->AddTransition("Next", b);

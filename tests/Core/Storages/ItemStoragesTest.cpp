@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Core/Data/AssetsFixture.h"
+#include "Core/Data/AssetsManager/AssetsFixture.h"
 #include "Core/Storages/CurrencyStorage.h"
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"

@@ -22,7 +22,7 @@
 #include "Meta/ImageManager/ImageManager.h"
 #include "Meta/ImageManager/PhotoScreenDouble.h"
 #include "Meta/Messages/AvatarRefreshedMessage.h"
-#include "Meta/NetworkManager/Http/HttpFixture.h"
+#include "Meta/NetworkManager/HttpFixture.h"
 #include "Tasks/Waits.h"
 #include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/UIManager.h"

@@ -8,8 +8,8 @@
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
-#include "Meta/NetworkManager/Http/HttpDoubles.h"
-#include "Meta/NetworkManager/Http/HttpFixture.h"
+#include "Meta/NetworkManager/Doubles/HttpDoubles.h"
+#include "Meta/NetworkManager/HttpFixture.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
 
 namespace NetworkTests {

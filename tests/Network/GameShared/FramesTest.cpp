@@ -3,8 +3,8 @@
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Frames.h"
-#include "Network/Wire/HexBytes.h"
-#include "Network/Wire/SampleFrames.h"
+#include "Network/GameShared/HexBytes.h"
+#include "Support/SampleFrames.h"
 
 using namespace GameShared;
 using namespace WireTest;

@@ -242,7 +242,7 @@ TEST(QuestFactoriesTest, OneFactoryServesManyCalls) {
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Network/GameShared/Static/ConfigRootJson.h"
+#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Location/QuestStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 

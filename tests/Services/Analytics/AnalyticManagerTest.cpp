@@ -16,7 +16,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Network/GameShared/Static/ConfigRootBuilder.h"
+#include "Support/ConfigRootBuilder.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/Analytics/AnalyticDoubles.h"
 #include "Services/Analytics/AnalyticManager.h"

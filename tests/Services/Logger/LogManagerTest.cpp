@@ -15,7 +15,7 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Services/Logger/LogManagerDoubles.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Meta/NetworkManager/Http/HttpDoubles.h"
+#include "Meta/NetworkManager/Doubles/HttpDoubles.h"
 #include "Services/Logger/LogManager.h"
 #include "Services/Logger/LogManagerSettings.h"
 #include "UI/Doubles/UIManagerFixture.h"

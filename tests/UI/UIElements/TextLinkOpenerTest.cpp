@@ -11,7 +11,7 @@
 #include "Engine/SystemBrowser.h"
 #include "Engine/UI/RectTransform.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Network/GameShared/Static/ConfigRootBuilder.h"
+#include "Support/ConfigRootBuilder.h"
 #include "UI/UIElements/TextLinkOpener.h"
 
 namespace UITests {

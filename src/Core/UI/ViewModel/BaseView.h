@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Media/SoundId.h"
 #include "Core/Transition/MonoTransition.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/IUIBlocker.h"
@@ -14,6 +13,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Network/ClientEnums/SoundId.h"
 #include "UI/uGUIManager/UICategory.h"
 
 namespace Core::UI::ViewModel {

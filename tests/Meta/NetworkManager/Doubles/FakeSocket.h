@@ -17,7 +17,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
-#include "Meta/NetworkManager/Doubles/PartialNetworkManager.h"
+#include "Support/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/Frames.h"

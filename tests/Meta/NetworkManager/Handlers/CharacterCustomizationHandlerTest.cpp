@@ -6,7 +6,7 @@
 #include "Engine/Png.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Meta/Messages/AvatarRefreshedMessage.h"
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
+#include "Meta/NetworkManager/CallPathFixture.h"
 #include "Meta/ImageManager/PhotoScreenDouble.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationDoubles.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationHandler.h"

@@ -12,9 +12,9 @@
 #include "Engine/SystemBrowser.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
-#include "Meta/NetworkManager/Http/HttpFixture.h"
+#include "Meta/NetworkManager/HttpFixture.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Network/GameShared/Static/ConfigRootBuilder.h"
+#include "Support/ConfigRootBuilder.h"
 
 namespace NetworkTests {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
+#include "Meta/NetworkManager/CallPathFixture.h"
 #include "Meta/NetworkManager/Handlers/GlobalStatisticsHandler.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 

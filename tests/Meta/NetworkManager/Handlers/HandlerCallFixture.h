@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
+#include "Meta/NetworkManager/CallPathFixture.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Tasks/Task.h"
 

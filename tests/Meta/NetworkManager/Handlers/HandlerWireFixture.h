@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
+#include "Meta/NetworkManager/CallPathFixture.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Tasks/Task.h"
 

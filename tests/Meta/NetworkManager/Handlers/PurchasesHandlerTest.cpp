@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
+#include "Meta/NetworkManager/CallPathFixture.h"
 #include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Meta/NetworkManager/Handlers/PurchasesHandler.h"
 #include "Network/GameShared/ExceptionWithCode.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/CallPath/CallPathFixture.h"
+#include "Meta/NetworkManager/CallPathFixture.h"
 #include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Meta/NetworkManager/Handlers/ArcadeGameResultHandler.h"
 #include "Meta/NetworkManager/Handlers/GiftsHandler.h"

@@ -10,7 +10,7 @@
 #include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Config/SkillId.h"
 #include "Network/GameShared/Wire/WireCodec.h"
-#include "Network/Wire/HexBytes.h"
+#include "Network/GameShared/HexBytes.h"
 
 using namespace GameShared::Config;
 

@@ -11,7 +11,7 @@
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Network/GameShared/Static/ConfigRootJson.h"
+#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/ClientConfigStatic.h"
 #include "Network/GameShared/Static/Core/CurrencyStatic.h"
 #include "Network/GameShared/Static/Location/ActionPointStatic.h"

@@ -5,7 +5,7 @@
 #include "Network/GameShared/User/Data/RivuruvCustomization.h"
 #include "Network/GameShared/User/Data/RivuruvEnumExtension.h"
 #include "Network/GameShared/Wire/WireCodec.h"
-#include "Network/Wire/HexBytes.h"
+#include "Network/GameShared/HexBytes.h"
 
 using namespace GameShared;
 using namespace GameShared::User::Data;

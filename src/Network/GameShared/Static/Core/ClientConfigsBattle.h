@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Gameplay/ImpactType.h"
-#include "Core/Gameplay/PropertyNames.h"
+#include "Network/ClientEnums/ImpactType.h"
+#include "Network/ClientEnums/PropertyNames.h"
 #include "Network/GameShared/Config/PhraseConfig.h"
 #include "Network/GameShared/Config/RewardConfig.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "Core/Media/SoundId.h"
-#include "Core/Purchases/OfferType.h"
-#include "Core/Purchases/OffersConditionType.h"
+#include "Network/ClientEnums/OfferType.h"
+#include "Network/ClientEnums/OffersConditionType.h"
+#include "Network/ClientEnums/SoundId.h"
 #include "Network/GameShared/Config/ItemPair.h"
 #include "Network/GameShared/Config/PhraseConfig.h"
 #include "Network/GameShared/Config/RewardConfig.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Purchases/InAppShopCategory.h"
-#include "Core/Purchases/InAppShopGroup.h"
-#include "Core/Purchases/OfferType.h"
-#include "Core/Purchases/OffersConditionType.h"
+#include "Network/ClientEnums/InAppShopCategory.h"
+#include "Network/ClientEnums/InAppShopGroup.h"
+#include "Network/ClientEnums/OfferType.h"
+#include "Network/ClientEnums/OffersConditionType.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 #include "Network/GameShared/Static/Core/JsonFields.h"
 #include "Network/GameShared/Wire/WireTypes.h"

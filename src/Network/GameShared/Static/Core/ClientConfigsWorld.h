@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Gameplay/TagNames.h"
+#include "Network/ClientEnums/TagNames.h"
 #include "Network/GameShared/Static/Core/JsonFields.h"
 
 namespace GameShared::Static::Core {

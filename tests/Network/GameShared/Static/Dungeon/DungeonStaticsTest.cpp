@@ -14,7 +14,7 @@
 #include "Network/GameShared/Static/StaticErrors.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Static/WeightedChoice.h"
-#include "../../../Static/ScriptedRandom.h"
+#include "Network/GameShared/Static/ScriptedRandom.h"
 #include "../ExceptionText.h"
 
 namespace {
