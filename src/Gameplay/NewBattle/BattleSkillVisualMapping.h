@@ -3,18 +3,13 @@
 #include <memory>
 
 #include "Engine/Addressables/Addressables.h"
+#include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 
 namespace GameShared::Config {
 struct SkillId;
 }
 
 namespace Gameplay::NewBattle {
-
-// A skill's visuals in battle (battle engine).
-class IBattleSkillVisual {
-public:
-    virtual ~IBattleSkillVisual() = default;
-};
 
 // Skill visuals by skill (battle engine): the mapped visual, or a placeholder for chat phrase skills and
 // unmapped skills.

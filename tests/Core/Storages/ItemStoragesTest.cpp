@@ -26,9 +26,9 @@ const std::string kSwordGuid = "a0000000000000000000000000000002";
 const std::string kSkillsGuid = "a0000000000000000000000000000003";
 const std::string kQuestsGuid = "a0000000000000000000000000000004";
 
-class Visual final : public Gameplay::NewBattle::IBattleSkillVisual {
+class Visual final : public Gameplay::NewBattle::MockBattleSkillVisual {
 public:
-    explicit Visual(std::string skill) : skill(std::move(skill)) {}
+    explicit Visual(std::string skill) : MockBattleSkillVisual(skill), skill(std::move(skill)) {}
     std::string skill;
 };
 

@@ -8,6 +8,7 @@
 #include "Engine/Screen.h"
 #include "Engine/UI/Localize.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
+#include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Utils/LayoutUtils.h"
 

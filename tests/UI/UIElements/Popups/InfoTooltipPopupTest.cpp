@@ -23,16 +23,18 @@ using namespace UI::UIElements::Popups;
 using Gameplay::Battle::Skills::IBattleSkillVisual;
 using Gameplay::Battle::Skills::ISkillData;
 
-struct SkillDouble : ISkillData, IBattleSkillVisual {
-    SkillDouble(std::string name, std::uint32_t rarity) : name(std::move(name)), rarity(rarity) {}
-    const IBattleSkillVisual& Visual() const override { return *this; }
-    std::uint32_t Rarity() const override { return rarity; }
-    std::string TranslatedFormattedDescription(bool isTechnical) const override {
-        return name + (isTechnical ? " technical" : " deals 5");
+struct SkillDouble : Gameplay::Battle::Skills::SkillData {
+    SkillDouble(std::string name, std::uint32_t skillRarity) : visualDouble(std::make_shared<Visual>(std::move(name))) {
+        rarity = skillRarity;
+        physicalDamage = 5;
+        visual = visualDouble;
     }
-    const std::string& NameLocalizationKey() const override { return name; }
-    std::string name;
-    std::uint32_t rarity;
+    struct Visual : Gameplay::NewBattle::MockBattleSkillVisual {
+        explicit Visual(std::string key) : MockBattleSkillVisual("bite"), name(std::move(key)) {}
+        const std::string& NameLocalizationKey() const override { return name; }
+        std::string name;
+    };
+    std::shared_ptr<Visual> visualDouble;
 };
 
 struct EquipmentDouble : Gameplay::Equipment::EquipmentData {
@@ -162,7 +164,7 @@ TEST_F(InfoTooltipPopupTest, ContentsOfEachKindAndTheClearingBetweenThem) {
     auto skill = std::make_shared<SkillDouble>("skills/bite", 2);
     auto* view = Show(Engine::Vector3{}, std::static_pointer_cast<const ISkillData>(skill), Utils::TimeSpan::zero());
     EXPECT_EQ(view->title->GetText(), "T(skills/bite)");
-    EXPECT_EQ(view->skillDescription->GetText(), "skills/bite deals 5");
+    EXPECT_EQ(view->skillDescription->GetText(), "T(skills/skill_description_short_damage)\n");
     EXPECT_TRUE(view->skillGroup->ActiveSelf());
     EXPECT_TRUE(view->skillLevelGroup->ActiveSelf());
     EXPECT_EQ(view->skillLevel->GetText(), "T(rarity/rare)");
@@ -173,7 +175,7 @@ TEST_F(InfoTooltipPopupTest, ContentsOfEachKindAndTheClearingBetweenThem) {
     view = Show(Engine::Vector3{}, std::static_pointer_cast<const Gameplay::Equipment::EquipmentData>(armed),
                 Utils::TimeSpan::zero());
     EXPECT_EQ(view->title->GetText(), "T(skills/bite)");
-    EXPECT_EQ(view->skillDescription->GetText(), "skills/bite deals 5");
+    EXPECT_EQ(view->skillDescription->GetText(), "T(skills/skill_description_short_damage)\n");
     EXPECT_FALSE(view->skillLevelGroup->ActiveSelf());
     EXPECT_EQ(view->skillLevel->GetText(), "");
 

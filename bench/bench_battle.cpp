@@ -1,0 +1,162 @@
+// Seeded PvE battles through the headless driver with silent logs: battles per second, nanoseconds per
+// skill use, and heap allocations per skill use once a battle has started (counted by a replaced global
+// operator new; setting a battle up is counted apart).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "Gameplay/NewBattle/Core/IRandom.h"
+#include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
+#include "Gameplay/NewBattle/Dev/HeadlessBattleDriver.h"
+#include "Network/GameShared/Config/SkillConfig.h"
+#include "Network/GameShared/Static/Core/SkillStatic.h"
+
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Gameplay::NewBattle;
+using GameShared::Config::AmountDurationModifer;
+using GameShared::Config::AmountDurationStat;
+using GameShared::Config::MultiplierDurationModifer;
+using GameShared::Config::MultiplierDurationStat;
+using GameShared::Config::SkillConfig;
+using GameShared::Config::SkillId;
+
+Core::Skill::SkillStaticTable Skills() {
+    Core::Skill::SkillStaticTable table;
+    auto add = [&](SkillConfig c) { table.Add(std::make_shared<GameShared::Static::Core::SkillStatic>(c)); };
+    auto make = [](const char* id, std::uint32_t damage) {
+        SkillConfig c;
+        c.StaticId = id;
+        c.Level = 1;
+        c.PhysicalDamage = damage;
+        return c;
+    };
+    auto c = make("bite", 6);
+    c.LifeStealMultiplier = 0.25f;
+    add(c);
+    c = make("claw", 4);
+    c.TickDamage = AmountDurationModifer{std::nullopt, AmountDurationStat{2, 2}};
+    add(c);
+    c = make("guard", 0);
+    c.TempDefence = 5;
+    c.DefenceModifier = AmountDurationModifer{AmountDurationStat{1, 3}, std::nullopt};
+    add(c);
+    c = make("haste", 2);
+    c.SpeedModifier = AmountDurationModifer{AmountDurationStat{2, 4}, std::nullopt};
+    c.ManaCost = 3;
+    add(c);
+    c = make("stun", 3);
+    c.StunModifier = MultiplierDurationModifer{std::nullopt, MultiplierDurationStat{1, 0.35f}};
+    add(c);
+    c = make("shield", 0);
+    c.NegativeEffectIgnoreModifier = MultiplierDurationModifer{MultiplierDurationStat{1, 0.5f}, std::nullopt};
+    add(c);
+    c = make("crush", 5);
+    c.DefenceDamage = 3;
+    c.DefenceIgnore = 2;
+    add(c);
+    c = make("weaken", 3);
+    c.DamageModifier = AmountDurationModifer{std::nullopt, AmountDurationStat{1, -2}};
+    add(c);
+    c = make("slow", 2);
+    c.SpeedModifier = AmountDurationModifer{std::nullopt, AmountDurationStat{1, -3}};
+    c.TargetType = GameShared::Config::SkillTargetType::Multiple;
+    add(c);
+    return table;
+}
+
+std::vector<SkillId> Deck(std::initializer_list<const char*> ids) {
+    std::vector<SkillId> deck;
+    for (const char* id : ids) deck.emplace_back(id, 1);
+    return deck;
+}
+
+Dev::HeadlessBattleSetup OneOnOne(const Core::Skill::SkillStaticTable& skills) {
+    Dev::HeadlessBattleSetup s;
+    s.Skills = &skills;
+    s.DamageProgressionStep = 0.1f;
+    s.PlayerTeam = {{"hero", 90, 90, 3, 100, 6, 1, Deck({"bite", "guard", "haste", "claw", "shield"})}};
+    s.EnemyTeam = {{"ghoul", 100, 100, 2, 100, 5, 0, Deck({"stun", "crush", "weaken", "slow"})}};
+    return s;
+}
+
+Dev::HeadlessBattleSetup TwoOnThree(const Core::Skill::SkillStaticTable& skills) {
+    Dev::HeadlessBattleSetup s;
+    s.Skills = &skills;
+    s.DamageProgressionStep = 0.15f;
+    s.PlayerTeam = {{"hero", 120, 120, 4, 100, 7, 2, Deck({"bite", "slow", "haste", "claw", "shield", "crush"})},
+                    {"ally", 70, 70, 1, 100, 5, 1, Deck({"weaken", "guard", "stun"})}};
+    s.EnemyTeam = {{"bat", 40, 40, 0, 100, 9, 0, Deck({"bite", "stun", "claw"})},
+                   {"wolf", 55, 55, 3, 100, 6, 1, Deck({"crush", "weaken", "bite", "guard"})},
+                   {"brute", 80, 80, 5, 100, 3, 2, Deck({"slow", "claw"})}};
+    return s;
+}
+
+void RunBattles(benchmark::State& state, Dev::HeadlessBattleSetup (*make)(const Core::Skill::SkillStaticTable&)) {
+    const auto skills = Skills();
+    const auto setup = make(skills);
+    auto pool = Core::Modifiers::ModifierFactory::MakePool();
+    std::uint64_t battles = 0, uses = 0, rounds = 0, playAllocations = 0, setupAllocations = 0;
+    std::chrono::nanoseconds playTime{0};
+    int seed = 1;
+    for (auto _ : state) {
+        Core::SeededRandom random(seed++);
+        const auto beforeSetup = g_allocations.load(std::memory_order_relaxed);
+        Dev::HeadlessBattle battle(setup, random, Core::Logging::SilentBattleLog::Instance(),
+                                   Core::Logging::SilentSkillActionLogger::Instance(), nullptr, pool);
+        battle.PlayTurn();  // the first turn sizes the reused lists
+        const auto started = g_allocations.load(std::memory_order_relaxed);
+        const auto t0 = std::chrono::steady_clock::now();
+        const auto outcome = battle.PlayToEnd();
+        playTime += std::chrono::steady_clock::now() - t0;
+        const auto ended = g_allocations.load(std::memory_order_relaxed);
+        benchmark::DoNotOptimize(outcome.Result);
+        setupAllocations += started - beforeSetup;
+        playAllocations += ended - started;
+        uses += outcome.TurnsPlayed - 1;
+        rounds += outcome.CurrentRound - 1;
+        ++battles;
+    }
+    state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_battle"] = static_cast<double>(rounds) / static_cast<double>(battles);
+    state.counters["ns_per_skill_use"] = static_cast<double>(playTime.count()) / static_cast<double>(uses);
+    state.counters["allocs_per_skill_use"] = static_cast<double>(playAllocations) / static_cast<double>(uses);
+    state.counters["allocs_per_setup"] = static_cast<double>(setupAllocations) / static_cast<double>(battles);
+}
+
+void BM_Battle_1v1(benchmark::State& state) { RunBattles(state, &OneOnOne); }
+void BM_Battle_2v3(benchmark::State& state) { RunBattles(state, &TwoOnThree); }
+
+}  // namespace
+
+BENCHMARK(BM_Battle_1v1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Battle_2v3)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Gameplay/NewBattle/Core/BattleCharacterSnapshot.h"
+#include "Network/GameShared/Config/SharedVector3.h"
+
+namespace Gameplay::Battle {
+
+using BattleClock = std::chrono::system_clock;
+
+// One fighter of a saved battle.
+struct BattleCharacterStateData {
+    std::optional<std::uint32_t> health;
+    std::optional<std::uint32_t> defence;
+    std::optional<NewBattle::Core::BattleCharacterStateSnapshot> snapshot;
+    std::optional<std::vector<std::uint32_t>> lastRoundUsedSkills;  // never filled
+    std::optional<std::vector<std::uint32_t>> lastRoundUsedEquipment;
+    // What the fighter dealt in the current strategy round (its lifesteal heals from it); none in older saves.
+    std::optional<std::int32_t> strategyRoundDamage;
+
+    std::string ToString() const;
+    friend bool operator==(const BattleCharacterStateData&, const BattleCharacterStateData&) = default;
+};
+
+struct EventLocationBattleStateData {
+    EventLocationBattleStateData(std::string scenarioId, BattleClock::time_point createdAt)
+        : ScenarioId(std::move(scenarioId)), CreatedAt(createdAt) {}
+    std::string ScenarioId;
+    BattleClock::time_point CreatedAt;
+    std::string ToString() const;
+    friend bool operator==(const EventLocationBattleStateData&, const EventLocationBattleStateData&) = default;
+};
+
+struct LocationBattleStateData {
+    LocationBattleStateData(GameShared::Config::SharedVector3 playerPosition, GameShared::Config::SharedVector3 enemyPosition,
+                            float playerYaw, float enemyYaw, std::optional<Battle::EventLocationBattleStateData> eventPart)
+        : PlayerPosition(playerPosition), EnemyPosition(enemyPosition), PlayerYaw(playerYaw), EnemyYaw(enemyYaw),
+          EventLocationBattleStateData(std::move(eventPart)) {}
+    GameShared::Config::SharedVector3 PlayerPosition;
+    GameShared::Config::SharedVector3 EnemyPosition;
+    float PlayerYaw;
+    float EnemyYaw;
+    std::optional<Battle::EventLocationBattleStateData> EventLocationBattleStateData;
+    std::string ToString() const;
+    friend bool operator==(const LocationBattleStateData&, const LocationBattleStateData&) = default;
+};
+
+struct DungeonBattleStateData {
+    DungeonBattleStateData(BattleClock::time_point createdAt, std::string dungeonStationId)
+        : CreatedAt(createdAt), DungeonStationId(std::move(dungeonStationId)) {}
+    BattleClock::time_point CreatedAt;
+    std::string DungeonStationId;
+    std::int32_t CurrentEnemyIndex = 0;
+    std::string ToString() const;
+    friend bool operator==(const DungeonBattleStateData&, const DungeonBattleStateData&) = default;
+};
+
+// The resume record of an interrupted PvE battle, kept in the player's local save.
+struct BattleStateData {
+    BattleStateData(std::string enemyActorId, std::optional<Battle::LocationBattleStateData> locationBattleStateData,
+                    std::uint32_t strategySelected)
+        : EnemyActorId(std::move(enemyActorId)), LocationBattleStateData(std::move(locationBattleStateData)),
+          StrategySelected(strategySelected) {}
+
+    std::uint32_t MedicKitsUsed = 0;
+    std::uint32_t RoundIndex = 1;
+    std::uint32_t SkillIndex = 0;
+    std::uint32_t StrategyRoundIndex = 0;
+    std::vector<BattleCharacterStateData> PlayerTeam;
+    std::vector<BattleCharacterStateData> EnemyTeam;
+    std::optional<Battle::DungeonBattleStateData> DungeonBattleStateData;
+    bool EquipmentSkillsUsed = false;
+    std::string EnemyActorId;
+    std::optional<Battle::LocationBattleStateData> LocationBattleStateData;
+    std::uint32_t StrategySelected = 0;
+
+    std::string ToString() const;
+    friend bool operator==(const BattleStateData&, const BattleStateData&) = default;
+
+    // The JSON of the local save, the field names as keys. Reading throws std::invalid_argument for text that
+    // is not such a record.
+    std::string ToJson() const;
+    static BattleStateData FromJson(std::string_view json);
+};
+
+}  // namespace Gameplay::Battle

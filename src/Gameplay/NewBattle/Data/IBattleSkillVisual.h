@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Gameplay::NewBattle {
+
+// The character animations a skill use plays (the static data's numbering).
+enum class CharacterAnimationType : std::int32_t {
+    None = 0,
+    TakeDamage = 10,
+    Action_1_Attack_Direct = 20,
+    Action_2_Attack_Boost = 21,
+    Action_3_Health_Steal = 22,
+    Action_4_Protect = 23,
+    Action_5_Spell_Attack = 24,
+    Action_6_Spell_Debuff = 25,
+    Action_7_Spell_Buff_Self = 26,
+    Action_8_Spell_Buff_Party = 27,
+    Win = 100,
+    Death = 101,
+    Blocking = 102,
+    BlockSuccess = 103,
+    BlockFailed = 104,
+};
+
+// How a skill looks in battle and on its card (battle engine). The icon is the sprite named by the visual,
+// loaded by the presentation.
+class IBattleSkillVisual {
+public:
+    virtual ~IBattleSkillVisual() = default;
+    virtual const std::string& Id() const = 0;
+    virtual const std::string& NameLocalizationKey() const = 0;
+    virtual const std::string& NarrativeDescriptionLocalizationKey() const = 0;
+    // The sprite name of the icon; empty when the visual has none.
+    virtual const std::string& IconName() const = 0;
+    virtual CharacterAnimationType AttackType() const = 0;
+    virtual const std::vector<std::string>& VFXSpawnDataIds() const = 0;
+    virtual const std::vector<std::string>& VFXAnimationSpawnDataIds() const = 0;
+};
+
+// The stand-by visual of a skill that has no configured one (and of chat phrase skills).
+class MockBattleSkillVisual : public IBattleSkillVisual {
+public:
+    explicit MockBattleSkillVisual(std::string skillStaticId) : _id(std::move(skillStaticId)) {}
+    const std::string& Id() const override { return _id; }
+    const std::string& NameLocalizationKey() const override { return _name; }
+    const std::string& NarrativeDescriptionLocalizationKey() const override { return _narrative; }
+    const std::string& IconName() const override { return _icon; }
+    CharacterAnimationType AttackType() const override { return CharacterAnimationType::Action_1_Attack_Direct; }
+    const std::vector<std::string>& VFXSpawnDataIds() const override { return _none; }
+    const std::vector<std::string>& VFXAnimationSpawnDataIds() const override { return _none; }
+
+private:
+    std::string _id;
+    std::string _name;
+    std::string _narrative = "skills/skill_mock_narrative";
+    std::string _icon;
+    std::vector<std::string> _none;
+};
+
+// A configured visual (the editor's skill visual record).
+class BattleSkillVisual : public IBattleSkillVisual {
+public:
+    std::string id;
+    std::string nameLocalizationKey;
+    std::string narrativeDescriptionLocalizationKey;
+    std::string iconName;
+    CharacterAnimationType attackType = CharacterAnimationType::None;
+    std::vector<std::string> vfxSpawnDataIds;
+    std::vector<std::string> vfxFromAnimationSpawnDataIds;
+
+    const std::string& Id() const override { return id; }
+    const std::string& NameLocalizationKey() const override { return nameLocalizationKey; }
+    const std::string& NarrativeDescriptionLocalizationKey() const override { return narrativeDescriptionLocalizationKey; }
+    const std::string& IconName() const override { return iconName; }
+    CharacterAnimationType AttackType() const override { return attackType; }
+    const std::vector<std::string>& VFXSpawnDataIds() const override { return vfxSpawnDataIds; }
+    const std::vector<std::string>& VFXAnimationSpawnDataIds() const override { return vfxFromAnimationSpawnDataIds; }
+};
+
+}  // namespace Gameplay::NewBattle
