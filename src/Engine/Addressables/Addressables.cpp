@@ -45,6 +45,8 @@ struct Bundle {
 struct State {
     std::string catalogFile = "addressables/catalog.json";
     bool initialized = false;
+    bool readOnFirstUse = false;
+    std::string initializationError;  // why the last reading of the catalogue failed
     std::string remoteLoadPath;
     std::vector<Entry> entries;
     std::map<std::string, Bundle> bundles;
@@ -55,6 +57,7 @@ struct State {
     std::map<std::string, std::string> properties;
     std::function<std::string(const ResourceLocation&)> transform;
     std::map<std::string, AsyncOperationHandle<LoadedAsset>> loaded;  // by GUID
+    std::map<std::string, int> loadCounts;                            // by GUID
     std::map<const GameObject*, Ref<GameObject>> instances;
     Ref<GameObject> prefabRoot;
     int unloadUnused = 0;
@@ -65,13 +68,23 @@ State& S() {
     return state;
 }
 
+// The asset system reads its catalogue on first use when nothing has initialised it (once: a catalogue
+// that did not read is not read again on every lookup).
+void EnsureInitialized() {
+    if (S().initialized || S().readOnFirstUse) return;
+    S().readOnFirstUse = true;
+    AddressableAssets::InitializeAsync();
+}
+
 const Entry* Find(const std::string& key) {
+    EnsureInitialized();
     for (const Entry& entry : S().entries)
         if (entry.guid == key || entry.address == key) return &entry;
     return nullptr;
 }
 
 std::vector<const Entry*> FindAll(const std::string& key) {
+    EnsureInitialized();
     std::vector<const Entry*> found;
     for (const Entry& entry : S().entries)
         if (entry.guid == key || entry.address == key) found.push_back(&entry);
@@ -92,7 +105,9 @@ std::vector<std::string> MissingBundles(const std::string& key) {
 }
 
 std::string UnknownKey(const std::string& key) {
-    return "Invalid key '" + key + "': no catalogue entry";
+    std::string message = "Invalid key '" + key + "': no catalogue entry";
+    if (!S().initialized) message += " (the catalogue did not load: " + S().initializationError + ")";
+    return message;
 }
 
 Tasks::Task<void> WaitDone(std::function<bool()> done) {
@@ -296,8 +311,10 @@ AsyncOperationHandle<bool> AddressableAssets::InitializeAsync() {
         S().bundles = std::move(bundles);
         S().entries = std::move(entries);
         S().initialized = true;
+        S().initializationError.clear();
         return AsyncOperationHandle<bool>::Succeeded(true);
     } catch (const std::exception& error) {
+        S().initializationError = error.what();
         return AsyncOperationHandle<bool>::Failed(error.what());
     }
 }
@@ -363,6 +380,7 @@ bool AddressableAssets::Contains(const std::string& key) {
 AsyncOperationHandle<LoadedAsset> AddressableAssets::LoadAssetAsync(const std::string& key) {
     const Entry* entry = Find(key);
     if (!entry) return AsyncOperationHandle<LoadedAsset>::Failed(UnknownKey(key));
+    ++S().loadCounts[entry->guid];
     auto found = S().loaded.find(entry->guid);
     if (found != S().loaded.end() && found->second.Status() == AsyncOperationStatus::Succeeded &&
         (found->second.Result().asset || found->second.Result().gameObject))
@@ -432,6 +450,13 @@ bool AddressableAssets::ReleaseInstance(GameObject* instance) {
     if (alive == nullptr) return false;
     Object::Destroy(alive);
     return true;
+}
+
+int AddressableAssets::LoadCount(const std::string& key) {
+    const Entry* entry = Find(key);
+    if (!entry) return 0;
+    auto found = S().loadCounts.find(entry->guid);
+    return found == S().loadCounts.end() ? 0 : found->second;
 }
 
 std::size_t AddressableAssets::TrackedInstanceCount() {

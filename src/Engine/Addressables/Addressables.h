@@ -84,7 +84,8 @@ public:
     static void SetRemoteLocation(std::shared_ptr<IRemoteBundleLocation> remote);
 
     // Reads the catalogue file (default assets/addressables/catalog.json); a malformed file fails the
-    // operation with an error naming the file and the field.
+    // operation with an error naming the file and the field. The first lookup of a key reads it when
+    // nothing has yet.
     static AsyncOperationHandle<bool> InitializeAsync();
     static void SetCatalogFile(std::string relativePath);
     static bool IsInitialized();
@@ -105,7 +106,10 @@ public:
 
     // True when the key names a catalogue entry.
     static bool Contains(const std::string& key);
+    // Every call takes one more count on the asset (nothing here gives counts back).
     static AsyncOperationHandle<LoadedAsset> LoadAssetAsync(const std::string& key);
+    // The counts that LoadAssetAsync has taken on the asset of key; 0 for an unknown key.
+    static int LoadCount(const std::string& key);
     static AsyncOperationHandle<GameObject*> InstantiateAsync(const std::string& key, Transform* parent,
                                                               bool instantiateInWorldSpace);
     static AsyncOperationHandle<GameObject*> InstantiateAsync(const std::string& key, Vector3 position,

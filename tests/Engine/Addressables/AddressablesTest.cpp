@@ -117,6 +117,38 @@ TEST_F(AddressablesTest, LocalPrefabLoadsOnceAndInstancesAreNewTrackedTrees) {
     EXPECT_EQ(AddressableAssets::TrackedInstanceCount(), 0u);
 }
 
+TEST_F(AddressablesTest, EachLoadTakesACountOnItsAssetWhetherByGuidOrAddress) {
+    EXPECT_EQ(AddressableAssets::LoadCount("Assets/Crate.prefab"), 0);
+    AddressableAssets::LoadAssetAsync("Assets/Crate.prefab");
+    AddressableAssets::LoadAssetAsync("33333333333333333333333333333333");
+    EXPECT_EQ(AddressableAssets::LoadCount("33333333333333333333333333333333"), 2);
+    EXPECT_EQ(AddressableAssets::LoadCount("Assets/Icon.png"), 0);
+    EXPECT_EQ(AddressableAssets::LoadCount("nope"), 0);
+}
+
+TEST_F(AddressablesTest, WithoutAnInitialisationTheFirstLookupReadsTheCatalogue) {
+    AddressableAssets::Reset();
+    AddressableAssets::RegisterPrefab("Crate", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Crate", parent);
+    });
+    auto loaded = AddressableAssets::LoadAssetAsync("Assets/Crate.prefab");
+    ASSERT_EQ(loaded.Status(), AsyncOperationStatus::Succeeded) << loaded.Error();
+    EXPECT_TRUE(AddressableAssets::IsInitialized());
+
+    // A catalogue that does not read makes every key unknown, and the failure says why.
+    AddressableAssets::Reset();
+    TestSupport::WriteFile(dir.String(), "addressables/catalog.json", "{");
+    auto failed = AddressableAssets::LoadAssetAsync("Assets/Crate.prefab");
+    ASSERT_EQ(failed.Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(failed.Error().find("the catalogue did not load"), std::string::npos) << failed.Error();
+    EXPECT_NE(failed.Error().find("catalog.json"), std::string::npos) << failed.Error();
+    EXPECT_FALSE(AddressableAssets::Contains("Assets/Crate.prefab"));
+    // An explicit initialisation reads it again.
+    TestSupport::WriteFile(dir.String(), "addressables/catalog.json", kCatalog);
+    ASSERT_EQ(AddressableAssets::InitializeAsync().Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_TRUE(AddressableAssets::Contains("Assets/Crate.prefab"));
+}
+
 TEST_F(AddressablesTest, UnknownKeysAndWrongKindsFail) {
     EXPECT_EQ(AddressableAssets::LoadAssetAsync("nope").Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(AddressableAssets::LoadAssetAsync("nope").Error().find("nope"), std::string::npos);

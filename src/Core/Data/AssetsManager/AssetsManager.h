@@ -79,7 +79,8 @@ public:
         return GetAssetFromReference<T>(reference, id);
     }
 
-    // The asset of id, waited for frame by frame. Unknown id: std::invalid_argument. A load that fails
+    // The asset of id: the one its reference holds (after a GetAsset of the id) at once, else a new load
+    // by the reference's key, waited for frame by frame. Unknown id: std::invalid_argument. A load that fails
     // ends with std::runtime_error naming the id; Dispose cancels a pending wait
     // (Tasks::OperationCanceledException).
     template <class T>
@@ -181,8 +182,13 @@ Tasks::Task<AssetResult<T>> AssetsManager::GetAssetAsync(std::string id) {
 template <class T>
 Tasks::Task<AssetResult<T>> AssetsManager::GetAssetAsync(const AssetReference& assetReference,
                                                          std::string id) {
-    const Engine::Addressables::LoadedAsset* held = assetReference.Asset();
-    if (held != nullptr && !assetReference.IsValid()) co_return detail::AsType<T>(*held);
+    // An asset the reference holds already (a load through it, as GetAsset makes) is given as it is; only
+    // a reference that holds none loads, by its key.
+    if (const Engine::Addressables::LoadedAsset* held = assetReference.Asset()) {
+        auto typed = detail::AsType<T>(*held);
+        if (typed == nullptr) detail::ThrowNotOfType(id, Engine::TypeName<T>());
+        co_return typed;
+    }
     Engine::Addressables::LoadedAsset loaded = co_await LoadAsync(assetReference.RuntimeKey(), id);
     auto typed = detail::AsType<T>(loaded);
     if (typed == nullptr) detail::ThrowNotOfType(id, Engine::TypeName<T>());

@@ -117,6 +117,32 @@ TEST_F(AssetsManagerTest, SecondLoadOfAnIdReturnsTheHeldAssetWithoutLoadingAgain
     EXPECT_EQ(popupBuilds, 1);
 }
 
+TEST_F(AssetsManagerTest, AsyncLoadsOfAHeldIdGiveTheHeldAssetWithoutLoadingAgain) {
+    auto manager = StandardManager();
+    Engine::GameObject* held = manager->GetAsset<Engine::GameObject>("popup");
+    ASSERT_EQ(AddressableAssets::LoadCount(kPopupGuid), 1);
+    for (int i = 0; i < 2; ++i) {
+        auto again = manager->GetAssetAsync<Engine::GameObject>("popup");
+        ASSERT_TRUE(again.IsCompleted()) << "a held asset needs no wait";
+        EXPECT_EQ(again.Result(), held);
+    }
+    auto view = manager->GetAssetAsync<MarkerView>("popup");
+    ASSERT_TRUE(view.IsCompleted());
+    EXPECT_EQ(view.Result(), held->GetComponent<MarkerView>());
+    auto wrongType = manager->GetAssetAsync<TestSettings>("popup");
+    EXPECT_EQ(ErrorOfTask(wrongType), "Reference with id 'popup' is not of type TestSettings");
+    EXPECT_EQ(AddressableAssets::LoadCount(kPopupGuid), 1);
+    EXPECT_EQ(popupBuilds, 1);
+
+    // An id whose reference holds nothing is loaded by its key on each call.
+    auto first = manager->GetAssetAsync<Engine::GameObject>("plain");
+    auto second = manager->GetAssetAsync<Engine::GameObject>("plain");
+    Frames(1);
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(AddressableAssets::LoadCount(kPlainGuid), 2);
+}
+
 TEST_F(AssetsManagerTest, AsyncLoadsGiveTheAssetOrKeepTheLetterTForAMissingComponent) {
     auto manager = StandardManager();
     auto view = manager->GetAssetAsync<MarkerView>("popup");
