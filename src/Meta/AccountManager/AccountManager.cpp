@@ -10,6 +10,7 @@
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/LoginCompletedMessage.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager {
@@ -40,14 +41,17 @@ void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     OnInternetErrorShown.Invoke(true);
     auto ui = Core::App::UIManager();
     if (!ui) throw std::logic_error("AccountManager ShowNetworkErrorPopup: there is no UIManager");
-    ui->ViewShow<NetworkErrorPopupView, NetworkErrorPopupViewModel>(ConnectionErrorPopupId,
-                                        std::make_shared<NetworkErrorPopupViewModel>(key, false));
+    using ::UI::UIElements::Popups::MessagePopupView;
+    using ::UI::UIElements::Popups::MessagePopupViewModel;
+    ui->ViewShow<MessagePopupView, MessagePopupViewModel>(
+        ConnectionErrorPopupId, std::make_shared<MessagePopupViewModel>(key, nullptr, "", false, false));
 }
 
 void AccountManager::HideNetworkErrorPopup() {
     if (!_isInternetErrorShown) return;
     _isInternetErrorShown = false;
-    if (auto ui = Core::App::UIManager()) ui->ViewHide<NetworkErrorPopupView>(ConnectionErrorPopupId);
+    if (auto ui = Core::App::UIManager())
+        ui->ViewHide<::UI::UIElements::Popups::MessagePopupView>(ConnectionErrorPopupId);
     OnInternetErrorShown.Invoke(false);
 }
 
