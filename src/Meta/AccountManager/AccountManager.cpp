@@ -10,6 +10,7 @@
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/LoginCompletedMessage.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager {
@@ -39,14 +40,17 @@ void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     _isInternetErrorShown = true;
     OnInternetErrorShown.Invoke(true);
     auto ui = Core::App::RequireUIManager();
-    ui->ViewShow<NetworkErrorPopupView, NetworkErrorPopupViewModel>(ConnectionErrorPopupId,
-                                        std::make_shared<NetworkErrorPopupViewModel>(key, false));
+    using ::UI::UIElements::Popups::MessagePopupView;
+    using ::UI::UIElements::Popups::MessagePopupViewModel;
+    ui->ViewShow<MessagePopupView, MessagePopupViewModel>(
+        ConnectionErrorPopupId, std::make_shared<MessagePopupViewModel>(key, nullptr, "", false, false));
 }
 
 void AccountManager::HideNetworkErrorPopup() {
     if (!_isInternetErrorShown) return;
     _isInternetErrorShown = false;
-    if (auto ui = Core::App::UIManager()) ui->ViewHide<NetworkErrorPopupView>(ConnectionErrorPopupId);
+    if (auto ui = Core::App::UIManager())
+        ui->ViewHide<::UI::UIElements::Popups::MessagePopupView>(ConnectionErrorPopupId);
     OnInternetErrorShown.Invoke(false);
 }
 

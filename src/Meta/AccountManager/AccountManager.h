@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "Core/UI/ViewModel/BaseView.h"
-#include "Core/UI/ViewModel/BaseViewModel.h"
 #include "Engine/Event.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -19,21 +17,6 @@ class EthereumAccount;
 
 namespace Meta::AccountManager {
 
-// What the network-error popup shows: a localization term (IsTextLocalized false) or final text.
-class NetworkErrorPopupViewModel : public Core::UI::ViewModel::BaseViewModel<> {
-public:
-    NetworkErrorPopupViewModel(std::string text, bool isTextLocalized)
-        : Text(std::move(text)), IsTextLocalized(isTextLocalized) {}
-    std::string Text;
-    bool IsTextLocalized;
-};
-// Stands in for the message popup of the UI framework until the account screens exist.
-class NetworkErrorPopupView
-    : public Core::UI::ViewModel::BaseView<NetworkErrorPopupView, NetworkErrorPopupViewModel> {
-public:
-    void Draw(const std::shared_ptr<NetworkErrorPopupViewModel>&) override {}
-};
-
 // The account service (App::AccountManager()). The account subsystem builds it out; the members here
 // are what the server connection uses. Main thread.
 class AccountManager {
@@ -46,9 +29,9 @@ public:
     // Raised with true when the network-error popup is shown, false when it is hidden.
     Engine::Event<bool> OnInternetErrorShown;
 
-    // Sets IsInternetErrorShown, raises OnInternetErrorShown(true) and shows "ConnectionErrorPopup" with
-    // `key` as its localization term through App::UIManager(). Throws what the screen manager throws
-    // (no screen manager, no such screen).
+    // Sets IsInternetErrorShown, raises OnInternetErrorShown(true) and shows the message popup
+    // "ConnectionErrorPopup" with `key` as its localization term (no close callback, no action text)
+    // through App::UIManager(). Throws what the screen manager throws (no screen manager, no such screen).
     virtual void ShowNetworkErrorPopup(const std::string& key);
     // When shown: clears the flag, hides "ConnectionErrorPopup" and raises OnInternetErrorShown(false).
     virtual void HideNetworkErrorPopup();

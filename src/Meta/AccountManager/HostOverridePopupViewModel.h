@@ -30,9 +30,9 @@ private:
     GameShared::Global::Data::HostOverride _hostOverride;
 };
 
-// Writes the host and the author into its texts (either may be missing).
+// Writes the host and the author into its texts (either may be missing); its close buttons close it.
 class HostOverridePopupView
-    : public Core::UI::ViewModel::BaseView<HostOverridePopupView, HostOverridePopupViewModel> {
+    : public Core::UI::ViewModel::BasePopupView<HostOverridePopupView, HostOverridePopupViewModel> {
 public:
     Engine::Ref<Engine::Text> hostText;
     Engine::Ref<Engine::Text> authorText;

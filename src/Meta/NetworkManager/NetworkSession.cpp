@@ -19,6 +19,7 @@
 #include "Services/Wallets/IWalletManager.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::NetworkManager {
@@ -28,6 +29,8 @@ using AccountManager::LoginMethod;
 using AccountManager::LoginResponse;
 using Engine::Debug;
 using ::Services::Wallets::WalletService;
+using ::UI::UIElements::Popups::MessagePopupView;
+using ::UI::UIElements::Popups::MessagePopupViewModel;
 
 namespace {
 
@@ -76,11 +79,11 @@ private:
 class ScreenPopup final : public INoInternetPopup {
 public:
     static constexpr const char* Id = "NoInternetErrorPopupView";
-    void Show(const std::shared_ptr<AccountManager::NetworkErrorPopupViewModel>& viewModel) override {
-        if (auto ui = Core::App::UIManager()) ui->ViewShow<AccountManager::NetworkErrorPopupView>(Id, viewModel);
+    void Show(const std::shared_ptr<MessagePopupViewModel>& viewModel) override {
+        if (auto ui = Core::App::UIManager()) ui->ViewShow<MessagePopupView, MessagePopupViewModel>(Id, viewModel);
     }
-    void Hide(const std::shared_ptr<AccountManager::NetworkErrorPopupViewModel>&) override {
-        if (auto ui = Core::App::UIManager()) ui->ViewHide<AccountManager::NetworkErrorPopupView>(Id);
+    void Hide(const std::shared_ptr<MessagePopupViewModel>&) override {
+        if (auto ui = Core::App::UIManager()) ui->ViewHide<MessagePopupView>(Id);
     }
 };
 
@@ -336,7 +339,8 @@ Tasks::Task<void> NetworkSession::WaitForInternetReach() {
     using Engine::NetworkReachability;
     if (Engine::Application::InternetReachability() != NetworkReachability::NotReachable) co_return;
     auto self = shared_from_this();
-    auto viewModel = std::make_shared<AccountManager::NetworkErrorPopupViewModel>("account/no_internet_connection", false);
+    auto viewModel =
+        std::make_shared<MessagePopupViewModel>("account/no_internet_connection", nullptr, "", false, false);
     _services.noInternetPopup->Show(viewModel);
     while (Engine::Application::InternetReachability() == NetworkReachability::NotReachable) co_await PollDelay();
     _services.noInternetPopup->Hide(viewModel);

@@ -12,8 +12,10 @@
 namespace Meta::AccountManager {
 class AccountManager;
 class IPinEntry;
-class NetworkErrorPopupViewModel;
 }  // namespace Meta::AccountManager
+namespace UI::UIElements::Popups {
+class MessagePopupViewModel;
+}
 namespace Meta::Authentication {
 class IAuthenticationManager;
 }
@@ -46,8 +48,8 @@ std::unique_ptr<ISessionLink> SessionLinkOf(WebSocketHandler& handler);
 class INoInternetPopup {
 public:
     virtual ~INoInternetPopup() = default;
-    virtual void Show(const std::shared_ptr<AccountManager::NetworkErrorPopupViewModel>& viewModel) = 0;
-    virtual void Hide(const std::shared_ptr<AccountManager::NetworkErrorPopupViewModel>& viewModel) = 0;
+    virtual void Show(const std::shared_ptr<::UI::UIElements::Popups::MessagePopupViewModel>& viewModel) = 0;
+    virtual void Hide(const std::shared_ptr<::UI::UIElements::Popups::MessagePopupViewModel>& viewModel) = 0;
 };
 // The popup through App::UIManager() (nothing is shown without one).
 std::shared_ptr<INoInternetPopup> ScreenNoInternetPopup();

@@ -21,6 +21,7 @@
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UICanvasReferences.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
 
 namespace UI::uGUIManager {
 
@@ -54,6 +55,8 @@ UIManager::UIManager() : _loadingManager(std::make_unique<::UI::uGUIManager::Loa
         throw std::logic_error(std::string("UIManager: no UICanvasReferences at ") + UIReferencesPath);
     _uiReferences = references;
     for (auto key : CategoryKeys) _viewsByCategory[key];
+    // The screens it makes through the assets manager are built by these factories.
+    ViewPrefabs::Register();
 }
 
 UIManager::~UIManager() { _alive.Cancel(); }

@@ -45,7 +45,8 @@ public:
     using ViewModelPtr = std::shared_ptr<Core::UI::ViewModel::BaseViewModel<>>;
     using ShownPair = std::pair<ViewModelPtr, Engine::Ref<Core::UI::UIElement>>;
 
-    // std::logic_error without the canvas object at UIReferencesPath and its UICanvasReferences.
+    // std::logic_error without the canvas object at UIReferencesPath and its UICanvasReferences. Registers
+    // the screens' prefab factories with the asset system (ViewPrefabs).
     UIManager();
     ~UIManager();
     UIManager(const UIManager&) = delete;

@@ -347,6 +347,7 @@ TEST_F(NetworkSessionTest, NoInternetShowsThePopupUntilTheDeviceIsOnlineAgain) {
     ASSERT_EQ(popup->shown.size(), 1u);
     EXPECT_EQ(popup->shown[0]->Text, "account/no_internet_connection");
     EXPECT_FALSE(popup->shown[0]->IsTextLocalized);
+    EXPECT_EQ(popup->shown[0]->ActionText, "");
     EXPECT_FALSE(waiting.IsCompleted());
     EXPECT_TRUE(popup->hidden.empty());
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);

@@ -14,6 +14,7 @@
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Services/Wallets/IWalletManager.h"
 #include "Tasks/Waits.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 
 namespace HttpTest {
 
@@ -148,13 +149,13 @@ public:
 
 class PopupRecorder final : public Meta::NetworkManager::INoInternetPopup {
 public:
-    void Show(const std::shared_ptr<Meta::AccountManager::NetworkErrorPopupViewModel>& vm) override {
+    void Show(const std::shared_ptr<UI::UIElements::Popups::MessagePopupViewModel>& vm) override {
         shown.push_back(vm);
     }
-    void Hide(const std::shared_ptr<Meta::AccountManager::NetworkErrorPopupViewModel>& vm) override {
+    void Hide(const std::shared_ptr<UI::UIElements::Popups::MessagePopupViewModel>& vm) override {
         hidden.push_back(vm);
     }
-    std::vector<std::shared_ptr<Meta::AccountManager::NetworkErrorPopupViewModel>> shown, hidden;
+    std::vector<std::shared_ptr<UI::UIElements::Popups::MessagePopupViewModel>> shown, hidden;
 };
 
 }  // namespace HttpTest

@@ -1,0 +1,265 @@
+#include "UI/uGUIManager/ViewPrefabs.h"
+
+#include <utility>
+
+#include "Core/Transition/TransitionsGroup.h"
+#include "Core/UI/UIElement.h"
+#include "Engine/Addressables/Addressables.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Localize.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/Video.h"
+#include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "UI/UIElements/PopupHeaderIconView.h"
+#include "UI/UIElements/Popups/ConfirmationPopups.h"
+#include "UI/UIElements/Popups/InfoTooltipPopup.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/UIElements/Popups/VideoPopup.h"
+#include "UI/UIElements/ProgressBar.h"
+#include "UI/UIElements/SubtitlesView.h"
+#include "UI/uGUIManager/LoadingPopupView.h"
+#include "Utils/ValueChangers/ColorsPresetHandler.h"
+
+namespace UI::uGUIManager {
+
+namespace {
+
+using Core::UI::UIElement;
+using Group = UIElement::UiGroup;
+using Engine::Transform;
+namespace Popups = ::UI::UIElements::Popups;
+
+Transform* Under(Engine::Component& owner) {
+    return owner.GetGameObject()->GetTransform();
+}
+Transform* Under(Engine::GameObject* object) {
+    return object->GetTransform();
+}
+
+Engine::GameObject* Child(Transform* parent, const std::string& name) {
+    return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
+}
+
+template <class T>
+T* ChildWith(Transform* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<T>();
+}
+
+Engine::RectTransform* RectOf(Engine::GameObject* object) {
+    return static_cast<Engine::RectTransform*>(object->GetTransform());
+}
+
+// A text; a localized one shows the translation of the term it is given.
+Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
+    auto* object = Child(parent, name);
+    auto* text = object->AddComponent<Engine::Text>();
+    if (localized) object->AddComponent<Engine::Localize>();
+    return text;
+}
+
+Engine::Localize* LocalizedLabel(Transform* parent, const std::string& name) {
+    return Label(parent, name)->GetGameObject()->GetComponent<Engine::Localize>();
+}
+
+Engine::Button* Button(Transform* parent, const std::string& name) {
+    return ChildWith<Engine::Button>(parent, name);
+}
+
+// One icon object per header icon type.
+::UI::UIElements::PopupHeaderIconView* HeaderIcons(Transform* parent) {
+    using ::UI::UIElements::PopupHeaderIconType;
+    static constexpr std::pair<PopupHeaderIconType, const char*> Types[] = {
+        {PopupHeaderIconType::Info, "Info"},         {PopupHeaderIconType::Confirmation, "Confirmation"},
+        {PopupHeaderIconType::Blood, "Blood"},       {PopupHeaderIconType::Alliances, "Alliances"},
+        {PopupHeaderIconType::PvP, "PvP"},           {PopupHeaderIconType::Star, "Star"},
+        {PopupHeaderIconType::MedicKit, "MedicKit"},
+    };
+    auto* view = ChildWith<::UI::UIElements::PopupHeaderIconView>(parent, "HeaderIcon");
+    for (const auto& [type, name] : Types) view->icons.push_back({type, Child(Under(*view), name)});
+    return view;
+}
+
+// The screen object of id under parent: the view of type T laid out before it wakes, as a prefab's editor
+// data is, waking hidden.
+template <class T, void (*Layout)(T&), Group TheGroup = Group::Popup, int SortOrder = 0>
+Engine::GameObject* Make(const std::string& id, Transform* parent) {
+    auto* object = Child(parent, id);
+    object->SetActive(false);
+    auto* view = object->AddComponent<T>();
+    view->SetEditorData(SortOrder, TheGroup, UIElement::OnAwakeAction::Hide);
+    Layout(*view);
+    object->SetActive(true);
+    return object;
+}
+
+// A text and one action button, which closes the popup.
+void MessageLayout(Popups::MessagePopupView& view) {
+    view.popupText = Label(Under(view), "Text");
+    auto* action = Button(Under(view), "ActionButton");
+    view.actionText = Label(Under(*action), "ActionText");
+    view.closeButtons = {action};
+}
+
+// A header with its icon, a text and the OK button in a content box over a background; the OK button and a
+// tap on the background close it.
+void InfoLayout(Popups::InfoPopupView& view) {
+    auto* background = Button(Under(view), "Background");
+    auto* content = Child(Under(view), "Content");
+    view.content = RectOf(content);
+    view.popupHeaderIconView = HeaderIcons(Under(content));
+    view.headerText = Label(Under(content), "Header");
+    view.popupText = Label(Under(content), "Text");
+    auto* ok = Button(Under(content), "OkButton");
+    view.actionText = Label(Under(*ok), "OkText");
+    view.backgroundButtons = {background};
+    view.closeButtons = {ok, background};
+}
+
+void DialogLayout(Popups::DialogPopupView& view) {
+    view.popupHeaderIconView = HeaderIcons(Under(view));
+    view.headerText = Label(Under(view), "Header");
+    view.popupText = Label(Under(view), "Text");
+    view.yesButton = Button(Under(view), "YesButton");
+    view.actionText = Label(Under(*view.yesButton), "YesText");
+    view.noButton = Button(Under(view), "NoButton");
+    view.cancelButtonText = Label(Under(*view.noButton), "NoText");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void ToastLayout(Popups::ToastPopupView& view) {
+    view.toastText = Label(Under(view), "Text", false);
+}
+
+void ActionActivationConfirmLayout(Popups::ActionActivationConfirmPopupView& view) {
+    view.titleText = LocalizedLabel(Under(view), "Title");
+    view.bodyText = LocalizedLabel(Under(view), "Body");
+    view.rememberToggle = ChildWith<Engine::Toggle>(Under(view), "RememberToggle");
+    view.rememberText = LocalizedLabel(Under(*view.rememberToggle), "RememberText");
+    view.confirmButton = Button(Under(view), "ConfirmButton");
+    view.confirmText = LocalizedLabel(Under(*view.confirmButton), "ConfirmText");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+    // The body's translation carries the blood price as its "price" parameter.
+    view.localizationParams = {view.bodyText};
+}
+
+// The body box with its arrows, item and skill groups; a tap anywhere closes it.
+void InfoTooltipLayout(Popups::InfoTooltipPopupView& view) {
+    auto* background = Button(Under(view), "Background");
+    auto* content = Child(Under(view), "Content");
+    view.contentGroup = RectOf(content);
+    view.topArrow = Child(Under(content), "TopArrow");
+    view.bottomArrow = Child(Under(content), "BottomArrow");
+    view.title = Label(Under(content), "Title", false);
+    auto* item = Child(Under(content), "ItemGroup");
+    item->SetActive(false);
+    view.itemGroup = item;
+    view.itemIcon = ChildWith<Engine::Image>(Under(item), "Icon");
+    view.itemDescription = Label(Under(item), "Description", false);
+    view.itemCount = Label(Under(item), "Count", false);
+    auto* skill = Child(Under(content), "SkillGroup");
+    skill->SetActive(false);
+    view.skillGroup = skill;
+    auto* level = Child(Under(skill), "LevelGroup");
+    view.skillLevelGroup = level;
+    view.skillLevel = Label(Under(level), "Level", false);
+    view.colorsPresetHandler = level->AddComponent<Utils::ValueChangers::ColorsPresetHandler>();
+    view.skillDescription = Label(Under(skill), "Description", false);
+    view.closeButtons = {background};
+}
+
+// Closes itself once there is space; the player can only open the storage settings.
+void NotEnoughtMemoryLayout(Popups::NotEnoughtMemoryPopupView& view) {
+    auto* space = LocalizedLabel(Under(view), "Space");
+    space->SetLiteral("{[space_available]} MB / {[space_required]} MB");
+    view.localizationParams = {space};
+    view.cleanButton = Button(Under(view), "CleanButton");
+}
+
+void VideoLayout(Popups::VideoPopupView& view) {
+    view.videoPlayer = view.GetGameObject()->AddComponent<Engine::VideoPlayer>();
+    view.editorRawImage = ChildWith<Engine::RawImage>(Under(view), "Picture");
+    view.overrideBlackImage = Child(Under(view), "Black");
+    auto* subtitles = Child(Under(view), "Subtitles");
+    subtitles->AddComponent<Engine::Text>();
+    auto* lines = subtitles->AddComponent<::UI::UIElements::SubtitlesView>();
+    lines->_transitionGroup = subtitles->AddComponent<Core::Transition::TransitionsGroup>();
+    lines->_localizeText = subtitles->AddComponent<Engine::Localize>();
+    view._subtitlesView = lines;
+    view.closeButtons = {Button(Under(view), "SkipButton")};
+}
+
+void LoadingLayout(LoadingPopupView& view) {
+    view.transparentBackground = Child(Under(view), "TransparentBackground");
+    view.imageBackground = ChildWith<Engine::Image>(Under(view), "ImageBackground")->GetGameObject();
+    view.blackBackground = Child(Under(view), "BlackBackground");
+    view.text = LocalizedLabel(Under(view), "Text");
+    auto* bar = ChildWith<::UI::UIElements::ProgressBar>(Under(view), "ProgressBar");
+    bar->images = {ChildWith<Engine::Image>(Under(*bar), "Fill")};
+    bar->texts = {Label(Under(*bar), "Percent", false)};
+    view.progressBar = bar;
+}
+
+void HostOverrideLayout(Meta::AccountManager::HostOverridePopupView& view) {
+    view.hostText = Label(Under(view), "Host", false);
+    view.authorText = Label(Under(view), "Author", false);
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+// What the lobby subsystem fills in later; until then a popup that its close button closes.
+template <class T>
+void ClosableLayout(T& view) {
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+struct Prefab {
+    const char* id;
+    Engine::GameObject* (*make)(const std::string& id, Transform* parent);
+};
+
+// The loading popup covers the other popups.
+constexpr int LoadingSortOrder = 100;
+
+const Prefab Prefabs[] = {
+    {"GenericPopup", &Make<Popups::MessagePopupView, MessageLayout>},
+    {"NoInternetErrorPopupView", &Make<Popups::MessagePopupView, MessageLayout>},
+    {"ConnectionErrorPopup", &Make<Popups::MessagePopupView, MessageLayout>},
+    {"LoginFailedPopup", &Make<Popups::MessagePopupView, MessageLayout>},
+    {"InfoPopup", &Make<Popups::InfoPopupView, InfoLayout>},
+    {"GenericDialog", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"ToastPopup", &Make<Popups::ToastPopupView, ToastLayout>},
+    {"ActionActivationConfirmPopupView",
+     &Make<Popups::ActionActivationConfirmPopupView, ActionActivationConfirmLayout>},
+    {"InfoTooltipPopupView", &Make<Popups::InfoTooltipPopupView, InfoTooltipLayout>},
+    {"NotEnoughtMemoryPopupView", &Make<Popups::NotEnoughtMemoryPopupView, NotEnoughtMemoryLayout>},
+    {"VideoPopupView", &Make<Popups::VideoPopupView, VideoLayout, Group::Video>},
+    {"LoadingPopupView", &Make<LoadingPopupView, LoadingLayout, Group::Popup, LoadingSortOrder>},
+    {"HostOverridePopupView", &Make<Meta::AccountManager::HostOverridePopupView, HostOverrideLayout>},
+    {"SendFeedbackPopupView", &Make<Gameplay::Lobby::Feedback::SendFeedbackPopupView,
+                                    ClosableLayout<Gameplay::Lobby::Feedback::SendFeedbackPopupView>>},
+    {"ThanksForFeedbackPopupView",
+     &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
+           ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
+};
+
+}  // namespace
+
+void ViewPrefabs::Register() {
+    for (const Prefab& prefab : Prefabs) {
+        Engine::Addressables::AddressableAssets::RegisterPrefab(
+            prefab.id, [prefab](Transform* parent) { return prefab.make(prefab.id, parent); });
+    }
+}
+
+std::vector<std::string> ViewPrefabs::Ids() {
+    std::vector<std::string> ids;
+    for (const Prefab& prefab : Prefabs) ids.emplace_back(prefab.id);
+    return ids;
+}
+
+}  // namespace UI::uGUIManager

@@ -1,0 +1,169 @@
+// Every screen of the client opens through the screen manager with the client's own configuration: the
+// checked-in catalogue, the id tables of the checked-in module configurations and the prefab factories
+// built in code.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Engine/Addressables/Addressables.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "UI/Doubles/ShippedUI.h"
+#include "UI/UIElements/Popups/ConfirmationPopups.h"
+#include "UI/UIElements/Popups/InfoTooltipPopup.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/UIElements/Popups/VideoPopup.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/LoadingPopupView.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
+
+namespace UITests {
+namespace {
+
+using namespace UI::UIElements::Popups;
+using Core::UI::UIElement;
+using UI::uGUIManager::UIManager;
+
+template <class TView, class TViewModel>
+std::function<UIElement*(UIManager&, const std::string&)> Shows(
+    std::function<std::shared_ptr<TViewModel>()> model) {
+    return [model](UIManager& ui, const std::string& id) -> UIElement* {
+        return ui.ViewShow<TView, TViewModel>(id, model());
+    };
+}
+
+std::shared_ptr<MessagePopupViewModel> Message() {
+    return std::make_shared<MessagePopupViewModel>("popup/load_config_failed", nullptr,
+                                                   "popup/login_failed_button");
+}
+
+class ShippedViewsTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        shipped = std::make_unique<ShippedUI>(*runtime);
+    }
+    void TearDown() override {
+        shipped.reset();
+        EngineFixture::TearDown();
+    }
+
+    std::unique_ptr<ShippedUI> shipped;
+};
+
+TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsArea) {
+    using Group = UIElement::UiGroup;
+    using Feedback = Gameplay::Lobby::Feedback::SendFeedbackPopupViewModel;
+    using Thanks = Gameplay::Lobby::Feedback::ThanksForFeedbackPopupViewModel;
+    using HostOverride = Meta::AccountManager::HostOverridePopupViewModel;
+    struct Case {
+        const char* id;
+        std::function<UIElement*(UIManager&, const std::string&)> open;
+        Group group = Group::Popup;
+    };
+    const std::vector<Case> cases{
+        {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"ConnectionErrorPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"LoginFailedPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"InfoPopup", Shows<InfoPopupView, InfoPopupViewModel>([] {
+             return std::make_shared<InfoPopupViewModel>("popup/title", "popup/text", nullptr, "popup/ok");
+         })},
+        {"GenericDialog", Shows<DialogPopupView, DialogPopupViewModel>([] {
+             return std::make_shared<DialogPopupViewModel>(DialogPopupViewModel::NoCurrencyTexts, nullptr,
+                                                           nullptr, nullptr);
+         })},
+        {"ToastPopup", Shows<ToastPopupView, ToastPopupViewModel>(
+                           [] { return std::make_shared<ToastPopupViewModel>("Copied", 3.0f); })},
+        {"ActionActivationConfirmPopupView",
+         Shows<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>([] {
+             return std::make_shared<ActionActivationConfirmPopupViewModel>(
+                 "t", "b", "r", "c", std::vector<Gameplay::Player::InventoryItemPair>{}, nullptr, nullptr);
+         })},
+        {"InfoTooltipPopupView", Shows<InfoTooltipPopupView, InfoTooltipPopupViewModel>([] {
+             return std::make_shared<InfoTooltipPopupViewModel>(Engine::Vector3{}, "tooltip/title",
+                                                                Utils::TimeSpan::zero());
+         })},
+        {"NotEnoughtMemoryPopupView", Shows<NotEnoughtMemoryPopupView, NotEnoughtMemoryPopupViewModel>([] {
+             return std::make_shared<NotEnoughtMemoryPopupViewModel>(1 << 30, nullptr);
+         })},
+        {"VideoPopupView", Shows<VideoPopupView, VideoPopupViewModel>([] {
+             return std::make_shared<VideoPopupViewModel>("intro", true, false, nullptr);
+         }),
+         Group::Video},
+        {"LoadingPopupView",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             ui.LoadingManager().ShowLoading(
+                 "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Black, nullptr);
+             return ui.GetUiElement<UI::uGUIManager::LoadingPopupView>(id, false);
+         }},
+        {"HostOverridePopupView", Shows<Meta::AccountManager::HostOverridePopupView, HostOverride>([] {
+             return std::make_shared<HostOverride>(
+                 GameShared::Global::Data::HostOverride{"https://qa.example", "qa"}, nullptr);
+         })},
+        {"SendFeedbackPopupView", Shows<Gameplay::Lobby::Feedback::SendFeedbackPopupView, Feedback>(
+                                      [] { return std::make_shared<Feedback>(nullptr, nullptr); })},
+        {"ThanksForFeedbackPopupView", Shows<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView, Thanks>(
+                                           [] { return std::make_shared<Thanks>(nullptr); })},
+    };
+
+    // The table, the factories built in code and the shipped id tables name the same screens.
+    std::set<std::string> tableIds;
+    for (const Case& c : cases) tableIds.insert(c.id);
+    const auto factories = UI::uGUIManager::ViewPrefabs::Ids();
+    EXPECT_EQ(std::set<std::string>(factories.begin(), factories.end()), tableIds);
+    EXPECT_EQ(shipped->UiElementIds(), tableIds);
+
+    auto& references = shipped->ui->UIReferences();
+    const std::size_t instancesBefore = Engine::Addressables::AddressableAssets::TrackedInstanceCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        UIElement* view = nullptr;
+        ASSERT_NO_THROW(view = c.open(*shipped->ui, c.id));
+        ASSERT_NE(view, nullptr);
+        Frames(2);
+        EXPECT_TRUE(view->IsVisible());
+        EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(view->GetGameObject()->Name(), c.id);
+        EXPECT_EQ(view->UIGroup(), c.group);
+        auto* area = c.group == Group::Video ? references._videoAreaCanvasRoot.Get()
+                                             : references._popupAreaCanvasRoot.Get();
+        EXPECT_EQ(view->GetTransform()->Parent(), area);
+        // The screen manager keeps it: asked again it gives the same element.
+        EXPECT_EQ(shipped->ui->GetUiElement<UIElement>(c.id, false), view);
+    }
+    EXPECT_EQ(Engine::Addressables::AddressableAssets::TrackedInstanceCount() - instancesBefore, cases.size())
+        << "each screen is an instance made by the asset system";
+    // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
+    // configuration does not have and the headless player could not decode.
+    EXPECT_EQ(log->Lines(Engine::LogType::Error),
+              (std::vector<std::string>{
+                  "MediaModuleConfig don't have video with ID: intro",
+                  "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder"}));
+}
+
+TEST_F(ShippedViewsTest, TheMessagePopupShowsItsTranslatedTextsAndItsButtonClosesItWithTheCallback) {
+    int closed = 0;
+    auto model = std::make_shared<MessagePopupViewModel>(
+        "popup/load_config_failed", [&closed] { ++closed; }, "popup/login_failed_button");
+    auto* view = shipped->ui->ViewShow<MessagePopupView, MessagePopupViewModel>("LoginFailedPopup", model);
+    Frames(1);
+    EXPECT_EQ(view->popupText->GetText(), "Could not load the game configuration. Please try again.");
+    EXPECT_EQ(view->actionText->GetText(), "Retry");
+    ASSERT_EQ(view->closeButtons.size(), 1u);
+    EXPECT_TRUE(view->closeButtons[0]->Press());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(view->IsVisible());
+}
+
+}  // namespace
+}  // namespace UITests
