@@ -1,30 +1,36 @@
-// Loading the configuration root: compressed bytes to a filled registry (decompress, decode the typed
-// root, build every static record and table). Reported as "x_lz4_unpack": the time of a load into a
-// new registry divided by the time of the bare minimum on the same bytes, one raw LZ4 block
-// decompression plus msgpack-cxx's generic msgpack::unpack of the plain body, measured in the same
-// run. "reload_x_lz4_unpack" loads into the filled registry instead (freeing its previous tables).
-// A load builds each collection as soon as its member is read; decode_ms and registry_ms time the two
-// halves apart (TryParseConfig, then Initialize of the parsed root).
+// Loading the configuration root as the client loads a downloaded one (Statics::TryInitializeAsync):
+// decoded and built on a thread of its own, then, in a task pass on the main thread, the quests made
+// (with the client's quest factories) and the tables swapped in. Two figures for a large root:
+// - "frame_ms": how long the load holds the frame loop, the task pass that finishes it (the main
+//   thread's share once the thread's part is done);
+// - "x_lz4_unpack": the whole load, from the call to the end of that pass, divided by the bare minimum
+//   on the same bytes, one raw LZ4 block decompression plus msgpack-cxx's generic msgpack::unpack of
+//   the plain body, measured in the same run.
+// Each load replaces a registry filled from the same root, as a second login does.
 
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Network/GameShared/Static/LoadWorkers.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Network/GrainInterfaces/QuestActionFactory.h"
+#include "Network/GrainInterfaces/QuestConditionFactory.h"
+#include "Tasks/Scheduler.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 using GameShared::Config::SharedConfigRoot;
+using GameShared::Config::SharedConfigRootResult;
+using GameShared::Static::Statics;
 
 // The checked-in world, every collection repeated into a root of several thousand records.
 const Bytes& LargeCompressedRoot() {
@@ -63,84 +69,52 @@ void RawLoad(const Bytes& bytes, std::vector<char>& plain) {
     benchmark::DoNotOptimize(handle.get().type);
 }
 
-// As the client loads a downloaded root: parsed and built in one go.
-void Load(const GameShared::Config::SharedConfigRootResult& result, GameShared::Static::Statics& statics) {
-    if (!statics.TryInitialize(result)) throw std::runtime_error("root did not parse");
-}
+struct LoadTimes {
+    double wholeNs = 0;  // from the call to the end of the pass that finished the load
+    double frameNs = 0;  // that pass
+};
 
-// Nanoseconds of the timed part of `run`, the best of `runs`: run(start, stop) calls start() and
-// stop() around what is timed, so that setting up and tearing down stay outside.
-template <class Run>
-double BestNanoseconds(int runs, Run&& run) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        Clock::time_point begin;
-        Clock::time_point end;
-        run([&] { begin = Clock::now(); }, [&] { end = Clock::now(); });
-        // A load's frees run on the load workers after it returns; loads are rare, so the next one
-        // starts on an idle machine.
-        GameShared::Static::Detail::LoadWorkers::Shared().WaitIdle();
-        best = std::min(best, std::chrono::duration<double, std::nano>(end - begin).count());
+// One load of `result` into `statics`, as the frame loop runs it: task passes back to back until the
+// load has ended.
+LoadTimes Load(Statics& statics, const std::shared_ptr<const SharedConfigRootResult>& result) {
+    const auto begin = Clock::now();
+    auto task = statics.TryInitializeAsync(result, std::make_shared<GrainInterfaces::QuestActionFactory>(),
+                                           std::make_shared<GrainInterfaces::QuestConditionFactory>());
+    for (;;) {
+        const auto passBegin = Clock::now();
+        Tasks::Scheduler::Main().RunUpdatePass({});
+        const auto passEnd = Clock::now();
+        if (task.IsCompleted()) {
+            if (!task.Result()) throw std::runtime_error("root did not parse");
+            return {std::chrono::duration<double, std::nano>(passEnd - begin).count(),
+                    std::chrono::duration<double, std::nano>(passEnd - passBegin).count()};
+        }
     }
-    return best;
 }
 
 void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
-    using GameShared::Static::Statics;
     const Bytes& bytes = LargeCompressedRoot();
-    const GameShared::Config::SharedConfigRootResult result(true, bytes, 0);
+    const auto result = std::make_shared<const SharedConfigRootResult>(true, bytes, 0);
     SharedConfigRoot decoded;
-    result.TryParseConfig(decoded);
+    if (!result->TryParseConfig(decoded)) throw std::runtime_error("root did not parse");
     std::vector<char> plain;
-    Statics statics;
-    Load(result, statics);
 
-    // A new registry per load, as after each download; dropping it is not timed.
-    auto load = [&](auto start, auto stop) {
-        auto fresh = std::make_unique<Statics>();
-        start();
-        Load(result, *fresh);
-        stop();
-    };
-    // Into the filled registry: the previous tables are freed inside.
-    auto reload = [&](auto start, auto stop) {
-        start();
-        Load(result, statics);
-        stop();
-    };
-    auto baseline = [&](auto start, auto stop) {
-        start();
+    // Alternating short rounds, so that load on the machine touches both sides alike. Making the
+    // registry to replace, and dropping it afterwards, are not timed.
+    double wholeNs = 1e300, frameNs = 1e300, baseNs = 1e300;
+    for (int round = 0; round < 20; ++round) {
+        auto statics = std::make_unique<Statics>();
+        statics->Initialize(decoded);
+        const LoadTimes times = Load(*statics, result);
+        statics.reset();
+        wholeNs = std::min(wholeNs, times.wholeNs);
+        frameNs = std::min(frameNs, times.frameNs);
+        const auto begin = Clock::now();
         RawLoad(bytes, plain);
-        stop();
-    };
-    auto decode = [&](auto start, auto stop) {
-        SharedConfigRoot root;
-        start();
-        result.TryParseConfig(root);
-        stop();
-    };
-    auto build = [&](auto start, auto stop) {
-        SharedConfigRoot root = decoded;
-        auto fresh = std::make_unique<Statics>();
-        start();
-        fresh->Initialize(std::move(root));
-        stop();
-    };
-    // Alternating short rounds, so that load on the machine touches every side alike.
-    double loadNs = 1e300, reloadNs = 1e300, baseNs = 1e300, decodeNs = 1e300, buildNs = 1e300;
-    for (int round = 0; round < 10; ++round) {
-        loadNs = std::min(loadNs, BestNanoseconds(2, load));
-        reloadNs = std::min(reloadNs, BestNanoseconds(2, reload));
-        baseNs = std::min(baseNs, BestNanoseconds(2, baseline));
-        decodeNs = std::min(decodeNs, BestNanoseconds(2, decode));
-        buildNs = std::min(buildNs, BestNanoseconds(2, build));
+        baseNs = std::min(baseNs, std::chrono::duration<double, std::nano>(Clock::now() - begin).count());
     }
-    for (auto _ : state) {
-        Load(result, statics);
-        state.PauseTiming();
-        GameShared::Static::Detail::LoadWorkers::Shared().WaitIdle();
-        state.ResumeTiming();
-    }
+    Statics statics;
+    for (auto _ : state) Load(statics, result);
 
     const auto& r = statics.ConfigRoot();
     const auto count = [](const auto&... lists) { return (lists.size() + ...); };
@@ -153,12 +127,11 @@ void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
               r.TrophyRoadLevels, r.ClientGifts, r.DungeonEvents, r.PetCare, r.ClanSpecificRewards, r.Phrases,
               r.PowerLevels, r.SkillUpgrades, r.DailyCheckInRewards, r.AdWatchedRewards,
               r.ItemWithPriceProgression, r.Emotes);
-    state.counters["x_lz4_unpack"] = loadNs / baseNs;
-    state.counters["reload_x_lz4_unpack"] = reloadNs / baseNs;
+    state.counters["frame_ms"] = frameNs / 1e6;
+    state.counters["x_lz4_unpack"] = wholeNs / baseNs;
+    state.counters["load_ms"] = wholeNs / 1e6;
     state.counters["baseline_ms"] = baseNs / 1e6;
-    state.counters["load_ms"] = loadNs / 1e6;
-    state.counters["decode_ms"] = decodeNs / 1e6;
-    state.counters["registry_ms"] = buildNs / 1e6;
+    state.counters["quests"] = static_cast<double>(r.Quests.size());
     state.counters["records"] = static_cast<double>(records);
     state.counters["compressed_kb"] = static_cast<double>(bytes.size()) / 1024.0;
     state.counters["plain_kb"] = static_cast<double>(plain.size()) / 1024.0;

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <utility>
 
-#include "../tests/Network/GameShared/Static/ConfigRootJson.h"
+#include "../tests/Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"

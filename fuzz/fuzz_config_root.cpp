@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/Network/GameShared/Static/ConfigRootJson.h"
-#include "../tests/Network/Wire/SampleFrames.h"
+#include "../tests/Support/ConfigRootJson.h"
+#include "../tests/Support/SampleFrames.h"
 #include "Engine/Debug.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"

@@ -21,7 +21,7 @@ public:
     Tasks::Task<void> UpdatePushTokenAsync(std::string) override {
         throw std::logic_error("this double sends no push token");
     }
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() override {
         throw std::logic_error("this double downloads no configuration root");
     }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {

@@ -137,10 +137,8 @@ Tasks::Task<void> GameNetworkManager::SelectFastestHost(bool sendAnalitics) {
 Tasks::Task<WebSocketCreateResult> GameNetworkManager::TryConnect() { return _session->TryConnect(); }
 Tasks::Task<bool> GameNetworkManager::TryConnectWithRetry() { return _session->TryConnectWithRetry(); }
 
-Tasks::Task<GameShared::Config::SharedConfigRootResult> GameNetworkManager::GetSharedConfigRoot() {
-    const std::shared_ptr<const GameShared::Config::SharedConfigRootResult> download =
-        co_await _webRequestHandler->GetSharedConfigRoot("", 5, 30, true);
-    co_return *download;
+Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GameNetworkManager::GetSharedConfigRoot() {
+    return _webRequestHandler->GetSharedConfigRoot("", 5, 30, true);
 }
 
 Tasks::Task<void> GameNetworkManager::WaitForInternetReach() { return _session->WaitForInternetReach(); }

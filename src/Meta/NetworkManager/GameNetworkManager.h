@@ -163,7 +163,7 @@ public:
     Tasks::Task<void> SelectFastestHost(bool sendAnalitics) override;
     Tasks::Task<WebSocketCreateResult> TryConnect();
     Tasks::Task<bool> TryConnectWithRetry();
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override;
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() override;
     Tasks::Task<void> WaitForInternetReach() override;
     Tasks::Task<WebRequestResult> GetAppMinVersion(std::string key);
     Tasks::Task<void> ReconnectNotAuthorizedAsync();

@@ -38,9 +38,9 @@ public:
     // server to forget the device's token (the token is not sent). The token is never logged.
     virtual Tasks::Task<void> UpdatePushTokenAsync(std::string token) = 0;
     // The configuration root of the selected host: a download that succeeded since the start is handed out
-    // again, otherwise it is downloaded (IsSuccessful false without data when every attempt failed).
-    // Exceptions reach the caller.
-    virtual Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() = 0;
+    // again (the same result, not a copy), otherwise it is downloaded (IsSuccessful false without data
+    // when every attempt failed). Never null. Exceptions reach the caller.
+    virtual Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() = 0;
     // ---- what the socket link uses (main thread) ----
     // Completes at once while the device reports internet reachability; otherwise shows the no-internet
     // popup and completes when reachability is back. No cancellation.

@@ -149,13 +149,13 @@ public:
         _events->push_back("push token");
         co_return;
     }
-    // The answer of GetSharedConfigRoot; none: it fails with "config root download failed".
-    Tasks::Task<GameShared::Config::SharedConfigRootResult> GetSharedConfigRoot() override {
+    // The answer of GetSharedConfigRoot, handed out itself; none: it fails with "config root download failed".
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() override {
         _events->push_back("config root");
         if (!configRoot) throw std::runtime_error("config root download failed");
-        co_return *configRoot;
+        co_return configRoot;
     }
-    std::optional<GameShared::Config::SharedConfigRootResult> configRoot;
+    std::shared_ptr<const GameShared::Config::SharedConfigRootResult> configRoot;
 
     Tasks::Task<void> WaitForInternetReach() override { return Tasks::CompletedTask(); }
     void CancelAwaitedOperations() override {}

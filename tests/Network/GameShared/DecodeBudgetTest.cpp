@@ -21,7 +21,7 @@
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Frames.h"
-#include "Network/GameShared/Static/ConfigRootJson.h"
+#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "Support/SampleFrames.h"
 #include "Network/GameShared/User/SelectedProgressFixture.h"

@@ -20,7 +20,10 @@
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/StaticTables.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Network/GrainInterfaces/QuestActionFactory.h"
+#include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "Services/Analytics/AbTestData.h"
+#include "Tasks/Cancellation.h"
 
 namespace Core::Data::GlobalConfig {
 
@@ -163,9 +166,11 @@ void GlobalConfig::InitializeAbTestData(const std::vector<Services::Analytics::A
     }
 }
 
+// The client's own quest conditions and actions, for the quests of every registry it builds.
 void GlobalConfig::PublishStatics(GameShared::Config::SharedConfigRoot root) {
-    auto statics = std::make_shared<Statics>();
-    statics->Initialize(std::move(root));
+    auto statics = _staticConfigs ? _staticConfigs : std::make_shared<Statics>();
+    statics->Initialize(std::move(root), std::make_shared<GrainInterfaces::QuestActionFactory>(),
+                        std::make_shared<GrainInterfaces::QuestConditionFactory>());
     _staticConfigs = std::move(statics);
 }
 
@@ -176,12 +181,18 @@ void GlobalConfig::InitializeStatics(const GameShared::Config::SharedConfigRoot&
 Tasks::Task<bool> GlobalConfig::GetSharedConfigRoot() {
     auto network = App::NetworkManager();
     if (!network) throw std::logic_error("GlobalConfig GetSharedConfigRoot: there is no NetworkManager");
-    const auto result = co_await network->GetSharedConfigRoot();
-    if (!result.IsSuccessful()) co_return false;
-    // Parsed and built in one go: the collections are built while the rest of the root is read.
-    auto statics = std::make_shared<Statics>();
+    const std::shared_ptr<const GameShared::Config::SharedConfigRootResult> result =
+        co_await network->GetSharedConfigRoot();
+    if (!result || !result->IsSuccessful()) co_return false;
+    // Loaded into the registry in use, so that references held by its records keep resolving; held
+    // here too, so that it outlives the load.
+    auto statics = _staticConfigs ? _staticConfigs : std::make_shared<Statics>();
     try {
-        if (!statics->TryInitialize(result)) co_return false;
+        if (!co_await statics->TryInitializeAsync(result, std::make_shared<GrainInterfaces::QuestActionFactory>(),
+                                                  std::make_shared<GrainInterfaces::QuestConditionFactory>()))
+            co_return false;
+    } catch (const Tasks::OperationCanceledException&) {
+        throw;  // shutdown, not a bad root
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("GlobalConfig GetSharedConfigRoot catch exception ") + e.what() +
                                 "\n" + Engine::StackTrace());

@@ -141,19 +141,22 @@ public:
     }
 
     // ---- static game data ----
-    // nullptr until the first configuration root has been taken in.
+    // nullptr until the first configuration root has been taken in; later roots are loaded into the same
+    // registry.
     const std::shared_ptr<GameShared::Static::Statics>& StaticConfigs() const { return _staticConfigs; }
     void SetStaticConfigs(std::shared_ptr<GameShared::Static::Statics> statics) {
         _staticConfigs = std::move(statics);
     }
 
     // Downloads the configuration root through App::NetworkManager() and takes it in: true on success.
-    // A download that fails or a root that does not decode gives false. The new registry is built aside and
-    // published only when complete: when building it fails, the error is logged, false is returned and the
-    // previous registry stays. An exception of the download itself reaches the caller. Main thread.
+    // A download that fails or a root that does not decode gives false. The root is decoded and the new
+    // tables built off the frame loop (Statics::TryInitializeAsync), with the client's quest factories,
+    // and swapped into the registry in use only when complete: when building them fails, the error is
+    // logged, false is returned and the previous tables stay. An exception of the download itself reaches
+    // the caller. Main thread; completes in a later task pass.
     Tasks::Task<bool> GetSharedConfigRoot();
-    // Takes in a root the caller already holds; the previous registry stays when building fails (the error
-    // reaches the caller).
+    // Takes in a root the caller already holds, built on the calling thread; the previous tables stay
+    // when building fails (the error reaches the caller).
     void InitializeStatics(const GameShared::Config::SharedConfigRoot& sharedConfigRoot);
 
     // ---- client configurations ----
@@ -193,7 +196,8 @@ public:
     }
 
 private:
-    // Takes the root by value: a root handed over is moved into the registry, not copied.
+    // Takes the root by value: a root handed over is moved into the registry, not copied. Into the
+    // registry in use, if there is one.
     void PublishStatics(GameShared::Config::SharedConfigRoot root);
 
     std::shared_ptr<Storages::ItemStorages> _itemStorages;

@@ -1,19 +1,16 @@
 #pragma once
 // The lookup tables of the static game data: one id map and one list per keyed record type, the
 // single records, and the record type of every id of the collections that share one id space.
-// Statics builds a complete set aside and swaps it in whole; see Statics.h.
+// Statics builds a complete set aside and swaps it in whole; see Statics.h. Tables whose build failed
+// are dropped, never used.
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <exception>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -136,9 +133,11 @@ private:
     std::size_t _size = 0;
 };
 
-// Memory for the records of one load, handed out in large blocks: a load makes thousands of small
+// Memory for the records of one collection, handed out in large blocks: a load makes thousands of small
 // records, and one allocation each is most of its cost. The blocks go when the last record made from
-// them goes (each record's allocation holds the arena), so records may outlive their tables.
+// them goes (each record's allocation holds the arena), so records may outlive their tables. The holds
+// are counted atomically: replaced tables are freed on another thread while the main thread may still
+// drop records of theirs.
 class RecordArena {
 public:
     // `firstBlock`: the size of the first block, so that a small collection takes little memory.
@@ -190,8 +189,8 @@ struct ArenaAllocator {
     RecordArena* Arena;
 };
 
-// Makes the records of one collection (or of the single records) in an arena of their own, so that
-// collections can be built on different threads.
+// Makes the records of one collection (or of the single records) in an arena of their own, so that a
+// record held elsewhere keeps only its own collection's memory.
 class RecordMaker {
 public:
     explicit RecordMaker(std::size_t firstBlock = 0) : _arena(new RecordArena(firstBlock)) {}
@@ -240,43 +239,42 @@ public:
     StaticTables& operator=(StaticTables&&) noexcept = default;
     ~StaticTables() = default;
 
-    // One collection of a load: built apart, on any thread, then filed into the tables in build order.
-    class PendingCollection {
-    public:
-        virtual ~PendingCollection() = default;
-        // Makes the records and their index. Once, on any thread; a failure is kept for File.
-        virtual void Build() noexcept = 0;
-        // On the tables' thread, in build order: files the ids in the shared type table and the
-        // collection, or files the ids of the records made before Build's failure and throws it.
-        virtual void File(StaticTables& tables) = 0;
-        // Roughly how long Build takes, to start the long ones first.
-        virtual std::size_t Cost() const = 0;
-        // Makes the records of the configurations [first, last) only, on any thread, side by side with
-        // the other parts; Build then files them in order. Only when PartsSideBySide.
-        virtual void BuildPart(std::size_t first, std::size_t last) noexcept = 0;
-        // Its records call code that expects the calling thread (the quest factories).
-        bool OnCallingThread = false;
-        // Its records may be made on several threads at once.
-        bool PartsSideBySide = false;
-    };
-
     // One record per configuration record, made in order by `make` (config, Detail::RecordMaker&) ->
-    // std::shared_ptr<TStatic>, or (config) -> std::shared_ptr<TStatic>. With `inTypeTable` each id (as
-    // text) also names TStatic in the shared type table. A duplicate id, there or in the collection,
-    // throws DuplicateKeyException when filed, as does any failure of `make`. `configs` is read only
-    // by Build, so it may still be filled after the plan.
-    template <KeyedStatic TStatic, class TConfig, class Make>
-    std::unique_ptr<PendingCollection> Plan(const std::vector<TConfig>& configs, bool inTypeTable,
-                                            Make make) {
-        return std::make_unique<Pending<TStatic, TConfig, Make>>(configs, inTypeTable, std::move(make));
-    }
-
-    // Plan, Build and File at once.
+    // std::shared_ptr<TStatic>, or (config) -> std::shared_ptr<TStatic>, and filed under TStatic. With
+    // `inTypeTable` each id (as text) also names TStatic in the shared type table. Stops at the first
+    // record that fails, in configuration order: a duplicate id, there or in the collection, throws
+    // DuplicateKeyException, and a failure of `make` propagates (the collection is then not filed).
     template <KeyedStatic TStatic, class TConfig, class Make>
     void AddCollection(const std::vector<TConfig>& configs, bool inTypeTable, Make&& make) {
-        auto pending = Plan<TStatic>(configs, inTypeTable, std::forward<Make>(make));
-        pending->Build();
-        pending->File(*this);
+        constexpr bool textIds = std::is_same_v<KeyOf<TStatic>, std::string>;
+        auto collection = std::make_unique<Collection<TStatic>>();
+        auto& items = collection->Items;
+        items.reserve(configs.size());
+        collection->Index.Reserve(configs.size());
+        if (inTypeTable) ReserveTypes(configs.size());
+        Detail::RecordMaker records(std::min<std::size_t>(configs.size() * (sizeof(TStatic) + 64), 64 * 1024));
+        for (const TConfig& config : configs) {
+            std::shared_ptr<const TStatic> record;
+            if constexpr (std::is_invocable_v<Make&, const TConfig&, Detail::RecordMaker&>)
+                record = make(config, records);
+            else
+                record = make(config);
+            const auto& id = record->StaticId;
+            const std::size_t hash = HashOf<TStatic>(id);
+            if (collection->Index.Insert(hash, static_cast<std::uint32_t>(items.size()),
+                                         [&](std::uint32_t at) { return items[at]->StaticId == id; }))
+                Detail::ThrowDuplicateKey(Detail::KeyText(id));
+            items.push_back(std::move(record));
+            if (!inTypeTable) continue;
+            // A text id's hash is the one just taken; other ids are filed in their text form.
+            if constexpr (textIds) {
+                AddType(TypeEntry{items.back()->StaticId, hash}, typeid(TStatic));
+            } else {
+                const std::string_view text = _ownedIdTexts.emplace_back(Detail::KeyText(items.back()->StaticId));
+                AddType(TypeEntry{text, Detail::StringHash{}(text)}, typeid(TStatic));
+            }
+        }
+        _collections.insert_or_assign(std::type_index(typeid(TStatic)), std::move(collection));
     }
 
     // A single record of this load.
@@ -340,133 +338,6 @@ private:
         Detail::FlatIndex Index;
     };
 
-    template <KeyedStatic TStatic, class TConfig, class Make>
-    class Pending final : public PendingCollection {
-    public:
-        Pending(const std::vector<TConfig>& configs, bool inTypeTable, Make make)
-            : _configs(configs), _inTypeTable(inTypeTable), _make(std::move(make)) {}
-
-        void Build() noexcept override {
-            // The type table's entries are made here too, while the records are in this thread's cache:
-            // File then only inserts them. Every record in items passed its own collection's check;
-            // after a failure, those are the ones a build in one go would have filed before it stopped.
-            constexpr bool textIds = std::is_same_v<KeyOf<TStatic>, std::string>;
-            auto& items = _collection->Items;
-            try {
-                items.reserve(_configs.size());
-                _collection->Index.Reserve(_configs.size());
-                if (_inTypeTable) _typeEntries.reserve(_configs.size());
-                if (_parts.empty()) {
-                    // Sized only now: the list may still be read after the collection is planned.
-                    Detail::RecordMaker records(FirstBlock(_configs.size()));
-                    for (const TConfig& config : _configs) Index(MakeOne(config, records));
-                } else {
-                    if (_partLost) throw std::bad_alloc();
-                    std::sort(_parts.begin(), _parts.end(),
-                              [](const Part& a, const Part& b) { return a.First < b.First; });
-                    for (Part& part : _parts) {
-                        for (auto& record : part.Records) Index(std::move(record));
-                        if (part.Failure) std::rethrow_exception(part.Failure);
-                    }
-                }
-            } catch (...) {
-                _failure = std::current_exception();
-            }
-            _parts.clear();
-            if constexpr (!textIds) {
-                if (!_inTypeTable) return;
-                try {
-                    for (const auto& record : items) {
-                        const std::string_view text =
-                            _idTexts.emplace_back(Detail::KeyText(record->StaticId));
-                        _typeEntries.push_back(TypeEntry{text, Detail::StringHash{}(text)});
-                    }
-                } catch (...) {
-                    if (!_failure) _failure = std::current_exception();
-                }
-            }
-        }
-
-        void BuildPart(std::size_t first, std::size_t last) noexcept override {
-            Part part;
-            part.First = first;
-            try {
-                part.Records.reserve(last - first);
-                Detail::RecordMaker records(FirstBlock(last - first));
-                for (std::size_t i = first; i < last; ++i)
-                    part.Records.push_back(MakeOne(_configs[i], records));
-            } catch (...) {
-                part.Failure = std::current_exception();
-            }
-            try {
-                std::lock_guard lock(_partsMutex);
-                _parts.push_back(std::move(part));
-            } catch (...) {
-                _partLost = true;  // Build fails rather than file a collection with a gap
-            }
-        }
-
-        void File(StaticTables& tables) override {
-            if (!_idTexts.empty()) tables._ownedIdTexts.push_back(std::move(_idTexts));
-            tables.ReserveTypes(_typeEntries.size());
-            for (const TypeEntry& entry : _typeEntries) tables.AddType(entry, typeid(TStatic));
-            if (_failure) std::rethrow_exception(_failure);
-            tables._collections.insert_or_assign(std::type_index(typeid(TStatic)), std::move(_collection));
-        }
-
-        std::size_t Cost() const override { return _configs.size() * sizeof(TConfig); }
-
-    private:
-        // Records made by one BuildPart: those of the configurations from First on, up to a failure.
-        struct Part {
-            std::size_t First = 0;
-            std::vector<std::shared_ptr<const TStatic>> Records;
-            std::exception_ptr Failure;
-        };
-
-        static std::size_t FirstBlock(std::size_t records) {
-            return std::min<std::size_t>(records * (sizeof(TStatic) + 64), 64 * 1024);
-        }
-
-        std::shared_ptr<const TStatic> MakeOne(const TConfig& config, Detail::RecordMaker& records) {
-            if constexpr (std::is_invocable_v<Make&, const TConfig&, Detail::RecordMaker&>)
-                return _make(config, records);
-            else
-                return _make(config);
-        }
-
-        // Files the next record in the collection's index, or throws DuplicateKeyException.
-        void Index(std::shared_ptr<const TStatic> record) {
-            constexpr bool textIds = std::is_same_v<KeyOf<TStatic>, std::string>;
-            auto& items = _collection->Items;
-            const auto& id = record->StaticId;
-            const auto position = static_cast<std::uint32_t>(items.size());
-            const std::size_t hash = HashOf<TStatic>(id);
-            items.push_back(std::move(record));
-            if (_collection->Index.Insert(hash, position,
-                                          [&](std::uint32_t at) { return items[at]->StaticId == id; })) {
-                const auto text = Detail::KeyText(items.back()->StaticId);
-                items.pop_back();
-                Detail::ThrowDuplicateKey(text);
-            }
-            // A text id's hash in the type table is the one just taken.
-            if constexpr (textIds)
-                if (_inTypeTable) _typeEntries.push_back(TypeEntry{id, hash});
-        }
-
-        const std::vector<TConfig>& _configs;
-        bool _inTypeTable;
-        Make _make;
-        std::mutex _partsMutex;
-        std::vector<Part> _parts;
-        std::atomic<bool> _partLost{false};
-        std::unique_ptr<Collection<TStatic>> _collection = std::make_unique<Collection<TStatic>>();
-        std::exception_ptr _failure;
-        std::vector<TypeEntry> _typeEntries;
-        // The text of ids that are not strings; a deque's elements never move, nor when it is moved.
-        std::deque<std::string> _idTexts;
-    };
-
     template <KeyedStatic TStatic>
     static std::size_t HashOf(LookupKey<TStatic> id) {
         return typename Detail::MapTraits<KeyOf<TStatic>>::Hash{}(id);
@@ -489,10 +360,9 @@ private:
     // The shared id space: each id's text and record type, indexed by the text.
     std::vector<std::pair<std::string_view, std::type_index>> _types;
     Detail::FlatIndex _typeIndex;
-    // The text form of the ids that are not strings themselves, a list per collection. Deques all the
-    // way, so that adding a list moves none of the texts the type table views (a vector of deques may
-    // copy them as it grows: a deque's move is not noexcept).
-    std::deque<std::deque<std::string>> _ownedIdTexts;
+    // The text form of the ids that are not strings themselves: a deque, whose elements never move, so
+    // the type table may view them.
+    std::deque<std::string> _ownedIdTexts;
 };
 
 }  // namespace GameShared::Static

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/App.h"
@@ -18,13 +21,19 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Support/ConfigRootBuilder.h"
+#include "Support/ConfigRootJson.h"
+#include "Network/GameShared/Static/Core/ClientConfigStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/StaticTables.h"
+#include "Network/GameShared/Static/Location/QuestStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Network/GrainInterfaces/QuestActionFactory.h"
+#include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "Services/Analytics/AbTestData.h"
+#include "Tasks/Task.h"
 
 namespace CoreTests {
 namespace {
@@ -239,45 +248,61 @@ protected:
         Core::App::SetNetworkManager(network);
         previous = config.StaticConfigs();
     }
-    bool Run() {
-        auto task = config.GetSharedConfigRoot();
+    // The root is built off the frame loop: frames run until the load has ended.
+    static bool Run(Tasks::Task<bool>& task, const std::function<void()>& frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
+    }
+    bool Run() {
+        auto task = config.GetSharedConfigRoot();
+        return Run(task, [this] { Frames(1); });
+    }
+    static std::shared_ptr<const GameShared::Config::SharedConfigRootResult> Answer(
+        bool successful, std::optional<std::vector<std::uint8_t>> body) {
+        return std::make_shared<const GameShared::Config::SharedConfigRootResult>(successful, std::move(body), 5);
     }
     std::shared_ptr<NetworkManagerDouble> network =
         std::make_shared<NetworkManagerDouble>(MakeEventLog(), "network");
     std::shared_ptr<GameShared::Static::Statics> previous;
 };
 
-TEST_F(GetSharedConfigRootTest, ADownloadedRootReplacesTheRegistry) {
-    network->configRoot = GameShared::Config::SharedConfigRootResult(
+TEST_F(GetSharedConfigRootTest, ADownloadedRootIsLoadedIntoTheRegistryInUse) {
+    network->configRoot = Answer(
         true,
-        ConfigRootBuilder()
-            .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 8})"))
-            .Compressed(),
-        120);
-    EXPECT_TRUE(Run());
-    EXPECT_NE(config.StaticConfigs(), previous);
+        ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 8})")).Compressed());
+    const auto held = config.StaticConfigs()->Get<ClientConfigStatic>("medic_kit");
+    auto task = config.GetSharedConfigRoot();
+    EXPECT_EQ(config.ClientConfigQuests().MaxQuestsToPin, 3) << "the previous tables serve until the swap";
+    EXPECT_TRUE(Run(task, [this] { Frames(1); }));
+    EXPECT_EQ(config.StaticConfigs(), previous) << "references of records held elsewhere keep resolving";
     EXPECT_EQ(config.ClientConfigQuests().MaxQuestsToPin, 8);
+    EXPECT_THROW(config.ClientConfigMedicKit(), KeyNotFoundException);
+    EXPECT_EQ(held->StaticId, "medic_kit") << "a record held stays";
+
+    // The first root of a configuration that has none yet.
+    GlobalConfig fresh;
+    auto first = fresh.GetSharedConfigRoot();
+    EXPECT_TRUE(Run(first, [this] { Frames(1); }));
+    ASSERT_NE(fresh.StaticConfigs(), nullptr);
+    EXPECT_EQ(fresh.ClientConfigQuests().MaxQuestsToPin, 8);
 }
 
 TEST_F(GetSharedConfigRootTest, AFailedDownloadABrokenRootOrAFailedBuildKeepsThePreviousRegistry) {
     const struct {
-        std::optional<GameShared::Config::SharedConfigRootResult> answer;
+        std::shared_ptr<const GameShared::Config::SharedConfigRootResult> answer;
         const char* error;
     } cases[] = {
-        {GameShared::Config::SharedConfigRootResult(
-             false, std::nullopt, GameShared::Config::SharedConfigRootResult::FailedDownloadTime),
-         nullptr},
-        {GameShared::Config::SharedConfigRootResult(true, std::vector<std::uint8_t>{0xC1, 0x00, 0x17}, 5),
-         "Parse shared config error: "},
-        {GameShared::Config::SharedConfigRootResult(
-             true,
-             ConfigRootBuilder()
-                 .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", "{}"))
-                 .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", "{}"))
-                 .Compressed(),
-             5),
+        {Answer(false, std::nullopt), nullptr},
+        {Answer(true, std::vector<std::uint8_t>{0xC1, 0x00, 0x17}), "Parse shared config error: "},
+        {Answer(true, ConfigRootBuilder()
+                          .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", "{}"))
+                          .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", "{}"))
+                          .Compressed()),
          "GlobalConfig GetSharedConfigRoot catch exception "},
     };
     for (const auto& c : cases) {
@@ -294,6 +319,12 @@ TEST_F(GetSharedConfigRootTest, AFailedDownloadABrokenRootOrAFailedBuildKeepsThe
             EXPECT_TRUE(errors.empty());
         }
     }
+    // A configuration without a registry still has none after a failure.
+    GlobalConfig fresh;
+    network->configRoot = cases[2].answer;
+    auto task = fresh.GetSharedConfigRoot();
+    EXPECT_FALSE(Run(task, [this] { Frames(1); }));
+    EXPECT_EQ(fresh.StaticConfigs(), nullptr);
 }
 
 TEST_F(GetSharedConfigRootTest, AFailureOfTheDownloadItselfReachesTheCaller) {
@@ -302,6 +333,61 @@ TEST_F(GetSharedConfigRootTest, AFailureOfTheDownloadItselfReachesTheCaller) {
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_THROW(task.Result(), std::runtime_error);
     EXPECT_EQ(config.StaticConfigs(), previous);
+}
+
+// The checked-in root, as the server sends it.
+std::vector<std::uint8_t> CheckedInRoot() {
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"), std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(GetSharedConfigRootTest, QuestsGetTheClientsOwnConditionsAndActions) {
+    using GrainInterfaces::QuestActionFactory;
+    using GrainInterfaces::QuestConditionFactory;
+    using GameShared::Static::Location::QuestStatic;
+    const auto bytes = CheckedInRoot();
+    ASSERT_FALSE(bytes.empty());
+    const struct {
+        const char* name;
+        std::function<void()> load;
+    } ways[] = {
+        {"downloaded",
+         [&] {
+             network->configRoot = Answer(true, bytes);
+             ASSERT_TRUE(Run());
+         }},
+        {"given", [&] {
+             SharedConfigRoot root;
+             ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
+             config.InitializeStatics(root);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        config.InitializeStatics(SharedConfigRoot{});
+        way.load();
+        const auto& statics = *config.StaticConfigs();
+        // q_crypt_1: kill one enemy, then the coffin is set disabled; q_crypt_2: interact with the coffin.
+        const auto kill = statics.Get<QuestStatic>("q_crypt_1");
+        const auto* killEnemies =
+            dynamic_cast<const QuestConditionFactory::KillEnemiesQuestCondition*>(kill->QuestCondition.get());
+        ASSERT_NE(killEnemies, nullptr);
+        EXPECT_EQ(killEnemies->TargetCount(), 1);
+        ASSERT_EQ(kill->CompleteActions.size(), 1u);
+        const auto* enable =
+            dynamic_cast<const QuestActionFactory::SetActorEnabledAction*>(kill->CompleteActions[0].get());
+        ASSERT_NE(enable, nullptr);
+        EXPECT_EQ(enable->ActorId, "crypt_coffin_1");
+        EXPECT_EQ(enable->EnableStatus, GameShared::Config::EnableStatus::Disabled);
+        const auto interact = statics.Get<QuestStatic>("q_crypt_2");
+        const auto* withActor = dynamic_cast<const QuestConditionFactory::InteractWithActorQuestCondition*>(
+            interact->QuestCondition.get());
+        ASSERT_NE(withActor, nullptr);
+        EXPECT_EQ(withActor->ActorId, "crypt_coffin_1");
+        ASSERT_EQ(interact->CompleteActions.size(), 1u);
+        EXPECT_NE(dynamic_cast<const QuestActionFactory::CompleteLocationAction*>(interact->CompleteActions[0].get()),
+                  nullptr);
+    }
 }
 
 TEST(UrlsConfigTest, EveryLinkIsFoundByItsExactFieldName) {

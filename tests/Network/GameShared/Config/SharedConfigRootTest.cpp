@@ -10,6 +10,7 @@
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Core/CurrencyStatic.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Network/GameShared/Static/ExceptionText.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/RpcCommands/RpcCommands.h"
@@ -21,6 +22,7 @@ using ConfigRootFixtures::ConfigRootBuilder;
 using GameShared::Config::SharedConfigRoot;
 using GameShared::Config::SharedConfigRootResult;
 using GameShared::Static::Statics;
+using StaticsTestSupport::MessageOf;
 namespace Core = GameShared::Static::Core;
 
 SharedConfigRootResult Downloaded(Bytes bytes) {
@@ -128,6 +130,10 @@ TEST(SharedConfigRootTest, BrokenBodiesFailWithTheErrorLineAndAnEmptyRoot) {
         EXPECT_NE(errors[0].find('\n'), std::string::npos)
             << "message, line break, stack trace: " << errors[0];
         EXPECT_NE(errors[0].find(c.messagePart), std::string::npos) << errors[0];
+        // ParseConfig throws what TryParseConfig tells, and logs nothing itself.
+        const std::string thrown = MessageOf([&] { (void)c.result.ParseConfig(); });
+        EXPECT_EQ(errors[0].substr(0, errors[0].find('\n')), "Parse shared config error: " + thrown) << c.name;
+        EXPECT_EQ(log.Count(), 1u) << c.name;
     }
 }
 

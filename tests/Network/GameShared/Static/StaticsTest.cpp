@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -10,6 +14,8 @@
 #include <vector>
 
 #include "Engine/CapturingLogSink.h"
+#include "Engine/Debug.h"
+#include "Engine/MainThread.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
@@ -61,7 +67,6 @@
 #include "Network/GameShared/Static/Lair/LairZoneStatic.h"
 #include "Network/GameShared/Static/Lair/PetCareStatic.h"
 #include "Network/GameShared/Static/Lair/PetCommonStatic.h"
-#include "Network/GameShared/Static/LoadWorkers.h"
 #include "Network/GameShared/Static/Location/ActionPointStatic.h"
 #include "Network/GameShared/Static/Location/CustomizationStatic.h"
 #include "Network/GameShared/Static/Location/DestroyableActorStatic.h"
@@ -74,11 +79,14 @@
 #include "Network/GameShared/Static/Location/QuestStatic.h"
 #include "Network/GameShared/Static/Location/RoomStatic.h"
 #include "Network/GameShared/Static/Location/VictimStatic.h"
+#include "Network/GameShared/Static/Location/QuestFactoryDoubles.h"
 #include "Network/GameShared/Static/LocationEntity.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/GrainInterfaces/IQuestActionFactory.h"
 #include "Network/GrainInterfaces/IQuestConditionFactory.h"
+#include "Tasks/Scheduler.h"
+#include "Tasks/Task.h"
 
 namespace {
 
@@ -305,7 +313,7 @@ TEST(StaticsTest, DuplicateIdsFailInitialize) {
              b.AddId(&SharedConfigRoot::Currency, "sword:1").Add(&SharedConfigRoot::Equipment, sword1);
          },
          "An item with the same key has already been added. Key: sword:1"},
-        // Collections are built side by side; the failure reported is still the first in build order.
+        // The failure reported is the first in build order.
         {"an early collection's duplicate before a late one's",
          [](auto& b) {
              b.AddId(&SharedConfigRoot::Emotes, "smile").AddId(&SharedConfigRoot::Emotes, "smile");
@@ -417,31 +425,34 @@ TEST(StaticsTest, RecordsHandedOutOutliveLaterLoadsAndTheRegistry) {
     EXPECT_EQ(gold->StaticId, "gold_coins_of_the_old_city");
 }
 
-TEST(StaticsTest, AReplacedLoadIsFreedOnceNothingHoldsIt) {
-    Statics statics;
-    statics.Initialize(ConfigRootBuilder()
-                           .AddId(&SharedConfigRoot::Currency, "gold")
-                           .AddId(&SharedConfigRoot::Levels, 3u)
-                           .Root());
-    std::weak_ptr<const Core::CurrencyStatic> gold = statics.Get<Core::CurrencyStatic>("gold");
-    const auto level = statics.Get<Core::LevelStatic>(3u);
-
-    statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "silver").Root());
-    // The previous tables go on a load worker; once it is idle they are gone, but what is held stays.
-    GameShared::Static::Detail::LoadWorkers::Shared().WaitIdle();
-    EXPECT_TRUE(gold.expired());
-    EXPECT_EQ(level->StaticId, 3u);
-    EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("silver"));
-}
-
-// The checked-in world with every collection repeated: its client configurations make a list long
-// enough to be read in slices.
+// The checked-in world with every collection repeated: a root large enough that its load takes a
+// while.
 SharedConfigRoot LargeWorld() {
     return ConfigRootJson::CheckedInWorld(20);
 }
 
-GameShared::Config::SharedConfigRootResult Downloaded(std::vector<std::uint8_t> bytes) {
-    return GameShared::Config::SharedConfigRootResult(true, std::move(bytes), 10);
+std::shared_ptr<const GameShared::Config::SharedConfigRootResult> Downloaded(std::vector<std::uint8_t> bytes) {
+    return std::make_shared<const GameShared::Config::SharedConfigRootResult>(true, std::move(bytes), 10);
+}
+
+// Runs task passes, as the frame loop does, until `task` has ended; its value, or what it throws.
+template <class T>
+T RunPasses(Tasks::Task<T>& task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        Tasks::Scheduler::Main().RunUpdatePass({});
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!task.IsCompleted()) throw std::runtime_error("the load did not end");
+    return task.Result();
+}
+
+// A downloaded root loaded as the client loads it: off the frame loop, completed in a task pass.
+bool LoadDownloaded(Statics& statics, std::vector<std::uint8_t> bytes,
+                    std::shared_ptr<GrainInterfaces::IQuestActionFactory> actions = nullptr,
+                    std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditions = nullptr) {
+    auto task = statics.TryInitializeAsync(Downloaded(std::move(bytes)), std::move(actions), std::move(conditions));
+    return RunPasses(task);
 }
 
 // Every collection holds the same ids in the same order, in the same id space, and the roots match.
@@ -455,13 +466,15 @@ void ExpectSameRegistry(const Statics& expected, const Statics& actual) {
             const std::string id = Detail::KeyText(got[i]->StaticId);
             EXPECT_EQ(id, Detail::KeyText(want[i]->StaticId)) << typeid(S).name() << " " << i;
             EXPECT_EQ(actual.TryGet<S>(got[i]->StaticId), got[i]) << id;
-            if constexpr (E::TypeTable) EXPECT_EQ(actual.FindType(id), std::type_index(typeid(S))) << id;
+            if constexpr (E::TypeTable) {
+                EXPECT_EQ(actual.FindType(id), std::type_index(typeid(S))) << id;
+            }
         }
     });
     EXPECT_EQ(Wire::Serialize(actual.ConfigRoot()), Wire::Serialize(expected.ConfigRoot()));
 }
 
-TEST(StaticsTryInitializeTest, BuildsWhatParsingAndInitializeBuild) {
+TEST(StaticsLoadTest, BuildsWhatParsingAndInitializeBuild) {
     const SharedConfigRoot world = LargeWorld();
     Statics expected;
     expected.Initialize(world);
@@ -473,7 +486,7 @@ TEST(StaticsTryInitializeTest, BuildsWhatParsingAndInitializeBuild) {
     }();
     Statics expectedShort;
     expectedShort.Initialize(oneSlot);
-    // A root of one slot: the members it lacks are never read, and their collections are filed empty.
+    // A root of one slot: the members it lacks keep their empty value, and their collections are filed empty.
     std::vector<std::uint8_t> shortBody = {0x91};
     const auto currency = Wire::Serialize(oneSlot.Currency);
     shortBody.insert(shortBody.end(), currency.begin(), currency.end());
@@ -491,13 +504,13 @@ TEST(StaticsTryInitializeTest, BuildsWhatParsingAndInitializeBuild) {
         SCOPED_TRACE(c.name);
         Statics statics;
         statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "old").Root());
-        ASSERT_TRUE(statics.TryInitialize(Downloaded(c.bytes)));
+        ASSERT_TRUE(LoadDownloaded(statics, c.bytes));
         ExpectSameRegistry(c.expected, statics);
         EXPECT_FALSE(statics.Contains<Core::CurrencyStatic>("old"));
     }
     // The client configurations read their text from the installed root, not from a copy.
     Statics statics;
-    ASSERT_TRUE(statics.TryInitialize(Downloaded(Wire::Serialize(world, Wire::CompressedOptions))));
+    ASSERT_TRUE(LoadDownloaded(statics, Wire::Serialize(world, Wire::CompressedOptions)));
     const auto& configs = statics.GetAll<Core::ClientConfigStatic>();
     ASSERT_EQ(configs.size(), statics.ConfigRoot().ClientConfigs.size());
     ASSERT_FALSE(configs.empty());
@@ -505,21 +518,44 @@ TEST(StaticsTryInitializeTest, BuildsWhatParsingAndInitializeBuild) {
         EXPECT_EQ(&configs[i]->JsonData(), &statics.ConfigRoot().ClientConfigs[i].JsonData) << i;
 }
 
-// The first line of the one error logged while `f` runs.
-template <class F>
-std::string LoggedError(F&& f) {
-    Engine::CapturingLogSink log;
-    f();
-    const auto errors = log.Lines(Engine::LogType::Error);
-    if (errors.size() != 1) return "errors logged: " + std::to_string(errors.size());
-    return errors[0].substr(0, errors[0].find('\n'));
+TEST(StaticsLoadTest, ThePreviousTablesServeUntilATaskPassSwapsTheNewOnesIn) {
+    Statics statics;
+    statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "old").Root());
+    const SharedConfigRoot world = LargeWorld();
+    auto task = statics.TryInitializeAsync(Downloaded(Wire::Serialize(world, Wire::CompressedOptions)));
+    // The call returns at once: decoding and building this root takes far longer.
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("old"));
+    EXPECT_THROW((void)statics.TryInitializeAsync(Downloaded({0x90})).Result(), std::logic_error)
+        << "one load at a time";
+    ASSERT_TRUE(RunPasses(task));
+    EXPECT_FALSE(statics.Contains<Core::CurrencyStatic>("old"));
+    EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), world.Currency.size());
+    // The next load may start once this one has ended.
+    ASSERT_TRUE(LoadDownloaded(statics, ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "new").Compressed()));
+    EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("new"));
 }
 
-TEST(StaticsTryInitializeTest, ABrokenRootFailsAsTryParseConfigAndKeepsThePreviousRegistry) {
+// The first line of the one error logged while `f` runs, and whether that line reached the feed of
+// the main thread's lines.
+template <class F>
+std::pair<std::string, bool> LoggedError(F&& f) {
+    Engine::CapturingLogSink log;
+    std::vector<std::string> mainThreadLines;
+    auto subscription = Engine::Debug::OnMessageReceived.Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType) { mainThreadLines.push_back(message); });
+    f();
+    const auto errors = log.Lines(Engine::LogType::Error);
+    if (errors.size() != 1) return {"errors logged: " + std::to_string(errors.size()), false};
+    return {errors[0].substr(0, errors[0].find('\n')), mainThreadLines.size() == 1};
+}
+
+TEST(StaticsLoadTest, ABrokenRootFailsAsTryParseConfigOnTheMainThreadAndKeepsThePreviousRegistry) {
+    Engine::MainThread::Set();  // this test's thread runs the task passes: it is the frame loop's
     const SharedConfigRoot world = LargeWorld();
     std::vector<std::uint8_t> truncated = Wire::Serialize(world, Wire::CompressedOptions);
     truncated.resize(truncated.size() - 9);
-    // A text in place of a client configuration late in the list, which is read in slices.
+    // A text in place of a client configuration late in a long list.
     SharedConfigRoot withBadElement = world;
     withBadElement.ClientConfigs.resize(world.ClientConfigs.size() - 2);
     const auto badElement = ConfigRootFixtures::WithSlotsRewritten(
@@ -537,43 +573,51 @@ TEST(StaticsTryInitializeTest, ABrokenRootFailsAsTryParseConfigAndKeepsThePrevio
         std::vector<std::uint8_t> bytes;
     } cases[] = {
         {"truncated", truncated},
-        {"a bad element in a long list", badElement},
+        {"a bad element late in a long list", badElement},
         {"empty", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string parseError = LoggedError([&] {
+        const auto [parseError, parsedOnMain] = LoggedError([&] {
             SharedConfigRoot root;
-            EXPECT_FALSE(Downloaded(c.bytes).TryParseConfig(root));
+            EXPECT_FALSE(GameShared::Config::SharedConfigRootResult(true, c.bytes, 10).TryParseConfig(root));
         });
         EXPECT_EQ(parseError.rfind("Parse shared config error: ", 0), 0u) << parseError;
 
         Statics statics;
         statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
         const auto gold = statics.Get<Core::CurrencyStatic>("gold");
-        EXPECT_EQ(LoggedError([&] { EXPECT_FALSE(statics.TryInitialize(Downloaded(c.bytes))); }), parseError);
+        const auto [loadError, loggedOnMain] = LoggedError([&] { EXPECT_FALSE(LoadDownloaded(statics, c.bytes)); });
+        EXPECT_EQ(loadError, parseError);
+        EXPECT_TRUE(loggedOnMain) << "logged on the main thread, where the frame loop's log feed sees it";
         EXPECT_EQ(statics.Get<Core::CurrencyStatic>("gold"), gold);
         EXPECT_TRUE(statics.GetAll<Core::ClientConfigStatic>().empty());
         ASSERT_EQ(statics.ConfigRoot().Currency.size(), 1u);
     }
     EXPECT_NE(LoggedError([&] {
                   SharedConfigRoot root;
-                  (void)Downloaded(badElement).TryParseConfig(root);
-              }).find("SharedConfigRoot[18]"),
+                  (void)GameShared::Config::SharedConfigRootResult(true, badElement, 10).TryParseConfig(root);
+              }).first.find("SharedConfigRoot[18]"),
               std::string::npos);
+    // A result without a body: the same error line.
+    Statics statics;
+    auto task = statics.TryInitializeAsync(
+        std::make_shared<const GameShared::Config::SharedConfigRootResult>(true, std::nullopt, 10));
+    EXPECT_EQ(LoggedError([&] { EXPECT_FALSE(RunPasses(task)); }).first,
+              "Parse shared config error: The configuration root has no data.");
 }
 
-// Every load of `world` fails with `expected`: in one go, and downloaded (compressed and plain) into a
-// registry that the failure leaves as it was.
-void ExpectEveryLoadFailsWith(const SharedConfigRoot& world, const std::string& expected) {
+// Every load of `world` fails with `expected`: on the calling thread, and downloaded (compressed and
+// plain) into a registry that the failure leaves as it was.
+void ExpectEveryLoadFailsWith(const SharedConfigRoot& world, const std::string& expected,
+                              std::shared_ptr<GrainInterfaces::IQuestActionFactory> actions = nullptr) {
     Statics oneGo;
-    EXPECT_EQ(MessageOf([&] { oneGo.Initialize(world); }), expected);
+    EXPECT_EQ(MessageOf([&] { oneGo.Initialize(world, actions); }), expected);
     for (const auto& options : {Wire::CompressedOptions, Wire::DefaultOptions}) {
         Statics statics;
         statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
         const auto body = Wire::Serialize(world, options);
-        EXPECT_THROW((void)statics.TryInitialize(Downloaded(body)), DuplicateKeyException);
-        EXPECT_EQ(MessageOf([&] { (void)statics.TryInitialize(Downloaded(body)); }), expected);
+        EXPECT_EQ(MessageOf([&] { (void)LoadDownloaded(statics, body, actions); }), expected);
         EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), 1u);
         EXPECT_EQ(statics.FindType("gold"), std::type_index(typeid(Core::CurrencyStatic)));
         EXPECT_TRUE(statics.GetAll<Core::ClientConfigStatic>().empty());
@@ -581,7 +625,7 @@ void ExpectEveryLoadFailsWith(const SharedConfigRoot& world, const std::string& 
     }
 }
 
-TEST(StaticsTryInitializeTest, AFailureInALongListIsTheFirstInConfigurationOrder) {
+TEST(StaticsLoadTest, AFailureInALongListIsTheFirstInConfigurationOrder) {
     SharedConfigRoot world = LargeWorld();
     auto& configs = world.ClientConfigs;
     ASSERT_GT(configs.size(), 600u);
@@ -594,15 +638,30 @@ TEST(StaticsTryInitializeTest, AFailureInALongListIsTheFirstInConfigurationOrder
         world, "An item with the same key has already been added. Key: " + std::string(configs[300].StaticId));
 }
 
-TEST(StaticsTryInitializeTest, ARepeatedIdInTheSharedIdSpaceIsTheFirstInBuildOrder) {
+TEST(StaticsLoadTest, ARepeatedIdInTheSharedIdSpaceIsTheFirstInBuildOrder) {
     SharedConfigRoot world = LargeWorld();
-    // An emote repeats a victim's id, and a piece of equipment repeats another. Emotes are filed before
-    // equipment but are the root's last member, read long after it: the emote's is told.
+    // An emote repeats a victim's id, and a piece of equipment repeats another: emotes are filed first.
     const std::string victim = world.Victims.at(0).StaticId;
     world.Emotes.push_back(world.Emotes.at(0));
     world.Emotes.back().StaticId = victim;
     world.Equipment.push_back(world.Equipment.at(0));
     ExpectEveryLoadFailsWith(world, "An item with the same key has already been added. Key: " + victim);
+}
+
+// The quests are built on the main thread after the rest: their failure still takes its place in
+// build order, between the collections before them and those after them.
+TEST(StaticsLoadTest, AQuestFailureIsToldInItsPlaceInBuildOrder) {
+    auto failing = std::make_shared<QuestFactoryDoubles::RecordingActionFactory>();
+    failing->failWith = "no such action";
+    SharedConfigRoot world = LargeWorld();
+    ASSERT_FALSE(world.Quests.empty());
+    ASSERT_FALSE(world.Quests.at(0).CompleteActions.empty());
+    world.Emotes.push_back(world.Emotes.at(0));  // built after the quests
+    ExpectEveryLoadFailsWith(world, "no such action", failing);
+    world.Levels.push_back(world.Levels.at(0));  // built before them
+    ExpectEveryLoadFailsWith(
+        world, "An item with the same key has already been added. Key: " + std::to_string(world.Levels[0].StaticId),
+        failing);
 }
 
 // Makes quest actions and conditions and notes the threads it was called on.
@@ -628,16 +687,110 @@ struct ThreadNotingFactories final : GrainInterfaces::IQuestActionFactory,
     }
 };
 
-TEST(StaticsTryInitializeTest, QuestsAreMadeOnTheCallingThread) {
+TEST(StaticsLoadTest, QuestsAreMadeOnTheMainThread) {
     auto factories = std::make_shared<ThreadNotingFactories>();
     Statics statics;
-    ASSERT_TRUE(statics.TryInitialize(
-        Downloaded(Wire::Serialize(LargeWorld(), Wire::CompressedOptions)),
-        std::shared_ptr<GrainInterfaces::IQuestActionFactory>(factories, factories.get()),
-        std::shared_ptr<GrainInterfaces::IQuestConditionFactory>(factories, factories.get())));
+    ASSERT_TRUE(LoadDownloaded(statics, Wire::Serialize(LargeWorld(), Wire::CompressedOptions),
+                               std::shared_ptr<GrainInterfaces::IQuestActionFactory>(factories, factories.get()),
+                               std::shared_ptr<GrainInterfaces::IQuestConditionFactory>(factories, factories.get())));
     EXPECT_GT(factories->calls, 0u);
     EXPECT_EQ(factories->threads, std::set<std::thread::id>{std::this_thread::get_id()});
     EXPECT_FALSE(statics.GetAll<Location::QuestStatic>().empty());
+}
+
+// Whether `done` became true within a while.
+template <class Done>
+bool WaitUntil(Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Conditions that note the thread they are freed on.
+struct FreeNotingConditions final : GrainInterfaces::IQuestConditionFactory {
+    struct Freed {
+        std::mutex mutex;
+        std::map<std::string, std::thread::id> threads;  // by quest id
+    };
+    struct Condition final : GrainInterfaces::IQuestCondition {
+        Condition(std::shared_ptr<Freed> freed, std::string questId)
+            : Log(std::move(freed)), QuestId(std::move(questId)) {}
+        ~Condition() override {
+            std::lock_guard lock(Log->mutex);
+            Log->threads[QuestId] = std::this_thread::get_id();
+        }
+        GrainInterfaces::QuestChangedType QuestChangedType() const override {
+            return GrainInterfaces::QuestChangedType::None;
+        }
+        std::optional<std::string> GlobalVariableListen() const override { return std::nullopt; }
+        std::shared_ptr<Freed> Log;
+        std::string QuestId;
+    };
+    std::shared_ptr<GrainInterfaces::IQuestCondition> Create(
+        std::string_view questId, const GameShared::Config::QuestConditionConfig&) override {
+        return std::make_shared<Condition>(freed, std::string(questId));
+    }
+    // The thread `questId`'s condition was freed on, once it has been (waits a while).
+    std::optional<std::thread::id> FreedOn(const std::string& questId) const {
+        std::optional<std::thread::id> thread;
+        WaitUntil([&] {
+            std::lock_guard lock(freed->mutex);
+            const auto it = freed->threads.find(questId);
+            if (it != freed->threads.end()) thread = it->second;
+            return thread.has_value();
+        });
+        return thread;
+    }
+    std::shared_ptr<Freed> freed = std::make_shared<Freed>();
+};
+
+TEST(StaticsLoadTest, TheReplacedTablesAreFreedOffTheMainThreadAndRecordsHeldElsewhereStay) {
+    GameShared::Config::QuestConfig quest = ConfigRootFixtures::WithEmptyLists(GameShared::Config::QuestConfig{});
+    quest.QuestCondition = GameShared::Config::QuestConditionConfig{};
+    auto first = quest;
+    first.StaticId = "q_kept";
+    auto second = quest;
+    second.StaticId = "q_dropped";
+    ConfigRootBuilder old;
+    old.Add(&SharedConfigRoot::Quests, first)
+        .Add(&SharedConfigRoot::Quests, second)
+        .AddId(&SharedConfigRoot::Currency, "gold_coins_of_the_old_city")
+        .AddId(&SharedConfigRoot::Levels, 3u);
+    const auto next = ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "silver");
+
+    const struct {
+        const char* name;
+        std::function<void(Statics&)> replace;
+    } ways[] = {
+        {"on the calling thread", [&](Statics& statics) { statics.Initialize(next.Root()); }},
+        {"downloaded", [&](Statics& statics) { ASSERT_TRUE(LoadDownloaded(statics, next.Compressed())); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto conditions = std::make_shared<FreeNotingConditions>();
+        Statics statics;
+        statics.Initialize(old.Root(), nullptr, conditions);
+        const auto kept = statics.Get<Location::QuestStatic>("q_kept");
+        const auto level = statics.Get<Core::LevelStatic>(3u);
+        std::weak_ptr<const Core::CurrencyStatic> gold = statics.Get<Core::CurrencyStatic>("gold_coins_of_the_old_city");
+
+        way.replace(statics);
+        EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("silver"));
+        const auto freedOn = conditions->FreedOn("q_dropped");
+        ASSERT_TRUE(freedOn.has_value()) << "the replaced tables were never freed";
+        EXPECT_NE(*freedOn, std::this_thread::get_id());
+        // What is held stays, with the memory it was made in.
+        EXPECT_EQ(kept->StaticId, "q_kept");
+        ASSERT_NE(kept->QuestCondition, nullptr);
+        EXPECT_EQ(kept->QuestCondition->QuestChangedType(), GrainInterfaces::QuestChangedType::None);
+        EXPECT_EQ(level->StaticId, 3u);
+        EXPECT_TRUE(WaitUntil([&] { return gold.expired(); }));
+        std::lock_guard lock(conditions->freed->mutex);
+        EXPECT_EQ(conditions->freed->threads.count("q_kept"), 0u);
+    }
 }
 
 // A placed actor of the kind the location records hold.

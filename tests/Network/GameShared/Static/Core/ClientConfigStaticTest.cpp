@@ -15,7 +15,7 @@
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Utils/ToStringExtension.h"
-#include "Network/GameShared/Static/ConfigRootBuilder.h"
+#include "Support/ConfigRootBuilder.h"
 
 namespace Probe {
 
