@@ -179,8 +179,7 @@ void GlobalConfig::InitializeStatics(const GameShared::Config::SharedConfigRoot&
 }
 
 Tasks::Task<bool> GlobalConfig::GetSharedConfigRoot() {
-    auto network = App::NetworkManager();
-    if (!network) throw std::logic_error("GlobalConfig GetSharedConfigRoot: there is no NetworkManager");
+    auto network = App::RequireNetworkManager();
     const std::shared_ptr<const GameShared::Config::SharedConfigRootResult> result =
         co_await network->GetSharedConfigRoot();
     if (!result || !result->IsSuccessful()) co_return false;
