@@ -3,7 +3,6 @@
 // GCC 12 misreads the frame allocator of Asio's awaitable as a mismatched new/delete.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-#include <charconv>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -21,6 +20,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include "Engine/Net/SecureUrl.h"
 #include "Engine/Net/Tls.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -33,54 +33,6 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr std::uint64_t MaxBodyBytes = 256ull * 1024 * 1024;
-
-struct ParsedUrl {
-    std::string host;
-    std::string port = "443";
-    std::string target = "/";
-};
-
-// "https://host[:port][/path][?query]"; IPv6 hosts in brackets. Nullopt for anything else.
-std::optional<ParsedUrl> ParseHttpsUrl(const std::string& url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() <= scheme.size() || url.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
-    std::string_view rest(url);
-    rest.remove_prefix(scheme.size());
-    const auto authorityEnd = rest.find_first_of("/?#");
-    std::string_view authority = rest.substr(0, authorityEnd);
-    ParsedUrl parsed;
-    if (authorityEnd != std::string_view::npos) {
-        std::string_view target = rest.substr(authorityEnd);
-        target = target.substr(0, target.find('#'));
-        parsed.target = target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);
-    }
-    if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
-    std::string_view portText;
-    if (authority.front() == '[') {
-        const auto close = authority.find(']');
-        if (close == std::string_view::npos) return std::nullopt;
-        parsed.host = std::string(authority.substr(1, close - 1));
-        std::string_view after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':') return std::nullopt;
-            portText = after.substr(1);
-        }
-    } else {
-        const auto colon = authority.find(':');
-        parsed.host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
-    }
-    if (!portText.empty()) {
-        unsigned port = 0;
-        auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (ec != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535) {
-            return std::nullopt;
-        }
-        parsed.port = std::string(portText);
-    }
-    if (parsed.host.empty()) return std::nullopt;
-    return parsed;
-}
 
 struct Outcome {
     WebRequestState state = WebRequestState::ConnectionError;
@@ -136,7 +88,7 @@ struct HttpsWebRequestSender::Impl {
     asio::awaitable<Outcome> Run(std::shared_ptr<Transfer> transfer, std::string method, std::string url,
                                  std::string body, HttpHeaders headers, int timeoutSeconds) {
         Outcome outcome;
-        const auto parsed = ParseHttpsUrl(url);
+        const auto parsed = ParseSecureUrl(url, "https://");
         if (!parsed) {
             outcome.error = "Unsupported address";
             co_return outcome;
@@ -152,7 +104,7 @@ struct HttpsWebRequestSender::Impl {
             });
         }
         boost::system::error_code ec;
-        auto endpoints = co_await transfer->resolver.async_resolve(parsed->host, parsed->port,
+        auto endpoints = co_await transfer->resolver.async_resolve(parsed->Host, parsed->Port,
                                                                    asio::redirect_error(asio::use_awaitable, ec));
         if (ec || transfer->timedOut || transfer->aborted) {
             outcome.error = transfer->FailureText("Cannot resolve destination host", ec);
@@ -165,7 +117,7 @@ struct HttpsWebRequestSender::Impl {
             co_return outcome;
         }
         try {
-            SetPeerHost(transfer->stream, parsed->host);
+            SetPeerHost(transfer->stream, parsed->Host);
         } catch (const std::exception& e) {
             outcome.error = e.what();
             co_return outcome;
@@ -179,13 +131,9 @@ struct HttpsWebRequestSender::Impl {
 
         http::request<http::string_body> request;
         request.method_string(method);
-        request.target(parsed->target);
+        request.target(parsed->Target);
         request.version(11);
-        const bool defaultPort = parsed->port == "443";
-        const bool ipv6 = parsed->host.find(':') != std::string::npos;
-        std::string hostHeader = ipv6 ? "[" + parsed->host + "]" : parsed->host;
-        if (!defaultPort) hostHeader += ":" + parsed->port;
-        request.set(http::field::host, hostHeader);
+        request.set(http::field::host, parsed->HostHeader());
         request.set(http::field::user_agent, "Rivuruv");
         request.set(http::field::connection, "close");
         for (const auto& [name, value] : headers) request.set(name, value);
