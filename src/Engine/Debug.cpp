@@ -49,7 +49,7 @@ std::string_view Label(LogType type) {
     return "[Info] ";
 }
 
-std::string ExceptionMessage(const std::exception& exception) {
+std::string TypeAndMessage(const std::exception& exception) {
     std::string text = TypeName(typeid(exception));
     text += ": ";
     text += exception.what();
@@ -121,7 +121,7 @@ void Debug::LogError(std::string_view message) {
 }
 
 void Debug::LogException(const std::exception& exception) {
-    Write(LogType::Exception, ExceptionMessage(exception), StackTrace(1));
+    Write(LogType::Exception, TypeAndMessage(exception), StackTrace(1));
 }
 
 void Debug::LogException(std::exception_ptr exception) {
@@ -133,7 +133,7 @@ void Debug::LogException(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
-        message = ExceptionMessage(e);
+        message = TypeAndMessage(e);
     } catch (...) {
         message = "unknown exception";
     }
@@ -181,6 +181,17 @@ bool Debug::DefaultSinkEnabled() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     return state.stderrEnabled;
+}
+
+std::string ExceptionMessage(const std::exception_ptr& error) {
+    if (!error) return "null exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown exception";
+    }
 }
 
 std::string StackTrace(int skipFrames) {

@@ -51,6 +51,10 @@ public:
     static Event<const std::string&, const std::string&, LogType> OnMessageReceived;
 };
 
+// The message of a caught failure for a log line: what() of a std::exception, "unknown exception" for
+// anything else thrown, "null exception" for no exception at all.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
 // Text of the calling thread's stack, one frame a line, innermost first, names demangled. skipFrames drops
 // that many innermost frames beyond StackTrace itself.
 std::string StackTrace(int skipFrames = 0);

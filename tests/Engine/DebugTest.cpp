@@ -69,6 +69,18 @@ TEST_F(DebugTest, LogExceptionWritesTypeMessageAndStackTrace) {
     }
 }
 
+TEST(ExceptionMessageTest, GivesTheMessageOfWhateverWasThrown) {
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        const char* message;
+    } cases[] = {{"standard exception", std::make_exception_ptr(Game::QuestFailed()), "quest q1 failed"},
+                 {"empty message", std::make_exception_ptr(std::runtime_error("")), ""},
+                 {"not an exception", std::make_exception_ptr(42), "unknown exception"},
+                 {"nothing", std::exception_ptr(), "null exception"}};
+    for (const auto& c : cases) EXPECT_EQ(Engine::ExceptionMessage(c.error), c.message) << c.name;
+}
+
 TEST_F(DebugTest, StackTraceListsTheCallersFrames) {
     const std::string trace = Engine::StackTrace();
     EXPECT_GE(std::count(trace.begin(), trace.end(), '\n'), 3);

@@ -2,6 +2,7 @@
 // location progress comes back decoded from its compressed answer.
 
 #include <chrono>
+#include <memory>
 
 #include "Engine/Clock.h"
 #include "Integration/FacadeFixture.h"
@@ -18,20 +19,38 @@ Wire::DateTime DeviceNowPlus(std::chrono::seconds offset) {
 }
 
 TEST_F(LocationCallTest, TheScenarioListSetsTheServerClockAlsoWhenItIsEmpty) {
-    Commands::GetScenarioLocationsCommand::Response answer;
-    answer.Locations.SetEmpty();
-    answer.ServerTimeNow = DeviceNowPlus(std::chrono::hours(2));
+    auto answer = std::make_shared<GameShared::Location::Rpc::GetScenarioLocationsResponse>();
+    answer->Locations.SetEmpty();
+    answer->ServerTimeNow = DeviceNowPlus(std::chrono::hours(2));
     server.OnCall("GetScenarioLocationsCommand",
                   [answer](const TestServer::CallInfo&) { return TestServer::Reply(answer); });
     ConnectFacade();
 
     auto call = facade->GetScenarioLocationsAsync();
     ASSERT_TRUE(Done(call));
-    EXPECT_TRUE(call.Result().Locations.empty());
-    EXPECT_FALSE(call.Result().NextLocationScenario.has_value());
+    ASSERT_NE(call.Result(), nullptr);
+    EXPECT_TRUE(call.Result()->Locations.empty());
+    EXPECT_FALSE(call.Result()->NextLocationScenario.has_value());
     const auto delta = std::chrono::duration_cast<std::chrono::seconds>(facade->GetServerTimeClock().DeltaTime());
     EXPECT_GT(delta, std::chrono::hours(2) - std::chrono::minutes(1));
     EXPECT_LT(delta, std::chrono::hours(2) + std::chrono::minutes(1));
+}
+
+// The answer is a reference record: a nil body is no decoding failure but an absent answer, which carries
+// no time for the clock.
+TEST_F(LocationCallTest, ANilScenarioListGivesNoAnswerAndLeavesTheServerClockAsItWas) {
+    server.OnCall("GetScenarioLocationsCommand", [](const TestServer::CallInfo&) {
+        return TestServer::Reply(std::shared_ptr<GameShared::Location::Rpc::GetScenarioLocationsResponse>());
+    });
+    ConnectFacade();
+    const auto before = facade->GetServerTimeClock().DeltaTime();
+
+    auto call = facade->GetScenarioLocationsAsync();
+    ASSERT_TRUE(Done(call));
+    EXPECT_FALSE(call.IsFaulted());
+    EXPECT_EQ(call.Result(), nullptr);
+    EXPECT_EQ(facade->GetServerTimeClock().DeltaTime(), before);
+    EXPECT_EQ(server.Calls().size(), 1u) << "nothing is sent again";
 }
 
 TEST_F(LocationCallTest, ARefusedScenarioListLeavesTheServerClockAsItWas) {

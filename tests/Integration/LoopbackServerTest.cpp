@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 #include <lz4.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 
 #include "Support/RawLink.h"
+#include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "server/ScriptedAnswers.h"
-#include "server/WalletSignature.h"
 
 namespace {
 
@@ -126,7 +127,12 @@ TEST_F(LoopbackServerTest, RefreshRotatesTheTokensAndRefusesAUsedOrUnknownOne) {
 }
 
 TEST_F(LoopbackServerTest, WalletSignInAcceptsOnlyTheAddressThatSigned) {
-    const std::string address = TestServer::AddressOfPrivateKey(WalletKey);
+    // The double keeps addresses in lower case.
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string address = lower(Network::Ethereum::EthereumAccount(WalletKey).Address());
     const std::string otherKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
     struct Case {
         const char* name;
@@ -137,7 +143,8 @@ TEST_F(LoopbackServerTest, WalletSignInAcceptsOnlyTheAddressThatSigned) {
         SCOPED_TRACE(c.name);
         const auto challenge = Get("/signin/getsignmessage?address=" + address);
         ASSERT_EQ(challenge.Status, 200);
-        const std::string signature = TestServer::SignPersonalMessage(challenge.Body, c.signingKey);
+        const std::string signature =
+            Network::Ethereum::EthereumAccount(c.signingKey).SignPersonalMessage(challenge.Body);
         const auto answer =
             Post("/signin/json", "{\"SignedMessage\":\"" + signature + "\",\"Address\":\"" + address + "\"}");
         EXPECT_EQ(answer.Status, c.status);
@@ -145,7 +152,8 @@ TEST_F(LoopbackServerTest, WalletSignInAcceptsOnlyTheAddressThatSigned) {
             EXPECT_EQ(answer.Body, address);
             EXPECT_EQ(server.LastRecoveredAddress(), address);
         } else {
-            EXPECT_EQ(server.LastRecoveredAddress(), TestServer::AddressOfPrivateKey(otherKey));
+            EXPECT_EQ(server.LastRecoveredAddress(),
+                      lower(Network::Ethereum::EthereumAccount(otherKey).Address()));
         }
     }
     EXPECT_EQ(Post("/signin/json", "{\"SignedMessage\":\"0x00\",\"Address\":\"0xunknown\"}").Status, 401);

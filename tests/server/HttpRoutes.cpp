@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <stdexcept>
 
+#include "Network/Ethereum/EthereumAccount.h"
 #include "server/LoopbackServerImpl.h"
-#include "server/WalletSignature.h"
 
 namespace TestServer {
 
@@ -53,6 +55,16 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The lower-case address whose key made the signature over message, the way the server checks a wallet
+// sign-in; nullopt for a signature that is malformed or recovers to no key.
+std::optional<std::string> RecoverSignerAddress(const std::string& message, const std::string& signature) {
+    try {
+        return Lower(Network::Ethereum::RecoverPersonalMessageSigner(message, signature));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 std::string RandomHex(std::size_t bytes) {
@@ -135,7 +147,7 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
                 reply = Status(401, "no challenge for this address");
             } else {
                 LastRecoveredAddress =
-                    RecoverPersonalSignAddress(challenge->second, body["SignedMessage"].get<std::string>());
+                    RecoverSignerAddress(challenge->second, body["SignedMessage"].get<std::string>());
                 if (LastRecoveredAddress && *LastRecoveredAddress == address) {
                     Challenges.erase(challenge);
                     ++SignInCount;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "Network/GameShared/Wire/WireCodec.h"
+#include "Support/TestCertificate.h"
 #include "server/LoopbackServerImpl.h"
-#include "server/ServerCertificate.h"
 
 namespace TestServer {
 
@@ -145,7 +145,7 @@ void LoopbackServer::Start(std::uint16_t port) {
     Impl& s = *_impl;
     if (s.Running) throw std::logic_error("loopback server already started");
     if (s.Thread.joinable()) throw std::logic_error("loopback server cannot start again after Stop");
-    const ServerCertificate certificate = MakeServerCertificate();
+    const auto certificate = TestSupport::MakeServerCertificate();
     std::string pattern = (std::filesystem::temp_directory_path() / "rv-loopback-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("loopback server: cannot make a temp folder");
     s.Folder = pattern;

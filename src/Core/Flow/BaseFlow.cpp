@@ -21,16 +21,6 @@ std::string StateName(const std::shared_ptr<FlowState>& state) {
     return state ? state->FullName() : std::string();
 }
 
-std::string ExceptionMessage(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 // Runs a state's OnEnter started by Run, keeping the state alive while it is suspended.
 Tasks::Task<void> EnterDetached(std::shared_ptr<FlowState> state, Tasks::CancellationToken token) {
     co_await state->OnEnter(std::move(token));
@@ -153,7 +143,7 @@ Tasks::Task<void> BaseFlow::DoTransition(std::shared_ptr<FlowState> toState) {
     }
     if (exitError) {
         Engine::Debug::LogError(Engine::Format("DoTransition {0} OnExit catch exception {1}\n{2}",
-                                               StateName(fromState), ExceptionMessage(exitError),
+                                               StateName(fromState), Engine::ExceptionMessage(exitError),
                                                Engine::StackTrace()));
     } else if (token.IsCancellationRequested()) {
         co_return;
@@ -167,7 +157,7 @@ Tasks::Task<void> BaseFlow::DoTransition(std::shared_ptr<FlowState> toState) {
     }
     if (enterError) {
         Engine::Debug::LogError(Engine::Format("DoTransition {0} OnEnter catch exception {1}\n{2}",
-                                               StateName(toState), ExceptionMessage(enterError),
+                                               StateName(toState), Engine::ExceptionMessage(enterError),
                                                Engine::StackTrace()));
     }
 }

@@ -1,6 +1,5 @@
 #include "Engine/Net/HttpsWebRequestSender.h"
 
-#include <charconv>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -15,6 +14,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include "Engine/Net/SecureUrl.h"
 #include "Engine/Net/Tls.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -28,53 +28,6 @@ namespace {
 
 constexpr std::uint64_t MaxBodyBytes = 256ull * 1024 * 1024;
 
-struct ParsedUrl {
-    std::string host;
-    std::string port = "443";
-    std::string target = "/";
-};
-
-// "https://host[:port][/path][?query]"; IPv6 hosts in brackets. Nullopt for anything else.
-std::optional<ParsedUrl> ParseHttpsUrl(const std::string& url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() <= scheme.size() || url.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
-    std::string_view rest(url);
-    rest.remove_prefix(scheme.size());
-    const auto authorityEnd = rest.find_first_of("/?#");
-    std::string_view authority = rest.substr(0, authorityEnd);
-    ParsedUrl parsed;
-    if (authorityEnd != std::string_view::npos) {
-        std::string_view target = rest.substr(authorityEnd);
-        target = target.substr(0, target.find('#'));
-        parsed.target = target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);
-    }
-    if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
-    std::string_view portText;
-    if (authority.front() == '[') {
-        const auto close = authority.find(']');
-        if (close == std::string_view::npos) return std::nullopt;
-        parsed.host = std::string(authority.substr(1, close - 1));
-        std::string_view after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':') return std::nullopt;
-            portText = after.substr(1);
-        }
-    } else {
-        const auto colon = authority.find(':');
-        parsed.host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
-    }
-    if (!portText.empty()) {
-        unsigned port = 0;
-        auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (ec != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535) {
-            return std::nullopt;
-        }
-        parsed.port = std::string(portText);
-    }
-    if (parsed.host.empty()) return std::nullopt;
-    return parsed;
-}
 
 struct Outcome {
     WebRequestState state = WebRequestState::ConnectionError;
@@ -109,7 +62,7 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
     void Start(const std::string& url, std::string method, std::string body, HttpHeaders headers,
                int timeoutSeconds, bool stopping) {
         Guarded([&] {
-            const auto parsed = ParseHttpsUrl(url);
+            const auto parsed = ParseSecureUrl(url, "https://");
             if (!parsed) return End("Unsupported address");
             if (stopping) return End("Request aborted");
             target = *parsed;
@@ -122,7 +75,7 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
                     if (auto self = weak.lock(); self && !ec) self->Abort(true);
                 });
             }
-            resolver.async_resolve(target.host, target.port,
+            resolver.async_resolve(target.Host, target.Port,
                                    Then([](Transfer& t, boost::system::error_code ec, tcp::resolver::results_type found) {
                                        t.Resolved(ec, found);
                                    }));
@@ -139,7 +92,7 @@ private:
     void Connected(const boost::system::error_code& ec) {
         if (Failed("Cannot connect to destination host", ec)) return;
         try {
-            SetPeerHost(stream, target.host);
+            SetPeerHost(stream, target.Host);
         } catch (const std::exception& e) {
             return End(e.what());
         }
@@ -150,13 +103,9 @@ private:
     void Secured(const boost::system::error_code& ec) {
         if (Failed("Unable to complete SSL connection", ec)) return;
         request.method_string(method);
-        request.target(target.target);
+        request.target(target.Target);
         request.version(11);
-        const bool defaultPort = target.port == "443";
-        const bool ipv6 = target.host.find(':') != std::string::npos;
-        std::string hostHeader = ipv6 ? "[" + target.host + "]" : target.host;
-        if (!defaultPort) hostHeader += ":" + target.port;
-        request.set(http::field::host, hostHeader);
+        request.set(http::field::host, target.HostHeader());
         request.set(http::field::user_agent, "Rivuruv");
         request.set(http::field::connection, "close");
         for (const auto& [name, value] : headers) request.set(name, value);
@@ -236,7 +185,7 @@ private:
     asio::ssl::stream<tcp::socket> stream;
     asio::steady_timer timer;
     OnEnd onEnd;
-    ParsedUrl target;
+    SecureUrl target;
     std::string method;
     std::string body;
     HttpHeaders headers;

@@ -69,7 +69,8 @@ public:
 };
 
 // A Boost.Beast client for `url`, verifying the server against `caFile` (PEM; empty: the system's trust
-// store) and its host name.
+// store) and its host name. Throws std::invalid_argument for an address that ParseSecureUrl (SecureUrl.h)
+// refuses.
 std::shared_ptr<IWebSocketClient> MakeWebSocketClient(std::string url, std::string caFile);
 
 }  // namespace Engine::Net

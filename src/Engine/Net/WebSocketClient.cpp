@@ -7,7 +7,6 @@
 // owner hears only from the receive thread.
 
 #include <atomic>
-#include <charconv>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -31,6 +30,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "Engine/Net/IWebSocketClient.h"
+#include "Engine/Net/SecureUrl.h"
 #include "Engine/Net/Tls.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -57,46 +57,11 @@ using Stream = websocket::stream<asio::ssl::stream<beast::tcp_stream>>;
 
 constexpr auto ConnectTimeout = std::chrono::seconds(30);
 
-struct WebSocketAddress {
-    std::string host;
-    std::string port;
-    std::string target;
-};
-
-// "wss://host[:port][/path]"; an IPv6 host is written in brackets.
-WebSocketAddress ParseAddress(const std::string& url) {
-    constexpr std::string_view scheme = "wss://";
-    if (url.rfind(scheme, 0) != 0) throw std::invalid_argument("WebSocketClient: not a wss:// address: " + url);
-    const std::string rest = url.substr(scheme.size());
-    const auto slash = rest.find('/');
-    const std::string authority = rest.substr(0, slash);
-    WebSocketAddress address;
-    address.target = slash == std::string::npos ? "/" : rest.substr(slash);
-    std::string portText;
-    if (!authority.empty() && authority.front() == '[') {
-        const auto close = authority.find(']');
-        if (close == std::string::npos) throw std::invalid_argument("WebSocketClient: bad host in " + url);
-        address.host = authority.substr(1, close - 1);
-        if (close + 1 < authority.size()) {
-            if (authority[close + 1] != ':') throw std::invalid_argument("WebSocketClient: bad host in " + url);
-            portText = authority.substr(close + 2);
-        }
-    } else {
-        const auto colon = authority.find(':');
-        address.host = authority.substr(0, colon);
-        if (colon != std::string::npos) portText = authority.substr(colon + 1);
-    }
-    if (address.host.empty()) throw std::invalid_argument("WebSocketClient: no host in " + url);
-    if (portText.empty()) {
-        address.port = "443";
-    } else {
-        unsigned port = 0;
-        const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (error != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535)
-            throw std::invalid_argument("WebSocketClient: bad port in " + url);
-        address.port = portText;
-    }
-    return address;
+// An address the parser refuses is refused here, before any thread starts.
+SecureUrl ParseAddress(const std::string& url) {
+    auto address = ParseSecureUrl(url, "wss://");
+    if (!address) throw std::invalid_argument("WebSocketClient: not a usable wss:// address: " + url);
+    return std::move(*address);
 }
 
 class Client;
@@ -104,7 +69,7 @@ class Client;
 // One link. Lives on the client's thread; every member after construction is touched on its strand.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(asio::io_context& io, asio::ssl::context& tls, WebSocketAddress address, Client& owner)
+    Connection(asio::io_context& io, asio::ssl::context& tls, SecureUrl address, Client& owner)
         : _strand(asio::make_strand(io)), _resolver(_strand), _ws(_strand, tls), _address(std::move(address)),
           _owner(owner) {}
 
@@ -146,7 +111,7 @@ private:
 
     void Resolve() {
         if (_dropped) return;
-        _resolver.async_resolve(_address.host, _address.port,
+        _resolver.async_resolve(_address.Host, _address.Port,
                                 [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type results) {
                                     if (error) return self->Failed("resolve", error);
                                     self->Connect(results);
@@ -163,7 +128,7 @@ private:
     }
     void TlsHandshake() {
         try {
-            SetPeerHost(_ws.next_layer(), _address.host);
+            SetPeerHost(_ws.next_layer(), _address.Host);
         } catch (const std::exception& e) {
             return FailedWith(e.what());
         }
@@ -177,12 +142,11 @@ private:
         beast::get_lowest_layer(_ws).expires_never();
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         _ws.binary(true);
-        const std::string host =
-            _address.port == "443" ? _address.host : _address.host + ":" + _address.port;
-        _ws.async_handshake(host, _address.target, [self = shared_from_this()](beast::error_code error) {
-            if (error) return self->Failed("WebSocket upgrade", error);
-            self->Opened();
-        });
+        _ws.async_handshake(_address.HostHeader(), _address.Target,
+                            [self = shared_from_this()](beast::error_code error) {
+                                if (error) return self->Failed("WebSocket upgrade", error);
+                                self->Opened();
+                            });
     }
     void Opened();
     bool OwnerOnReceiveThread() const;
@@ -225,7 +189,7 @@ private:
     Stream _ws;
     beast::flat_buffer _buffer;
     std::deque<std::shared_ptr<const std::vector<std::uint8_t>>> _writes;
-    WebSocketAddress _address;
+    SecureUrl _address;
     Client& _owner;
     bool _open = false;
     bool _closing = false;
@@ -235,7 +199,7 @@ private:
 
 class Client final : public IWebSocketClient {
 public:
-    Client(WebSocketAddress address, std::string caFile)
+    Client(SecureUrl address, std::string caFile)
         : _tls(asio::ssl::context::tls_client), _work(asio::make_work_guard(_io)) {
         ConfigureClientContext(_tls, caFile);
         _connection = std::make_shared<Connection>(_io, _tls, std::move(address), *this);

@@ -259,8 +259,10 @@ public:
     Tasks::Task<void> RestartLocationAsync(std::string locationId);
     Tasks::Task<void> CheatSkipLocationAsync(std::string locationId);
     Tasks::Task<void> SkipLocationAsync(std::string locationId);
-    // The whole answer; a successful one first sets the server clock from its ServerTimeNow.
-    Tasks::Task<GameShared::Location::Rpc::GetScenarioLocationsResponse> GetScenarioLocationsAsync();
+    // The whole answer, nullptr for a nil one; an answer with a record first sets the server clock from its
+    // ServerTimeNow.
+    Tasks::Task<std::shared_ptr<GameShared::Location::Rpc::GetScenarioLocationsResponse>>
+    GetScenarioLocationsAsync();
     Tasks::Task<void> ScenarioPassAsync();
     Tasks::Task<void> BuyScenarioFullInfoAsync(std::string locationId);
     Tasks::Task<void> TakeScenarioLocationRewardAsync(std::string locationId);

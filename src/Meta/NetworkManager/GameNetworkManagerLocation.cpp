@@ -69,10 +69,11 @@ Tasks::Task<void> GameNetworkManager::SkipLocationAsync(std::string locationId) 
     return _locationHandler->SkipLocationAsync(std::move(locationId));
 }
 
-Tasks::Task<GameShared::Location::Rpc::GetScenarioLocationsResponse> GameNetworkManager::GetScenarioLocationsAsync() {
+Tasks::Task<std::shared_ptr<GameShared::Location::Rpc::GetScenarioLocationsResponse>>
+GameNetworkManager::GetScenarioLocationsAsync() {
     auto response = co_await _locationHandler->GetScenarioLocationsAsync();
-    // Only a successful answer moves the clock, whatever its list holds.
-    ServerTime().SetTime(response.ServerTimeNow);
+    // Only a successful answer moves the clock, whatever its list holds; a nil one carries no time.
+    if (response) ServerTime().SetTime(response->ServerTimeNow);
     co_return response;
 }
 

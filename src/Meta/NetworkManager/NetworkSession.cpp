@@ -8,6 +8,7 @@
 #include "Core/MainThreadActionExecutor.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
+#include "Engine/Format.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/IPinEntry.h"
@@ -342,7 +343,9 @@ Tasks::Task<void> NetworkSession::WaitForInternetReach() {
     auto viewModel =
         std::make_shared<MessagePopupViewModel>("account/no_internet_connection", nullptr, "", false, false);
     _services.noInternetPopup->Show(viewModel);
-    while (Engine::Application::InternetReachability() == NetworkReachability::NotReachable) co_await PollDelay();
+    // Game time: the wait stands still while the game is paused, as the calls' resend waits do.
+    while (Engine::Application::InternetReachability() == NetworkReachability::NotReachable)
+        co_await Tasks::Delay(PollStep, Tasks::DelayType::DeltaTime);
     _services.noInternetPopup->Hide(viewModel);
 }
 
@@ -350,7 +353,10 @@ void NetworkSession::OnWebRequestCatchError(const WebRequestResult& result) {
     Debug::LogError("OnWebRequestCatchError " + result.error.value_or("") + " " + result.text.value_or("") + "\n" +
                     RedactedUrl(result.url()));
     if (result.success || result.error.value_or("") != "NotAuthorized") return;
-    Debug::Log("OnWebRequestCatchError NotAuthorized");
+    // The account by its address: the only text of it that may reach a log.
+    const auto wallet = CurrentAccount()->CurrentAccount();
+    Debug::Log(Engine::Format("OnWebRequestCatchError NotAuthorized account: {0}",
+                              wallet ? wallet->Address() : std::string()));
     if (!_tryAuthorizeCTS && !_tryReconectCTS) ReconnectNotAuthorizedAsync().Forget();
 }
 

@@ -33,16 +33,6 @@ using GameShared::MessageId;
 
 std::int64_t MonotonicNs() { return Engine::Clock::MonotonicNow().count(); }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 }  // namespace
 
 WebSocketHandler::WebSocketHandler(NetworkManager& networkManager,
@@ -119,7 +109,8 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::CreateWebSocket() {
     } catch (...) {
         failure = std::current_exception();
         if (!Tasks::IsCancellation(failure))
-            Engine::Debug::LogError("WebSocketHandler CreateWebSocket catch exception " + Describe(failure));
+            Engine::Debug::LogError("WebSocketHandler CreateWebSocket catch exception " +
+                                    Engine::ExceptionMessage(failure));
     }
     // A link that failed at once still lets a frame pass, so a caller retrying at once does not spin.
     if ((failure || *result != WebSocketCreateResult::Ok) && Tasks::Scheduler::Main().Now().frameCount == firstFrame)
@@ -354,7 +345,8 @@ Tasks::Task<void> WebSocketHandler::CloseSocketInternalAsync(int status, std::st
     }
     if (failure) {
         if (Tasks::IsCancellation(failure)) std::rethrow_exception(failure);
-        Engine::Debug::LogError("WebSocketHandler CloseSocketInternalAsync catch exception " + Describe(failure));
+        Engine::Debug::LogError("WebSocketHandler CloseSocketInternalAsync catch exception " +
+                                Engine::ExceptionMessage(failure));
     }
 }
 

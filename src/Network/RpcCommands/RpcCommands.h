@@ -3,6 +3,7 @@
 // Network::RpcCommands::<Folder>, also reachable as Network::RpcCommands::<Command>, plus the list
 // of every command for the layers that need them all. Includes every request and response record.
 
+#include <memory>
 #include <string_view>
 
 #include "Network/RpcCommands/CommandCatalogue.h"
@@ -166,6 +167,11 @@ using namespace ::GameShared::Temp::Rpc;
 using namespace ::GameShared::Union::Rpc;
 using namespace ::GameShared::User::Rpc;
 using namespace ::GameShared::Vip::Rpc;
+
+// A reference record answers as a shared object that may be absent: a nil body reads as nullptr. The
+// declaration here is found before the record of the same name in the namespaces above.
+using GetScenarioLocationsResponse =
+    std::shared_ptr<::GameShared::Location::Rpc::GetScenarioLocationsResponse>;
 }  // namespace Records
 
 #define RV_RPC_COMMAND_CLASS(Folder, Command, Request, Response, Sent)                   \

@@ -11,14 +11,12 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 #include "Engine/Net/HttpsWebRequestSender.h"
 #include "Engine/Net/Tls.h"
 #include "Engine/Runtime.h"
 #include "Support/TempDir.h"
+#include "Support/TestCertificate.h"
 
 namespace {
 
@@ -28,57 +26,15 @@ using Engine::Net::WebRequest;
 using Engine::Net::WebRequestState;
 using tcp = asio::ip::tcp;
 
-// A self-signed certificate for 127.0.0.1, made for the test run.
-struct TestCertificate {
-    std::string certificatePem;
-    std::string keyPem;
-
-    TestCertificate() {
-        EVP_PKEY* key = EVP_EC_gen("P-256");
-        X509* cert = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-        X509_set_pubkey(cert, key);
-        X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(cert, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-        X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1");
-        X509_add_ext(cert, san, -1);
-        X509_EXTENSION_free(san);
-        X509_EXTENSION* basic = X509V3_EXT_conf_nid(nullptr, &ctx, NID_basic_constraints, "critical,CA:TRUE");
-        X509_add_ext(cert, basic, -1);
-        X509_EXTENSION_free(basic);
-        X509_sign(cert, key, EVP_sha256());
-        certificatePem = Pem([&](BIO* bio) { PEM_write_bio_X509(bio, cert); });
-        keyPem = Pem([&](BIO* bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
-        X509_free(cert);
-        EVP_PKEY_free(key);
-    }
-
-    template <class Write>
-    static std::string Pem(Write write) {
-        BIO* bio = BIO_new(BIO_s_mem());
-        write(bio);
-        char* data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        std::string text(data, static_cast<std::size_t>(size));
-        BIO_free(bio);
-        return text;
-    }
-};
-
-// One-connection-at-a-time HTTPS server on 127.0.0.1 answering every request with two Set-Cookie headers.
+// One-connection-at-a-time HTTPS server on 127.0.0.1 answering every request with two Set-Cookie headers
+// and its method, target, Host header and body.
 class TinyHttpsServer {
 public:
-    explicit TinyHttpsServer(const TestCertificate& certificate)
-        : _tls(asio::ssl::context::tls_server), _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        _tls.use_certificate_chain(asio::buffer(certificate.certificatePem));
-        _tls.use_private_key(asio::buffer(certificate.keyPem), asio::ssl::context::pem);
+    explicit TinyHttpsServer(const TestSupport::ServerCertificate& certificate)
+        : _tls(asio::ssl::context::tls_server),
+          _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        _tls.use_certificate_chain(asio::buffer(certificate.CertificatePem));
+        _tls.use_private_key(asio::buffer(certificate.PrivateKeyPem), asio::ssl::context::pem);
         Accept();
         _thread = std::thread([this] { _io.run(); });
     }
@@ -87,7 +43,6 @@ public:
         _thread.join();
     }
     unsigned short Port() const { return _acceptor.local_endpoint().port(); }
-    std::string lastCookieHeader;
 
 private:
     void Accept() {
@@ -110,7 +65,7 @@ private:
         response.insert(http::field::set_cookie, ".AspNetCore.Access=A1; path=/");
         response.insert(http::field::set_cookie, ".AspNetCore.Refresh=R2; path=/");
         response.body() = std::string(request.method_string()) + " " + std::string(request.target()) + " " +
-                          request.body();
+                          std::string(request[http::field::host]) + " " + request.body();
         response.prepare_payload();
         http::write(stream, response, ec);
         stream.shutdown(ec);
@@ -131,7 +86,7 @@ protected:
     }
     std::string WriteCa() {
         const std::string path = (dir.Path() / "ca.pem").string();
-        std::ofstream(path) << certificate.certificatePem;
+        std::ofstream(path) << certificate.CaPem;
         return path;
     }
     // Steps real frames until the request is done (at most ~10 s).
@@ -147,7 +102,8 @@ protected:
 
     Engine::Runtime runtime;
     TestSupport::TempDir dir;
-    TestCertificate certificate;
+    // For 127.0.0.1 only, so that "localhost" is another name.
+    TestSupport::ServerCertificate certificate = TestSupport::MakeServerCertificate("IP:127.0.0.1");
 };
 
 TEST(WebRequestTest, RepeatedResponseHeadersAreJoinedAndNamesIgnoreCase) {
@@ -173,7 +129,8 @@ TEST_F(HttpsWebRequestSenderTest, TrustedServerAnswersWithItsBodyAndJoinedCookie
     Send(sender, request);
     EXPECT_EQ(request->Result(), WebRequestState::Success) << request->Error();
     EXPECT_EQ(request->ResponseCode(), 200);
-    EXPECT_EQ(request->DownloadedData(), R"(POST /signin/json?x=1 {"a":1})");
+    EXPECT_EQ(request->DownloadedData(),
+              "POST /signin/json?x=1 127.0.0.1:" + std::to_string(server.Port()) + R"( {"a":1})");
     EXPECT_EQ(request->GetResponseHeader("Set-Cookie"), ".AspNetCore.Access=A1; path=/, .AspNetCore.Refresh=R2; path=/");
 }
 

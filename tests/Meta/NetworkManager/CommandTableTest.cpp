@@ -62,7 +62,11 @@ std::string TypeName(std::type_index type) {
     return status == 0 ? name.get() : type.name();
 }
 
-bool EndsWithName(const std::string& qualified, std::string_view plain) {
+// A reference record travels as a shared pointer to it: the record's name is inside.
+bool EndsWithName(std::string qualified, std::string_view plain) {
+    constexpr std::string_view shared = "std::shared_ptr<";
+    if (qualified.starts_with(shared) && qualified.ends_with('>'))
+        qualified = qualified.substr(shared.size(), qualified.size() - shared.size() - 1);
     const std::string tail = "::" + std::string(plain);
     return qualified.size() >= tail.size() && qualified.compare(qualified.size() - tail.size(), tail.size(), tail) == 0;
 }

@@ -3,6 +3,7 @@
 
 #include "Core/App.h"
 #include "Engine/Application.h"
+#include "Engine/Time.h"
 
 namespace HttpTest {
 namespace {
@@ -288,6 +289,29 @@ TEST_F(NetworkSessionTest, RefusedRequestStartsOneReauthorisationOnlyWhileNothin
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "OnWebRequestCatchError NotAuthorized \nhttps://main.test/guarded"));
 }
 
+TEST_F(NetworkSessionTest, ARefusedRequestNamesTheAccountByItsAddressOnly) {
+    account->versionAllowed = false;  // each re-authorisation this starts ends at the version check
+    Meta::NetworkManager::WebRequestResult refused;
+    refused.responseCode = 401;
+    refused.error = "NotAuthorized";
+    const auto lines = [this] {
+        std::vector<std::string> found;
+        for (const auto& line : log->Lines(Engine::LogType::Log))
+            if (line.starts_with("OnWebRequestCatchError")) found.push_back(line);
+        return found;
+    };
+
+    session->OnWebRequestCatchError(refused);
+    Frames(3, 0.1f);
+    account->SetAccount(wallet);
+    session->OnWebRequestCatchError(refused);
+    Frames(3, 0.1f);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "OnWebRequestCatchError NotAuthorized account: ",
+                           "OnWebRequestCatchError NotAuthorized account: " + wallet->Address()}));
+    ExpectNoLineHolds({std::string(Key).substr(2)});
+}
+
 TEST_F(NetworkSessionTest, ReauthorisationWithoutAnUnlockedAccountClosesTheLinkAndAuthorisesAgain) {
     StoreTokens("ACCESS-OLD", "");
     link->acceptedTokens = {"ACCESS-OLD"};
@@ -354,6 +378,24 @@ TEST_F(NetworkSessionTest, NoInternetShowsThePopupUntilTheDeviceIsOnlineAgain) {
     Run(std::move(waiting));
     ASSERT_EQ(popup->hidden.size(), 1u);
     EXPECT_EQ(popup->hidden[0], popup->shown[0]);
+}
+
+// The 100 ms between looks at the reachability are game time: with the game paused the wait does not look
+// again, and ends once time runs.
+TEST_F(NetworkSessionTest, TheInternetWaitCountsScaledGameTime) {
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    auto waiting = session->WaitForInternetReach();
+    Frames(3, 0.1f);
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine::Time::SetTimeScale(0.0f);
+    Frames(30, 0.1f);
+    const bool completedWhilePaused = waiting.IsCompleted();
+    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_FALSE(completedWhilePaused);
+    Frames(2, 0.1f);
+    EXPECT_TRUE(waiting.IsCompleted());
+    Run(std::move(waiting));
+    EXPECT_EQ(popup->hidden.size(), 1u);
 }
 
 TEST_F(NetworkSessionTest, FailuresInsideTheAuthorisationAreLoggedAndClearTheRunningMark) {

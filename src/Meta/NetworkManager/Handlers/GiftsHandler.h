@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "Network/RpcCommands/CommandOptions.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Tasks/Task.h"
 
@@ -16,13 +15,11 @@ namespace Meta::NetworkManager {
 template <class TOwner>
 class GiftsHandler {
 public:
-    // The offers decide on a refused gift themselves, so that refusal writes no error line; it still
-    // fails the caller's await. The same list the command's options row carries.
-    static constexpr const auto& IgnoreCodesAds = Network::RpcCommands::IgnoreCodes::GiftAds;
-
     explicit GiftsHandler(TOwner& networkManager) : _networkManager(networkManager) {}
 
-    // Without advertisement data the request carries none.
+    // Without advertisement data the request carries none. The offers decide on a refused gift themselves,
+    // so the command's options row lists that refusal as one that writes no error line; it still fails the
+    // caller's await.
     Tasks::Task<void> GetClientGift(std::uint32_t giftId, std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
         Network::RpcCommands::GetClientGiftCommand::Request request;
         request.StaticId = giftId;

@@ -125,7 +125,8 @@ public:
         request.LocationStaticId = std::move(locationId);
         co_await Send<Network::RpcCommands::SkipLocationCommand>(std::move(request));
     }
-    // The whole answer; the facade sets the server clock from it.
+    // The whole answer (a reference record: nullptr when the server answers nil); the facade sets the server
+    // clock from it.
     Tasks::Task<GetScenarioLocationsResponse> GetScenarioLocationsAsync() {
         return Send<Network::RpcCommands::GetScenarioLocationsCommand>({});
     }

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "Network/RpcCommands/CommandOptions.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Tasks/Task.h"
 #include "Utils/Extensions/NetworkExtensions.h"
@@ -25,14 +24,6 @@ public:
     using CharacterAnimationType = GameShared::User::Data::CharacterAnimationType;
     using PvpHistoryEntry = GameShared::Pvp::Data::PvpHistoryEntry;
     using PvpFullData = GameShared::Pvp::Data::PvpFullData;
-
-    // The codes that write no error line; the command table sends each command with its list.
-    static constexpr const auto& IgnoreCodesSetRoomTransform =
-        Network::RpcCommands::IgnoreCodes::SetRoomTransform;
-    static constexpr const auto& IgnoreCodesLeaveAnyRoom = Network::RpcCommands::IgnoreCodes::LeaveAnyRoom;
-    static constexpr const auto& IgnoreCodesSendPvpChatMessage =
-        Network::RpcCommands::IgnoreCodes::SendPvpChatMessage;
-    static constexpr const auto& IgnoreCodesGetPvpHistory = Network::RpcCommands::IgnoreCodes::GetPvpHistory;
 
     explicit OnlineRoomsHandler(TOwner& owner) : _owner(owner) {}
 
@@ -123,18 +114,6 @@ public:
     }
 
 private:
-    // The table gives each command the list of the same name.
-    static_assert(Network::RpcCommands::OptionsOf("SetRoomTransformCommand").Ignore.data() ==
-                  IgnoreCodesSetRoomTransform.data());
-    static_assert(Network::RpcCommands::OptionsOf("PlayerRoomAnimationCommand").Ignore.data() ==
-                  IgnoreCodesSetRoomTransform.data());
-    static_assert(Network::RpcCommands::OptionsOf("LeaveAnyRoomCommand").Ignore.data() ==
-                  IgnoreCodesLeaveAnyRoom.data());
-    static_assert(Network::RpcCommands::OptionsOf("PvpSendChatCommand").Ignore.data() ==
-                  IgnoreCodesSendPvpChatMessage.data());
-    static_assert(Network::RpcCommands::OptionsOf("GetPvpHistoryCommand").Ignore.data() ==
-                  IgnoreCodesGetPvpHistory.data());
-
     TOwner& _owner;
 };
 

@@ -6,6 +6,7 @@
 // The owner (the network manager, or a test double) gives Send<Command>(request) and Execute(command,
 // request, resendType, ignoreList) of the call path, ServerTime(), Sign(service, account, message),
 // IsReady(), CloseSocketAsync(dispose) and ProgressEnvironment() (an IPlayerProgressEnvironment&).
+// Each call goes with its command's row of the options table, except where an operation says otherwise.
 // Main thread. Unless an operation says otherwise, a server error reaches the caller as
 // ExceptionWithCode and other failures are resent by the call path.
 
@@ -49,15 +50,6 @@ class PlayerProgressHandler {
 
 public:
     using ResendRPCType = Network::RpcCommands::ResendRPCType;
-
-    // The error codes each call writes no error line for (the one table of the command options).
-    static constexpr const auto& IgnoreCodesSynchronizeNfts = Network::RpcCommands::IgnoreCodes::SynchronizeNfts;
-    static constexpr const auto& IgnoreCodesCheckVip = Network::RpcCommands::IgnoreCodes::CheckVip;
-    static constexpr const auto& IgnoreCodesGetSelectedProgress = Network::RpcCommands::IgnoreCodes::GetSelectedProgress;
-    static constexpr const auto& IgnoreCodesTransfer = Network::RpcCommands::IgnoreCodes::Transfer;
-    static constexpr const auto& IgnoreCodesTakeReward = Network::RpcCommands::IgnoreCodes::TakeReward;
-    static constexpr const auto& IgnoreCodesLink = Network::RpcCommands::IgnoreCodes::Link;
-    static constexpr const auto& IgnoreCodesAds = Network::RpcCommands::IgnoreCodes::Ads;
 
     explicit PlayerProgressHandler(TOwner& owner) : _networkManager(owner) {}
 
@@ -113,7 +105,7 @@ public:
     // progress).
     Tasks::Task<Response<Network::RpcCommands::CheckVipCommand>> CheckVip() {
         try {
-            co_return co_await Execute<Network::RpcCommands::CheckVipCommand>({}, IgnoreCodesCheckVip);
+            co_return co_await Send<Network::RpcCommands::CheckVipCommand>({});
         } catch (const GameShared::ExceptionWithCode& error) {
             if (error.Code != Code::ProgressNotFound)
                 Engine::Debug::LogError(Engine::Format("CheckVip catch exception {0}", GameShared::ToString(error.Code)));
@@ -125,7 +117,7 @@ public:
     // failure is logged and gives false.
     Tasks::Task<bool> SynchronizeWalletNftsAsync() {
         try {
-            co_await Execute<Network::RpcCommands::SynchronizeWalletNftsCommand>({}, IgnoreCodesSynchronizeNfts);
+            co_await Send<Network::RpcCommands::SynchronizeWalletNftsCommand>({});
             co_return true;
         } catch (const GameShared::ExceptionWithCode& error) {
             if (error.Code == Code::ProgressNotFound) co_return true;
@@ -169,7 +161,7 @@ public:
             Request<Network::RpcCommands::TransferProgressCommand> transfer;
             transfer.WalletAddress = address;
             transfer.SignedWalletAddress = signature;
-            co_await Execute<Network::RpcCommands::TransferProgressCommand>(std::move(transfer), IgnoreCodesTransfer);
+            co_await Send<Network::RpcCommands::TransferProgressCommand>(std::move(transfer));
             Engine::Debug::Log("Signature is valid");
             co_await _networkManager.CloseSocketAsync(true);
             co_return true;
@@ -188,7 +180,10 @@ public:
             Request<Network::RpcCommands::TransferProgressCommand> transfer;
             transfer.WalletAddress = std::string();
             transfer.SignedWalletAddress = std::string();
-            auto response = co_await Execute<Network::RpcCommands::TransferProgressCommand>(std::move(transfer), {});
+            // The plain call, not the command's row: this move writes the error line of any refusal.
+            auto response =
+                co_await _networkManager.Execute(Network::RpcCommands::TransferProgressCommand{},
+                                                 std::move(transfer), ResendRPCType::Exception, IgnoreList{});
             std::string newWalletAddress = std::move(response.NewWalletAddress);
             Engine::Debug::Log("Signature is valid");
             co_await _networkManager.CloseSocketAsync(true);
@@ -219,12 +214,12 @@ public:
     Tasks::Task<void> LinkAuthId(std::string idToken) {
         Request<Network::RpcCommands::LinkFirebaseCommand> request;
         request.IdToken = std::move(idToken);
-        co_await Execute<Network::RpcCommands::LinkFirebaseCommand>(std::move(request), IgnoreCodesLink);
+        co_await Send<Network::RpcCommands::LinkFirebaseCommand>(std::move(request));
     }
     Tasks::Task<void> LinkDeviceId(std::string deviceId) {
         Request<Network::RpcCommands::LinkDeviceIdCommand> request;
         request.DeviceId = std::move(deviceId);
-        co_await Execute<Network::RpcCommands::LinkDeviceIdCommand>(std::move(request), IgnoreCodesLink);
+        co_await Send<Network::RpcCommands::LinkDeviceIdCommand>(std::move(request));
     }
     Tasks::Task<void> RemoveAuthId(std::string authId) {
         Request<Network::RpcCommands::RemoveAuthIdCommand> request;
@@ -288,7 +283,7 @@ public:
         request.Reward = reward;
         request.MexcUid = mexcId;
         request.RepeatableIndex = repeatableIndex;
-        co_await Execute<Network::RpcCommands::TakeZylRewardCommand>(std::move(request), IgnoreCodesTakeReward);
+        co_await Send<Network::RpcCommands::TakeZylRewardCommand>(std::move(request));
     }
     Tasks::Task<decltype(Response<Network::RpcCommands::GetZylTransactionsCommand>::Transactions)> GetZylTransactions() {
         auto response = co_await Send<Network::RpcCommands::GetZylTransactionsCommand>({});
@@ -321,14 +316,14 @@ public:
         std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
         Request<Network::RpcCommands::TakeDailyCheckInRewardCommand> request;
         request.AdWatchedData = std::move(adWatchedData);
-        return Execute<Network::RpcCommands::TakeDailyCheckInRewardCommand>(std::move(request), IgnoreCodesAds);
+        return Send<Network::RpcCommands::TakeDailyCheckInRewardCommand>(std::move(request));
     }
     Tasks::Task<void> TakeRewardForAd(std::string rewardForAdId,
                                       std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
         Request<Network::RpcCommands::TakeRewardForAdCommand> request;
         request.RewardForAdId = std::move(rewardForAdId);
         request.AdWatchedData = std::move(adWatchedData);
-        co_await Execute<Network::RpcCommands::TakeRewardForAdCommand>(std::move(request), IgnoreCodesAds);
+        co_await Send<Network::RpcCommands::TakeRewardForAdCommand>(std::move(request));
     }
     Tasks::Task<void> BuyItemWithPriceProgression(std::string itemId) {
         Request<Network::RpcCommands::BuyItemWithPriceProgressionCommand> request;
@@ -376,20 +371,16 @@ private:
 
     // Reads the selected progress and sets the server clock from the answer.
     Tasks::Task<Response<Network::RpcCommands::GetSelectedProgressCommand>> GetSelectedProgress() {
-        auto selected =
-            co_await Execute<Network::RpcCommands::GetSelectedProgressCommand>({}, IgnoreCodesGetSelectedProgress);
+        auto selected = co_await Send<Network::RpcCommands::GetSelectedProgressCommand>({});
         _networkManager.ServerTime().SetTime(selected.ServerTime);
         co_return selected;
     }
 
+    // With the options of the command's row in the one table (CommandOptions.h): its resend type and the
+    // codes it writes no error line for.
     template <class TCommand>
     Tasks::Task<Response<TCommand>> Send(Request<TCommand> request) {
-        return Execute<TCommand>(std::move(request), IgnoreList{});
-    }
-    // Resend type Exception with the given ignore list (empty: none).
-    template <class TCommand>
-    Tasks::Task<Response<TCommand>> Execute(Request<TCommand> request, IgnoreList ignore) {
-        return _networkManager.Execute(TCommand{}, std::move(request), ResendRPCType::Exception, ignore);
+        return _networkManager.template Send<TCommand>(std::move(request));
     }
 
     IPlayerProgressEnvironment& Environment() { return _networkManager.ProgressEnvironment(); }

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Static/WeightedChoice.h"
+#include "Network/GameShared/Utils/TimeSpanExtension.h"
 
 namespace GameShared::Static::Core {
 
@@ -115,19 +115,11 @@ std::uint32_t SkillCommonStatic::GetRandomBoosterRarity(std::uint32_t minRarity,
                            DrawWeighted(count, total, [&](std::size_t i) { return weights[minRarity + i]; }, random));
 }
 
-namespace {
-// Seconds to the nearest whole millisecond, halves away from zero.
-Wire::TimeSpan FromSeconds(float seconds) {
-    const double ms = std::round(static_cast<double>(seconds) * 1000.0);
-    return std::chrono::duration_cast<Wire::TimeSpan>(std::chrono::duration<double, std::milli>(ms));
-}
-}  // namespace
-
 PvpStatic::PvpStatic(const Config::PvpConfig& config)
     : PriceForPvp(config.PriceForPvp),
       RewardForWinner(config.RewardForWinner),
-      TimeToStep(FromSeconds(config.TimeToStepSeconds)),
-      TickPeriod(FromSeconds(config.TickPeriodSeconds)),
+      TimeToStep(GameShared::Utils::FromSeconds(config.TimeToStepSeconds)),
+      TickPeriod(GameShared::Utils::FromSeconds(config.TickPeriodSeconds)),
       RestoreHpToLooser(config.RestoreHpToLooser) {}
 
 EquipmentStatic::EquipmentStatic(const Config::EquipmentConfig& config, const Statics& statics)

@@ -1,10 +1,9 @@
 #include "Network/GameShared/Static/Location/RoomStatic.h"
 
-#include <cmath>
-#include <limits>
-#include <stdexcept>
+#include <cstdint>
 
 #include "Network/GameShared/Static/StaticErrors.h"
+#include "Network/GameShared/Utils/TimeSpanExtension.h"
 
 namespace GameShared::Static::Location {
 
@@ -15,16 +14,6 @@ using ::GameShared::Room::Data::PackedPositionBounds;
 
 constexpr float DegreesPerTurn = 365.0f;
 constexpr float UnitsPerTurn = 255.0f;
-
-// Seconds to a duration in whole milliseconds, halves away from zero; a value past the range of a
-// duration (infinity included) overflows.
-TimeSpan FromSeconds(double seconds) {
-    if (std::isnan(seconds)) throw std::invalid_argument("Duration in seconds is not a number");
-    const double millis = std::trunc(seconds * 1000.0 + (seconds >= 0.0 ? 0.5 : -0.5));
-    constexpr double maxMillis = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 10'000);
-    if (millis > maxMillis || millis < -maxMillis) throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
-    return std::chrono::duration_cast<TimeSpan>(std::chrono::milliseconds(static_cast<std::int64_t>(millis)));
-}
 
 // Truncated toward zero and kept to the low byte; a value past 32 bits gives the platform's
 // indefinite integer, whose low byte is 0.
@@ -46,9 +35,9 @@ RoomSpawnPointStatic::RoomSpawnPointStatic(const ::GameShared::Config::RoomSpawn
 RoomStatic::RoomStatic(const ::GameShared::Config::RoomConfig& config)
     : StaticObject(config.StaticId),
       Bounds(ToVector3(config.BoundsMin), ToVector3(config.BoundsMax)),
-      InactiveTimeUntilKick(FromSeconds(config.SecondsToKickInactive)),
+      InactiveTimeUntilKick(GameShared::Utils::FromSeconds(config.SecondsToKickInactive)),
       MaxCapacity(config.MaxCapacity),
-      TickPeriod(FromSeconds(1.0f / static_cast<float>(config.TickPerSecond))),
+      TickPeriod(GameShared::Utils::FromSeconds(1.0f / static_cast<float>(config.TickPerSecond))),
       MinimumPriceToEnter(config.MinimumPriceToEnter) {
     if (config.SpawnPoints.IsNil()) throw NullReferenceException("Room spawn points are absent");
     SpawnPoints.reserve(config.SpawnPoints.size());

@@ -1,4 +1,4 @@
-#include "server/ServerCertificate.h"
+#include "Support/TestCertificate.h"
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace TestServer {
+namespace TestSupport {
 namespace {
 
 struct KeyFree {
@@ -29,7 +29,7 @@ using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
 using CertPtr = std::unique_ptr<X509, CertFree>;
 
 void Check(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(std::string("loopback certificate: ") + what + " failed");
+    if (!ok) throw std::runtime_error(std::string("test certificate: ") + what + " failed");
 }
 
 KeyPtr MakeKey() {
@@ -62,10 +62,10 @@ CertPtr MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
     Check(X509_set_pubkey(cert.get(), key) == 1, "public key");
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Rivuruv loopback"),
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("Rivuruv tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
                                -1, -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1,
-                               -1, 0);
     X509* signer = issuer ? issuer : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     X509V3_CTX ctx;
@@ -87,20 +87,20 @@ std::string ToPem(Write write) {
 
 }  // namespace
 
-ServerCertificate MakeServerCertificate() {
+ServerCertificate MakeServerCertificate(const std::string& subjectAltNames) {
     KeyPtr caKey = MakeKey();
-    CertPtr ca = MakeCertificate(caKey.get(), "Rivuruv loopback test authority", nullptr, nullptr,
+    CertPtr ca = MakeCertificate(caKey.get(), "Rivuruv test authority", nullptr, nullptr,
                                  {{NID_basic_constraints, "critical,CA:TRUE"},
                                   {NID_key_usage, "critical,keyCertSign,cRLSign"},
                                   {NID_subject_key_identifier, "hash"}});
     KeyPtr serverKey = MakeKey();
-    CertPtr server = MakeCertificate(serverKey.get(), "localhost", ca.get(), caKey.get(),
+    CertPtr server = MakeCertificate(serverKey.get(), "Rivuruv test server", ca.get(), caKey.get(),
                                      {{NID_basic_constraints, "critical,CA:FALSE"},
                                       {NID_key_usage, "critical,digitalSignature,keyEncipherment"},
                                       {NID_ext_key_usage, "serverAuth"},
                                       {NID_subject_key_identifier, "hash"},
                                       {NID_authority_key_identifier, "keyid:always"},
-                                      {NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"}});
+                                      {NID_subject_alt_name, subjectAltNames.c_str()}});
     ServerCertificate out;
     out.CaPem = ToPem([&](BIO* bio) { return PEM_write_bio_X509(bio, ca.get()); });
     out.CertificatePem = ToPem([&](BIO* bio) { return PEM_write_bio_X509(bio, server.get()); });
@@ -110,4 +110,4 @@ ServerCertificate MakeServerCertificate() {
     return out;
 }
 
-}  // namespace TestServer
+}  // namespace TestSupport
