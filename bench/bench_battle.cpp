@@ -23,22 +23,42 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 void* operator new(std::size_t size, std::align_val_t align) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     const auto a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -113,15 +133,17 @@ Dev::HeadlessBattleSetup TwoOnThree(const Core::Skill::SkillStaticTable& skills)
     Dev::HeadlessBattleSetup s;
     s.Skills = &skills;
     s.DamageProgressionStep = 0.15f;
-    s.PlayerTeam = {{"hero", 120, 120, 4, 100, 7, 2, Deck({"bite", "slow", "haste", "claw", "shield", "crush"})},
-                    {"ally", 70, 70, 1, 100, 5, 1, Deck({"weaken", "guard", "stun"})}};
+    s.PlayerTeam = {
+        {"hero", 120, 120, 4, 100, 7, 2, Deck({"bite", "slow", "haste", "claw", "shield", "crush"})},
+        {"ally", 70, 70, 1, 100, 5, 1, Deck({"weaken", "guard", "stun"})}};
     s.EnemyTeam = {{"bat", 40, 40, 0, 100, 9, 0, Deck({"bite", "stun", "claw"})},
                    {"wolf", 55, 55, 3, 100, 6, 1, Deck({"crush", "weaken", "bite", "guard"})},
                    {"brute", 80, 80, 5, 100, 3, 2, Deck({"slow", "claw"})}};
     return s;
 }
 
-void RunBattles(benchmark::State& state, Dev::HeadlessBattleSetup (*make)(const Core::Skill::SkillStaticTable&)) {
+void RunBattles(benchmark::State& state,
+                Dev::HeadlessBattleSetup (*make)(const Core::Skill::SkillStaticTable&)) {
     const auto skills = Skills();
     const auto setup = make(skills);
     auto pool = Core::Modifiers::ModifierFactory::MakePool();
@@ -146,15 +168,20 @@ void RunBattles(benchmark::State& state, Dev::HeadlessBattleSetup (*make)(const 
         rounds += outcome.CurrentRound - 1;
         ++battles;
     }
-    state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+    state.counters["battles_per_s"] =
+        benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
     state.counters["rounds_per_battle"] = static_cast<double>(rounds) / static_cast<double>(battles);
     state.counters["ns_per_skill_use"] = static_cast<double>(playTime.count()) / static_cast<double>(uses);
     state.counters["allocs_per_skill_use"] = static_cast<double>(playAllocations) / static_cast<double>(uses);
     state.counters["allocs_per_setup"] = static_cast<double>(setupAllocations) / static_cast<double>(battles);
 }
 
-void BM_Battle_1v1(benchmark::State& state) { RunBattles(state, &OneOnOne); }
-void BM_Battle_2v3(benchmark::State& state) { RunBattles(state, &TwoOnThree); }
+void BM_Battle_1v1(benchmark::State& state) {
+    RunBattles(state, &OneOnOne);
+}
+void BM_Battle_2v3(benchmark::State& state) {
+    RunBattles(state, &TwoOnThree);
+}
 
 }  // namespace
 

@@ -16,12 +16,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GrainInterfaces/QuestActionFactory.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
+#include "Support/ConfigRootJson.h"
 #include "Tasks/Scheduler.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include "Core/App.h"
 #include "Engine/Debug.h"
 #include "Engine/Runtime.h"
-#include "Support/LoopbackNetworkManager.h"
-#include "Support/RawLink.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Meta/NetworkManager/WebSocketHandlerRpc.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/MessagePackInitializer.h"
+#include "Support/LoopbackNetworkManager.h"
+#include "Support/RawLink.h"
 #include "server/ScriptedAnswers.h"
 
 namespace {
@@ -36,7 +36,8 @@ TestServer::LoopbackServer& Server() {
     static TestServer::LoopbackServer server;
     static const bool started = [] {
         server.OnCall(Command, [](const TestServer::CallInfo&) {
-            return TestServer::Reply(GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(638'000'000'000'000'000))});
+            return TestServer::Reply(
+                GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(638'000'000'000'000'000))});
         });
         server.Start();
         return true;
@@ -59,13 +60,15 @@ struct Client {
         Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
         Meta::AccountManager::AccountPrefsManager::SetAccessToken(server.IssueTokens().Access);
         Core::App::SetAccountManager(std::make_shared<IntegrationTests::RecordingAccountManager>());
-        provider = std::make_shared<Meta::AccountManager::NetworkDataProvider>(std::vector<std::string>{server.Address()});
+        provider = std::make_shared<Meta::AccountManager::NetworkDataProvider>(
+            std::vector<std::string>{server.Address()});
         manager = std::make_unique<IntegrationTests::LoopbackNetworkManager>(provider);
         handler = std::make_unique<Meta::NetworkManager::WebSocketHandler>(*manager, provider);
         manager->Handler = handler.get();
         auto connect = handler->CreateWebSocket();
         while (!connect.IsCompleted()) Step();
-        if (connect.Result() != Meta::NetworkManager::WebSocketCreateResult::Ok) throw std::runtime_error("no link");
+        if (connect.Result() != Meta::NetworkManager::WebSocketCreateResult::Ok)
+            throw std::runtime_error("no link");
     }
     // Frames run back to back; game time follows real time so the keep-alive runs as in the client.
     void Step() {
@@ -143,12 +146,14 @@ Paired MeasurePaired(int pairs) {
         auto start = std::chrono::steady_clock::now();
         echo.Write(frame);
         if (!echo.Read()) throw std::runtime_error("echo lost");
-        echoes.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        echoes.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
         start = std::chrono::steady_clock::now();
         auto task = client.handler->SendRpc<EmptyRequest, GetServerTimeResponse>(Command, EmptyRequest{});
         while (!task.IsCompleted()) client.Step();
         (void)task.Result();
-        calls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        calls.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
     }
     auto median = [](std::vector<double>& values) {
         std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -163,7 +168,8 @@ public:
     std::map<std::string, double> Medians;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
-            if (run.aggregate_name == "median") Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median")
+                Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -186,6 +192,7 @@ int main(int argc, char** argv) {
         std::printf("call round trip / bare echo round trip (medians): %.3f\n", call->second / echo->second);
     const Paired paired = MeasurePaired(5000);
     std::printf("paired, 5000 of each: call %.1f us, bare echo %.1f us, call / bare echo %.3f\n",
-                paired.CallMedianNs / 1000, paired.EchoMedianNs / 1000, paired.CallMedianNs / paired.EchoMedianNs);
+                paired.CallMedianNs / 1000, paired.EchoMedianNs / 1000,
+                paired.CallMedianNs / paired.EchoMedianNs);
     return 0;
 }

@@ -13,22 +13,19 @@
 
 namespace {
 
-Tasks::Task<void> CountFrames(std::int64_t* counter)
-{
+Tasks::Task<void> CountFrames(std::int64_t* counter) {
     for (;;) {
         co_await Tasks::NextFrame();
         ++*counter;
     }
 }
 
-void BM_TasksAwaitNextFrame(benchmark::State& state)
-{
+void BM_TasksAwaitNextFrame(benchmark::State& state) {
     const auto taskCount = static_cast<std::size_t>(state.range(0));
     Tasks::Scheduler& scheduler = Tasks::Scheduler::Main();
     scheduler.Reset();
     std::vector<std::int64_t> counters(taskCount, 0);
-    for (std::size_t i = 0; i < taskCount; ++i)
-        CountFrames(&counters[i]).Forget();
+    for (std::size_t i = 0; i < taskCount; ++i) CountFrames(&counters[i]).Forget();
 
     Tasks::FrameTimes times;
     for (auto _ : state) {
@@ -65,8 +62,7 @@ public:
     std::int64_t _count = 0;
 };
 
-void BM_BareVirtualLoop(benchmark::State& state)
-{
+void BM_BareVirtualLoop(benchmark::State& state) {
     const auto objectCount = static_cast<std::size_t>(state.range(0));
     std::vector<std::unique_ptr<Updatable>> objects;
     objects.reserve(objectCount);
@@ -77,8 +73,7 @@ void BM_BareVirtualLoop(benchmark::State& state)
             objects.push_back(std::make_unique<CountingB>());
     }
     for (auto _ : state) {
-        for (const auto& object : objects)
-            object->Update();
+        for (const auto& object : objects) object->Update();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * objectCount));

@@ -93,7 +93,8 @@ CustomizationRequest MakeCustomization() {
 }
 
 const Bytes& CallFrame() {
-    static const Bytes frame = GameShared::Frames::WriteCall("SetCustomizationCommand", 1234, MakeCustomization());
+    static const Bytes frame =
+        GameShared::Frames::WriteCall("SetCustomizationCommand", 1234, MakeCustomization());
     return frame;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,13 +23,14 @@ namespace {
 
 using namespace GameShared::Static::Core;
 
-using Records = std::tuple<AddressablesConfig, ArcadeGamesClientConfig, BattleClientConfig, CheckpointsClientConfig,
-                           ContentStatesConfig, DailyCheckInClientConfig, DialogsConfig, DungeonClientConfig,
-                           EquipmentsClientConfig, RestoreConfig, HealthRestoreNotifyConfig, ImpactConfig, LairConfig,
-                           MapConfig, MedicKitConfig, MovementSpeedClientConfig, NotificationsClientConfig,
-                           OffersClientConfig, ProtectionAmuletsConfig, InAppShopConfig, PveChatConfig, PvpChatConfig,
-                           PvpRewardToDisplayConfig, QuestsConfig, SkillsConfig, UnlockOnlineConfig,
-                           UnlockConditionsConfig, UrlsConfig, RivuruvSenseConfig, VIPConfig, WalletConfig>;
+using Records =
+    std::tuple<AddressablesConfig, ArcadeGamesClientConfig, BattleClientConfig, CheckpointsClientConfig,
+               ContentStatesConfig, DailyCheckInClientConfig, DialogsConfig, DungeonClientConfig,
+               EquipmentsClientConfig, RestoreConfig, HealthRestoreNotifyConfig, ImpactConfig, LairConfig,
+               MapConfig, MedicKitConfig, MovementSpeedClientConfig, NotificationsClientConfig,
+               OffersClientConfig, ProtectionAmuletsConfig, InAppShopConfig, PveChatConfig, PvpChatConfig,
+               PvpRewardToDisplayConfig, QuestsConfig, SkillsConfig, UnlockOnlineConfig,
+               UnlockConditionsConfig, UrlsConfig, RivuruvSenseConfig, VIPConfig, WalletConfig>;
 constexpr std::size_t RecordCount = std::tuple_size_v<Records>;
 
 template <class T>
@@ -51,17 +51,38 @@ void ReadAs(std::size_t record, const std::string& text, std::index_sequence<I..
 }
 
 std::size_t IndexOf(const char* name) {
-    static const char* const names[] = {"AddressablesConfig", "ArcadeGamesClientConfig", "BattleClientConfig",
-                                        "CheckpointsClientConfig", "ContentStatesConfig", "DailyCheckInClientConfig",
-                                        "DialogsConfig", "DungeonClientConfig", "EquipmentsClientConfig",
-                                        "RestoreConfig", "HealthRestoreNotifyConfig", "ImpactConfig", "LairConfig",
-                                        "MapConfig", "MedicKitConfig", "MovementSpeedClientConfig",
-                                        "NotificationsClientConfig", "OffersClientConfig", "ProtectionAmuletsConfig",
-                                        "InAppShopConfig", "PveChatConfig", "PvpChatConfig",
-                                        "PvpRewardToDisplayConfig", "QuestsConfig", "SkillsConfig",
-                                        "UnlockOnlineConfig", "UnlockConditionsConfig", "UrlsConfig",
-                                        "RivuruvSenseConfig", "VIPConfig", "WalletConfig"};
-    static_assert(std::size(names) == RecordCount);
+    static const char* const names[] = {"AddressablesConfig",
+                                        "ArcadeGamesClientConfig",
+                                        "BattleClientConfig",
+                                        "CheckpointsClientConfig",
+                                        "ContentStatesConfig",
+                                        "DailyCheckInClientConfig",
+                                        "DialogsConfig",
+                                        "DungeonClientConfig",
+                                        "EquipmentsClientConfig",
+                                        "RestoreConfig",
+                                        "HealthRestoreNotifyConfig",
+                                        "ImpactConfig",
+                                        "LairConfig",
+                                        "MapConfig",
+                                        "MedicKitConfig",
+                                        "MovementSpeedClientConfig",
+                                        "NotificationsClientConfig",
+                                        "OffersClientConfig",
+                                        "ProtectionAmuletsConfig",
+                                        "InAppShopConfig",
+                                        "PveChatConfig",
+                                        "PvpChatConfig",
+                                        "PvpRewardToDisplayConfig",
+                                        "QuestsConfig",
+                                        "SkillsConfig",
+                                        "UnlockOnlineConfig",
+                                        "UnlockConditionsConfig",
+                                        "UrlsConfig",
+                                        "RivuruvSenseConfig",
+                                        "VIPConfig",
+                                        "WalletConfig"};
+    static_assert(sizeof(names) / sizeof(names[0]) == RecordCount);
     for (std::size_t i = 0; i < RecordCount; ++i)
         if (std::string_view(names[i]) == name) return i;
     std::abort();
@@ -87,16 +108,21 @@ void WriteSeeds(const std::string& dir) {
             Write(dir, config.StaticId + "_as_" + std::to_string(record), record, config.JsonData);
     }
     // Long lists, each some 100 KB.
-    Write(dir, "long_products", IndexOf("InAppShopConfig"),
-          R"({"Groups":[{"Id":4,"IsAvailable":true,"Categories":[16,0]}],"Products":[)" +
-              Repeated(2000, R"({"Id":"gold_pack","IsVisible":true,"Unlock":{"Level":3,"LocationID":"l","QuestID":"q"}})") +
-              "]}");
+    Write(
+        dir, "long_products", IndexOf("InAppShopConfig"),
+        R"({"Groups":[{"Id":4,"IsAvailable":true,"Categories":[16,0]}],"Products":[)" +
+            Repeated(
+                2000,
+                R"({"Id":"gold_pack","IsVisible":true,"Unlock":{"Level":3,"LocationID":"l","QuestID":"q"}})") +
+            "]}");
     Write(dir, "long_stations", IndexOf("DungeonClientConfig"),
           R"({"UnlockLocation":"crypt","Stations":[)" +
               Repeated(2000, R"({"StaticId":"s1","PositionX":1.5},null)") + "]}");
-    Write(dir, "long_parameters", IndexOf("DailyCheckInClientConfig"),
-          R"({"Conditions":[)" +
-              Repeated(1500, R"({"ConditionType":10,"Parameters":[5,"loc",2.5,true,null,{"k":1},[1,2],-3]})") + "]}");
+    Write(
+        dir, "long_parameters", IndexOf("DailyCheckInClientConfig"),
+        R"({"Conditions":[)" +
+            Repeated(1500, R"({"ConditionType":10,"Parameters":[5,"loc",2.5,true,null,{"k":1},[1,2],-3]})") +
+            "]}");
     // Loosely typed values nested close to the limit (the record and its lists take 4 levels), many
     // of them; then one nested far past it.
     const std::string deep = std::string(490, '[') + std::string(490, ']');

@@ -42,7 +42,8 @@ Bytes Chunked(const Bytes& plain, std::size_t chunk) {
 }
 
 void WriteSeeds(const std::string& dir) {
-    std::ifstream shipped(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"), std::ios::binary);
+    std::ifstream shipped(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
+                          std::ios::binary);
     Write(dir, "shipped_root", Bytes(std::istreambuf_iterator<char>(shipped), {}));
 
     const SharedConfigRoot world = ConfigRootJson::CheckedInWorld(1);

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         int i = 0;
         for (const auto& frame : WireSample::SampleFrames()) {
             std::ofstream out(std::string(dir) + "/seed_" + std::to_string(i++), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+            out.write(reinterpret_cast<const char*>(frame.data()),
+                      static_cast<std::streamsize>(frame.size()));
         }
     }
     return 0;

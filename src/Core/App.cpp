@@ -1,7 +1,5 @@
 #include "Core/App.h"
 
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "Core/ApplicationMessages.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Graphics/GraphicsManager.h"
 #include "Core/MainThreadActionExecutor.h"
@@ -113,8 +112,11 @@ std::shared_ptr<I> RequiredService(App* app) {
 // The game-server interface over the account module configuration's environments, the current one
 // first. It works with App::AccountManager() at each use (the login makes a new one each time).
 std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
-    const auto config = App::RequireGlobalConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
-    if (!config) throw std::logic_error("App NetworkManager: there is no AccountModuleConfig in the global configuration");
+    const auto config =
+        App::RequireGlobalConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
+    if (!config)
+        throw std::logic_error(
+            "App NetworkManager: there is no AccountModuleConfig in the global configuration");
     Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
     dependencies.networkConfigs.push_back(config->currentConfig);
     for (const auto& other : config->networkConfigs)
@@ -540,7 +542,8 @@ void App::Dispose() {
 
     // The reverse of the start-up: what was made last goes first.
     Patterns::DisposeGuarded(DisposeContext, "OnAppDestroy", [this] { OnAppDestroy.Invoke(); });
-    Patterns::DisposeGuarded(DisposeContext, Engine::FullTypeName<::Gameplay::GameplayFlow::GameplayServices>(),
+    Patterns::DisposeGuarded(DisposeContext,
+                             Engine::FullTypeName<::Gameplay::GameplayFlow::GameplayServices>(),
                              [] { ::Gameplay::GameplayFlow::GameplayServices::Deinitialize(); });
     const auto& rows = ManagerRows();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)

@@ -129,7 +129,8 @@ public:
         std::function<std::shared_ptr<Data::AssetsManager::AssetsManager>()> assetsManager;
         std::function<std::shared_ptr<Pools::ObjectsPool>()> objectsPool;
         std::function<std::shared_ptr<Settings::SettingsManager>()> settingsManager;
-        std::function<std::shared_ptr<::Gameplay::Notifications::NotificationsController>()> notificationsController;
+        std::function<std::shared_ptr<::Gameplay::Notifications::NotificationsController>()>
+            notificationsController;
         std::function<std::shared_ptr<Graphics::GraphicsManager>()> graphicsManager;
         std::function<std::shared_ptr<::UI::uGUIManager::UIManager>()> uiManager;
         std::function<std::shared_ptr<::Gameplay::Customization::PreviewManager>()> previewManager;
@@ -201,7 +202,8 @@ public:
     static std::shared_ptr<Graphics::GraphicsManager> RequireGraphicsManager();
     static void SetGraphicsManager(std::shared_ptr<Graphics::GraphicsManager> value);
     static std::shared_ptr<::Gameplay::Notifications::NotificationsController> NotificationsController();
-    static std::shared_ptr<::Gameplay::Notifications::NotificationsController> RequireNotificationsController();
+    static std::shared_ptr<::Gameplay::Notifications::NotificationsController>
+    RequireNotificationsController();
     static void SetNotificationsController(
         std::shared_ptr<::Gameplay::Notifications::NotificationsController> value);
 

@@ -53,14 +53,13 @@ public:
         if (listener) _listeners.push_back(std::move(listener));
     }
     // Removes every occurrence of the listener.
-    void RemoveListener(const Listener& listener) {
-        std::erase(_listeners, listener);
-    }
+    void RemoveListener(const Listener& listener) { std::erase(_listeners, listener); }
     void RemoveAllListeners() { _listeners.clear(); }
     std::size_t ListenerCount() const { return _listeners.size(); }
 
     // Calls the listeners present when the call starts, in the order they were added; one removed by an
-    // earlier listener during the call is skipped. A listener's exception ends the call and reaches the caller.
+    // earlier listener during the call is skipped. A listener's exception ends the call and reaches the
+    // caller.
     void Invoke(Args... args) const {
         const auto snapshot = _listeners;
         for (const auto& listener : snapshot) {

@@ -23,10 +23,14 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 std::string_view TypeName(AnimatorControllerParameterType type) {
     switch (type) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
     }
     return "Unknown";
 }
@@ -59,8 +63,8 @@ bool Animator::HasParameter(int id) const {
     return false;
 }
 
-const Animator::Parameter* Animator::FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool,
-                                                    const char* operation) const {
+const Animator::Parameter* Animator::FindParameter(int id, AnimatorControllerParameterType wanted,
+                                                   bool triggerAsBool, const char* operation) const {
     for (const auto& p : _parameters) {
         if (p.hash != id) continue;
         const bool typeMatches =
@@ -75,13 +79,14 @@ const Animator::Parameter* Animator::FindParameter(int id, AnimatorControllerPar
     return nullptr;
 }
 
-Animator::Parameter* Animator::FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool,
-                                              const char* operation) {
+Animator::Parameter* Animator::FindParameter(int id, AnimatorControllerParameterType wanted,
+                                             bool triggerAsBool, const char* operation) {
     return const_cast<Parameter*>(std::as_const(*this).FindParameter(id, wanted, triggerAsBool, operation));
 }
 
 void Animator::SetFloat(int id, float value) {
-    if (auto* p = FindParameter(id, AnimatorControllerParameterType::Float, false, "SetFloat")) p->number = value;
+    if (auto* p = FindParameter(id, AnimatorControllerParameterType::Float, false, "SetFloat"))
+        p->number = value;
 }
 
 float Animator::GetFloat(int id) const {
@@ -109,20 +114,24 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetTrigger(int id) {
-    if (auto* p = FindParameter(id, AnimatorControllerParameterType::Trigger, false, "SetTrigger")) p->flag = true;
+    if (auto* p = FindParameter(id, AnimatorControllerParameterType::Trigger, false, "SetTrigger"))
+        p->flag = true;
 }
 
 void Animator::ResetTrigger(int id) {
-    if (auto* p = FindParameter(id, AnimatorControllerParameterType::Trigger, false, "ResetTrigger")) p->flag = false;
+    if (auto* p = FindParameter(id, AnimatorControllerParameterType::Trigger, false, "ResetTrigger"))
+        p->flag = false;
 }
 
 // ---- states ----
 
 void Animator::AddState(const std::string& fullPath) {
     const auto parts = SplitPath(fullPath);
-    if (parts.size() < 2) throw std::invalid_argument("Animator: state path '" + fullPath + "' needs a layer and a name");
+    if (parts.size() < 2)
+        throw std::invalid_argument("Animator: state path '" + fullPath + "' needs a layer and a name");
     for (const auto& part : parts)
-        if (part.empty()) throw std::invalid_argument("Animator: state path '" + fullPath + "' has an empty name");
+        if (part.empty())
+            throw std::invalid_argument("Animator: state path '" + fullPath + "' has an empty name");
     Layer* layer = nullptr;
     for (auto& l : _layers)
         if (l.name == parts.front()) layer = &l;
@@ -131,7 +140,8 @@ void Animator::AddState(const std::string& fullPath) {
         layer = &_layers.back();
     }
     for (const auto& s : layer->states)
-        if (s.fullPath == fullPath) throw std::invalid_argument("Animator: state '" + fullPath + "' exists already");
+        if (s.fullPath == fullPath)
+            throw std::invalid_argument("Animator: state '" + fullPath + "' exists already");
     State state{fullPath, parts.back(), StringToHash(parts.back()), StringToHash(fullPath), {}};
     std::string machine = parts.front();
     for (std::size_t i = 1; i + 1 < parts.size(); ++i) {

@@ -24,7 +24,7 @@ namespace Engine {
 
 class Animator;
 
-namespace detail {
+namespace Detail {
 constexpr std::uint32_t Crc32(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (char ch : bytes) {
@@ -33,7 +33,7 @@ constexpr std::uint32_t Crc32(std::string_view bytes) {
     }
     return crc ^ 0xFFFFFFFFu;
 }
-}  // namespace detail
+}  // namespace Detail
 
 enum class AnimatorControllerParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -61,7 +61,7 @@ class Animator : public Component {
 public:
     // The hash of a parameter or state name (CRC-32 of the UTF-8 bytes, as a signed 32-bit value); usable
     // in constant expressions, so hash tables need no start-up order.
-    static constexpr int StringToHash(std::string_view name) { return static_cast<int>(detail::Crc32(name)); }
+    static constexpr int StringToHash(std::string_view name) { return static_cast<int>(Detail::Crc32(name)); }
 
     // ---- parameters ----
     // std::invalid_argument when a parameter of that name exists already.
@@ -152,7 +152,8 @@ private:
     };
 
     void AttachBehaviour(const std::string& path, std::shared_ptr<StateMachineBehaviour> behaviour);
-    Parameter* FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool, const char* operation);
+    Parameter* FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool,
+                             const char* operation);
     const Parameter* FindParameter(int id, AnimatorControllerParameterType wanted, bool triggerAsBool,
                                    const char* operation) const;
     Layer& LayerAt(int layer);

@@ -35,12 +35,12 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (_state != State::Alive || !_gameObject->ActiveInHierarchy()) return;
-    detail::World& world = detail::RequireWorld("Component::SetEnabled");
-    detail::BusyScope busy(world);
+    Detail::World& world = Detail::RequireWorld("Component::SetEnabled");
+    Detail::BusyScope busy(world);
     if (enabled)
-        detail::Lifecycle::Activate(*this);
+        Detail::Lifecycle::Activate(*this);
     else
-        detail::Lifecycle::Deactivate(*this);
+        Detail::Lifecycle::Deactivate(*this);
 }
 
 Tasks::CancellationToken Component::DestroyCancellationToken() {
@@ -53,12 +53,12 @@ Tasks::CancellationToken Component::DestroyCancellationToken() {
 
 void Component::Update() {
     _wantsUpdate = false;
-    detail::Lifecycle::UnregisterUpdate(*this);
+    Detail::Lifecycle::UnregisterUpdate(*this);
 }
 
 void Component::LateUpdate() {
     _wantsLateUpdate = false;
-    detail::Lifecycle::UnregisterLateUpdate(*this);
+    Detail::Lifecycle::UnregisterLateUpdate(*this);
 }
 
 }  // namespace Engine

@@ -81,7 +81,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
-    friend struct detail::Lifecycle;
+    friend struct Detail::Lifecycle;
     friend class GameObject;
     friend class Runtime;
 

@@ -31,11 +31,11 @@ GameObject* GameObject::ExchangeConstructingOwner(GameObject* owner) {
 }
 
 GameObject* GameObject::CreateWith(std::string name, Transform* parent, TransformFactory makeTransform) {
-    detail::World& world = detail::RequireWorld("GameObject::Create");
+    Detail::World& world = Detail::RequireWorld("GameObject::Create");
     if (world.tearingDown || !world.activeScene)
         throw std::logic_error("Engine::GameObject::Create: the Runtime is shutting down");
     if (parent) parent->GetGameObject()->ThrowIfDestroying("Create (as its child)");
-    detail::BusyScope busy(world);
+    Detail::BusyScope busy(world);
 
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
@@ -60,16 +60,16 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, Transfor
     } else {
         go->_scene->_roots.push_back(go->_transform);
     }
-    detail::Lifecycle::UpdateActivity(*go);
+    Detail::Lifecycle::UpdateActivity(*go);
     return go;
 }
 
 bool GameObject::Attach(std::unique_ptr<Component> component) {
-    detail::World& world = detail::RequireWorld("GameObject::AddComponent");
-    detail::BusyScope busy(world);
+    Detail::World& world = Detail::RequireWorld("GameObject::AddComponent");
+    Detail::BusyScope busy(world);
     Component* raw = component.get();
     _components.push_back(std::move(component));
-    if (_activeInHierarchy) detail::Lifecycle::Activate(*raw);
+    if (_activeInHierarchy) Detail::Lifecycle::Activate(*raw);
     return raw->_state == Component::State::Alive;
 }
 
@@ -90,9 +90,9 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     if (_state != State::Alive) return;
-    detail::World& world = detail::RequireWorld("GameObject::SetActive");
-    detail::BusyScope busy(world);
-    detail::Lifecycle::UpdateActivity(*this);
+    Detail::World& world = Detail::RequireWorld("GameObject::SetActive");
+    Detail::BusyScope busy(world);
+    Detail::Lifecycle::UpdateActivity(*this);
 }
 
 bool GameObject::VisitSubtree(bool includeInactive,

@@ -70,7 +70,7 @@ public:
     std::size_t ComponentCount() const { return _components.size(); }
 
 private:
-    friend struct detail::Lifecycle;
+    friend struct Detail::Lifecycle;
     friend class Component;
     friend class Transform;
     friend class Scene;

@@ -38,24 +38,35 @@ bool Contains(const std::vector<int>& buttons, int button) {
 
 void CheckButton(int button) {
     if (button < 0 || button >= Input::MouseButtonCount)
-        throw std::invalid_argument("Engine::Input: mouse button " + std::to_string(button) + " out of range");
+        throw std::invalid_argument("Engine::Input: mouse button " + std::to_string(button) +
+                                    " out of range");
 }
 
 }  // namespace
 
-const std::vector<Touch>& Input::Touches() { return Inputs().current.touches; }
+const std::vector<Touch>& Input::Touches() {
+    return Inputs().current.touches;
+}
 
-bool Input::GetMouseButtonDown(int button) { return Contains(Inputs().current.buttonsDown, button); }
+bool Input::GetMouseButtonDown(int button) {
+    return Contains(Inputs().current.buttonsDown, button);
+}
 
-bool Input::GetMouseButtonUp(int button) { return Contains(Inputs().current.buttonsUp, button); }
+bool Input::GetMouseButtonUp(int button) {
+    return Contains(Inputs().current.buttonsUp, button);
+}
 
 bool Input::GetMouseButton(int button) {
     return button >= 0 && button < MouseButtonCount && Inputs().held[static_cast<std::size_t>(button)];
 }
 
-Vector2 Input::MousePosition() { return Inputs().mouse; }
+Vector2 Input::MousePosition() {
+    return Inputs().mouse;
+}
 
-void Input::QueueTouch(Touch touch) { Inputs().queued.touches.push_back(touch); }
+void Input::QueueTouch(Touch touch) {
+    Inputs().queued.touches.push_back(touch);
+}
 
 void Input::QueueMouseButtonDown(int button, Vector2 position) {
     CheckButton(button);
@@ -69,7 +80,9 @@ void Input::QueueMouseButtonUp(int button, Vector2 position) {
     Inputs().queuedMouse = position;
 }
 
-void Input::QueueMouseMove(Vector2 position) { Inputs().queuedMouse = position; }
+void Input::QueueMouseMove(Vector2 position) {
+    Inputs().queuedMouse = position;
+}
 
 void Input::BeginFrame() {
     auto& state = Inputs();
@@ -83,6 +96,8 @@ void Input::BeginFrame() {
     InputSystem::TouchSimulation::Update();
 }
 
-void Input::Reset() { Inputs() = State{}; }
+void Input::Reset() {
+    Inputs() = State{};
+}
 
 }  // namespace Engine

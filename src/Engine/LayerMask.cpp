@@ -24,7 +24,8 @@ std::array<std::string, 32>& Names() {
 }
 
 void CheckLayer(int layer) {
-    if (layer < 0 || layer > 31) throw std::out_of_range("LayerMask: layer must be in 0..31, got " + std::to_string(layer));
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range("LayerMask: layer must be in 0..31, got " + std::to_string(layer));
 }
 
 }  // namespace
@@ -56,6 +57,8 @@ std::uint32_t LayerMask::GetMask(const std::vector<std::string>& layerNames) {
     return mask;
 }
 
-void LayerMask::ResetNames() { Names() = BuiltInNames(); }
+void LayerMask::ResetNames() {
+    Names() = BuiltInNames();
+}
 
 }  // namespace Engine

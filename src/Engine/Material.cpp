@@ -4,11 +4,17 @@
 
 namespace Engine {
 
-void Material::SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+void Material::SetFloat(std::string_view name, float value) {
+    SetFloat(Shader::PropertyToID(name), value);
+}
 
-float Material::GetFloat(int propertyId) const { return TryGetFloat(propertyId).value_or(0.0f); }
+float Material::GetFloat(int propertyId) const {
+    return TryGetFloat(propertyId).value_or(0.0f);
+}
 
-float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
 
 std::optional<float> Material::TryGetFloat(int propertyId) const {
     if (auto it = _floats.find(propertyId); it != _floats.end()) return it->second;
@@ -20,13 +26,21 @@ Color Material::GetColor(int propertyId) const {
     return it != _colors.end() ? it->second : Color{};
 }
 
-void Material::SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
+void Material::SetColor(std::string_view name, Color value) {
+    SetColor(Shader::PropertyToID(name), value);
+}
 
-Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+Color Material::GetColor(std::string_view name) const {
+    return GetColor(Shader::PropertyToID(name));
+}
 
-Color Material::GetColor() const { return GetColor(MainColorProperty); }
+Color Material::GetColor() const {
+    return GetColor(MainColorProperty);
+}
 
-void Material::SetColor(Color value) { SetColor(MainColorProperty, value); }
+void Material::SetColor(Color value) {
+    SetColor(MainColorProperty, value);
+}
 
 Vector4 Material::GetVector(int propertyId) const {
     auto it = _vectors.find(propertyId);

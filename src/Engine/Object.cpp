@@ -19,7 +19,7 @@ std::int64_t NextInstanceId() {
 Object::Object(std::string name)
     : _name(std::move(name)),
       _instanceId(NextInstanceId()),
-      _liveness(std::make_shared<detail::LivenessBlock>()) {}
+      _liveness(std::make_shared<Detail::LivenessBlock>()) {}
 
 Object::~Object() {
     _liveness->alive = false;
@@ -35,7 +35,7 @@ void Object::SetName(std::string name) {
 
 void Object::Destroy(Object* obj) {
     if (!obj) return;
-    detail::World& world = detail::RequireWorld("Object::Destroy");
+    Detail::World& world = Detail::RequireWorld("Object::Destroy");
     if (dynamic_cast<Transform*>(obj))
         throw std::invalid_argument(
             "Engine::Object::Destroy: a Transform cannot be destroyed; destroy its GameObject");
@@ -45,18 +45,18 @@ void Object::Destroy(Object* obj) {
 
 void Object::DestroyImmediate(Object* obj) {
     if (!obj) return;
-    detail::World& world = detail::RequireWorld("Object::DestroyImmediate");
+    Detail::World& world = Detail::RequireWorld("Object::DestroyImmediate");
     if (dynamic_cast<Transform*>(obj))
         throw std::invalid_argument(
             "Engine::Object::DestroyImmediate: a Transform cannot be destroyed; destroy its GameObject");
     if (!obj->_liveness->alive) return;
-    detail::BusyScope busy(world);
-    detail::Lifecycle::DestroyNow(*obj);
+    Detail::BusyScope busy(world);
+    Detail::Lifecycle::DestroyNow(*obj);
 }
 
 void Object::DontDestroyOnLoad(Object* obj) {
     if (!obj) return;
-    detail::World& world = detail::RequireWorld("Object::DontDestroyOnLoad");
+    Detail::World& world = Detail::RequireWorld("Object::DontDestroyOnLoad");
     if (!obj->_liveness->alive) return;
     GameObject* go = dynamic_cast<GameObject*>(obj);
     if (!go) {
@@ -68,20 +68,20 @@ void Object::DontDestroyOnLoad(Object* obj) {
             "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    detail::BusyScope busy(world);
-    detail::Lifecycle::MoveRootToDontDestroyOnLoad(world, *go);
+    Detail::BusyScope busy(world);
+    Detail::Lifecycle::MoveRootToDontDestroyOnLoad(world, *go);
 }
 
 void Object::VisitLoadedGameObjects(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
-    detail::World& world = detail::RequireWorld("Object::FindObjectsOfType");
-    detail::Lifecycle::VisitLoaded(world, includeInactive, visit);
+    Detail::World& world = Detail::RequireWorld("Object::FindObjectsOfType");
+    Detail::Lifecycle::VisitLoaded(world, includeInactive, visit);
 }
 
 void Object::VisitLoadedComponents(bool includeInactive, const std::function<bool(Component&)>& visit) {
-    detail::World& world = detail::RequireWorld("Object::FindObjectsOfType");
-    detail::Lifecycle::VisitLoaded(world, includeInactive, [&](GameObject& go) {
+    Detail::World& world = Detail::RequireWorld("Object::FindObjectsOfType");
+    Detail::Lifecycle::VisitLoaded(world, includeInactive, [&](GameObject& go) {
         for (std::size_t i = 0; i < go.ComponentCount(); ++i)
-            if (visit(detail::Lifecycle::ComponentAt(go, i))) return true;
+            if (visit(Detail::Lifecycle::ComponentAt(go, i))) return true;
         return false;
     });
 }

@@ -21,13 +21,13 @@ class GameObject;
 template <class T>
 class Ref;
 
-namespace detail {
+namespace Detail {
 struct Lifecycle;
 // Shared between an object and every Ref to it, so a Ref can tell "destroyed" without touching the object.
 struct LivenessBlock {
     bool alive = true;
 };
-}  // namespace detail
+}  // namespace Detail
 
 class Object {
 public:
@@ -64,7 +64,7 @@ protected:
     explicit Object(std::string name = {});
 
 private:
-    friend struct detail::Lifecycle;
+    friend struct Detail::Lifecycle;
     template <class U>
     friend class Ref;
 
@@ -74,7 +74,7 @@ private:
 
     std::string _name;
     std::int64_t _instanceId;
-    std::shared_ptr<detail::LivenessBlock> _liveness;
+    std::shared_ptr<Detail::LivenessBlock> _liveness;
 };
 
 template <class T>

@@ -11,7 +11,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 
-namespace Engine::detail {
+namespace Engine::Detail {
 
 World& RequireWorld(const char* operation) {
     World* world = CurrentWorld();
@@ -44,7 +44,8 @@ void Lifecycle::Activate(Component& c) {
 }
 
 void Lifecycle::EnableIfDue(Component& c) {
-    if (c._state != Component::State::Alive || !c._enabled || c._activeAndEnabled || !c._gameObject->_activeInHierarchy)
+    if (c._state != Component::State::Alive || !c._enabled || c._activeAndEnabled ||
+        !c._gameObject->_activeInHierarchy)
         return;
     c._activeAndEnabled = true;
     Invoke(c, &Component::OnEnable);
@@ -431,4 +432,4 @@ void Lifecycle::CollectActiveEnabled(World& world, std::vector<Ref<Component>>& 
     });
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine::Detail

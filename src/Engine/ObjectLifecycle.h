@@ -20,7 +20,7 @@ class Scene;
 class Transform;
 enum class LoadSceneMode;
 
-namespace detail {
+namespace Detail {
 
 struct World {
     // Owner of every live GameObject (GameObject::_worldSlot is the index; removal swaps with the last).
@@ -140,5 +140,5 @@ private:
     static void CancelDestroyToken(Component& component);
 };
 
-}  // namespace detail
+}  // namespace Detail
 }  // namespace Engine

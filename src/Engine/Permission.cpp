@@ -42,6 +42,8 @@ void Permission::SetRequestHandler(std::function<void(const std::string&)> handl
     TheState().handler = std::move(handler);
 }
 
-void Permission::Reset() { TheState() = State{}; }
+void Permission::Reset() {
+    TheState() = State{};
+}
 
 }  // namespace Engine

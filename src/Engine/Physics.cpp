@@ -17,8 +17,10 @@ float BoxCollider::IntersectRay(Vector3 origin, Vector3 unitDirection, Vector3& 
     const Vector3 o = t->InverseTransformPoint(origin);
     const Vector3 d = t->InverseTransformPoint(origin + unitDirection) - o;
     const Vector3 half = Vector3::Scale(_size, Vector3(0.5f, 0.5f, 0.5f));
-    const float lo[3] = {_center.x - std::abs(half.x), _center.y - std::abs(half.y), _center.z - std::abs(half.z)};
-    const float hi[3] = {_center.x + std::abs(half.x), _center.y + std::abs(half.y), _center.z + std::abs(half.z)};
+    const float lo[3] = {_center.x - std::abs(half.x), _center.y - std::abs(half.y),
+                         _center.z - std::abs(half.z)};
+    const float hi[3] = {_center.x + std::abs(half.x), _center.y + std::abs(half.y),
+                         _center.z + std::abs(half.z)};
     const float oo[3] = {o.x, o.y, o.z};
     const float dd[3] = {d.x, d.y, d.z};
     float tEnter = -std::numeric_limits<float>::infinity();
@@ -68,7 +70,8 @@ float SphereCollider::IntersectRay(Vector3 origin, Vector3 unitDirection, Vector
     return dist;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                      std::uint32_t layerMask) {
     const float length = direction.Magnitude();
     if (!(length > 1e-5f) || !(maxDistance >= 0.0f)) return false;
     const Vector3 unit = direction / length;

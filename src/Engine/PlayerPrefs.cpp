@@ -296,7 +296,8 @@ std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log) {
     try {
         // SQLite would take an empty file for a new database; a store that had a schema once is lost
         // all the same, so it is told and set aside like any other broken one.
-        if (std::error_code sizeError; fs::is_regular_file(path, sizeError) && fs::file_size(path, sizeError) == 0)
+        if (std::error_code sizeError;
+            fs::is_regular_file(path, sizeError) && fs::file_size(path, sizeError) == 0)
             throw StoreError("empty file");
         auto store = std::make_unique<Store>(path);
         if (store->SkippedRows() > 0) {

@@ -16,7 +16,9 @@ namespace {
 constexpr png_uint_32 MaxSide = 8192;
 
 // The simplified API reports failures through its message buffer, never by a jump through our frames.
-std::string MessageOf(const png_image& image) { return image.message[0] != '\0' ? image.message : "unknown error"; }
+std::string MessageOf(const png_image& image) {
+    return image.message[0] != '\0' ? image.message : "unknown error";
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ std::vector<std::uint8_t> EncodeToPNG(const Texture2D& texture, bool withAlpha) 
         image.format = PNG_FORMAT_RGB;
         std::vector<std::uint8_t> rgb;
         rgb.reserve(pixels.size() * 3);
-        for (std::size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), rgba.begin() + i, rgba.begin() + i + 3);
+        for (std::size_t i = 0; i < rgba.size(); i += 4)
+            rgb.insert(rgb.end(), rgba.begin() + i, rgba.begin() + i + 3);
         rgba = std::move(rgb);
     }
 
@@ -61,7 +64,8 @@ std::shared_ptr<Texture2D> DecodePng(std::span<const std::uint8_t> bytes) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        throw PngDecodeException("PNG decode failed: " + (bytes.empty() ? std::string("no data") : MessageOf(image)));
+        throw PngDecodeException("PNG decode failed: " +
+                                 (bytes.empty() ? std::string("no data") : MessageOf(image)));
     if (image.width > MaxSide || image.height > MaxSide) {
         png_image_free(&image);
         throw PngDecodeException("PNG decode failed: image too large");

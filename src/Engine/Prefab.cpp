@@ -45,7 +45,8 @@ GameObject* FindByPath(std::string_view path) {
     for (std::size_t i = 0; i < SceneManager::SceneCount(); ++i)
         if (auto* found = findIn(SceneManager::GetSceneAt(i))) return found;
     // Objects kept across scene loads (the application root) are found too.
-    if (auto* kept = SceneManager::GetSceneByName(SceneManager::DontDestroyOnLoadSceneName)) return findIn(*kept);
+    if (auto* kept = SceneManager::GetSceneByName(SceneManager::DontDestroyOnLoadSceneName))
+        return findIn(*kept);
     return nullptr;
 }
 

@@ -61,7 +61,7 @@ private:
     template <class U>
     friend class Ref;
 
-    std::shared_ptr<const detail::LivenessBlock> _block;
+    std::shared_ptr<const Detail::LivenessBlock> _block;
     T* _ptr = nullptr;
 };
 

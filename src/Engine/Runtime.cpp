@@ -10,13 +10,13 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/ImmediateModeGui.h"
+#include "Engine/Input.h"
 #include "Engine/MainThread.h"
 #include "Engine/ObjectLifecycle.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/StartupCallbacks.h"
 #include "Engine/Time.h"
-#include "Engine/Input.h"
 #include "Engine/Tween.h"
 #include "Engine/TypeName.h"
 #include "Tasks/Scheduler.h"
@@ -27,7 +27,7 @@ namespace Engine {
 namespace {
 
 Runtime* current = nullptr;
-std::unique_ptr<detail::World> world;
+std::unique_ptr<Detail::World> world;
 
 void LogUnobserved(std::exception_ptr error) {
     try {
@@ -43,7 +43,7 @@ void LogUnobserved(std::exception_ptr error) {
 
 }  // namespace
 
-namespace detail {
+namespace Detail {
 
 World* CurrentWorld() {
     return world.get();
@@ -152,7 +152,7 @@ void Lifecycle::TearDown(World& w) {
     w.deferred.clear();
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 Runtime::Runtime() {
     if (current) throw std::logic_error("Engine::Runtime: another Runtime is running");
@@ -161,34 +161,34 @@ Runtime::Runtime() {
     Tweens::Reset();
     Input::Reset();
     StartupCallbacks::Rearm();
-    world = std::make_unique<detail::World>();
+    world = std::make_unique<Detail::World>();
     current = this;
     Tasks::SetUnobservedExceptionHandler(&LogUnobserved);
 
-    world->activeScene = &detail::Lifecycle::MakeScene(*world, SceneManager::EmptySceneName);
+    world->activeScene = &Detail::Lifecycle::MakeScene(*world, SceneManager::EmptySceneName);
 
     _focus = Application::OnFocusChanged.Subscribe(
-        [](bool focus) { detail::Lifecycle::RaiseToComponents(&Component::OnApplicationFocus, focus); });
+        [](bool focus) { Detail::Lifecycle::RaiseToComponents(&Component::OnApplicationFocus, focus); });
     _pause = Application::OnPauseChanged.Subscribe(
-        [](bool paused) { detail::Lifecycle::RaiseToComponents(&Component::OnApplicationPause, paused); });
-    _quit = Application::OnQuitting.Subscribe([] { detail::Lifecycle::RaiseQuit(); });
+        [](bool paused) { Detail::Lifecycle::RaiseToComponents(&Component::OnApplicationPause, paused); });
+    _quit = Application::OnQuitting.Subscribe([] { Detail::Lifecycle::RaiseQuit(); });
 }
 
 Runtime::~Runtime() {
     _focus.Unsubscribe();
     _pause.Unsubscribe();
     _quit.Unsubscribe();
-    detail::Lifecycle::TearDown(*world);
+    Detail::Lifecycle::TearDown(*world);
     // Waits still pending end with OperationCanceledException now, while the objects they may touch are
     // still in memory; then everything goes.
     try {
         Tasks::Scheduler::Main().Reset();
         Tweens::Reset();
-    Input::Reset();
+        Input::Reset();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
-    detail::Lifecycle::FreeBuried(*world, true);
+    Detail::Lifecycle::FreeBuried(*world, true);
     world.reset();
     Tasks::SetUnobservedExceptionHandler({});
     current = nullptr;
@@ -203,12 +203,12 @@ void Runtime::Step(float dt) {
         throw std::invalid_argument("Engine::Runtime::Step: dt " + std::to_string(dt) +
                                     " must be finite and not negative");
     if (_inFrame) throw std::logic_error("Engine::Runtime::Step: called from inside a frame");
-    detail::World& w = *world;
+    Detail::World& w = *world;
 
     struct FrameScope {
         Runtime& runtime;
-        detail::World& w;
-        FrameScope(Runtime& r, detail::World& world_) : runtime(r), w(world_) {
+        Detail::World& w;
+        FrameScope(Runtime& r, Detail::World& world_) : runtime(r), w(world_) {
             runtime._inFrame = w.inFrame = true;
         }
         ~FrameScope() { runtime._inFrame = w.inFrame = false; }
@@ -220,7 +220,7 @@ void Runtime::Step(float dt) {
         const Tasks::FrameTimes times{Time::GameTime(), Time::UnscaledTime(), Time::RealtimeSinceStartup(),
                                       Time::FrameCount()};
         Tasks::Scheduler::Main().BeginFrame(times);
-        detail::Lifecycle::StartPass(w);
+        Detail::Lifecycle::StartPass(w);
 
         ++w.taskPassesStarted;
         try {
@@ -235,17 +235,17 @@ void Runtime::Step(float dt) {
             Debug::LogException(std::current_exception());
         }
 
-        detail::Lifecycle::UpdatePass(w);
-        detail::Lifecycle::LateUpdatePass(w);
+        Detail::Lifecycle::UpdatePass(w);
+        Detail::Lifecycle::LateUpdatePass(w);
         try {
             ImmediateModeGui::OnGUI.Invoke();
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
-        detail::Lifecycle::EndOfFrame(w);
+        Detail::Lifecycle::EndOfFrame(w);
     }
-    detail::Lifecycle::RunDeferred(w);
-    detail::Lifecycle::FreeBuried(w, false);
+    Detail::Lifecycle::RunDeferred(w);
+    Detail::Lifecycle::FreeBuried(w, false);
 }
 
 void Runtime::Run(std::optional<double> seconds) {

@@ -13,7 +13,7 @@ class Component;
 class GameObject;
 class Transform;
 
-namespace detail {
+namespace Detail {
 struct Lifecycle;
 }
 
@@ -33,7 +33,7 @@ public:
     std::size_t RootCount() const { return _roots.size(); }
 
 private:
-    friend struct detail::Lifecycle;
+    friend struct Detail::Lifecycle;
     friend class GameObject;
     friend class Transform;
     friend class Runtime;

@@ -34,7 +34,7 @@ bool IsReserved(const std::string& name) {
 }
 
 // Between frames and outside other engine calls the work runs now; otherwise it waits its turn.
-void RunOrDefer(detail::World& world, std::function<void()> work) {
+void RunOrDefer(Detail::World& world, std::function<void()> work) {
     if (world.busy > 0 || world.inFrame || world.runningDeferred) {
         world.deferred.push_back(std::move(work));
     } else {
@@ -42,7 +42,7 @@ void RunOrDefer(detail::World& world, std::function<void()> work) {
     }
 }
 
-Scene* FindLoaded(detail::World& world, const std::string& name) {
+Scene* FindLoaded(Detail::World& world, const std::string& name) {
     for (const auto& s : world.scenes)
         if (s->IsLoaded() && s->Name() == name) return s.get();
     return nullptr;
@@ -65,16 +65,16 @@ bool SceneManager::IsSceneRegistered(const std::string& name) {
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    detail::World& world = detail::RequireWorld("SceneManager::LoadScene");
+    Detail::World& world = Detail::RequireWorld("SceneManager::LoadScene");
     Builder builder = BuilderOf(name, "LoadScene");
     RunOrDefer(world, [&world, name, builder = std::move(builder), mode] {
-        detail::Lifecycle::LoadSceneNow(world, name, builder, mode);
+        Detail::Lifecycle::LoadSceneNow(world, name, builder, mode);
         if (!world.tearingDown) StartupCallbacks::RunAfterSceneLoad();
     });
 }
 
 void SceneManager::UnloadScene(const std::string& name) {
-    detail::World& world = detail::RequireWorld("SceneManager::UnloadScene");
+    Detail::World& world = Detail::RequireWorld("SceneManager::UnloadScene");
     if (name == DontDestroyOnLoadSceneName)
         throw std::logic_error(
             "Engine::SceneManager::UnloadScene: the 'DontDestroyOnLoad' scene is never unloaded");
@@ -87,21 +87,21 @@ void SceneManager::UnloadScene(const std::string& name) {
         for (const auto& s : world.scenes)
             if (s->Handle() == handle) {
                 // Still loaded when its turn comes; never the last one.
-                if (s->IsLoaded() && SceneCount() > 1) detail::Lifecycle::UnloadSceneNow(world, *s);
+                if (s->IsLoaded() && SceneCount() > 1) Detail::Lifecycle::UnloadSceneNow(world, *s);
                 return;
             }
     });
 }
 
 Scene& SceneManager::GetActiveScene() {
-    detail::World& world = detail::RequireWorld("SceneManager::GetActiveScene");
+    Detail::World& world = Detail::RequireWorld("SceneManager::GetActiveScene");
     if (!world.activeScene)
         throw std::logic_error("Engine::SceneManager::GetActiveScene: the Runtime is shutting down");
     return *world.activeScene;
 }
 
 void SceneManager::SetActiveScene(Scene& scene) {
-    detail::World& world = detail::RequireWorld("SceneManager::SetActiveScene");
+    Detail::World& world = Detail::RequireWorld("SceneManager::SetActiveScene");
     const bool loaded = std::any_of(world.scenes.begin(), world.scenes.end(),
                                     [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
     if (!loaded || !scene.IsLoaded())
@@ -114,18 +114,18 @@ void SceneManager::SetActiveScene(Scene& scene) {
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
-    return FindLoaded(detail::RequireWorld("SceneManager::GetSceneByName"), name);
+    return FindLoaded(Detail::RequireWorld("SceneManager::GetSceneByName"), name);
 }
 
 std::size_t SceneManager::SceneCount() {
-    detail::World& world = detail::RequireWorld("SceneManager::SceneCount");
+    Detail::World& world = Detail::RequireWorld("SceneManager::SceneCount");
     return static_cast<std::size_t>(
         std::count_if(world.scenes.begin(), world.scenes.end(),
                       [&](const auto& s) { return s.get() != world.dontDestroyOnLoad && s->IsLoaded(); }));
 }
 
 Scene& SceneManager::GetSceneAt(std::size_t index) {
-    detail::World& world = detail::RequireWorld("SceneManager::GetSceneAt");
+    Detail::World& world = Detail::RequireWorld("SceneManager::GetSceneAt");
     std::size_t i = 0;
     for (const auto& s : world.scenes) {
         if (s.get() == world.dontDestroyOnLoad || !s->IsLoaded()) continue;

@@ -17,7 +17,11 @@ class Sprite {
 public:
     Sprite(std::string name, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f,
            std::shared_ptr<Texture> texture = nullptr)
-        : _name(std::move(name)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _texture(std::move(texture)) {}
+        : _name(std::move(name)),
+          _rect(rect),
+          _pivot(pivot),
+          _pixelsPerUnit(pixelsPerUnit),
+          _texture(std::move(texture)) {}
 
     const std::string& Name() const { return _name; }
     // The region in pixels.

@@ -36,7 +36,9 @@ void StartupCallbacks::AfterFirstSceneLoad(std::string name, std::function<void(
     Calls().calls.emplace_back(std::move(name), std::move(callback));
 }
 
-bool StartupCallbacks::IsRegistered(const std::string& name) { return Find(name) != Calls().calls.end(); }
+bool StartupCallbacks::IsRegistered(const std::string& name) {
+    return Find(name) != Calls().calls.end();
+}
 
 void StartupCallbacks::Unregister(const std::string& name) {
     if (auto found = Find(name); found != Calls().calls.end()) Calls().calls.erase(found);
@@ -57,8 +59,12 @@ void StartupCallbacks::RunAfterSceneLoad() {
     }
 }
 
-bool StartupCallbacks::HaveRun() { return Calls().ran; }
+bool StartupCallbacks::HaveRun() {
+    return Calls().ran;
+}
 
-void StartupCallbacks::Rearm() { Calls().ran = false; }
+void StartupCallbacks::Rearm() {
+    Calls().ran = false;
+}
 
 }  // namespace Engine

@@ -10,7 +10,8 @@ namespace {
 
 std::size_t CheckedPixelCount(int width, int height) {
     if (width < 0 || height < 0)
-        throw std::invalid_argument("Texture2D: negative size " + std::to_string(width) + "x" + std::to_string(height));
+        throw std::invalid_argument("Texture2D: negative size " + std::to_string(width) + "x" +
+                                    std::to_string(height));
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
     if (h != 0 && w > std::numeric_limits<std::size_t>::max() / sizeof(Color32) / h)
@@ -30,9 +31,13 @@ std::size_t Texture2D::IndexOf(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
 }
 
-Color32 Texture2D::GetPixel(int x, int y) const { return _pixels[IndexOf(x, y)]; }
+Color32 Texture2D::GetPixel(int x, int y) const {
+    return _pixels[IndexOf(x, y)];
+}
 
-void Texture2D::SetPixel(int x, int y, Color32 color) { _pixels[IndexOf(x, y)] = color; }
+void Texture2D::SetPixel(int x, int y, Color32 color) {
+    _pixels[IndexOf(x, y)] = color;
+}
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
     if (pixels.size() != _pixels.size())

@@ -17,23 +17,31 @@ bool& Simulating() {
 }
 }  // namespace
 
-Touchscreen* Touchscreen::Current() { return Device().get(); }
+Touchscreen* Touchscreen::Current() {
+    return Device().get();
+}
 
 Touchscreen& Touchscreen::Add(std::size_t slots) {
     Device() = std::make_unique<Touchscreen>(slots);
     return *Device();
 }
 
-void Touchscreen::Remove() { Device().reset(); }
+void Touchscreen::Remove() {
+    Device().reset();
+}
 
-void TouchSimulation::Enable() { Simulating() = true; }
+void TouchSimulation::Enable() {
+    Simulating() = true;
+}
 
 void TouchSimulation::Disable() {
     Simulating() = false;
     if (Device() && Device()->_simulated) Device().reset();
 }
 
-bool TouchSimulation::IsEnabled() { return Simulating(); }
+bool TouchSimulation::IsEnabled() {
+    return Simulating();
+}
 
 void TouchSimulation::Update() {
     if (!Simulating()) return;

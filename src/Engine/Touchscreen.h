@@ -17,7 +17,14 @@
 
 namespace Engine::InputSystem {
 
-enum class TouchPhase : std::int32_t { None = 0, Began = 1, Moved = 2, Ended = 3, Canceled = 4, Stationary = 5 };
+enum class TouchPhase : std::int32_t {
+    None = 0,
+    Began = 1,
+    Moved = 2,
+    Ended = 3,
+    Canceled = 4,
+    Stationary = 5
+};
 
 struct TouchControl {
     Vector2 position{};
@@ -34,7 +41,9 @@ public:
     static void Remove();
 
     const std::vector<TouchControl>& Touches() const { return _touches; }
-    void SetTouch(std::size_t slot, Vector2 position, TouchPhase phase) { _touches.at(slot) = {position, phase}; }
+    void SetTouch(std::size_t slot, Vector2 position, TouchPhase phase) {
+        _touches.at(slot) = {position, phase};
+    }
     // Made by the touch simulation.
     bool IsSimulated() const { return _simulated; }
 

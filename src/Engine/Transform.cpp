@@ -96,8 +96,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                         Name() + "' or one of its descendants");
     }
     if (parent == _parent) return;
-    detail::World& world = detail::RequireWorld("Transform::SetParent");
-    detail::BusyScope busy(world);
+    Detail::World& world = Detail::RequireWorld("Transform::SetParent");
+    Detail::BusyScope busy(world);
 
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
@@ -110,14 +110,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->_children.push_back(this);
     else
         target._roots.push_back(this);
-    if (&target != go._scene) detail::Lifecycle::MoveSubtreeToScene(go, target);
+    if (&target != go._scene) Detail::Lifecycle::MoveSubtreeToScene(go, target);
 
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         _localScale = parent ? SafeDivide(scale, parent->LossyScale()) : scale;
     }
-    detail::Lifecycle::UpdateActivity(go);
+    Detail::Lifecycle::UpdateActivity(go);
 }
 
 // ---- world values ----

@@ -80,7 +80,7 @@ public:
     Vector3 InverseTransformDirection(Vector3 direction) const;
 
 private:
-    friend struct detail::Lifecycle;
+    friend struct Detail::Lifecycle;
     friend class GameObject;
 
     // Local to world for a vector (rotation and scale, no translation).

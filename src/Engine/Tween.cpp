@@ -1,11 +1,11 @@
 #include "Engine/Tween.h"
 
+#include <tweeny/tweeny.h>
+
 #include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <tweeny/tweeny.h>
 
 namespace Engine {
 
@@ -33,7 +33,9 @@ Registry& Tweening() {
     return registry;
 }
 
-float ValueAt(Running& running, float progress) { return running.tween.seek(std::clamp(progress, 0.0f, 1.0f)); }
+float ValueAt(Running& running, float progress) {
+    return running.tween.seek(std::clamp(progress, 0.0f, 1.0f));
+}
 
 void Finish(Running& running) {
     running.killed = true;
@@ -91,10 +93,13 @@ int Tweens::KillByTag(const void* tag, bool complete) {
 
 bool Tweens::IsRunning(Handle handle) {
     const auto& all = Tweening().tweens;
-    return std::any_of(all.begin(), all.end(), [handle](const auto& r) { return r->handle == handle && !r->killed; });
+    return std::any_of(all.begin(), all.end(),
+                       [handle](const auto& r) { return r->handle == handle && !r->killed; });
 }
 
-int Tweens::RunningCount() { return static_cast<int>(Tweening().tweens.size()); }
+int Tweens::RunningCount() {
+    return static_cast<int>(Tweening().tweens.size());
+}
 
 void Tweens::Tick(float deltaTime, float unscaledDeltaTime) {
     const auto snapshot = Tweening().tweens;  // callbacks may start and kill tweens
@@ -117,6 +122,8 @@ void Tweens::Tick(float deltaTime, float unscaledDeltaTime) {
     std::erase_if(Tweening().tweens, [](const auto& r) { return r->killed; });
 }
 
-void Tweens::Reset() { Tweening().tweens.clear(); }
+void Tweens::Reset() {
+    Tweening().tweens.clear();
+}
 
 }  // namespace Engine

@@ -12,9 +12,9 @@
 namespace Engine {
 
 struct TweenOptions {
-    float delay = 0.0f;       // seconds before the tween starts moving
+    float delay = 0.0f;  // seconds before the tween starts moving
     bool unscaledTime = false;
-    std::string id;           // empty: none
+    std::string id;  // empty: none
     const void* tag = nullptr;
 };
 

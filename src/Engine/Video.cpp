@@ -30,7 +30,9 @@ void Handheld::PlayFullScreenMovie(const std::string& url, FullScreenMovieContro
     if (auto& player = Movies()) player(url, mode, scaling);
 }
 
-void Handheld::SetMoviePlayer(MoviePlayer player) { Movies() = std::move(player); }
+void Handheld::SetMoviePlayer(MoviePlayer player) {
+    Movies() = std::move(player);
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer) {
     ++LiveTemporaries();
@@ -43,12 +45,20 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     --LiveTemporaries();
 }
 
-int RenderTexture::LiveTemporaryCount() { return LiveTemporaries(); }
+int RenderTexture::LiveTemporaryCount() {
+    return LiveTemporaries();
+}
 
-std::string StreamingAssets::Path() { return StreamingPath(); }
-void StreamingAssets::SetPath(std::string path) { StreamingPath() = std::move(path); }
+std::string StreamingAssets::Path() {
+    return StreamingPath();
+}
+void StreamingAssets::SetPath(std::string path) {
+    StreamingPath() = std::move(path);
+}
 
-void VideoPlayer::SetClipSource(ClipSource source) { Source() = std::move(source); }
+void VideoPlayer::SetClipSource(ClipSource source) {
+    Source() = std::move(source);
+}
 
 void VideoPlayer::Prepare() {
     if (_prepared || _preparing) return;
@@ -70,7 +80,9 @@ void VideoPlayer::Play() {
     Prepare();
 }
 
-void VideoPlayer::SetFrame(std::int64_t frame) { _time = static_cast<double>(frame) / FrameRate; }
+void VideoPlayer::SetFrame(std::int64_t frame) {
+    _time = static_cast<double>(frame) / FrameRate;
+}
 
 void VideoPlayer::Update() {
     if (_preparing && _clip.outcome == Clip::Outcome::Ready) {

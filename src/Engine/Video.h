@@ -42,9 +42,20 @@ struct StreamingAssets {
 
 // The phone's own full-screen movie player.
 struct Handheld {
-    enum class FullScreenMovieControlMode : std::int32_t { Full = 0, Minimal = 1, CancelOnInput = 2, Hidden = 3 };
-    enum class FullScreenMovieScalingMode : std::int32_t { None = 0, AspectFit = 1, AspectFill = 2, Fill = 3 };
-    using MoviePlayer = std::function<void(const std::string& url, FullScreenMovieControlMode, FullScreenMovieScalingMode)>;
+    enum class FullScreenMovieControlMode : std::int32_t {
+        Full = 0,
+        Minimal = 1,
+        CancelOnInput = 2,
+        Hidden = 3
+    };
+    enum class FullScreenMovieScalingMode : std::int32_t {
+        None = 0,
+        AspectFit = 1,
+        AspectFill = 2,
+        Fill = 3
+    };
+    using MoviePlayer =
+        std::function<void(const std::string& url, FullScreenMovieControlMode, FullScreenMovieScalingMode)>;
 
     // Plays url full screen on black and returns when that playback is over; nothing without a player.
     static void PlayFullScreenMovie(const std::string& url, FullScreenMovieControlMode mode,

@@ -14,16 +14,21 @@ std::shared_ptr<IWebCamBackend>& InstalledBackend() {
 }
 }  // namespace
 
-void WebCamTexture::SetBackend(std::shared_ptr<IWebCamBackend> backend) { InstalledBackend() = std::move(backend); }
+void WebCamTexture::SetBackend(std::shared_ptr<IWebCamBackend> backend) {
+    InstalledBackend() = std::move(backend);
+}
 
-std::shared_ptr<IWebCamBackend> WebCamTexture::Backend() { return InstalledBackend(); }
+std::shared_ptr<IWebCamBackend> WebCamTexture::Backend() {
+    return InstalledBackend();
+}
 
 std::vector<WebCamDevice> WebCamTexture::Devices() {
     auto backend = InstalledBackend();
     return backend ? backend->Devices() : std::vector<WebCamDevice>{};
 }
 
-WebCamTexture::WebCamTexture(std::string deviceName, int requestedWidth, int requestedHeight, int requestedFps)
+WebCamTexture::WebCamTexture(std::string deviceName, int requestedWidth, int requestedHeight,
+                             int requestedFps)
     : _deviceName(std::move(deviceName)),
       _requestedWidth(requestedWidth),
       _requestedHeight(requestedHeight),
@@ -81,6 +86,8 @@ std::vector<Color32> WebCamTexture::GetPixels32() const {
     return frame ? frame->pixels : std::vector<Color32>{};
 }
 
-int WebCamTexture::VideoRotationAngle() const { return _playing ? _backend->VideoRotationAngle(_deviceName) : 0; }
+int WebCamTexture::VideoRotationAngle() const {
+    return _playing ? _backend->VideoRotationAngle(_deviceName) : 0;
+}
 
 }  // namespace Engine

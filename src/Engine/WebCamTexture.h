@@ -38,7 +38,8 @@ public:
     virtual ~IWebCamBackend() = default;
     virtual std::vector<WebCamDevice> Devices() = 0;
     // Starts capturing; the camera may deliver another size or rate than requested.
-    virtual void Start(const std::string& deviceName, int requestedWidth, int requestedHeight, int requestedFps) = 0;
+    virtual void Start(const std::string& deviceName, int requestedWidth, int requestedHeight,
+                       int requestedFps) = 0;
     virtual void Stop(const std::string& deviceName) = 0;
     // The latest frame of a started device; nullptr before its first frame.
     virtual std::shared_ptr<const WebCamFrame> CurrentFrame(const std::string& deviceName) = 0;

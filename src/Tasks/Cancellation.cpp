@@ -9,7 +9,7 @@
 
 namespace Tasks {
 
-namespace detail {
+namespace Detail {
 
 struct CancellationState final : CancellationStateBase {
     std::mutex mutex;
@@ -31,18 +31,15 @@ struct CancellationState final : CancellationStateBase {
 
 namespace {
 
-CancellationState& StateOf(const std::shared_ptr<CancellationStateBase>& state)
-{
+CancellationState& StateOf(const std::shared_ptr<CancellationStateBase>& state) {
     return static_cast<CancellationState&>(*state);
 }
 
-void CancelState(const std::shared_ptr<CancellationStateBase>& base)
-{
+void CancelState(const std::shared_ptr<CancellationStateBase>& base) {
     CancellationState& state = StateOf(base);
     std::vector<CancellationRegistration> links;
     std::unique_lock<std::mutex> lock(state.mutex);
-    if (state.cancelled.load(std::memory_order_relaxed) || state.disposed)
-        return;
+    if (state.cancelled.load(std::memory_order_relaxed) || state.disposed) return;
     state.cancelled.store(true, std::memory_order_release);
     state.timerArmed = false;
     links = std::move(state.links);
@@ -56,8 +53,7 @@ void CancelState(const std::shared_ptr<CancellationStateBase>& base)
         try {
             callback();
         } catch (...) {
-            if (!first)
-                first = std::current_exception();
+            if (!first) first = std::current_exception();
         }
         callback = nullptr;
         lock.lock();
@@ -66,19 +62,16 @@ void CancelState(const std::shared_ptr<CancellationStateBase>& base)
     }
     lock.unlock();
     links.clear();
-    if (first)
-        std::rethrow_exception(first);
+    if (first) std::rethrow_exception(first);
 }
 
-void DisposeState(const std::shared_ptr<CancellationStateBase>& base) noexcept
-{
+void DisposeState(const std::shared_ptr<CancellationStateBase>& base) noexcept {
     CancellationState& state = StateOf(base);
     std::vector<CancellationRegistration> links;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        if (state.disposed)
-            return;
+        if (state.disposed) return;
         state.disposed = true;
         state.timerArmed = false;
         links = std::move(state.links);
@@ -89,13 +82,11 @@ void DisposeState(const std::shared_ptr<CancellationStateBase>& base) noexcept
 
 }  // namespace
 
-[[noreturn]] void ThrowOperationCanceled()
-{
+[[noreturn]] void ThrowOperationCanceled() {
     throw OperationCanceledException();
 }
 
-bool PollCancelTimer(const std::shared_ptr<CancellationStateBase>& base, double realtime)
-{
+bool PollCancelTimer(const std::shared_ptr<CancellationStateBase>& base, double realtime) {
     CancellationState& state = StateOf(base);
     {
         std::lock_guard<std::mutex> lock(state.mutex);
@@ -103,11 +94,9 @@ bool PollCancelTimer(const std::shared_ptr<CancellationStateBase>& base, double 
             state.timerQueued = false;
             return true;
         }
-        if (std::exchange(state.timerFromFirstPoll, false))
-            state.timerDeadline += realtime;
+        if (std::exchange(state.timerFromFirstPoll, false)) state.timerDeadline += realtime;
         // Same tolerance as Delay for clocks summed from frame deltas.
-        if (realtime + 1e-9 < state.timerDeadline)
-            return false;
+        if (realtime + 1e-9 < state.timerDeadline) return false;
         state.timerArmed = false;
         state.timerQueued = false;
     }
@@ -115,35 +104,31 @@ bool PollCancelTimer(const std::shared_ptr<CancellationStateBase>& base, double 
     return true;
 }
 
-void DisarmCancelTimer(const std::shared_ptr<CancellationStateBase>& base) noexcept
-{
+void DisarmCancelTimer(const std::shared_ptr<CancellationStateBase>& base) noexcept {
     CancellationState& state = StateOf(base);
     std::lock_guard<std::mutex> lock(state.mutex);
     state.timerArmed = false;
     state.timerQueued = false;
 }
 
-}  // namespace detail
+}  // namespace Detail
 
-OperationCanceledException::OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+OperationCanceledException::OperationCanceledException()
+    : std::runtime_error("The operation was canceled.") {}
 
-OperationCanceledException::OperationCanceledException(const std::string& message) : std::runtime_error(message) {}
+OperationCanceledException::OperationCanceledException(const std::string& message)
+    : std::runtime_error(message) {}
 
 // CancellationRegistration
 
-CancellationRegistration::CancellationRegistration(std::weak_ptr<detail::CancellationStateBase> state,
+CancellationRegistration::CancellationRegistration(std::weak_ptr<Detail::CancellationStateBase> state,
                                                    std::uint64_t id) noexcept
-    : _state(std::move(state)), _id(id)
-{
-}
+    : _state(std::move(state)), _id(id) {}
 
 CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept
-    : _state(std::move(other._state)), _id(std::exchange(other._id, 0))
-{
-}
+    : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
 
-CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& other) noexcept
-{
+CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& other) noexcept {
     if (this != &other) {
         Unregister();
         _state = std::move(other._state);
@@ -152,19 +137,16 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-CancellationRegistration::~CancellationRegistration()
-{
+CancellationRegistration::~CancellationRegistration() {
     Unregister();
 }
 
-bool CancellationRegistration::Unregister() noexcept
-{
+bool CancellationRegistration::Unregister() noexcept {
     std::uint64_t id = std::exchange(_id, 0);
-    std::shared_ptr<detail::CancellationStateBase> base = _state.lock();
+    std::shared_ptr<Detail::CancellationStateBase> base = _state.lock();
     _state.reset();
-    if (id == 0 || !base)
-        return false;
-    auto& state = static_cast<detail::CancellationState&>(*base);
+    if (id == 0 || !base) return false;
+    auto& state = static_cast<Detail::CancellationState&>(*base);
     std::function<void()> removed;
     std::unique_lock<std::mutex> lock(state.mutex);
     for (auto it = state.callbacks.begin(); it != state.callbacks.end(); ++it) {
@@ -183,22 +165,17 @@ bool CancellationRegistration::Unregister() noexcept
 
 // CancellationToken
 
-void CancellationToken::ThrowIfCancellationRequested() const
-{
-    if (IsCancellationRequested())
-        detail::ThrowOperationCanceled();
+void CancellationToken::ThrowIfCancellationRequested() const {
+    if (IsCancellationRequested()) Detail::ThrowOperationCanceled();
 }
 
-CancellationRegistration CancellationToken::Register(std::function<void()> callback) const
-{
-    if (!_state || !callback)
-        return {};
-    auto& state = static_cast<detail::CancellationState&>(*_state);
+CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
+    if (!_state || !callback) return {};
+    auto& state = static_cast<Detail::CancellationState&>(*_state);
     {
         std::lock_guard<std::mutex> lock(state.mutex);
         if (!state.cancelled.load(std::memory_order_relaxed)) {
-            if (state.disposed)
-                return {};
+            if (state.disposed) return {};
             std::uint64_t id = state.nextId++;
             state.callbacks.emplace_back(id, std::move(callback));
             return CancellationRegistration(_state, id);
@@ -210,20 +187,16 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 
 // CancellationTokenSource
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<Detail::CancellationState>()) {}
 
-CancellationTokenSource::~CancellationTokenSource()
-{
+CancellationTokenSource::~CancellationTokenSource() {
     Dispose();
 }
 
 CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&& other) noexcept
-    : _state(std::move(other._state))
-{
-}
+    : _state(std::move(other._state)) {}
 
-CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&& other) noexcept
-{
+CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&& other) noexcept {
     if (this != &other) {
         Dispose();
         _state = std::move(other._state);
@@ -231,34 +204,26 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
     return *this;
 }
 
-CancellationToken CancellationTokenSource::Token() const noexcept
-{
+CancellationToken CancellationTokenSource::Token() const noexcept {
     return CancellationToken(_state);
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const noexcept
-{
+bool CancellationTokenSource::IsCancellationRequested() const noexcept {
     return _state && _state->cancelled.load(std::memory_order_acquire);
 }
 
-void CancellationTokenSource::Cancel()
-{
-    if (_state)
-        detail::CancelState(_state);
+void CancellationTokenSource::Cancel() {
+    if (_state) Detail::CancelState(_state);
 }
 
-void CancellationTokenSource::CancelAfter(std::chrono::milliseconds delay)
-{
-    if (delay.count() < 0)
-        throw std::invalid_argument("CancelAfter needs a delay of zero or more");
-    if (!_state)
-        return;
-    auto& state = static_cast<detail::CancellationState&>(*_state);
+void CancellationTokenSource::CancelAfter(std::chrono::milliseconds delay) {
+    if (delay.count() < 0) throw std::invalid_argument("CancelAfter needs a delay of zero or more");
+    if (!_state) return;
+    auto& state = static_cast<Detail::CancellationState&>(*_state);
     bool queue = false;
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        if (state.disposed || state.cancelled.load(std::memory_order_relaxed))
-            return;
+        if (state.disposed || state.cancelled.load(std::memory_order_relaxed)) return;
         Scheduler& scheduler = Scheduler::Main();
         // Now() belongs to the main thread.
         state.timerFromFirstPoll = !scheduler.IsMainThread();
@@ -267,34 +232,28 @@ void CancellationTokenSource::CancelAfter(std::chrono::milliseconds delay)
                               std::chrono::duration<double>(delay).count();
         queue = !std::exchange(state.timerQueued, true);
     }
-    if (queue)
-        Scheduler::Main().AddCancelTimer(_state);
+    if (queue) Scheduler::Main().AddCancelTimer(_state);
 }
 
-void CancellationTokenSource::Dispose() noexcept
-{
-    if (_state)
-        detail::DisposeState(_state);
+void CancellationTokenSource::Dispose() noexcept {
+    if (_state) Detail::DisposeState(_state);
 }
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens)
-{
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource source;
-    std::weak_ptr<detail::CancellationStateBase> weak = source._state;
+    std::weak_ptr<Detail::CancellationStateBase> weak = source._state;
     std::vector<CancellationRegistration> links;
     links.reserve(tokens.size());
     for (const CancellationToken& token : tokens) {
-        if (source.IsCancellationRequested())
-            break;
+        if (source.IsCancellationRequested()) break;
         links.push_back(token.Register([weak] {
-            if (auto state = weak.lock())
-                detail::CancelState(state);
+            if (auto state = weak.lock()) Detail::CancelState(state);
         }));
     }
-    auto& state = static_cast<detail::CancellationState&>(*source._state);
+    auto& state = static_cast<Detail::CancellationState&>(*source._state);
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.cancelled.load(std::memory_order_relaxed))
-        state.links = std::move(links);
+    if (!state.cancelled.load(std::memory_order_relaxed)) state.links = std::move(links);
     return source;
 }
 

@@ -27,13 +27,13 @@ public:
     explicit OperationCanceledException(const std::string& message);
 };
 
-namespace detail {
+namespace Detail {
 // The part of the shared state that waits poll every pass; the rest lives in Cancellation.cpp.
 struct CancellationStateBase {
     std::atomic<bool> cancelled{false};
     virtual ~CancellationStateBase() = default;
 };
-}  // namespace detail
+}  // namespace Detail
 
 // RAII handle of a callback registered on a token; destroying it (or Dispose()) removes the callback.
 // If the callback is running on another thread at that moment, Dispose() waits for it to return, so
@@ -53,9 +53,9 @@ public:
 
 private:
     friend class CancellationToken;
-    CancellationRegistration(std::weak_ptr<detail::CancellationStateBase> state, std::uint64_t id) noexcept;
+    CancellationRegistration(std::weak_ptr<Detail::CancellationStateBase> state, std::uint64_t id) noexcept;
 
-    std::weak_ptr<detail::CancellationStateBase> _state;
+    std::weak_ptr<Detail::CancellationStateBase> _state;
     std::uint64_t _id = 0;
 };
 
@@ -65,8 +65,7 @@ public:
     CancellationToken() noexcept = default;
     static CancellationToken None() noexcept { return {}; }
 
-    bool IsCancellationRequested() const noexcept
-    {
+    bool IsCancellationRequested() const noexcept {
         return _state && _state->cancelled.load(std::memory_order_acquire);
     }
     bool CanBeCanceled() const noexcept { return _state != nullptr; }
@@ -76,19 +75,16 @@ public:
     // Keep the returned handle: the callback is removed when it is destroyed.
     CancellationRegistration Register(std::function<void()> callback) const;
 
-    friend bool operator==(const CancellationToken& a, const CancellationToken& b) noexcept
-    {
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) noexcept {
         return a._state == b._state;
     }
 
 private:
     friend class CancellationTokenSource;
-    explicit CancellationToken(std::shared_ptr<detail::CancellationStateBase> state) noexcept
-        : _state(std::move(state))
-    {
-    }
+    explicit CancellationToken(std::shared_ptr<Detail::CancellationStateBase> state) noexcept
+        : _state(std::move(state)) {}
 
-    std::shared_ptr<detail::CancellationStateBase> _state;
+    std::shared_ptr<Detail::CancellationStateBase> _state;
 };
 
 // Move-only owner of a cancellation state. Destroying a source disposes it (it unlinks from the tokens
@@ -117,28 +113,26 @@ public:
 
     // A source that is cancelled when any of the given tokens is (at once if one already is).
     static CancellationTokenSource CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
-    static CancellationTokenSource CreateLinkedTokenSource(CancellationToken token)
-    {
+    static CancellationTokenSource CreateLinkedTokenSource(CancellationToken token) {
         return CreateLinkedTokenSource(std::vector<CancellationToken>{std::move(token)});
     }
     template <std::convertible_to<CancellationToken>... More>
     static CancellationTokenSource CreateLinkedTokenSource(CancellationToken a, CancellationToken b,
-                                                           More&&... more)
-    {
+                                                           More&&... more) {
         return CreateLinkedTokenSource(std::vector<CancellationToken>{
             std::move(a), std::move(b), CancellationToken(std::forward<More>(more))...});
     }
 
 private:
-    std::shared_ptr<detail::CancellationStateBase> _state;
+    std::shared_ptr<Detail::CancellationStateBase> _state;
 };
 
-namespace detail {
+namespace Detail {
 [[noreturn]] void ThrowOperationCanceled();
 // Called by the scheduler's update pass for a source armed by CancelAfter; true once the entry is
 // finished with (cancelled now, cancelled otherwise, disposed or rearmed elsewhere).
 bool PollCancelTimer(const std::shared_ptr<CancellationStateBase>& state, double realtime);
 void DisarmCancelTimer(const std::shared_ptr<CancellationStateBase>& state) noexcept;
-}  // namespace detail
+}  // namespace Detail
 
 }  // namespace Tasks

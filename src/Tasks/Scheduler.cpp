@@ -13,33 +13,31 @@ namespace {
 // could end a frame late.
 constexpr double TimeEpsilon = 1e-9;
 
-double ClockOf(const FrameTimes& times, DelayType type) noexcept
-{
+double ClockOf(const FrameTimes& times, DelayType type) noexcept {
     switch (type) {
-    case DelayType::UnscaledDeltaTime:
-        return times.unscaledTime;
-    case DelayType::Realtime:
-        return times.realtime;
-    case DelayType::DeltaTime:
-        break;
+        case DelayType::UnscaledDeltaTime:
+            return times.unscaledTime;
+        case DelayType::Realtime:
+            return times.realtime;
+        case DelayType::DeltaTime:
+            break;
     }
     return times.time;
 }
 
 // True when the wait is over; a throwing predicate ends it with that exception.
-bool IsDue(detail::PolledWait& node, const FrameTimes& now)
-{
+bool IsDue(Detail::PolledWait& node, const FrameTimes& now) {
     switch (node.kind) {
-    case detail::PolledWait::Kind::Delay:
-        return ClockOf(now, node.delayType) + TimeEpsilon >= node.deadline;
-    case detail::PolledWait::Kind::Until:
-    case detail::PolledWait::Kind::While:
-        try {
-            return node.predicate() == (node.kind == detail::PolledWait::Kind::Until);
-        } catch (...) {
-            node.error = std::current_exception();
-            return true;
-        }
+        case Detail::PolledWait::Kind::Delay:
+            return ClockOf(now, node.delayType) + TimeEpsilon >= node.deadline;
+        case Detail::PolledWait::Kind::Until:
+        case Detail::PolledWait::Kind::While:
+            try {
+                return node.predicate() == (node.kind == Detail::PolledWait::Kind::Until);
+            } catch (...) {
+                node.error = std::current_exception();
+                return true;
+            }
     }
     return true;
 }
@@ -58,81 +56,66 @@ struct FlagGuard {
 
 Scheduler::Scheduler() : _mainThread(std::this_thread::get_id()) {}
 
-void Scheduler::ResumeNode(detail::WaitNode* node, bool cancel)
-{
+void Scheduler::ResumeNode(Detail::WaitNode* node, bool cancel) {
     node->canceled = cancel;
     node->handle.resume();
 }
 
-void Scheduler::RegisterPolled(detail::PolledWait* node)
-{
-    if (!IsMainThread())
-        return Post(node, PostKind::Polled);
+void Scheduler::RegisterPolled(Detail::PolledWait* node) {
+    if (!IsMainThread()) return Post(node, PostKind::Polled);
     _polledIncoming.push_back(node);
 }
 
-void Scheduler::PostResume(detail::WaitNode* node)
-{
+void Scheduler::PostResume(Detail::WaitNode* node) {
     Post(node, PostKind::Resume);
 }
 
-void Scheduler::Post(detail::WaitNode* node, PostKind kind)
-{
+void Scheduler::Post(Detail::WaitNode* node, PostKind kind) {
     std::lock_guard<std::mutex> lock(_postMutex);
     _posted.push_back({node, kind});
 }
 
-void Scheduler::LinkExternal(detail::ExternalWait* node)
-{
+void Scheduler::LinkExternal(Detail::ExternalWait* node) {
     std::lock_guard<std::mutex> lock(_externalMutex);
     node->prev = nullptr;
     node->next = _externalHead;
-    if (_externalHead)
-        _externalHead->prev = node;
+    if (_externalHead) _externalHead->prev = node;
     _externalHead = node;
     node->linked = true;
     ++_externalCount;
 }
 
-void Scheduler::UnlinkExternal(detail::ExternalWait* node) noexcept
-{
+void Scheduler::UnlinkExternal(Detail::ExternalWait* node) noexcept {
     std::lock_guard<std::mutex> lock(_externalMutex);
-    if (!node->linked)
-        return;
+    if (!node->linked) return;
     if (node->prev)
         node->prev->next = node->next;
     else
         _externalHead = node->next;
-    if (node->next)
-        node->next->prev = node->prev;
+    if (node->next) node->next->prev = node->prev;
     node->prev = node->next = nullptr;
     node->linked = false;
     --_externalCount;
 }
 
-detail::ExternalWait* Scheduler::PopExternal() noexcept
-{
+Detail::ExternalWait* Scheduler::PopExternal() noexcept {
     std::lock_guard<std::mutex> lock(_externalMutex);
-    detail::ExternalWait* node = _externalHead;
-    if (!node)
-        return nullptr;
+    Detail::ExternalWait* node = _externalHead;
+    if (!node) return nullptr;
     _externalHead = node->next;
-    if (_externalHead)
-        _externalHead->prev = nullptr;
+    if (_externalHead) _externalHead->prev = nullptr;
     node->prev = node->next = nullptr;
     node->linked = false;
     --_externalCount;
     return node;
 }
 
-void Scheduler::AddCancelTimer(std::weak_ptr<detail::CancellationStateBase> state)
-{
+void Scheduler::AddCancelTimer(std::weak_ptr<Detail::CancellationStateBase> state) {
     std::lock_guard<std::mutex> lock(_timerMutex);
     _cancelTimers.push_back(std::move(state));
 }
 
-std::size_t Scheduler::PendingCount() const
-{
+std::size_t Scheduler::PendingCount() const {
     std::size_t count = _nextFrame.size() + _nextFrameWork.size() + _polled.size() + _polledIncoming.size();
     {
         std::lock_guard<std::mutex> lock(_postMutex);
@@ -142,40 +125,36 @@ std::size_t Scheduler::PendingCount() const
     return count + _externalCount;
 }
 
-void Scheduler::FireCancelTimers()
-{
-    std::vector<std::shared_ptr<detail::CancellationStateBase>> armed;
+void Scheduler::FireCancelTimers() {
+    std::vector<std::shared_ptr<Detail::CancellationStateBase>> armed;
     {
         std::lock_guard<std::mutex> lock(_timerMutex);
         for (auto& weak : _cancelTimers)
-            if (std::shared_ptr<detail::CancellationStateBase> state = weak.lock())
+            if (std::shared_ptr<Detail::CancellationStateBase> state = weak.lock())
                 armed.push_back(std::move(state));
         _cancelTimers.clear();
     }
     // Polled outside the lock: cancelling runs callbacks, which may arm timers again.
-    std::vector<std::weak_ptr<detail::CancellationStateBase>> pending;
+    std::vector<std::weak_ptr<Detail::CancellationStateBase>> pending;
     for (auto& state : armed) {
         try {
-            if (!detail::PollCancelTimer(state, _now.realtime))
-                pending.push_back(state);
+            if (!Detail::PollCancelTimer(state, _now.realtime)) pending.push_back(state);
         } catch (...) {
             // A throwing cancellation callback has no awaiter to go to.
-            detail::ReportUnobserved(std::current_exception());
+            Detail::ReportUnobserved(std::current_exception());
         }
     }
-    if (pending.empty())
-        return;
+    if (pending.empty()) return;
     std::lock_guard<std::mutex> lock(_timerMutex);
     _cancelTimers.insert(_cancelTimers.end(), pending.begin(), pending.end());
 }
 
-void Scheduler::PollWaits()
-{
+void Scheduler::PollWaits() {
     std::size_t kept = 0;
     // Resumed coroutines register new waits in _polledIncoming, never in _polled, and no suspended
     // frame is freed by another's resumption, so this scan may resume in place.
     for (std::size_t i = 0; i < _polled.size(); ++i) {
-        detail::PolledWait* node = _polled[i];
+        Detail::PolledWait* node = _polled[i];
         if (node->token.IsCancellationRequested())
             ResumeNode(node, true);
         else if (IsDue(*node, _now))
@@ -186,12 +165,9 @@ void Scheduler::PollWaits()
     _polled.resize(kept);
 }
 
-void Scheduler::RunUpdatePass(const FrameTimes& times)
-{
-    if (_inPass)
-        throw std::logic_error("RunUpdatePass called from inside an update pass");
-    if (_resetting)
-        throw std::logic_error("RunUpdatePass called during Reset");
+void Scheduler::RunUpdatePass(const FrameTimes& times) {
+    if (_inPass) throw std::logic_error("RunUpdatePass called from inside an update pass");
+    if (_resetting) throw std::logic_error("RunUpdatePass called during Reset");
     FlagGuard inPass(_inPass);
     _mainThread.store(std::this_thread::get_id());
     _now = times;
@@ -204,21 +180,21 @@ void Scheduler::RunUpdatePass(const FrameTimes& times)
     std::size_t resumes = 0;
     for (const Posted& posted : _postedWork) {
         switch (posted.kind) {
-        case PostKind::NextFrame:
-            _nextFrame.push_back(posted.node);
-            break;
-        case PostKind::Polled: {
-            auto* node = static_cast<detail::PolledWait*>(posted.node);
-            if (node->deadlineFromRegistration) {
-                node->deadline += ClockOf(_now, node->delayType);
-                node->deadlineFromRegistration = false;
+            case PostKind::NextFrame:
+                _nextFrame.push_back(posted.node);
+                break;
+            case PostKind::Polled: {
+                auto* node = static_cast<Detail::PolledWait*>(posted.node);
+                if (node->deadlineFromRegistration) {
+                    node->deadline += ClockOf(_now, node->delayType);
+                    node->deadlineFromRegistration = false;
+                }
+                _polledIncoming.push_back(node);
+                break;
             }
-            _polledIncoming.push_back(node);
-            break;
-        }
-        case PostKind::Resume:
-            _postedWork[resumes++] = posted;
-            break;
+            case PostKind::Resume:
+                _postedWork[resumes++] = posted;
+                break;
         }
     }
     _postedWork.resize(resumes);
@@ -230,23 +206,18 @@ void Scheduler::RunUpdatePass(const FrameTimes& times)
 
     FireCancelTimers();
 
-    for (const Posted& posted : _postedWork)
-        ResumeNode(posted.node, false);
+    for (const Posted& posted : _postedWork) ResumeNode(posted.node, false);
     _postedWork.clear();
 
-    for (detail::WaitNode* node : _nextFrameWork)
-        ResumeNode(node, node->token.IsCancellationRequested());
+    for (Detail::WaitNode* node : _nextFrameWork) ResumeNode(node, node->token.IsCancellationRequested());
     _nextFrameWork.clear();
 
     PollWaits();
 }
 
-void Scheduler::Reset()
-{
-    if (_inPass)
-        throw std::logic_error("Scheduler::Reset called from inside an update pass");
-    if (_resetting)
-        return;
+void Scheduler::Reset() {
+    if (_inPass) throw std::logic_error("Scheduler::Reset called from inside an update pass");
+    if (_resetting) return;
     FlagGuard resetting(_resetting);
     _mainThread.store(std::this_thread::get_id());
 
@@ -259,43 +230,39 @@ void Scheduler::Reset()
             std::lock_guard<std::mutex> lock(_postMutex);
             posted.swap(_posted);
         }
-        for (const Posted& item : posted)
-            ResumeNode(item.node, true);
+        for (const Posted& item : posted) ResumeNode(item.node, true);
         progressed |= !posted.empty();
 
-        std::vector<detail::WaitNode*> nextFrame;
+        std::vector<Detail::WaitNode*> nextFrame;
         nextFrame.swap(_nextFrame);
         nextFrame.insert(nextFrame.end(), _nextFrameWork.begin(), _nextFrameWork.end());
         _nextFrameWork.clear();
-        for (detail::WaitNode* node : nextFrame)
-            ResumeNode(node, true);
+        for (Detail::WaitNode* node : nextFrame) ResumeNode(node, true);
         progressed |= !nextFrame.empty();
 
-        std::vector<detail::PolledWait*> polled;
+        std::vector<Detail::PolledWait*> polled;
         polled.swap(_polled);
         polled.insert(polled.end(), _polledIncoming.begin(), _polledIncoming.end());
         _polledIncoming.clear();
-        for (detail::PolledWait* node : polled)
-            ResumeNode(node, true);
+        for (Detail::PolledWait* node : polled) ResumeNode(node, true);
         progressed |= !polled.empty();
 
-        while (detail::ExternalWait* node = PopExternal()) {
+        while (Detail::ExternalWait* node = PopExternal()) {
             progressed = true;
             // If the holder already took it (completed on another thread), it is in the posted queue
             // and the next round resumes it.
-            if (node->TryDetachFromSource())
-                ResumeNode(node, true);
+            if (node->TryDetachFromSource()) ResumeNode(node, true);
         }
     }
 
-    std::vector<std::weak_ptr<detail::CancellationStateBase>> timers;
+    std::vector<std::weak_ptr<Detail::CancellationStateBase>> timers;
     {
         std::lock_guard<std::mutex> lock(_timerMutex);
         timers.swap(_cancelTimers);
     }
     for (auto& weak : timers)
-        if (std::shared_ptr<detail::CancellationStateBase> state = weak.lock())
-            detail::DisarmCancelTimer(state);
+        if (std::shared_ptr<Detail::CancellationStateBase> state = weak.lock())
+            Detail::DisarmCancelTimer(state);
     _now = {};
 }
 

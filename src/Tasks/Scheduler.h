@@ -36,15 +36,15 @@ struct FrameTimes {
 
 enum class DelayType { DeltaTime, UnscaledDeltaTime, Realtime };
 
-namespace detail {
+namespace Detail {
 
 // One suspended leaf wait. It lives inside the suspended coroutine frame (in the awaiter), and frames
 // are never destroyed while suspended, so the scheduler's pointer stays valid until it resumes it.
 struct WaitNode {
     std::coroutine_handle<> handle;
     CancellationToken token;
-    bool canceled = false;          // set before resuming: the wait ends with OperationCanceledException
-    std::exception_ptr error;       // a predicate that threw while polled
+    bool canceled = false;     // set before resuming: the wait ends with OperationCanceledException
+    std::exception_ptr error;  // a predicate that threw while polled
 };
 
 struct PolledWait : WaitNode {
@@ -70,14 +70,13 @@ protected:
     ~ExternalWait() = default;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 class Scheduler {
 public:
     // The one scheduler of the frame loop. Never destroyed, so nothing of it runs during static
     // destruction and frames still suspended at exit stay reachable.
-    static Scheduler& Main()
-    {
+    static Scheduler& Main() {
         static Scheduler* const instance = new Scheduler();
         return *instance;
     }
@@ -108,20 +107,19 @@ public:
     bool IsResetting() const noexcept { return _resetting.load(std::memory_order_relaxed); }
 
     // For the awaitables of this library.
-    void RegisterNextFrame(detail::WaitNode* node)
-    {
+    void RegisterNextFrame(Detail::WaitNode* node) {
         if (IsMainThread())
             _nextFrame.push_back(node);
         else
             Post(node, PostKind::NextFrame);
     }
-    void RegisterPolled(detail::PolledWait* node);
-    void LinkExternal(detail::ExternalWait* node);
-    void UnlinkExternal(detail::ExternalWait* node) noexcept;
+    void RegisterPolled(Detail::PolledWait* node);
+    void LinkExternal(Detail::ExternalWait* node);
+    void UnlinkExternal(Detail::ExternalWait* node) noexcept;
     // Thread-safe: resumes the node in the next pass.
-    void PostResume(detail::WaitNode* node);
+    void PostResume(Detail::WaitNode* node);
     // Thread-safe: polls the CancelAfter deadline of the state in every pass until it is done.
-    void AddCancelTimer(std::weak_ptr<detail::CancellationStateBase> state);
+    void AddCancelTimer(std::weak_ptr<Detail::CancellationStateBase> state);
 
 private:
     Scheduler();
@@ -129,35 +127,35 @@ private:
 
     enum class PostKind : std::uint8_t { Resume, NextFrame, Polled };
     struct Posted {
-        detail::WaitNode* node;
+        Detail::WaitNode* node;
         PostKind kind;
     };
-    void Post(detail::WaitNode* node, PostKind kind);
+    void Post(Detail::WaitNode* node, PostKind kind);
     void FireCancelTimers();
     void PollWaits();
-    static void ResumeNode(detail::WaitNode* node, bool cancel);
-    detail::ExternalWait* PopExternal() noexcept;
+    static void ResumeNode(Detail::WaitNode* node, bool cancel);
+    Detail::ExternalWait* PopExternal() noexcept;
 
     FrameTimes _now;
     std::atomic<bool> _inPass{false};
     std::atomic<bool> _resetting{false};
     std::atomic<std::thread::id> _mainThread;
 
-    std::vector<detail::WaitNode*> _nextFrame;
-    std::vector<detail::WaitNode*> _nextFrameWork;
-    std::vector<detail::PolledWait*> _polled;
-    std::vector<detail::PolledWait*> _polledIncoming;
+    std::vector<Detail::WaitNode*> _nextFrame;
+    std::vector<Detail::WaitNode*> _nextFrameWork;
+    std::vector<Detail::PolledWait*> _polled;
+    std::vector<Detail::PolledWait*> _polledIncoming;
 
     mutable std::mutex _postMutex;
     std::vector<Posted> _posted;
     std::vector<Posted> _postedWork;
 
     mutable std::mutex _externalMutex;
-    detail::ExternalWait* _externalHead = nullptr;
+    Detail::ExternalWait* _externalHead = nullptr;
     std::size_t _externalCount = 0;
 
     std::mutex _timerMutex;
-    std::vector<std::weak_ptr<detail::CancellationStateBase>> _cancelTimers;
+    std::vector<std::weak_ptr<Detail::CancellationStateBase>> _cancelTimers;
 };
 
 }  // namespace Tasks

@@ -9,20 +9,17 @@ namespace Tasks {
 
 namespace {
 
-std::mutex& HandlerMutex()
-{
+std::mutex& HandlerMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-std::function<void(std::exception_ptr)>& Handler()
-{
+std::function<void(std::exception_ptr)>& Handler() {
     static std::function<void(std::exception_ptr)> handler;
     return handler;
 }
 
-void PrintToStderr(const std::exception_ptr& error)
-{
+void PrintToStderr(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -34,16 +31,13 @@ void PrintToStderr(const std::exception_ptr& error)
 
 }  // namespace
 
-void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler)
-{
+void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler) {
     std::lock_guard<std::mutex> lock(HandlerMutex());
     Handler() = std::move(handler);
 }
 
-bool IsCancellation(const std::exception_ptr& error) noexcept
-{
-    if (!error)
-        return false;
+bool IsCancellation(const std::exception_ptr& error) noexcept {
+    if (!error) return false;
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceledException&) {
@@ -53,12 +47,10 @@ bool IsCancellation(const std::exception_ptr& error) noexcept
     }
 }
 
-namespace detail {
+namespace Detail {
 
-void ReportUnobserved(std::exception_ptr error) noexcept
-{
-    if (!error || IsCancellation(error))
-        return;
+void ReportUnobserved(std::exception_ptr error) noexcept {
+    if (!error || IsCancellation(error)) return;
     std::function<void(std::exception_ptr)> handler;
     {
         std::lock_guard<std::mutex> lock(HandlerMutex());
@@ -75,6 +67,6 @@ void ReportUnobserved(std::exception_ptr error) noexcept
     }
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 }  // namespace Tasks

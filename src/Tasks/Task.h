@@ -35,7 +35,7 @@ void SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handl
 // True when error holds an OperationCanceledException; false for any other failure and for none.
 bool IsCancellation(const std::exception_ptr& error) noexcept;
 
-namespace detail {
+namespace Detail {
 
 // Passes a failure to the handler; null and cancellation are ignored. Never throws.
 void ReportUnobserved(std::exception_ptr error) noexcept;
@@ -50,16 +50,14 @@ public:
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept
-        {
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
             return self.promise().OnFinalSuspend(self);
         }
         void await_resume() const noexcept {}
     };
     FinalAwaiter final_suspend() const noexcept { return {}; }
 
-    void unhandled_exception() noexcept
-    {
+    void unhandled_exception() noexcept {
         _exception = std::current_exception();
         _canceled = IsCancellation(_exception);
     }
@@ -67,8 +65,7 @@ public:
     bool IsFaulted() const noexcept { return _exception && !_canceled; }
     bool IsCanceled() const noexcept { return _canceled; }
 
-    void RethrowIfFailed()
-    {
+    void RethrowIfFailed() {
         if (_exception) {
             _observed = true;
             std::rethrow_exception(_exception);
@@ -76,10 +73,8 @@ public:
     }
 
     // The failure to report for a task nobody observed; marks it reported.
-    std::exception_ptr TakeUnobservedFailure() noexcept
-    {
-        if (!_exception || _observed || _canceled)
-            return {};
+    std::exception_ptr TakeUnobservedFailure() noexcept {
+        if (!_exception || _observed || _canceled) return {};
         _observed = true;
         return _exception;
     }
@@ -90,10 +85,8 @@ public:
     const std::exception_ptr& Exception() const noexcept { return _exception; }
 
 private:
-    std::coroutine_handle<> OnFinalSuspend(std::coroutine_handle<> self) noexcept
-    {
-        if (_continuation)
-            return _continuation;
+    std::coroutine_handle<> OnFinalSuspend(std::coroutine_handle<> self) noexcept {
+        if (_continuation) return _continuation;
         if (_detached) {
             std::exception_ptr failure = TakeUnobservedFailure();
             self.destroy();
@@ -115,14 +108,10 @@ public:
     Task<T> get_return_object() noexcept;
 
     template <class U = T>
-        requires std::is_constructible_v<T, U&&>
-    void return_value(U&& value)
-    {
-        _value.emplace(std::forward<U>(value));
-    }
+    requires std::is_constructible_v<T, U&&>
+    void return_value(U&& value) { _value.emplace(std::forward<U>(value)); }
 
-    T& Value()
-    {
+    T& Value() {
         RethrowIfFailed();
         return *_value;
     }
@@ -144,9 +133,10 @@ struct TaskAwaiter {
     std::coroutine_handle<Promise<T>> handle;
 
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle.promise().SetContinuation(awaiting); }
-    decltype(auto) await_resume()
-    {
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        handle.promise().SetContinuation(awaiting);
+    }
+    decltype(auto) await_resume() {
         if (!handle) {
             if constexpr (std::is_void_v<T>)
                 return;
@@ -167,23 +157,24 @@ template <class T>
 struct CompletionAwaiter {
     std::coroutine_handle<Promise<T>> handle;
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle.promise().SetContinuation(awaiting); }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        handle.promise().SetContinuation(awaiting);
+    }
     void await_resume() const noexcept {}
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <class T>
 class [[nodiscard]] Task {
 public:
     static_assert(!std::is_reference_v<T>, "Task<T&> is not supported");
-    using promise_type = detail::Promise<T>;
+    using promise_type = Detail::Promise<T>;
     using Handle = std::coroutine_handle<promise_type>;
 
     Task() noexcept = default;
     Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-    Task& operator=(Task&& other) noexcept
-    {
+    Task& operator=(Task&& other) noexcept {
         if (this != &other) {
             Forget();
             _handle = std::exchange(other._handle, {});
@@ -204,105 +195,93 @@ public:
 
     // The value of a completed task, or its exception rethrown. Throws std::logic_error while the task
     // is still running (and for an empty Task<T>).
-    decltype(auto) Result() &
-    {
+    decltype(auto) Result() & {
         CheckCompleted();
         if constexpr (std::is_void_v<T>) {
-            if (_handle)
-                _handle.promise().Value();
+            if (_handle) _handle.promise().Value();
         } else {
             return static_cast<T&>(_handle.promise().Value());
         }
     }
-    decltype(auto) Result() &&
-    {
+    decltype(auto) Result() && {
         CheckCompleted();
         if constexpr (std::is_void_v<T>) {
-            if (_handle)
-                _handle.promise().Value();
+            if (_handle) _handle.promise().Value();
         } else {
             return T(std::move(_handle.promise().Value()));
         }
     }
 
     // Started without awaiting: see the top of this header.
-    void Forget() noexcept
-    {
-        if (!_handle)
-            return;
+    void Forget() noexcept {
+        if (!_handle) return;
         Handle handle = std::exchange(_handle, {});
         if (handle.done()) {
             std::exception_ptr failure = handle.promise().TakeUnobservedFailure();
             handle.destroy();
-            detail::ReportUnobserved(std::move(failure));
+            Detail::ReportUnobserved(std::move(failure));
         } else {
             handle.promise().Detach();
         }
     }
 
-    detail::TaskAwaiter<T, false> operator co_await() & noexcept { return {_handle}; }
-    detail::TaskAwaiter<T, true> operator co_await() && noexcept { return {_handle}; }
+    Detail::TaskAwaiter<T, false> operator co_await() & noexcept { return {_handle}; }
+    Detail::TaskAwaiter<T, true> operator co_await() && noexcept { return {_handle}; }
 
 private:
-    friend class detail::Promise<T>;
+    friend class Detail::Promise<T>;
     template <class U>
-    friend struct detail::TaskAccess;
+    friend struct Detail::TaskAccess;
 
     explicit Task(Handle handle) noexcept : _handle(handle) {}
 
-    void CheckCompleted() const
-    {
+    void CheckCompleted() const {
         if (!_handle) {
             if constexpr (std::is_void_v<T>)
                 return;
             else
                 throw std::logic_error("Result() of an empty Task");
         }
-        if (!_handle.done())
-            throw std::logic_error("Result() of a Task that is still running");
+        if (!_handle.done()) throw std::logic_error("Result() of a Task that is still running");
     }
 
     Handle _handle;
 };
 
-namespace detail {
+namespace Detail {
 
 template <class T>
-Task<T> Promise<T>::get_return_object() noexcept
-{
+Task<T> Promise<T>::get_return_object() noexcept {
     return Task<T>(std::coroutine_handle<Promise<T>>::from_promise(*this));
 }
 
-inline Task<void> Promise<void>::get_return_object() noexcept
-{
+inline Task<void> Promise<void>::get_return_object() noexcept {
     return Task<void>(std::coroutine_handle<Promise<void>>::from_promise(*this));
 }
 
 template <class T>
 struct TaskAccess {
     static CompletionAwaiter<T> WhenCompleted(Task<T>& task) noexcept { return {task._handle}; }
-    static PromiseBase* PromiseOf(Task<T>& task) noexcept
-    {
+    static PromiseBase* PromiseOf(Task<T>& task) noexcept {
         return task._handle ? &task._handle.promise() : nullptr;
     }
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 // A completed Task<void> (no coroutine frame).
-inline Task<void> CompletedTask() noexcept { return {}; }
+inline Task<void> CompletedTask() noexcept {
+    return {};
+}
 
 template <class T>
-Task<std::decay_t<T>> FromResult(T value)
-{
+Task<std::decay_t<T>> FromResult(T value) {
     co_return std::move(value);
 }
 
 template <class T = void>
-Task<T> FromException(std::exception_ptr error)
-{
-    if (!error)
-        throw std::invalid_argument("FromException needs an exception");
+Task<T> FromException(std::exception_ptr error) {
+    if (!error) throw std::invalid_argument("FromException needs an exception");
     co_await std::suspend_never{};
     std::rethrow_exception(error);
 }

@@ -26,7 +26,7 @@
 
 namespace Tasks {
 
-namespace detail {
+namespace Detail {
 
 class TcsStateBase;
 
@@ -46,11 +46,9 @@ protected:
     // Completes under the lock with `store` (which writes the outcome), then resumes or queues the
     // awaiters. False if already completed.
     template <class Store>
-    bool Complete(Store&& store)
-    {
+    bool Complete(Store&& store) {
         std::unique_lock<std::mutex> lock(_mutex);
-        if (_completed.load(std::memory_order_relaxed))
-            return false;
+        if (_completed.load(std::memory_order_relaxed)) return false;
         store();
         _completed.store(true, std::memory_order_release);
         DispatchWaiters(lock);
@@ -71,18 +69,14 @@ template <class T>
 class TcsState : public TcsStateBase {
 public:
     template <class U>
-    bool SetResult(U&& value)
-    {
+    bool SetResult(U&& value) {
         return Complete([&] { _value.emplace(std::forward<U>(value)); });
     }
-    bool SetException(std::exception_ptr error)
-    {
+    bool SetException(std::exception_ptr error) {
         return Complete([&] { _error = std::move(error); });
     }
-    T TakeValue()
-    {
-        if (_error)
-            std::rethrow_exception(_error);
+    T TakeValue() {
+        if (_error) std::rethrow_exception(_error);
         if constexpr (std::is_copy_constructible_v<T>)
             return *_value;
         else
@@ -97,18 +91,14 @@ private:
 template <>
 class TcsState<void> : public TcsStateBase {
 public:
-    bool SetResult()
-    {
+    bool SetResult() {
         return Complete([] {});
     }
-    bool SetException(std::exception_ptr error)
-    {
+    bool SetException(std::exception_ptr error) {
         return Complete([&] { _error = std::move(error); });
     }
-    void TakeValue()
-    {
-        if (_error)
-            std::rethrow_exception(_error);
+    void TakeValue() {
+        if (_error) std::rethrow_exception(_error);
     }
     bool taskTaken = false;
 };
@@ -116,32 +106,25 @@ public:
 template <class T>
 class TcsAwaiter {
 public:
-    explicit TcsAwaiter(std::shared_ptr<TcsState<T>> state) noexcept : _state(std::move(state))
-    {
+    explicit TcsAwaiter(std::shared_ptr<TcsState<T>> state) noexcept : _state(std::move(state)) {
         _node.source = _state.get();
     }
 
-    bool await_ready() noexcept
-    {
-        if (_state->IsCompleted())
-            return true;
+    bool await_ready() noexcept {
+        if (_state->IsCompleted()) return true;
         _node.canceled = Scheduler::Main().IsResetting();
         return _node.canceled;
     }
-    bool await_suspend(std::coroutine_handle<> handle)
-    {
+    bool await_suspend(std::coroutine_handle<> handle) {
         _node.handle = handle;
         Scheduler& scheduler = Scheduler::Main();
         scheduler.LinkExternal(&_node);
-        if (_state->AddWaiter(&_node))
-            return true;
+        if (_state->AddWaiter(&_node)) return true;
         scheduler.UnlinkExternal(&_node);
         return false;
     }
-    decltype(auto) await_resume()
-    {
-        if (_node.canceled)
-            ThrowOperationCanceled();
+    decltype(auto) await_resume() {
+        if (_node.canceled) ThrowOperationCanceled();
         return _state->TakeValue();
     }
 
@@ -151,56 +134,47 @@ private:
 };
 
 template <class T>
-Task<T> AwaitCompletionSource(std::shared_ptr<TcsState<T>> state)
-{
+Task<T> AwaitCompletionSource(std::shared_ptr<TcsState<T>> state) {
     co_return co_await TcsAwaiter<T>(std::move(state));
 }
 
-inline Task<void> AwaitCompletionSource(std::shared_ptr<TcsState<void>> state)
-{
+inline Task<void> AwaitCompletionSource(std::shared_ptr<TcsState<void>> state) {
     co_await TcsAwaiter<void>(std::move(state));
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : _state(std::make_shared<detail::TcsState<T>>()) {}
+    TaskCompletionSource() : _state(std::make_shared<Detail::TcsState<T>>()) {}
 
     // A task that ends with the outcome (at once if it is already set).
-    Tasks::Task<T> Task() const
-    {
+    Tasks::Task<T> Task() const {
         if constexpr (!std::is_void_v<T> && !std::is_copy_constructible_v<T>) {
             if (std::exchange(_state->taskTaken, true))
                 throw std::logic_error("Task() of a move-only TaskCompletionSource taken twice");
         }
-        return detail::AwaitCompletionSource(_state);
+        return Detail::AwaitCompletionSource(_state);
     }
 
     template <class U = T>
-        requires(!std::is_void_v<T> && std::is_constructible_v<T, U &&>)
-    bool TrySetResult(U&& value)
-    {
+    requires(!std::is_void_v<T> && std::is_constructible_v<T, U&&>) bool TrySetResult(U&& value) {
         return _state->SetResult(std::forward<U>(value));
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        return _state->SetResult();
-    }
-    bool TrySetException(std::exception_ptr error)
-    {
-        if (!error)
-            throw std::invalid_argument("TrySetException needs an exception");
+    bool TrySetResult() requires std::is_void_v<T> { return _state->SetResult(); }
+    bool TrySetException(std::exception_ptr error) {
+        if (!error) throw std::invalid_argument("TrySetException needs an exception");
         return _state->SetException(std::move(error));
     }
-    bool TrySetCanceled() { return _state->SetException(std::make_exception_ptr(OperationCanceledException())); }
+    bool TrySetCanceled() {
+        return _state->SetException(std::make_exception_ptr(OperationCanceledException()));
+    }
 
     bool IsCompleted() const noexcept { return _state->IsCompleted(); }
 
 private:
-    std::shared_ptr<detail::TcsState<T>> _state;
+    std::shared_ptr<Detail::TcsState<T>> _state;
 };
 
 }  // namespace Tasks

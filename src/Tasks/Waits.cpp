@@ -6,27 +6,25 @@ namespace Tasks {
 
 // Delay, WaitUntil, WaitWhile
 
-bool PolledAwaitable::await_ready()
-{
+bool PolledAwaitable::await_ready() {
     if (_node.token.IsCancellationRequested() || Scheduler::Main().IsResetting()) {
         _node.canceled = true;
         return true;
     }
     switch (_node.kind) {
-    case detail::PolledWait::Kind::Delay:
-        return false;
-    case detail::PolledWait::Kind::Until:
-        return _node.predicate();
-    case detail::PolledWait::Kind::While:
-        return !_node.predicate();
+        case Detail::PolledWait::Kind::Delay:
+            return false;
+        case Detail::PolledWait::Kind::Until:
+            return _node.predicate();
+        case Detail::PolledWait::Kind::While:
+            return !_node.predicate();
     }
     return false;
 }
 
-PolledAwaitable PolledAwaitable::MakeDelay(double seconds, DelayType type, CancellationToken token)
-{
+PolledAwaitable PolledAwaitable::MakeDelay(double seconds, DelayType type, CancellationToken token) {
     PolledAwaitable awaitable;
-    awaitable._node.kind = detail::PolledWait::Kind::Delay;
+    awaitable._node.kind = Detail::PolledWait::Kind::Delay;
     awaitable._node.delayType = type;
     awaitable._node.token = std::move(token);
     Scheduler& scheduler = Scheduler::Main();
@@ -44,11 +42,9 @@ PolledAwaitable PolledAwaitable::MakeDelay(double seconds, DelayType type, Cance
     return awaitable;
 }
 
-PolledAwaitable PolledAwaitable::MakePredicate(detail::PolledWait::Kind kind, std::function<bool()> predicate,
-                                               CancellationToken token)
-{
-    if (!predicate)
-        throw std::invalid_argument("WaitUntil / WaitWhile need a predicate");
+PolledAwaitable PolledAwaitable::MakePredicate(Detail::PolledWait::Kind kind, std::function<bool()> predicate,
+                                               CancellationToken token) {
+    if (!predicate) throw std::invalid_argument("WaitUntil / WaitWhile need a predicate");
     PolledAwaitable awaitable;
     awaitable._node.kind = kind;
     awaitable._node.predicate = std::move(predicate);
@@ -56,45 +52,37 @@ PolledAwaitable PolledAwaitable::MakePredicate(detail::PolledWait::Kind kind, st
     return awaitable;
 }
 
-namespace detail {
+namespace Detail {
 
 // TaskCompletionSource
 
-bool TcsWaitNode::TryDetachFromSource() noexcept
-{
+bool TcsWaitNode::TryDetachFromSource() noexcept {
     return source->RemoveWaiter(this);
 }
 
-bool TcsStateBase::AddWaiter(TcsWaitNode* node)
-{
+bool TcsStateBase::AddWaiter(TcsWaitNode* node) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_completed.load(std::memory_order_relaxed))
-        return false;
+    if (_completed.load(std::memory_order_relaxed)) return false;
     _waiters.push_back(node);
     return true;
 }
 
-bool TcsStateBase::RemoveWaiter(TcsWaitNode* node) noexcept
-{
+bool TcsStateBase::RemoveWaiter(TcsWaitNode* node) noexcept {
     std::lock_guard<std::mutex> lock(_mutex);
     auto it = std::find(_waiters.begin(), _waiters.end(), node);
-    if (it == _waiters.end())
-        return false;
+    if (it == _waiters.end()) return false;
     _waiters.erase(it);
     return true;
 }
 
-void TcsStateBase::DispatchWaiters(std::unique_lock<std::mutex>& lock)
-{
+void TcsStateBase::DispatchWaiters(std::unique_lock<std::mutex>& lock) {
     std::vector<TcsWaitNode*> waiters = std::move(_waiters);
     _waiters.clear();
     Scheduler& scheduler = Scheduler::Main();
-    for (TcsWaitNode* node : waiters)
-        scheduler.UnlinkExternal(node);
+    for (TcsWaitNode* node : waiters) scheduler.UnlinkExternal(node);
     if (!scheduler.IsMainThread()) {
         // Queued while still holding the lock, so Reset() never sees a waiter that is in neither place.
-        for (TcsWaitNode* node : waiters)
-            scheduler.PostResume(node);
+        for (TcsWaitNode* node : waiters) scheduler.PostResume(node);
         return;
     }
     lock.unlock();
@@ -105,6 +93,6 @@ void TcsStateBase::DispatchWaiters(std::unique_lock<std::mutex>& lock)
     }
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 }  // namespace Tasks

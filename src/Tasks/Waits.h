@@ -29,79 +29,68 @@
 
 namespace Tasks {
 
-namespace detail {
+namespace Detail {
 
 template <class Awaitable>
-Task<void> AwaitAsTask(Awaitable awaitable)
-{
+Task<void> AwaitAsTask(Awaitable awaitable) {
     co_await awaitable;
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 // Resumes in the next update pass. There is one pass per frame, so NextFrame and Yield behave the same.
 class [[nodiscard]] NextFrameAwaitable {
 public:
     explicit NextFrameAwaitable(CancellationToken token) noexcept { _node.token = std::move(token); }
 
-    bool await_ready() noexcept
-    {
+    bool await_ready() noexcept {
         _node.canceled = _node.token.IsCancellationRequested() || Scheduler::Main().IsResetting();
         return _node.canceled;
     }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
+    void await_suspend(std::coroutine_handle<> handle) {
         _node.handle = handle;
         Scheduler::Main().RegisterNextFrame(&_node);
     }
-    void await_resume() const
-    {
-        if (_node.canceled)
-            detail::ThrowOperationCanceled();
+    void await_resume() const {
+        if (_node.canceled) Detail::ThrowOperationCanceled();
     }
 
-    operator Task<void>() && { return detail::AwaitAsTask(std::move(*this)); }
+    operator Task<void>() && { return Detail::AwaitAsTask(std::move(*this)); }
 
 private:
-    detail::WaitNode _node;
+    Detail::WaitNode _node;
 };
 
 // Delay, WaitUntil and WaitWhile: checked in every pass.
 class [[nodiscard]] PolledAwaitable {
 public:
     bool await_ready();
-    void await_suspend(std::coroutine_handle<> handle)
-    {
+    void await_suspend(std::coroutine_handle<> handle) {
         _node.handle = handle;
         Scheduler::Main().RegisterPolled(&_node);
     }
-    void await_resume() const
-    {
-        if (_node.error)
-            std::rethrow_exception(_node.error);
-        if (_node.canceled)
-            detail::ThrowOperationCanceled();
+    void await_resume() const {
+        if (_node.error) std::rethrow_exception(_node.error);
+        if (_node.canceled) Detail::ThrowOperationCanceled();
     }
 
-    operator Task<void>() && { return detail::AwaitAsTask(std::move(*this)); }
+    operator Task<void>() && { return Detail::AwaitAsTask(std::move(*this)); }
 
     // Use Delay / WaitUntil / WaitWhile.
     static PolledAwaitable MakeDelay(double seconds, DelayType type, CancellationToken token);
-    static PolledAwaitable MakePredicate(detail::PolledWait::Kind kind, std::function<bool()> predicate,
+    static PolledAwaitable MakePredicate(Detail::PolledWait::Kind kind, std::function<bool()> predicate,
                                          CancellationToken token);
 
 private:
     PolledAwaitable() = default;
-    detail::PolledWait _node;
+    Detail::PolledWait _node;
 };
 
-inline NextFrameAwaitable NextFrame(CancellationToken token = {}) noexcept
-{
+inline NextFrameAwaitable NextFrame(CancellationToken token = {}) noexcept {
     return NextFrameAwaitable(std::move(token));
 }
 
-inline NextFrameAwaitable Yield(CancellationToken token = {}) noexcept
-{
+inline NextFrameAwaitable Yield(CancellationToken token = {}) noexcept {
     return NextFrameAwaitable(std::move(token));
 }
 
@@ -110,84 +99,70 @@ inline NextFrameAwaitable Yield(CancellationToken token = {}) noexcept
 // never ends. A zero or negative delay ends in the next pass.
 template <class Rep, class Period>
 PolledAwaitable Delay(std::chrono::duration<Rep, Period> delay, DelayType type = DelayType::DeltaTime,
-                      CancellationToken token = {})
-{
+                      CancellationToken token = {}) {
     return PolledAwaitable::MakeDelay(std::chrono::duration<double>(delay).count(), type, std::move(token));
 }
 
 template <class Rep, class Period>
-PolledAwaitable Delay(std::chrono::duration<Rep, Period> delay, CancellationToken token)
-{
+PolledAwaitable Delay(std::chrono::duration<Rep, Period> delay, CancellationToken token) {
     return Delay(delay, DelayType::DeltaTime, std::move(token));
 }
 
 // Ends in the first pass where the predicate returns true (not suspending if it already does).
 // The predicate runs on the main thread; if it throws, the exception ends the wait.
-inline PolledAwaitable WaitUntil(std::function<bool()> predicate, CancellationToken token = {})
-{
-    return PolledAwaitable::MakePredicate(detail::PolledWait::Kind::Until, std::move(predicate),
+inline PolledAwaitable WaitUntil(std::function<bool()> predicate, CancellationToken token = {}) {
+    return PolledAwaitable::MakePredicate(Detail::PolledWait::Kind::Until, std::move(predicate),
                                           std::move(token));
 }
 
 // Ends in the first pass where the predicate returns false.
-inline PolledAwaitable WaitWhile(std::function<bool()> predicate, CancellationToken token = {})
-{
-    return PolledAwaitable::MakePredicate(detail::PolledWait::Kind::While, std::move(predicate),
+inline PolledAwaitable WaitWhile(std::function<bool()> predicate, CancellationToken token = {}) {
+    return PolledAwaitable::MakePredicate(Detail::PolledWait::Kind::While, std::move(predicate),
                                           std::move(token));
 }
 
 // Ends when every task has ended. The values come in input order. If any task failed, the first
 // failure in input order is rethrown once all have ended (a fault is preferred over a cancellation);
 // the other failures count as observed.
-namespace detail {
+namespace Detail {
 
 // After every input has ended: rethrows the first failure in input order (a fault is preferred over a
 // cancellation) and marks the others observed.
 template <class T>
-void RethrowFirstFailure(std::vector<Task<T>>& tasks)
-{
+void RethrowFirstFailure(std::vector<Task<T>>& tasks) {
     std::exception_ptr canceled;
     for (Task<T>& task : tasks) {
         PromiseBase* promise = TaskAccess<T>::PromiseOf(task);
-        if (!promise || !promise->Exception())
-            continue;
+        if (!promise || !promise->Exception()) continue;
         promise->MarkObserved();
         if (!promise->IsCanceled()) {
             for (Task<T>& other : tasks)
-                if (PromiseBase* p = TaskAccess<T>::PromiseOf(other))
-                    p->MarkObserved();
+                if (PromiseBase* p = TaskAccess<T>::PromiseOf(other)) p->MarkObserved();
             std::rethrow_exception(promise->Exception());
         }
-        if (!canceled)
-            canceled = promise->Exception();
+        if (!canceled) canceled = promise->Exception();
     }
-    if (canceled)
-        std::rethrow_exception(canceled);
+    if (canceled) std::rethrow_exception(canceled);
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 template <class T>
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
-{
-    for (Task<T>& task : tasks)
-        co_await detail::TaskAccess<T>::WhenCompleted(task);
-    detail::RethrowFirstFailure(tasks);
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+    for (Task<T>& task : tasks) co_await Detail::TaskAccess<T>::WhenCompleted(task);
+    Detail::RethrowFirstFailure(tasks);
     std::vector<T> results;
     results.reserve(tasks.size());
-    for (Task<T>& task : tasks)
-        results.push_back(std::move(task).Result());
+    for (Task<T>& task : tasks) results.push_back(std::move(task).Result());
     co_return results;
 }
 
-inline Task<void> WhenAll(std::vector<Task<void>> tasks)
-{
-    for (Task<void>& task : tasks)
-        co_await detail::TaskAccess<void>::WhenCompleted(task);
-    detail::RethrowFirstFailure(tasks);
+inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
+    for (Task<void>& task : tasks) co_await Detail::TaskAccess<void>::WhenCompleted(task);
+    Detail::RethrowFirstFailure(tasks);
 }
 
-namespace detail {
+namespace Detail {
 
 struct WhenAnyState {
     static constexpr std::size_t NoWinner = static_cast<std::size_t>(-1);
@@ -203,10 +178,8 @@ struct WhenAnyAwaiter {
     std::shared_ptr<WhenAnyState> state;
     bool await_ready() const noexcept { return state->winner != WhenAnyState::NoWinner; }
     void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiter = handle; }
-    std::size_t await_resume() const
-    {
-        if (state->error)
-            std::rethrow_exception(state->error);
+    std::size_t await_resume() const {
+        if (state->error) std::rethrow_exception(state->error);
         return state->winner;
     }
 };
@@ -214,41 +187,35 @@ struct WhenAnyAwaiter {
 // Owns one input of WhenAny until it ends. A loser's failure stays unobserved and is reported when
 // the watcher drops the task.
 template <class T>
-Task<void> WatchForWhenAny(Task<T> task, std::shared_ptr<WhenAnyState> state, std::size_t index)
-{
+Task<void> WatchForWhenAny(Task<T> task, std::shared_ptr<WhenAnyState> state, std::size_t index) {
     co_await TaskAccess<T>::WhenCompleted(task);
-    if (state->winner != WhenAnyState::NoWinner)
-        co_return;
+    if (state->winner != WhenAnyState::NoWinner) co_return;
     state->winner = index;
     if (PromiseBase* promise = TaskAccess<T>::PromiseOf(task); promise && promise->Exception()) {
         promise->MarkObserved();
         state->error = promise->Exception();
     }
-    if (std::coroutine_handle<> waiter = std::exchange(state->waiter, {}))
-        waiter.resume();
+    if (std::coroutine_handle<> waiter = std::exchange(state->waiter, {})) waiter.resume();
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 // Ends when the first task ends, with its index (ties go to the lower index among tasks already ended
 // when called). If that task failed, its exception is rethrown. The other tasks keep running detached;
 // their later failures go to the unobserved-exception handler. Throws std::invalid_argument for no tasks.
 template <class T>
-Task<std::size_t> WhenAny(std::vector<Task<T>> tasks)
-{
-    if (tasks.empty())
-        throw std::invalid_argument("WhenAny needs at least one task");
-    auto state = std::make_shared<detail::WhenAnyState>();
+Task<std::size_t> WhenAny(std::vector<Task<T>> tasks) {
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
+    auto state = std::make_shared<Detail::WhenAnyState>();
     for (std::size_t i = 0; i < tasks.size(); ++i)
-        detail::WatchForWhenAny(std::move(tasks[i]), state, i).Forget();
-    std::size_t winner = co_await detail::WhenAnyAwaiter(std::move(state));
+        Detail::WatchForWhenAny(std::move(tasks[i]), state, i).Forget();
+    std::size_t winner = co_await Detail::WhenAnyAwaiter(std::move(state));
     co_return winner;
 }
 
 // Convenience forms for a few tasks of one type.
 template <class T, std::same_as<Task<T>>... More>
-auto WhenAll(Task<T> first, More... more)
-{
+auto WhenAll(Task<T> first, More... more) {
     std::vector<Task<T>> tasks;
     tasks.reserve(1 + sizeof...(More));
     tasks.push_back(std::move(first));
@@ -257,8 +224,7 @@ auto WhenAll(Task<T> first, More... more)
 }
 
 template <class T, std::same_as<Task<T>>... More>
-Task<std::size_t> WhenAny(Task<T> first, More... more)
-{
+Task<std::size_t> WhenAny(Task<T> first, More... more) {
     std::vector<Task<T>> tasks;
     tasks.reserve(1 + sizeof...(More));
     tasks.push_back(std::move(first));

@@ -13,18 +13,15 @@
 
 namespace Utils {
 
-bool AccountUtils::IsAccountTemporary(std::string_view accountId)
-{
+bool AccountUtils::IsAccountTemporary(std::string_view accountId) {
     return accountId.empty() || accountId.starts_with("tmp_");
 }
 
-std::string AccountUtils::ToCorrectProgressId(std::string_view progressId)
-{
+std::string AccountUtils::ToCorrectProgressId(std::string_view progressId) {
     return Detail::RemoveAll(progressId, "bot_");
 }
 
-std::string AccountUtils::GetLocalizedName(Gameplay::Player::ICustomizationInfo& customizationInfo)
-{
+std::string AccountUtils::GetLocalizedName(Gameplay::Player::ICustomizationInfo& customizationInfo) {
     const std::string& name = customizationInfo.Name().Value();
     if (!name.empty()) return name;
     const Gameplay::Customization::ClanEntityConfig* entity = customizationInfo.SelectedEntity();
@@ -33,22 +30,22 @@ std::string AccountUtils::GetLocalizedName(Gameplay::Player::ICustomizationInfo&
     return localization->GetTranslation(entity->name).value_or(std::string());
 }
 
-std::string AccountUtils::GetLocalizedNameWithSubscriptionIcon(Gameplay::Player::ICustomizationInfo& customizationInfo,
-                                                               bool coloredText)
-{
+std::string AccountUtils::GetLocalizedNameWithSubscriptionIcon(
+    Gameplay::Player::ICustomizationInfo& customizationInfo, bool coloredText) {
     return GetLocalizedTextWithSubscriptionIcon(GetLocalizedName(customizationInfo),
                                                 customizationInfo.VipCategory().Value(), coloredText);
 }
 
 std::string AccountUtils::GetLocalizedTextWithSubscriptionIcon(
-    const std::string& text, std::optional<GameShared::User::Data::VipCategory> vipCategory, bool coloredText)
-{
+    const std::string& text, std::optional<GameShared::User::Data::VipCategory> vipCategory,
+    bool coloredText) {
     if (!vipCategory.has_value()) return text;
     const auto globalConfig = Core::App::RequireGlobalConfig();
     const auto shop = globalConfig->GetConfigOfType<Gameplay::Shop::Configs::InAppModuleConfig>();
     if (!shop) {
         throw std::logic_error(
-            "AccountUtils GetLocalizedTextWithSubscriptionIcon: the global configuration has no InAppModuleConfig");
+            "AccountUtils GetLocalizedTextWithSubscriptionIcon: the global configuration has no "
+            "InAppModuleConfig");
     }
     const auto* subscription = shop->GetSubscriptionConfig(*vipCategory);
     if (subscription == nullptr) {
@@ -59,4 +56,4 @@ std::string AccountUtils::GetLocalizedTextWithSubscriptionIcon(
     return subscription->GetLocalizedTextWithIcon(text, coloredText);
 }
 
-} // namespace Utils
+}  // namespace Utils

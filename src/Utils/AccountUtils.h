@@ -24,14 +24,15 @@ public:
     // translation). Without a localization service it fails with std::logic_error.
     static std::string GetLocalizedName(Gameplay::Player::ICustomizationInfo& customizationInfo);
     // GetLocalizedTextWithSubscriptionIcon of the display name and the character's VIP category.
-    static std::string GetLocalizedNameWithSubscriptionIcon(Gameplay::Player::ICustomizationInfo& customizationInfo,
-                                                            bool coloredText);
+    static std::string GetLocalizedNameWithSubscriptionIcon(
+        Gameplay::Player::ICustomizationInfo& customizationInfo, bool coloredText);
     // The text unchanged without a category; otherwise decorated by the shop's subscription of that category
     // (SubscriptionConfig::GetLocalizedTextWithIcon). Fails with std::logic_error when there is no global
     // configuration or no shop configuration in it, and with std::out_of_range when the shop configuration
     // has no subscription of the category.
     static std::string GetLocalizedTextWithSubscriptionIcon(
-        const std::string& text, std::optional<GameShared::User::Data::VipCategory> vipCategory, bool coloredText);
+        const std::string& text, std::optional<GameShared::User::Data::VipCategory> vipCategory,
+        bool coloredText);
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -21,7 +21,8 @@ public:
     using LocationEntityDto = GameShared::Location::Data::LocationEntityDto;
 
     // The statuses of the record with the configuration's kind.
-    static StateNames ToClientState(const LocationEntityDto& data, const IActorConfiguration& actorConfiguration);
+    static StateNames ToClientState(const LocationEntityDto& data,
+                                    const IActorConfiguration& actorConfiguration);
     // The first rule that matches: disabled gives Hidden; interacted gives the kind's interacted state;
     // destroyed gives Hidden; otherwise Main. So a disabled or destroyed victim is hidden, not dead.
     static StateNames ToClientState(ActorConfigType configType, GameShared::Config::EnableStatus enabled,
@@ -43,4 +44,4 @@ public:
     static StateNames GetEnabledStatus(ActorConfigType actorConfigType);
 };
 
-} // namespace Utils
+}  // namespace Utils

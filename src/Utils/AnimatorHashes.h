@@ -121,11 +121,14 @@ struct AnimatorHashes {
     static constexpr int DodgeForward = Engine::Animator::StringToHash("Dodge-Forward");
     static constexpr int AttackParameterId = Engine::Animator::StringToHash("Attack");
     static constexpr int AttackLightPhase1 = Engine::Animator::StringToHash("Attack-Light-Phase1");
-    static constexpr int AttackLightPhase1ToReady = Engine::Animator::StringToHash("Attack-Light-Phase1-to-Ready");
+    static constexpr int AttackLightPhase1ToReady =
+        Engine::Animator::StringToHash("Attack-Light-Phase1-to-Ready");
     static constexpr int AttackLightPhase2 = Engine::Animator::StringToHash("Attack-Light-Phase2");
-    static constexpr int AttackLightPhase2ToReady = Engine::Animator::StringToHash("Attack-Light-Phase2-to-Ready");
+    static constexpr int AttackLightPhase2ToReady =
+        Engine::Animator::StringToHash("Attack-Light-Phase2-to-Ready");
     static constexpr int AttackLightPhase3 = Engine::Animator::StringToHash("Attack-Light-Phase3");
-    static constexpr int AttackLightPhase3ToReady = Engine::Animator::StringToHash("Attack-Light-Phase3-to-Ready");
+    static constexpr int AttackLightPhase3ToReady =
+        Engine::Animator::StringToHash("Attack-Light-Phase3-to-Ready");
     static constexpr int UpdateProgress = Engine::Animator::StringToHash("updateProgress");
     static constexpr int IsCompleted = Engine::Animator::StringToHash("isCompleted");
     static constexpr int Expanded = Engine::Animator::StringToHash("expanded");
@@ -136,4 +139,4 @@ struct AnimatorHashes {
     static constexpr int Animate = Engine::Animator::StringToHash("Animate");
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -10,7 +10,9 @@ public:
     static Engine::Color WithR(Engine::Color color, float r) { return {r, color.g, color.b, color.a}; }
     static Engine::Color WithG(Engine::Color color, float g) { return {color.r, g, color.b, color.a}; }
     static Engine::Color WithB(Engine::Color color, float b) { return {color.r, color.g, b, color.a}; }
-    static Engine::Color WithAlpha(Engine::Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+    static Engine::Color WithAlpha(Engine::Color color, float alpha) {
+        return {color.r, color.g, color.b, alpha};
+    }
 };
 
-} // namespace Utils
+}  // namespace Utils

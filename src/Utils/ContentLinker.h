@@ -7,4 +7,4 @@ namespace Utils {
 // A marker component: it holds nothing and does nothing.
 class ContentLinker : public Engine::Component {};
 
-} // namespace Utils
+}  // namespace Utils

@@ -11,4 +11,4 @@ protected:
     void Awake() override { Engine::Object::Destroy(this); }
 };
 
-} // namespace Utils
+}  // namespace Utils

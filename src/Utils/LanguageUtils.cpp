@@ -17,8 +17,7 @@ constexpr std::string_view Codes[] = {
     "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI",
 };
 
-std::string Get2LetterISOCode(Engine::SystemLanguage language)
-{
+std::string Get2LetterISOCode(Engine::SystemLanguage language) {
     const auto index = static_cast<int>(language);
     std::string_view code = "EN";
     if (index >= 0 && index < static_cast<int>(std::size(Codes))) code = Codes[index];
@@ -27,11 +26,10 @@ std::string Get2LetterISOCode(Engine::SystemLanguage language)
     return lower;
 }
 
-} // namespace
+}  // namespace
 
-std::string LanguageUtils::Get2LetterISOCodeFromSystemLanguage()
-{
+std::string LanguageUtils::Get2LetterISOCodeFromSystemLanguage() {
     return Get2LetterISOCode(Engine::SystemInfo::Language());
 }
 
-} // namespace Utils
+}  // namespace Utils

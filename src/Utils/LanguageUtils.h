@@ -12,4 +12,4 @@ public:
     static std::string Get2LetterISOCodeFromSystemLanguage();
 };
 
-} // namespace Utils
+}  // namespace Utils

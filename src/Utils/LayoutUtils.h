@@ -2,7 +2,7 @@
 
 namespace Engine {
 class Transform;
-} // namespace Engine
+}  // namespace Engine
 
 namespace Utils {
 
@@ -13,4 +13,4 @@ public:
     static void RebuildLayout(Engine::Transform* transform);
 };
 
-} // namespace Utils
+}  // namespace Utils

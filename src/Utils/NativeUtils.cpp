@@ -7,8 +7,7 @@
 
 namespace Utils {
 
-void NativeUtils::Share(const std::string& header, const std::string& text)
-{
+void NativeUtils::Share(const std::string& header, const std::string& text) {
     try {
         Engine::ShareIntent intent;
         intent.action = std::string(Engine::ShareIntent::ActionSend);
@@ -22,4 +21,4 @@ void NativeUtils::Share(const std::string& header, const std::string& text)
     }
 }
 
-} // namespace Utils
+}  // namespace Utils

@@ -11,4 +11,4 @@ public:
     static void Share(const std::string& header, const std::string& text);
 };
 
-} // namespace Utils
+}  // namespace Utils

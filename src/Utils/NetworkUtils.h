@@ -22,4 +22,4 @@ public:
     static std::pair<std::string, std::string> ExtractTokens(std::string_view setCookieHeader);
 };
 
-} // namespace Utils
+}  // namespace Utils

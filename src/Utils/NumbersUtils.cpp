@@ -17,8 +17,7 @@ constexpr RomanStep RomanSteps[] = {
     {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"},
 };
 
-void ConvertToRoman(std::int32_t number, std::string& out)
-{
+void ConvertToRoman(std::int32_t number, std::string& out) {
     if (number == 0) return;
     for (const auto& step : RomanSteps) {
         if (number >= step.value) {
@@ -29,14 +28,13 @@ void ConvertToRoman(std::int32_t number, std::string& out)
     }
 }
 
-} // namespace
+}  // namespace
 
-std::string NumbersUtils::ToRoman(std::int32_t number)
-{
+std::string NumbersUtils::ToRoman(std::int32_t number) {
     if (number < 0 || number > 3999) throw std::out_of_range("insert value between 1 and 3999");
     std::string roman;
     ConvertToRoman(number, roman);
     return roman;
 }
 
-} // namespace Utils
+}  // namespace Utils

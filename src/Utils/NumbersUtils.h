@@ -12,4 +12,4 @@ public:
     static std::string ToRoman(std::int32_t number);
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -4,20 +4,20 @@
 
 namespace Utils {
 
-Tasks::PolledAwaitable Promise<void>::Wait(Tasks::CancellationToken token)
-{
+Tasks::PolledAwaitable Promise<void>::Wait(Tasks::CancellationToken token) {
     return Tasks::WaitWhile([self = shared_from_this()] { return self->KeepWaiting(); }, std::move(token));
 }
 
-std::shared_ptr<Promise<>> Promise<void>::Chain(Handler onFulfilled, Handler onRejected)
-{
+std::shared_ptr<Promise<>> Promise<void>::Chain(Handler onFulfilled, Handler onRejected) {
     auto chained = std::make_shared<Promise<>>();
-    chained->_onFulfilled = onFulfilled ? std::move(onFulfilled) : Handler([](const std::any& value) { return value; });
-    chained->_onRejected = onRejected ? std::move(onRejected) : Handler([](const std::any& value) -> std::any {
-        const auto* exception = std::any_cast<std::exception_ptr>(&value);
-        if (exception != nullptr && *exception) std::rethrow_exception(*exception);
-        throw std::runtime_error("default exception");
-    });
+    chained->_onFulfilled =
+        onFulfilled ? std::move(onFulfilled) : Handler([](const std::any& value) { return value; });
+    chained->_onRejected =
+        onRejected ? std::move(onRejected) : Handler([](const std::any& value) -> std::any {
+            const auto* exception = std::any_cast<std::exception_ptr>(&value);
+            if (exception != nullptr && *exception) std::rethrow_exception(*exception);
+            throw std::runtime_error("default exception");
+        });
     if (_state == PENDING) {
         _reacts.push_back(chained);
     } else {
@@ -26,8 +26,7 @@ std::shared_ptr<Promise<>> Promise<void>::Chain(Handler onFulfilled, Handler onR
     return chained;
 }
 
-void Promise<void>::React(const std::any& value, std::string_view parentState)
-{
+void Promise<void>::React(const std::any& value, std::string_view parentState) {
     std::any result;
     try {
         result = parentState == FULFILLED ? _onFulfilled(value) : _onRejected(value);
@@ -40,13 +39,11 @@ void Promise<void>::React(const std::any& value, std::string_view parentState)
     Fulfill(std::move(result));
 }
 
-void Promise<void>::Fulfill()
-{
+void Promise<void>::Fulfill() {
     Fulfill(std::any());
 }
 
-void Promise<void>::Fulfill(std::any value)
-{
+void Promise<void>::Fulfill(std::any value) {
     if (const auto* promise = std::any_cast<std::shared_ptr<Promise<>>>(&value)) {
         if (promise->get() == this) {
             Reject(std::make_exception_ptr(std::runtime_error("")));
@@ -62,14 +59,12 @@ void Promise<void>::Fulfill(std::any value)
     Settle(FULFILLED, std::move(value));
 }
 
-void Promise<void>::Reject(std::exception_ptr exception)
-{
+void Promise<void>::Reject(std::exception_ptr exception) {
     if (!exception) exception = std::make_exception_ptr(std::runtime_error("default exception"));
     Settle(REJECTED, std::any(exception));
 }
 
-void Promise<void>::Settle(std::string_view state, std::any value)
-{
+void Promise<void>::Settle(std::string_view state, std::any value) {
     if (_state != PENDING) return;
     _state = state;
     _value = std::move(value);
@@ -80,28 +75,24 @@ void Promise<void>::Settle(std::string_view state, std::any value)
     }
 }
 
-std::shared_ptr<Promise<>> Promise<void>::Resolved(std::any value)
-{
+std::shared_ptr<Promise<>> Promise<void>::Resolved(std::any value) {
     auto promise = std::make_shared<Promise<>>();
     promise->Fulfill(std::move(value));
     return promise;
 }
 
-std::shared_ptr<Promise<>> Promise<void>::Rejected(std::exception_ptr exception)
-{
+std::shared_ptr<Promise<>> Promise<void>::Rejected(std::exception_ptr exception) {
     auto promise = std::make_shared<Promise<>>();
     promise->Reject(std::move(exception));
     return promise;
 }
 
-std::shared_ptr<Promise<>> Promise<void>::All(const std::vector<std::shared_ptr<Promise<>>>* args)
-{
+std::shared_ptr<Promise<>> Promise<void>::All(const std::vector<std::shared_ptr<Promise<>>>* args) {
     if (args == nullptr) return Resolved();
     return All(*args);
 }
 
-std::shared_ptr<Promise<>> Promise<void>::All(const std::vector<std::shared_ptr<Promise<>>>& args)
-{
+std::shared_ptr<Promise<>> Promise<void>::All(const std::vector<std::shared_ptr<Promise<>>>& args) {
     if (args.empty()) return Resolved();
     for (const auto& promise : args) {
         if (!promise) throw std::invalid_argument("Promise All: missing promise");
@@ -118,4 +109,4 @@ std::shared_ptr<Promise<>> Promise<void>::All(const std::vector<std::shared_ptr<
     return result;
 }
 
-} // namespace Utils
+}  // namespace Utils

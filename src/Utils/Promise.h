@@ -69,7 +69,7 @@ struct IsPromisePtr : std::false_type {};
 template <class D>
 struct IsPromisePtr<std::shared_ptr<D>> : std::bool_constant<std::derived_from<D, Promise<>>> {};
 
-} // namespace PromiseDetail
+}  // namespace PromiseDetail
 
 template <>
 class Promise<void> : public std::enable_shared_from_this<Promise<void>> {
@@ -96,18 +96,15 @@ public:
     Tasks::PolledAwaitable Wait(Tasks::CancellationToken token = {});
 
     template <class F>
-    std::shared_ptr<Promise<>> Then(F&& f)
-    {
+    std::shared_ptr<Promise<>> Then(F&& f) {
         return Chain(AdaptFulfilled(std::forward<F>(f)), Handler{});
     }
     template <class F, class R>
-    std::shared_ptr<Promise<>> Then(F&& f, R&& r)
-    {
+    std::shared_ptr<Promise<>> Then(F&& f, R&& r) {
         return Chain(AdaptFulfilled(std::forward<F>(f)), AdaptRejected(std::forward<R>(r)));
     }
     template <class R>
-    std::shared_ptr<Promise<>> Catch(R&& r)
-    {
+    std::shared_ptr<Promise<>> Catch(R&& r) {
         return Chain(Handler{}, AdaptRejected(std::forward<R>(r)));
     }
 
@@ -117,9 +114,8 @@ public:
     void Fulfill();
     void Fulfill(std::any value);
     template <class D>
-        requires std::derived_from<D, Promise<>>
-    void Fulfill(std::shared_ptr<D> promise)
-    {
+    requires std::derived_from<D, Promise<>>
+    void Fulfill(std::shared_ptr<D> promise) {
         Fulfill(std::any(std::static_pointer_cast<Promise<>>(std::move(promise))));
     }
     // Without an exception: rejects with std::runtime_error("default exception").
@@ -138,8 +134,7 @@ private:
     void Settle(std::string_view state, std::any value);
 
     template <class V>
-    static std::any ToAny(V&& value)
-    {
+    static std::any ToAny(V&& value) {
         using U = std::remove_cvref_t<V>;
         if constexpr (std::is_same_v<U, std::any>) {
             return std::forward<V>(value);
@@ -151,8 +146,7 @@ private:
     }
 
     template <class F>
-    static bool IsAbsent(const F& f)
-    {
+    static bool IsAbsent(const F& f) {
         using D = std::remove_cvref_t<F>;
         if constexpr (std::is_null_pointer_v<D>) {
             return true;
@@ -165,8 +159,7 @@ private:
 
     // Calls the handler with no argument, or with the value as its declared parameter type.
     template <class F>
-    static std::any Invoke(F& f, const std::any& value)
-    {
+    static std::any Invoke(F& f, const std::any& value) {
         using Traits = PromiseDetail::CallableTraits<F>;
         static_assert(Traits::Arity <= 1, "a promise handler takes at most one argument");
         using R = typename Traits::Result;
@@ -191,8 +184,7 @@ private:
     }
 
     template <class F>
-    static Handler AdaptFulfilled(F&& f)
-    {
+    static Handler AdaptFulfilled(F&& f) {
         if (IsAbsent(f)) return {};
         if constexpr (std::is_null_pointer_v<std::remove_cvref_t<F>>) {
             return {};
@@ -204,8 +196,7 @@ private:
     }
 
     template <class R>
-    static Handler AdaptRejected(R&& r)
-    {
+    static Handler AdaptRejected(R&& r) {
         if (IsAbsent(r)) return {};
         if constexpr (std::is_null_pointer_v<std::remove_cvref_t<R>>) {
             return {};
@@ -229,8 +220,7 @@ class Promise : public Promise<void> {
 public:
     // The value as a T: std::bad_any_cast when it is not a T, or when there is none and T is not an object
     // handle (a missing handle reads as nullptr).
-    T Value() const
-    {
+    T Value() const {
         const std::any& value = Promise<void>::Value();
         if constexpr (std::is_pointer_v<T> || requires { typename T::element_type; }) {
             if (!value.has_value()) return T{};
@@ -239,11 +229,10 @@ public:
     }
 
     // The rejection's exception; nullptr when the value is not an exception.
-    std::exception_ptr Exception() const
-    {
+    std::exception_ptr Exception() const {
         const auto* exception = std::any_cast<std::exception_ptr>(&Promise<void>::Value());
         return exception ? *exception : nullptr;
     }
 };
 
-} // namespace Utils
+}  // namespace Utils

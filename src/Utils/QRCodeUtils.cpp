@@ -1,14 +1,14 @@
 #include "Utils/QRCodeUtils.h"
 
+#include <qrencode.h>
+#include <zbar.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
-
-#include <qrencode.h>
-#include <zbar.h>
 
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
@@ -30,20 +30,19 @@ std::vector<std::uint8_t> QRCodeUtils::tempBytes;
 
 namespace {
 
-std::size_t CheckedPixelCount(std::size_t pixels, int width, int height, const char* operation)
-{
+std::size_t CheckedPixelCount(std::size_t pixels, int width, int height, const char* operation) {
     if (width < 0 || height < 0)
-        throw std::invalid_argument(Engine::Format("QRCodeUtils {0}: negative size {1}x{2}", operation, width, height));
+        throw std::invalid_argument(
+            Engine::Format("QRCodeUtils {0}: negative size {1}x{2}", operation, width, height));
     const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (pixels != expected)
-        throw std::invalid_argument(
-            Engine::Format("QRCodeUtils {0}: {1} pixels for a {2}x{3} picture", operation, pixels, width, height));
+        throw std::invalid_argument(Engine::Format("QRCodeUtils {0}: {1} pixels for a {2}x{3} picture",
+                                                   operation, pixels, width, height));
     return expected;
 }
 
 // Each UTF-8 sequence outside ASCII becomes one '?', as an ASCII encoder writes it.
-std::string ToAscii(const std::string& text)
-{
+std::string ToAscii(const std::string& text) {
     std::string ascii;
     ascii.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -70,25 +69,26 @@ struct ImageDeleter {
     void operator()(zbar_image_t* image) const { zbar_image_destroy(image); }
 };
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<Engine::Texture2D> QRCodeUtils::CreateQRCode(const std::string& text)
-{
+std::unique_ptr<Engine::Texture2D> QRCodeUtils::CreateQRCode(const std::string& text) {
     const std::string ascii = ToAscii(text);
     if (ascii.empty()) throw std::invalid_argument("QRCodeUtils CreateQRCode: the text is empty");
     errno = 0;
-    std::unique_ptr<QRcode, QrCodeDeleter> code(QRcode_encodeData(static_cast<int>(ascii.size()),
-                                                                   reinterpret_cast<const unsigned char*>(ascii.data()),
-                                                                   0, QR_ECLEVEL_H));
+    std::unique_ptr<QRcode, QrCodeDeleter> code(
+        QRcode_encodeData(static_cast<int>(ascii.size()),
+                          reinterpret_cast<const unsigned char*>(ascii.data()), 0, QR_ECLEVEL_H));
     if (!code) {
         if (errno == ERANGE)
-            throw std::invalid_argument(
-                Engine::Format("QRCodeUtils CreateQRCode: a text of {0} bytes does not fit in a QR code", ascii.size()));
-        throw std::runtime_error(Engine::Format("QRCodeUtils CreateQRCode: encoding failed (errno {0})", errno));
+            throw std::invalid_argument(Engine::Format(
+                "QRCodeUtils CreateQRCode: a text of {0} bytes does not fit in a QR code", ascii.size()));
+        throw std::runtime_error(
+            Engine::Format("QRCodeUtils CreateQRCode: encoding failed (errno {0})", errno));
     }
     const int modules = code->width;
     if (modules <= 0 || modules > qrTextureSize)
-        throw std::runtime_error(Engine::Format("QRCodeUtils CreateQRCode: unexpected code width {0}", modules));
+        throw std::runtime_error(
+            Engine::Format("QRCodeUtils CreateQRCode: unexpected code width {0}", modules));
     const int scale = qrTextureSize / modules;
     const int padding = (qrTextureSize - modules * scale) / 2;
 
@@ -102,7 +102,8 @@ std::unique_ptr<Engine::Texture2D> QRCodeUtils::CreateQRCode(const std::string& 
                 const int y = padding + row * scale + dy;
                 for (int dx = 0; dx < scale; ++dx) {
                     const int x = padding + column * scale + dx;
-                    pixels[static_cast<std::size_t>(y) * qrTextureSize + static_cast<std::size_t>(x)] = darkColor;
+                    pixels[static_cast<std::size_t>(y) * qrTextureSize + static_cast<std::size_t>(x)] =
+                        darkColor;
                 }
             }
         }
@@ -113,9 +114,9 @@ std::unique_ptr<Engine::Texture2D> QRCodeUtils::CreateQRCode(const std::string& 
 }
 
 void QRCodeUtils::ConvertToTempByteArray(std::span<const Engine::Color32> colors, int camTextureWidth,
-                                         int camTextureHeight)
-{
-    const std::size_t count = CheckedPixelCount(colors.size(), camTextureWidth, camTextureHeight, "ConvertToTempByteArray");
+                                         int camTextureHeight) {
+    const std::size_t count =
+        CheckedPixelCount(colors.size(), camTextureWidth, camTextureHeight, "ConvertToTempByteArray");
     std::vector<std::uint8_t> bytes(count * 3);
     for (std::size_t i = 0; i < count; ++i) {
         bytes[i * 3] = colors[i].r;
@@ -125,13 +126,12 @@ void QRCodeUtils::ConvertToTempByteArray(std::span<const Engine::Color32> colors
     tempBytes = std::move(bytes);
 }
 
-void QRCodeUtils::ConvertToTempByteArray(const Engine::Texture2D& texture)
-{
+void QRCodeUtils::ConvertToTempByteArray(const Engine::Texture2D& texture) {
     ConvertToTempByteArray(texture.GetPixels32(), texture.Width(), texture.Height());
 }
 
-std::string QRCodeUtils::DecodeQRCodeFromTexture(std::span<const Engine::Color32> pixels, int width, int height)
-{
+std::string QRCodeUtils::DecodeQRCodeFromTexture(std::span<const Engine::Color32> pixels, int width,
+                                                 int height) {
     ConvertToTempByteArray(pixels, width, height);
     if (width == 0 || height == 0) return {};
 
@@ -150,7 +150,8 @@ std::string QRCodeUtils::DecodeQRCodeFromTexture(std::span<const Engine::Color32
     zbar_image_set_format(rgb.get(), zbar_fourcc('R', 'G', 'B', '3'));
     zbar_image_set_size(rgb.get(), static_cast<unsigned>(width), static_cast<unsigned>(height));
     zbar_image_set_data(rgb.get(), tempBytes.data(), static_cast<unsigned long>(tempBytes.size()), nullptr);
-    std::unique_ptr<zbar_image_t, ImageDeleter> gray(zbar_image_convert(rgb.get(), zbar_fourcc('Y', '8', '0', '0')));
+    std::unique_ptr<zbar_image_t, ImageDeleter> gray(
+        zbar_image_convert(rgb.get(), zbar_fourcc('Y', '8', '0', '0')));
     if (!gray) throw std::runtime_error("QRCodeUtils: cannot convert the picture for the QR reader");
 
     const int found = zbar_scan_image(scanner.get(), gray.get());
@@ -170,19 +171,16 @@ std::string QRCodeUtils::DecodeQRCodeFromTexture(std::span<const Engine::Color32
     return {};
 }
 
-bool QRCodeUtils::IsCameraPermissionGranted()
-{
+bool QRCodeUtils::IsCameraPermissionGranted() {
     return Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::Camera);
 }
 
-void QRCodeUtils::RequestCameraPermission()
-{
+void QRCodeUtils::RequestCameraPermission() {
     if (!IsCameraPermissionGranted()) Engine::Permission::RequestUserPermission(Engine::Permission::Camera);
 }
 
 Tasks::Task<std::pair<QRCodeUtils::ScanResult, std::string>> QRCodeUtils::ScanQRCode(
-    Engine::RawImage* camTextureDestination, Tasks::CancellationToken token)
-{
+    Engine::RawImage* camTextureDestination, Tasks::CancellationToken token) {
     if (camTextureDestination == nullptr)
         throw std::invalid_argument("QRCodeUtils ScanQRCode needs a destination image");
     const bool granted = IsCameraPermissionGranted();
@@ -236,4 +234,4 @@ Tasks::Task<std::pair<QRCodeUtils::ScanResult, std::string>> QRCodeUtils::ScanQR
     co_return result;
 }
 
-} // namespace Utils
+}  // namespace Utils

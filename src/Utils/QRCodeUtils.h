@@ -48,7 +48,8 @@ public:
 
     // The text of the first QR code in the picture (8-bit RGBA pixels, row by row), or the empty text.
     // Bytes outside ASCII read as '?'. std::invalid_argument unless there are width x height pixels.
-    static std::string DecodeQRCodeFromTexture(std::span<const Engine::Color32> pixels, int width, int height);
+    static std::string DecodeQRCodeFromTexture(std::span<const Engine::Color32> pixels, int width,
+                                               int height);
 
     // Fills the decode buffer with the R, G, B bytes of each pixel, in pixel order (a new buffer of
     // width x height x 3 bytes each time). std::invalid_argument unless there are width x height pixels.
@@ -66,4 +67,4 @@ private:
     static std::vector<std::uint8_t> tempBytes;
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -4,8 +4,7 @@
 
 namespace Utils {
 
-void RandomRotator::Rotate()
-{
+void RandomRotator::Rotate() {
     for (const auto& ref : rotatedTransforms) {
         Engine::Transform* t = ref.Get();
         if (t == nullptr) continue;
@@ -20,4 +19,4 @@ void RandomRotator::Rotate()
     }
 }
 
-} // namespace Utils
+}  // namespace Utils

@@ -13,9 +13,10 @@ namespace Utils {
 
 class RandomRotator : public Engine::Component {
 public:
-    void SetRotatedTransforms(std::vector<Engine::Ref<Engine::Transform>> value) { rotatedTransforms = std::move(value); }
-    void SetRandomAxes(bool x, bool y, bool z)
-    {
+    void SetRotatedTransforms(std::vector<Engine::Ref<Engine::Transform>> value) {
+        rotatedTransforms = std::move(value);
+    }
+    void SetRandomAxes(bool x, bool y, bool z) {
         randomX = x;
         randomY = y;
         randomZ = z;
@@ -38,4 +39,4 @@ private:
     bool useLocalAxis = true;
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -11,4 +11,4 @@ public:
     static bool IsEmoteCurrency(std::string_view id) { return id.starts_with("currency_emote"); }
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -7,12 +7,13 @@
 
 namespace Utils::Extensions {
 
-void ScrollRectExtensions::SnapTo(Engine::ScrollRect* scroll, Engine::RectTransform* target, bool useX, bool useY)
-{
+void ScrollRectExtensions::SnapTo(Engine::ScrollRect* scroll, Engine::RectTransform* target, bool useX,
+                                  bool useY) {
     if (scroll == nullptr || target == nullptr)
         throw std::invalid_argument("ScrollRectExtensions SnapTo needs a scroll view and a target");
     Engine::RectTransform* content = scroll->Content();
-    if (content == nullptr) throw std::invalid_argument("ScrollRectExtensions SnapTo: the scroll view has no content");
+    if (content == nullptr)
+        throw std::invalid_argument("ScrollRectExtensions SnapTo: the scroll view has no content");
 
     Engine::Transform* view = scroll->GetTransform();
     LayoutUtils::RebuildLayout(view);
@@ -24,4 +25,4 @@ void ScrollRectExtensions::SnapTo(Engine::ScrollRect* scroll, Engine::RectTransf
     LayoutUtils::RebuildLayout(view);
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

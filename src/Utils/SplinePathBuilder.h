@@ -39,7 +39,9 @@ public:
     // Gives every placed effect back to the pool under its id, in order, and forgets them.
     void ClearPoints();
 
-    const std::vector<Engine::Ref<Core::Pools::PooledBehaviour>>& CurrentPoints() const { return _currentPoints; }
+    const std::vector<Engine::Ref<Core::Pools::PooledBehaviour>>& CurrentPoints() const {
+        return _currentPoints;
+    }
 
 protected:
     void Awake() override { _cancellationToken = DestroyCancellationToken(); }
@@ -52,11 +54,11 @@ private:
 
     std::vector<std::string> _vfxs;
     Engine::Ref<Engine::Transform> _container;
-    float _distance = 0.0f; // an editor setting only
+    float _distance = 0.0f;  // an editor setting only
     std::vector<SpawnPoint> _points;
 
     std::vector<Engine::Ref<Core::Pools::PooledBehaviour>> _currentPoints;
     Tasks::CancellationToken _cancellationToken;
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -4,13 +4,11 @@
 
 namespace Utils {
 
-void TargetSizeFitter::Awake()
-{
+void TargetSizeFitter::Awake() {
     _rectTransform = dynamic_cast<Engine::RectTransform*>(GetTransform());
 }
 
-void TargetSizeFitter::UpdateSize()
-{
+void TargetSizeFitter::UpdateSize() {
     Engine::RectTransform* fitted = target.Get();
     const Engine::RectTransform* own = _rectTransform.Get();
     if (fitted == nullptr || own == nullptr) return;
@@ -22,4 +20,4 @@ void TargetSizeFitter::UpdateSize()
     if ((fitted->SizeDelta() - size).SqrMagnitude() >= 1e-10f) fitted->SetSizeDelta(size);
 }
 
-} // namespace Utils
+}  // namespace Utils

@@ -36,4 +36,4 @@ private:
     Engine::Ref<Engine::RectTransform> _rectTransform;
 };
 
-} // namespace Utils
+}  // namespace Utils

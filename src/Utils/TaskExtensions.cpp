@@ -12,15 +12,13 @@ namespace Utils::Extensions::Detail {
 LoadingScope::LoadingScope(std::string localizationKey,
                            UI::uGUIManager::LoadingPopupViewModel::BackgroundMode backgroundMode,
                            std::function<void()> closeCallback)
-    : _uiManager(Core::App::UIManager())
-{
+    : _uiManager(Core::App::UIManager()) {
     if (!_uiManager) throw std::logic_error("ShowLoadingWhileExecuting: App::UIManager() is not set");
-    _viewModel =
-        _uiManager->LoadingManager().ShowLoading(std::move(localizationKey), backgroundMode, std::move(closeCallback));
+    _viewModel = _uiManager->LoadingManager().ShowLoading(std::move(localizationKey), backgroundMode,
+                                                          std::move(closeCallback));
 }
 
-LoadingScope::~LoadingScope()
-{
+LoadingScope::~LoadingScope() {
     if (!_viewModel) return;
     try {
         Hide();
@@ -29,12 +27,11 @@ LoadingScope::~LoadingScope()
     }
 }
 
-void LoadingScope::Hide()
-{
+void LoadingScope::Hide() {
     if (!_viewModel) return;
     auto viewModel = std::move(_viewModel);
     _viewModel.reset();
     _uiManager->LoadingManager().HideLoading(viewModel);
 }
 
-} // namespace Utils::Extensions::Detail
+}  // namespace Utils::Extensions::Detail

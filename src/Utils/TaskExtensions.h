@@ -12,7 +12,7 @@
 
 namespace UI::uGUIManager {
 class UIManager;
-} // namespace UI::uGUIManager
+}  // namespace UI::uGUIManager
 
 namespace Utils::Extensions {
 
@@ -23,7 +23,8 @@ namespace Detail {
 class LoadingScope {
 public:
     // std::logic_error when App::UIManager() is not set.
-    LoadingScope(std::string localizationKey, UI::uGUIManager::LoadingPopupViewModel::BackgroundMode backgroundMode,
+    LoadingScope(std::string localizationKey,
+                 UI::uGUIManager::LoadingPopupViewModel::BackgroundMode backgroundMode,
                  std::function<void()> closeCallback);
     ~LoadingScope();
     LoadingScope(const LoadingScope&) = delete;
@@ -36,7 +37,7 @@ private:
     std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> _viewModel;
 };
 
-} // namespace Detail
+}  // namespace Detail
 
 // Keeps the loading overlay up while the task runs: shown at the call (before the task is awaited, also
 // when it has already finished), hidden when it ends, however it ends; a failure or a cancellation of the
@@ -46,8 +47,7 @@ Tasks::Task<M> ShowLoadingWhileExecuting(
     Tasks::Task<M> task, std::string localizationKey = "loading",
     UI::uGUIManager::LoadingPopupViewModel::BackgroundMode backgroundMode =
         UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent,
-    std::function<void()> closeCallback = {})
-{
+    std::function<void()> closeCallback = {}) {
     Detail::LoadingScope loading(std::move(localizationKey), backgroundMode, std::move(closeCallback));
     if constexpr (std::is_void_v<M>) {
         try {
@@ -72,4 +72,4 @@ Tasks::Task<M> ShowLoadingWhileExecuting(
 
 namespace TaskExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -2,8 +2,7 @@
 
 namespace Utils {
 
-const std::vector<std::string>& TextUtils::Alphabet()
-{
+const std::vector<std::string>& TextUtils::Alphabet() {
     static const std::vector<std::string> letters = [] {
         std::vector<std::string> result;
         for (char c = 'A'; c <= 'Z'; ++c) result.emplace_back(1, c);
@@ -12,4 +11,4 @@ const std::vector<std::string>& TextUtils::Alphabet()
     return letters;
 }
 
-} // namespace Utils
+}  // namespace Utils

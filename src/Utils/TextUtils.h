@@ -11,4 +11,4 @@ public:
     static const std::vector<std::string>& Alphabet();
 };
 
-} // namespace Utils
+}  // namespace Utils

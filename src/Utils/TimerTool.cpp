@@ -20,8 +20,7 @@ struct Run {
 };
 
 template <class State>
-Tasks::Task<void> RunTimer(std::shared_ptr<State> state, Run run, Tasks::CancellationToken token)
-{
+Tasks::Task<void> RunTimer(std::shared_ptr<State> state, Run run, Tasks::CancellationToken token) {
     if (run.time <= TimeSpan::zero()) {
         if (run.onElapsed) run.onElapsed();
         co_return;
@@ -41,12 +40,11 @@ Tasks::Task<void> RunTimer(std::shared_ptr<State> state, Run run, Tasks::Cancell
     if (run.onElapsed) run.onElapsed();
 }
 
-} // namespace
+}  // namespace
 
 TimerTool::TimerTool() : _state(std::make_shared<State>()) {}
 
-TimerTool::~TimerTool()
-{
+TimerTool::~TimerTool() {
     _state->destroyed = true;
     try {
         Stop();
@@ -55,20 +53,17 @@ TimerTool::~TimerTool()
     }
 }
 
-void TimerTool::Start(TimeSpan time, std::function<void()> onElapsed, Tasks::CancellationToken token)
-{
+void TimerTool::Start(TimeSpan time, std::function<void()> onElapsed, Tasks::CancellationToken token) {
     Start(time, std::move(onElapsed), {}, std::move(token), DefaultTick, false);
 }
 
 void TimerTool::Start(TimeSpan time, std::function<void()> onElapsed, std::function<void(TimeSpan)> onTick,
-                      Tasks::CancellationToken token)
-{
+                      Tasks::CancellationToken token) {
     Start(time, std::move(onElapsed), std::move(onTick), std::move(token), DefaultTick, false);
 }
 
 void TimerTool::Start(TimeSpan time, std::function<void()> onElapsed, std::function<void(TimeSpan)> onTick,
-                      Tasks::CancellationToken token, TimeSpan tickLength, bool invokeOnCancellation)
-{
+                      Tasks::CancellationToken token, TimeSpan tickLength, bool invokeOnCancellation) {
     Stop();
     _tokenSource.emplace(Tasks::CancellationTokenSource::CreateLinkedTokenSource(std::move(token)));
     RunTimer(_state, Run{time, std::move(onElapsed), std::move(onTick), tickLength, invokeOnCancellation},
@@ -76,17 +71,15 @@ void TimerTool::Start(TimeSpan time, std::function<void()> onElapsed, std::funct
         .Forget();
 }
 
-void TimerTool::Stop()
-{
+void TimerTool::Stop() {
     if (!_tokenSource) return;
     auto source = std::move(*_tokenSource);
     _tokenSource.reset();
     source.Cancel();
 }
 
-void TimerTool::Dispose()
-{
+void TimerTool::Dispose() {
     Stop();
 }
 
-} // namespace Utils
+}  // namespace Utils

@@ -48,4 +48,4 @@ private:
     std::optional<Tasks::CancellationTokenSource> _tokenSource;
 };
 
-} // namespace Utils
+}  // namespace Utils

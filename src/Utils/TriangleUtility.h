@@ -8,7 +8,8 @@ namespace Utils {
 class TriangleUtility {
 public:
     // Weights of a, b and c; a degenerate triangle gives non-finite weights.
-    static Engine::Vector3 ToBarycentric(Engine::Vector3 point, Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c);
+    static Engine::Vector3 ToBarycentric(Engine::Vector3 point, Engine::Vector3 a, Engine::Vector3 b,
+                                         Engine::Vector3 c);
     static Engine::Vector2 FromBarycentric(Engine::Vector3 barycentric, Engine::Vector3 a, Engine::Vector3 b,
                                            Engine::Vector3 c);
     // Inside or on an edge or corner.
@@ -17,4 +18,4 @@ public:
     static float Sign(Engine::Vector2 p1, Engine::Vector2 p2, Engine::Vector2 p3);
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -8,25 +8,24 @@ namespace Utils::Extensions {
 
 namespace {
 
-Engine::PovAim& PovOf(const Engine::VirtualCamera& camera)
-{
+Engine::PovAim& PovOf(const Engine::VirtualCamera& camera) {
     Engine::PovAim* pov = camera.GetPovAim();
-    if (pov == nullptr) throw std::invalid_argument("VirtualCameraExtensions: the virtual camera has no point-of-view aim");
+    if (pov == nullptr)
+        throw std::invalid_argument("VirtualCameraExtensions: the virtual camera has no point-of-view aim");
     return *pov;
 }
 
-} // namespace
+}  // namespace
 
-void VirtualCameraExtensions::GetRotation(const Engine::VirtualCamera* camera, float& pitch, float& yaw)
-{
-    if (camera == nullptr) throw std::invalid_argument("VirtualCameraExtensions GetRotation: virtual camera is null");
+void VirtualCameraExtensions::GetRotation(const Engine::VirtualCamera* camera, float& pitch, float& yaw) {
+    if (camera == nullptr)
+        throw std::invalid_argument("VirtualCameraExtensions GetRotation: virtual camera is null");
     const Engine::PovAim& pov = PovOf(*camera);
     pitch = pov.VerticalAxis.Value;
     yaw = pov.HorizontalAxis.Value;
 }
 
-void VirtualCameraExtensions::SetRotation(Engine::VirtualCamera* camera, float pitch, float yaw)
-{
+void VirtualCameraExtensions::SetRotation(Engine::VirtualCamera* camera, float pitch, float yaw) {
     if (camera == nullptr) {
         Engine::Debug::LogError("VirtualCameraExtensions SetRotation: virtual camera is null");
         return;
@@ -36,8 +35,7 @@ void VirtualCameraExtensions::SetRotation(Engine::VirtualCamera* camera, float p
     pov.HorizontalAxis.Value = yaw;
 }
 
-void VirtualCameraExtensions::SetRotation(Engine::VirtualCamera* camera, const Engine::Transform* target)
-{
+void VirtualCameraExtensions::SetRotation(Engine::VirtualCamera* camera, const Engine::Transform* target) {
     if (camera == nullptr) {
         Engine::Debug::LogError("VirtualCameraExtensions SetRotation: virtual camera is null");
         return;
@@ -50,4 +48,4 @@ void VirtualCameraExtensions::SetRotation(Engine::VirtualCamera* camera, const E
     SetRotation(camera, euler.x, euler.y);
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -18,4 +18,4 @@ public:
     static void SetRotation(Engine::VirtualCamera* camera, const Engine::Transform* target);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -4,12 +4,11 @@
 
 namespace Utils {
 
-std::string WalletSignInPayload::ToJson() const
-{
+std::string WalletSignInPayload::ToJson() const {
     nlohmann::ordered_json body;
     body["SignedMessage"] = _signedMessage;
     body["Address"] = _address;
     return body.dump();
 }
 
-} // namespace Utils
+}  // namespace Utils

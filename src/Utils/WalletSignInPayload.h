@@ -9,9 +9,7 @@ namespace Utils {
 class WalletSignInPayload {
 public:
     WalletSignInPayload(std::string signedMessage, std::string address)
-        : _signedMessage(std::move(signedMessage)), _address(std::move(address))
-    {
-    }
+        : _signedMessage(std::move(signedMessage)), _address(std::move(address)) {}
 
     // The wallet's signature of the sign-in message that the server sent.
     const std::string& SignedMessage() const { return _signedMessage; }
@@ -26,4 +24,4 @@ private:
     std::string _address;
 };
 
-} // namespace Utils
+}  // namespace Utils

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
-#include <utility>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Core/App.h"
@@ -153,8 +153,10 @@ TEST_F(AppTest, WithoutAutorunTheSixServicesAreMadeOneAfterAnotherAndOnlyTheBusF
 TEST_F(AppTest, WithoutAutorunTheScreenManagerIsMadeAndUITextsUseTheLocalizationService) {
     StartWithoutFlow();
     ASSERT_NE(App::UIManager(), nullptr);
-    EXPECT_EQ(&App::UIManager()->UIReferences(),
-              app->GetTransform()->Find("UI/Canvas")->GetGameObject()->GetComponent<UI::uGUIManager::UICanvasReferences>());
+    EXPECT_EQ(&App::UIManager()->UIReferences(), app->GetTransform()
+                                                     ->Find("UI/Canvas")
+                                                     ->GetGameObject()
+                                                     ->GetComponent<UI::uGUIManager::UICanvasReferences>());
     auto localization = std::dynamic_pointer_cast<LocalizationDouble>(App::LocalizationService());
     ASSERT_NE(localization, nullptr);
     localization->terms = {{"menu/play", "Play"}};
@@ -313,12 +315,10 @@ TEST_F(AppTest, DisposeTearsEverythingDownOnceInTheReverseOfTheStartUp) {
 
     app->Dispose();
     app->Dispose();
-    const std::vector<std::string> expected{"app destroy",          "dispose gameplay service",
-                                            "dispose network",      "dispose graphics",
-                                            "dispose analytics",    "dispose localization",
-                                            "dispose log",          "dispose image",
-                                            "dispose wallet",       "dispose authentication",
-                                            "wallet shutdown",      "lifetime cancelled"};
+    const std::vector<std::string> expected{
+        "app destroy",       "dispose gameplay service", "dispose network", "dispose graphics",
+        "dispose analytics", "dispose localization",     "dispose log",     "dispose image",
+        "dispose wallet",    "dispose authentication",   "wallet shutdown", "lifetime cancelled"};
     EXPECT_EQ(*events, expected);
     EXPECT_TRUE(app->IsDisposed());
     EXPECT_EQ(ExistingManagers(), "[]") << "every manager is released, the bus and the screen manager too";
@@ -384,34 +384,37 @@ protected:
         makers.messageBus = Maker<Core::MessageSystem::IMessageBus, Core::MessageSystem::MessageBus>(
             "bus", [] { return new Core::MessageSystem::MessageBus(); });
         makers.assetsManager = Maker<Core::Data::AssetsManager::AssetsManager,
-                                     Disposing<Core::Data::AssetsManager::AssetsManager>>(
-            "assets", [this, fails] {
-                return new Disposing<Core::Data::AssetsManager::AssetsManager>(events, "assets", fails("assets"));
-            });
+                                     Disposing<Core::Data::AssetsManager::AssetsManager>>("assets", [this,
+                                                                                                     fails] {
+            return new Disposing<Core::Data::AssetsManager::AssetsManager>(events, "assets", fails("assets"));
+        });
         makers.objectsPool = Maker<Core::Pools::ObjectsPool, Core::Pools::ObjectsPool>(
             "pool", [] { return new Core::Pools::ObjectsPool(); });
         makers.settingsManager =
             Maker<Core::Settings::SettingsManager, Disposing<Core::Settings::SettingsManager>>(
                 "settings", [this, fails] {
-                    return new Disposing<Core::Settings::SettingsManager>(events, "settings", fails("settings"));
+                    return new Disposing<Core::Settings::SettingsManager>(events, "settings",
+                                                                          fails("settings"));
                 });
         makers.notificationsController = Maker<Gameplay::Notifications::NotificationsController,
                                                Gameplay::Notifications::NotificationsController>(
             "notifications", [] { return new Gameplay::Notifications::NotificationsController(); });
-        makers.graphicsManager = Maker<Core::Graphics::GraphicsManager, GraphicsManagerDouble>(
-            "graphics", [this, fails] {
+        makers.graphicsManager =
+            Maker<Core::Graphics::GraphicsManager, GraphicsManagerDouble>("graphics", [this, fails] {
                 auto* graphics = new GraphicsManagerDouble(events, "graphics");
                 graphics->throwOnDispose = fails("graphics");
                 return graphics;
             });
         makers.uiManager = Maker<UI::uGUIManager::UIManager, UI::uGUIManager::UIManager>(
             "ui", [] { return new UI::uGUIManager::UIManager(); });
-        makers.previewManager = Maker<Gameplay::Customization::PreviewManager, Gameplay::Customization::PreviewManager>(
-            "preview", [] { return new Gameplay::Customization::PreviewManager(); });
-        makers.accountManager = Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>(
-            "account", [] { return new Meta::AccountManager::AccountManager(); });
-        makers.networkManager = Maker<Meta::NetworkManager::NetworkManager, NetworkManagerDouble>(
-            "network", [this, fails] {
+        makers.previewManager =
+            Maker<Gameplay::Customization::PreviewManager, Gameplay::Customization::PreviewManager>(
+                "preview", [] { return new Gameplay::Customization::PreviewManager(); });
+        makers.accountManager =
+            Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>(
+                "account", [] { return new Meta::AccountManager::AccountManager(); });
+        makers.networkManager =
+            Maker<Meta::NetworkManager::NetworkManager, NetworkManagerDouble>("network", [this, fails] {
                 auto* network = new NetworkManagerDouble(events, "network");
                 network->throwOnDispose = fails("network");
                 return network;
@@ -421,9 +424,9 @@ protected:
 
     // The teardown of all ten, last made first.
     static std::vector<std::string> ReleasedInReverse() {
-        return {"dispose network",  "release network",       "release account",  "release preview",
-                "release ui",       "dispose graphics",      "release graphics", "release notifications",
-                "dispose settings", "release settings",      "release pool",     "dispose assets",
+        return {"dispose network",  "release network",  "release account",  "release preview",
+                "release ui",       "dispose graphics", "release graphics", "release notifications",
+                "dispose settings", "release settings", "release pool",     "dispose assets",
                 "release assets",   "release bus"};
     }
 
@@ -437,18 +440,19 @@ TEST_F(AppManagersTest, TheManagersAreMadeInDependencyOrderAndDisposedInTheRever
     App::CreateManagers(App::Manager::SettingsManager);  // each one is made once
     EXPECT_EQ(ExistingManagers(), "[bus assets pool settings]");
     App::CreateManagers(App::Manager::NetworkManager);
-    EXPECT_EQ(*events, (std::vector<std::string>{
-                           "make bus []",
-                           "make assets [bus]",
-                           "make pool [bus assets]",
-                           "make settings [bus assets pool]",
-                           "make notifications [bus assets pool settings]",
-                           "make graphics [bus assets pool settings notifications]",
-                           "make ui [bus assets pool settings notifications graphics]",
-                           "make preview [bus assets pool settings notifications graphics ui]",
-                           "make account [bus assets pool settings notifications graphics ui preview]",
-                           "make network [bus assets pool settings notifications graphics ui preview account]",
-                       }));
+    EXPECT_EQ(*events,
+              (std::vector<std::string>{
+                  "make bus []",
+                  "make assets [bus]",
+                  "make pool [bus assets]",
+                  "make settings [bus assets pool]",
+                  "make notifications [bus assets pool settings]",
+                  "make graphics [bus assets pool settings notifications]",
+                  "make ui [bus assets pool settings notifications graphics]",
+                  "make preview [bus assets pool settings notifications graphics ui]",
+                  "make account [bus assets pool settings notifications graphics ui preview]",
+                  "make network [bus assets pool settings notifications graphics ui preview account]",
+              }));
     events->clear();
 
     app->Dispose();
@@ -470,12 +474,15 @@ TEST_F(AppManagersTest, AFailingDisposeIsLoggedAndTheOthersAreStillTornDown) {
     expected.push_back("wallet shutdown");
     EXPECT_EQ(*events, expected);
     EXPECT_EQ(ExistingManagers(), "[]") << "a manager whose Dispose failed is released too";
-    for (const std::string line : {"[App Dispose] OnAppDestroy catch exception a listener failed\n",
-                                   "[App Dispose] Meta.NetworkManager.NetworkManager catch exception network dispose failed\n",
-                                   "[App Dispose] Core.Graphics.GraphicsManager catch exception graphics dispose failed\n",
-                                   "[App Dispose] Core.Data.AssetsManager.AssetsManager catch exception assets dispose failed\n"}) {
+    for (const std::string line :
+         {"[App Dispose] OnAppDestroy catch exception a listener failed\n",
+          "[App Dispose] Meta.NetworkManager.NetworkManager catch exception network dispose failed\n",
+          "[App Dispose] Core.Graphics.GraphicsManager catch exception graphics dispose failed\n",
+          "[App Dispose] Core.Data.AssetsManager.AssetsManager catch exception assets dispose failed\n"}) {
         const auto errors = log->Lines(Engine::LogType::Error);
-        EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.starts_with(line); }), 1)
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.starts_with(line); }),
+                  1)
             << line;
     }
     EXPECT_EQ(log->Count(Engine::LogType::Error), 4u);
@@ -495,9 +502,11 @@ TEST_F(AppManagersTest, RenewingAManagerReleasesThePreviousOneAsTheTeardownDoes)
     events->clear();
     App::RenewManager(App::Manager::AccountManager);
     App::RenewManager(App::Manager::NetworkManager);
-    EXPECT_EQ(*events, (std::vector<std::string>{"make account [bus assets pool settings notifications graphics ui preview network]",
-                                                 "dispose network", "release network",
-                                                 "make network [bus assets pool settings notifications graphics ui preview account]"}));
+    EXPECT_EQ(*events,
+              (std::vector<std::string>{
+                  "make account [bus assets pool settings notifications graphics ui preview network]",
+                  "dispose network", "release network",
+                  "make network [bus assets pool settings notifications graphics ui preview account]"}));
     EXPECT_NE(App::AccountManager(), firstAccount);
     EXPECT_NE(App::AccountManager(), nullptr);
 }
@@ -617,7 +626,8 @@ std::vector<Requirement> Requirements() {
         {"Core.MessageSystem.IMessageBus", [] { (void)App::RequireMessageBus(); }},
         {"Core.Settings.SettingsManager", [] { (void)App::RequireSettingsManager(); }},
         {"Core.Graphics.GraphicsManager", [] { (void)App::RequireGraphicsManager(); }},
-        {"Gameplay.Notifications.NotificationsController", [] { (void)App::RequireNotificationsController(); }},
+        {"Gameplay.Notifications.NotificationsController",
+         [] { (void)App::RequireNotificationsController(); }},
         {"Core.Data.GlobalConfig.GlobalConfig", [] { (void)App::RequireGlobalConfig(); }},
         {"Core.Storages.ItemStorages", [] { (void)App::RequireItemStorages(); }},
         {"Meta.CameraManager.CameraManager", [] { (void)App::RequireCameraManager(); }},
@@ -705,7 +715,8 @@ TEST_F(AppTest, AServiceNotRegisteredYetIsRequiredByName) {
     Frames(2);
     ASSERT_EQ(app->Services()->Count(), 3u);
     EXPECT_THROW((void)App::ImageManager(), std::out_of_range);  // the locator's missing-key error
-    EXPECT_EQ(LogicErrorOf([] { (void)App::RequireImageManager(); }), "App: there is no Meta.ImageManager.IImageManager");
+    EXPECT_EQ(LogicErrorOf([] { (void)App::RequireImageManager(); }),
+              "App: there is no Meta.ImageManager.IImageManager");
     EXPECT_EQ(App::RequireLogManager(), App::LogManager());
 }
 

@@ -19,8 +19,12 @@ using Engine::AnimatorControllerParameterType;
 class Recorder : public Engine::StateMachineBehaviour {
 public:
     Recorder(std::string tag, std::vector<std::string>& log) : _tag(std::move(tag)), _log(log) {}
-    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo& info, int) override { _log.push_back(_tag + " enter " + info.fullPath); }
-    void OnStateExit(Animator&, const Engine::AnimatorStateInfo& info, int) override { _log.push_back(_tag + " exit " + info.fullPath); }
+    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo& info, int) override {
+        _log.push_back(_tag + " enter " + info.fullPath);
+    }
+    void OnStateExit(Animator&, const Engine::AnimatorStateInfo& info, int) override {
+        _log.push_back(_tag + " exit " + info.fullPath);
+    }
     void OnStateMachineEnter(Animator&, int) override { _log.push_back(_tag + " machine enter"); }
     void OnStateMachineExit(Animator&, int) override { _log.push_back(_tag + " machine exit"); }
 
@@ -53,7 +57,8 @@ protected:
 TEST_F(AnimatorTest, MissingOrMistypedParametersWarnAndChangeNothing) {
     animator->AddParameter("speed", AnimatorControllerParameterType::Float);
     animator->AddParameter("jump", AnimatorControllerParameterType::Trigger);
-    EXPECT_THROW(animator->AddParameter("speed", AnimatorControllerParameterType::Int), std::invalid_argument);
+    EXPECT_THROW(animator->AddParameter("speed", AnimatorControllerParameterType::Int),
+                 std::invalid_argument);
 
     animator->SetFloat(Animator::StringToHash("speed"), 2.5f);
     animator->SetInteger("speed", 4);
@@ -71,7 +76,8 @@ TEST_F(AnimatorTest, MissingOrMistypedParametersWarnAndChangeNothing) {
 
 TEST_F(AnimatorTest, PlayRunsExitsInnermostFirstAndEntersOutermostFirst) {
     std::vector<std::string> calls;
-    for (const char* path : {"Base Layer.Idle", "Base Layer.A.B.Run", "Base Layer.A.Walk", "Upper.Wave"}) animator->AddState(path);
+    for (const char* path : {"Base Layer.Idle", "Base Layer.A.B.Run", "Base Layer.A.Walk", "Upper.Wave"})
+        animator->AddState(path);
     animator->AddBehaviour<Recorder>("Base Layer.A", "A", calls);
     animator->AddBehaviour<Recorder>("Base Layer.A.B", "B", calls);
     animator->AddBehaviour<Recorder>("Base Layer.A.B.Run", "Run", calls);
@@ -84,12 +90,14 @@ TEST_F(AnimatorTest, PlayRunsExitsInnermostFirstAndEntersOutermostFirst) {
 
     calls.clear();
     animator->Play("Run");
-    EXPECT_EQ(calls, (std::vector<std::string>{"A machine enter", "B machine enter", "A enter Base Layer.A.B.Run",
-                                               "B enter Base Layer.A.B.Run", "Run enter Base Layer.A.B.Run"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A machine enter", "B machine enter", "A enter Base Layer.A.B.Run",
+                                        "B enter Base Layer.A.B.Run", "Run enter Base Layer.A.B.Run"}));
     calls.clear();
     animator->Play("Base Layer.A.Walk");
     EXPECT_EQ(calls, (std::vector<std::string>{"Run exit Base Layer.A.B.Run", "B exit Base Layer.A.B.Run",
-                                               "A exit Base Layer.A.B.Run", "B machine exit", "A enter Base Layer.A.Walk"}));
+                                               "A exit Base Layer.A.B.Run", "B machine exit",
+                                               "A enter Base Layer.A.Walk"}));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.A.Walk"));
 

@@ -33,9 +33,9 @@ TEST_F(InputTest, AButtonIsHeldFromItsPressToItsRelease) {
         Vector2 at;
         bool down, held, up;
     } frames[] = {
-        {Down, {10, 20}, true, true, false},   {Nothing, {}, false, true, false},
-        {Move, {30, 40}, false, true, false},  {Up, {50, 60}, false, false, true},
-        {Nothing, {}, false, false, false},    {DownAndUp, {70, 80}, true, false, true},
+        {Down, {10, 20}, true, true, false},  {Nothing, {}, false, true, false},
+        {Move, {30, 40}, false, true, false}, {Up, {50, 60}, false, false, true},
+        {Nothing, {}, false, false, false},   {DownAndUp, {70, 80}, true, false, true},
         {Nothing, {}, false, false, false},
     };
     Vector2 mouse{};
@@ -70,14 +70,10 @@ TEST_F(InputTest, SimulatedTouchFollowsTheLeftButtonThroughItsPhases) {
         TouchPhase phase;
         Vector2 position;
     } frames[] = {
-        {Down, {100, 50}, TouchPhase::Began, {100, 50}},
-        {Nothing, {}, TouchPhase::Stationary, {100, 50}},
-        {Move, {140, 60}, TouchPhase::Moved, {140, 60}},
-        {Nothing, {}, TouchPhase::Stationary, {140, 60}},
-        {Up, {150, 70}, TouchPhase::Ended, {150, 70}},
-        {Nothing, {}, TouchPhase::None, {150, 70}},
-        {Move, {300, 300}, TouchPhase::None, {150, 70}},
-        {Down, {10, 10}, TouchPhase::Began, {10, 10}},
+        {Down, {100, 50}, TouchPhase::Began, {100, 50}}, {Nothing, {}, TouchPhase::Stationary, {100, 50}},
+        {Move, {140, 60}, TouchPhase::Moved, {140, 60}}, {Nothing, {}, TouchPhase::Stationary, {140, 60}},
+        {Up, {150, 70}, TouchPhase::Ended, {150, 70}},   {Nothing, {}, TouchPhase::None, {150, 70}},
+        {Move, {300, 300}, TouchPhase::None, {150, 70}}, {Down, {10, 10}, TouchPhase::Began, {10, 10}},
     };
     for (const auto& f : frames) {
         if (f.action == Down) Input::QueueMouseButtonDown(0, f.at);
@@ -96,7 +92,8 @@ TEST_F(InputTest, SimulatedTouchFollowsTheLeftButtonThroughItsPhases) {
     }
     Input::QueueMouseButtonDown(1, {10, 10});
     Frame();
-    EXPECT_EQ(Touchscreen::Current()->Touches()[0].phase, TouchPhase::Stationary) << "only the left button touches";
+    EXPECT_EQ(Touchscreen::Current()->Touches()[0].phase, TouchPhase::Stationary)
+        << "only the left button touches";
 
     TouchSimulation::Disable();
     EXPECT_EQ(Touchscreen::Current(), nullptr) << "disabling takes the simulated device away";

@@ -185,7 +185,9 @@ void GarbageBytes(const fs::path& file) {
 }
 
 // Truncated to nothing: SQLite alone would open it as a new database without a word.
-void EmptyFile(const fs::path& file) { WriteBytes(file, ""); }
+void EmptyFile(const fs::path& file) {
+    WriteBytes(file, "");
+}
 
 void ForeignDatabase(const fs::path& file) {
     RawExec(file, "CREATE TABLE other (x); INSERT INTO other VALUES (1);");

@@ -19,8 +19,10 @@ Texture2D Patterned(int width, int height) {
     Texture2D texture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            texture.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
-                                           static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x * 50)));
+            texture.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                        static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x * 50)));
     return texture;
 }
 
@@ -51,8 +53,8 @@ TEST(PngTest, BytesThatAreNoCompletePngAreRefused) {
     const std::vector<std::vector<std::uint8_t>> bad{
         {},
         {'n', 'o', 't', ' ', 'p', 'n', 'g'},
-        std::vector<std::uint8_t>(good.begin(), good.begin() + 8),                    // signature only
-        std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),      // cut in the data
+        std::vector<std::uint8_t>(good.begin(), good.begin() + 8),                // signature only
+        std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),  // cut in the data
     };
     for (const auto& bytes : bad) EXPECT_THROW(DecodePng(bytes), PngDecodeException) << bytes.size();
 }

@@ -40,10 +40,12 @@ protected:
         Engine::Debug::SetDefaultSinkEnabled(false);
         SceneManager::RegisterScene("Crypt", [](Engine::Scene&) { Engine::GameObject::Create("Coffin"); });
         SceneManager::RegisterScene("Vault", [](Engine::Scene&) { Engine::GameObject::Create("Chest"); });
-        StartupCallbacks::AfterFirstSceneLoad("test failing", [] { throw std::runtime_error("start-up failed"); });
+        StartupCallbacks::AfterFirstSceneLoad("test failing",
+                                              [] { throw std::runtime_error("start-up failed"); });
         StartupCallbacks::AfterFirstSceneLoad("test counting", [this] {
             ++calls;
-            sawScene.push_back(Engine::FindByPath("/Coffin") != nullptr || Engine::FindByPath("/Chest") != nullptr);
+            sawScene.push_back(Engine::FindByPath("/Coffin") != nullptr ||
+                               Engine::FindByPath("/Chest") != nullptr);
         });
     }
     void TearDown() override {
@@ -64,7 +66,8 @@ TEST_F(StartupCallbacksTest, RunOnceAfterTheFirstSceneOfEachRuntimeHasLoaded) {
         EXPECT_FALSE(StartupCallbacks::HaveRun());
         SceneManager::LoadScene("Crypt");
         EXPECT_EQ(calls, 1);
-        EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "start-up failed")) << "a failing call is logged";
+        EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "start-up failed"))
+            << "a failing call is logged";
         SceneManager::LoadScene("Vault", Engine::LoadSceneMode::Additive);
         SceneManager::LoadScene("Crypt");
         runtime.Step(0.02f);

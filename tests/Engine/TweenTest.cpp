@@ -19,7 +19,8 @@ protected:
 TEST_F(TweenTest, MovesLinearlyInScaledTimeAndCompletesOnce) {
     std::vector<float> values;
     int completed = 0;
-    Tweens::To(0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }, [&] { ++completed; });
+    Tweens::To(
+        0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }, [&] { ++completed; });
     runtime->Step(0.25f);
     runtime->Step(0.25f);
     Engine::Time::SetTimeScale(0.0f);
@@ -58,8 +59,11 @@ TEST_F(TweenTest, KillingByIdOrTagStopsWithOrWithoutJumpingToTheEnd) {
     std::vector<float> b;
     int completedA = 0;
     int completedB = 0;
-    Tweens::To(0.0f, 1.0f, 1.0f, [&](float v) { a.push_back(v); }, [&] { ++completedA; }, {0.0f, false, "bar", &tag});
-    Tweens::To(0.0f, 4.0f, 1.0f, [&](float v) { b.push_back(v); }, [&] { ++completedB; }, {0.0f, false, "other"});
+    Tweens::To(
+        0.0f, 1.0f, 1.0f, [&](float v) { a.push_back(v); }, [&] { ++completedA; },
+        {0.0f, false, "bar", &tag});
+    Tweens::To(
+        0.0f, 4.0f, 1.0f, [&](float v) { b.push_back(v); }, [&] { ++completedB; }, {0.0f, false, "other"});
     EXPECT_EQ(Tweens::KillByTag(&tag), 1);
     EXPECT_EQ(Tweens::KillById("other", true), 1);
     EXPECT_TRUE(a.empty());

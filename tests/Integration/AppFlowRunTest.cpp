@@ -23,8 +23,8 @@
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
-#include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
@@ -46,7 +46,8 @@ protected:
         Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
         Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
         rows = std::make_unique<CoreTests::AppServiceRows>(events);
-        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
+        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
+                                              Services::Wallets::WalletManager>();
         Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
                                                   Meta::Authentication::AuthenticationManager>();
         Core::App::SetManagerMakers({});
@@ -101,7 +102,8 @@ protected:
 
     void Frame(double dt = 0.05) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Engine::Clock::AdvanceBy(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
+        Engine::Clock::AdvanceBy(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
         runtime->Step(static_cast<float>(dt));
     }
 
@@ -118,7 +120,8 @@ protected:
     std::vector<std::string> LoginSteps() const {
         std::vector<std::string> steps;
         for (const auto& event : *events)
-            if (event.rfind("fire login_step", 0) == 0) steps.push_back(event.substr(std::string("fire login_step login_step=").size()));
+            if (event.rfind("fire login_step", 0) == 0)
+                steps.push_back(event.substr(std::string("fire login_step login_step=").size()));
         return steps;
     }
 
@@ -140,12 +143,15 @@ TEST_F(AppFlowRunTest, TheStartUpRunsAgainstTheServerIntoTheLogin) {
         const char* logLine;
     };
     const std::vector<Case> cases{
-        {"test build without redirect", 3, false, false, 1, 1, "[OVERRIDING HOST] There is no hosts to override. Ignore"},
+        {"test build without redirect", 3, false, false, 1, 1,
+         "[OVERRIDING HOST] There is no hosts to override. Ignore"},
         {"production build", Core::Data::BuildData::ProductionBuildNumber, false, false, 0, 1,
          "[OVERRIDING HOST] No need to override host. Ignore"},
-        {"redirect to the configured host", 3, true, false, 1, 2, "FlowState Core.AppFlow.LoginState OnEnter"},
+        {"redirect to the configured host", 3, true, false, 1, 2,
+         "FlowState Core.AppFlow.LoginState OnEnter"},
         // Each query makes the handler's five attempts.
-        {"redirect query always failing", 3, false, true, 5 * Core::AppFlow::AppInitState::MaxHostOverrideQueries, 1,
+        {"redirect query always failing", 3, false, true,
+         5 * Core::AppFlow::AppInitState::MaxHostOverrideQueries, 1,
          "[OVERRIDING HOST] Host override query failed 4 times. Keep the default host"},
     };
     for (const auto& c : cases) {
@@ -166,7 +172,8 @@ TEST_F(AppFlowRunTest, TheStartUpRunsAgainstTheServerIntoTheLogin) {
                   (std::vector<std::string>{"app launch", "fastest host", "host override", "login started"}));
         for (const char* state : {"AppInitState", "LoginState"})
             EXPECT_TRUE(log->Contains(std::string("FlowState Core.AppFlow.") + state + " OnEnter"));
-        EXPECT_NE(dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(Core::App::NetworkManager().get()), nullptr);
+        EXPECT_NE(dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(Core::App::NetworkManager().get()),
+                  nullptr);
         // It stays in the login, waiting for it, until asked to stop.
         for (int i = 0; i < 20; ++i) Frame();
         EXPECT_EQ(CurrentState(), Login);

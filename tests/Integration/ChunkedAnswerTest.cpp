@@ -36,7 +36,8 @@ TEST_F(ChunkedAnswerTest, CompressedCommandReadsChunkedAnswersOfOneOrManyChunks)
             answer.ChunkSize = chunkSize;
             return answer;
         });
-        auto task = handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>("GetSelectedProgressCommand", {});
+        auto task =
+            handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>("GetSelectedProgressCommand", {});
         Finish(task);
         EXPECT_EQ(task.Result().Progress.Name, progress.Progress.Name);
         EXPECT_EQ(task.Result().Progress.Level, 17);
@@ -45,7 +46,8 @@ TEST_F(ChunkedAnswerTest, CompressedCommandReadsChunkedAnswersOfOneOrManyChunks)
 
 TEST_F(ChunkedAnswerTest, ChunkedBodyOfAnUnflaggedCommandFailsToDecode) {
     server.OnCall("GetServerTimeCommand", [](const TestServer::CallInfo&) {
-        return TestServer::Reply(GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(5))}, BodyForm::Lz4Chunks);
+        return TestServer::Reply(GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(5))},
+                                 BodyForm::Lz4Chunks);
     });
     Connect();
     auto task = handler->SendRpc<EmptyRequest, GetServerTimeResponse>("GetServerTimeCommand", {});

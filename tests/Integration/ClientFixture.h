@@ -15,12 +15,12 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Runtime.h"
-#include "Support/LoopbackNetworkManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Support/LoopbackNetworkManager.h"
 #include "server/LoopbackServer.h"
 
 namespace IntegrationTests {
@@ -36,7 +36,8 @@ protected:
         Meta::AccountManager::AccountPrefsManager::SetRefreshToken(tokens.Refresh);
         account = std::make_shared<RecordingAccountManager>();
         Core::App::SetAccountManager(account);
-        provider = std::make_shared<Meta::AccountManager::NetworkDataProvider>(std::vector<std::string>{server.Address()});
+        provider = std::make_shared<Meta::AccountManager::NetworkDataProvider>(
+            std::vector<std::string>{server.Address()});
         manager = std::make_unique<LoopbackNetworkManager>(provider);
         handler = std::make_unique<Meta::NetworkManager::WebSocketHandler>(*manager, provider);
         manager->Handler = handler.get();
@@ -61,7 +62,8 @@ protected:
     // One frame of dt seconds on the engine's clocks, after a little real time for the network threads.
     void Frame(double dt = 0.05) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Engine::Clock::AdvanceBy(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
+        Engine::Clock::AdvanceBy(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
         runtime.Step(static_cast<float>(dt));
     }
     template <class F>

@@ -40,7 +40,8 @@ TEST_F(DeveloperCallTest, EachCallReachesTheServerWithItsValues) {
          }},
         {"TempSetMaxHealthCommand", [](GameNetworkManager& f) { return f.Temp_SetMaxHealth(120); },
          [](const TestServer::CallInfo& call) {
-             EXPECT_EQ(TestServer::RequestOf<Commands::TempSetMaxHealthCommand::Request>(call).MaxHealth, 120u);
+             EXPECT_EQ(TestServer::RequestOf<Commands::TempSetMaxHealthCommand::Request>(call).MaxHealth,
+                       120u);
          }},
         {"CheatAdWatchedCommand", [ad](GameNetworkManager& f) { return f.CheatWatchAd(ad); },
          [](const TestServer::CallInfo& call) {
@@ -78,12 +79,14 @@ TEST_F(DeveloperCallTest, DeviceSettingsCarryTheDeviceAndTheLanguageCode) {
     const auto request = TestServer::RequestOf<Commands::SetUserDeviceSettingsCommand::Request>(calls[0]);
     EXPECT_EQ(static_cast<int>(request.Device), 0);
     EXPECT_EQ(static_cast<int>(request.Language), 13);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "NetworkManager Set user device settings device: Android language: Polish"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log,
+                             "NetworkManager Set user device settings device: Android language: Polish"));
 }
 
 TEST_F(DeveloperCallTest, WithGameNotificationsOffThePushTokenIsForgottenAndNeverSent) {
     for (const char* name : {"SetFirebasePushTokenCommand", "ForgetFirebasePushTokenCommand"})
-        server.OnCall(name, [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
+        server.OnCall(
+            name, [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
     Core::App::SetSettingsManager(settings);
     ConnectFacade();
@@ -100,7 +103,8 @@ TEST_F(DeveloperCallTest, WithGameNotificationsOffThePushTokenIsForgottenAndNeve
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].CommandName, "ForgetFirebasePushTokenCommand");
     EXPECT_EQ(calls[1].CommandName, "SetFirebasePushTokenCommand");
-    EXPECT_EQ(TestServer::RequestOf<Commands::SetFirebasePushTokenCommand::Request>(calls[1]).PushToken, "secret-token");
+    EXPECT_EQ(TestServer::RequestOf<Commands::SetFirebasePushTokenCommand::Request>(calls[1]).PushToken,
+              "secret-token");
     for (const auto& line : log.Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
 }
 

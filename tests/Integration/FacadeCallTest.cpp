@@ -14,7 +14,8 @@ using FacadeCallTest = FacadeFixture;
 
 TEST_F(FacadeCallTest, ACallThroughTheFacadeComesBackTyped) {
     const GetServerTimeResponse sent{Wire::DateTime(Wire::TimeSpan(638000000000000000))};
-    server.OnCall("GetServerTimeCommand", [sent](const TestServer::CallInfo&) { return TestServer::Reply(sent); });
+    server.OnCall("GetServerTimeCommand",
+                  [sent](const TestServer::CallInfo&) { return TestServer::Reply(sent); });
     ConnectFacade();
     auto call = facade->GetServerTime();
     ASSERT_TRUE(FramesUntil([&] { return call.IsCompleted(); }));

@@ -18,8 +18,10 @@ class HttpsTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        web = std::make_shared<WebRequestHandler>(*manager, provider, nullptr, std::make_shared<NoAnalytics>());
-        errorSubscription = web->onWebRequestCatchError.Subscribe([this](const WebRequestResult& r) { errors.push_back(r); });
+        web =
+            std::make_shared<WebRequestHandler>(*manager, provider, nullptr, std::make_shared<NoAnalytics>());
+        errorSubscription =
+            web->onWebRequestCatchError.Subscribe([this](const WebRequestResult& r) { errors.push_back(r); });
     }
     void TearDown() override {
         web->Dispose();
@@ -31,7 +33,9 @@ protected:
         EXPECT_TRUE(FramesUntil([&] { return task.IsCompleted(); }, 3000));
         return task.Result();
     }
-    std::string HostWithPort(const std::string& name) const { return name + ":" + std::to_string(server.Port()); }
+    std::string HostWithPort(const std::string& name) const {
+        return name + ":" + std::to_string(server.Port());
+    }
 
     std::shared_ptr<WebRequestHandler> web;
     std::vector<WebRequestResult> errors;
@@ -123,7 +127,8 @@ TEST_F(HttpsTest, HostRaceKeepsTheFirstHostToAnswer) {
         server.AddHttpFault({"/Config/GetCompressedConfigRoot", HostWithPort(slow), 0, 1500ms, -1});
         provider->OverrideHost({HostWithPort("127.0.0.1"), HostWithPort("localhost")}, 0);
         // A handler of its own per race, so the probe times seen are this race's.
-        auto racer = std::make_shared<WebRequestHandler>(*manager, provider, nullptr, std::make_shared<NoAnalytics>());
+        auto racer =
+            std::make_shared<WebRequestHandler>(*manager, provider, nullptr, std::make_shared<NoAnalytics>());
         auto race = racer->SelectFastestHost(false);
         Await(race);
         EXPECT_EQ(provider->HostUrl(), "https://" + HostWithPort(fast));

@@ -6,26 +6,26 @@
 #include <filesystem>
 
 #include "Core/App.h"
+#include "Core/Doubles/AppServiceDoubles.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Core/MessageSystem/IMessageListener.h"
 #include "Engine/Application.h"
 #include "Engine/Png.h"
 #include "Engine/Sprite.h"
 #include "Engine/Texture.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Integration/ClientFixture.h"
 #include "Meta/ImageManager/ImageManager.h"
 #include "Meta/ImageManager/ImageUploadSettings.h"
-#include "Core/Doubles/AppServiceDoubles.h"
-#include "Core/MessageSystem/IMessageBus.h"
-#include "Core/MessageSystem/IMessageListener.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Meta/ImageManager/PhotoScreenDouble.h"
 #include "Meta/Messages/AvatarRefreshedMessage.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationDoubles.h"
+#include "Network/RpcCommands/RpcCommands.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/UICanvasReferences.h"
 #include "UI/uGUIManager/UIManager.h"
-#include "Network/RpcCommands/RpcCommands.h"
 #include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
@@ -75,7 +75,8 @@ protected:
 
 Engine::Texture2D Picture() {
     Engine::Texture2D picture(20, 10);
-    for (int x = 0; x < 20; ++x) picture.SetPixel(x, 3, Engine::Color32(200, static_cast<std::uint8_t>(x), 7, 255));
+    for (int x = 0; x < 20; ++x)
+        picture.SetPixel(x, 3, Engine::Color32(200, static_cast<std::uint8_t>(x), 7, 255));
     return picture;
 }
 
@@ -121,7 +122,6 @@ TEST_F(ImageTest, AnImageTheServerDoesNotHaveIsMissing) {
     EXPECT_FALSE(images->HasImage("unknownHash"));
 }
 
-
 // The character calls of the facade with the application around them: the app's own image manager, the
 // screen manager with the photo screens, and the player model in the gameplay services.
 class CharacterPictureTest : public ImageTest {
@@ -135,15 +135,17 @@ protected:
         app->SetAutorun(false);
         UI::uGUIManager::UICanvasReferences::BuildCanvas(app->GetTransform());
         for (const char* screen : {"PortraitPhotoScreen", "NftPhotoScreen"})
-            assets->RegisterElement<ImageTests::FakePhotoScreen>(screen,
-                                                                [this](ImageTests::FakePhotoScreen& s) { s.studio = studio; });
+            assets->RegisterElement<ImageTests::FakePhotoScreen>(
+                screen, [this](ImageTests::FakePhotoScreen& s) { s.studio = studio; });
         Core::App::SetAssetsManager(assets);
         ASSERT_TRUE(FramesUntil([] { return Core::App::MessageBus() != nullptr; }, 20));
         Core::App::MessageBus()->Subscribe(&avatarMessages);
         ui = std::make_shared<UI::uGUIManager::UIManager>();
         Core::App::SetUIManager(ui);
         Gameplay::GameplayFlow::GameplayServices::Initialize({});
-        Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Player::IPlayerInfo>(player);
+        Gameplay::GameplayFlow::GameplayServices::Instance()
+            ->Services()
+            .Register<Gameplay::Player::IPlayerInfo>(player);
     }
     void TearDown() override {
         Gameplay::GameplayFlow::GameplayServices::Deinitialize();
@@ -170,7 +172,8 @@ protected:
     std::shared_ptr<ImageTests::PhotoStudio> studio = std::make_shared<ImageTests::PhotoStudio>();
     std::shared_ptr<UITests::PrefabAssets> assets = std::make_shared<UITests::PrefabAssets>();
     std::shared_ptr<UI::uGUIManager::UIManager> ui;
-    std::shared_ptr<NetworkTests::PlayerLookDouble> player = std::make_shared<NetworkTests::PlayerLookDouble>();
+    std::shared_ptr<NetworkTests::PlayerLookDouble> player =
+        std::make_shared<NetworkTests::PlayerLookDouble>();
     ImageTests::AvatarListener avatarMessages;
 };
 
@@ -209,9 +212,8 @@ TEST_F(CharacterPictureTest, TheNftCardReachesTheServerAsAn1800PixelPng) {
 TEST_F(CharacterPictureTest, TheLookAndNameCallsTravelTypedOverTheSocket) {
     player->clanId = 3;
     player->entityId = 1;
-    server.OnCall("SetClanAndGenderCommand", [](const TestServer::CallInfo&) {
-        return TestServer::Reply(GameShared::EmptyResponse{});
-    });
+    server.OnCall("SetClanAndGenderCommand",
+                  [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
     server.OnCall("CheckNameCommand", [](const TestServer::CallInfo&) {
         return TestServer::Fail(GameShared::RpcErrorCode::NameIsNotUnique, "taken");
     });
@@ -227,7 +229,8 @@ TEST_F(CharacterPictureTest, TheLookAndNameCallsTravelTypedOverTheSocket) {
     const auto sent = TestServer::RequestOf<Network::RpcCommands::SetClanAndGenderCommand::Request>(calls[0]);
     EXPECT_EQ(sent.Clan, GameShared::User::Data::RivuruvClan::Lunacy);
     EXPECT_EQ(sent.Gender, GameShared::User::Data::RivuruvGender::Female);
-    EXPECT_EQ(TestServer::RequestOf<Network::RpcCommands::CheckNameCommand::Request>(calls[1]).Name.Str(), "Carmilla");
+    EXPECT_EQ(TestServer::RequestOf<Network::RpcCommands::CheckNameCommand::Request>(calls[1]).Name.Str(),
+              "Carmilla");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST_F(LocationCallTest, TheScenarioListSetsTheServerClockAlsoWhenItIsEmpty) {
     ASSERT_NE(call.Result(), nullptr);
     EXPECT_TRUE(call.Result()->Locations.empty());
     EXPECT_FALSE(call.Result()->NextLocationScenario.has_value());
-    const auto delta = std::chrono::duration_cast<std::chrono::seconds>(facade->GetServerTimeClock().DeltaTime());
+    const auto delta =
+        std::chrono::duration_cast<std::chrono::seconds>(facade->GetServerTimeClock().DeltaTime());
     EXPECT_GT(delta, std::chrono::hours(2) - std::chrono::minutes(1));
     EXPECT_LT(delta, std::chrono::hours(2) + std::chrono::minutes(1));
 }
@@ -87,7 +88,8 @@ TEST_F(LocationCallTest, TheLocationProgressIsAskedCompressedAndComesBackWhole) 
     const auto calls = server.Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].UseCompression);
-    EXPECT_EQ(TestServer::RequestOf<Commands::GetLocationProgressCommand::Request>(calls[0]).LocationStaticId, "crypt");
+    EXPECT_EQ(TestServer::RequestOf<Commands::GetLocationProgressCommand::Request>(calls[0]).LocationStaticId,
+              "crypt");
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST_F(LogUploadTest, RefusalsAndAnUntrustedServerGiveTheFailureNames) {
         server.AddHttpFault({"/ClientLogs/Upload", "", c.status});
         log.Clear();
         EXPECT_EQ(Upload(), c.result);
-        EXPECT_TRUE(log.Contains(Engine::LogType::Log, "SendWebRequest exception HTTP/1.1 " + std::to_string(c.status)))
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log,
+                                 "SendWebRequest exception HTTP/1.1 " + std::to_string(c.status)))
             << c.status;
     }
     server.ClearHttpFaults();
@@ -164,7 +165,10 @@ TEST_F(LogUploadTest, BugReportsAndFeedbackGoToTheGameServerWithTheLinkOfTheUplo
         std::string middle;  // the lines between the device model and the log link
     };
     const Case cases[] = {
-        {true, std::nullopt, {"It <froze> & crashed", "tester@example.com"}, "bug_report",
+        {true,
+         std::nullopt,
+         {"It <froze> & crashed", "tester@example.com"},
+         "bug_report",
          ":mailbox: tester@example.com\n:bug: <!subteam^S-QA>\n\nIt &lt;froze&gt; &amp; crashed\n\n"},
         {false, std::uint8_t{3}, {"Could be better", ""}, "send_feedback", ":star: 3\n\nCould be better\n\n"},
     };
@@ -173,15 +177,16 @@ TEST_F(LogUploadTest, BugReportsAndFeedbackGoToTheGameServerWithTheLinkOfTheUplo
     for (const auto& c : cases) {
         ++number;
         manager_->ShowSendFeedback(c.isBug, c.rating, [&] { ++completed; });
-        auto* popup = Core::App::UIManager()->GetUiElement<SendFeedbackPopupView>("SendFeedbackPopupView", false);
+        auto* popup =
+            Core::App::UIManager()->GetUiElement<SendFeedbackPopupView>("SendFeedbackPopupView", false);
         ASSERT_NE(popup, nullptr);
         popup->Target()->Send(c.data);
-        auto* thanks =
-            Core::App::UIManager()->GetUiElement<ThanksForFeedbackPopupView>("ThanksForFeedbackPopupView", false);
+        auto* thanks = Core::App::UIManager()->GetUiElement<ThanksForFeedbackPopupView>(
+            "ThanksForFeedbackPopupView", false);
         if (thanks != nullptr) thanks->Hide();
         auto thanksShown = [&] {
-            auto* shown =
-                Core::App::UIManager()->GetUiElement<ThanksForFeedbackPopupView>("ThanksForFeedbackPopupView", false);
+            auto* shown = Core::App::UIManager()->GetUiElement<ThanksForFeedbackPopupView>(
+                "ThanksForFeedbackPopupView", false);
             return shown != nullptr && shown->IsVisible();
         };
         ASSERT_TRUE(FramesUntil(thanksShown)) << c.event;
@@ -191,10 +196,12 @@ TEST_F(LogUploadTest, BugReportsAndFeedbackGoToTheGameServerWithTheLinkOfTheUplo
         const auto calls = server.Calls();
         ASSERT_EQ(calls.size(), number);
         ASSERT_EQ(calls.back().CommandName, "SendUserReviewCommand");
-        const auto review = TestServer::RequestOf<GameShared::Global::Rpc::SendUserReviewRequest>(calls.back());
+        const auto review =
+            TestServer::RequestOf<GameShared::Global::Rpc::SendUserReviewRequest>(calls.back());
         EXPECT_EQ(static_cast<const std::string&>(review.Message),
-                  ":qlogo: 4242\n:git: " + Engine::Application::Version() + "\n:iphone: Loopback Phone\n" + c.middle +
-                      ":email: <https://" + server.Address() + "/logs/" + std::to_string(number) + ".txt|log>\n")
+                  ":qlogo: 4242\n:git: " + Engine::Application::Version() + "\n:iphone: Loopback Phone\n" +
+                      c.middle + ":email: <https://" + server.Address() + "/logs/" + std::to_string(number) +
+                      ".txt|log>\n")
             << c.event;
     }
     EXPECT_EQ(completed, 0);
@@ -203,8 +210,9 @@ TEST_F(LogUploadTest, BugReportsAndFeedbackGoToTheGameServerWithTheLinkOfTheUplo
     Engine::SystemBrowser::Reset();
     manager_->OpenAdminPanel();
     EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(),
-              std::vector<std::string>{"https://" + server.Address() +
-                                       "/ProgressInfo/PlayerProgress?wallet=0x000000000000000000000000000000000000a11c"});
+              std::vector<std::string>{
+                  "https://" + server.Address() +
+                  "/ProgressInfo/PlayerProgress?wallet=0x000000000000000000000000000000000000a11c"});
 }
 
 }  // namespace

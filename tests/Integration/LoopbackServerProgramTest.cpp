@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
-#include "Support/RawLink.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "Support/RawLink.h"
 #include "server/LoopbackServer.h"
 
 namespace {
@@ -94,7 +94,8 @@ TEST(LoopbackServerProgramTest, ReportsItselfServesAndEndsWhenItsStdinCloses) {
     ASSERT_TRUE(std::filesystem::is_regular_file(caFile));
     const auto port = static_cast<std::uint16_t>(std::stoi(portText));
 
-    const auto signIn = TestLink::Https(port, caFile, {"GET", "/signin/anonymously?id=program-test", {}, {}, {}});
+    const auto signIn =
+        TestLink::Https(port, caFile, {"GET", "/signin/anonymously?id=program-test", {}, {}, {}});
     ASSERT_EQ(signIn.Status, 200);
     const std::string access = TestLink::CookieFrom(signIn.SetCookies, ".AspNetCore.Access");
 
@@ -104,7 +105,8 @@ TEST(LoopbackServerProgramTest, ReportsItselfServesAndEndsWhenItsStdinCloses) {
     socket.Write(GameShared::Frames::WriteCall("GetServerTimeCommand", 3, GameShared::EmptyRequest{}));
     const auto answer = socket.Read();
     ASSERT_TRUE(answer.has_value());
-    const auto time = GameShared::Frames::ReadAnswer<GameShared::User::Rpc::GetServerTimeResponse>(*answer, false);
+    const auto time =
+        GameShared::Frames::ReadAnswer<GameShared::User::Rpc::GetServerTimeResponse>(*answer, false);
     EXPECT_LT(std::chrono::abs(time.ServerTime - std::chrono::system_clock::now()), std::chrono::minutes(1));
 
     process.CloseStdin();

@@ -8,11 +8,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "Support/RawLink.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "Support/RawLink.h"
 #include "server/ScriptedAnswers.h"
 
 namespace {
@@ -50,8 +50,10 @@ protected:
     TestLink::HttpAnswer Get(const std::string& target, const std::string& host = "127.0.0.1") {
         return TestLink::Https(server.Port(), server.CaFile(), HttpCall{"GET", target, {}, {}, {}}, host);
     }
-    TestLink::HttpAnswer Post(const std::string& target, const std::string& body, const std::string& cookie = {}) {
-        return TestLink::Https(server.Port(), server.CaFile(), HttpCall{"POST", target, body, "application/json", cookie});
+    TestLink::HttpAnswer Post(const std::string& target, const std::string& body,
+                              const std::string& cookie = {}) {
+        return TestLink::Https(server.Port(), server.CaFile(),
+                               HttpCall{"POST", target, body, "application/json", cookie});
     }
 
     // A socket that has had its ping answered and its token accepted.
@@ -86,7 +88,8 @@ TEST_F(LoopbackServerTest, TlsVerifiesAgainstItsCaFileForBothLoopbackNames) {
 TEST_F(LoopbackServerTest, TlsFailsForAnotherAuthorityOrAnotherName) {
     LoopbackServer other;
     other.Start();
-    EXPECT_ANY_THROW(TestLink::Https(server.Port(), other.CaFile(), HttpCall{"GET", "/version/androidmin", {}, {}, {}}));
+    EXPECT_ANY_THROW(
+        TestLink::Https(server.Port(), other.CaFile(), HttpCall{"GET", "/version/androidmin", {}, {}, {}}));
     EXPECT_ANY_THROW(Get("/version/androidmin", "example.com"));
     EXPECT_ANY_THROW(RawSocket(server.Port(), other.CaFile(), LoopbackServer::SocketPath));
 }
@@ -102,7 +105,8 @@ TEST_F(LoopbackServerTest, StartOnAPortInUseFailsAndLeavesNothingBehind) {
 
 TEST_F(LoopbackServerTest, DeviceAndSocialSignInGiveTokenCookiesAndTheAddress) {
     server.SetWalletAddress("0xabc");
-    for (const auto& answer : {Get("/signin/anonymously?id=device-1"), Post("/signin/firebase", "\"provider-token\"")}) {
+    for (const auto& answer :
+         {Get("/signin/anonymously?id=device-1"), Post("/signin/firebase", "\"provider-token\"")}) {
         EXPECT_EQ(answer.Status, 200);
         EXPECT_EQ(answer.Body, "0xabc");
         EXPECT_FALSE(TestLink::CookieFrom(answer.SetCookies, ".AspNetCore.Access").empty());
@@ -221,9 +225,10 @@ TEST_F(LoopbackServerTest, AuthorisationAcceptsOnlyAnIssuedAccessToken) {
         bool refuseAll;
         bool accepted;
     };
-    for (const Case& c : {Case{"issued token", tokens.Access, false, true}, Case{"unknown token", "nope", false, false},
-                          Case{"no token", std::nullopt, false, false},
-                          Case{"refused on purpose", tokens.Access, true, false}}) {
+    for (const Case& c :
+         {Case{"issued token", tokens.Access, false, true}, Case{"unknown token", "nope", false, false},
+          Case{"no token", std::nullopt, false, false},
+          Case{"refused on purpose", tokens.Access, true, false}}) {
         SCOPED_TRACE(c.name);
         server.SetRefuseToken(c.refuseAll);
         RawSocket socket(server.Port(), server.CaFile(), LoopbackServer::SocketPath);
@@ -270,7 +275,8 @@ Bytes InflateChunks(const Bytes& body, std::size_t offset) {
     std::vector<std::size_t> lengths;
     for (std::size_t i = 0; i < count; ++i, at += 5) {
         EXPECT_EQ(body[at], 0xd2);
-        lengths.push_back((std::size_t(body[at + 1]) << 24) | (body[at + 2] << 16) | (body[at + 3] << 8) | body[at + 4]);
+        lengths.push_back((std::size_t(body[at + 1]) << 24) | (body[at + 2] << 16) | (body[at + 3] << 8) |
+                          body[at + 4]);
     }
     Bytes plain;
     for (std::size_t length : lengths) {
@@ -278,7 +284,8 @@ Bytes InflateChunks(const Bytes& body, std::size_t offset) {
         const std::size_t size = body[at + 1];
         at += 2;
         std::vector<char> out(length);
-        EXPECT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(body.data() + at), out.data(), int(size), int(length)),
+        EXPECT_EQ(LZ4_decompress_safe(reinterpret_cast<const char*>(body.data() + at), out.data(), int(size),
+                                      int(length)),
                   int(length));
         plain.insert(plain.end(), out.begin(), out.end());
         at += size;

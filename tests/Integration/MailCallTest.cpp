@@ -18,7 +18,8 @@ TEST_F(MailCallTest, FetchingMailSendsTheLastKnownIdAndReturnsTheMessages) {
         message.IsRead = id == 102;
         answer.Messages.push_back(message);
     }
-    server.OnCall("GetMailCommand", [answer](const TestServer::CallInfo&) { return TestServer::Reply(answer); });
+    server.OnCall("GetMailCommand",
+                  [answer](const TestServer::CallInfo&) { return TestServer::Reply(answer); });
     ConnectFacade();
 
     auto call = facade->GetMailMessagesAsync(100);

@@ -27,14 +27,17 @@ TEST_F(ProgressCallTest, AFirstLoginCreatesTheProgressAndReadsItAgain) {
     Commands::GetSelectedProgressCommand::Response selected;
     selected.Progress.ProgressId = "new-progress";
     selected.Progress.Name = "Vlad";
-    selected.ServerTime = std::chrono::time_point_cast<Wire::TimeSpan>(Engine::Clock::UtcNow() + std::chrono::hours(5));
+    selected.ServerTime =
+        std::chrono::time_point_cast<Wire::TimeSpan>(Engine::Clock::UtcNow() + std::chrono::hours(5));
     auto reads = std::make_shared<std::atomic<int>>(0);
     server.OnCall("GetSelectedProgressCommand", [selected, reads](const TestServer::CallInfo&) {
-        if ((*reads)++ == 0) return TestServer::Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+        if ((*reads)++ == 0)
+            return TestServer::Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
         return TestServer::Reply(selected, TestServer::BodyForm::Lz4Block);
     });
     server.OnCall("CreateNewProgressCommand", [](const TestServer::CallInfo&) {
-        return TestServer::Reply(Commands::CreateNewProgressCommand::Response{}, TestServer::BodyForm::Lz4Block);
+        return TestServer::Reply(Commands::CreateNewProgressCommand::Response{},
+                                 TestServer::BodyForm::Lz4Block);
     });
     server.OnCall("SynchronizeWalletNftsCommand",
                   [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });

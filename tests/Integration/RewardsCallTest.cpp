@@ -35,7 +35,8 @@ protected:
     std::size_t LinesNaming(const std::string& text) const {
         const auto lines = log.Lines();
         return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+            std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 };
 
@@ -52,7 +53,8 @@ TEST_F(RewardsCallTest, VipCategoriesOfManyPlayersComeBackInIdOrderWhenTheFirstS
         for (std::int64_t id : request.RivuruvIds) response.VipCategories.push_back(CategoryOf(id));
         TestServer::Answer answer = TestServer::Reply(response);
         // The slice holding the first id answers last.
-        if (!request.RivuruvIds.empty() && request.RivuruvIds.front() == 7'000'000'000) answer.Delay = std::chrono::milliseconds(300);
+        if (!request.RivuruvIds.empty() && request.RivuruvIds.front() == 7'000'000'000)
+            answer.Delay = std::chrono::milliseconds(300);
         return answer;
     });
     std::vector<std::int64_t> ids;
@@ -67,7 +69,8 @@ TEST_F(RewardsCallTest, VipCategoriesOfManyPlayersComeBackInIdOrderWhenTheFirstS
     const auto calls = server.Calls();
     ASSERT_EQ(calls.size(), 2u);
     std::vector<std::size_t> sizes;
-    for (const auto& sent : calls) sizes.push_back(TestServer::RequestOf<Records::GetVipCategoriesRequest>(sent).RivuruvIds.size());
+    for (const auto& sent : calls)
+        sizes.push_back(TestServer::RequestOf<Records::GetVipCategoriesRequest>(sent).RivuruvIds.size());
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 45}));
 }
@@ -117,7 +120,8 @@ TEST_F(RewardsCallTest, AnArcadeScoreIsAnsweredWithItsRewardAndStatisticsLeaveNo
 }
 
 TEST_F(RewardsCallTest, AllianceCallsCarryTheOtherPlayersIdAndTheGiveawayAnswerIsPassedOn) {
-    server.OnCall("SendUnionRequestCommand", [](const TestServer::CallInfo&) { return TestServer::Reply(Records::EmptyResponse{}); });
+    server.OnCall("SendUnionRequestCommand",
+                  [](const TestServer::CallInfo&) { return TestServer::Reply(Records::EmptyResponse{}); });
     auto asked = std::make_shared<std::atomic<int>>(0);
     server.OnCall("TryRefreshUnionGiveawayBalanceCommand", [asked](const TestServer::CallInfo&) {
         // Not due the first time, renewed the second.
@@ -146,7 +150,8 @@ TEST_F(RewardsCallTest, ARefusedAllianceCallReachesTheCallerAfterOneSending) {
     Finish(call);
     EXPECT_THROW(call.Result(), GameShared::ExceptionWithCode);
     EXPECT_EQ(server.Calls().size(), 1u);
-    EXPECT_EQ(log.Lines(Engine::LogType::Error), (std::vector<std::string>{"DeleteUnionCommand: not allied (NotAllowed)"}));
+    EXPECT_EQ(log.Lines(Engine::LogType::Error),
+              (std::vector<std::string>{"DeleteUnionCommand: not allied (NotAllowed)"}));
 }
 
 // The result dropped: the rows below only need each call to finish.
@@ -181,7 +186,8 @@ TEST_F(RewardsCallTest, EveryOtherFacadeMethodReachesTheServerAsItsOwnCommandWit
         {"OpenRandomRewardCommand", TestServer::Reply(Records::OpenRandomRewardResponse{}),
          [](Facade& f) { return Finished(f.OpenRandomReward("lootbox_silver")); },
          [](const TestServer::CallInfo& call) {
-             EXPECT_EQ(TestServer::RequestOf<Records::OpenRandomRewardRequest>(call).RewardId, "lootbox_silver");
+             EXPECT_EQ(TestServer::RequestOf<Records::OpenRandomRewardRequest>(call).RewardId,
+                       "lootbox_silver");
          }},
         {"AcceptIncomingUnionCommand", done, [](Facade& f) { return f.AcceptIncomingUnionAsync(101); },
          rivuruvIdIs(Records::AcceptIncomingUnionRequest{}, 101)},
@@ -199,7 +205,8 @@ TEST_F(RewardsCallTest, EveryOtherFacadeMethodReachesTheServerAsItsOwnCommandWit
         {"CollectUnionBloodCommand", done, [](Facade& f) { return f.CollectUnionBloodCommand(105); },
          rivuruvIdIs(Records::CollectUnionBloodRequest{}, 105)},
     };
-    for (const Row& row : rows) server.OnCall(row.wireName, [answer = row.answer](const TestServer::CallInfo&) { return answer; });
+    for (const Row& row : rows)
+        server.OnCall(row.wireName, [answer = row.answer](const TestServer::CallInfo&) { return answer; });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].wireName);
         auto call = rows[i].call(*facade);

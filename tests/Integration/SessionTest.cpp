@@ -25,7 +25,9 @@ public:
 
     Tasks::Task<void> WaitForInternetReach() override { return Session->WaitForInternetReach(); }
     void CancelAwaitedOperations() override { Session->CancelAwaitedOperations(); }
-    Tasks::Task<void> SelectFastestHost(bool sendAnalitics) override { return Web->SelectFastestHost(sendAnalitics); }
+    Tasks::Task<void> SelectFastestHost(bool sendAnalitics) override {
+        return Web->SelectFastestHost(sendAnalitics);
+    }
     Tasks::Task<void> TryAuthorizeAsync() override { return Session->TryAuthorizeAsync(); }
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService service,
                                   std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
@@ -33,7 +35,6 @@ public:
         return Session->Sign(service, std::move(account), std::move(message));
     }
     void OverrideHost(const std::string& newHost) override { Provider->OverrideHost(newHost); }
-
 };
 
 class SessionTest : public ClientFixture {
@@ -46,10 +47,13 @@ protected:
         network = std::make_unique<SessionNetworkManager>();
         network->Provider = provider;
         handler = std::make_unique<Meta::NetworkManager::WebSocketHandler>(*network, provider);
-        network->Web = std::make_shared<WebRequestHandler>(*network, provider, nullptr, std::make_shared<NoAnalytics>());
-        network->Session = std::make_shared<NetworkSession>(NetworkSession::Services{
-            network->Web, std::shared_ptr<Meta::NetworkManager::ISessionLink>(Meta::NetworkManager::SessionLinkOf(*handler)),
-            account, nullptr, nullptr, nullptr, nullptr});
+        network->Web =
+            std::make_shared<WebRequestHandler>(*network, provider, nullptr, std::make_shared<NoAnalytics>());
+        network->Session = std::make_shared<NetworkSession>(
+            NetworkSession::Services{network->Web,
+                                     std::shared_ptr<Meta::NetworkManager::ISessionLink>(
+                                         Meta::NetworkManager::SessionLinkOf(*handler)),
+                                     account, nullptr, nullptr, nullptr, nullptr});
         catchError = network->Web->onWebRequestCatchError.Subscribe(
             [session = network->Session.get()](const Meta::NetworkManager::WebRequestResult& r) {
                 session->OnWebRequestCatchError(r);
@@ -126,7 +130,8 @@ TEST_F(SessionTest, RefusedRequestsStartOneReauthorisation) {
     ASSERT_TRUE(FramesUntil([&] { return first.IsCompleted() && second.IsCompleted(); }));
     EXPECT_EQ(first.Result().responseCode, 401);
     EXPECT_EQ(second.Result().responseCode, 401);
-    ASSERT_TRUE(FramesUntil([&] { return server.SignInCount() == 1 && !network->Session->IsReconnecting(); }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return server.SignInCount() == 1 && !network->Session->IsReconnecting(); }));
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_EQ(server.SignInCount(), 1);
     EXPECT_EQ(server.LastRecoveredAddress(), Lower(wallet->Address()));

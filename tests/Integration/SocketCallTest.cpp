@@ -24,7 +24,9 @@ constexpr const char* TimeCommand = "GetServerTimeCommand";
 GetServerTimeResponse TimeFor(std::int32_t callNumber) {
     return GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(1000 + callNumber))};
 }
-std::int64_t NumberIn(const GetServerTimeResponse& response) { return Wire::Ticks(response.ServerTime) - 1000; }
+std::int64_t NumberIn(const GetServerTimeResponse& response) {
+    return Wire::Ticks(response.ServerTime) - 1000;
+}
 
 // Reads as a GetServerTimeResponse when plain (the padding is skipped).
 struct PaddedTime {
@@ -107,7 +109,8 @@ TEST_F(SocketCallTest, CompressedCommandReadsPlainAndSingleBlockAnswersAlike) {
         SCOPED_TRACE(static_cast<int>(form));
         server.OnCall("GetSelectedProgressCommand",
                       [&, form](const TestServer::CallInfo&) { return TestServer::Reply(progress, form); });
-        auto task = handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>("GetSelectedProgressCommand", {});
+        auto task =
+            handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>("GetSelectedProgressCommand", {});
         Finish(task);
         EXPECT_EQ(task.Result().Progress.Name, progress.Progress.Name);
         EXPECT_EQ(task.Result().Progress.Level, 42);
@@ -124,10 +127,11 @@ TEST_F(SocketCallTest, UndecodableAnswersFailTheCallWithoutResend) {
     garbage.GarbageBody = true;
     // Compressed although the command is not one of the compressed ones: never unpacked, so the body
     // is an extension value where a record belongs.
-    const Answer compressedUnasked =
-        TestServer::Reply(PaddedTime{Wire::DateTime(Wire::TimeSpan(5)), std::string(100, 'x')}, BodyForm::Lz4Block);
+    const Answer compressedUnasked = TestServer::Reply(
+        PaddedTime{Wire::DateTime(Wire::TimeSpan(5)), std::string(100, 'x')}, BodyForm::Lz4Block);
     Connect();
-    for (const Case& c : {Case{"garbage body", garbage}, Case{"compressed body of an unflagged command", compressedUnasked}}) {
+    for (const Case& c : {Case{"garbage body", garbage},
+                          Case{"compressed body of an unflagged command", compressedUnasked}}) {
         SCOPED_TRACE(c.name);
         const std::size_t before = server.Calls().size();
         server.OnCall(TimeCommand, [answer = c.answer](const TestServer::CallInfo&) { return answer; });

@@ -53,7 +53,8 @@ TEST_F(SocketLinkTest, PushesReachSubscribersInArrivalOrder) {
     using GameShared::Chat::Message::ChatMessage;
     std::vector<std::string> heard;
     manager->NetworkMessageManager().SubscribeOnMessageReceive<ChatMessage>(
-        GameShared::MessageId::ChatMessage, [&](const ChatMessage& message) { heard.push_back(message.Data.Message); });
+        GameShared::MessageId::ChatMessage,
+        [&](const ChatMessage& message) { heard.push_back(message.Data.Message); });
     Connect();
     const std::vector<std::string> sent = {"first", "second", "third"};
     for (const auto& text : sent) {
@@ -84,12 +85,14 @@ TEST_F(SocketLinkTest, SilentServerRestartsTheLinkAfterFifteenSecondsWithoutPopu
     server.SetStalled(false);
     ASSERT_TRUE(FramesUntil([&] { return handler->IsReady() && server.Authorizations().size() == 2; }));
     const auto lines = log.Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) {
-                                return line.find("NetworkEventsMainThreadDispatcher Something wrong, long time with "
-                                                 "no ping") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) {
+                          return line.find(
+                                     "NetworkEventsMainThreadDispatcher Something wrong, long time with "
+                                     "no ping") != std::string::npos;
+                      }),
+        1);
     EXPECT_TRUE(account->PopupKeys.empty());
 }
 

@@ -35,7 +35,8 @@ TEST_F(TlsTrustTest, HttpsToAnUntrustedServerFailsEveryAttempt) {
     auto web = std::make_shared<Meta::NetworkManager::WebRequestHandler>(*manager, provider, nullptr,
                                                                          std::make_shared<NoAnalytics>());
     int failures = 0;
-    auto subscription = web->onWebRequestCatchError.Subscribe([&](const Meta::NetworkManager::WebRequestResult&) { ++failures; });
+    auto subscription = web->onWebRequestCatchError.Subscribe(
+        [&](const Meta::NetworkManager::WebRequestResult&) { ++failures; });
     auto task = web->GetMinVersionAsync("androidmin");
     ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }, 3000));
     EXPECT_FALSE(task.Result().success);

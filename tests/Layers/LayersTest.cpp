@@ -23,7 +23,9 @@ struct Layer {
     std::set<std::string> mayInclude;
 };
 
-void PrintTo(const Layer& layer, std::ostream* os) { *os << layer.folder; }
+void PrintTo(const Layer& layer, std::ostream* os) {
+    *os << layer.folder;
+}
 
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers{
@@ -101,8 +103,9 @@ Scan FindReaches(const fs::path& srcRoot, const Layer& layer) {
             }
             if (layer.mayInclude.contains(folder)) continue;
             const std::string shown = quoted ? "\"" + path + "\"" : "<" + path + ">";
-            scan.reaches.push_back({(fs::path(root.filename()) / file.lexically_relative(root)).generic_string(),
-                                    shown, folder});
+            scan.reaches.push_back(
+                {(fs::path(root.filename()) / file.lexically_relative(root)).generic_string(), shown,
+                 folder});
         }
     }
     return scan;

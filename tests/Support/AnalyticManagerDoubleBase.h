@@ -25,7 +25,8 @@ public:
     void InitializeAbTestData(const std::vector<Services::Analytics::AbTestData>& data) override {
         abTestData = data;
     }
-    void FireEvent(Services::Analytics::AnalyticEventId, const Services::Analytics::AnalyticParameters& = {}) override {}
+    void FireEvent(Services::Analytics::AnalyticEventId,
+                   const Services::Analytics::AnalyticParameters& = {}) override {}
     void RequestToken() override { ++tokenRequests; }
     void Dispose() override {}
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "ConfigRootBuilder.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 
 namespace ConfigRootJson {
@@ -107,13 +107,15 @@ inline void Pack(Wire::Packer& p, const nlohmann::json& j, const std::string& wh
 // it from the build tree and from the checkout alike. Throws when neither has it.
 inline std::filesystem::path FindInCheckout(const std::filesystem::path& relative) {
     std::error_code error;
-    for (auto start : {std::filesystem::current_path(error), std::filesystem::read_symlink("/proc/self/exe", error)}) {
+    for (auto start :
+         {std::filesystem::current_path(error), std::filesystem::read_symlink("/proc/self/exe", error)}) {
         for (auto dir = start; !dir.empty(); dir = dir.parent_path()) {
             if (std::filesystem::exists(dir / relative, error)) return dir / relative;
             if (dir == dir.parent_path()) break;
         }
     }
-    throw std::runtime_error("cannot find " + relative.string() + " above the working directory or the program");
+    throw std::runtime_error("cannot find " + relative.string() +
+                             " above the working directory or the program");
 }
 
 // The MessagePack bytes of one JSON value in the notation above.

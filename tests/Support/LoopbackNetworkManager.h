@@ -12,12 +12,12 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
-#include "Support/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Support/AnalyticManagerDoubleBase.h"
+#include "Support/PartialNetworkManager.h"
 #include "Tasks/Waits.h"
 
 namespace IntegrationTests {
@@ -75,7 +75,8 @@ class NoAnalytics final : public AnalyticsTest::AnalyticManagerDoubleBase {};
 
 // Addresses compare without case.
 inline std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 

@@ -21,7 +21,8 @@ public:
     Tasks::Task<void> UpdatePushTokenAsync(std::string) override {
         throw std::logic_error("this double sends no push token");
     }
-    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() override {
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot()
+        override {
         throw std::logic_error("this double downloads no configuration root");
     }
     Tasks::Task<GameShared::User::Rpc::GetServerTimeResponse> GetServerTime() override {
@@ -31,7 +32,9 @@ public:
         throw std::logic_error("this double asks for no host override");
     }
     void ClearSharedConfigCash() override {}
-    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
+    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override {
+        return _messages;
+    }
     void Dispose() override {}
 
 private:

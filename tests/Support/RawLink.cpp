@@ -8,7 +8,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-
 #include <deque>
 #include <stdexcept>
 
@@ -28,7 +27,8 @@ void Prepare(ssl::context& tls, const std::string& caFile) {
     tls.load_verify_file(caFile);
 }
 
-void Handshake(beast::ssl_stream<beast::tcp_stream>& stream, std::uint16_t port, const std::string& hostName) {
+void Handshake(beast::ssl_stream<beast::tcp_stream>& stream, std::uint16_t port,
+               const std::string& hostName) {
     if (!SSL_set_tlsext_host_name(stream.native_handle(), hostName.c_str()))
         throw std::runtime_error("SNI failed");
     stream.set_verify_callback(ssl::host_name_verification(hostName));
@@ -38,7 +38,8 @@ void Handshake(beast::ssl_stream<beast::tcp_stream>& stream, std::uint16_t port,
 
 }  // namespace
 
-HttpAnswer Https(std::uint16_t port, const std::string& caFile, const HttpCall& call, const std::string& hostName) {
+HttpAnswer Https(std::uint16_t port, const std::string& caFile, const HttpCall& call,
+                 const std::string& hostName) {
     net::io_context io;
     ssl::context tls(ssl::context::tls_client);
     Prepare(tls, caFile);
@@ -58,8 +59,8 @@ HttpAnswer Https(std::uint16_t port, const std::string& caFile, const HttpCall& 
     answer.Status = static_cast<int>(response.result_int());
     answer.Body = response.body();
     answer.ContentType = std::string(response[http::field::content_type]);
-    for (auto it = response.find(http::field::set_cookie); it != response.end() && it->name() == http::field::set_cookie;
-         ++it)
+    for (auto it = response.find(http::field::set_cookie);
+         it != response.end() && it->name() == http::field::set_cookie; ++it)
         answer.SetCookies.emplace_back(it->value());
     beast::get_lowest_layer(stream).close();
     return answer;
@@ -67,7 +68,8 @@ HttpAnswer Https(std::uint16_t port, const std::string& caFile, const HttpCall& 
 
 std::string CookieFrom(const std::vector<std::string>& setCookies, const std::string& name) {
     for (const auto& cookie : setCookies)
-        if (cookie.rfind(name + "=", 0) == 0) return cookie.substr(name.size() + 1, cookie.find(';') - name.size() - 1);
+        if (cookie.rfind(name + "=", 0) == 0)
+            return cookie.substr(name.size() + 1, cookie.find(';') - name.size() - 1);
     return {};
 }
 

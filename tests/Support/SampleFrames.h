@@ -62,15 +62,16 @@ struct Rich {
     Wire::ByteBlock Blob;
     std::map<std::string, std::int32_t> Plain;
 };
-WIRE_RECORD(Rich, (0, Id), (1, Title), (2, Leaves), (3, Reference), (5, Owner), (6, At), (7, For), (8, Options),
-            (9, Counts), (10, Any), (11, Score), (12, Letter), (13, Small), (14, Big), (15, Flag), (16, Kind),
-            (17, Tags), (19, Maybe), (20, Blob), (21, Plain));
+WIRE_RECORD(Rich, (0, Id), (1, Title), (2, Leaves), (3, Reference), (5, Owner), (6, At), (7, For),
+            (8, Options), (9, Counts), (10, Any), (11, Score), (12, Letter), (13, Small), (14, Big),
+            (15, Flag), (16, Kind), (17, Tags), (19, Maybe), (20, Blob), (21, Plain));
 
 inline Rich MakeRich() {
     Rich r;
     r.Id = 4242;
     r.Title = "The long night of the crypt";
-    for (int i = 0; i < 6; ++i) r.Leaves.push_back(Leaf{"leaf_" + std::to_string(i), 0.25f * static_cast<float>(i)});
+    for (int i = 0; i < 6; ++i)
+        r.Leaves.push_back(Leaf{"leaf_" + std::to_string(i), 0.25f * static_cast<float>(i)});
     r.Reference = std::make_shared<Leaf>(Leaf{"ref", -1.5f});
     r.Owner = Wire::Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
     r.At = Wire::DateTime{Wire::TimeSpan{17'000'000'000'000'000LL + 1234}};
@@ -108,19 +109,22 @@ inline std::vector<std::uint8_t> Lz4Block(const std::vector<std::uint8_t>& plain
 inline std::vector<std::uint8_t> Chunked(const std::vector<std::vector<std::uint8_t>>& chunks) {
     std::vector<std::uint8_t> lengths;
     for (const auto& c : chunks)
-        lengths.insert(lengths.end(), {0xD2, static_cast<std::uint8_t>(c.size() >> 24),
-                                       static_cast<std::uint8_t>(c.size() >> 16), static_cast<std::uint8_t>(c.size() >> 8),
-                                       static_cast<std::uint8_t>(c.size())});
+        lengths.insert(
+            lengths.end(),
+            {0xD2, static_cast<std::uint8_t>(c.size() >> 24), static_cast<std::uint8_t>(c.size() >> 16),
+             static_cast<std::uint8_t>(c.size() >> 8), static_cast<std::uint8_t>(c.size())});
     std::vector<std::uint8_t> out;
     Wire::ByteSink sink(out);
     Wire::Packer p(sink);
     p.pack_array(static_cast<std::uint32_t>(chunks.size() + 1));
     p.pack_ext(lengths.size(), Wire::Lz4ChunkedExtensionType);
-    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
+    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()),
+                    static_cast<std::uint32_t>(lengths.size()));
     for (const auto& c : chunks) {
         const auto block = Lz4Block(c);
         p.pack_bin(static_cast<std::uint32_t>(block.size()));
-        p.pack_bin_body(reinterpret_cast<const char*>(block.data()), static_cast<std::uint32_t>(block.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(block.data()),
+                        static_cast<std::uint32_t>(block.size()));
     }
     return out;
 }
@@ -145,7 +149,8 @@ inline std::vector<std::vector<std::uint8_t>> SampleFrames() {
         frame.insert(frame.end(), body.begin(), body.end());
         frames.push_back(std::move(frame));
     }
-    frames.push_back(Frames::WriteErrorAnswer(12, RpcException(RpcErrorCode::NotEnoughResources, "not enough blood")));
+    frames.push_back(
+        Frames::WriteErrorAnswer(12, RpcException(RpcErrorCode::NotEnoughResources, "not enough blood")));
     return frames;
 }
 

@@ -19,8 +19,7 @@ class CancellationTest : public TasksTest::TasksFixture {};
 
 }  // namespace
 
-TEST_F(CancellationTest, CancelRunsCallbacksNewestFirstOnceInsideTheCall)
-{
+TEST_F(CancellationTest, CancelRunsCallbacksNewestFirstOnceInsideTheCall) {
     CancellationTokenSource source;
     CancellationToken token = source.Token();
     std::string order;
@@ -40,8 +39,7 @@ TEST_F(CancellationTest, CancelRunsCallbacksNewestFirstOnceInsideTheCall)
     EXPECT_EQ(order, "cba");
 }
 
-TEST_F(CancellationTest, RegisteringOnACancelledTokenRunsAtOnce)
-{
+TEST_F(CancellationTest, RegisteringOnACancelledTokenRunsAtOnce) {
     CancellationTokenSource source;
     source.Cancel();
     int calls = 0;
@@ -50,8 +48,7 @@ TEST_F(CancellationTest, RegisteringOnACancelledTokenRunsAtOnce)
     EXPECT_FALSE(registration.Unregister());
 }
 
-TEST_F(CancellationTest, DestroyedRegistrationIsNeverCalled)
-{
+TEST_F(CancellationTest, DestroyedRegistrationIsNeverCalled) {
     CancellationTokenSource source;
     int calls = 0;
     {
@@ -65,11 +62,11 @@ TEST_F(CancellationTest, DestroyedRegistrationIsNeverCalled)
     EXPECT_EQ(calls, 10);
 }
 
-TEST_F(CancellationTest, CallbacksRunOnTheCancellingThread)
-{
+TEST_F(CancellationTest, CallbacksRunOnTheCancellingThread) {
     CancellationTokenSource source;
     std::thread::id ranOn;
-    CancellationRegistration registration = source.Token().Register([&] { ranOn = std::this_thread::get_id(); });
+    CancellationRegistration registration =
+        source.Token().Register([&] { ranOn = std::this_thread::get_id(); });
     std::thread::id workerId;
     std::thread worker([&] {
         workerId = std::this_thread::get_id();
@@ -79,8 +76,7 @@ TEST_F(CancellationTest, CallbacksRunOnTheCancellingThread)
     EXPECT_EQ(ranOn, workerId);
 }
 
-TEST_F(CancellationTest, UnregisterWaitsForACallbackRunningOnAnotherThread)
-{
+TEST_F(CancellationTest, UnregisterWaitsForACallbackRunningOnAnotherThread) {
     CancellationTokenSource source;
     std::atomic<bool> started{false};
     std::atomic<bool> finished{false};
@@ -90,15 +86,13 @@ TEST_F(CancellationTest, UnregisterWaitsForACallbackRunningOnAnotherThread)
         finished = true;
     });
     std::thread worker([&] { source.Cancel(); });
-    while (!started)
-        std::this_thread::yield();
+    while (!started) std::this_thread::yield();
     registration.Dispose();
     EXPECT_TRUE(finished) << "returned while the callback was still running";
     worker.join();
 }
 
-TEST_F(CancellationTest, EveryCallbackRunsAndTheFirstFailureIsRethrown)
-{
+TEST_F(CancellationTest, EveryCallbackRunsAndTheFirstFailureIsRethrown) {
     CancellationTokenSource source;
     std::string order;
     CancellationRegistration a = source.Token().Register([&] { order += "a"; });
@@ -120,8 +114,7 @@ TEST_F(CancellationTest, EveryCallbackRunsAndTheFirstFailureIsRethrown)
     EXPECT_TRUE(source.IsCancellationRequested());
 }
 
-TEST_F(CancellationTest, NoneTokenNeverCancels)
-{
+TEST_F(CancellationTest, NoneTokenNeverCancels) {
     CancellationToken none = CancellationToken::None();
     EXPECT_FALSE(none.CanBeCanceled());
     EXPECT_FALSE(none.IsCancellationRequested());
@@ -136,8 +129,7 @@ TEST_F(CancellationTest, NoneTokenNeverCancels)
     EXPECT_FALSE(source.Token() == none);
 }
 
-TEST_F(CancellationTest, LinkedSourceFollowsAnyParentButNotTheOtherWay)
-{
+TEST_F(CancellationTest, LinkedSourceFollowsAnyParentButNotTheOtherWay) {
     for (int cancelled = 0; cancelled < 3; ++cancelled) {
         SCOPED_TRACE(cancelled);
         CancellationTokenSource parents[3];
@@ -149,8 +141,7 @@ TEST_F(CancellationTest, LinkedSourceFollowsAnyParentButNotTheOtherWay)
         EXPECT_TRUE(linked.IsCancellationRequested());
         EXPECT_EQ(calls, 1);
         for (int other = 0; other < 3; ++other)
-            if (other != cancelled)
-                parents[other].Cancel();
+            if (other != cancelled) parents[other].Cancel();
         EXPECT_EQ(calls, 1);
     }
 
@@ -161,12 +152,12 @@ TEST_F(CancellationTest, LinkedSourceFollowsAnyParentButNotTheOtherWay)
 
     CancellationTokenSource done;
     done.Cancel();
-    CancellationTokenSource late = CancellationTokenSource::CreateLinkedTokenSource(parent.Token(), done.Token());
+    CancellationTokenSource late =
+        CancellationTokenSource::CreateLinkedTokenSource(parent.Token(), done.Token());
     EXPECT_TRUE(late.IsCancellationRequested()) << "linked to a token that already was";
 }
 
-TEST_F(CancellationTest, DisposedLinkedSourceNoLongerFollowsItsParent)
-{
+TEST_F(CancellationTest, DisposedLinkedSourceNoLongerFollowsItsParent) {
     CancellationTokenSource parent;
     CancellationToken childToken;
     {
@@ -183,8 +174,7 @@ TEST_F(CancellationTest, DisposedLinkedSourceNoLongerFollowsItsParent)
     EXPECT_FALSE(token.IsCancellationRequested());
 }
 
-TEST_F(CancellationTest, CancelAfterFiresInThePassOnceRealTimeHasPassed)
-{
+TEST_F(CancellationTest, CancelAfterFiresInThePassOnceRealTimeHasPassed) {
     CancellationTokenSource source;
     source.CancelAfter(500ms);
     std::thread::id ranOn;
@@ -203,8 +193,7 @@ TEST_F(CancellationTest, CancelAfterFiresInThePassOnceRealTimeHasPassed)
     EXPECT_THROW(source.CancelAfter(-1ms), std::invalid_argument);
 }
 
-TEST_F(CancellationTest, CancelAfterAgainReplacesTheDeadlineAndDisposeStopsIt)
-{
+TEST_F(CancellationTest, CancelAfterAgainReplacesTheDeadlineAndDisposeStopsIt) {
     CancellationTokenSource source;
     source.CancelAfter(200ms);
     Step(0.1);
@@ -223,9 +212,7 @@ TEST_F(CancellationTest, CancelAfterAgainReplacesTheDeadlineAndDisposeStopsIt)
 
     CancellationTokenSource dropped;
     dropped.CancelAfter(100ms);
-    {
-        CancellationTokenSource gone = std::move(dropped);
-    }
+    { CancellationTokenSource gone = std::move(dropped); }
     Steps(3, 0.1);
     EXPECT_FALSE(dropped.IsCancellationRequested());
 }

@@ -25,8 +25,7 @@ public:
     ~Owner() { _cancel.Cancel(); }
 
 private:
-    Task<void> RunAsync()
-    {
+    Task<void> RunAsync() {
         auto payload = std::make_unique<std::string>("frame-owned");
         co_await Delay(2s, _cancel.Token());
         _value += payload->size();
@@ -39,42 +38,37 @@ private:
     Task<void> _task;
 };
 
-Task<void> ParkedOn(int kind, std::shared_ptr<int> frameLife, TaskCompletionSource<int> source)
-{
+Task<void> ParkedOn(int kind, std::shared_ptr<int> frameLife, TaskCompletionSource<int> source) {
     switch (kind) {
-    case 0:
-        for (;;)
-            co_await NextFrame();
-    case 1:
-        co_await Delay(1h, DelayType::Realtime);
-        break;
-    case 2:
-        co_await WaitUntil([] { return false; });
-        break;
-    case 3:
-        co_await source.Task();
-        break;
+        case 0:
+            for (;;) co_await NextFrame();
+        case 1:
+            co_await Delay(1h, DelayType::Realtime);
+            break;
+        case 2:
+            co_await WaitUntil([] { return false; });
+            break;
+        case 3:
+            co_await source.Task();
+            break;
     }
 }
 
 // Catches the cancellation and tries to wait again, as a retry loop would.
-Task<void> RetriesAfterCancel(int* attempts)
-{
+Task<void> RetriesAfterCancel(int* attempts) {
     for (;;) {
         try {
             ++*attempts;
             co_await NextFrame();
         } catch (const OperationCanceledException&) {
-            if (*attempts > 3)
-                throw;
+            if (*attempts > 3) throw;
         }
     }
 }
 
 }  // namespace
 
-TEST_F(LifetimeTest, DestroyedOwnerIsNeverResumedInto)
-{
+TEST_F(LifetimeTest, DestroyedOwnerIsNeverResumedInto) {
     int finished = 0;
     auto alive = std::make_unique<Owner>(&finished);
     Steps(21);
@@ -89,8 +83,7 @@ TEST_F(LifetimeTest, DestroyedOwnerIsNeverResumedInto)
     EXPECT_TRUE(unobserved.empty()) << "cancellation is not a reported failure";
 }
 
-TEST_F(LifetimeTest, ResetCancelsEveryPendingWaitAndFreesDetachedFrames)
-{
+TEST_F(LifetimeTest, ResetCancelsEveryPendingWaitAndFreesDetachedFrames) {
     std::vector<std::weak_ptr<int>> frames;
     std::vector<Task<void>> owned;
     TaskCompletionSource<int> source;
@@ -112,8 +105,7 @@ TEST_F(LifetimeTest, ResetCancelsEveryPendingWaitAndFreesDetachedFrames)
     EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
     for (std::size_t i = 0; i < frames.size(); ++i)
         EXPECT_EQ(frames[i].expired(), i % 2 == 1) << "frame " << i << ": detached frames free themselves";
-    for (Task<void>& task : owned)
-        EXPECT_TRUE(task.IsCanceled());
+    for (Task<void>& task : owned) EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(unobserved.empty());
     EXPECT_EQ(Scheduler::Main().Now().time, 0.0);
 
@@ -121,8 +113,7 @@ TEST_F(LifetimeTest, ResetCancelsEveryPendingWaitAndFreesDetachedFrames)
     EXPECT_TRUE(source.TrySetResult(1));
 }
 
-TEST_F(LifetimeTest, WaitsStartedDuringResetThrowAtOnce)
-{
+TEST_F(LifetimeTest, WaitsStartedDuringResetThrowAtOnce) {
     int attempts = 0;
     Task<void> task = RetriesAfterCancel(&attempts);
     Step();
@@ -138,8 +129,7 @@ TEST_F(LifetimeTest, WaitsStartedDuringResetThrowAtOnce)
     EXPECT_EQ(attempts, 2);
 }
 
-TEST_F(LifetimeTest, ResetCancelsACompletionQueuedFromAnotherThread)
-{
+TEST_F(LifetimeTest, ResetCancelsACompletionQueuedFromAnotherThread) {
     TaskCompletionSource<int> source;
     Task<int> task = source.Task();
     std::thread worker([&] { EXPECT_TRUE(source.TrySetResult(5)); });
@@ -149,8 +139,7 @@ TEST_F(LifetimeTest, ResetCancelsACompletionQueuedFromAnotherThread)
     EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
 }
 
-TEST_F(LifetimeTest, PassAndResetRefuseToNest)
-{
+TEST_F(LifetimeTest, PassAndResetRefuseToNest) {
     Task<void> nested = []() -> Task<void> {
         co_await NextFrame();
         Scheduler::Main().RunUpdatePass({});

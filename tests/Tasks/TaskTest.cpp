@@ -15,27 +15,22 @@ namespace {
 
 class TaskTest : public TasksTest::TasksFixture {};
 
-Task<void> AppendAroundNextFrame(std::string* log)
-{
+Task<void> AppendAroundNextFrame(std::string* log) {
     *log += "a";
     co_await NextFrame();
     *log += "b";
 }
 
-Task<void> FailVoidAfterFrames(std::string message, int frames)
-{
+Task<void> FailVoidAfterFrames(std::string message, int frames) {
     co_await FailAfterFrames(std::move(message), frames);
 }
 
-Task<void> CancelAfterFrames(int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
+Task<void> CancelAfterFrames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
     throw OperationCanceledException();
 }
 
-Task<std::string> CatchFrom(Task<int> inner)
-{
+Task<std::string> CatchFrom(Task<int> inner) {
     try {
         int value = co_await std::move(inner);
         co_return "value " + std::to_string(value);
@@ -44,30 +39,26 @@ Task<std::string> CatchFrom(Task<int> inner)
     }
 }
 
-Task<std::unique_ptr<int>> MakeBoxAfterFrame(int value)
-{
+Task<std::unique_ptr<int>> MakeBoxAfterFrame(int value) {
     co_await NextFrame();
     auto box = std::make_unique<int>(value);
     co_return std::move(box);
 }
 
-Task<int> UnboxAwaited(Task<std::unique_ptr<int>> boxTask)
-{
+Task<int> UnboxAwaited(Task<std::unique_ptr<int>> boxTask) {
     std::unique_ptr<int> box = co_await std::move(boxTask);
     co_return *box + 1;
 }
 
 // The parameter lives in the frame until the frame is freed.
-Task<void> HoldUntilNextFrame(std::shared_ptr<int> frameLife, bool* resumed)
-{
+Task<void> HoldUntilNextFrame(std::shared_ptr<int> frameLife, bool* resumed) {
     co_await NextFrame();
     *resumed = true;
 }
 
 }  // namespace
 
-TEST_F(TaskTest, StartsEagerlyAndRunsToFirstWait)
-{
+TEST_F(TaskTest, StartsEagerlyAndRunsToFirstWait) {
     std::string log;
     Task<void> task = AppendAroundNextFrame(&log);
     EXPECT_EQ(log, "a");
@@ -81,8 +72,7 @@ TEST_F(TaskTest, StartsEagerlyAndRunsToFirstWait)
     EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
 }
 
-TEST_F(TaskTest, AwaiterGetsValueOrExceptionWhetherItEndsAtOnceOrLater)
-{
+TEST_F(TaskTest, AwaiterGetsValueOrExceptionWhetherItEndsAtOnceOrLater) {
     struct Case {
         int frames;
         bool fails;
@@ -96,7 +86,8 @@ TEST_F(TaskTest, AwaiterGetsValueOrExceptionWhetherItEndsAtOnceOrLater)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "frames " << c.frames << " fails " << c.fails);
-        Task<std::string> outer = CatchFrom(c.fails ? FailAfterFrames("boom", c.frames) : ValueAfterFrames(7, c.frames));
+        Task<std::string> outer =
+            CatchFrom(c.fails ? FailAfterFrames("boom", c.frames) : ValueAfterFrames(7, c.frames));
         Steps(c.frames);
         ASSERT_TRUE(outer.IsCompleted());
         EXPECT_EQ(outer.Result(), c.expected);
@@ -104,8 +95,7 @@ TEST_F(TaskTest, AwaiterGetsValueOrExceptionWhetherItEndsAtOnceOrLater)
     EXPECT_TRUE(unobserved.empty());
 }
 
-TEST_F(TaskTest, ResultRethrowsAndThrowsLogicErrorWhileRunning)
-{
+TEST_F(TaskTest, ResultRethrowsAndThrowsLogicErrorWhileRunning) {
     Task<int> failing = FailAfterFrames("bad", 1);
     EXPECT_THROW(failing.Result(), std::logic_error);
     Step();
@@ -120,8 +110,7 @@ TEST_F(TaskTest, ResultRethrowsAndThrowsLogicErrorWhileRunning)
     EXPECT_TRUE(unobserved.empty());
 }
 
-TEST_F(TaskTest, MoveOnlyValuesPassThroughAwaitAndResult)
-{
+TEST_F(TaskTest, MoveOnlyValuesPassThroughAwaitAndResult) {
     Task<int> unboxed = UnboxAwaited(MakeBoxAfterFrame(41));
     EXPECT_FALSE(unboxed.IsCompleted());
     Step();
@@ -135,8 +124,7 @@ TEST_F(TaskTest, MoveOnlyValuesPassThroughAwaitAndResult)
     EXPECT_EQ(*taken, 5);
 }
 
-TEST_F(TaskTest, ReadyMadeTasks)
-{
+TEST_F(TaskTest, ReadyMadeTasks) {
     Task<void> done = CompletedTask();
     EXPECT_TRUE(done.IsCompleted());
     EXPECT_NO_THROW(done.Result());
@@ -148,13 +136,13 @@ TEST_F(TaskTest, ReadyMadeTasks)
     EXPECT_TRUE(failed.IsFaulted());
     EXPECT_THROW(failed.Result(), std::out_of_range);
 
-    Task<std::string> caught = CatchFrom(FromException<int>(std::make_exception_ptr(std::runtime_error("x"))));
+    Task<std::string> caught =
+        CatchFrom(FromException<int>(std::make_exception_ptr(std::runtime_error("x"))));
     EXPECT_EQ(caught.Result(), "caught x");
     EXPECT_TRUE(unobserved.empty());
 }
 
-TEST_F(TaskTest, UnawaitedFailureIsReportedExactlyOnce)
-{
+TEST_F(TaskTest, UnawaitedFailureIsReportedExactlyOnce) {
     // Forgotten or simply dropped, failing before or after the first wait.
     struct Case {
         int frames;
@@ -166,16 +154,14 @@ TEST_F(TaskTest, UnawaitedFailureIsReportedExactlyOnce)
         unobserved.clear();
         {
             Task<void> task = FailVoidAfterFrames("lost", c.frames);
-            if (c.forget)
-                task.Forget();
+            if (c.forget) task.Forget();
         }
         Steps(c.frames + 3);
         EXPECT_EQ(UnobservedMessages(), std::vector<std::string>{"lost"});
     }
 }
 
-TEST_F(TaskTest, ObservedFailuresAndCancellationAreNotReported)
-{
+TEST_F(TaskTest, ObservedFailuresAndCancellationAreNotReported) {
     CancelAfterFrames(0).Forget();
     CancelAfterFrames(1).Forget();
     {
@@ -187,8 +173,7 @@ TEST_F(TaskTest, ObservedFailuresAndCancellationAreNotReported)
     EXPECT_TRUE(unobserved.empty());
 }
 
-TEST_F(TaskTest, DefaultHandlerPrintsToStderr)
-{
+TEST_F(TaskTest, DefaultHandlerPrintsToStderr) {
     SetUnobservedExceptionHandler({});
     testing::internal::CaptureStderr();
     FailVoidAfterFrames("printed failure", 0).Forget();
@@ -196,14 +181,11 @@ TEST_F(TaskTest, DefaultHandlerPrintsToStderr)
     EXPECT_NE(output.find("printed failure"), std::string::npos) << output;
 }
 
-TEST_F(TaskTest, DroppedRunningTaskDetachesAndFreesItsFrameWhenDone)
-{
+TEST_F(TaskTest, DroppedRunningTaskDetachesAndFreesItsFrameWhenDone) {
     bool resumed = false;
     auto life = std::make_shared<int>(0);
     std::weak_ptr<int> frame = life;
-    {
-        Task<void> task = HoldUntilNextFrame(std::move(life), &resumed);
-    }
+    { Task<void> task = HoldUntilNextFrame(std::move(life), &resumed); }
     EXPECT_FALSE(frame.expired());
     Step();
     EXPECT_TRUE(resumed);

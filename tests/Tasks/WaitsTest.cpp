@@ -27,82 +27,81 @@ const WaitKind AllWaitKinds[] = {WaitKind::NextFrame,     WaitKind::Yield,      
                                  WaitKind::UnscaledDelay, WaitKind::RealtimeDelay, WaitKind::WaitUntil,
                                  WaitKind::WaitWhile};
 
-const char* Name(WaitKind kind)
-{
+const char* Name(WaitKind kind) {
     switch (kind) {
-    case WaitKind::NextFrame: return "NextFrame";
-    case WaitKind::Yield: return "Yield";
-    case WaitKind::ScaledDelay: return "ScaledDelay";
-    case WaitKind::UnscaledDelay: return "UnscaledDelay";
-    case WaitKind::RealtimeDelay: return "RealtimeDelay";
-    case WaitKind::WaitUntil: return "WaitUntil";
-    case WaitKind::WaitWhile: return "WaitWhile";
+        case WaitKind::NextFrame:
+            return "NextFrame";
+        case WaitKind::Yield:
+            return "Yield";
+        case WaitKind::ScaledDelay:
+            return "ScaledDelay";
+        case WaitKind::UnscaledDelay:
+            return "UnscaledDelay";
+        case WaitKind::RealtimeDelay:
+            return "RealtimeDelay";
+        case WaitKind::WaitUntil:
+            return "WaitUntil";
+        case WaitKind::WaitWhile:
+            return "WaitWhile";
     }
     return "?";
 }
 
 // Counts how often the code after the wait runs; NextFrame/Yield loop so that they stay pending.
-Task<void> WaitOnce(WaitKind kind, CancellationToken token, int* after)
-{
+Task<void> WaitOnce(WaitKind kind, CancellationToken token, int* after) {
     switch (kind) {
-    case WaitKind::NextFrame:
-        for (;;) {
-            co_await NextFrame(token);
-            ++*after;
-        }
-    case WaitKind::Yield:
-        for (;;) {
-            co_await Yield(token);
-            ++*after;
-        }
-    case WaitKind::ScaledDelay:
-        co_await Delay(100s, DelayType::DeltaTime, token);
-        break;
-    case WaitKind::UnscaledDelay:
-        co_await Delay(100s, DelayType::UnscaledDeltaTime, token);
-        break;
-    case WaitKind::RealtimeDelay:
-        co_await Delay(100s, DelayType::Realtime, token);
-        break;
-    case WaitKind::WaitUntil:
-        co_await WaitUntil([] { return false; }, token);
-        break;
-    case WaitKind::WaitWhile:
-        co_await WaitWhile([] { return true; }, token);
-        break;
+        case WaitKind::NextFrame:
+            for (;;) {
+                co_await NextFrame(token);
+                ++*after;
+            }
+        case WaitKind::Yield:
+            for (;;) {
+                co_await Yield(token);
+                ++*after;
+            }
+        case WaitKind::ScaledDelay:
+            co_await Delay(100s, DelayType::DeltaTime, token);
+            break;
+        case WaitKind::UnscaledDelay:
+            co_await Delay(100s, DelayType::UnscaledDeltaTime, token);
+            break;
+        case WaitKind::RealtimeDelay:
+            co_await Delay(100s, DelayType::Realtime, token);
+            break;
+        case WaitKind::WaitUntil:
+            co_await WaitUntil([] { return false; }, token);
+            break;
+        case WaitKind::WaitWhile:
+            co_await WaitWhile([] { return true; }, token);
+            break;
     }
     ++*after;
 }
 
-Task<void> CountPasses(int* passes)
-{
+Task<void> CountPasses(int* passes) {
     for (;;) {
         co_await NextFrame();
         ++*passes;
     }
 }
 
-Task<void> DelayThenMark(std::chrono::milliseconds delay, DelayType type, bool* done)
-{
+Task<void> DelayThenMark(std::chrono::milliseconds delay, DelayType type, bool* done) {
     co_await Delay(delay, type);
     *done = true;
 }
 
-Task<void> VoidAfterFrames(int frames, int* done)
-{
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
+Task<void> VoidAfterFrames(int frames, int* done) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
     ++*done;
 }
 
-Task<void> WaitUntilFlag(const bool* flag, int* resumedAt, const int* pass)
-{
+Task<void> WaitUntilFlag(const bool* flag, int* resumedAt, const int* pass) {
     co_await WaitUntil([flag] { return *flag; });
     *resumedAt = *pass;
 }
 
-Task<int> AwaitSource(TaskCompletionSource<int> source, std::thread::id* resumedOn, bool* inPass)
-{
+Task<int> AwaitSource(TaskCompletionSource<int> source, std::thread::id* resumedOn, bool* inPass) {
     int value = co_await source.Task();
     *resumedOn = std::this_thread::get_id();
     *inPass = Scheduler::Main().IsInUpdatePass();
@@ -111,8 +110,7 @@ Task<int> AwaitSource(TaskCompletionSource<int> source, std::thread::id* resumed
 
 }  // namespace
 
-TEST_F(WaitTest, NextFrameResumesOncePerPass)
-{
+TEST_F(WaitTest, NextFrameResumesOncePerPass) {
     int passes = 0;
     Task<void> counter = CountPasses(&passes);
     EXPECT_EQ(passes, 0);
@@ -120,8 +118,7 @@ TEST_F(WaitTest, NextFrameResumesOncePerPass)
     EXPECT_EQ(passes, 3);
 }
 
-TEST_F(WaitTest, CancelledTokenEndsEveryWaitInTheNextPass)
-{
+TEST_F(WaitTest, CancelledTokenEndsEveryWaitInTheNextPass) {
     for (WaitKind kind : AllWaitKinds) {
         SCOPED_TRACE(Name(kind));
         CancellationTokenSource source;
@@ -141,8 +138,7 @@ TEST_F(WaitTest, CancelledTokenEndsEveryWaitInTheNextPass)
     EXPECT_TRUE(unobserved.empty());
 }
 
-TEST_F(WaitTest, AlreadyCancelledTokenThrowsAtOnce)
-{
+TEST_F(WaitTest, AlreadyCancelledTokenThrowsAtOnce) {
     for (WaitKind kind : AllWaitKinds) {
         SCOPED_TRACE(Name(kind));
         CancellationTokenSource source;
@@ -155,8 +151,7 @@ TEST_F(WaitTest, AlreadyCancelledTokenThrowsAtOnce)
     EXPECT_EQ(Scheduler::Main().PendingCount(), 0u);
 }
 
-TEST_F(WaitTest, ScaledDelayStandsStillAtTimeScaleZeroWhileUnscaledAndRealtimeRun)
-{
+TEST_F(WaitTest, ScaledDelayStandsStillAtTimeScaleZeroWhileUnscaledAndRealtimeRun) {
     bool scaled = false, unscaled = false, realtime = false;
     Task<void> a = DelayThenMark(2s, DelayType::DeltaTime, &scaled);
     Task<void> b = DelayThenMark(2s, DelayType::UnscaledDeltaTime, &unscaled);
@@ -177,8 +172,7 @@ TEST_F(WaitTest, ScaledDelayStandsStillAtTimeScaleZeroWhileUnscaledAndRealtimeRu
     EXPECT_TRUE(scaled);
 }
 
-TEST_F(WaitTest, DelayEndsOnTheFirstPassAtItsDeadline)
-{
+TEST_F(WaitTest, DelayEndsOnTheFirstPassAtItsDeadline) {
     struct Case {
         std::chrono::milliseconds delay;
         double dt;
@@ -187,7 +181,7 @@ TEST_F(WaitTest, DelayEndsOnTheFirstPassAtItsDeadline)
     const Case cases[] = {
         {1000ms, 1.0 / 60.0, 60},  // summed frame times must not push it a frame late
         {100ms, 0.25, 1},
-        {0ms, 0.1, 1},             // never inside the call that starts it
+        {0ms, 0.1, 1},  // never inside the call that starts it
         {-5ms, 0.1, 1},
     };
     for (const Case& c : cases) {
@@ -205,14 +199,12 @@ TEST_F(WaitTest, DelayEndsOnTheFirstPassAtItsDeadline)
     }
 }
 
-TEST_F(WaitTest, WaitUntilChecksEveryPassAndSkipsSuspensionWhenAlreadyTrue)
-{
+TEST_F(WaitTest, WaitUntilChecksEveryPassAndSkipsSuspensionWhenAlreadyTrue) {
     bool flag = false;
     int pass = 0;
     int resumedAt = -1;
     Task<void> task = WaitUntilFlag(&flag, &resumedAt, &pass);
-    for (pass = 1; pass <= 3; ++pass)
-        Step();
+    for (pass = 1; pass <= 3; ++pass) Step();
     EXPECT_EQ(resumedAt, -1);
     flag = true;
     Step();
@@ -223,13 +215,11 @@ TEST_F(WaitTest, WaitUntilChecksEveryPassAndSkipsSuspensionWhenAlreadyTrue)
     EXPECT_EQ(immediate, pass);
 }
 
-TEST_F(WaitTest, ThrowingPredicateEndsTheWaitWithItsException)
-{
+TEST_F(WaitTest, ThrowingPredicateEndsTheWaitWithItsException) {
     bool armed = false;
     Task<void> task = [](bool* armedFlag) -> Task<void> {
         co_await WaitUntil([armedFlag]() -> bool {
-            if (*armedFlag)
-                throw std::runtime_error("predicate failed");
+            if (*armedFlag) throw std::runtime_error("predicate failed");
             return false;
         });
     }(&armed);
@@ -240,11 +230,9 @@ TEST_F(WaitTest, ThrowingPredicateEndsTheWaitWithItsException)
     EXPECT_THROW(task.Result(), std::runtime_error);
 }
 
-TEST_F(WaitTest, WhenAllKeepsInputOrderWhenTasksFinishInReverse)
-{
+TEST_F(WaitTest, WhenAllKeepsInputOrderWhenTasksFinishInReverse) {
     std::vector<Task<int>> tasks;
-    for (int i = 0; i < 4; ++i)
-        tasks.push_back(ValueAfterFrames(i * 10, 4 - i));
+    for (int i = 0; i < 4; ++i) tasks.push_back(ValueAfterFrames(i * 10, 4 - i));
     Task<std::vector<int>> all = WhenAll(std::move(tasks));
     Steps(3);
     EXPECT_FALSE(all.IsCompleted());
@@ -256,8 +244,7 @@ TEST_F(WaitTest, WhenAllKeepsInputOrderWhenTasksFinishInReverse)
     EXPECT_TRUE(none.Result().empty());
 }
 
-TEST_F(WaitTest, WhenAllWaitsForAllThenRethrowsTheFirstFailureInInputOrder)
-{
+TEST_F(WaitTest, WhenAllWaitsForAllThenRethrowsTheFirstFailureInInputOrder) {
     std::vector<Task<int>> tasks;
     tasks.push_back(ValueAfterFrames(1, 1));
     tasks.push_back(FailAfterFrames("second", 3));
@@ -278,8 +265,7 @@ TEST_F(WaitTest, WhenAllWaitsForAllThenRethrowsTheFirstFailureInInputOrder)
     EXPECT_TRUE(unobserved.empty()) << "the other failure counts as observed";
 }
 
-TEST_F(WaitTest, WhenAllOfVoidTasks)
-{
+TEST_F(WaitTest, WhenAllOfVoidTasks) {
     int done = 0;
     Task<void> all = WhenAll(VoidAfterFrames(2, &done), VoidAfterFrames(0, &done), VoidAfterFrames(1, &done));
     Step();
@@ -290,8 +276,7 @@ TEST_F(WaitTest, WhenAllOfVoidTasks)
     EXPECT_EQ(done, 3);
 }
 
-TEST_F(WaitTest, WhenAnyGivesTheIndexOfTheFirstToFinish)
-{
+TEST_F(WaitTest, WhenAnyGivesTheIndexOfTheFirstToFinish) {
     std::vector<Task<int>> tasks;
     tasks.push_back(ValueAfterFrames(0, 3));
     tasks.push_back(ValueAfterFrames(1, 1));
@@ -313,8 +298,7 @@ TEST_F(WaitTest, WhenAnyGivesTheIndexOfTheFirstToFinish)
     EXPECT_THROW(WhenAny(std::vector<Task<int>>{}).Result(), std::invalid_argument);
 }
 
-TEST_F(WaitTest, WhenAnyRethrowsTheWinnersFailureAndReportsALosersLater)
-{
+TEST_F(WaitTest, WhenAnyRethrowsTheWinnersFailureAndReportsALosersLater) {
     std::vector<Task<int>> tasks;
     tasks.push_back(FailAfterFrames("winner", 1));
     tasks.push_back(FailAfterFrames("loser", 2));
@@ -327,11 +311,11 @@ TEST_F(WaitTest, WhenAnyRethrowsTheWinnersFailureAndReportsALosersLater)
     EXPECT_EQ(UnobservedMessages(), std::vector<std::string>{"loser"});
 }
 
-TEST_F(WaitTest, DelayAsTaskServesAsTimeout)
-{
+TEST_F(WaitTest, DelayAsTaskServesAsTimeout) {
     CancellationTokenSource never;
     int after = 0;
-    Task<std::size_t> race = WhenAny(WaitOnce(WaitKind::WaitUntil, never.Token(), &after), Task<void>(Delay(1s)));
+    Task<std::size_t> race =
+        WhenAny(WaitOnce(WaitKind::WaitUntil, never.Token(), &after), Task<void>(Delay(1s)));
     Steps(9);
     EXPECT_FALSE(race.IsCompleted());
     Step();
@@ -339,8 +323,7 @@ TEST_F(WaitTest, DelayAsTaskServesAsTimeout)
     EXPECT_EQ(race.Result(), 1u);
 }
 
-TEST_F(WaitTest, CompletionSourceFirstOutcomeWins)
-{
+TEST_F(WaitTest, CompletionSourceFirstOutcomeWins) {
     TaskCompletionSource<int> source;
     Task<int> task = source.Task();
     EXPECT_FALSE(task.IsCompleted());
@@ -372,8 +355,7 @@ TEST_F(WaitTest, CompletionSourceFirstOutcomeWins)
     }
 }
 
-TEST_F(WaitTest, CompletionFromAnotherThreadResumesOnTheMainThreadInTheNextPass)
-{
+TEST_F(WaitTest, CompletionFromAnotherThreadResumesOnTheMainThreadInTheNextPass) {
     TaskCompletionSource<int> source;
     std::thread::id resumedOn;
     bool inPass = false;
@@ -397,8 +379,7 @@ TEST_F(WaitTest, CompletionFromAnotherThreadResumesOnTheMainThreadInTheNextPass)
     EXPECT_TRUE(inPass);
 }
 
-TEST_F(WaitTest, ManyThreadsRacingToCompleteOneSourceResumeTheAwaiterOnce)
-{
+TEST_F(WaitTest, ManyThreadsRacingToCompleteOneSourceResumeTheAwaiterOnce) {
     for (int round = 0; round < 20; ++round) {
         TaskCompletionSource<int> source;
         std::thread::id resumedOn;
@@ -408,8 +389,7 @@ TEST_F(WaitTest, ManyThreadsRacingToCompleteOneSourceResumeTheAwaiterOnce)
         std::vector<std::thread> threads;
         for (int i = 0; i < 4; ++i)
             threads.emplace_back([&, i] { winners += source.TrySetResult(i) ? 1 : 0; });
-        for (std::thread& t : threads)
-            t.join();
+        for (std::thread& t : threads) t.join();
         EXPECT_EQ(winners.load(), 1);
         Step();
         ASSERT_TRUE(task.IsCompleted());
@@ -417,8 +397,7 @@ TEST_F(WaitTest, ManyThreadsRacingToCompleteOneSourceResumeTheAwaiterOnce)
     }
 }
 
-TEST_F(WaitTest, WaitStartedOnAnotherThreadResumesOnTheMainThread)
-{
+TEST_F(WaitTest, WaitStartedOnAnotherThreadResumesOnTheMainThread) {
     std::thread::id resumedOn;
     Task<void> task;
     std::thread worker([&] {

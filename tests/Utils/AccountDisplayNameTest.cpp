@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
@@ -21,9 +21,9 @@
 #include "Utils/AccountUtils.h"
 #include "Utils/ValueChangers/ValuePresetMapping.h"
 
-using GameShared::User::Data::VipCategory;
 using Gameplay::Shop::Configs::InAppModuleConfig;
 using Gameplay::Shop::Configs::SubscriptionConfig;
+using GameShared::User::Data::VipCategory;
 using Utils::AccountUtils;
 using Utils::ValueChangers::ColorsPreset;
 
@@ -42,8 +42,7 @@ public:
 };
 
 SubscriptionConfig Subscription(VipCategory category, std::string icon,
-                                std::shared_ptr<const ColorsPreset> preset = nullptr)
-{
+                                std::shared_ptr<const ColorsPreset> preset = nullptr) {
     SubscriptionConfig config;
     config.SetVipCategory(category);
     config.SetTextIcon(std::move(icon));
@@ -55,8 +54,7 @@ SubscriptionConfig Subscription(VipCategory category, std::string icon,
 // configuration holds a shop configuration.
 class AccountDisplayNameTest : public CoreTests::EngineFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EngineFixture::SetUp();
         rows = std::make_unique<CoreTests::AppServiceRows>(CoreTests::MakeEventLog());
         auto* app = Engine::GameObject::Create("App")->AddComponent<Core::App>();
@@ -64,12 +62,15 @@ protected:
         app->SetAutorun(false);
         app->SetGlobalConfig(globalConfig);
         Frames(2);
-        localization = std::dynamic_pointer_cast<CoreTests::LocalizationDouble>(Core::App::LocalizationService());
+        localization =
+            std::dynamic_pointer_cast<CoreTests::LocalizationDouble>(Core::App::LocalizationService());
         ASSERT_NE(localization, nullptr);
         localization->terms = {{"clan/ghoul_male", "Ghoul"}};
 
-        auto preset = std::make_shared<const ColorsPreset>(std::vector<Utils::ValueChangers::ColorPresetConfig>{
-            {"frame", Engine::Color(0.0f, 0.0f, 0.0f, 1.0f)}, {"text_color", Engine::Color(1.0f, 0.5f, 0.2f, 1.0f)}});
+        auto preset =
+            std::make_shared<const ColorsPreset>(std::vector<Utils::ValueChangers::ColorPresetConfig>{
+                {"frame", Engine::Color(0.0f, 0.0f, 0.0f, 1.0f)},
+                {"text_color", Engine::Color(1.0f, 0.5f, 0.2f, 1.0f)}});
         shop->SetSubscriptionConfigs({
             Subscription(VipCategory::Gold, "vip_gold", preset),
             Subscription(VipCategory::Diamond, "vip_diamond", preset),
@@ -78,8 +79,7 @@ protected:
         globalConfig->SetModuleConfigs({shop});
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         Services::Wallets::WalletConnection::SetShutdownHandler(nullptr);
         Gameplay::GameplayFlow::GameplayServices::Deinitialize();
         EngineFixture::TearDown();
@@ -93,10 +93,9 @@ protected:
     std::shared_ptr<CoreTests::LocalizationDouble> localization;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(AccountDisplayNameTest, OwnNameFirstThenTheTranslatedEntityName)
-{
+TEST_F(AccountDisplayNameTest, OwnNameFirstThenTheTranslatedEntityName) {
     const Gameplay::Customization::ClanEntityConfig ghoul{"clan/ghoul_male"};
     const Gameplay::Customization::ClanEntityConfig untranslated{"clan/new_entity"};
     struct Case {
@@ -119,8 +118,7 @@ TEST_F(AccountDisplayNameTest, OwnNameFirstThenTheTranslatedEntityName)
     }
 }
 
-TEST_F(AccountDisplayNameTest, VipTextCarriesTheIconOfTheFirstSubscriptionOfItsCategory)
-{
+TEST_F(AccountDisplayNameTest, VipTextCarriesTheIconOfTheFirstSubscriptionOfItsCategory) {
     struct Case {
         std::optional<VipCategory> category;
         bool colored;
@@ -133,7 +131,8 @@ TEST_F(AccountDisplayNameTest, VipTextCarriesTheIconOfTheFirstSubscriptionOfItsC
         {VipCategory::Diamond, false, "<sprite name=\"vip_diamond\"> Lilith"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(AccountUtils::GetLocalizedTextWithSubscriptionIcon("Lilith", c.category, c.colored), c.expected)
+        EXPECT_EQ(AccountUtils::GetLocalizedTextWithSubscriptionIcon("Lilith", c.category, c.colored),
+                  c.expected)
             << c.expected;
     }
 
@@ -147,8 +146,7 @@ TEST_F(AccountDisplayNameTest, VipTextCarriesTheIconOfTheFirstSubscriptionOfItsC
     EXPECT_EQ(AccountUtils::GetLocalizedNameWithSubscriptionIcon(look, true), "Ghoul");
 }
 
-TEST_F(AccountDisplayNameTest, MissingShopDataFails)
-{
+TEST_F(AccountDisplayNameTest, MissingShopDataFails) {
     // No subscription of the category.
     EXPECT_THROW(AccountUtils::GetLocalizedTextWithSubscriptionIcon("Lilith", VipCategory::Platinum, false),
                  std::out_of_range);
@@ -174,8 +172,7 @@ TEST_F(AccountDisplayNameTest, MissingShopDataFails)
 // An App that has not started: no services and no global configuration yet.
 class AccountDisplayNameBeforeStartTest : public CoreTests::EngineFixture {};
 
-TEST_F(AccountDisplayNameBeforeStartTest, OnlyTheLookupsThatNeedTheAppFail)
-{
+TEST_F(AccountDisplayNameBeforeStartTest, OnlyTheLookupsThatNeedTheAppFail) {
     Look look;
     look.name.SetValue("Nosferatu");
     EXPECT_EQ(AccountUtils::GetLocalizedName(look), "Nosferatu");

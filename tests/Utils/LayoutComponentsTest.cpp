@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Doubles/RuntimeFixture.h"
 #include "Engine/Collider.h"
@@ -34,28 +34,26 @@ namespace {
 
 class LayoutComponentsTest : public UtilsTest::RuntimeFixture {
 protected:
-    static RectTransform* MakeRect(const char* name, Vector2 size, Engine::Transform* parent = nullptr)
-    {
-        auto* rect = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->GetTransform());
+    static RectTransform* MakeRect(const char* name, Vector2 size, Engine::Transform* parent = nullptr) {
+        auto* rect =
+            static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->GetTransform());
         rect->SetSizeDelta(size);
         return rect;
     }
 };
 
-void ExpectColor(Color actual, Color expected)
-{
+void ExpectColor(Color actual, Color expected) {
     EXPECT_FLOAT_EQ(actual.r, expected.r);
     EXPECT_FLOAT_EQ(actual.g, expected.g);
     EXPECT_FLOAT_EQ(actual.b, expected.b);
     EXPECT_FLOAT_EQ(actual.a, expected.a);
 }
 
-} // namespace
+}  // namespace
 
 // ---- TargetSizeFitter ----
 
-TEST_F(LayoutComponentsTest, SizeFitterGivesTheTargetItsSizeWithMinimums)
-{
+TEST_F(LayoutComponentsTest, SizeFitterGivesTheTargetItsSizeWithMinimums) {
     struct Case {
         bool horizontal;
         bool vertical;
@@ -63,11 +61,9 @@ TEST_F(LayoutComponentsTest, SizeFitterGivesTheTargetItsSizeWithMinimums)
         Vector2 expected;
     };
     const std::vector<Case> cases = {
-        {true, true, {100, 300}, {128, 300}},
-        {true, true, {500, 20}, {500, 128}},
+        {true, true, {100, 300}, {128, 300}}, {true, true, {500, 20}, {500, 128}},
         {false, true, {500, 400}, {50, 400}},  // the target keeps its width
-        {true, false, {10, 400}, {128, 60}},
-        {false, false, {500, 400}, {50, 60}},
+        {true, false, {10, 400}, {128, 60}},  {false, false, {500, 400}, {50, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.own << " h " << c.horizontal << " v " << c.vertical);
@@ -83,8 +79,7 @@ TEST_F(LayoutComponentsTest, SizeFitterGivesTheTargetItsSizeWithMinimums)
     }
 }
 
-TEST_F(LayoutComponentsTest, SizeFitterFollowsItsOwnRectangleChanges)
-{
+TEST_F(LayoutComponentsTest, SizeFitterFollowsItsOwnRectangleChanges) {
     RectTransform* parent = MakeRect("Parent", {300, 300});
     RectTransform* own = MakeRect("Own", {0, 0}, parent);
     own->SetAnchorMin({0, 0});
@@ -106,8 +101,7 @@ TEST_F(LayoutComponentsTest, SizeFitterFollowsItsOwnRectangleChanges)
 
 // ---- RandomRotator ----
 
-TEST_F(LayoutComponentsTest, RandomRotatorReplacesOnlyTheChosenAxesInOrder)
-{
+TEST_F(LayoutComponentsTest, RandomRotatorReplacesOnlyTheChosenAxesInOrder) {
     auto* a = Make("A")->GetTransform();
     auto* b = Make("B")->GetTransform();
     a->SetLocalEulerAngles({10, 20, 30});
@@ -127,8 +121,7 @@ TEST_F(LayoutComponentsTest, RandomRotatorReplacesOnlyTheChosenAxesInOrder)
     EXPECT_EQ(b->LocalRotation(), Engine::Quaternion::Euler(bx, 50, bz));
 }
 
-TEST_F(LayoutComponentsTest, RandomRotatorCanWorkInWorldSpace)
-{
+TEST_F(LayoutComponentsTest, RandomRotatorCanWorkInWorldSpace) {
     auto* parent = Make("Parent");
     parent->GetTransform()->SetLocalEulerAngles({0, 90, 0});
     auto* child = Make("Child", parent)->GetTransform();
@@ -147,8 +140,7 @@ TEST_F(LayoutComponentsTest, RandomRotatorCanWorkInWorldSpace)
 
 // ---- editor annotations ----
 
-TEST_F(LayoutComponentsTest, EditorAnnotationsRemoveThemselvesWhenTheSceneRuns)
-{
+TEST_F(LayoutComponentsTest, EditorAnnotationsRemoveThemselvesWhenTheSceneRuns) {
     auto* obj = Make("Annotated");
     obj->AddComponent<Utils::Commenter>();
     obj->AddComponent<Utils::GizmosMarker>();
@@ -162,8 +154,7 @@ TEST_F(LayoutComponentsTest, EditorAnnotationsRemoveThemselvesWhenTheSceneRuns)
 
 class BrightnessTest : public LayoutComponentsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LayoutComponentsTest::SetUp();
         root = Make("Group");
         root->SetActive(false);
@@ -182,8 +173,7 @@ protected:
     Engine::RawImage* hidden = nullptr;
 };
 
-TEST_F(BrightnessTest, ScalesRgbOfEveryGraphicBelowAndKeepsAlpha)
-{
+TEST_F(BrightnessTest, ScalesRgbOfEveryGraphicBelowAndKeepsAlpha) {
     group->SetDefaultBrightness(0.5f);
     root->SetActive(true);
     EXPECT_FLOAT_EQ(group->Brightness(), 0.5f);
@@ -207,8 +197,7 @@ TEST_F(BrightnessTest, ScalesRgbOfEveryGraphicBelowAndKeepsAlpha)
     ExpectColor(first->GetColor(), {0.9f, 0.9f, 0.9f, 0.9f});
 }
 
-TEST_F(BrightnessTest, EnablingRereadsColoursSoADimmingBeforeDisablingStays)
-{
+TEST_F(BrightnessTest, EnablingRereadsColoursSoADimmingBeforeDisablingStays) {
     root->SetActive(true);
     group->SetBrightness(0.5f);
     root->SetActive(false);
@@ -220,8 +209,7 @@ TEST_F(BrightnessTest, EnablingRereadsColoursSoADimmingBeforeDisablingStays)
     ExpectColor(first->GetColor(), {0.25f, 0.125f, 0.0625f, 0.8f});
 }
 
-TEST_F(BrightnessTest, CacheIsRebuiltOnlyWhenACachedGraphicIsGone)
-{
+TEST_F(BrightnessTest, CacheIsRebuiltOnlyWhenACachedGraphicIsGone) {
     root->SetActive(true);
     auto* late = Make("Late", root)->AddComponent<Engine::RawImage>();
     late->SetColor({0.8f, 0.8f, 0.8f, 1.0f});
@@ -244,8 +232,7 @@ namespace {
 // Three vertical strips of one x each: the mesh has no horizontal extent.
 class LineGraphic : public Engine::Graphic {
 protected:
-    void OnPopulateMesh(Engine::VertexHelper& vh) override
-    {
+    void OnPopulateMesh(Engine::VertexHelper& vh) override {
         vh.Clear();
         for (float y : {-10.0f, 0.0f, 30.0f}) {
             Engine::UIVertex v;
@@ -257,10 +244,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(LayoutComponentsTest, UvCorrectorAddsNormalisedPositionsToTheThirdAndFourthCoordinates)
-{
+TEST_F(LayoutComponentsTest, UvCorrectorAddsNormalisedPositionsToTheThirdAndFourthCoordinates) {
     RectTransform* rect = MakeRect("Image", {200, 100});
     rect->SetPivot({0.25f, 0.5f});  // x from -50 to 150
     auto* graphic = rect->GetGameObject()->AddComponent<Engine::RawImage>();
@@ -277,8 +263,7 @@ TEST_F(LayoutComponentsTest, UvCorrectorAddsNormalisedPositionsToTheThirdAndFour
     EXPECT_EQ(graphic->MeshIndices(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
-TEST_F(LayoutComponentsTest, UvCorrectorGivesZeroAlongAnAxisWithoutExtentAndStopsWhenDisabled)
-{
+TEST_F(LayoutComponentsTest, UvCorrectorGivesZeroAlongAnAxisWithoutExtentAndStopsWhenDisabled) {
     auto* obj = GameObject::Create<RectTransform>("Line");
     auto* graphic = obj->AddComponent<LineGraphic>();
     auto* corrector = obj->AddComponent<Utils::Components::ImageUVCorrector>();
@@ -303,8 +288,7 @@ TEST_F(LayoutComponentsTest, UvCorrectorGivesZeroAlongAnAxisWithoutExtentAndStop
 
 class RaycastConstraintTest : public LayoutComponentsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LayoutComponentsTest::SetUp();
         ground = Make("Ground");
         ground->SetLayer(8);
@@ -340,8 +324,7 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(RaycastConstraintTest, SitsOnTheFirstSurfaceOfItsLayersAndHoldsAfterEntering)
-{
+TEST_F(RaycastConstraintTest, SitsOnTheFirstSurfaceOfItsLayersAndHoldsAfterEntering) {
     runtime->Step(0.2f);
     EXPECT_FLOAT_EQ(Y(), 0.75f);
     EXPECT_EQ(follower->GetTransform()->Position().x, 2.0f);
@@ -361,8 +344,7 @@ TEST_F(RaycastConstraintTest, SitsOnTheFirstSurfaceOfItsLayersAndHoldsAfterEnter
     EXPECT_EQ(events, std::vector<std::string>{"enter"});
 }
 
-TEST_F(RaycastConstraintTest, LeavingReturnsToTheDefaultPositionAndHoldsThere)
-{
+TEST_F(RaycastConstraintTest, LeavingReturnsToTheDefaultPositionAndHoldsThere) {
     runtime->Step(0.2f);
     for (int i = 0; i < 3; ++i) runtime->Step(0.2f);  // hold over
     ground->SetActive(false);
@@ -380,12 +362,13 @@ TEST_F(RaycastConstraintTest, LeavingReturnsToTheDefaultPositionAndHoldsThere)
 
 // ---- virtual cameras ----
 
-TEST_F(LayoutComponentsTest, VirtualCameraRotationIsThePovAxes)
-{
+TEST_F(LayoutComponentsTest, VirtualCameraRotationIsThePovAxes) {
     auto* camera = Make("VCam")->AddComponent<Engine::VirtualCamera>();
     float pitch = -1, yaw = -1;
-    EXPECT_THROW(Utils::Extensions::VirtualCameraExtensions::GetRotation(camera, pitch, yaw), std::invalid_argument);
-    EXPECT_THROW(Utils::Extensions::VirtualCameraExtensions::SetRotation(camera, 1.0f, 2.0f), std::invalid_argument);
+    EXPECT_THROW(Utils::Extensions::VirtualCameraExtensions::GetRotation(camera, pitch, yaw),
+                 std::invalid_argument);
+    EXPECT_THROW(Utils::Extensions::VirtualCameraExtensions::SetRotation(camera, 1.0f, 2.0f),
+                 std::invalid_argument);
 
     camera->AddPovAim();
     Utils::Extensions::VirtualCameraExtensions::SetRotation(camera, 15.0f, -40.0f);
@@ -425,10 +408,9 @@ struct FakeQuest {
     ::MandatoryCategory MandatoryCategory() const { return mandatory; }
 };
 
-} // namespace
+}  // namespace
 
-TEST(QuestExtensionsTest, VisibleQuestsOfEachMandatoryCategory)
-{
+TEST(QuestExtensionsTest, VisibleQuestsOfEachMandatoryCategory) {
     using Utils::Extensions::QuestExtensions;
     struct Case {
         FakeQuest quest;
@@ -446,8 +428,8 @@ TEST(QuestExtensionsTest, VisibleQuestsOfEachMandatoryCategory)
         {{false, MissionCategory::Quest, MandatoryCategory::Secondary}, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.quest.visible << " " << static_cast<int>(c.quest.mission) << " "
-                                          << static_cast<int>(c.quest.mandatory));
+        SCOPED_TRACE(::testing::Message() << c.quest.visible << " " << static_cast<int>(c.quest.mission)
+                                          << " " << static_cast<int>(c.quest.mandatory));
         EXPECT_EQ(QuestExtensions::IsVisibleQuest(c.quest), c.quest_);
         EXPECT_EQ(QuestExtensions::IsVisibleMainQuest(c.quest), c.main);
         EXPECT_EQ(QuestExtensions::IsVisibleSideQuest(c.quest), c.side);
@@ -465,14 +447,15 @@ namespace {
 class LayoutProbe : public Engine::UIBehaviour, public Engine::ILayoutController {
 public:
     std::vector<float> seenX;
-    void SetLayoutHorizontal() override { seenX.push_back(static_cast<RectTransform*>(GetTransform())->AnchoredPosition().x); }
+    void SetLayoutHorizontal() override {
+        seenX.push_back(static_cast<RectTransform*>(GetTransform())->AnchoredPosition().x);
+    }
     void SetLayoutVertical() override {}
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(LayoutComponentsTest, SnapToBringsTheTargetToTheContentsPlaceOnTheChosenAxes)
-{
+TEST_F(LayoutComponentsTest, SnapToBringsTheTargetToTheContentsPlaceOnTheChosenAxes) {
     RectTransform* view = MakeRect("Scroll", {400, 300});
     auto* scroll = view->GetGameObject()->AddComponent<Engine::ScrollRect>();
     RectTransform* content = MakeRect("Content", {1000, 1000}, view);

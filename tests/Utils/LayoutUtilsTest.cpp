@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
@@ -20,17 +20,15 @@ public:
     void SetLayoutVertical() override { calls.push_back(Name() + ":V"); }
 };
 
-Engine::GameObject* Ui(const char* name, Engine::Transform* parent)
-{
+Engine::GameObject* Ui(const char* name, Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create<Engine::RectTransform>(name, parent);
     object->AddComponent<RecordingLayout>();
     return object;
 }
 
-} // namespace
+}  // namespace
 
-TEST(LayoutUtilsTest, RebuildsChildrenBeforeParentsAndSkipsNonUiBranches)
-{
+TEST(LayoutUtilsTest, RebuildsChildrenBeforeParentsAndSkipsNonUiBranches) {
     Engine::Runtime runtime;
     auto* root = Ui("root", nullptr);
     auto* a = Ui("a", root->GetTransform());
@@ -40,9 +38,9 @@ TEST(LayoutUtilsTest, RebuildsChildrenBeforeParentsAndSkipsNonUiBranches)
 
     calls.clear();
     Utils::LayoutUtils::RebuildLayout(root->GetTransform());
-    EXPECT_EQ(calls, (std::vector<std::string>{"ga:H", "ga:V",                                   // ga
-                                               "a:H", "ga:H", "a:V", "ga:V",                     // a
-                                               "root:H", "a:H", "ga:H", "root:V", "a:V", "ga:V"})); // root
+    EXPECT_EQ(calls, (std::vector<std::string>{"ga:H", "ga:V",                                       // ga
+                                               "a:H", "ga:H", "a:V", "ga:V",                         // a
+                                               "root:H", "a:H", "ga:H", "root:V", "a:V", "ga:V"}));  // root
 
     calls.clear();
     Utils::LayoutUtils::RebuildLayout(plain->GetTransform());

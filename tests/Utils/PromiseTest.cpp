@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Engine/CapturingLogSink.h"
 #include "FrameFixture.h"
@@ -14,8 +14,7 @@ using Utils::Promise;
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error)
-{
+std::string MessageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -23,15 +22,13 @@ std::string MessageOf(const std::exception_ptr& error)
     }
 }
 
-std::exception_ptr Failure(const char* text)
-{
+std::exception_ptr Failure(const char* text) {
     return std::make_exception_ptr(std::runtime_error(text));
 }
 
-} // namespace
+}  // namespace
 
-TEST(PromiseTest, SettlesOnceAndKeepsWaitingOnlyWhilePending)
-{
+TEST(PromiseTest, SettlesOnceAndKeepsWaitingOnlyWhilePending) {
     auto promise = std::make_shared<Promise<int>>();
     EXPECT_EQ(promise->State(), "PENDING");
     EXPECT_TRUE(promise->KeepWaiting());
@@ -57,8 +54,7 @@ TEST(PromiseTest, SettlesOnceAndKeepsWaitingOnlyWhilePending)
     EXPECT_THROW(noInt->Value(), std::bad_any_cast);
 }
 
-TEST(PromiseTest, DefaultRejectionAndSelfFulfilment)
-{
+TEST(PromiseTest, DefaultRejectionAndSelfFulfilment) {
     auto rejected = Promise<>::Rejected();
     EXPECT_EQ(MessageOf(std::any_cast<std::exception_ptr>(rejected->Value())), "default exception");
 
@@ -68,8 +64,7 @@ TEST(PromiseTest, DefaultRejectionAndSelfFulfilment)
     EXPECT_EQ(MessageOf(std::any_cast<std::exception_ptr>(self->Value())), "");
 }
 
-TEST(PromiseTest, ThenRunsAtOnceWhenSettledAndInChainingOrderWhenPending)
-{
+TEST(PromiseTest, ThenRunsAtOnceWhenSettledAndInChainingOrderWhenPending) {
     auto done = Promise<>::Resolved(std::string("ok"));
     std::string seen;
     done->Then([&](const std::string& v) { seen = v; });
@@ -84,8 +79,7 @@ TEST(PromiseTest, ThenRunsAtOnceWhenSettledAndInChainingOrderWhenPending)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST(PromiseTest, ValuesFlowThroughTheChain)
-{
+TEST(PromiseTest, ValuesFlowThroughTheChain) {
     auto start = std::make_shared<Promise<>>();
     int last = 0;
     auto end = start->Then([](int v) { return v * 10; })
@@ -104,8 +98,7 @@ TEST(PromiseTest, ValuesFlowThroughTheChain)
     EXPECT_EQ(std::any_cast<std::string>(recovered->Value()), "recovered from lost");
 }
 
-TEST(PromiseTest, RejectionPassesThroughLinksAndIsLoggedAtEach)
-{
+TEST(PromiseTest, RejectionPassesThroughLinksAndIsLoggedAtEach) {
     Engine::CapturingLogSink log;
     auto start = std::make_shared<Promise<>>();
     int fulfilled = 0;
@@ -121,8 +114,7 @@ TEST(PromiseTest, RejectionPassesThroughLinksAndIsLoggedAtEach)
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 3u);
 }
 
-TEST(PromiseTest, ThrowingOrMistypedHandlerRejectsTheChainedPromise)
-{
+TEST(PromiseTest, ThrowingOrMistypedHandlerRejectsTheChainedPromise) {
     Engine::CapturingLogSink log;
     auto thrown = Promise<>::Resolved(1)->Then([](int) -> int { throw std::logic_error("handler"); });
     EXPECT_EQ(MessageOf(std::any_cast<std::exception_ptr>(thrown->Value())), "handler");
@@ -131,8 +123,7 @@ TEST(PromiseTest, ThrowingOrMistypedHandlerRejectsTheChainedPromise)
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 2u);
 }
 
-TEST(PromiseTest, FulfillingWithAPendingPromiseAdoptsItsOutcome)
-{
+TEST(PromiseTest, FulfillingWithAPendingPromiseAdoptsItsOutcome) {
     auto inner = std::make_shared<Promise<int>>();
     auto outer = std::make_shared<Promise<int>>();
     outer->Fulfill(inner);
@@ -154,8 +145,7 @@ TEST(PromiseTest, FulfillingWithAPendingPromiseAdoptsItsOutcome)
     EXPECT_EQ(std::any_cast<std::string>(chained->Value()), "late");
 }
 
-TEST(PromiseTest, AllWaitsForEveryPromiseAndFailsOnTheFirstRejection)
-{
+TEST(PromiseTest, AllWaitsForEveryPromiseAndFailsOnTheFirstRejection) {
     EXPECT_EQ(Promise<>::All(std::vector<std::shared_ptr<Promise<>>>{})->State(), "FULFILLED");
     EXPECT_EQ(Promise<>::All(nullptr)->State(), "FULFILLED");
 
@@ -181,8 +171,7 @@ TEST(PromiseTest, AllWaitsForEveryPromiseAndFailsOnTheFirstRejection)
 
 class PromiseWaitTest : public UtilsTest::FrameFixture {};
 
-TEST_F(PromiseWaitTest, AFrameLoopRoutineResumesInTheFirstFrameAfterSettling)
-{
+TEST_F(PromiseWaitTest, AFrameLoopRoutineResumesInTheFirstFrameAfterSettling) {
     auto promise = std::make_shared<Promise<>>();
     bool resumed = false;
     auto routine = [](std::shared_ptr<Promise<>> p, bool& flag) -> Tasks::Task<void> {

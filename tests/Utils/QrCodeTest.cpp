@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -5,8 +7,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Doubles/FakeWebCam.h"
 #include "Engine/Application.h"
@@ -27,21 +27,20 @@ using ScanResult = Utils::QRCodeUtils::ScanResult;
 
 namespace {
 
-Engine::WebCamFrame NoiseFrame(int width, int height, unsigned seed)
-{
+Engine::WebCamFrame NoiseFrame(int width, int height, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     Engine::WebCamFrame frame{width, height, {}};
     frame.pixels.resize(static_cast<std::size_t>(width) * height);
     for (auto& p : frame.pixels)
-        p = {static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)), 255};
+        p = {static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+             static_cast<std::uint8_t>(byte(rng)), 255};
     return frame;
 }
 
 // A camera picture: noise around a half-size copy of the code, framed by a light border as a printed code
 // is held in front of the camera.
-Engine::WebCamFrame CodeInNoise(const Engine::Texture2D& code, int width, int height)
-{
+Engine::WebCamFrame CodeInNoise(const Engine::Texture2D& code, int width, int height) {
     Engine::WebCamFrame frame = NoiseFrame(width, height, 7);
     const int side = code.Width() / 2;
     const int border = 24;
@@ -58,33 +57,31 @@ Engine::WebCamFrame CodeInNoise(const Engine::Texture2D& code, int width, int he
 }
 
 // The code as a screen shows it, with a light margin around it.
-Engine::WebCamFrame WithQuietZone(const Engine::Texture2D& code, int margin)
-{
+Engine::WebCamFrame WithQuietZone(const Engine::Texture2D& code, int margin) {
     const int side = code.Width() + 2 * margin;
-    Engine::WebCamFrame frame{side, side, std::vector<Engine::Color32>(static_cast<std::size_t>(side) * side, QRCodeUtils::lightColor)};
+    Engine::WebCamFrame frame{
+        side, side,
+        std::vector<Engine::Color32>(static_cast<std::size_t>(side) * side, QRCodeUtils::lightColor)};
     for (int y = 0; y < code.Height(); ++y)
         for (int x = 0; x < code.Width(); ++x)
             frame.pixels[static_cast<std::size_t>(y + margin) * side + (x + margin)] = code.GetPixel(x, y);
     return frame;
 }
 
-std::string Decode(const Engine::WebCamFrame& frame)
-{
+std::string Decode(const Engine::WebCamFrame& frame) {
     return QRCodeUtils::DecodeQRCodeFromTexture(frame.pixels, frame.width, frame.height);
 }
 
 class QrCodeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::Debug::SetDefaultSinkEnabled(false);
         Engine::Application::Reset();
         Engine::Permission::Reset();
         runtime = std::make_unique<Engine::Runtime>();
         log = std::make_unique<Engine::CapturingLogSink>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         runtime.reset();
         log.reset();
         Engine::Permission::Reset();
@@ -99,10 +96,9 @@ protected:
 const std::string kPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 const std::string kKey = "0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318";
 
-} // namespace
+}  // namespace
 
-TEST_F(QrCodeTest, EncodedTextDecodesBackFromTheTexture)
-{
+TEST_F(QrCodeTest, EncodedTextDecodesBackFromTheTexture) {
     struct Case {
         std::string text;
         std::string expected;
@@ -114,7 +110,9 @@ TEST_F(QrCodeTest, EncodedTextDecodesBackFromTheTexture)
         {kKey, kKey},
         {std::string(600, 'x') + "end", std::string(600, 'x') + "end"},
         // Encoded as ASCII: each character outside it is one '?'.
-        {"caf\xC3\xA9 \xE2\x82\xAC" "5", "caf? ?5"},
+        {"caf\xC3\xA9 \xE2\x82\xAC"
+         "5",
+         "caf? ?5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -133,31 +131,29 @@ TEST_F(QrCodeTest, EncodedTextDecodesBackFromTheTexture)
     }
 }
 
-TEST_F(QrCodeTest, CodeFillsThePictureWithoutQuietZoneAndIsCentred)
-{
+TEST_F(QrCodeTest, CodeFillsThePictureWithoutQuietZoneAndIsCentred) {
     // 21 modules (version 1) scale by 24 to 504 pixels, leaving 4 light pixels on each side.
     const auto texture = QRCodeUtils::CreateQRCode("A");
     EXPECT_EQ(texture->GetPixel(3, 3), QRCodeUtils::lightColor);
-    EXPECT_EQ(texture->GetPixel(4, 4), QRCodeUtils::darkColor);          // finder pattern corner
-    EXPECT_EQ(texture->GetPixel(507, 4), QRCodeUtils::darkColor);        // top-right finder
-    EXPECT_EQ(texture->GetPixel(4, 507), QRCodeUtils::darkColor);        // bottom-left finder
+    EXPECT_EQ(texture->GetPixel(4, 4), QRCodeUtils::darkColor);    // finder pattern corner
+    EXPECT_EQ(texture->GetPixel(507, 4), QRCodeUtils::darkColor);  // top-right finder
+    EXPECT_EQ(texture->GetPixel(4, 507), QRCodeUtils::darkColor);  // bottom-left finder
     EXPECT_EQ(texture->GetPixel(508, 508), QRCodeUtils::lightColor);
-    EXPECT_EQ(texture->GetPixel(4 + 24, 4 + 24), QRCodeUtils::lightColor); // the finder's light ring
+    EXPECT_EQ(texture->GetPixel(4 + 24, 4 + 24), QRCodeUtils::lightColor);  // the finder's light ring
 }
 
-TEST_F(QrCodeTest, DecodedTextIsNeverLoggedOnlyItsLength)
-{
+TEST_F(QrCodeTest, DecodedTextIsNeverLoggedOnlyItsLength) {
     const auto texture = QRCodeUtils::CreateQRCode(kPhrase);
     ASSERT_EQ(Decode(WithQuietZone(*texture, 32)), kPhrase);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "QR code decoded: " + std::to_string(kPhrase.size()) + " characters"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Log,
+                              "QR code decoded: " + std::to_string(kPhrase.size()) + " characters"));
     for (const auto& line : log->Lines()) {
         EXPECT_EQ(line.find("legal"), std::string::npos) << line;
         EXPECT_EQ(line.find("winner"), std::string::npos) << line;
     }
 }
 
-TEST_F(QrCodeTest, PicturesWithoutCodeGiveEmptyText)
-{
+TEST_F(QrCodeTest, PicturesWithoutCodeGiveEmptyText) {
     const std::vector<std::pair<const char*, Engine::WebCamFrame>> cases = {
         {"noise", NoiseFrame(320, 240, 1)},
         {"white", {64, 48, std::vector<Engine::Color32>(64 * 48, QRCodeUtils::lightColor)}},
@@ -171,16 +167,14 @@ TEST_F(QrCodeTest, PicturesWithoutCodeGiveEmptyText)
     EXPECT_FALSE(log->Contains("QR code decoded"));
 }
 
-TEST_F(QrCodeTest, DecodeRejectsPixelCountsThatDoNotMatchTheSize)
-{
+TEST_F(QrCodeTest, DecodeRejectsPixelCountsThatDoNotMatchTheSize) {
     const std::vector<Engine::Color32> pixels(10, QRCodeUtils::lightColor);
     EXPECT_THROW(QRCodeUtils::DecodeQRCodeFromTexture(pixels, 4, 3), std::invalid_argument);
     EXPECT_THROW(QRCodeUtils::DecodeQRCodeFromTexture(pixels, 2, 4), std::invalid_argument);
     EXPECT_THROW(QRCodeUtils::DecodeQRCodeFromTexture(pixels, -2, -5), std::invalid_argument);
 }
 
-TEST_F(QrCodeTest, TempBytesHoldRgbOfEachPixelInOrder)
-{
+TEST_F(QrCodeTest, TempBytesHoldRgbOfEachPixelInOrder) {
     Engine::Texture2D texture(2, 2);
     texture.SetPixels32({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}});
     QRCodeUtils::ConvertToTempByteArray(texture);
@@ -190,8 +184,7 @@ TEST_F(QrCodeTest, TempBytesHoldRgbOfEachPixelInOrder)
     EXPECT_EQ(QRCodeUtils::TempBytes(), (std::vector<std::uint8_t>{200, 100, 50}));
 }
 
-TEST_F(QrCodeTest, EncodingRejectsEmptyAndOversizedTexts)
-{
+TEST_F(QrCodeTest, EncodingRejectsEmptyAndOversizedTexts) {
     EXPECT_THROW(QRCodeUtils::CreateQRCode(""), std::invalid_argument);
     // Level H holds at most 1273 bytes.
     EXPECT_NO_THROW(QRCodeUtils::CreateQRCode(std::string(1273, 'a')));
@@ -202,8 +195,7 @@ TEST_F(QrCodeTest, EncodingRejectsEmptyAndOversizedTexts)
 
 class QrScanTest : public QrCodeTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QrCodeTest::SetUp();
         Engine::Permission::SetGranted(Engine::Permission::Camera, true);
         auto* go = Engine::GameObject::Create<Engine::RectTransform>("CamView");
@@ -212,8 +204,7 @@ protected:
         code = QRCodeUtils::CreateQRCode(kKey);
     }
 
-    void AddCamera(std::vector<Engine::Resolution> resolutions)
-    {
+    void AddCamera(std::vector<Engine::Resolution> resolutions) {
         cam->devices.push_back({"back", false, std::move(resolutions)});
     }
 
@@ -222,8 +213,7 @@ protected:
     std::unique_ptr<Engine::Texture2D> code;
 };
 
-TEST_F(QrScanTest, MissingPermissionIsRequestedOnceAndNotAwaited)
-{
+TEST_F(QrScanTest, MissingPermissionIsRequestedOnceAndNotAwaited) {
     Engine::Permission::SetGranted(Engine::Permission::Camera, false);
     std::vector<std::string> requests;
     Engine::Permission::SetRequestHandler([&](const std::string& p) { requests.push_back(p); });
@@ -237,8 +227,7 @@ TEST_F(QrScanTest, MissingPermissionIsRequestedOnceAndNotAwaited)
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "IsCameraPermissionGranted False"));
 }
 
-TEST_F(QrScanTest, NoCameraOrNoResolutionIsAnErrorAndStartsNothing)
-{
+TEST_F(QrScanTest, NoCameraOrNoResolutionIsAnErrorAndStartsNothing) {
     auto none = QRCodeUtils::ScanQRCode(view, {});
     ASSERT_TRUE(none.IsCompleted());
     EXPECT_EQ(none.Result().first, ScanResult::Error);
@@ -251,8 +240,7 @@ TEST_F(QrScanTest, NoCameraOrNoResolutionIsAnErrorAndStartsNothing)
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "IsCameraPermissionGranted True"));
 }
 
-TEST_F(QrScanTest, CodeInFirstPictureEndsWithoutWaitAndFitsTheView)
-{
+TEST_F(QrScanTest, CodeInFirstPictureEndsWithoutWaitAndFitsTheView) {
     Engine::Application::SetTargetFrameRate(45);
     // 100 x 100 = 10000 pixels: 80 x 60 (4800) is nearest; 120 x 130 (15600) is as near but comes later.
     AddCamera({{640, 480, 30}, {160, 120, 30}, {80, 60, 30}, {120, 130, 30}});
@@ -278,8 +266,7 @@ TEST_F(QrScanTest, CodeInFirstPictureEndsWithoutWaitAndFitsTheView)
     EXPECT_NE(dynamic_cast<Engine::WebCamTexture*>(view->GetTexture().get()), nullptr);
 }
 
-TEST_F(QrScanTest, RetriesEvery200MsUntilAPictureHoldsACode)
-{
+TEST_F(QrScanTest, RetriesEvery200MsUntilAPictureHoldsACode) {
     AddCamera({{640, 480, 30}});
     cam->AddFrame(NoiseFrame(640, 480, 3));
     cam->AddFrame(NoiseFrame(640, 480, 4));
@@ -299,8 +286,7 @@ TEST_F(QrScanTest, RetriesEvery200MsUntilAPictureHoldsACode)
     EXPECT_EQ(cam->stops, 1);
 }
 
-TEST_F(QrScanTest, WaitFollowsScaledGameTime)
-{
+TEST_F(QrScanTest, WaitFollowsScaledGameTime) {
     AddCamera({{640, 480, 30}});
     cam->AddFrame(NoiseFrame(64, 48, 3));
     auto task = QRCodeUtils::ScanQRCode(view, {});
@@ -313,8 +299,7 @@ TEST_F(QrScanTest, WaitFollowsScaledGameTime)
     EXPECT_FALSE(task.IsCompleted());
 }
 
-TEST_F(QrScanTest, CancellingEndsAfterTheCurrentWaitWithStoppedCamera)
-{
+TEST_F(QrScanTest, CancellingEndsAfterTheCurrentWaitWithStoppedCamera) {
     AddCamera({{640, 480, 30}});
     cam->AddFrame(NoiseFrame(64, 48, 5));
     Tasks::CancellationTokenSource cts;
@@ -332,8 +317,7 @@ TEST_F(QrScanTest, CancellingEndsAfterTheCurrentWaitWithStoppedCamera)
     EXPECT_FALSE(cam->playing);
 }
 
-TEST_F(QrScanTest, BrokenPictureFailsTheScanAndStopsTheCamera)
-{
+TEST_F(QrScanTest, BrokenPictureFailsTheScanAndStopsTheCamera) {
     AddCamera({{640, 480, 30}});
     cam->AddFrame({640, 480, std::vector<Engine::Color32>(10)});
     auto task = QRCodeUtils::ScanQRCode(view, {});

@@ -13,4 +13,4 @@ public:
 
 [[maybe_unused]] ::testing::Environment* const quietLog = ::testing::AddGlobalTestEnvironment(new QuietLog);
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Core/App.h"
 #include "Core/Doubles/CountingAssetsManager.h"
@@ -23,23 +23,20 @@ namespace {
 
 class SplinePathBuilderTest : public UtilsTest::RuntimeFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RuntimeFixture::SetUp();
         Core::App::SetAssetsManager(assets);
         Core::App::SetObjectsPool(pool);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         Core::App::SetObjectsPool(nullptr);
         Core::App::SetAssetsManager(nullptr);
         RuntimeFixture::TearDown();
     }
 
     // A builder on an inactive object, set up as the scene would be; activate the object to enable it.
-    SplinePathBuilder* MakeBuilder(std::vector<std::string> vfxs, std::size_t pointCount)
-    {
+    SplinePathBuilder* MakeBuilder(std::vector<std::string> vfxs, std::size_t pointCount) {
         holder = Make("Path");
         holder->SetActive(false);
         container = Make("Container", holder)->GetTransform();
@@ -55,23 +52,22 @@ protected:
         return builder;
     }
 
-    std::vector<std::string> PlacedIds(const SplinePathBuilder& builder) const
-    {
+    std::vector<std::string> PlacedIds(const SplinePathBuilder& builder) const {
         std::vector<std::string> ids;
         for (const auto& ref : builder.CurrentPoints()) ids.push_back(ref ? ref->Id() : "<missing>");
         return ids;
     }
 
-    std::shared_ptr<CoreTests::CountingAssetsManager> assets = std::make_shared<CoreTests::CountingAssetsManager>();
+    std::shared_ptr<CoreTests::CountingAssetsManager> assets =
+        std::make_shared<CoreTests::CountingAssetsManager>();
     std::shared_ptr<Core::Pools::ObjectsPool> pool = std::make_shared<Core::Pools::ObjectsPool>();
     GameObject* holder = nullptr;
     Engine::Transform* container = nullptr;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(SplinePathBuilderTest, PlacesTheEffectIdsInTurnOneFrameAfterEnabling)
-{
+TEST_F(SplinePathBuilderTest, PlacesTheEffectIdsInTurnOneFrameAfterEnabling) {
     auto* builder = MakeBuilder({"vfx_a", "vfx_b"}, 5);
     holder->SetActive(true);
     EXPECT_TRUE(builder->CurrentPoints().empty()) << "not before the next frame";
@@ -90,8 +86,7 @@ TEST_F(SplinePathBuilderTest, PlacesTheEffectIdsInTurnOneFrameAfterEnabling)
     }
 }
 
-TEST_F(SplinePathBuilderTest, GivesTheEffectsBackOneFrameAfterDisablingAndReusesThem)
-{
+TEST_F(SplinePathBuilderTest, GivesTheEffectsBackOneFrameAfterDisablingAndReusesThem) {
     auto* builder = MakeBuilder({"vfx_a", "vfx_b"}, 3);
     holder->SetActive(true);
     Frames(1);
@@ -113,8 +108,7 @@ TEST_F(SplinePathBuilderTest, GivesTheEffectsBackOneFrameAfterDisablingAndReuses
     EXPECT_EQ(PlacedIds(*builder), (std::vector<std::string>{"vfx_a", "vfx_b", "vfx_a"}));
 }
 
-TEST_F(SplinePathBuilderTest, CreatingAgainFirstGivesTheCurrentEffectsBack)
-{
+TEST_F(SplinePathBuilderTest, CreatingAgainFirstGivesTheCurrentEffectsBack) {
     auto* builder = MakeBuilder({"vfx_a"}, 2);
     holder->SetActive(true);
     Frames(1);
@@ -128,8 +122,7 @@ TEST_F(SplinePathBuilderTest, CreatingAgainFirstGivesTheCurrentEffectsBack)
     }
 }
 
-TEST_F(SplinePathBuilderTest, NothingHappensAfterTheComponentIsDestroyed)
-{
+TEST_F(SplinePathBuilderTest, NothingHappensAfterTheComponentIsDestroyed) {
     auto* builder = MakeBuilder({"vfx_a"}, 2);
     holder->SetActive(true);
     Engine::Object::DestroyImmediate(builder);
@@ -148,8 +141,7 @@ TEST_F(SplinePathBuilderTest, NothingHappensAfterTheComponentIsDestroyed)
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
-TEST_F(SplinePathBuilderTest, PointsNeedEffectIds)
-{
+TEST_F(SplinePathBuilderTest, PointsNeedEffectIds) {
     auto* builder = MakeBuilder({}, 2);
     EXPECT_THROW(builder->CreatePoints(), std::logic_error);
     auto* empty = MakeBuilder({}, 0);

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "Doubles/RecordingShareSheet.h"
 #include "Engine/CapturingLogSink.h"
@@ -33,8 +33,7 @@
 
 using namespace Utils;
 
-TEST(StaticHelpersTest, IdPrefixTests)
-{
+TEST(StaticHelpersTest, IdPrefixTests) {
     struct Case {
         const char* name;
         std::function<bool(std::string_view)> test;
@@ -61,8 +60,7 @@ TEST(StaticHelpersTest, IdPrefixTests)
     EXPECT_FALSE(ChatUtils::IsPhraseSkillId(GameShared::Config::SkillId("skill_pvp_chat", 1)));
 }
 
-TEST(StaticHelpersTest, ProgressIdsAndStages)
-{
+TEST(StaticHelpersTest, ProgressIdsAndStages) {
     EXPECT_EQ(AccountUtils::ToCorrectProgressId("bot_123"), "123");
     EXPECT_EQ(AccountUtils::ToCorrectProgressId("a_bot_b_bot_"), "a_b_");
     EXPECT_EQ(AccountUtils::ToCorrectProgressId("robot"), "robot");
@@ -83,11 +81,10 @@ TEST(StaticHelpersTest, ProgressIdsAndStages)
     EXPECT_EQ(CustomizationUtils::ConvertToCustomizationProgress(2147483647, 2), -2147483549);
 }
 
-TEST(StaticHelpersTest, RomanNumerals)
-{
+TEST(StaticHelpersTest, RomanNumerals) {
     const std::pair<int, const char*> cases[] = {
-        {0, ""}, {1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {40, "XL"}, {90, "XC"},
-        {400, "CD"}, {1994, "MCMXCIV"}, {2024, "MMXXIV"}, {3999, "MMMCMXCIX"},
+        {0, ""},    {1, "I"},    {4, "IV"},         {9, "IX"},        {14, "XIV"},         {40, "XL"},
+        {90, "XC"}, {400, "CD"}, {1994, "MCMXCIV"}, {2024, "MMXXIV"}, {3999, "MMMCMXCIX"},
     };
     for (const auto& [number, roman] : cases) EXPECT_EQ(NumbersUtils::ToRoman(number), roman) << number;
     for (const int bad : {4000, -1}) {
@@ -100,15 +97,24 @@ TEST(StaticHelpersTest, RomanNumerals)
     }
 }
 
-TEST(StaticHelpersTest, DeviceLanguageCodes)
-{
+TEST(StaticHelpersTest, DeviceLanguageCodes) {
     using L = Engine::SystemLanguage;
     const std::pair<L, const char*> cases[] = {
-        {L::Afrikaans, "af"},     {L::Belarusian, "by"},         {L::Chinese, "zh"},
-        {L::English, "en"},       {L::Hebrew, "iw"},             {L::Indonesian, "in"},
-        {L::Russian, "ru"},       {L::SerboCroatian, "sh"},      {L::Ukrainian, "uk"},
-        {L::Vietnamese, "vi"},    {L::ChineseSimplified, "en"},  {L::ChineseTraditional, "en"},
-        {L::Hindi, "en"},         {L::Unknown, "en"},            {L::Portuguese, "pt"},
+        {L::Afrikaans, "af"},
+        {L::Belarusian, "by"},
+        {L::Chinese, "zh"},
+        {L::English, "en"},
+        {L::Hebrew, "iw"},
+        {L::Indonesian, "in"},
+        {L::Russian, "ru"},
+        {L::SerboCroatian, "sh"},
+        {L::Ukrainian, "uk"},
+        {L::Vietnamese, "vi"},
+        {L::ChineseSimplified, "en"},
+        {L::ChineseTraditional, "en"},
+        {L::Hindi, "en"},
+        {L::Unknown, "en"},
+        {L::Portuguese, "pt"},
     };
     for (const auto& [language, code] : cases) {
         Engine::SystemInfo::SetLanguage(language);
@@ -116,8 +122,9 @@ TEST(StaticHelpersTest, DeviceLanguageCodes)
     }
     // The whole table, by the value of the language enumeration.
     const char* const byValue[] = {
-        "af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "iw", "hu", "is",
-        "in", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+        "af", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+        "fr", "de", "el", "iw", "hu", "is", "in", "it", "ja", "ko", "lv", "lt", "no", "pl",
+        "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
     };
     for (int value = 0; value < static_cast<int>(std::size(byValue)); ++value) {
         Engine::SystemInfo::SetLanguage(static_cast<L>(value));
@@ -126,8 +133,7 @@ TEST(StaticHelpersTest, DeviceLanguageCodes)
     Engine::SystemInfo::Reset();
 }
 
-TEST(StaticHelpersTest, ExtractTokensByCookieName)
-{
+TEST(StaticHelpersTest, ExtractTokensByCookieName) {
     struct Case {
         const char* name;
         const char* header;
@@ -138,9 +144,11 @@ TEST(StaticHelpersTest, ExtractTokensByCookieName)
         {"access first", ".AspNetCore.Access=aaa; path=/; .AspNetCore.Refresh=rrr; path=/", "aaa", "rrr"},
         {"refresh first", ".AspNetCore.Refresh=rrr; path=/, .AspNetCore.Access=aaa; path=/", "aaa", "rrr"},
         {"last without semicolon", ".AspNetCore.Access=aaa; .AspNetCore.Refresh=rrr", "aaa", "rrr"},
-        {"joined lines", "other=1; path=/\n.AspNetCore.Refresh=r2; secure\n.AspNetCore.Access=a2; httponly", "a2", "r2"},
-        {"similar names ignored", "X.AspNetCore.Access=no; .AspNetCore.AccessToken=no; .AspNetCore.Access=yes; "
-                                  ".AspNetCore.Refresh=ok",
+        {"joined lines", "other=1; path=/\n.AspNetCore.Refresh=r2; secure\n.AspNetCore.Access=a2; httponly",
+         "a2", "r2"},
+        {"similar names ignored",
+         "X.AspNetCore.Access=no; .AspNetCore.AccessToken=no; .AspNetCore.Access=yes; "
+         ".AspNetCore.Refresh=ok",
          "yes", "ok"},
     };
     for (const auto& c : cases) {
@@ -165,16 +173,14 @@ TEST(StaticHelpersTest, ExtractTokensByCookieName)
     }
 }
 
-TEST(StaticHelpersTest, WalletSignInBodyHasExactlyTwoKeysInOrder)
-{
+TEST(StaticHelpersTest, WalletSignInBodyHasExactlyTwoKeysInOrder) {
     const WalletSignInPayload payload("0xsig\"1", "0xabc");
     EXPECT_EQ(payload.SignedMessage(), "0xsig\"1");
     EXPECT_EQ(payload.Address(), "0xabc");
     EXPECT_EQ(payload.ToJson(), R"({"SignedMessage":"0xsig\"1","Address":"0xabc"})");
 }
 
-TEST(StaticHelpersTest, ColoursVectorsAndLetters)
-{
+TEST(StaticHelpersTest, ColoursVectorsAndLetters) {
     const Engine::Color base(0.1f, 0.2f, 0.3f, 0.4f);
     const auto r = ColorUtils::WithR(base, 0.9f);
     const auto a = ColorUtils::WithAlpha(base, 1.0f);
@@ -200,8 +206,7 @@ TEST(StaticHelpersTest, ColoursVectorsAndLetters)
     EXPECT_EQ(letters.back(), "Z");
 }
 
-TEST(StaticHelpersTest, TriangleCoordinates)
-{
+TEST(StaticHelpersTest, TriangleCoordinates) {
     using Engine::Vector2;
     using Engine::Vector3;
     const Vector3 a(0, 0, 5), b(4, 0, -1), c(0, 2, 9);
@@ -209,8 +214,10 @@ TEST(StaticHelpersTest, TriangleCoordinates)
         Vector3 point;
         Vector3 weights;
     };
-    const Case cases[] = {
-        {{0, 0, 0}, {1, 0, 0}}, {{4, 0, 0}, {0, 1, 0}}, {{0, 2, 0}, {0, 0, 1}}, {{1, 1, 0}, {0.25f, 0.25f, 0.5f}}};
+    const Case cases[] = {{{0, 0, 0}, {1, 0, 0}},
+                          {{4, 0, 0}, {0, 1, 0}},
+                          {{0, 2, 0}, {0, 0, 1}},
+                          {{1, 1, 0}, {0.25f, 0.25f, 0.5f}}};
     for (const auto& k : cases) {
         const Vector3 w = TriangleUtility::ToBarycentric(k.point, a, b, c);
         EXPECT_FLOAT_EQ(w.x, k.weights.x);
@@ -229,11 +236,12 @@ TEST(StaticHelpersTest, TriangleCoordinates)
         bool inside;
     };
     const InsideCase inside[] = {
-        {{1, 0.5f}, true}, {{0, 0}, true}, {{4, 0}, true}, {{2, 0}, true}, {{2, 1}, true},
-        {{3, 1}, false},   {{-0.1f, 0}, false}, {{1, -0.01f}, false},
+        {{1, 0.5f}, true}, {{0, 0}, true},  {{4, 0}, true},      {{2, 0}, true},
+        {{2, 1}, true},    {{3, 1}, false}, {{-0.1f, 0}, false}, {{1, -0.01f}, false},
     };
     for (const auto& k : inside) {
-        EXPECT_EQ(TriangleUtility::IsPointInTriangle(k.point, p, q, s), k.inside) << k.point.x << "," << k.point.y;
+        EXPECT_EQ(TriangleUtility::IsPointInTriangle(k.point, p, q, s), k.inside)
+            << k.point.x << "," << k.point.y;
         EXPECT_EQ(TriangleUtility::IsPointInTriangle(k.point, s, q, p), k.inside) << "either winding";
     }
     EXPECT_FLOAT_EQ(TriangleUtility::Sign({1, 1}, {0, 0}, {4, 0}), 4.0f);
@@ -259,8 +267,7 @@ private:
 };
 
 GameShared::Location::Data::LocationEntityDto Entity(EnableStatus enabled, InteractedStatus interacted,
-                                                      ExistStatus exist)
-{
+                                                     ExistStatus exist) {
     GameShared::Location::Data::LocationEntityDto dto;
     dto.Id = "actor_1";
     dto.Enabled = enabled;
@@ -276,10 +283,9 @@ constexpr auto Unused = InteractedStatus::NotInteracted;
 constexpr auto Here = ExistStatus::Exist;
 constexpr auto Gone = ExistStatus::Destroyed;
 
-} // namespace
+}  // namespace
 
-TEST(ActorBackendStateUtilsTest, TheFirstMatchingRuleDecides)
-{
+TEST(ActorBackendStateUtilsTest, TheFirstMatchingRuleDecides) {
     struct Case {
         Kind kind;
         EnableStatus enabled;
@@ -290,10 +296,10 @@ TEST(ActorBackendStateUtilsTest, TheFirstMatchingRuleDecides)
         bool alive;
     };
     const Case cases[] = {
-        {Kind::Victim, Off, Used, Here, State::Hidden, true, true},          // disabled before interacted
+        {Kind::Victim, Off, Used, Here, State::Hidden, true, true},  // disabled before interacted
         {Kind::Victim, On, Used, Here, State::Dead, false, false},
-        {Kind::Enemy, On, Used, Gone, State::Dead, false, false},            // interacted before destroyed
-        {Kind::Victim, On, Unused, Gone, State::Hidden, true, true},         // destroyed is hidden, not dead
+        {Kind::Enemy, On, Used, Gone, State::Dead, false, false},     // interacted before destroyed
+        {Kind::Victim, On, Unused, Gone, State::Hidden, true, true},  // destroyed is hidden, not dead
         {Kind::Enemy, On, Unused, Here, State::Main, false, true},
         {Kind::InteractiveObject, On, Used, Here, State::Hidden, true, false},
         {Kind::LocationItem, On, Used, Here, State::Hidden, true, false},
@@ -304,10 +310,10 @@ TEST(ActorBackendStateUtilsTest, TheFirstMatchingRuleDecides)
         {Kind::None, On, Unused, Here, State::Main, false, true},
     };
     for (const auto& c : cases) {
-        const auto label = ::testing::Message() << "kind " << static_cast<int>(c.kind) << " enabled "
-                                                << static_cast<int>(c.enabled) << " interacted "
-                                                << static_cast<int>(c.interacted) << " exist "
-                                                << static_cast<int>(c.exist);
+        const auto label = ::testing::Message()
+                           << "kind " << static_cast<int>(c.kind) << " enabled "
+                           << static_cast<int>(c.enabled) << " interacted " << static_cast<int>(c.interacted)
+                           << " exist " << static_cast<int>(c.exist);
         EXPECT_EQ(ActorBackendStateUtils::ToClientState(c.kind, c.enabled, c.interacted, c.exist), c.expected)
             << label;
         const KindConfiguration configuration(c.kind);
@@ -318,11 +324,10 @@ TEST(ActorBackendStateUtilsTest, TheFirstMatchingRuleDecides)
     }
 }
 
-TEST(ActorBackendStateUtilsTest, StatusesOfEachKind)
-{
+TEST(ActorBackendStateUtilsTest, StatusesOfEachKind) {
     const std::pair<Kind, State> interacted[] = {
-        {Kind::None, State::Hidden},   {Kind::LocationItem, State::Hidden}, {Kind::Victim, State::Dead},
-        {Kind::Enemy, State::Dead},    {Kind::InteractiveObject, State::Hidden},
+        {Kind::None, State::Hidden}, {Kind::LocationItem, State::Hidden},      {Kind::Victim, State::Dead},
+        {Kind::Enemy, State::Dead},  {Kind::InteractiveObject, State::Hidden},
     };
     for (const auto& [kind, state] : interacted) {
         EXPECT_EQ(ActorBackendStateUtils::GetInteractedStatus(kind), state) << static_cast<int>(kind);
@@ -331,8 +336,7 @@ TEST(ActorBackendStateUtilsTest, StatusesOfEachKind)
     }
 }
 
-TEST(ActorBackendStateUtilsTest, StateFromTheStaticData)
-{
+TEST(ActorBackendStateUtilsTest, StateFromTheStaticData) {
     using GameShared::Config::ActorType;
     struct Case {
         ActorType type;
@@ -354,9 +358,9 @@ TEST(ActorBackendStateUtilsTest, StateFromTheStaticData)
     }
 }
 
-TEST(ActorBackendStateUtilsTest, UnknownKindsAndTypesFailNamingTheParameter)
-{
-    const auto expectOutOfRange = [](const std::function<void()>& call, const char* parameter, const char* what) {
+TEST(ActorBackendStateUtilsTest, UnknownKindsAndTypesFailNamingTheParameter) {
+    const auto expectOutOfRange = [](const std::function<void()>& call, const char* parameter,
+                                     const char* what) {
         try {
             call();
             ADD_FAILURE() << what << " did not fail";
@@ -371,10 +375,10 @@ TEST(ActorBackendStateUtilsTest, UnknownKindsAndTypesFailNamingTheParameter)
         const auto disabled = Entity(Off, Unused, Here);
         expectOutOfRange([&] { (void)ActorBackendStateUtils::ToClientState(kind, Off, Unused, Here); },
                          "actorConfigType", "ToClientState");
-        expectOutOfRange([&] { (void)ActorBackendStateUtils::IsHidden(disabled, configuration); }, "actorConfigType",
-                         "IsHidden");
-        expectOutOfRange([&] { (void)ActorBackendStateUtils::IsAllive(disabled, configuration); }, "actorConfigType",
-                         "IsAllive");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::IsHidden(disabled, configuration); },
+                         "actorConfigType", "IsHidden");
+        expectOutOfRange([&] { (void)ActorBackendStateUtils::IsAllive(disabled, configuration); },
+                         "actorConfigType", "IsAllive");
         expectOutOfRange([&] { (void)ActorBackendStateUtils::GetDisabledStatus(kind); }, "actorConfigType",
                          "GetDisabledStatus");
         expectOutOfRange([&] { (void)ActorBackendStateUtils::GetInteractedStatus(kind); }, "actorConfigType",
@@ -383,14 +387,15 @@ TEST(ActorBackendStateUtilsTest, UnknownKindsAndTypesFailNamingTheParameter)
                          "GetEnabledStatus");
     }
     expectOutOfRange(
-        [] { (void)ActorBackendStateUtils::ToClientState(On, static_cast<GameShared::Config::ActorType>(5)); },
+        [] {
+            (void)ActorBackendStateUtils::ToClientState(On, static_cast<GameShared::Config::ActorType>(5));
+        },
         "actorType", "ToClientState from the static data");
 }
 
 // ---- share sheet ----
 
-TEST(NativeUtilsTest, SharesPlainTextThroughTheSystemChooser)
-{
+TEST(NativeUtilsTest, SharesPlainTextThroughTheSystemChooser) {
     auto sheet = std::make_shared<UtilsTest::RecordingShareSheet>();
     Engine::NativeShare::SetBackend(sheet);
     Engine::CapturingLogSink log;
@@ -405,8 +410,7 @@ TEST(NativeUtilsTest, SharesPlainTextThroughTheSystemChooser)
     Engine::NativeShare::SetBackend(nullptr);
 }
 
-TEST(NativeUtilsTest, PlatformFailuresAreLoggedAndGoNoFurther)
-{
+TEST(NativeUtilsTest, PlatformFailuresAreLoggedAndGoNoFurther) {
     Engine::CapturingLogSink log;
     auto sheet = std::make_shared<UtilsTest::RecordingShareSheet>();
     sheet->failure = "activity not found";

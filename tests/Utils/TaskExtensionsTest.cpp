@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
@@ -14,11 +14,11 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
+#include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/TaskExtensions.h"
-#include "UI/Doubles/UITestCanvas.h"
 
 using Utils::Extensions::ShowLoadingWhileExecuting;
 using Mode = UI::uGUIManager::LoadingPopupViewModel::BackgroundMode;
@@ -27,8 +27,7 @@ namespace {
 
 class TaskExtensionsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         runtime = std::make_unique<Engine::Runtime>();
         canvas = std::make_unique<UITests::UITestCanvas>();
         auto assets = std::make_shared<UITests::PrefabAssets>();
@@ -38,8 +37,7 @@ protected:
         Core::App::SetUIManager(ui);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         Core::App::SetUIManager(nullptr);
         Core::App::SetAssetsManager(nullptr);
         ui.reset();
@@ -47,23 +45,21 @@ protected:
     }
 
     // The key of the request the popup draws, or "" when the popup is hidden.
-    std::string OnScreen() const
-    {
+    std::string OnScreen() const {
         auto* view = ui->GetUiElement<UI::uGUIManager::LoadingPopupView>("LoadingPopupView", false);
         if (view == nullptr || !view->IsVisible() || !view->Target()) return "";
         return view->Target()->LocalizationKey();
     }
 
     // The keys of the open loading requests, oldest first.
-    std::vector<std::string> OpenKeys() const
-    {
+    std::vector<std::string> OpenKeys() const {
         std::vector<std::string> keys;
-        for (const auto& model : ui->LoadingManager().ActiveViewModels()) keys.push_back(model->LocalizationKey());
+        for (const auto& model : ui->LoadingManager().ActiveViewModels())
+            keys.push_back(model->LocalizationKey());
         return keys;
     }
 
-    void Frames(int count)
-    {
+    void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime->Step(0.1f);
     }
 
@@ -72,27 +68,23 @@ protected:
     std::shared_ptr<UI::uGUIManager::UIManager> ui;
 };
 
-Tasks::Task<int> ValueAfterFrames(int frames, int value)
-{
+Tasks::Task<int> ValueAfterFrames(int frames, int value) {
     for (int i = 0; i < frames; ++i) co_await Tasks::NextFrame();
     co_return value;
 }
 
-Tasks::Task<void> FailAfterFrames(int frames)
-{
+Tasks::Task<void> FailAfterFrames(int frames) {
     for (int i = 0; i < frames; ++i) co_await Tasks::NextFrame();
     throw std::runtime_error("server said no");
 }
 
-Tasks::Task<void> WaitForever(Tasks::CancellationToken token)
-{
+Tasks::Task<void> WaitForever(Tasks::CancellationToken token) {
     co_await Tasks::WaitUntil([] { return false; }, token);
 }
 
 // Records how many overlays are open when the cancellation reaches it.
 Tasks::Task<void> CallerOfCancellable(Tasks::CancellationToken token, UI::uGUIManager::UIManager& ui,
-                                      std::vector<std::size_t>& openSeen)
-{
+                                      std::vector<std::size_t>& openSeen) {
     try {
         co_await ShowLoadingWhileExecuting(WaitForever(token));
     } catch (const Tasks::OperationCanceledException&) {
@@ -101,10 +93,9 @@ Tasks::Task<void> CallerOfCancellable(Tasks::CancellationToken token, UI::uGUIMa
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(TaskExtensionsTest, ShowsBeforeTheWorkAndHidesWithTheResult)
-{
+TEST_F(TaskExtensionsTest, ShowsBeforeTheWorkAndHidesWithTheResult) {
     auto task = ShowLoadingWhileExecuting(ValueAfterFrames(2, 42));
     EXPECT_EQ(OpenKeys(), (std::vector<std::string>{"loading"}));
     EXPECT_EQ(ui->LoadingManager().ActiveViewModels().back()->Mode(), Mode::Transparent);
@@ -114,8 +105,7 @@ TEST_F(TaskExtensionsTest, ShowsBeforeTheWorkAndHidesWithTheResult)
     EXPECT_TRUE(OpenKeys().empty());
 }
 
-TEST_F(TaskExtensionsTest, AlreadyFinishedWorkStillShowsAndHides)
-{
+TEST_F(TaskExtensionsTest, AlreadyFinishedWorkStillShowsAndHides) {
     Engine::CapturingLogSink log;
     auto task = ShowLoadingWhileExecuting(Tasks::FromResult(7), "loading_location", Mode::Black);
     ASSERT_TRUE(task.IsCompleted());
@@ -127,8 +117,7 @@ TEST_F(TaskExtensionsTest, AlreadyFinishedWorkStillShowsAndHides)
     EXPECT_EQ(lines[1].rfind("UIManager ViewHide LoadingPopupView", 0), 0u) << lines[1];
 }
 
-TEST_F(TaskExtensionsTest, FailureAndCancellationHideTheOverlayFirst)
-{
+TEST_F(TaskExtensionsTest, FailureAndCancellationHideTheOverlayFirst) {
     auto failing = ShowLoadingWhileExecuting(FailAfterFrames(1));
     EXPECT_EQ(OpenKeys().size(), 1u);
     Frames(2);
@@ -147,8 +136,7 @@ TEST_F(TaskExtensionsTest, FailureAndCancellationHideTheOverlayFirst)
     EXPECT_EQ(openSeenByCaller, (std::vector<std::size_t>{0}));
 }
 
-TEST_F(TaskExtensionsTest, OverlappingCallsNestAndTheOuterTextComesBack)
-{
+TEST_F(TaskExtensionsTest, OverlappingCallsNestAndTheOuterTextComesBack) {
     Tasks::TaskCompletionSource<int> outerWork;
     Tasks::TaskCompletionSource<int> innerWork;
     auto outer = ShowLoadingWhileExecuting(outerWork.Task(), "outer");
@@ -170,8 +158,7 @@ TEST_F(TaskExtensionsTest, OverlappingCallsNestAndTheOuterTextComesBack)
     EXPECT_THROW(outer.Result(), std::runtime_error);
 }
 
-TEST_F(TaskExtensionsTest, TeardownOfAPendingCallTakesTheOverlayDown)
-{
+TEST_F(TaskExtensionsTest, TeardownOfAPendingCallTakesTheOverlayDown) {
     Tasks::TaskCompletionSource<int> never;
     {
         auto pending = ShowLoadingWhileExecuting(never.Task());

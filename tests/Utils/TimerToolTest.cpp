@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "FrameFixture.h"
 #include "Tasks/Cancellation.h"
 #include "Utils/TimerTool.h"
 
 using namespace std::chrono_literals;
-using Utils::TimeSpan;
 using Utils::TimerTool;
+using Utils::TimeSpan;
 
 namespace {
 
@@ -24,31 +24,29 @@ struct Journal {
 
 class TimerToolTest : public UtilsTest::FrameFixture {
 protected:
-    std::function<void()> OnElapsed() { return [this] { journal.elapsed.push_back(times.time); }; }
-    std::function<void(TimeSpan)> OnTick()
-    {
+    std::function<void()> OnElapsed() {
+        return [this] { journal.elapsed.push_back(times.time); };
+    }
+    std::function<void(TimeSpan)> OnTick() {
         return [this](TimeSpan left) { journal.ticks.emplace_back(times.time, left); };
     }
     // Frames of 0.25 s up to `seconds`.
-    void RunTo(double seconds, double timeScale = 1.0)
-    {
+    void RunTo(double seconds, double timeScale = 1.0) {
         while (times.unscaledTime + 1e-9 < seconds) Step(0.25, timeScale);
     }
 
     Journal journal;
 };
 
-std::vector<TimeSpan> Lefts(const Journal& journal)
-{
+std::vector<TimeSpan> Lefts(const Journal& journal) {
     std::vector<TimeSpan> lefts;
     for (const auto& [at, left] : journal.ticks) lefts.push_back(left);
     return lefts;
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(TimerToolTest, TicksWithTheTimeLeftThenElapses)
-{
+TEST_F(TimerToolTest, TicksWithTheTimeLeftThenElapses) {
     struct Case {
         TimeSpan time;
         std::vector<TimeSpan> lefts;
@@ -77,8 +75,7 @@ TEST_F(TimerToolTest, TicksWithTheTimeLeftThenElapses)
     EXPECT_TRUE(unobserved.empty());
 }
 
-TEST_F(TimerToolTest, ZeroOrNegativeTimeElapsesInsideStart)
-{
+TEST_F(TimerToolTest, ZeroOrNegativeTimeElapsesInsideStart) {
     for (const TimeSpan time : {TimeSpan::zero(), TimeSpan(-5s)}) {
         journal = {};
         TimerTool timer;
@@ -90,8 +87,7 @@ TEST_F(TimerToolTest, ZeroOrNegativeTimeElapsesInsideStart)
     }
 }
 
-TEST_F(TimerToolTest, StopLetsTheStartedTickRunOut)
-{
+TEST_F(TimerToolTest, StopLetsTheStartedTickRunOut) {
     for (const bool invokeOnCancellation : {false, true}) {
         journal = {};
         TimerTool timer;
@@ -108,8 +104,7 @@ TEST_F(TimerToolTest, StopLetsTheStartedTickRunOut)
     }
 }
 
-TEST_F(TimerToolTest, CancellingTheCallersTokenActsLikeStop)
-{
+TEST_F(TimerToolTest, CancellingTheCallersTokenActsLikeStop) {
     Tasks::CancellationTokenSource source;
     TimerTool timer;
     timer.Start(3s, OnElapsed(), OnTick(), source.Token(), 1s, true);
@@ -120,8 +115,7 @@ TEST_F(TimerToolTest, CancellingTheCallersTokenActsLikeStop)
     EXPECT_EQ(journal.elapsed.size(), 1u);
 }
 
-TEST_F(TimerToolTest, NoTickCompletesWhileGameTimeIsPaused)
-{
+TEST_F(TimerToolTest, NoTickCompletesWhileGameTimeIsPaused) {
     TimerTool timer;
     timer.Start(2s, OnElapsed(), OnTick(), Tasks::CancellationToken::None());
     RunTo(times.unscaledTime + 10.0, 0.0);
@@ -131,12 +125,12 @@ TEST_F(TimerToolTest, NoTickCompletesWhileGameTimeIsPaused)
     EXPECT_EQ(journal.elapsed.size(), 1u);
 }
 
-TEST_F(TimerToolTest, RestartReplacesTheRunAndTheOldRunReportsTheNewRemainingTimeOnce)
-{
+TEST_F(TimerToolTest, RestartReplacesTheRunAndTheOldRunReportsTheNewRemainingTimeOnce) {
     TimerTool timer;
     Journal old;
-    timer.Start(10s, [&] { old.elapsed.push_back(times.time); },
-                [&](TimeSpan left) { old.ticks.emplace_back(times.time, left); }, Tasks::CancellationToken::None());
+    timer.Start(
+        10s, [&] { old.elapsed.push_back(times.time); },
+        [&](TimeSpan left) { old.ticks.emplace_back(times.time, left); }, Tasks::CancellationToken::None());
     RunTo(times.unscaledTime + 1.5);
     EXPECT_EQ(Lefts(old), (std::vector<TimeSpan>{10s}));
     timer.Start(3s, OnElapsed(), OnTick(), Tasks::CancellationToken::None());
@@ -150,11 +144,11 @@ TEST_F(TimerToolTest, RestartReplacesTheRunAndTheOldRunReportsTheNewRemainingTim
     EXPECT_EQ(journal.elapsed.size(), 1u);
 }
 
-TEST_F(TimerToolTest, AFailingCallbackEndsOnlyThatRun)
-{
+TEST_F(TimerToolTest, AFailingCallbackEndsOnlyThatRun) {
     TimerTool timer;
-    timer.Start(3s, OnElapsed(), [](TimeSpan) { throw std::runtime_error("tick failed"); },
-                Tasks::CancellationToken::None());
+    timer.Start(
+        3s, OnElapsed(), [](TimeSpan) { throw std::runtime_error("tick failed"); },
+        Tasks::CancellationToken::None());
     EXPECT_NO_THROW(RunTo(times.unscaledTime + 5.0));
     EXPECT_EQ(UnobservedMessages(), (std::vector<std::string>{"tick failed"}));
     EXPECT_TRUE(journal.elapsed.empty());
@@ -164,8 +158,7 @@ TEST_F(TimerToolTest, AFailingCallbackEndsOnlyThatRun)
     EXPECT_EQ(journal.elapsed.size(), 1u);
 }
 
-TEST_F(TimerToolTest, DestroyedToolCallsNothingMore)
-{
+TEST_F(TimerToolTest, DestroyedToolCallsNothingMore) {
     auto timer = std::make_unique<TimerTool>();
     timer->Start(3s, OnElapsed(), OnTick(), Tasks::CancellationToken::None(), 1s, true);
     RunTo(times.unscaledTime + 0.5);

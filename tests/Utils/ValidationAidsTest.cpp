@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,8 +11,6 @@
 #include <string_view>
 #include <utility>
 
-#include <gtest/gtest.h>
-
 #include "Core/Data/AssetsManager/AssetReference.h"
 #include "Engine/GameObject.h"
 #include "Engine/PersistentEvent.h"
@@ -21,9 +21,9 @@
 #include "Support/TempDir.h"
 #include "Utils/Attributes/Localization/LocalizedAttribute.h"
 #include "Utils/ButtonAttribute/ButtonAttribute.h"
+#include "Utils/GameplayDebugTools/DebugButtonWithInfo.h"
 #include "Utils/HitmapTool/ActorInteractionLoader.h"
 #include "Utils/InputValidation/InputSymbolsValidator.h"
-#include "Utils/GameplayDebugTools/DebugButtonWithInfo.h"
 #include "Utils/Validation/FieldValidator.h"
 #include "Utils/Validation/ValidationMessages.h"
 
@@ -39,11 +39,10 @@ public:
     Asset() : Object("asset") {}
 };
 
-} // namespace
+}  // namespace
 
 // Editor tooling and saved reports match on these texts.
-TEST(ValidationMessagesTest, FixedTexts)
-{
+TEST(ValidationMessagesTest, FixedTexts) {
     using M = Utils::Validation::ValidationMessages;
     const std::pair<std::string_view, std::string_view> cases[] = {
         {M::ValueIsRequired, "Value is required"},
@@ -59,8 +58,7 @@ TEST(ValidationMessagesTest, FixedTexts)
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST(FieldValidatorTest, ValueChecks)
-{
+TEST(FieldValidatorTest, ValueChecks) {
     struct Case {
         const char* name;
         std::function<bool(std::string&)> check;
@@ -72,24 +70,31 @@ TEST(FieldValidatorTest, ValueChecks)
     const std::vector<int>* missing = nullptr;
     const Case cases[] = {
         {"text", [](auto& m) { return FieldValidator::ValidateStringField("id_1", m); }, true, ""},
-        {"empty text", [](auto& m) { return FieldValidator::ValidateStringField("", m); }, false, "Value is required"},
+        {"empty text", [](auto& m) { return FieldValidator::ValidateStringField("", m); }, false,
+         "Value is required"},
         {"empty allowed with prefix",
          [](auto& m) { return FieldValidator::ValidateStringField("", m, true, false, "loc_"); }, true, ""},
         {"space", [](auto& m) { return FieldValidator::ValidateStringField("a b", m); }, false,
          "White spaces is not allowed"},
-        {"space allowed", [](auto& m) { return FieldValidator::ValidateStringField("a b", m, false, true); }, true, ""},
-        {"tab is not white space", [](auto& m) { return FieldValidator::ValidateStringField("a\tb", m); }, true, ""},
+        {"space allowed", [](auto& m) { return FieldValidator::ValidateStringField("a b", m, false, true); },
+         true, ""},
+        {"tab is not white space", [](auto& m) { return FieldValidator::ValidateStringField("a\tb", m); },
+         true, ""},
         {"space before prefix",
          [](auto& m) { return FieldValidator::ValidateStringField("x y", m, false, false, "loc_"); }, false,
          "White spaces is not allowed"},
-        {"wrong prefix", [](auto& m) { return FieldValidator::ValidateStringField("id", m, false, false, "loc_"); },
-         false, "Must start with 'loc_'"},
+        {"wrong prefix",
+         [](auto& m) { return FieldValidator::ValidateStringField("id", m, false, false, "loc_"); }, false,
+         "Must start with 'loc_'"},
         {"right prefix",
-         [](auto& m) { return FieldValidator::ValidateStringField("loc_id", m, false, false, "loc_"); }, true, ""},
-        {"float zero by default", [](auto& m) { return FieldValidator::ValidateFloatField(0.0f, m); }, true, ""},
-        {"float zero refused", [](auto& m) { return FieldValidator::ValidateFloatField(-0.0f, m, false); }, false,
-         "Value must not be 0"},
-        {"float tiny", [](auto& m) { return FieldValidator::ValidateFloatField(1e-30f, m, false); }, true, ""},
+         [](auto& m) { return FieldValidator::ValidateStringField("loc_id", m, false, false, "loc_"); }, true,
+         ""},
+        {"float zero by default", [](auto& m) { return FieldValidator::ValidateFloatField(0.0f, m); }, true,
+         ""},
+        {"float zero refused", [](auto& m) { return FieldValidator::ValidateFloatField(-0.0f, m, false); },
+         false, "Value must not be 0"},
+        {"float tiny", [](auto& m) { return FieldValidator::ValidateFloatField(1e-30f, m, false); }, true,
+         ""},
         {"int zero refused", [](auto& m) { return FieldValidator::ValidateIntField(0, m, false); }, false,
          "Value must not be 0"},
         {"int negative", [](auto& m) { return FieldValidator::ValidateIntField(-3, m, false); }, true, ""},
@@ -97,13 +102,14 @@ TEST(FieldValidatorTest, ValueChecks)
          "Value is required"},
         {"array empty", [&](auto& m) { return FieldValidator::ValidateArrayField(empty, m); }, false,
          "Value is required"},
-        {"array empty allowed", [&](auto& m) { return FieldValidator::ValidateArrayField(missing, m, true); }, true,
-         ""},
+        {"array empty allowed", [&](auto& m) { return FieldValidator::ValidateArrayField(missing, m, true); },
+         true, ""},
         {"array", [&](auto& m) { return FieldValidator::ValidateArrayField(one, m); }, true, ""},
         {"sprite", [](auto& m) { return FieldValidator::ValidateNamedSprite("icon_gold", m); }, true, ""},
         {"sprite empty", [](auto& m) { return FieldValidator::ValidateNamedSprite("", m); }, false,
          "Value is required"},
-        {"sprite empty allowed", [](auto& m) { return FieldValidator::ValidateNamedSprite("", m, true); }, true, ""},
+        {"sprite empty allowed", [](auto& m) { return FieldValidator::ValidateNamedSprite("", m, true); },
+         true, ""},
     };
     for (const auto& c : cases) {
         std::string message = "stale";
@@ -112,8 +118,7 @@ TEST(FieldValidatorTest, ValueChecks)
     }
 }
 
-TEST(FieldValidatorTest, ObjectReferences)
-{
+TEST(FieldValidatorTest, ObjectReferences) {
     Engine::Runtime runtime;
     auto* root = Engine::GameObject::Create("Card");
     auto* child = Engine::GameObject::Create("Icon", root->GetTransform());
@@ -132,29 +137,38 @@ TEST(FieldValidatorTest, ObjectReferences)
         const char* message;
     };
     const Case cases[] = {
-        {"child component", [&](auto& m) { return FieldValidator::ValidateObjectField(marker, root, m); }, true, ""},
-        {"child object", [&](auto& m) { return FieldValidator::ValidateObjectField(child, rootMarker, m); }, true, ""},
+        {"child component", [&](auto& m) { return FieldValidator::ValidateObjectField(marker, root, m); },
+         true, ""},
+        {"child object", [&](auto& m) { return FieldValidator::ValidateObjectField(child, rootMarker, m); },
+         true, ""},
         {"missing", [&](auto& m) { return FieldValidator::ValidateObjectField(nullptr, root, m); }, false,
          "Value is required"},
-        {"missing allowed", [&](auto& m) { return FieldValidator::ValidateObjectField(nullptr, root, m, false, true, false, true); },
+        {"missing allowed",
+         [&](auto& m) {
+             return FieldValidator::ValidateObjectField(nullptr, root, m, false, true, false, true);
+         },
          true, ""},
-        {"destroyed", [&](auto& m) { return FieldValidator::ValidateObjectField(destroyedRef, root, m); }, false,
-         "Value is required"},
+        {"destroyed", [&](auto& m) { return FieldValidator::ValidateObjectField(destroyedRef, root, m); },
+         false, "Value is required"},
         {"missing on base template",
-         [&](auto& m) { return FieldValidator::ValidateObjectField(nullptr, baseTemplate, m, true); }, true, ""},
+         [&](auto& m) { return FieldValidator::ValidateObjectField(nullptr, baseTemplate, m, true); }, true,
+         ""},
         {"missing on base template without the check",
          [&](auto& m) { return FieldValidator::ValidateObjectField(nullptr, baseTemplate, m); }, false,
          "Value is required"},
         {"outside", [&](auto& m) { return FieldValidator::ValidateObjectField(outside, root, m); }, false,
          "Value must not be outside prefab"},
-        {"outside allowed", [&](auto& m) { return FieldValidator::ValidateObjectField(outside, root, m, false, true, true); },
+        {"outside allowed",
+         [&](auto& m) { return FieldValidator::ValidateObjectField(outside, root, m, false, true, true); },
          true, ""},
-        {"no inspected object", [&](auto& m) { return FieldValidator::ValidateObjectField(child, nullptr, m); }, false,
+        {"no inspected object",
+         [&](auto& m) { return FieldValidator::ValidateObjectField(child, nullptr, m); }, false,
          "Value must not be outside prefab"},
-        {"own component", [&](auto& m) { return FieldValidator::ValidateObjectField(rootMarker, root, m); }, true, ""},
+        {"own component", [&](auto& m) { return FieldValidator::ValidateObjectField(rootMarker, root, m); },
+         true, ""},
         {"own component refused",
-         [&](auto& m) { return FieldValidator::ValidateObjectField(rootMarker, root, m, false, false); }, false,
-         "Value must not be the same as main object"},
+         [&](auto& m) { return FieldValidator::ValidateObjectField(rootMarker, root, m, false, false); },
+         false, "Value must not be the same as main object"},
     };
     for (const auto& c : cases) {
         std::string message = "stale";
@@ -163,8 +177,7 @@ TEST(FieldValidatorTest, ObjectReferences)
     }
 }
 
-TEST(FieldValidatorTest, EventListeners)
-{
+TEST(FieldValidatorTest, EventListeners) {
     Engine::Runtime runtime;
     auto* root = Engine::GameObject::Create("Door");
     auto* marker = Engine::GameObject::Create("Handle", root->GetTransform())->AddComponent<Marker>();
@@ -217,14 +230,14 @@ TEST(FieldValidatorTest, EventListeners)
         {"outside", make({{outside, "Open"}}), root, false, false, false, M::MustNotBeOutside},
         {"no inspected object", bound, nullptr, false, false, false, M::MustNotBeOutside},
         {"not a scene object", make({{&asset, "Open"}}), root, false, false, false, M::ValueIsRequired},
-        {"unbound skipped on a base template", make({{nullptr, ""}, {templateSlot, "Open"}}), baseTemplate, true,
-         false, true, ""},
-        {"outside still fails on a base template", make({{nullptr, "Open"}, {outside, "Open"}}), baseTemplate, true,
-         false, false, M::MustNotBeOutside},
+        {"unbound skipped on a base template", make({{nullptr, ""}, {templateSlot, "Open"}}), baseTemplate,
+         true, false, true, ""},
+        {"outside still fails on a base template", make({{nullptr, "Open"}, {outside, "Open"}}), baseTemplate,
+         true, false, false, M::MustNotBeOutside},
         {"unbound on a base template without the check", make({{templateSlot, "Open"}, {nullptr, "Open"}}),
          baseTemplate, false, false, false, M::EventHasNullListener},
-        {"the first problem is reported", make({{outside, "Open"}, {nullptr, "Open"}}), root, false, false, false,
-         M::MustNotBeOutside},
+        {"the first problem is reported", make({{outside, "Open"}, {nullptr, "Open"}}), root, false, false,
+         false, M::MustNotBeOutside},
     };
     for (const auto& c : cases) {
         std::string message = "stale";
@@ -236,8 +249,7 @@ TEST(FieldValidatorTest, EventListeners)
     }
 }
 
-TEST(FieldValidatorTest, AssetReferences)
-{
+TEST(FieldValidatorTest, AssetReferences) {
     using Core::Data::AssetsManager::AssetReference;
     using M = Utils::Validation::ValidationMessages;
     struct Case {
@@ -245,12 +257,9 @@ TEST(FieldValidatorTest, AssetReferences)
         bool ok;
     };
     const Case cases[] = {
-        {"0123456789abcdef0123456789ABCDEF", true},
-        {"", false},
-        {"0123456789abcdef0123456789abcde", false},
-        {"0123456789abcdef0123456789abcdef0", false},
-        {"0123456789abcdefg123456789abcdef", false},
-        {"00000000000000000000000000000000", false},
+        {"0123456789abcdef0123456789ABCDEF", true},  {"", false},
+        {"0123456789abcdef0123456789abcde", false},  {"0123456789abcdef0123456789abcdef0", false},
+        {"0123456789abcdefg123456789abcdef", false}, {"00000000000000000000000000000000", false},
     };
     for (const auto& c : cases) {
         std::string message = "stale";
@@ -262,12 +271,12 @@ TEST(FieldValidatorTest, AssetReferences)
     EXPECT_EQ(message, "Value is required");
 }
 
-TEST(DebugButtonWithInfoTest, InfoShowsTheButtonButTheTooltipNeverOpens)
-{
+TEST(DebugButtonWithInfoTest, InfoShowsTheButtonButTheTooltipNeverOpens) {
     Engine::Runtime runtime;
     auto* panel = Engine::GameObject::Create("DebugPanel");
     panel->SetActive(false);
-    auto* button = Engine::GameObject::Create("Button", panel->GetTransform())->AddComponent<Engine::Button>();
+    auto* button =
+        Engine::GameObject::Create("Button", panel->GetTransform())->AddComponent<Engine::Button>();
     auto* tooltip = Engine::GameObject::Create("Tooltip", panel->GetTransform());
     auto* text = Engine::GameObject::Create("Text", tooltip->GetTransform())->AddComponent<Engine::Text>();
     auto* debug = panel->AddComponent<Utils::GameplayDebugTools::DebugButtonWithInfo>();
@@ -295,30 +304,28 @@ TEST(DebugButtonWithInfoTest, InfoShowsTheButtonButTheTooltipNeverOpens)
     EXPECT_EQ(text->GetText(), "");
 }
 
-TEST(InputSymbolsValidatorTest, AdmitsTheFileCharactersInBothCases)
-{
+TEST(InputSymbolsValidatorTest, AdmitsTheFileCharactersInBothCases) {
     struct Case {
         const char* file;
         char32_t ch;
         bool admitted;
     };
     const Case cases[] = {
-        {"ab", U'A', true}, {"ab", U'b', true},  {"ab", U'c', false}, {"ab", U'B', true},
-        {"Жя", U'ж', true}, {"Жя", U'Я', true}, {"Жя", U'ю', false}, {"1 ", U' ', true},
-        {"", U'a', false},
+        {"ab", U'A', true}, {"ab", U'b', true},  {"ab", U'c', false}, {"ab", U'B', true}, {"Жя", U'ж', true},
+        {"Жя", U'Я', true}, {"Жя", U'ю', false}, {"1 ", U' ', true},  {"", U'a', false},
     };
     for (const auto& c : cases) {
         Utils::InputValidation::InputSymbolsValidator validator(c.file);
         std::string text = "keep";
         int pos = 2;
-        EXPECT_EQ(validator.Validate(text, pos, c.ch), c.admitted ? c.ch : U'\0') << c.file << " " << int(c.ch);
+        EXPECT_EQ(validator.Validate(text, pos, c.ch), c.admitted ? c.ch : U'\0')
+            << c.file << " " << int(c.ch);
         EXPECT_EQ(text, "keep");
         EXPECT_EQ(pos, 2);
     }
 }
 
-TEST(InspectorAttributesTest, ConstructorDefaults)
-{
+TEST(InspectorAttributesTest, ConstructorDefaults) {
     const InspectorGUI::ButtonAttribute plain("Apply");
     EXPECT_EQ(plain.Method, "Apply");
     EXPECT_EQ(plain.Label, "");
@@ -338,8 +345,7 @@ TEST(InspectorAttributesTest, ConstructorDefaults)
     EXPECT_EQ(LocalizedAttribute("English", 30, true).Language, "English");
 }
 
-TEST(ActorInteractionLoaderTest, CountsDistinctPlayersPerActor)
-{
+TEST(ActorInteractionLoaderTest, CountsDistinctPlayersPerActor) {
     TestSupport::TempDir dir;
     const auto path = dir.Path() / "interactions.csv";
     std::ofstream(path, std::ios::binary) << "player_id,actor_id,time\r\n"
@@ -353,6 +359,7 @@ TEST(ActorInteractionLoaderTest, CountsDistinctPlayersPerActor)
     const auto counts = Utils::HitmapTool::ActorInteractionLoader::LoadInteractions(path.string());
     EXPECT_EQ(counts, (std::map<std::string, int>{{"door_3", 2}, {"victim_1", 2}}));
 
-    EXPECT_THROW(Utils::HitmapTool::ActorInteractionLoader::LoadInteractions((dir.Path() / "none.csv").string()),
-                 std::runtime_error);
+    EXPECT_THROW(
+        Utils::HitmapTool::ActorInteractionLoader::LoadInteractions((dir.Path() / "none.csv").string()),
+        std::runtime_error);
 }

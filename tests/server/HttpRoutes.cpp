@@ -1,11 +1,11 @@
 // The HTTPS routes of the double: sign-in and refresh with their cookies, the configuration root, the
 // version and redirect queries, and scripted faults in front of them.
 
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
@@ -96,7 +96,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
 
     std::chrono::milliseconds delay{0};
     for (auto& fault : Faults) {
-        if (fault.Times == 0 || fault.Path != path || (!fault.Host.empty() && fault.Host != request.Host)) continue;
+        if (fault.Times == 0 || fault.Path != path || (!fault.Host.empty() && fault.Host != request.Host))
+            continue;
         if (fault.Times > 0) --fault.Times;
         delay = fault.Delay;
         if (fault.Status != 0) {
@@ -108,7 +109,9 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
         break;
     }
 
-    auto answerAddress = [&](const std::string& signedIn) { return AnswerAddress ? *AnswerAddress : signedIn; };
+    auto answerAddress = [&](const std::string& signedIn) {
+        return AnswerAddress ? *AnswerAddress : signedIn;
+    };
     HttpReply reply;
     if (path == "/signin/anonymously" && request.Method == "GET") {
         if (QueryValue(request.Target, "id").empty()) {
@@ -136,8 +139,9 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
         }
     } else if (path == "/signin/json" && request.Method == "POST") {
         nlohmann::json body = nlohmann::json::parse(request.Body, nullptr, false);
-        const bool wellFormed = body.is_object() && body.contains("SignedMessage") && body.contains("Address") &&
-                                body["SignedMessage"].is_string() && body["Address"].is_string();
+        const bool wellFormed = body.is_object() && body.contains("SignedMessage") &&
+                                body.contains("Address") && body["SignedMessage"].is_string() &&
+                                body["Address"].is_string();
         if (!wellFormed) {
             reply = Status(400, "expected {\"SignedMessage\":...,\"Address\":...}");
         } else {

@@ -10,7 +10,8 @@ namespace {
 
 std::string UrlSafeBase64(const unsigned char* data, std::size_t size) {
     std::string text(4 * ((size + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data, static_cast<int>(size));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data, static_cast<int>(size));
     text.resize(static_cast<std::size_t>(written));
     while (!text.empty() && text.back() == '=') text.pop_back();
     for (char& c : text) c = c == '+' ? '-' : c == '/' ? '_' : c;
@@ -30,9 +31,12 @@ std::optional<Bytes> FromUrlSafeBase64(std::string text) {
     if (text.size() % 4 == 1) return std::nullopt;
     for (char& c : text) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
-        else if (!letter) return std::nullopt;
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
+        else if (!letter)
+            return std::nullopt;
     }
     const std::size_t padding = (4 - text.size() % 4) % 4;
     text.append(padding, '=');
@@ -46,7 +50,8 @@ std::optional<Bytes> FromUrlSafeBase64(std::string text) {
 
 }  // namespace
 
-std::optional<HttpReply> LoopbackServer::Impl::RouteImage(const HttpRequestInfo& request, const std::string& path) {
+std::optional<HttpReply> LoopbackServer::Impl::RouteImage(const HttpRequestInfo& request,
+                                                          const std::string& path) {
     static const std::string download = "/file/png/";
     static const std::string upload = "/image/";
     if (path.rfind(download, 0) == 0 && request.Method == "GET") {

@@ -70,7 +70,8 @@ std::vector<LogUpload> LoopbackServer::LogUploads() const {
     std::vector<LogUpload> uploads;
     for (const auto& request : _impl->HttpLog) {
         if (!IsStoredUpload(request)) continue;
-        uploads.push_back({StoredPath(static_cast<int>(uploads.size()) + 1), FormDecode(request.Body).value_or("")});
+        uploads.push_back(
+            {StoredPath(static_cast<int>(uploads.size()) + 1), FormDecode(request.Body).value_or("")});
     }
     return uploads;
 }

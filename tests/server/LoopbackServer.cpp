@@ -29,7 +29,9 @@ Bytes MakePlaceholderConfigRoot() {
     return Wire::Serialize(root, Wire::CompressedOptions);
 }
 
-std::string PathOf(const std::string& target) { return target.substr(0, target.find('?')); }
+std::string PathOf(const std::string& target) {
+    return target.substr(0, target.find('?'));
+}
 
 }  // namespace
 
@@ -49,8 +51,9 @@ void HttpSession::Run() {
 void HttpSession::DoRead() {
     _request = {};
     beast::get_lowest_layer(_stream).expires_after(std::chrono::minutes(5));
-    http::async_read(_stream, _buffer, _request,
-                     [self = shared_from_this()](beast::error_code ec, std::size_t bytes) { self->OnRead(ec, bytes); });
+    http::async_read(
+        _stream, _buffer, _request,
+        [self = shared_from_this()](beast::error_code ec, std::size_t bytes) { self->OnRead(ec, bytes); });
 }
 
 void HttpSession::OnRead(beast::error_code ec, std::size_t) {
@@ -89,9 +92,10 @@ void HttpSession::OnRead(beast::error_code ec, std::size_t) {
     }
     if (reply.Delay.count() > 0) {
         _timer = std::make_shared<net::steady_timer>(_stream.get_executor(), reply.Delay);
-        _timer->async_wait([self = shared_from_this(), reply = std::move(reply)](beast::error_code waitEc) mutable {
-            if (!waitEc) self->Answer(std::move(reply));
-        });
+        _timer->async_wait(
+            [self = shared_from_this(), reply = std::move(reply)](beast::error_code waitEc) mutable {
+                if (!waitEc) self->Answer(std::move(reply));
+            });
         return;
     }
     Answer(std::move(reply));
@@ -137,9 +141,13 @@ Tokens LoopbackServer::Impl::IssueTokensLocked() {
 
 // ---- the public face ----------------------------------------------------------------------------
 
-LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) { _impl->ConfigRoot = MakePlaceholderConfigRoot(); }
+LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) {
+    _impl->ConfigRoot = MakePlaceholderConfigRoot();
+}
 
-LoopbackServer::~LoopbackServer() { Stop(); }
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
 
 void LoopbackServer::Start(std::uint16_t port) {
     Impl& s = *_impl;
@@ -155,8 +163,8 @@ void LoopbackServer::Start(std::uint16_t port) {
         out << certificate.CaPem;
         out.close();
         if (!out) throw std::runtime_error("loopback server: cannot write " + s.CaFile);
-        s.Tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                          ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+        s.Tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                          ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
         s.Tls.use_certificate_chain(net::buffer(certificate.CertificatePem));
         s.Tls.use_private_key(net::buffer(certificate.PrivateKeyPem), ssl::context::pem);
         s.Acceptor.emplace(s.Io);
@@ -203,9 +211,15 @@ void LoopbackServer::Stop() {
     std::filesystem::remove_all(s.Folder, ec);
 }
 
-std::uint16_t LoopbackServer::Port() const { return _impl->BoundPort; }
-std::string LoopbackServer::Address() const { return "127.0.0.1:" + std::to_string(_impl->BoundPort); }
-std::string LoopbackServer::CaFile() const { return _impl->CaFile; }
+std::uint16_t LoopbackServer::Port() const {
+    return _impl->BoundPort;
+}
+std::string LoopbackServer::Address() const {
+    return "127.0.0.1:" + std::to_string(_impl->BoundPort);
+}
+std::string LoopbackServer::CaFile() const {
+    return _impl->CaFile;
+}
 
 Tokens LoopbackServer::IssueTokens() {
     std::lock_guard lock(_impl->Mutex);

@@ -29,17 +29,17 @@ enum class BodyForm {
 struct Answer {
     std::optional<Bytes> Body;  // the plain serialized response record
     BodyForm Form = BodyForm::Plain;
-    std::size_t ChunkSize = 32;  // plain bytes per chunk of the chunked form
+    std::size_t ChunkSize = 32;                         // plain bytes per chunk of the chunked form
     std::optional<GameShared::RpcErrorCode> ErrorCode;  // set: an error answer, no body
     std::optional<std::string> ErrorMessage;
 
-    std::chrono::milliseconds Delay{0};                // answer late
-    std::optional<Bytes> SecondBody;                   // answer twice: this body follows under the same number
-    std::optional<std::int32_t> StrayNumberFirst;      // first an answer under a number nobody waits for
-    bool GarbageBody = false;   // a good envelope, then bytes that are no record
-    bool GarbageFrame = false;  // a frame that is no MessagePack at all
-    bool NoAnswer = false;      // swallow the call
-    bool DropLink = false;      // close the link instead of answering
+    std::chrono::milliseconds Delay{0};            // answer late
+    std::optional<Bytes> SecondBody;               // answer twice: this body follows under the same number
+    std::optional<std::int32_t> StrayNumberFirst;  // first an answer under a number nobody waits for
+    bool GarbageBody = false;                      // a good envelope, then bytes that are no record
+    bool GarbageFrame = false;                     // a frame that is no MessagePack at all
+    bool NoAnswer = false;                         // swallow the call
+    bool DropLink = false;                         // close the link instead of answering
 };
 
 struct CallInfo {
@@ -76,7 +76,7 @@ struct HttpFault {
     std::string Host;  // empty: any host
     int Status = 0;    // 0: answer normally (after Delay)
     std::chrono::milliseconds Delay{0};
-    int Times = -1;    // how many requests it applies to; -1: all
+    int Times = -1;  // how many requests it applies to; -1: all
 };
 
 // One log the double's log route stored: the path it answered and the form-decoded text.
@@ -118,14 +118,14 @@ public:
     std::string CaFile() const;
 
     // ---- accounts and tokens
-    Tokens IssueTokens();                    // a valid pair, as a sign-in would give
-    void RevokeAccessTokens();               // every access token issued so far is refused
-    void RevokeRefreshTokens();              // every refresh token issued so far is refused
-    void SetRefuseToken(bool refuse);        // the socket refuses every authorisation
+    Tokens IssueTokens();                        // a valid pair, as a sign-in would give
+    void RevokeAccessTokens();                   // every access token issued so far is refused
+    void RevokeRefreshTokens();                  // every refresh token issued so far is refused
+    void SetRefuseToken(bool refuse);            // the socket refuses every authorisation
     void SetWalletAddress(std::string address);  // body of device and social sign-ins
     void SetAnswerAddress(std::optional<std::string> address);  // overrides the body of every sign-in
-    int RefreshCount() const;                // "/signin/refresh" requests
-    int SignInCount() const;                 // successful sign-ins of any kind (refresh excluded)
+    int RefreshCount() const;                                   // "/signin/refresh" requests
+    int SignInCount() const;  // successful sign-ins of any kind (refresh excluded)
     std::optional<std::string> LastRecoveredAddress() const;  // of the last "/signin/json"
 
     // ---- HTTP
@@ -151,17 +151,17 @@ public:
     // Replaces an earlier handler. Handlers run on the server's I/O thread: keep them quick and ask for
     // lateness with Answer::Delay.
     void OnCall(std::string commandName, CallHandler handler);
-    void SetAnswerPings(bool answer);     // false: pings get no pong
-    void IgnoreNextPings(int count);      // the next `count` pings get no pong
-    void SetStalled(bool stalled);        // true: every frame on the game socket is read and ignored
-    void DropLinks();                     // closes every game socket's TCP connection without a close frame
-    int Push(Bytes frame);                // to every authorised link; returns how many links got it
+    void SetAnswerPings(bool answer);  // false: pings get no pong
+    void IgnoreNextPings(int count);   // the next `count` pings get no pong
+    void SetStalled(bool stalled);     // true: every frame on the game socket is read and ignored
+    void DropLinks();                  // closes every game socket's TCP connection without a close frame
+    int Push(Bytes frame);             // to every authorised link; returns how many links got it
     int PingCount() const;
-    int LinkCount() const;                // game-socket connections accepted so far
-    int OpenLinkCount() const;            // game-socket connections open now
+    int LinkCount() const;      // game-socket connections accepted so far
+    int OpenLinkCount() const;  // game-socket connections open now
     std::vector<AuthorizeInfo> Authorizations() const;
     std::vector<CallInfo> Calls() const;
-    int BadFrameCount() const;            // frames the double could not read
+    int BadFrameCount() const;  // frames the double could not read
 
     // Polls `done` every few milliseconds until it holds or `timeout` passes; returns its last value.
     static bool WaitUntil(const std::function<bool()>& done,

@@ -2,6 +2,7 @@
 // Inside the loopback server: its state and the two kinds of connection. Beast and Asio live here and
 // in the server's .cpp files only.
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -10,8 +11,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-
-#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -101,7 +100,7 @@ struct LoopbackServer::Impl {
     std::optional<tcp::acceptor> Acceptor;
 
     Tokens IssueTokensLocked();
-    HttpReply Route(HttpRequestInfo& request);  // HttpRoutes.cpp; fills request.Status
+    HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.
     std::optional<HttpReply> RouteImage(const HttpRequestInfo& request, const std::string& path);

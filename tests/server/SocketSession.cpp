@@ -61,8 +61,9 @@ Bytes EncodeChunks(const Bytes& plain, std::size_t chunkSize) {
     }
     for (const auto& [offset, length] : chunks) {
         std::vector<char> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(length))) + 1);
-        const int written = LZ4_compress_default(reinterpret_cast<const char*>(plain.data() + offset), block.data(),
-                                                 static_cast<int>(length), static_cast<int>(block.size()));
+        const int written =
+            LZ4_compress_default(reinterpret_cast<const char*>(plain.data() + offset), block.data(),
+                                 static_cast<int>(length), static_cast<int>(block.size()));
         if (written <= 0) throw std::runtime_error("LZ4 compression failed");
         PutLength(out, static_cast<std::size_t>(written), 0xc4);
         out.insert(out.end(), block.begin(), block.begin() + written);
@@ -113,7 +114,8 @@ SocketSession::SocketSession(TlsStream&& stream, LoopbackServer::Impl* server, b
     : _ws(std::move(stream)), _server(server), _echo(echo), _link(link) {}
 
 void SocketSession::Run(http::request<http::string_body> request) {
-    _ws.set_option(websocket::stream_base::timeout{std::chrono::seconds(10), websocket::stream_base::none(), false});
+    _ws.set_option(
+        websocket::stream_base::timeout{std::chrono::seconds(10), websocket::stream_base::none(), false});
     _ws.binary(true);
     _ws.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
         if (ec) return;
@@ -153,20 +155,22 @@ void SocketSession::Send(Bytes frame) {
 
 void SocketSession::SendLater(Bytes frame, std::chrono::milliseconds delay) {
     auto timer = std::make_shared<net::steady_timer>(_ws.get_executor(), delay);
-    timer->async_wait([self = shared_from_this(), timer, frame = std::move(frame)](beast::error_code ec) mutable {
-        if (!ec) self->Send(std::move(frame));
-    });
+    timer->async_wait(
+        [self = shared_from_this(), timer, frame = std::move(frame)](beast::error_code ec) mutable {
+            if (!ec) self->Send(std::move(frame));
+        });
 }
 
 void SocketSession::DoWrite() {
-    _ws.async_write(net::buffer(_queue.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-        if (ec) {
-            self->_queue.clear();
-            return;
-        }
-        self->_queue.pop_front();
-        if (!self->_queue.empty()) self->DoWrite();
-    });
+    _ws.async_write(net::buffer(_queue.front()),
+                    [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                        if (ec) {
+                            self->_queue.clear();
+                            return;
+                        }
+                        self->_queue.pop_front();
+                        if (!self->_queue.empty()) self->DoWrite();
+                    });
 }
 
 void SocketSession::Drop() {
@@ -201,7 +205,8 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                 const auto authorize = Wire::Deserialize<AuthorizeWebsocket>(frame);
                 const bool accepted =
                     !RefuseToken && authorize.Cookie && ValidAccess.count(*authorize.Cookie) == 1;
-                Auths.push_back({authorize.Cookie, authorize.DeviceName, accepted, session->Link(), session->Pings});
+                Auths.push_back(
+                    {authorize.Cookie, authorize.DeviceName, accepted, session->Link(), session->Pings});
                 session->Authorized = accepted;
                 lock.unlock();
                 session->Send(Wire::Serialize(WebsocketAuthorizeResult(accepted)));
@@ -211,7 +216,8 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                 std::size_t used = 0;
                 const auto request = Wire::Deserialize<RpcRequest>(frame, &used);
                 CallInfo call{request.CommandName, request.CallNumber, request.UseCompression,
-                              Bytes(frame.begin() + static_cast<std::ptrdiff_t>(used), frame.end()), session->Link()};
+                              Bytes(frame.begin() + static_cast<std::ptrdiff_t>(used), frame.end()),
+                              session->Link()};
                 CallLog.push_back(call);
                 Answer answer;
                 if (!session->Authorized) {
@@ -228,10 +234,13 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                 if (answer.DropLink) return session->Drop();
                 if (answer.NoAnswer) return;
                 std::vector<Bytes> frames;
-                if (answer.StrayNumberFirst) frames.push_back(BuildAnswerFrame(*answer.StrayNumberFirst, answer,
-                                                                                answer.Body ? &*answer.Body : nullptr));
-                frames.push_back(BuildAnswerFrame(call.CallNumber, answer, answer.Body ? &*answer.Body : nullptr));
-                if (answer.SecondBody) frames.push_back(BuildAnswerFrame(call.CallNumber, answer, &*answer.SecondBody));
+                if (answer.StrayNumberFirst)
+                    frames.push_back(BuildAnswerFrame(*answer.StrayNumberFirst, answer,
+                                                      answer.Body ? &*answer.Body : nullptr));
+                frames.push_back(
+                    BuildAnswerFrame(call.CallNumber, answer, answer.Body ? &*answer.Body : nullptr));
+                if (answer.SecondBody)
+                    frames.push_back(BuildAnswerFrame(call.CallNumber, answer, &*answer.SecondBody));
                 for (auto& out : frames) {
                     if (answer.Delay.count() > 0)
                         session->SendLater(std::move(out), answer.Delay);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/App.h"
-#include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/AppFlow/AppFlow.h"
+#include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
@@ -33,7 +33,8 @@ using Services::Analytics::AnalyticEventId;
 
 std::shared_ptr<Meta::AccountManager::AccountModuleConfig> AccountConfig() {
     auto config = App::RequireGlobalConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
-    if (!config) throw std::logic_error("AppInitState: there is no AccountModuleConfig in the global configuration");
+    if (!config)
+        throw std::logic_error("AppInitState: there is no AccountModuleConfig in the global configuration");
     return config;
 }
 
@@ -97,11 +98,13 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
         FireLoginStep("host override");
 
         Meta::AccountManager::AccountPrefsManager::Initialize();
-        App::LocalizationService()->SetLanguage(Meta::AccountManager::AccountPrefsManager::PreferredLanguage());
+        App::LocalizationService()->SetLanguage(
+            Meta::AccountManager::AccountPrefsManager::PreferredLanguage());
         RequestTransition(AppFlow::ToLoginTransitionKey);
     } catch (const std::exception& e) {
         // A wait ended by the state's own token ends the start-up quietly; any other failure is reported.
-        if (token.IsCancellationRequested() && dynamic_cast<const Tasks::OperationCanceledException*>(&e)) co_return;
+        if (token.IsCancellationRequested() && dynamic_cast<const Tasks::OperationCanceledException*>(&e))
+            co_return;
         Engine::Debug::LogError(std::string("AppInitState SetupAsync catch exception ") + e.what() + "\n" +
                                 Engine::StackTrace());
     }
@@ -126,8 +129,9 @@ Tasks::Task<bool> AppInitState::TryOverrideHostAsync(Tasks::CancellationToken to
             break;
         }
         if (query == MaxHostOverrideQueries) break;
-        Engine::Debug::LogWarning(Engine::Format("[OVERRIDING HOST] Host override query {0}/{1} failed, asking again in {2} ms",
-                                                 query, MaxHostOverrideQueries, pause.count()));
+        Engine::Debug::LogWarning(
+            Engine::Format("[OVERRIDING HOST] Host override query {0}/{1} failed, asking again in {2} ms",
+                           query, MaxHostOverrideQueries, pause.count()));
         try {
             auto wait = Tasks::Delay(pause, token);
             co_await std::move(wait);
@@ -137,8 +141,9 @@ Tasks::Task<bool> AppInitState::TryOverrideHostAsync(Tasks::CancellationToken to
         pause *= 2;
     }
     if (!result) {
-        Engine::Debug::LogWarning(Engine::Format(
-            "[OVERRIDING HOST] Host override query failed {0} times. Keep the default host", MaxHostOverrideQueries));
+        Engine::Debug::LogWarning(
+            Engine::Format("[OVERRIDING HOST] Host override query failed {0} times. Keep the default host",
+                           MaxHostOverrideQueries));
         co_return false;
     }
     if (!result->HostOverride) {
@@ -147,15 +152,17 @@ Tasks::Task<bool> AppInitState::TryOverrideHostAsync(Tasks::CancellationToken to
     }
 
     const auto hostOverride = *result->HostOverride;
-    const std::string configuredHost = ::Utils::Extensions::ToHostUrl(::Utils::Extensions::ToCleanAddress(AccountConfig()->currentConfig.Ip));
+    const std::string configuredHost = ::Utils::Extensions::ToHostUrl(
+        ::Utils::Extensions::ToCleanAddress(AccountConfig()->currentConfig.Ip));
     if (hostOverride.Host != configuredHost) {
         Engine::Debug::Log("It's not a production environment. Author: " + hostOverride.Author);
         auto closed = std::make_shared<bool>(false);
         auto viewModel = std::make_shared<Meta::AccountManager::HostOverridePopupViewModel>(
             hostOverride, [closed] { *closed = true; });
-        App::UIManager()->ViewShow<Meta::AccountManager::HostOverridePopupView,
-                                   Meta::AccountManager::HostOverridePopupViewModel>(
-            Meta::AccountManager::HostOverridePopupViewModel::ViewId, viewModel);
+        App::UIManager()
+            ->ViewShow<Meta::AccountManager::HostOverridePopupView,
+                       Meta::AccountManager::HostOverridePopupViewModel>(
+                Meta::AccountManager::HostOverridePopupViewModel::ViewId, viewModel);
         try {
             auto wait = Tasks::WaitUntil([closed] { return *closed; }, token);
             co_await std::move(wait);

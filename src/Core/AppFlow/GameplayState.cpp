@@ -46,8 +46,10 @@ Tasks::Task<void> GameplayState::OnEnter(Tasks::CancellationToken token) {
     }
     if (auto network = App::NetworkManager()) {
         _refundSource = network;
-        _refundSubscription = network->NetworkMessageManager().SubscribeOnMessageReceive<PurchaseRefundMessage>(
-            MessageId::PurchaseRefund, [](const PurchaseRefundMessage&) { HandlePurchaseRefundAsync().Forget(); });
+        _refundSubscription =
+            network->NetworkMessageManager().SubscribeOnMessageReceive<PurchaseRefundMessage>(
+                MessageId::PurchaseRefund,
+                [](const PurchaseRefundMessage&) { HandlePurchaseRefundAsync().Forget(); });
     }
 }
 
@@ -62,8 +64,8 @@ Tasks::Task<void> GameplayState::OnExit(Tasks::CancellationToken token) {
 
 void GameplayState::UnsubscribeRefunds() {
     if (auto network = _refundSource.lock()) {
-        network->NetworkMessageManager().UnsubscribeFromMessageReceive<PurchaseRefundMessage>(MessageId::PurchaseRefund,
-                                                                                            _refundSubscription);
+        network->NetworkMessageManager().UnsubscribeFromMessageReceive<PurchaseRefundMessage>(
+            MessageId::PurchaseRefund, _refundSubscription);
     }
     _refundSource.reset();
     _refundSubscription = 0;
@@ -74,8 +76,8 @@ Tasks::Task<void> GameplayState::HandlePurchaseRefundAsync() {
     using ::UI::UIElements::Popups::InfoPopupViewModel;
     auto popup = std::make_shared<InfoPopupViewModel>(
         "purchases/purchase_refund_popup_title", "purchases/purchase_refund_popup_text", nullptr,
-        "purchases/purchase_refund_popup_button", ::UI::UIElements::Popups::PopupHeaderIconType::Info, false, false,
-        false, 1000, true);
+        "purchases/purchase_refund_popup_button", ::UI::UIElements::Popups::PopupHeaderIconType::Info, false,
+        false, false, 1000, true);
     App::UIManager()->ViewShow<InfoPopupView, InfoPopupViewModel>(RefundPopupId, popup);
 
     auto refresh = Meta::AccountManager::AccountPrefsManager::RefreshPlayerProgressDtoAsync();

@@ -22,7 +22,7 @@ struct VideoSubtitleLocalization {
 struct VideoReferenceById {
     std::string Id;
     std::string Url;
-    bool IsStreamingAsset = false;  // Url is relative to the streaming-assets folder
+    bool IsStreamingAsset = false;                         // Url is relative to the streaming-assets folder
     std::vector<VideoSubtitleLocalization> Localizations;  // ordered by Time
 };
 

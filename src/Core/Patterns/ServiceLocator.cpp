@@ -79,8 +79,8 @@ void DisposeGuarded(const char* context, const std::string& part, const std::fun
     try {
         dispose();
     } catch (const std::exception& exception) {
-        Engine::Debug::LogError(Engine::Format("{0} {1} catch exception {2}\n{3}", context, part, exception.what(),
-                                               Engine::StackTrace()));
+        Engine::Debug::LogError(Engine::Format("{0} {1} catch exception {2}\n{3}", context, part,
+                                               exception.what(), Engine::StackTrace()));
     } catch (...) {
         Engine::Debug::LogError(Engine::Format("{0} {1} catch exception {2}\n{3}", context, part,
                                                "unknown exception", Engine::StackTrace()));

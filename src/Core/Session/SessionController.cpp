@@ -50,13 +50,17 @@ void SessionController::Dispose() {
 }
 
 void SessionController::OnMessage(const ApplicationFocusMessage& message) {
-    if (message.hasFocus) StartSession();
-    else CompleteSession();
+    if (message.hasFocus)
+        StartSession();
+    else
+        CompleteSession();
 }
 
 void SessionController::OnMessage(const ApplicationPauseMessage& message) {
-    if (message.pauseStatus) CompleteSession();
-    else StartSession();
+    if (message.pauseStatus)
+        CompleteSession();
+    else
+        StartSession();
 }
 
 void SessionController::OnMessage(const ApplicationQuitMessage& /*message*/) {
@@ -79,7 +83,8 @@ void SessionController::StartSession() {
 void SessionController::CompleteSession() {
     if (!_isSessionStarted) return;
     _isSessionStarted = false;
-    if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) player->SetLastSessionDate(LocalNow());
+    if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
+        player->SetLastSessionDate(LocalNow());
     // While the application quits the App is going away: the end is not reported (and asking for the
     // instance then only logs a warning).
     if (App::ApplicationIsQuitting() || !App::ExistingInstance()) return;

@@ -27,7 +27,7 @@ std::shared_ptr<T> Load(const Data::AssetsManager::AssetReference& reference) {
         reference.LoadAssetAsync();
         loaded = reference.Asset();
     }
-    return loaded ? Data::AssetsManager::detail::AsType<T>(*loaded) : nullptr;
+    return loaded ? Data::AssetsManager::Detail::AsType<T>(*loaded) : nullptr;
 }
 
 template <class T>

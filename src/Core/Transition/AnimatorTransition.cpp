@@ -18,7 +18,8 @@ void AnimatorTransition::OnEnable() {
     if (live == nullptr) return;
     _eventTriggers = live->GetBehaviours<Utils::Animations::StateEventsTrigger>();
     for (auto* trigger : _eventTriggers)
-        _subscriptions.push_back(trigger->OnStateEnterHandler.Subscribe([this](int hash) { OnStateEnter(hash); }));
+        _subscriptions.push_back(
+            trigger->OnStateEnterHandler.Subscribe([this](int hash) { OnStateEnter(hash); }));
     live->SetTrigger(AnimatorHashes::ResetAnimation);
     if (visibleOnEnable) live->SetBool(AnimatorHashes::VisibleAnimation, true);
 }

@@ -24,6 +24,8 @@ void MonoTransition::BlinkLoop() {
     }
 }
 
-void MonoTransition::InvokeBlinkLoop() { BlinkAgain(this, DestroyCancellationToken()).Forget(); }
+void MonoTransition::InvokeBlinkLoop() {
+    BlinkAgain(this, DestroyCancellationToken()).Forget();
+}
 
 }  // namespace Core::Transition

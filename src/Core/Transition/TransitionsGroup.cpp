@@ -8,9 +8,9 @@
 
 #include "Core/Transition/Elements/TransitionElements.h"
 #include "Engine/Debug.h"
-#include "Engine/Math.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
+#include "Engine/Math.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
@@ -53,9 +53,13 @@ struct TransitionsGroupSteps {
     }
 };
 
-TransitionsGroup::TransitionsGroup() { transitions.push_back(std::make_shared<CanvasAlphaTransition>()); }
+TransitionsGroup::TransitionsGroup() {
+    transitions.push_back(std::make_shared<CanvasAlphaTransition>());
+}
 
-TransitionsGroup::~TransitionsGroup() { CancelMove(); }
+TransitionsGroup::~TransitionsGroup() {
+    CancelMove();
+}
 
 void TransitionsGroup::CancelMove() {
     if (!_tokenSource) return;
@@ -63,7 +67,8 @@ void TransitionsGroup::CancelMove() {
     source->Cancel();
 }
 
-void TransitionsGroup::SetTargetProgress(float newProgress, bool smooth, const std::function<void()>& callback) {
+void TransitionsGroup::SetTargetProgress(float newProgress, bool smooth,
+                                         const std::function<void()>& callback) {
     const float value = Normalise(newProgress);
     if (Engine::Mathf::Approximately(value, _targetProgress)) {
         if (callback) callback();
@@ -91,7 +96,8 @@ void TransitionsGroup::Apply() {
 
 void TransitionsGroup::Validate() const {
     if (transitions.empty()) {
-        Engine::Debug::LogError(Engine::Format("{0} {1} is null {2}", Name(), "transitions", GetGameObject()->Name()));
+        Engine::Debug::LogError(
+            Engine::Format("{0} {1} is null {2}", Name(), "transitions", GetGameObject()->Name()));
         return;
     }
     for (const auto& element : transitions)

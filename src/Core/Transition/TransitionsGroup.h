@@ -27,8 +27,12 @@ public:
     bool IsVisible() const override { return _targetProgress > 0.0f; }
     float TargetProgress() const { return _targetProgress; }
 
-    void Show(bool smooth, const std::function<void()>& callback) override { SetTargetProgress(1.0f, smooth, callback); }
-    void Hide(bool smooth, const std::function<void()>& callback) override { SetTargetProgress(0.0f, smooth, callback); }
+    void Show(bool smooth, const std::function<void()>& callback) override {
+        SetTargetProgress(1.0f, smooth, callback);
+    }
+    void Hide(bool smooth, const std::function<void()>& callback) override {
+        SetTargetProgress(0.0f, smooth, callback);
+    }
     // A target equal to the current one leaves a running move (and its callback) alone and runs callback
     // at once; another target drops the running move's callback without running it.
     void SetTargetProgress(float newProgress, bool smooth, const std::function<void()>& callback);

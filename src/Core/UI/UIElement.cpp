@@ -24,7 +24,9 @@ Tasks::Task<void> AfterDelay(double seconds, Tasks::CancellationToken token, std
 
 UIElement::UIElement() = default;
 
-UIElement::~UIElement() { CancelDelayed(); }
+UIElement::~UIElement() {
+    CancelDelayed();
+}
 
 void UIElement::Show(const std::function<void()>& callback) {
     if (_isVisible) return;
@@ -44,9 +46,13 @@ void UIElement::Hide(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
-void UIElement::ShowDelayed(float time, std::function<void()> callback) { StartDelayed(time, true, std::move(callback)); }
+void UIElement::ShowDelayed(float time, std::function<void()> callback) {
+    StartDelayed(time, true, std::move(callback));
+}
 
-void UIElement::HideDelayed(float time, std::function<void()> callback) { StartDelayed(time, false, std::move(callback)); }
+void UIElement::HideDelayed(float time, std::function<void()> callback) {
+    StartDelayed(time, false, std::move(callback));
+}
 
 void UIElement::StartDelayed(float time, bool show, std::function<void()> callback) {
     auto* object = GetGameObject();
@@ -59,7 +65,9 @@ void UIElement::StartDelayed(float time, bool show, std::function<void()> callba
         _delayed = std::make_unique<Tasks::CancellationTokenSource>(
             Tasks::CancellationTokenSource::CreateLinkedTokenSource(DestroyCancellationToken()));
     }
-    AfterDelay(time, _delayed->Token(), [this, show, callback = std::move(callback)] { SetVisible(show, callback); }).Forget();
+    AfterDelay(time, _delayed->Token(), [this, show, callback = std::move(callback)] {
+        SetVisible(show, callback);
+    }).Forget();
 }
 
 void UIElement::CancelDelayed() {
@@ -97,7 +105,9 @@ void UIElement::Awake() {
     _defaultSortOrder = _sortOrder;
 }
 
-void UIElement::OnDisable() { CancelDelayed(); }
+void UIElement::OnDisable() {
+    CancelDelayed();
+}
 
 void UIElement::SetVisible() {
     if (auto* gameObject = GetGameObject()) gameObject->SetActive(_isVisible);

@@ -23,7 +23,15 @@ namespace Core::UI {
 class UIElement : public Engine::Component, public IVisible {
 public:
     // The canvas area the element belongs to.
-    enum class UiGroup : std::int32_t { Main = 0, Popup = 1, Video = 2, Game = 3, Nft = 4, Photo = 5, GamePopup = 6 };
+    enum class UiGroup : std::int32_t {
+        Main = 0,
+        Popup = 1,
+        Video = 2,
+        Game = 3,
+        Nft = 4,
+        Photo = 5,
+        GamePopup = 6
+    };
     // What the element does when it first wakes; FromState follows the object's own active flag.
     enum class OnAwakeAction : std::int32_t { None = 0, Show = 1, Hide = 2, FromState = 3 };
 

@@ -1,10 +1,5 @@
 #include "Engine/Net/HttpsWebRequestSender.h"
 
-#include <functional>
-#include <mutex>
-#include <set>
-#include <thread>
-
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -13,6 +8,11 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <concepts>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "Engine/Net/SecureUrl.h"
 #include "Engine/Net/Tls.h"
@@ -27,7 +27,6 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr std::uint64_t MaxBodyBytes = 256ull * 1024 * 1024;
-
 
 struct Outcome {
     WebRequestState state = WebRequestState::ConnectionError;
@@ -52,13 +51,41 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
 
     void Abort(bool timeout) {
         if (finished) return;
-        if (timeout) timedOut = true;
-        else aborted = true;
+        if (timeout)
+            timedOut = true;
+        else
+            aborted = true;
         resolver.cancel();
         boost::system::error_code ignored;
         stream.lowest_layer().close(ignored);
     }
 
+private:
+    // Runs `step`; what it throws ends the transfer with the exception's text alone.
+    template <class Step>
+    void Guarded(Step&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            outcome = Outcome{};
+            End(e.what());
+        } catch (...) {
+            outcome = Outcome{};
+            End("Unknown transfer failure");
+        }
+    }
+
+    // The completion handler of a step: keeps the transfer alive and runs `step` on it, guarded. It
+    // takes only what `step` takes, so that Asio can tell its overloads apart by it.
+    template <class Step>
+    auto Then(Step step) {
+        return [ self = shared_from_this(),
+                 step ](auto&&... args) requires std::invocable<const Step&, Transfer&, decltype(args)...> {
+            self->Guarded([&] { step(*self, std::forward<decltype(args)>(args)...); });
+        };
+    }
+
+public:
     void Start(const std::string& url, std::string method, std::string body, HttpHeaders headers,
                int timeoutSeconds, bool stopping) {
         Guarded([&] {
@@ -76,17 +103,17 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
                 });
             }
             resolver.async_resolve(target.Host, target.Port,
-                                   Then([](Transfer& t, boost::system::error_code ec, tcp::resolver::results_type found) {
-                                       t.Resolved(ec, found);
-                                   }));
+                                   Then([](Transfer& t, boost::system::error_code ec,
+                                           tcp::resolver::results_type found) { t.Resolved(ec, found); }));
         });
     }
 
 private:
     void Resolved(const boost::system::error_code& ec, const tcp::resolver::results_type& endpoints) {
         if (Failed("Cannot resolve destination host", ec)) return;
-        asio::async_connect(stream.lowest_layer(), endpoints,
-                            Then([](Transfer& t, boost::system::error_code ec, const tcp::endpoint&) { t.Connected(ec); }));
+        asio::async_connect(
+            stream.lowest_layer(), endpoints,
+            Then([](Transfer& t, boost::system::error_code ec, const tcp::endpoint&) { t.Connected(ec); }));
     }
 
     void Connected(const boost::system::error_code& ec) {
@@ -111,14 +138,16 @@ private:
         for (const auto& [name, value] : headers) request.set(name, value);
         request.body() = std::move(body);
         request.prepare_payload();
-        http::async_write(stream, request, Then([](Transfer& t, boost::system::error_code ec, std::size_t) { t.Sent(ec); }));
+        http::async_write(stream, request,
+                          Then([](Transfer& t, boost::system::error_code ec, std::size_t) { t.Sent(ec); }));
     }
 
     void Sent(const boost::system::error_code& ec) {
         if (Failed("Cannot send request", ec)) return;
         parser.body_limit(MaxBodyBytes);
-        http::async_read(stream, buffer, parser,
-                         Then([](Transfer& t, boost::system::error_code ec, std::size_t) { t.Received(ec); }));
+        http::async_read(
+            stream, buffer, parser,
+            Then([](Transfer& t, boost::system::error_code ec, std::size_t) { t.Received(ec); }));
     }
 
     void Received(const boost::system::error_code& ec) {
@@ -157,28 +186,6 @@ private:
         outcome.state = state;
         OnEnd done = std::move(onEnd);
         done(*this, std::move(outcome));
-    }
-
-    // Runs `step`; what it throws ends the transfer with the exception's text alone.
-    template <class Step>
-    void Guarded(Step&& step) {
-        try {
-            step();
-        } catch (const std::exception& e) {
-            outcome = Outcome{};
-            End(e.what());
-        } catch (...) {
-            outcome = Outcome{};
-            End("Unknown transfer failure");
-        }
-    }
-
-    // The completion handler of a step: keeps the transfer alive and runs `step` on it, guarded.
-    template <class Step>
-    auto Then(Step step) {
-        return [self = shared_from_this(), step](auto&&... args) {
-            self->Guarded([&] { step(*self, std::forward<decltype(args)>(args)...); });
-        };
     }
 
     tcp::resolver resolver;
@@ -230,12 +237,14 @@ Tasks::Task<void> HttpsWebRequestSender::Send(std::shared_ptr<WebRequest> reques
     request->MarkSent();
     Tasks::TaskCompletionSource<Outcome> done;
     Impl* impl = _impl.get();
-    asio::post(impl->io, [impl, done, method = request->Method(), url = request->Url(), body = request->Body(),
-                          headers = request->RequestHeaders(), timeout = request->Timeout()]() mutable {
-        auto transfer = std::make_shared<Transfer>(impl->io, *impl->tls, [impl, done](Transfer& ended, Outcome outcome) mutable {
-            impl->active.erase(ended.shared_from_this());
-            done.TrySetResult(std::move(outcome));
-        });
+    asio::post(impl->io, [impl, done, method = request->Method(), url = request->Url(),
+                          body = request->Body(), headers = request->RequestHeaders(),
+                          timeout = request->Timeout()]() mutable {
+        auto transfer = std::make_shared<Transfer>(impl->io, *impl->tls,
+                                                   [impl, done](Transfer& ended, Outcome outcome) mutable {
+                                                       impl->active.erase(ended.shared_from_this());
+                                                       done.TrySetResult(std::move(outcome));
+                                                   });
         impl->active.insert(transfer);
         transfer->Start(url, std::move(method), std::move(body), std::move(headers), timeout, impl->stopping);
     });

@@ -19,11 +19,11 @@ namespace Engine::Net {
 
 // Why a link ended.
 enum class DisconnectionType {
-    Exit,            // the client was disposed
-    Lost,            // the connection broke (read or write failed, peer vanished)
-    ByServer,        // the server sent a close frame
-    Error,           // the connection could not be made (resolve, connect, TLS, upgrade)
-    ByUser,          // this client's own Stop
+    Exit,      // the client was disposed
+    Lost,      // the connection broke (read or write failed, peer vanished)
+    ByServer,  // the server sent a close frame
+    Error,     // the connection could not be made (resolve, connect, TLS, upgrade)
+    ByUser,    // this client's own Stop
 };
 
 std::string ToString(DisconnectionType type);

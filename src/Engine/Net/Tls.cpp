@@ -1,10 +1,10 @@
 #include "Engine/Net/Tls.h"
 
-#include <stdexcept>
-
-#include <boost/asio/ip/address.hpp>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+
+#include <boost/asio/ip/address.hpp>
+#include <stdexcept>
 
 namespace Engine::Net {
 

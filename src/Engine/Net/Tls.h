@@ -2,10 +2,9 @@
 
 // TLS client set-up shared by the HTTPS and WebSocket transports; include only from .cpp files.
 
-#include <string>
-
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
+#include <string>
 
 namespace Engine::Net {
 

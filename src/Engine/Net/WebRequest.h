@@ -55,7 +55,8 @@ public:
     // Senders only. Throws std::logic_error when the request was already sent.
     void MarkSent();
     bool IsSent() const { return _sent; }
-    void Complete(WebRequestState state, int responseCode, std::string error, std::string body, HttpHeaders headers);
+    void Complete(WebRequestState state, int responseCode, std::string error, std::string body,
+                  HttpHeaders headers);
 
 private:
     std::string _method;

@@ -7,15 +7,6 @@
 // owner hears only from the receive thread.
 
 #include <atomic>
-#include <deque>
-#include <memory>
-#include <mutex>
-#include <stdexcept>
-#include <string>
-#include <thread>
-#include <utility>
-#include <vector>
-
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -28,6 +19,14 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "Engine/Net/IWebSocketClient.h"
 #include "Engine/Net/SecureUrl.h"
@@ -38,11 +37,16 @@ namespace Engine::Net {
 
 std::string ToString(DisconnectionType type) {
     switch (type) {
-        case DisconnectionType::Exit: return "Exit";
-        case DisconnectionType::Lost: return "Lost";
-        case DisconnectionType::ByServer: return "ByServer";
-        case DisconnectionType::Error: return "Error";
-        case DisconnectionType::ByUser: return "ByUser";
+        case DisconnectionType::Exit:
+            return "Exit";
+        case DisconnectionType::Lost:
+            return "Lost";
+        case DisconnectionType::ByServer:
+            return "ByServer";
+        case DisconnectionType::Error:
+            return "Error";
+        case DisconnectionType::ByUser:
+            return "ByUser";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -70,7 +74,10 @@ class Client;
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(asio::io_context& io, asio::ssl::context& tls, SecureUrl address, Client& owner)
-        : _strand(asio::make_strand(io)), _resolver(_strand), _ws(_strand, tls), _address(std::move(address)),
+        : _strand(asio::make_strand(io)),
+          _resolver(_strand),
+          _ws(_strand, tls),
+          _address(std::move(address)),
           _owner(owner) {}
 
     void Open() {
@@ -111,11 +118,12 @@ private:
 
     void Resolve() {
         if (_dropped) return;
-        _resolver.async_resolve(_address.Host, _address.Port,
-                                [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type results) {
-                                    if (error) return self->Failed("resolve", error);
-                                    self->Connect(results);
-                                });
+        _resolver.async_resolve(
+            _address.Host, _address.Port,
+            [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type results) {
+                if (error) return self->Failed("resolve", error);
+                self->Connect(results);
+            });
     }
     void Connect(const tcp::resolver::results_type& results) {
         if (_dropped) return Failed("connect", asio::error::operation_aborted);
@@ -157,11 +165,14 @@ private:
         asio::post(_strand, std::forward<Retell>(retell));
         return false;
     }
-    void Failed(const char* step, beast::error_code error) { FailedWith(std::string(step) + ": " + error.message()); }
+    void Failed(const char* step, beast::error_code error) {
+        FailedWith(std::string(step) + ": " + error.message());
+    }
     void FailedWith(const std::string& what);
     void ReadNext() {
-        _ws.async_read(_buffer,
-                       [self = shared_from_this()](beast::error_code error, std::size_t) { self->AfterRead(error); });
+        _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->AfterRead(error);
+        });
     }
     void AfterRead(beast::error_code error) {
         if (!OnReceiveThread([self = shared_from_this(), error] { self->AfterRead(error); })) return;
@@ -172,16 +183,17 @@ private:
     void Received();
     void Ended(beast::error_code error);
     void WriteNext() {
-        _ws.async_write(asio::buffer(*_writes.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) {
-                // The read fails too and reports the loss; what is queued goes with the link.
-                self->_writes.clear();
-                self->Abort();
-                return;
-            }
-            self->_writes.pop_front();
-            if (!self->_writes.empty()) self->WriteNext();
-        });
+        _ws.async_write(asio::buffer(*_writes.front()),
+                        [self = shared_from_this()](beast::error_code error, std::size_t) {
+                            if (error) {
+                                // The read fails too and reports the loss; what is queued goes with the link.
+                                self->_writes.clear();
+                                self->Abort();
+                                return;
+                            }
+                            self->_writes.pop_front();
+                            if (!self->_writes.empty()) self->WriteNext();
+                        });
     }
 
     asio::strand<asio::io_context::executor_type> _strand;
@@ -280,7 +292,9 @@ private:
     Tasks::TaskCompletionSource<> _ended;
 };
 
-bool Connection::OwnerOnReceiveThread() const { return _owner.OnReceiveThread(); }
+bool Connection::OwnerOnReceiveThread() const {
+    return _owner.OnReceiveThread();
+}
 
 void Connection::Opened() {
     if (!OnReceiveThread([self = shared_from_this()] { self->Opened(); })) return;
@@ -291,12 +305,14 @@ void Connection::Opened() {
 
 void Connection::FailedWith(const std::string& what) {
     if (!OnReceiveThread([self = shared_from_this(), what] { self->FailedWith(what); })) return;
-    _owner.OnEnded(DisconnectionInfo{_dropped ? DisconnectionType::Exit : DisconnectionType::Error, what, {}, 0});
+    _owner.OnEnded(
+        DisconnectionInfo{_dropped ? DisconnectionType::Exit : DisconnectionType::Error, what, {}, 0});
 }
 
 void Connection::Received() {
     const auto data = _buffer.cdata();
-    _owner.OnMessage(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data.data()), data.size()));
+    _owner.OnMessage(
+        std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data.data()), data.size()));
     _buffer.consume(_buffer.size());
 }
 

@@ -120,7 +120,9 @@ EventSystem* EventSystem::Current() {
     return systems.empty() ? nullptr : systems.back();
 }
 
-void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+}
 
 void EventSystem::OnDisable() {
     auto& systems = EnabledSystems();
@@ -140,7 +142,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     for (auto* canvas : Object::FindObjectsOfType<Canvas>()) {
         if (!canvas->IsActiveAndEnabled()) continue;
         GameObject* parent = ParentOf(canvas->GetGameObject());
-        if (parent != nullptr && parent->GetComponentInParent<Canvas>(true) != nullptr) continue;  // drawn by its root
+        if (parent != nullptr && parent->GetComponentInParent<Canvas>(true) != nullptr)
+            continue;  // drawn by its root
         ++canvasOrder;
         const Camera* camera = EventCamera(*canvas);
         std::size_t drawOrder = 0;
@@ -150,12 +153,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
             const auto* rect = graphic->GetRectTransform();
             if (!RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera)) continue;
             if (BlockedByGroup(*graphic)) continue;
-            hits.push_back({canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay, canvasOrder, drawOrder,
+            hits.push_back({canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay,
+                            canvasOrder,
+                            drawOrder,
                             {graphic->GetGameObject(), camera}});
         }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.overlay, a.canvasOrder, a.drawOrder) > std::tie(b.overlay, b.canvasOrder, b.drawOrder);
+        return std::tie(a.overlay, a.canvasOrder, a.drawOrder) >
+               std::tie(b.overlay, b.canvasOrder, b.drawOrder);
     });
     std::vector<RaycastResult> results;
     results.reserve(hits.size());
@@ -191,7 +197,8 @@ void EventSystem::ProcessMouse() {
         data.position = position;
         data.delta = delta;
         data.pointerCurrentRaycast = hit.gameObject;
-        ProcessPointer(data, hit, Input::GetMouseButtonDown(button), Input::GetMouseButtonUp(button), button == 0);
+        ProcessPointer(data, hit, Input::GetMouseButtonDown(button), Input::GetMouseButtonUp(button),
+                       button == 0);
     }
 }
 
@@ -216,8 +223,8 @@ void EventSystem::ProcessTouches() {
     }
 }
 
-void EventSystem::ProcessPointer(PointerEventData& data, const RaycastResult& hit, bool pressed, bool released,
-                                 bool tracksHover) {
+void EventSystem::ProcessPointer(PointerEventData& data, const RaycastResult& hit, bool pressed,
+                                 bool released, bool tracksHover) {
     // Enter first, so that a release over a new element drops on an element told of the pointer.
     // A handler may switch the event system off (CancelAll); nothing more is delivered then.
     if (tracksHover) ExitAndEnter(data, hit.gameObject.Get());
@@ -253,7 +260,8 @@ void EventSystem::Release(PointerEventData& data, GameObject* over) {
     data.eligibleForClick = false;
     data.pointerPress.Reset();
     data.rawPointerPress.Reset();
-    if (dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), EventTriggerType::EndDrag, data, RV_CALL(OnEndDrag));
+    if (dragging)
+        Execute<IEndDragHandler>(data.pointerDrag.Get(), EventTriggerType::EndDrag, data, RV_CALL(OnEndDrag));
     data.dragging = false;
     data.pointerDrag.Reset();
 }
@@ -263,11 +271,13 @@ void EventSystem::Drag(PointerEventData& data) {
     if (!data.dragging) {
         const float threshold = static_cast<float>(_pixelDragThreshold);
         if ((data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) return;
-        Execute<IBeginDragHandler>(data.pointerDrag.Get(), EventTriggerType::BeginDrag, data, RV_CALL(OnBeginDrag));
+        Execute<IBeginDragHandler>(data.pointerDrag.Get(), EventTriggerType::BeginDrag, data,
+                                   RV_CALL(OnBeginDrag));
         data.dragging = true;
     }
     if (data.pointerPress != data.pointerDrag) {
-        Execute<IPointerUpHandler>(data.pointerPress.Get(), EventTriggerType::PointerUp, data, RV_CALL(OnPointerUp));
+        Execute<IPointerUpHandler>(data.pointerPress.Get(), EventTriggerType::PointerUp, data,
+                                   RV_CALL(OnPointerUp));
         data.eligibleForClick = false;
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
@@ -293,12 +303,13 @@ void EventSystem::ExitAndEnter(PointerEventData& data, GameObject* target) {
     data.pointerEnter = target;
     for (const auto& ref : newChain) {
         if (ref.Get() == common) break;
-        Execute<IPointerEnterHandler>(ref.Get(), EventTriggerType::PointerEnter, data, RV_CALL(OnPointerEnter));
+        Execute<IPointerEnterHandler>(ref.Get(), EventTriggerType::PointerEnter, data,
+                                      RV_CALL(OnPointerEnter));
     }
 }
 
 void EventSystem::CancelAll() {
-    const auto* world = detail::CurrentWorld();
+    const auto* world = Detail::CurrentWorld();
     if (world == nullptr || world->tearingDown) {
         _pointers.clear();
         return;
@@ -312,11 +323,13 @@ void EventSystem::CancelAll() {
         entry.pointerId = id;
         entry.button = data.button;
         // Leave before ending the drag, so that what was under the pointer does not take it as a drop.
-        Execute<IPointerUpHandler>(data.pointerPress.Get(), EventTriggerType::PointerUp, data, RV_CALL(OnPointerUp));
+        Execute<IPointerUpHandler>(data.pointerPress.Get(), EventTriggerType::PointerUp, data,
+                                   RV_CALL(OnPointerUp));
         PointerEventData leaving = data;
         ExitAndEnter(leaving, nullptr);
         if (data.dragging)
-            Execute<IEndDragHandler>(data.pointerDrag.Get(), EventTriggerType::EndDrag, data, RV_CALL(OnEndDrag));
+            Execute<IEndDragHandler>(data.pointerDrag.Get(), EventTriggerType::EndDrag, data,
+                                     RV_CALL(OnEndDrag));
     }
 }
 

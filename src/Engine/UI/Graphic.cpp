@@ -27,7 +27,9 @@ void Graphic::SetColor(Color color) {
     SetVerticesDirty();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
@@ -68,7 +70,9 @@ void Graphic::LateUpdate() {
     if (_verticesDirty) Rebuild();
 }
 
-Graphic* BaseMeshEffect::GetGraphic() const { return GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::GetGraphic() const {
+    return GetComponent<Graphic>();
+}
 
 void BaseMeshEffect::MarkGraphicDirty() const {
     if (auto* graphic = GetGraphic()) graphic->SetVerticesDirty();

@@ -16,7 +16,9 @@ Localize::Translator& CurrentTranslator() {
 
 }  // namespace
 
-void Localize::SetTranslator(Translator translator) { CurrentTranslator() = std::move(translator); }
+void Localize::SetTranslator(Translator translator) {
+    CurrentTranslator() = std::move(translator);
+}
 
 std::optional<std::string> Localize::Translate(const std::string& term) {
     auto& translator = CurrentTranslator();

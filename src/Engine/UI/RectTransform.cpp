@@ -36,7 +36,8 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    if (axis != 0 && axis != 1) throw std::out_of_range("RectTransform: axis must be 0 (horizontal) or 1 (vertical)");
+    if (axis != 0 && axis != 1)
+        throw std::out_of_range("RectTransform: axis must be 0 (horizontal) or 1 (vertical)");
     const Engine::Rect parent = ParentRect();
     Vector2 delta = _sizeDelta;
     if (axis == 0)
@@ -65,7 +66,8 @@ void RectTransform::ChangingSize(F&& change) {
         RectTransform* rect = ref.Get();
         if (!rect || rect->GetRect().Size() == size) continue;
         std::vector<Ref<UIBehaviour>> listeners;
-        for (UIBehaviour* ui : rect->GetGameObject()->GetComponents<UIBehaviour>()) listeners.emplace_back(ui);
+        for (UIBehaviour* ui : rect->GetGameObject()->GetComponents<UIBehaviour>())
+            listeners.emplace_back(ui);
         for (auto& listener : listeners) {
             UIBehaviour* ui = listener.Get();
             if (ui && ui->IsActiveAndEnabled()) ui->OnRectTransformDimensionsChange();
@@ -94,10 +96,12 @@ namespace Engine {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const auto r = GetRect();
     return {TransformPoint({r.x, r.y, 0.0f}), TransformPoint({r.x, r.y + r.height, 0.0f}),
-            TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), TransformPoint({r.x + r.width, r.y, 0.0f})};
+            TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
+            TransformPoint({r.x + r.width, r.y, 0.0f})};
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                                        const Camera* camera) {
     if (rect == nullptr) return false;
     Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
     if (camera != nullptr) {

@@ -63,7 +63,8 @@ struct RectTransformUtility {
     // Whether the screen point lies inside the rectangle, seen through camera (nullptr: a canvas drawn over
     // the screen, whose world plane is the screen). Headless cameras look straight at the canvas without
     // scaling: a screen point is the world point at the camera's position plus that point.
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const Camera* camera = nullptr);
 };
 
 }  // namespace Engine

@@ -6,14 +6,15 @@
 
 namespace Gameplay::Battle {
 
-using nlohmann::json;
 using NewBattle::Core::BattleCharacterStateSnapshot;
 using NewBattle::Core::BattleModifierSnapshotData;
+using nlohmann::json;
 
 namespace {
 
 std::string TimeText(BattleClock::time_point t) {
-    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count());
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count());
 }
 
 template <class T>
@@ -32,15 +33,19 @@ json TimeJson(BattleClock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 BattleClock::time_point ReadTime(const json& j) {
-    return BattleClock::time_point(std::chrono::duration_cast<BattleClock::duration>(
-        std::chrono::milliseconds(j.get<std::int64_t>())));
+    return BattleClock::time_point(
+        std::chrono::duration_cast<BattleClock::duration>(std::chrono::milliseconds(j.get<std::int64_t>())));
 }
 
 json ModifiersJson(const std::vector<BattleModifierSnapshotData>& list) {
     json a = json::array();
     for (const auto& m : list) {
-        json e = {{"StartRound", m.StartRound}, {"TurnsDuration", m.TurnsDuration}, {"RoundCreated", m.RoundCreated},
-                  {"Amount", m.Amount},         {"Chance", m.Chance},               {"IsEquipment", m.IsEquipment}};
+        json e = {{"StartRound", m.StartRound},
+                  {"TurnsDuration", m.TurnsDuration},
+                  {"RoundCreated", m.RoundCreated},
+                  {"Amount", m.Amount},
+                  {"Chance", m.Chance},
+                  {"IsEquipment", m.IsEquipment}};
         if (m.AppliedChange) e["AppliedChange"] = *m.AppliedChange;
         a.push_back(std::move(e));
     }
@@ -126,7 +131,9 @@ BattleCharacterStateData ReadCharacter(const json& j) {
     return c;
 }
 
-json VectorJson(const GameShared::Config::SharedVector3& v) { return {{"X", v.X}, {"Y", v.Y}, {"Z", v.Z}}; }
+json VectorJson(const GameShared::Config::SharedVector3& v) {
+    return {{"X", v.X}, {"Y", v.Y}, {"Z", v.Z}};
+}
 GameShared::Config::SharedVector3 ReadVector(const json& j) {
     GameShared::Config::SharedVector3 v;
     v.X = j.value("X", 0.0f);
@@ -151,7 +158,8 @@ std::vector<BattleCharacterStateData> ReadTeam(const json& j, const char* key) {
 }  // namespace
 
 std::string BattleCharacterStateData::ToString() const {
-    return "snapshot:" + Engine::Format("\n\t{0}: {1}", "Health", snapshot ? std::to_string(snapshot->Health) : "") +
+    return "snapshot:" +
+           Engine::Format("\n\t{0}: {1}", "Health", snapshot ? std::to_string(snapshot->Health) : "") +
            Engine::Format("\n\t{0}: {1}", "Defence", snapshot ? std::to_string(snapshot->Defence) : "");
 }
 
@@ -164,10 +172,13 @@ std::string LocationBattleStateData::ToString() const {
     auto vector = [](const GameShared::Config::SharedVector3& v) {
         return Engine::Format("({0}, {1}, {2})", v.X, v.Y, v.Z);
     };
-    return "LocationBattleStateData:" + Engine::Format("\n\t{0}: {1}", "PlayerPosition", vector(PlayerPosition)) +
+    return "LocationBattleStateData:" +
+           Engine::Format("\n\t{0}: {1}", "PlayerPosition", vector(PlayerPosition)) +
            Engine::Format("\n\t{0}: {1}", "EnemyPosition", vector(EnemyPosition)) +
-           Engine::Format("\n\t{0}: {1}", "PlayerYaw", PlayerYaw) + Engine::Format("\n\t{0}: {1}", "EnemyYaw", EnemyYaw) +
-           Engine::Format("\n\t{0}", EventLocationBattleStateData ? EventLocationBattleStateData->ToString() : "");
+           Engine::Format("\n\t{0}: {1}", "PlayerYaw", PlayerYaw) +
+           Engine::Format("\n\t{0}: {1}", "EnemyYaw", EnemyYaw) +
+           Engine::Format("\n\t{0}",
+                          EventLocationBattleStateData ? EventLocationBattleStateData->ToString() : "");
 }
 
 std::string DungeonBattleStateData::ToString() const {
@@ -176,7 +187,8 @@ std::string DungeonBattleStateData::ToString() const {
 }
 
 std::string BattleStateData::ToString() const {
-    return "BattleStateData:\nEnemyActorId: " + EnemyActorId + Engine::Format("\n{0}: {1}", "MedicKitsUsed", MedicKitsUsed) +
+    return "BattleStateData:\nEnemyActorId: " + EnemyActorId +
+           Engine::Format("\n{0}: {1}", "MedicKitsUsed", MedicKitsUsed) +
            Engine::Format("\n{0}", LocationBattleStateData ? LocationBattleStateData->ToString() : "") +
            Engine::Format("\n{0}", DungeonBattleStateData ? DungeonBattleStateData->ToString() : "") +
            Engine::Format("\n{0}: {1}", "StrategySelected", StrategySelected);
@@ -235,7 +247,8 @@ BattleStateData BattleStateData::FromJson(std::string_view text) {
         data.EnemyTeam = ReadTeam(j, "EnemyTeam");
         data.EquipmentSkillsUsed = j.value("EquipmentSkillsUsed", false);
         if (auto it = j.find("DungeonBattleStateData"); it != j.end() && !it->is_null()) {
-            data.DungeonBattleStateData.emplace(ReadTime(it->at("CreatedAt")), it->at("DungeonStationId").get<std::string>());
+            data.DungeonBattleStateData.emplace(ReadTime(it->at("CreatedAt")),
+                                                it->at("DungeonStationId").get<std::string>());
             data.DungeonBattleStateData->CurrentEnemyIndex = it->value("CurrentEnemyIndex", 0);
         }
         return data;

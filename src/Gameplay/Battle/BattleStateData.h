@@ -21,7 +21,8 @@ struct BattleCharacterStateData {
     std::optional<NewBattle::Core::BattleCharacterStateSnapshot> snapshot;
     std::optional<std::vector<std::uint32_t>> lastRoundUsedSkills;  // never filled
     std::optional<std::vector<std::uint32_t>> lastRoundUsedEquipment;
-    // What the fighter dealt in the current strategy round (its lifesteal heals from it); none in older saves.
+    // What the fighter dealt in the current strategy round (its lifesteal heals from it); none in older
+    // saves.
     std::optional<std::int32_t> strategyRoundDamage;
 
     std::string ToString() const;
@@ -34,13 +35,18 @@ struct EventLocationBattleStateData {
     std::string ScenarioId;
     BattleClock::time_point CreatedAt;
     std::string ToString() const;
-    friend bool operator==(const EventLocationBattleStateData&, const EventLocationBattleStateData&) = default;
+    friend bool operator==(const EventLocationBattleStateData&,
+                           const EventLocationBattleStateData&) = default;
 };
 
 struct LocationBattleStateData {
-    LocationBattleStateData(GameShared::Config::SharedVector3 playerPosition, GameShared::Config::SharedVector3 enemyPosition,
-                            float playerYaw, float enemyYaw, std::optional<Battle::EventLocationBattleStateData> eventPart)
-        : PlayerPosition(playerPosition), EnemyPosition(enemyPosition), PlayerYaw(playerYaw), EnemyYaw(enemyYaw),
+    LocationBattleStateData(GameShared::Config::SharedVector3 playerPosition,
+                            GameShared::Config::SharedVector3 enemyPosition, float playerYaw, float enemyYaw,
+                            std::optional<Battle::EventLocationBattleStateData> eventPart)
+        : PlayerPosition(playerPosition),
+          EnemyPosition(enemyPosition),
+          PlayerYaw(playerYaw),
+          EnemyYaw(enemyYaw),
           EventLocationBattleStateData(std::move(eventPart)) {}
     GameShared::Config::SharedVector3 PlayerPosition;
     GameShared::Config::SharedVector3 EnemyPosition;
@@ -63,9 +69,11 @@ struct DungeonBattleStateData {
 
 // The resume record of an interrupted PvE battle, kept in the player's local save.
 struct BattleStateData {
-    BattleStateData(std::string enemyActorId, std::optional<Battle::LocationBattleStateData> locationBattleStateData,
+    BattleStateData(std::string enemyActorId,
+                    std::optional<Battle::LocationBattleStateData> locationBattleStateData,
                     std::uint32_t strategySelected)
-        : EnemyActorId(std::move(enemyActorId)), LocationBattleStateData(std::move(locationBattleStateData)),
+        : EnemyActorId(std::move(enemyActorId)),
+          LocationBattleStateData(std::move(locationBattleStateData)),
           StrategySelected(strategySelected) {}
 
     std::uint32_t MedicKitsUsed = 0;

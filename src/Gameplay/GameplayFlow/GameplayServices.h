@@ -49,8 +49,12 @@ public:
     static std::shared_ptr<Player::PlayerInfo> TryPlayerInfo();
 
     // The session's touch controller panel and lobby tab bar, nullptr when the scene has none.
-    CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const { return _characterControllerPanel.Get(); }
-    void SetCharacterControllerPanel(CharacterControl::CharacterControllerPanel* panel) { _characterControllerPanel = panel; }
+    CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const {
+        return _characterControllerPanel.Get();
+    }
+    void SetCharacterControllerPanel(CharacterControl::CharacterControllerPanel* panel) {
+        _characterControllerPanel = panel;
+    }
     Lobby::Navigation::NavigationPanel* NavigationPanel() const { return _navigationPanel.Get(); }
     void SetNavigationPanel(Lobby::Navigation::NavigationPanel* panel) { _navigationPanel = panel; }
 

@@ -11,7 +11,9 @@ std::shared_ptr<IInventoryItemVisualStorage>& Installed() {
 }
 }  // namespace
 
-std::shared_ptr<IInventoryItemVisualStorage> IInventoryItemVisualStorage::Current() { return Installed(); }
+std::shared_ptr<IInventoryItemVisualStorage> IInventoryItemVisualStorage::Current() {
+    return Installed();
+}
 void IInventoryItemVisualStorage::SetCurrent(std::shared_ptr<IInventoryItemVisualStorage> storage) {
     Installed() = std::move(storage);
 }

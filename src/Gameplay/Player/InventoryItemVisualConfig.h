@@ -21,7 +21,8 @@ class IInventoryItemVisualStorage {
 public:
     virtual ~IInventoryItemVisualStorage() = default;
     // nullptr for an item that no storage knows.
-    virtual std::shared_ptr<const InventoryItemVisualConfig> VisualConfig(const std::string& itemId) const = 0;
+    virtual std::shared_ptr<const InventoryItemVisualConfig> VisualConfig(
+        const std::string& itemId) const = 0;
 
     static std::shared_ptr<IInventoryItemVisualStorage> Current();
     static void SetCurrent(std::shared_ptr<IInventoryItemVisualStorage> storage);

@@ -22,7 +22,8 @@ using Services::Analytics::AnalyticEventId;
 
 // The analytics service once the app has made it; events before that go nowhere.
 std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
-    if (Core::App::ExistingInstance() == nullptr || Core::App::ExistingInstance()->Services() == nullptr) return nullptr;
+    if (Core::App::ExistingInstance() == nullptr || Core::App::ExistingInstance()->Services() == nullptr)
+        return nullptr;
     try {
         return Core::App::AnalyticManager();
     } catch (const std::out_of_range&) {
@@ -83,7 +84,8 @@ void AccountManager::StartLoginFlow() {
         Engine::Debug::Log("AccountManager StartLoginFlow: no login flow definition, waiting for the login");
         return;
     }
-    _loginFlow = std::make_shared<Core::Flow::BaseFlow>(*config->loginFlowDefinition, Core::App::AppCancelationToken());
+    _loginFlow = std::make_shared<Core::Flow::BaseFlow>(*config->loginFlowDefinition,
+                                                        Core::App::AppCancelationToken());
     _loginFlow->Run();
 }
 

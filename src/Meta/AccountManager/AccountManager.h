@@ -62,7 +62,9 @@ public:
 
     // ---- what the session uses ----
     // The unlocked wallet account; nullptr until unlocked.
-    std::shared_ptr<const Network::Ethereum::EthereumAccount> CurrentAccount() const { return _currentAccount; }
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> CurrentAccount() const {
+        return _currentAccount;
+    }
     void SetAccount(std::shared_ptr<const Network::Ethereum::EthereumAccount> account) {
         _currentAccount = std::move(account);
     }

@@ -21,7 +21,8 @@ NetworkManager::NetworkConfig ReadNetworkConfig(const Engine::JsonNode& node) {
 
 }  // namespace
 
-std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> AccountModuleConfig::Read(const Engine::JsonNode& node) {
+std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> AccountModuleConfig::Read(
+    const Engine::JsonNode& node) {
     auto config = std::make_shared<AccountModuleConfig>();
     config->assetsCreatedOnLoad = node.List<std::string>("assetsCreatedOnLoad", Text);
     config->currentConfig = ReadNetworkConfig(node["currentConfig"]);

@@ -59,7 +59,9 @@ bool AccountPrefsManager::IsInitialized() {
 Tasks::Task<void> AccountPrefsManager::RefreshPlayerProgressDtoAsync() {
     // A copy: the refresher may be replaced while the refresh runs.
     auto refresher = Refresher();
-    if (!refresher) throw std::logic_error("AccountPrefsManager RefreshPlayerProgressDtoAsync: no player progress source");
+    if (!refresher)
+        throw std::logic_error(
+            "AccountPrefsManager RefreshPlayerProgressDtoAsync: no player progress source");
     auto refresh = refresher();
     co_await std::move(refresh);
 }

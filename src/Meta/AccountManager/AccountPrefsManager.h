@@ -52,7 +52,8 @@ public:
     // The cached progress record of the logged-in player, or nullptr; set by the account core with the
     // character id.
     static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> PlayerProgressDto();
-    static void SetPlayerProgressDto(std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress);
+    static void SetPlayerProgressDto(
+        std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress);
     // The cached progress record's ProgressId while a player is logged in; empty otherwise.
     static std::string LoggedInProgressId();
 

@@ -47,12 +47,14 @@ public:
     virtual Tasks::Task<std::shared_ptr<Engine::Sprite>> RequestImageAsync(std::string imageHash) = 0;
     // Queued; served one at a time in order. The callback gets the sprite (or nullptr) on a later pass of
     // the main-thread executor, unless token was cancelled by then.
-    virtual void RequestImage(std::string imageHash, ImageCallback callback, Tasks::CancellationToken token) = 0;
+    virtual void RequestImage(std::string imageHash, ImageCallback callback,
+                              Tasks::CancellationToken token) = 0;
     // Queued; captures run one at a time in order on the capture screen of that id. The photo is the
     // caller's. A capture still queued when the service is disposed ends with OperationCanceledException;
     // a screen's failure reaches its caller.
     virtual Tasks::Task<std::shared_ptr<Engine::Texture2D>> CapturePhoto(
-        std::string screen, int size, bool useAlpha, std::shared_ptr<Gameplay::Player::ICustomizationInfo> customization) = 0;
+        std::string screen, int size, bool useAlpha,
+        std::shared_ptr<Gameplay::Player::ICustomizationInfo> customization) = 0;
     // Removes "avatar_small" and "avatar_big"; unless silent, then sends AvatarRefreshedMessage.
     virtual void RemovePlayerAvatar(bool silent) = 0;
 };

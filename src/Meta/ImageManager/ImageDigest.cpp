@@ -24,8 +24,10 @@ std::string Base64Url(std::span<const std::uint8_t> bytes) {
     text.resize(static_cast<std::size_t>(written));
     if (const auto pad = text.find('='); pad != std::string::npos) text.resize(pad);
     for (char& c : text) {
-        if (c == '+') c = '-';
-        else if (c == '/') c = '_';
+        if (c == '+')
+            c = '-';
+        else if (c == '/')
+            c = '_';
     }
     return text;
 }

@@ -42,11 +42,15 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 
 ImageManager::ImageServer AppImageServer() {
     auto manager = std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!manager) throw std::logic_error("ImageManager needs the game-server interface (App::NetworkManager)");
-    return {manager->GetWebRequestHandler().shared_from_this(), manager->NetworkDataProvider().HostUrl(), manager};
+    if (!manager)
+        throw std::logic_error("ImageManager needs the game-server interface (App::NetworkManager)");
+    return {manager->GetWebRequestHandler().shared_from_this(), manager->NetworkDataProvider().HostUrl(),
+            manager};
 }
 
-void LogUnsafeHash() { Debug::LogWarning("ImageManager ignores an image hash that is not in the safe form"); }
+void LogUnsafeHash() {
+    Debug::LogWarning("ImageManager ignores an image hash that is not in the safe form");
+}
 
 // Clears a worker's running flag however the worker ends.
 struct RunningFlag {
@@ -65,22 +69,27 @@ ImageManager::ImageManager() : ImageManager(Dependencies{}) {}
 
 ImageManager::ImageManager(Dependencies dependencies) : _dependencies(std::move(dependencies)) {
     if (!_dependencies.server) _dependencies.server = AppImageServer;
-    if (!_dependencies.executor) _dependencies.executor = [] { return Core::App::MainThreadActionExecutor(); };
+    if (!_dependencies.executor)
+        _dependencies.executor = [] { return Core::App::MainThreadActionExecutor(); };
 }
 
-ImageManager::~ImageManager() { Dispose(); }
+ImageManager::~ImageManager() {
+    Dispose();
+}
 
 bool ImageManager::IsSafeImageHash(std::string_view imageHash) {
     if (imageHash.empty() || imageHash.size() > MaxImageHashLength) return false;
     for (const char c : imageHash) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_';
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_';
         if (!safe) return false;
     }
     return true;
 }
 
-std::string ImageManager::Base64UrlEncode(std::span<const std::uint8_t> bytes) { return Base64Url(bytes); }
+std::string ImageManager::Base64UrlEncode(std::span<const std::uint8_t> bytes) {
+    return Base64Url(bytes);
+}
 
 fs::path ImageManager::ImagePath(const std::string& imageHash) {
     return fs::path(Engine::Application::PersistentDataPath()) / Engine::Format(ImageFileFormat, imageHash);
@@ -101,13 +110,15 @@ std::shared_ptr<Engine::Texture2D> ImageManager::LoadImage(const std::string& im
     if (!HasImage(imageHash)) return nullptr;
     std::ifstream file(ImagePath(imageHash), std::ios::binary);
     if (!file) throw std::runtime_error("ImageManager cannot read " + ImagePath(imageHash).string());
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     return Engine::DecodePng(bytes);
 }
 
 std::shared_ptr<Engine::Sprite> ImageManager::CachTexture(const std::string& imageHash,
                                                           std::shared_ptr<Engine::Texture2D> texture) {
-    const Engine::Rect rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    const Engine::Rect rect(0.0f, 0.0f, static_cast<float>(texture->Width()),
+                            static_cast<float>(texture->Height()));
     auto sprite = std::make_shared<Engine::Sprite>(imageHash, rect, Engine::Vector2(0.0f, 0.0f), 100.0f,
                                                    std::move(texture));
     _cachedSprites[imageHash] = sprite;
@@ -174,7 +185,8 @@ Tasks::Task<std::shared_ptr<Engine::Sprite>> ImageManager::RequestImageAsync(std
     co_return CachTexture(imageHash, std::move(texture));
 }
 
-Tasks::Task<std::shared_ptr<Engine::Texture2D>> ImageManager::RequestImageAsyncFromServer(std::string imageHash) {
+Tasks::Task<std::shared_ptr<Engine::Texture2D>> ImageManager::RequestImageAsyncFromServer(
+    std::string imageHash) {
     Debug::Log("ImageController RequestImageAsync " + imageHash);
     ImageServer server = Server();
     const std::string url = server.hostUrl + "/file/png/" + imageHash;
@@ -186,14 +198,15 @@ Tasks::Task<std::shared_ptr<Engine::Texture2D>> ImageManager::RequestImageAsyncF
     co_return Engine::DecodePng(BytesOf(body));
 }
 
-Tasks::Task<NetworkManager::WebRequestResult> ImageManager::UploadImageAsync(std::vector<std::uint8_t> pngBytes,
-                                                                             std::string path) {
+Tasks::Task<NetworkManager::WebRequestResult> ImageManager::UploadImageAsync(
+    std::vector<std::uint8_t> pngBytes, std::string path) {
     const std::string hash = Base64UrlEncode(Sha1(pngBytes));
     const std::string signature = Base64UrlEncode(Sha1(BytesOf(hash + ImageUploadSettings::SigningSecret())));
     const std::string encodedPng = Base64UrlEncode(pngBytes);
     ImageServer server = Server();
     const std::string url = server.hostUrl + "/image/" + path + "?hash=" + hash + "&signature=" + signature;
-    const std::string cookie = ".AspNetCore.Access=" + AccountManager::AccountPrefsManager::AccessToken().value_or("");
+    const std::string cookie =
+        ".AspNetCore.Access=" + AccountManager::AccountPrefsManager::AccessToken().value_or("");
     auto send = server.webRequests->TrySendWebRequestWithAttempts(
         [url, encodedPng, cookie] {
             auto request = Engine::Net::WebRequest::Post(url, encodedPng, "text/plain");
@@ -204,9 +217,12 @@ Tasks::Task<NetworkManager::WebRequestResult> ImageManager::UploadImageAsync(std
     co_return co_await send;
 }
 
-void ImageManager::RequestImage(std::string imageHash, ImageCallback callback, Tasks::CancellationToken token) {
-    if (IsSafeImageHash(imageHash)) Debug::Log("Requesting image " + imageHash);
-    else LogUnsafeHash();
+void ImageManager::RequestImage(std::string imageHash, ImageCallback callback,
+                                Tasks::CancellationToken token) {
+    if (IsSafeImageHash(imageHash))
+        Debug::Log("Requesting image " + imageHash);
+    else
+        LogUnsafeHash();
     _imageRequestsQueue.push_back({std::move(imageHash), std::move(callback), std::move(token)});
     ProcessRequestingImages(shared_from_this()).Forget();
 }
@@ -238,7 +254,8 @@ Tasks::Task<void> ImageManager::ProcessRequestingImages(std::shared_ptr<ImageMan
 }
 
 Tasks::Task<std::shared_ptr<Engine::Texture2D>> ImageManager::CapturePhoto(
-    std::string screen, int size, bool useAlpha, std::shared_ptr<Gameplay::Player::ICustomizationInfo> customization) {
+    std::string screen, int size, bool useAlpha,
+    std::shared_ptr<Gameplay::Player::ICustomizationInfo> customization) {
     Debug::Log(Engine::Format("Capture photo {0} {1}", screen, size));
     if (IsDisposed()) throw Tasks::OperationCanceledException();
     Tasks::TaskCompletionSource<std::shared_ptr<Engine::Texture2D>> waiter;
@@ -257,8 +274,10 @@ Tasks::Task<void> ImageManager::ProcessCapturingPhotos(std::shared_ptr<ImageMana
         try {
             auto ui = Core::App::UIManager();
             if (!ui) throw std::logic_error("ImageManager CapturePhoto needs the screen manager");
-            auto* photoScreen = ui->GetUiElement<Gameplay::Wallet::NftPhotoScreen>(capture.screen, true, nullptr, -1);
-            if (!photoScreen) throw std::runtime_error("ImageManager CapturePhoto has no screen " + capture.screen);
+            auto* photoScreen =
+                ui->GetUiElement<Gameplay::Wallet::NftPhotoScreen>(capture.screen, true, nullptr, -1);
+            if (!photoScreen)
+                throw std::runtime_error("ImageManager CapturePhoto has no screen " + capture.screen);
             auto shot = photoScreen->CapturePhoto(capture.size, capture.useAlpha, capture.customization);
             std::shared_ptr<Engine::Texture2D> photo = co_await shot;
             capture.waiter.TrySetResult(std::move(photo));

@@ -37,7 +37,7 @@ public:
     // Where the images are downloaded from and uploaded to, resolved for each transfer.
     struct ImageServer {
         std::shared_ptr<NetworkManager::WebRequestHandler> webRequests;
-        std::string hostUrl;  // "https://" + the selected host
+        std::string hostUrl;          // "https://" + the selected host
         std::shared_ptr<void> owner;  // kept alive for the transfer (the network manager)
     };
     struct Dependencies {
@@ -90,7 +90,8 @@ private:
     bool IsDisposed() const { return _cancellationTokenSource.IsCancellationRequested(); }
     ImageServer Server() const;
     std::shared_ptr<Engine::Texture2D> LoadImage(const std::string& imageHash) const;
-    std::shared_ptr<Engine::Sprite> CachTexture(const std::string& imageHash, std::shared_ptr<Engine::Texture2D> texture);
+    std::shared_ptr<Engine::Sprite> CachTexture(const std::string& imageHash,
+                                                std::shared_ptr<Engine::Texture2D> texture);
     void RemoveImageFromCache(const std::string& imageHash);
     Tasks::Task<std::shared_ptr<Engine::Texture2D>> RequestImageAsyncFromServer(std::string imageHash);
     static Tasks::Task<void> ProcessRequestingImages(std::shared_ptr<ImageManager> self);

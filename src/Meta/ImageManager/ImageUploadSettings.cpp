@@ -19,7 +19,9 @@ std::string& Current() {
 
 }  // namespace
 
-const std::string& ImageUploadSettings::SigningSecret() { return Current(); }
+const std::string& ImageUploadSettings::SigningSecret() {
+    return Current();
+}
 
 void ImageUploadSettings::SetSigningSecret(std::string secret) {
     if (secret.empty()) {

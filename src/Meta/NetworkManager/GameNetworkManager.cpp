@@ -50,14 +50,16 @@ std::vector<std::string> HostsOf(const NetworkConfig& config) {
     return hosts;
 }
 
-std::shared_ptr<AccountManager::AccountManager> AccountManagerOr(std::shared_ptr<AccountManager::AccountManager> given) {
+std::shared_ptr<AccountManager::AccountManager> AccountManagerOr(
+    std::shared_ptr<AccountManager::AccountManager> given) {
     if (!given) given = Core::App::AccountManager();
     if (!given) throw std::invalid_argument("GameNetworkManager needs an account manager");
     return given;
 }
 
 const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& configs, std::size_t current) {
-    if (current >= configs.size()) throw std::invalid_argument("GameNetworkManager needs its network configuration");
+    if (current >= configs.size())
+        throw std::invalid_argument("GameNetworkManager needs its network configuration");
     return configs;
 }
 
@@ -66,12 +68,14 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
       _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
-      _progressEnvironment(dependencies.progressEnvironment ? std::move(dependencies.progressEnvironment)
-                                                            : std::make_shared<AppPlayerProgressEnvironment>()) {
+      _progressEnvironment(dependencies.progressEnvironment
+                               ? std::move(dependencies.progressEnvironment)
+                               : std::make_shared<AppPlayerProgressEnvironment>()) {
     const bool followAppAccountManager = !dependencies.accountManager;
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);
-    _characterCustomizationHandler = std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
+    _characterCustomizationHandler =
+        std::make_unique<CharacterCustomizationHandler<GameNetworkManager>>(*this);
     _locationHandler = std::make_unique<LocationHandler<GameNetworkManager>>(*this);
     _onlineRoomsHandler = std::make_unique<OnlineRoomsHandler<GameNetworkManager>>(*this);
     _unionHandler = std::make_unique<UnionHandler<GameNetworkManager>>(*this);
@@ -108,48 +112,81 @@ GameNetworkManager::GameNetworkManager(Dependencies dependencies)
         });
 }
 
-GameNetworkManager::~GameNetworkManager() { Dispose(); }
+GameNetworkManager::~GameNetworkManager() {
+    Dispose();
+}
 
-bool GameNetworkManager::IsReady() const { return _webSocketHandler->IsReady(); }
-int GameNetworkManager::Ping() const { return _webSocketHandler->Ping(); }
+bool GameNetworkManager::IsReady() const {
+    return _webSocketHandler->IsReady();
+}
+int GameNetworkManager::Ping() const {
+    return _webSocketHandler->Ping();
+}
 
-Tasks::Task<void> GameNetworkManager::TryAuthorizeAsync() { return _session->TryAuthorizeAsync(); }
-Tasks::Task<std::string> GameNetworkManager::Sign(::Services::Wallets::WalletService service,
-                                                  std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
-                                                  std::string message) {
+Tasks::Task<void> GameNetworkManager::TryAuthorizeAsync() {
+    return _session->TryAuthorizeAsync();
+}
+Tasks::Task<std::string> GameNetworkManager::Sign(
+    ::Services::Wallets::WalletService service,
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> account, std::string message) {
     return _session->Sign(service, std::move(account), std::move(message));
 }
-Tasks::Task<bool> GameNetworkManager::TryAutoAuthorizeAsync() { return _session->TryAutoAuthorizeAsync(); }
+Tasks::Task<bool> GameNetworkManager::TryAutoAuthorizeAsync() {
+    return _session->TryAutoAuthorizeAsync();
+}
 Tasks::Task<bool> GameNetworkManager::TryAuthorizeWithPinAsync(std::string pin) {
     return _session->TryAuthorizeWithPinAsync(std::move(pin));
 }
-Tasks::Task<bool> GameNetworkManager::UpdateTokensAsync() { return _session->UpdateTokensAsync(); }
+Tasks::Task<bool> GameNetworkManager::UpdateTokensAsync() {
+    return _session->UpdateTokensAsync();
+}
 Tasks::Task<AccountManager::HostOverrideResult> GameNetworkManager::GetHostOverrideAsync() {
     return _webRequestHandler->GetHostOverrideAsync();
 }
-void GameNetworkManager::ClearSharedConfigCash() { _webRequestHandler->ClearSharedConfigCash(); }
-Tasks::Task<void> GameNetworkManager::CloseSocketAsync(bool dispose) { return _webSocketHandler->CloseSocketAsync(dispose); }
-Tasks::Task<void> GameNetworkManager::OpenSocketAsync() { return _webSocketHandler->OpenSocketAsync(); }
-void GameNetworkManager::DisconnectSocket() { _webSocketHandler->Disconnect(); }
+void GameNetworkManager::ClearSharedConfigCash() {
+    _webRequestHandler->ClearSharedConfigCash();
+}
+Tasks::Task<void> GameNetworkManager::CloseSocketAsync(bool dispose) {
+    return _webSocketHandler->CloseSocketAsync(dispose);
+}
+Tasks::Task<void> GameNetworkManager::OpenSocketAsync() {
+    return _webSocketHandler->OpenSocketAsync();
+}
+void GameNetworkManager::DisconnectSocket() {
+    _webSocketHandler->Disconnect();
+}
 Tasks::Task<void> GameNetworkManager::SelectFastestHost(bool sendAnalitics) {
     return _webRequestHandler->SelectFastestHost(sendAnalitics);
 }
-Tasks::Task<WebSocketCreateResult> GameNetworkManager::TryConnect() { return _session->TryConnect(); }
-Tasks::Task<bool> GameNetworkManager::TryConnectWithRetry() { return _session->TryConnectWithRetry(); }
+Tasks::Task<WebSocketCreateResult> GameNetworkManager::TryConnect() {
+    return _session->TryConnect();
+}
+Tasks::Task<bool> GameNetworkManager::TryConnectWithRetry() {
+    return _session->TryConnectWithRetry();
+}
 
-Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GameNetworkManager::GetSharedConfigRoot() {
+Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>>
+GameNetworkManager::GetSharedConfigRoot() {
     return _webRequestHandler->GetSharedConfigRoot("", 5, 30, true);
 }
 
-Tasks::Task<void> GameNetworkManager::WaitForInternetReach() { return _session->WaitForInternetReach(); }
+Tasks::Task<void> GameNetworkManager::WaitForInternetReach() {
+    return _session->WaitForInternetReach();
+}
 Tasks::Task<WebRequestResult> GameNetworkManager::GetAppMinVersion(std::string key) {
     return _webRequestHandler->GetMinVersionAsync(std::move(key));
 }
-Tasks::Task<void> GameNetworkManager::ReconnectNotAuthorizedAsync() { return _session->ReconnectNotAuthorizedAsync(); }
-void GameNetworkManager::OnWebRequestCatchError(const WebRequestResult& result) { _session->OnWebRequestCatchError(result); }
+Tasks::Task<void> GameNetworkManager::ReconnectNotAuthorizedAsync() {
+    return _session->ReconnectNotAuthorizedAsync();
+}
+void GameNetworkManager::OnWebRequestCatchError(const WebRequestResult& result) {
+    _session->OnWebRequestCatchError(result);
+}
 
 // The session writes the log line and owns both cancellation sources.
-void GameNetworkManager::CancelAwaitedOperations() { _session->CancelAwaitedOperations(); }
+void GameNetworkManager::CancelAwaitedOperations() {
+    _session->CancelAwaitedOperations();
+}
 
 void GameNetworkManager::Dispose() {
     if (_disposed) return;
@@ -177,13 +214,20 @@ void GameNetworkManager::OverrideHost(const std::string& newHost) {
 GameShared::User::Data::Language GetLanguageKey(const std::string& language) {
     using GameShared::User::Data::Language;
     static constexpr std::array<std::pair<std::string_view, Language>, 15> names{{
-        {"English", Language::English},       {"Spanish", Language::Spanish},
-        {"Portuguese", Language::Portuguese}, {"Italian", Language::Italian},
-        {"German", Language::German},         {"French", Language::French},
-        {"Russian", Language::Russian},       {"Ukrainian", Language::Ukrainian},
-        {"Turkish", Language::Turkish},       {"Korean", Language::Korean},
-        {"Chinese", Language::ChineseSimplified}, {"Japanese", Language::Japanese},
-        {"Hindi", Language::Hindi},           {"Polish", Language::Polish},
+        {"English", Language::English},
+        {"Spanish", Language::Spanish},
+        {"Portuguese", Language::Portuguese},
+        {"Italian", Language::Italian},
+        {"German", Language::German},
+        {"French", Language::French},
+        {"Russian", Language::Russian},
+        {"Ukrainian", Language::Ukrainian},
+        {"Turkish", Language::Turkish},
+        {"Korean", Language::Korean},
+        {"Chinese", Language::ChineseSimplified},
+        {"Japanese", Language::Japanese},
+        {"Hindi", Language::Hindi},
+        {"Polish", Language::Polish},
         {"Indonesian", Language::Indonesian},
     }};
     // Exact names only: the localization service hands over its own spelling.
@@ -197,8 +241,8 @@ Tasks::Task<void> GameNetworkManager::SetUserDeviceSettingsAsync(const std::stri
     request.Device = GameShared::User::Data::ClientDeviceType::Android;
     request.Language = GetLanguageKey(language);
     static constexpr std::array<std::string_view, 15> languageNames{
-        "English", "Spanish", "Portuguese", "Italian", "German", "French", "Russian", "Ukrainian",
-        "Turkish", "Korean", "ChineseSimplified", "Japanese", "Hindi", "Polish", "Indonesian"};
+        "English", "Spanish", "Portuguese",        "Italian",  "German", "French", "Russian",   "Ukrainian",
+        "Turkish", "Korean",  "ChineseSimplified", "Japanese", "Hindi",  "Polish", "Indonesian"};
     Debug::Log("NetworkManager Set user device settings device: Android language: " +
                std::string(languageNames[static_cast<std::size_t>(request.Language)]));
     co_await Send<Commands::SetUserDeviceSettingsCommand>(request);

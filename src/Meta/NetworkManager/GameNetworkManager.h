@@ -6,8 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,12 +37,12 @@
 #include "Network/GameShared/Nft/Rpc/StartNftTransferResponse.h"
 #include "Network/GameShared/User/Data/AdWatchedData.h"
 #include "Network/GameShared/User/Data/DamageProtection.h"
+#include "Network/GameShared/User/Data/Language.h"
 #include "Network/GameShared/User/Data/OtherRivuruvDto.h"
 #include "Network/GameShared/User/Data/OtherShortRivuruvDto.h"
 #include "Network/GameShared/User/Data/SocialNetworkType.h"
 #include "Network/GameShared/User/Rpc/TakeDailyCheckInResponse.h"
 #include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
-#include "Network/GameShared/User/Data/Language.h"
 // Records of the calls of the facade.
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
 #include "Network/GameShared/Chat/Data/ChatSource.h"
@@ -118,16 +116,17 @@ public:
     struct Dependencies {
         std::vector<NetworkConfig> networkConfigs;  // every environment, in the configured order
         std::size_t currentNetworkConfig = 0;       // the one whose hosts are used first
-        std::shared_ptr<AccountManager::AccountManager> accountManager;  // nullptr: App::AccountManager() at each use
+        std::shared_ptr<AccountManager::AccountManager>
+            accountManager;  // nullptr: App::AccountManager() at each use
         std::shared_ptr<Authentication::IAuthenticationManager> authenticationManager;
         std::shared_ptr<::Services::Wallets::IWalletManager> walletManager;
         std::shared_ptr<AccountManager::IPinEntry> pinEntry;
         std::shared_ptr<INoInternetPopup> noInternetPopup;
-        WebSocketHandler::ClientFactory socketClientFactory;             // empty: the TLS client
+        WebSocketHandler::ClientFactory socketClientFactory;               // empty: the TLS client
         std::shared_ptr<Engine::Net::IWebRequestSender> webRequestSender;  // nullptr: HTTPS
         std::shared_ptr<::Services::Analytics::IAnalyticManager> analytics;
         Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
-        std::string thanksGooglePlay;            // the app's store page (account module configuration)
+        std::string thanksGooglePlay;           // the app's store page (account module configuration)
         std::shared_ptr<IPlayerProgressEnvironment> progressEnvironment;  // nullptr: the app's own
     };
 
@@ -163,7 +162,8 @@ public:
     Tasks::Task<void> SelectFastestHost(bool sendAnalitics) override;
     Tasks::Task<WebSocketCreateResult> TryConnect();
     Tasks::Task<bool> TryConnectWithRetry();
-    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() override;
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot()
+        override;
     Tasks::Task<void> WaitForInternetReach() override;
     Tasks::Task<WebRequestResult> GetAppMinVersion(std::string key);
     Tasks::Task<void> ReconnectNotAuthorizedAsync();
@@ -205,8 +205,9 @@ public:
     Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
     Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType);
     Tasks::Task<void> AssignReferrer(std::string referrer);
-    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward, std::optional<std::int64_t> mexcId,
-                                    std::optional<std::int64_t> gateId, std::optional<std::int32_t> repeatableIndex);
+    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward,
+                                    std::optional<std::int64_t> mexcId, std::optional<std::int64_t> gateId,
+                                    std::optional<std::int32_t> repeatableIndex);
     Tasks::Task<Wire::List<std::shared_ptr<GameShared::Nft::Data::TokenTransactionDto>>> GetZylTransactions();
     Tasks::Task<double> GetZylRate();
     Tasks::Task<void> SpendCurrency(std::string currencyId, std::uint32_t amount);
@@ -238,16 +239,18 @@ public:
     Tasks::Task<bool> SetCharacterNameAsync(std::string characterName);
 
     // ---- locations (LocationHandler) ----
-    Tasks::Task<void> SetDamageProtectionAsync(std::string locationId, GameShared::User::Data::DamageType damageType);
+    Tasks::Task<void> SetDamageProtectionAsync(std::string locationId,
+                                               GameShared::User::Data::DamageType damageType);
     Tasks::Task<void> RemoveProtectionFromLocationAsync(std::string locationId);
-    Tasks::Task<GameShared::Location::Data::LocationProgressDto> GetLocationProgressAsync(std::string locationId);
+    Tasks::Task<GameShared::Location::Data::LocationProgressDto> GetLocationProgressAsync(
+        std::string locationId);
     Tasks::Task<void> BiteLocationVictimAsync(std::string locationId, std::string victimId);
     // adWatchedData absent goes out as nil.
-    Tasks::Task<void> KillLocationEnemyAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
-                                             std::uint32_t aidKitsUsed,
-                                             std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
-    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
-                                              std::uint32_t aidKitsUsed);
+    Tasks::Task<void> KillLocationEnemyAsync(
+        std::string locationId, std::string enemyId, std::uint32_t healthLeft, std::uint32_t aidKitsUsed,
+        std::optional<GameShared::User::Data::AdWatchedData> adWatchedData);
+    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId,
+                                              std::uint32_t healthLeft, std::uint32_t aidKitsUsed);
     Tasks::Task<void> TakeLocationItemAsync(std::string locationId, std::string itemId);
     Tasks::Task<void> UseActionPointAsync(std::string locationId, std::string actionPointId);
     Tasks::Task<void> UseInteractiveObjectAsync(std::string locationId, std::string interactiveObjectId);
@@ -255,7 +258,8 @@ public:
     Tasks::Task<void> UseSkillOnLocationAsync(std::string locationId, GameShared::Config::SkillId skillId,
                                               std::string actorId);
     // Writes no information lines.
-    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId, GameShared::Config::SharedVector3 position);
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId,
+                                                     GameShared::Config::SharedVector3 position);
     Tasks::Task<void> RestartLocationAsync(std::string locationId);
     Tasks::Task<void> CheatSkipLocationAsync(std::string locationId);
     Tasks::Task<void> SkipLocationAsync(std::string locationId);
@@ -271,18 +275,20 @@ public:
     Tasks::Task<void> FailEventLocationAsync(std::string locationId);
     Tasks::Task<void> UseRivuruvSenseAsync();
     // spendBlood absent goes out as nil.
-    Tasks::Task<void> SetLocationDialogAsync(std::string locationId, std::string dialogId,
-                                             std::optional<std::uint32_t> spendBlood,
-                                             Wire::List<GameShared::Location::Data::ClientVariable> variables,
-                                             Wire::List<GameShared::Location::Data::ClientVariable> globalVariables);
+    Tasks::Task<void> SetLocationDialogAsync(
+        std::string locationId, std::string dialogId, std::optional<std::uint32_t> spendBlood,
+        Wire::List<GameShared::Location::Data::ClientVariable> variables,
+        Wire::List<GameShared::Location::Data::ClientVariable> globalVariables);
     // Writes no information lines.
-    Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId, GameShared::Config::SharedVector3 position);
+    Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId,
+                                                 GameShared::Config::SharedVector3 position);
     Tasks::Task<GameShared::Location::Data::CheckpointDto> UseLocationCheckpointAsync(std::string locationId);
     Tasks::Task<void> TakeLocationQuestRewardAsync(std::string locationId, std::string questId);
 
     // ---- mail (MailHandler) ----
     // The mail after lastKnownMailId (0: from the start), as the server answered it (a nil list stays nil).
-    Tasks::Task<Wire::List<GameShared::Mail::Data::MailMessageDto>> GetMailMessagesAsync(std::int64_t lastKnownMailId);
+    Tasks::Task<Wire::List<GameShared::Mail::Data::MailMessageDto>> GetMailMessagesAsync(
+        std::int64_t lastKnownMailId);
     Tasks::Task<void> DeleteMailAsync(std::int64_t mailId);
     Tasks::Task<void> SetMailReadAsync(std::int64_t mailId);
     Tasks::Task<void> TakeMailRewardAsync(std::int64_t mailId);
@@ -306,7 +312,8 @@ public:
                                     std::string enemyStrategyName);
     Tasks::Task<void> UsePvpSkillAsync(std::uint32_t skillId);  // the skill's place in the deck
     Tasks::Task<void> LeavePvpAsync();
-    Tasks::Task<std::vector<GameShared::Pvp::Data::PvpHistoryEntry>> GetPvpHistoryAsync(std::int64_t rivuruvId);
+    Tasks::Task<std::vector<GameShared::Pvp::Data::PvpHistoryEntry>> GetPvpHistoryAsync(
+        std::int64_t rivuruvId);
     // Empty when the player is in no fight.
     Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> GetPvpFullDataAsync();
     Tasks::Task<void> SendPvpChatMessageAsync(std::string messageLocalizationKey);
@@ -318,8 +325,9 @@ public:
     // Sets the server clock from the answer's time, then gives the dungeon (always present on success);
     // a failed call leaves the clock as it was.
     Tasks::Task<std::optional<GameShared::Dungeon::Data::DungeonDto>> ResolveDungeonAsync();
-    Tasks::Task<void> SetDungeonStationResultAsync(bool isSuccess, std::uint32_t healthLeft, std::string stationId,
-                                                   std::uint32_t enemiesKilled, std::uint32_t aidKitsUsed);
+    Tasks::Task<void> SetDungeonStationResultAsync(bool isSuccess, std::uint32_t healthLeft,
+                                                   std::string stationId, std::uint32_t enemiesKilled,
+                                                   std::uint32_t aidKitsUsed);
     Tasks::Task<void> TakeDungeonStationRewardAsync(std::string stationId);
     Tasks::Task<void> TakeDungeonStationAdRewardAsync(std::string dungeonId, std::string stationId,
                                                       GameShared::User::Data::AdWatchedData adWatchedData);
@@ -336,7 +344,8 @@ public:
     Tasks::Task<std::vector<GameShared::Config::SkillId>> OpenBoosterAsync();
     Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync();
     // The item's level after the attempt, as the server sent it.
-    Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial, bool useFuse);
+    Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial,
+                                                       bool useFuse);
     Tasks::Task<void> SelectEquipmentDeckAsync(std::vector<std::uint32_t> equipmentIds);
     // The new item's id, or empty when the server added none.
     Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(GameShared::Config::IdLevel equipmentId);

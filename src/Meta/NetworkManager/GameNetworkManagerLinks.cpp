@@ -24,7 +24,8 @@ using GameShared::Static::Core::UrlsConfig;
 
 UrlsConfig Urls(const char* operation) {
     auto config = Core::App::GlobalConfig();
-    if (!config) throw std::runtime_error(std::string("NetworkManager ") + operation + ": no global configuration");
+    if (!config)
+        throw std::runtime_error(std::string("NetworkManager ") + operation + ": no global configuration");
     return config->ClientConfigUrls();
 }
 
@@ -98,6 +99,8 @@ void GameNetworkManager::OpenStoreURL() {
 void GameNetworkManager::OpenSubscriptionsUrl() {
     Engine::SystemBrowser::OpenURL(Urls("OpenSubscriptionsUrl").SubscriptionGooglePlay);
 }
-void GameNetworkManager::OpenBuyNftEarnURL() { Engine::SystemBrowser::OpenURL(Urls("OpenBuyNftEarnURL").BuyNftEarn); }
+void GameNetworkManager::OpenBuyNftEarnURL() {
+    Engine::SystemBrowser::OpenURL(Urls("OpenBuyNftEarnURL").BuyNftEarn);
+}
 
 }  // namespace Meta::NetworkManager

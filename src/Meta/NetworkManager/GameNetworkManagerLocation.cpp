@@ -14,8 +14,8 @@ using GameShared::Config::SkillId;
 using GameShared::Location::Data::ClientVariable;
 using GameShared::User::Data::AdWatchedData;
 
-Tasks::Task<void> GameNetworkManager::SetDamageProtectionAsync(std::string locationId,
-                                                               GameShared::User::Data::DamageType damageType) {
+Tasks::Task<void> GameNetworkManager::SetDamageProtectionAsync(
+    std::string locationId, GameShared::User::Data::DamageType damageType) {
     return _locationHandler->SetDamageProtectionAsync(std::move(locationId), damageType);
 }
 Tasks::Task<void> GameNetworkManager::RemoveProtectionFromLocationAsync(std::string locationId) {
@@ -29,13 +29,15 @@ Tasks::Task<void> GameNetworkManager::BiteLocationVictimAsync(std::string locati
     return _locationHandler->BiteLocationVictimAsync(std::move(locationId), std::move(victimId));
 }
 Tasks::Task<void> GameNetworkManager::KillLocationEnemyAsync(std::string locationId, std::string enemyId,
-                                                             std::uint32_t healthLeft, std::uint32_t aidKitsUsed,
+                                                             std::uint32_t healthLeft,
+                                                             std::uint32_t aidKitsUsed,
                                                              std::optional<AdWatchedData> adWatchedData) {
-    return _locationHandler->KillLocationEnemyAsync(std::move(locationId), std::move(enemyId), healthLeft, aidKitsUsed,
-                                                    std::move(adWatchedData));
+    return _locationHandler->KillLocationEnemyAsync(std::move(locationId), std::move(enemyId), healthLeft,
+                                                    aidKitsUsed, std::move(adWatchedData));
 }
 Tasks::Task<void> GameNetworkManager::FailLocationBattleAsync(std::string locationId, std::string enemyId,
-                                                              std::uint32_t healthLeft, std::uint32_t aidKitsUsed) {
+                                                              std::uint32_t healthLeft,
+                                                              std::uint32_t aidKitsUsed) {
     return _locationHandler->FailLocationBattleAsync(std::move(locationId), std::move(enemyId), healthLeft,
                                                      aidKitsUsed);
 }
@@ -54,9 +56,11 @@ Tasks::Task<void> GameNetworkManager::DestroyActorAsync(std::string locationId, 
 }
 Tasks::Task<void> GameNetworkManager::UseSkillOnLocationAsync(std::string locationId, SkillId skillId,
                                                               std::string actorId) {
-    return _locationHandler->UseSkillOnLocationAsync(std::move(locationId), std::move(skillId), std::move(actorId));
+    return _locationHandler->UseSkillOnLocationAsync(std::move(locationId), std::move(skillId),
+                                                     std::move(actorId));
 }
-Tasks::Task<void> GameNetworkManager::SetLocationPlayerPositionAsync(std::string locationId, SharedVector3 position) {
+Tasks::Task<void> GameNetworkManager::SetLocationPlayerPositionAsync(std::string locationId,
+                                                                     SharedVector3 position) {
     return _locationHandler->SetLocationPlayerPositionAsync(std::move(locationId), position);
 }
 Tasks::Task<void> GameNetworkManager::RestartLocationAsync(std::string locationId) {
@@ -77,7 +81,9 @@ GameNetworkManager::GetScenarioLocationsAsync() {
     co_return response;
 }
 
-Tasks::Task<void> GameNetworkManager::ScenarioPassAsync() { return _locationHandler->ScenarioPassAsync(); }
+Tasks::Task<void> GameNetworkManager::ScenarioPassAsync() {
+    return _locationHandler->ScenarioPassAsync();
+}
 Tasks::Task<void> GameNetworkManager::BuyScenarioFullInfoAsync(std::string locationId) {
     return _locationHandler->BuyScenarioFullInfoAsync(std::move(locationId));
 }
@@ -86,12 +92,15 @@ Tasks::Task<void> GameNetworkManager::TakeScenarioLocationRewardAsync(std::strin
 }
 Tasks::Task<void> GameNetworkManager::TakeScenarioLocationAdRewardAsync(std::string scenarioId,
                                                                         AdWatchedData adWatchedData) {
-    return _locationHandler->TakeScenarioLocationAdRewardAsync(std::move(scenarioId), std::move(adWatchedData));
+    return _locationHandler->TakeScenarioLocationAdRewardAsync(std::move(scenarioId),
+                                                               std::move(adWatchedData));
 }
 Tasks::Task<void> GameNetworkManager::FailEventLocationAsync(std::string locationId) {
     return _locationHandler->FailEventLocationAsync(std::move(locationId));
 }
-Tasks::Task<void> GameNetworkManager::UseRivuruvSenseAsync() { return _locationHandler->UseRivuruvSenseAsync(); }
+Tasks::Task<void> GameNetworkManager::UseRivuruvSenseAsync() {
+    return _locationHandler->UseRivuruvSenseAsync();
+}
 Tasks::Task<void> GameNetworkManager::SetLocationDialogAsync(std::string locationId, std::string dialogId,
                                                              std::optional<std::uint32_t> spendBlood,
                                                              Wire::List<ClientVariable> variables,
@@ -99,14 +108,16 @@ Tasks::Task<void> GameNetworkManager::SetLocationDialogAsync(std::string locatio
     return _locationHandler->SetLocationDialogAsync(std::move(locationId), std::move(dialogId), spendBlood,
                                                     std::move(variables), std::move(globalVariables));
 }
-Tasks::Task<void> GameNetworkManager::SetLocationCheckpointAsync(std::string locationId, SharedVector3 position) {
+Tasks::Task<void> GameNetworkManager::SetLocationCheckpointAsync(std::string locationId,
+                                                                 SharedVector3 position) {
     return _locationHandler->SetLocationCheckpointAsync(std::move(locationId), position);
 }
 Tasks::Task<GameShared::Location::Data::CheckpointDto> GameNetworkManager::UseLocationCheckpointAsync(
     std::string locationId) {
     return _locationHandler->UseLocationCheckpointAsync(std::move(locationId));
 }
-Tasks::Task<void> GameNetworkManager::TakeLocationQuestRewardAsync(std::string locationId, std::string questId) {
+Tasks::Task<void> GameNetworkManager::TakeLocationQuestRewardAsync(std::string locationId,
+                                                                   std::string questId) {
     return _locationHandler->TakeLocationQuestRewardAsync(std::move(locationId), std::move(questId));
 }
 

@@ -12,8 +12,12 @@ Tasks::Task<Wire::List<GameShared::Mail::Data::MailMessageDto>> GameNetworkManag
     std::int64_t lastKnownMailId) {
     return _mailHandler->GetMessagesAsync(lastKnownMailId);
 }
-Tasks::Task<void> GameNetworkManager::DeleteMailAsync(std::int64_t mailId) { return _mailHandler->DeleteMailAsync(mailId); }
-Tasks::Task<void> GameNetworkManager::SetMailReadAsync(std::int64_t mailId) { return _mailHandler->SetMailReadAsync(mailId); }
+Tasks::Task<void> GameNetworkManager::DeleteMailAsync(std::int64_t mailId) {
+    return _mailHandler->DeleteMailAsync(mailId);
+}
+Tasks::Task<void> GameNetworkManager::SetMailReadAsync(std::int64_t mailId) {
+    return _mailHandler->SetMailReadAsync(mailId);
+}
 Tasks::Task<void> GameNetworkManager::TakeMailRewardAsync(std::int64_t mailId) {
     return _mailHandler->TakeMailRewardAsync(mailId);
 }

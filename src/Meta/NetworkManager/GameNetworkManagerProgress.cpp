@@ -12,8 +12,8 @@ namespace Meta::NetworkManager {
 using GameShared::User::Data::AdWatchedData;
 
 Tasks::Task<bool> GameNetworkManager::TryTransferProgressToNewAccountAsync(
-    ::Services::Wallets::WalletService signService, std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount,
-    std::string address) {
+    ::Services::Wallets::WalletService signService,
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount, std::string address) {
     return _playerProgressHandler->TryTransferProgressToNewAccountAsync(signService, std::move(signAccount),
                                                                         std::move(address));
 }
@@ -32,8 +32,12 @@ Tasks::Task<AccountManager::GetProgressResult> GameNetworkManager::GetProgressOn
 Tasks::Task<GameShared::Vip::Rpc::CheckVipResponse> GameNetworkManager::CheckVip() {
     return _playerProgressHandler->CheckVip();
 }
-Tasks::Task<std::string> GameNetworkManager::ResolveInternalId() { return _playerProgressHandler->ResolveInternalId(); }
-Tasks::Task<Wire::List<Wire::Text>> GameNetworkManager::GetAllAuthIds() { return _playerProgressHandler->GetAllAuthIds(); }
+Tasks::Task<std::string> GameNetworkManager::ResolveInternalId() {
+    return _playerProgressHandler->ResolveInternalId();
+}
+Tasks::Task<Wire::List<Wire::Text>> GameNetworkManager::GetAllAuthIds() {
+    return _playerProgressHandler->GetAllAuthIds();
+}
 Tasks::Task<void> GameNetworkManager::LinkAuthId(std::string idToken) {
     return _playerProgressHandler->LinkAuthId(std::move(idToken));
 }
@@ -43,22 +47,28 @@ Tasks::Task<void> GameNetworkManager::LinkDeviceId(std::string deviceId) {
 Tasks::Task<void> GameNetworkManager::RemoveAuthId(std::string authId) {
     return _playerProgressHandler->RemoveAuthId(std::move(authId));
 }
-Tasks::Task<void> GameNetworkManager::DeleteAccount() { return _playerProgressHandler->DeleteAccount(); }
-Tasks::Task<void> GameNetworkManager::TryApplyReferrer() { return _playerProgressHandler->TryApplyReferrer(); }
+Tasks::Task<void> GameNetworkManager::DeleteAccount() {
+    return _playerProgressHandler->DeleteAccount();
+}
+Tasks::Task<void> GameNetworkManager::TryApplyReferrer() {
+    return _playerProgressHandler->TryApplyReferrer();
+}
 Tasks::Task<void> GameNetworkManager::UpgradePowerLevel(std::uint32_t targetLevel) {
     return _playerProgressHandler->UpgradePowerLevel(targetLevel);
 }
-Tasks::Task<GameShared::User::Data::OtherRivuruvDto> GameNetworkManager::GetOtherRivuruvProgress(std::int64_t rivuruvId) {
+Tasks::Task<GameShared::User::Data::OtherRivuruvDto> GameNetworkManager::GetOtherRivuruvProgress(
+    std::int64_t rivuruvId) {
     return _playerProgressHandler->GetOtherRivuruvProgress(rivuruvId);
 }
-Tasks::Task<Wire::List<GameShared::User::Data::OtherShortRivuruvDto>> GameNetworkManager::GetOtherRivuruvsShortProgress(
-    std::vector<std::int64_t> rivuruvIds) {
+Tasks::Task<Wire::List<GameShared::User::Data::OtherShortRivuruvDto>>
+GameNetworkManager::GetOtherRivuruvsShortProgress(std::vector<std::int64_t> rivuruvIds) {
     return _playerProgressHandler->GetOtherRivuruvsShortProgress(std::move(rivuruvIds));
 }
 Tasks::Task<void> GameNetworkManager::UseBloodAsync(std::uint32_t countToHeal) {
     return _playerProgressHandler->UseBloodAsync(countToHeal);
 }
-Tasks::Task<void> GameNetworkManager::ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType) {
+Tasks::Task<void> GameNetworkManager::ClickOnSocialNetwork(
+    GameShared::User::Data::SocialNetworkType socialNetworkType) {
     return _playerProgressHandler->ClickOnSocialNetwork(socialNetworkType);
 }
 Tasks::Task<std::string> GameNetworkManager::ResolveReferralLink(ResendRPCType resendType) {
@@ -77,7 +87,9 @@ Tasks::Task<Wire::List<std::shared_ptr<GameShared::Nft::Data::TokenTransactionDt
 GameNetworkManager::GetZylTransactions() {
     return _playerProgressHandler->GetZylTransactions();
 }
-Tasks::Task<double> GameNetworkManager::GetZylRate() { return _playerProgressHandler->GetZylRate(); }
+Tasks::Task<double> GameNetworkManager::GetZylRate() {
+    return _playerProgressHandler->GetZylRate();
+}
 Tasks::Task<void> GameNetworkManager::SpendCurrency(std::string currencyId, std::uint32_t amount) {
     return _playerProgressHandler->SpendCurrency(std::move(currencyId), amount);
 }
@@ -107,6 +119,8 @@ Tasks::Task<void> GameNetworkManager::SendUserReviewAsync(std::string message) {
 Tasks::Task<void> GameNetworkManager::UpgradeLairFacility(std::string facilityId, std::int32_t targetLevel) {
     return _playerProgressHandler->UpgradeLairFacility(std::move(facilityId), targetLevel);
 }
-Tasks::Task<bool> GameNetworkManager::TryRefreshLairReward() { return _playerProgressHandler->TryRefreshLairReward(); }
+Tasks::Task<bool> GameNetworkManager::TryRefreshLairReward() {
+    return _playerProgressHandler->TryRefreshLairReward();
+}
 
 }  // namespace Meta::NetworkManager

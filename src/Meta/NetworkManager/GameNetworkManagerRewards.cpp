@@ -16,8 +16,8 @@ Tasks::Task<GameShared::User::Rpc::SetArcadeGameResultResponse> GameNetworkManag
     return _arcadeGameResultHandler->GetArcadeGameResult(arcadeGameType, score);
 }
 
-Tasks::Task<void> GameNetworkManager::GetClientGift(std::uint32_t giftId,
-                                                    std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
+Tasks::Task<void> GameNetworkManager::GetClientGift(
+    std::uint32_t giftId, std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
     return _giftsHandler->GetClientGift(giftId, std::move(adWatchedData));
 }
 
@@ -25,7 +25,8 @@ Tasks::Task<GameShared::Global::Data::GlobalStatisticsDto> GameNetworkManager::G
     return _globalStatisticsHandler->GetGlobalStatistics();
 }
 
-Tasks::Task<GameShared::Rating::Rpc::GetRatingResponse> GameNetworkManager::GetRating(std::string ratingStaticId) {
+Tasks::Task<GameShared::Rating::Rpc::GetRatingResponse> GameNetworkManager::GetRating(
+    std::string ratingStaticId) {
     return _leaderboardsHandler->GetRating(std::move(ratingStaticId));
 }
 
@@ -33,12 +34,13 @@ Tasks::Task<GameShared::Rating::Rpc::GetRatingHistoryResponse> GameNetworkManage
     return _leaderboardsHandler->GetRatingHistory();
 }
 
-Tasks::Task<std::vector<std::optional<GameShared::User::Data::VipCategory>>> GameNetworkManager::GetVipCategories(
-    std::vector<std::int64_t> rivuruvIds) {
+Tasks::Task<std::vector<std::optional<GameShared::User::Data::VipCategory>>>
+GameNetworkManager::GetVipCategories(std::vector<std::int64_t> rivuruvIds) {
     return _purchasesHandler->GetVipCategories(std::move(rivuruvIds));
 }
 
-Tasks::Task<GameShared::User::Rpc::OpenRandomRewardResponse> GameNetworkManager::OpenRandomReward(std::string rewardId) {
+Tasks::Task<GameShared::User::Rpc::OpenRandomRewardResponse> GameNetworkManager::OpenRandomReward(
+    std::string rewardId) {
     return _purchasesHandler->OpenRandomReward(std::move(rewardId));
 }
 

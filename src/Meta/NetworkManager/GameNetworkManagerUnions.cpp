@@ -21,7 +21,9 @@ Tasks::Task<void> GameNetworkManager::DeleteUnionAsync(std::int64_t rivuruvId) {
 Tasks::Task<void> GameNetworkManager::AddUnionsMaxCount(std::uint32_t amount) {
     return _unionHandler->AddUnionsMaxCount(amount);
 }
-Tasks::Task<void> GameNetworkManager::AddUnionsTimeUnlimit() { return _unionHandler->AddUnionsTimeUnlimit(); }
+Tasks::Task<void> GameNetworkManager::AddUnionsTimeUnlimit() {
+    return _unionHandler->AddUnionsTimeUnlimit();
+}
 
 Tasks::Task<void> GameNetworkManager::SendUnionBloodCommand(std::int64_t rivuruvId) {
     return _shareBloodHandler->SendUnionBloodCommand(rivuruvId);

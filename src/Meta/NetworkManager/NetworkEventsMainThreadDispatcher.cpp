@@ -7,7 +7,8 @@
 
 namespace Meta::NetworkManager {
 
-void NetworkEventsMainThreadDispatcher::Initialize(std::chrono::nanoseconds time, std::function<void()> onPingTimeout,
+void NetworkEventsMainThreadDispatcher::Initialize(std::chrono::nanoseconds time,
+                                                   std::function<void()> onPingTimeout,
                                                    Messages::NetworkMessageManager* networkMessageManager) {
     Engine::Debug::Log("NetworkEventsMainThreadDispatcher Initialize");
     _onPingTimeout = std::move(onPingTimeout);
@@ -37,7 +38,8 @@ void NetworkEventsMainThreadDispatcher::Update() {
     PushFrame message;
     while (_canRun && _inbox->TryTake(message)) {
         if (_networkMessageManager == nullptr) continue;
-        if (auto* handler = _networkMessageManager->TryGetHandler(message.first)) handler->HandleMessage(message.second);
+        if (auto* handler = _networkMessageManager->TryGetHandler(message.first))
+            handler->HandleMessage(message.second);
     }
 }
 

@@ -84,7 +84,9 @@ public:
     const std::shared_ptr<NetworkEventsInbox>& Inbox() const { return _inbox; }
 
     // Actions from the receive thread run here each frame, whether dispatching or not.
-    void SetActions(std::shared_ptr<Core::MainThreadActionExecutor> actions) { _actions = std::move(actions); }
+    void SetActions(std::shared_ptr<Core::MainThreadActionExecutor> actions) {
+        _actions = std::move(actions);
+    }
 
 protected:
     void Update() override;

@@ -5,8 +5,8 @@
 
 #include "Core/IDisposable.h"
 #include "Meta/AccountManager/Results/HostOverrideResult.h"
-#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Meta/NetworkManager/ServerTime.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Tasks/Task.h"
 
@@ -40,7 +40,8 @@ public:
     // The configuration root of the selected host: a download that succeeded since the start is handed out
     // again (the same result, not a copy), otherwise it is downloaded (IsSuccessful false without data
     // when every attempt failed). Never null. Exceptions reach the caller.
-    virtual Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() = 0;
+    virtual Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>>
+    GetSharedConfigRoot() = 0;
     // ---- what the socket link uses (main thread) ----
     // Completes at once while the device reports internet reachability; otherwise shows the no-internet
     // popup and completes when reachability is back. No cancellation.

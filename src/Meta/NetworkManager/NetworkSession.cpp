@@ -43,7 +43,8 @@ const char* TrueFalse(bool value) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -81,7 +82,8 @@ class ScreenPopup final : public INoInternetPopup {
 public:
     static constexpr const char* Id = "NoInternetErrorPopupView";
     void Show(const std::shared_ptr<MessagePopupViewModel>& viewModel) override {
-        if (auto ui = Core::App::UIManager()) ui->ViewShow<MessagePopupView, MessagePopupViewModel>(Id, viewModel);
+        if (auto ui = Core::App::UIManager())
+            ui->ViewShow<MessagePopupView, MessagePopupViewModel>(Id, viewModel);
     }
     void Hide(const std::shared_ptr<MessagePopupViewModel>&) override {
         if (auto ui = Core::App::UIManager()) ui->ViewHide<MessagePopupView>(Id);
@@ -100,7 +102,8 @@ std::shared_ptr<INoInternetPopup> ScreenNoInternetPopup() {
 
 NetworkSession::NetworkSession(Services services) : _services(std::move(services)) {
     if (!_services.webRequestHandler || !_services.link || !_services.accountManager) {
-        throw std::invalid_argument("NetworkSession needs the HTTPS client, the socket link and the account manager");
+        throw std::invalid_argument(
+            "NetworkSession needs the HTTPS client, the socket link and the account manager");
     }
     if (!_services.noInternetPopup) _services.noInternetPopup = ScreenNoInternetPopup();
 }
@@ -129,13 +132,15 @@ Tasks::Task<void> NetworkSession::TryAuthorizeAsync() {
         auto autoAttempt = TryAutoAuthorizeAsync();
         const bool authorized = co_await std::move(autoAttempt);
         if (token.IsCancellationRequested()) co_return;
-        Debug::Log(std::string("NetworkManager TryAuthorizeAsync TryAutoAuthorizeAsync result ") + TrueFalse(authorized));
+        Debug::Log(std::string("NetworkManager TryAuthorizeAsync TryAutoAuthorizeAsync result ") +
+                   TrueFalse(authorized));
         if (authorized) {
             account->HideNetworkErrorPopup();
             co_return;
         }
         std::optional<std::string> pin;
-        if (AccountPrefsManager::IsGuestAccount() || AccountPrefsManager::WalletService() != WalletService::None ||
+        if (AccountPrefsManager::IsGuestAccount() ||
+            AccountPrefsManager::WalletService() != WalletService::None ||
             AccountPrefsManager::LoginMethod() != LoginMethod::None) {
             pin = account->GuestAccountPin();
         } else {
@@ -149,7 +154,8 @@ Tasks::Task<void> NetworkSession::TryAuthorizeAsync() {
         auto pinAttempt = TryAuthorizeWithPinAsync(pin.value_or(""));
         const bool withPin = co_await std::move(pinAttempt);
         if (token.IsCancellationRequested()) co_return;
-        Debug::Log(std::string("NetworkManager TryAuthorizeAsync TryAuthorizeWithPinAsync result ") + TrueFalse(withPin));
+        Debug::Log(std::string("NetworkManager TryAuthorizeAsync TryAuthorizeWithPinAsync result ") +
+                   TrueFalse(withPin));
         if (withPin) account->HideNetworkErrorPopup();
     } catch (const Tasks::OperationCanceledException&) {
         throw;
@@ -184,7 +190,8 @@ Tasks::Task<std::optional<std::string>> NetworkSession::AskForPin(Tasks::Cancell
     auto waiting = entered.Task();
     std::optional<std::string> pin = co_await std::move(waiting);
     if (token.IsCancellationRequested()) co_return pin;
-    if (popupWasShown && !account->IsPinForgotten()) account->ShowNetworkErrorPopup("account/no_connection_to_server");
+    if (popupWasShown && !account->IsPinForgotten())
+        account->ShowNetworkErrorPopup("account/no_connection_to_server");
     co_return pin;
 }
 
@@ -243,7 +250,8 @@ Tasks::Task<bool> NetworkSession::UpdateTokensAsync() {
     LoginResponse response = LoginResponse::Failure();
     const LoginMethod method = AccountPrefsManager::LoginMethod();
     if (method != LoginMethod::None) {
-        if (!_services.authenticationManager) throw std::runtime_error("NetworkManager: no authentication manager");
+        if (!_services.authenticationManager)
+            throw std::runtime_error("NetworkManager: no authentication manager");
         auto login = _services.authenticationManager->Login(method);
         response = co_await std::move(login);
     } else {
@@ -264,9 +272,9 @@ Tasks::Task<bool> NetworkSession::UpdateTokensAsync() {
     co_return false;
 }
 
-Tasks::Task<std::string> NetworkSession::Sign(WalletService service,
-                                              std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
-                                              std::string message) {
+Tasks::Task<std::string> NetworkSession::Sign(
+    WalletService service, std::shared_ptr<const Network::Ethereum::EthereumAccount> account,
+    std::string message) {
     auto self = shared_from_this();
     if (service == WalletService::None) {
         if (!account) throw std::runtime_error("NetworkManager Sign: no unlocked wallet account");
@@ -350,8 +358,8 @@ Tasks::Task<void> NetworkSession::WaitForInternetReach() {
 }
 
 void NetworkSession::OnWebRequestCatchError(const WebRequestResult& result) {
-    Debug::LogError("OnWebRequestCatchError " + result.error.value_or("") + " " + result.text.value_or("") + "\n" +
-                    RedactedUrl(result.url()));
+    Debug::LogError("OnWebRequestCatchError " + result.error.value_or("") + " " + result.text.value_or("") +
+                    "\n" + RedactedUrl(result.url()));
     if (result.success || result.error.value_or("") != "NotAuthorized") return;
     // The account by its address: the only text of it that may reach a log.
     const auto wallet = CurrentAccount()->CurrentAccount();

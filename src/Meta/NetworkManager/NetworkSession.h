@@ -62,9 +62,9 @@ std::shared_ptr<INoInternetPopup> ScreenNoInternetPopup();
 class NetworkSession : public std::enable_shared_from_this<NetworkSession> {
 public:
     struct Services {
-        std::shared_ptr<WebRequestHandler> webRequestHandler;  // required
-        std::shared_ptr<ISessionLink> link;                     // required
-        std::shared_ptr<AccountManager::AccountManager> accountManager;  // required
+        std::shared_ptr<WebRequestHandler> webRequestHandler;                           // required
+        std::shared_ptr<ISessionLink> link;                                             // required
+        std::shared_ptr<AccountManager::AccountManager> accountManager;                 // required
         std::shared_ptr<Authentication::IAuthenticationManager> authenticationManager;  // login methods
         std::shared_ptr<::Services::Wallets::IWalletManager> walletManager;             // external wallets
         std::shared_ptr<AccountManager::IPinEntry> pinEntry;                            // PIN entry

@@ -1,7 +1,8 @@
 #pragma once
 // The one way every server call goes: log it, send it, and on failure send it again as its resend type
 // says, with growing waits on the frame loop. Mixed into the network manager (and test doubles) by CRTP:
-// Derived provides SendRpc<TRequest, TResponse>(std::string commandName, TRequest request) -> Task<TResponse>.
+// Derived provides SendRpc<TRequest, TResponse>(std::string commandName, TRequest request) ->
+// Task<TResponse>.
 
 #include <algorithm>
 #include <chrono>
@@ -34,22 +35,26 @@ public:
 
     // A command object goes out under its class name. Plain call: resend type Exception, no ignore list.
     template <class TCommand>
-    Tasks::Task<typename TCommand::Response> Execute(const TCommand& command, typename TCommand::Request request) {
+    Tasks::Task<typename TCommand::Response> Execute(const TCommand& command,
+                                                     typename TCommand::Request request) {
         return Execute(command, std::move(request), ResendRPCType::Exception, IgnoreList{});
     }
     template <class TCommand>
-    Tasks::Task<typename TCommand::Response> Execute(const TCommand& command, typename TCommand::Request request,
+    Tasks::Task<typename TCommand::Response> Execute(const TCommand& command,
+                                                     typename TCommand::Request request,
                                                      IgnoreList ignoreLogExceptionCodes) {
         return Execute(command, std::move(request), ResendRPCType::Exception, ignoreLogExceptionCodes);
     }
     template <class TCommand>
-    Tasks::Task<typename TCommand::Response> Execute(const TCommand& command, typename TCommand::Request request,
+    Tasks::Task<typename TCommand::Response> Execute(const TCommand& command,
+                                                     typename TCommand::Request request,
                                                      ResendRPCType resendType) {
         return Execute(command, std::move(request), resendType, IgnoreList{});
     }
     template <class TCommand>
     Tasks::Task<typename TCommand::Response> Execute(const TCommand&, typename TCommand::Request request,
-                                                     ResendRPCType resendType, IgnoreList ignoreLogExceptionCodes) {
+                                                     ResendRPCType resendType,
+                                                     IgnoreList ignoreLogExceptionCodes) {
         return Execute<typename TCommand::Request, typename TCommand::Response>(
             std::string(TCommand::WireName), std::move(request), resendType, ignoreLogExceptionCodes);
     }
@@ -57,7 +62,8 @@ public:
     // A new command of the given class, sent with the options its handler gives it.
     template <class TCommand>
     Tasks::Task<typename TCommand::Response> Send(typename TCommand::Request request) {
-        constexpr Network::RpcCommands::CommandOptions options = Network::RpcCommands::OptionsOf(TCommand::WireName);
+        constexpr Network::RpcCommands::CommandOptions options =
+            Network::RpcCommands::OptionsOf(TCommand::WireName);
         return Execute(TCommand{}, std::move(request), options.Resend, options.Ignore);
     }
 
@@ -66,8 +72,8 @@ public:
     template <class TRequest, class TResponse>
     Tasks::Task<TResponse> Execute(std::string command, TRequest request, ResendRPCType resendType,
                                    IgnoreList ignoreLogExceptionCodes) {
-        const bool writeLogs = std::find(_commandsToDisableLogs.begin(), _commandsToDisableLogs.end(), command) ==
-                               _commandsToDisableLogs.end();
+        const bool writeLogs = std::find(_commandsToDisableLogs.begin(), _commandsToDisableLogs.end(),
+                                         command) == _commandsToDisableLogs.end();
         std::int32_t awaitDelay = 100;
         while (true) {
             if (writeLogs) Engine::Debug::Log("NetworkManager Sending RPC Command: " + command);
@@ -78,8 +84,8 @@ public:
             } catch (const GameShared::ExceptionWithCode& error) {
                 if (std::find(ignoreLogExceptionCodes.begin(), ignoreLogExceptionCodes.end(), error.Code) ==
                     ignoreLogExceptionCodes.end())
-                    Engine::Debug::LogError(command + ": " + error.what() + " (" + GameShared::ToString(error.Code) +
-                                            ")");
+                    Engine::Debug::LogError(command + ": " + error.what() + " (" +
+                                            GameShared::ToString(error.Code) + ")");
                 if (resendType != ResendRPCType::ExceptionWithCode) throw;
             } catch (const Wire::WireDecodeException& error) {
                 // The answer arrived and cannot be read: the server already acted on the call, and

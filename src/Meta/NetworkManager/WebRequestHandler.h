@@ -69,23 +69,26 @@ public:
 
     // The last configuration-root download, successful or not; nullptr before the first and after
     // ClearSharedConfigCash.
-    std::shared_ptr<const GameShared::Config::SharedConfigRootResult> LastSharedConfigDownloadResult() const { return _lastSharedConfig; }
+    std::shared_ptr<const GameShared::Config::SharedConfigRootResult> LastSharedConfigDownloadResult() const {
+        return _lastSharedConfig;
+    }
 
     // Up to maxAttempts attempts, each with a new request from requestProvider; stops at the first
     // success, at a 401 and at an ignored status; waits WebRequestDelay after each failed attempt.
     // The last result (the default one for maxAttempts <= 0).
-    Tasks::Task<WebRequestResult> TrySendWebRequestWithAttempts(RequestProvider requestProvider, int maxAttempts,
-                                                                std::optional<CodeList> codesToIgnore, bool parseText,
-                                                                int timeout);
+    Tasks::Task<WebRequestResult> TrySendWebRequestWithAttempts(RequestProvider requestProvider,
+                                                                int maxAttempts,
+                                                                std::optional<CodeList> codesToIgnore,
+                                                                bool parseText, int timeout);
     // One attempt with a prepared request.
-    Tasks::Task<WebRequestResult> ProcessRequestWithResultAsync(std::shared_ptr<Engine::Net::WebRequest> request,
-                                                                std::optional<CodeList> codesToIgnore, bool parseText,
-                                                                int timeout);
+    Tasks::Task<WebRequestResult> ProcessRequestWithResultAsync(
+        std::shared_ptr<Engine::Net::WebRequest> request, std::optional<CodeList> codesToIgnore,
+        bool parseText, int timeout);
 
     // GET <base>/Config/GetCompressedConfigRoot (base: hostUrl, or HostUrl when empty). With
     // useCachedConfig a successful cached download is returned without a request.
-    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot(std::string hostUrl, int attempts,
-                                                                               int timeout, bool useCachedConfig);
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot(
+        std::string hostUrl, int attempts, int timeout, bool useCachedConfig);
     void ClearSharedConfigCash();
 
     // The server redirect of this build (Engine::Application::BuildNumber()); a 404 means none.
@@ -107,7 +110,8 @@ public:
     // applied its winner.
     Tasks::Task<void> SelectFastestHost(bool sendAnalitics);
     // After every probe of the race has ended: the "server_info" analytics event.
-    Tasks::Task<void> SendPingsAnalitics(Tasks::TaskCompletionSource<> allDoneTcs, std::vector<std::string> ips);
+    Tasks::Task<void> SendPingsAnalitics(Tasks::TaskCompletionSource<> allDoneTcs,
+                                         std::vector<std::string> ips);
 
     // Download time in milliseconds of each probed host (largest 64-bit value for a failed probe).
     std::optional<std::int64_t> HostPingResult(const std::string& host) const;

@@ -65,8 +65,9 @@ Tasks::Task<void> WebRequestHandler::SelectFastestHost(bool sendAnalitics) {
         const bool succeeded = download && download->IsSuccessful();
         {
             std::lock_guard lock(handler->_hostPingMutex);
-            handler->_hostPingResults[host] = download ? download->DownloadTimeMilliseconds()
-                                                        : GameShared::Config::SharedConfigRootResult::FailedDownloadTime;
+            handler->_hostPingResults[host] =
+                download ? download->DownloadTimeMilliseconds()
+                         : GameShared::Config::SharedConfigRootResult::FailedDownloadTime;
         }
         if (race->fastestHost < 0 && succeeded) {
             race->fastestHost = index;
@@ -100,7 +101,9 @@ Tasks::Task<void> WebRequestHandler::SendPingsAnalitics(Tasks::TaskCompletionSou
     std::string pings;
     for (const auto& host : ips) {
         if (!pings.empty()) pings += ",";
-        pings += host + ": " + std::to_string(HostPingResult(host).value_or(GameShared::Config::SharedConfigRootResult::FailedDownloadTime));
+        pings += host + ": " +
+                 std::to_string(HostPingResult(host).value_or(
+                     GameShared::Config::SharedConfigRootResult::FailedDownloadTime));
     }
     auto analytics = _analytics ? _analytics : Core::App::AnalyticManager();
     if (!analytics) co_return;

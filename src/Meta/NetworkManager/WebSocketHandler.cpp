@@ -31,7 +31,9 @@ namespace {
 
 using GameShared::MessageId;
 
-std::int64_t MonotonicNs() { return Engine::Clock::MonotonicNow().count(); }
+std::int64_t MonotonicNs() {
+    return Engine::Clock::MonotonicNow().count();
+}
 
 }  // namespace
 
@@ -87,7 +89,9 @@ std::optional<bool> WebSocketHandler::Authorized() const {
     return value == 1;
 }
 
-void WebSocketHandler::SetAuthorized(std::optional<bool> value) { _isAuthorized = value ? (*value ? 1 : 0) : -1; }
+void WebSocketHandler::SetAuthorized(std::optional<bool> value) {
+    _isAuthorized = value ? (*value ? 1 : 0) : -1;
+}
 
 bool WebSocketHandler::IsReady() const {
     return _webSocketClient && _webSocketClient->IsStarted() && _webSocketClient->IsRunning() &&
@@ -113,13 +117,15 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::CreateWebSocket() {
                                     Engine::ExceptionMessage(failure));
     }
     // A link that failed at once still lets a frame pass, so a caller retrying at once does not spin.
-    if ((failure || *result != WebSocketCreateResult::Ok) && Tasks::Scheduler::Main().Now().frameCount == firstFrame)
+    if ((failure || *result != WebSocketCreateResult::Ok) &&
+        Tasks::Scheduler::Main().Now().frameCount == firstFrame)
         co_await Tasks::NextFrame();
     if (failure) std::rethrow_exception(failure);
     co_return *result;
 }
 
-Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(std::shared_ptr<Engine::Net::IWebSocketClient> client) {
+Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(
+    std::shared_ptr<Engine::Net::IWebSocketClient> client) {
     _webSocketClient = client;
     SetAuthorized(std::nullopt);
     _isPingReceived = false;
@@ -136,8 +142,8 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(std::shared_ptr<En
                 [alive = _alive, link, kind, exception = info.Exception, reason = info.CloseReason, ownStop] {
                     WebSocketHandler* self = *alive;
                     if (self == nullptr) return;
-                    Engine::Debug::Log(Engine::Format("WebSocketHandler Disconnected error - {0}, {1}, {2}", kind,
-                                                      exception, reason));
+                    Engine::Debug::Log(Engine::Format("WebSocketHandler Disconnected error - {0}, {1}, {2}",
+                                                      kind, exception, reason));
                     // Only the loss of the current, authorised link is news; an old link's end only logs.
                     const auto lost = link.lock();
                     if (!lost || lost != self->_webSocketClient) return;
@@ -159,7 +165,8 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(std::shared_ptr<En
         if (!client->IsRunning()) break;
     }
 
-    const GameShared::AuthorizeWebsocket authorize(AccountManager::AccountPrefsManager::AccessToken(), _deviceName);
+    const GameShared::AuthorizeWebsocket authorize(AccountManager::AccountPrefsManager::AccessToken(),
+                                                   _deviceName);
     client->Send(GameShared::Frames::WriteAuthorize(authorize));
 
     while (!Authorized() && client->IsRunning()) co_await Tasks::NextFrame();
@@ -184,14 +191,17 @@ Tasks::Task<WebSocketCreateResult> WebSocketHandler::OpenLink(std::shared_ptr<En
     _pingCancellationTokenSource = std::make_unique<Tasks::CancellationTokenSource>();
     StartContinuousPing(_pingCancellationTokenSource->Token()).Forget();
     if (auto* dispatcher = Dispatcher()) {
-        dispatcher->Initialize(Engine::Clock::MonotonicNow(), [this] { OnPingTimeout(); },
-                               &_networkManager.NetworkMessageManager());
+        dispatcher->Initialize(
+            Engine::Clock::MonotonicNow(), [this] { OnPingTimeout(); },
+            &_networkManager.NetworkMessageManager());
     }
     if (auto bus = Core::App::MessageBus()) bus->SendMessage(Messages::WebSocketConnectedMessage{});
     co_return WebSocketCreateResult::Ok;
 }
 
-Tasks::Task<void> WebSocketHandler::OpenSocketAsync() { (void)co_await CreateWebSocket(); }
+Tasks::Task<void> WebSocketHandler::OpenSocketAsync() {
+    (void)co_await CreateWebSocket();
+}
 
 // ---- receiving (receive thread) ----
 
@@ -199,7 +209,8 @@ void WebSocketHandler::OnResponse(std::span<const std::uint8_t> frame) {
     try {
         const MessageId id = GameShared::Frames::ReadMessageId(frame);
         const bool isPush = _networkManager.NetworkMessageManager().IsNetworkMessage(id);
-        if (id == MessageId::Ping || id == MessageId::AuthorizeResult || id == MessageId::RpcResponse || isPush)
+        if (id == MessageId::Ping || id == MessageId::AuthorizeResult || id == MessageId::RpcResponse ||
+            isPush)
             _inbox->SetLastAlive(Engine::Clock::MonotonicNow());
         if (id == MessageId::Ping) {
             _isPingReceived = true;
@@ -207,24 +218,28 @@ void WebSocketHandler::OnResponse(std::span<const std::uint8_t> frame) {
             _lastPingReceive = now;
             _ping = static_cast<int>((now - _lastPingSend.load()) / 1'000'000);
         } else if (id == MessageId::AuthorizeResult) {
-            Engine::Debug::Log(
-                Engine::Format("WebSocketHandler OnResponse AuthorizeResult message - {0}", GameShared::ToString(id)));
+            Engine::Debug::Log(Engine::Format("WebSocketHandler OnResponse AuthorizeResult message - {0}",
+                                              GameShared::ToString(id)));
             const auto answer = Wire::Deserialize<GameShared::WebsocketAuthorizeResult>(frame);
-            Engine::Debug::Log(std::string("WebSocketHandler Authorized: ") + (answer.Success ? "True" : "False"));
+            Engine::Debug::Log(std::string("WebSocketHandler Authorized: ") +
+                               (answer.Success ? "True" : "False"));
             SetAuthorized(answer.Success);
         } else if (id == MessageId::RpcResponse) {
             const auto envelope = GameShared::Frames::ReadResponseEnvelope(frame);
-            _rpcResponses.TryAdd(envelope.Response.CallNumber, std::vector<std::uint8_t>(frame.begin(), frame.end()));
+            _rpcResponses.TryAdd(envelope.Response.CallNumber,
+                                 std::vector<std::uint8_t>(frame.begin(), frame.end()));
         } else if (isPush) {
             if (id != MessageId::RoomBatchMessage)
-                Engine::Debug::Log(Engine::Format("WebSocketHandler OnResponse message - {0}", GameShared::ToString(id)));
+                Engine::Debug::Log(
+                    Engine::Format("WebSocketHandler OnResponse message - {0}", GameShared::ToString(id)));
             _inbox->Add({id, std::vector<std::uint8_t>(frame.begin(), frame.end())});
         } else {
-            Engine::Debug::Log(
-                Engine::Format("WebSocketHandler from server websocket unexpected {0}", GameShared::ToString(id)));
+            Engine::Debug::Log(Engine::Format("WebSocketHandler from server websocket unexpected {0}",
+                                              GameShared::ToString(id)));
         }
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(Engine::Format("WebSocketHandler Failed to deserialize server websocket message {0}", e.what()));
+        Engine::Debug::LogError(
+            Engine::Format("WebSocketHandler Failed to deserialize server websocket message {0}", e.what()));
     }
 }
 
@@ -254,14 +269,14 @@ Tasks::Task<void> WebSocketHandler::RestartWebSocket() {
     _networkManager.CancelAwaitedOperations();
     SetAuthorized(std::nullopt);
     // No watchdog while the link is down: a slow sign-in must not start a second restart.
-    if (auto* dispatcher = Dispatcher(); dispatcher && dispatcher->IsRunning())
-        dispatcher->Stop();
+    if (auto* dispatcher = Dispatcher(); dispatcher && dispatcher->IsRunning()) dispatcher->Stop();
     DisposeWebSocket();
     if (!_cancellationTokenSource) co_return;  // disposed
     const Tasks::CancellationToken lifetime = _cancellationTokenSource->Token();
     co_await _networkManager.SelectFastestHost(false);
     bool allowed = true;
-    if (auto account = Core::App::AccountManager()) allowed = co_await account->CheckAppMinVersionAsync(lifetime);
+    if (auto account = Core::App::AccountManager())
+        allowed = co_await account->CheckAppMinVersionAsync(lifetime);
     if (!allowed || lifetime.IsCancellationRequested()) co_return;
     _networkManager.TryAuthorizeAsync().Forget();
 }
@@ -283,7 +298,8 @@ Tasks::Task<void> WebSocketHandler::StartContinuousPing(Tasks::CancellationToken
             if (IsReady()) SendPing();
         } catch (const std::exception& e) {
             // One failed ping must not end the keep-alive of the link.
-            Engine::Debug::LogError(std::string("WebSocketHandler StartContinuousPing catch exception ") + e.what());
+            Engine::Debug::LogError(std::string("WebSocketHandler StartContinuousPing catch exception ") +
+                                    e.what());
         }
         co_await Tasks::Delay(std::chrono::milliseconds(PingIntervalInMilliseconds));
     }
@@ -366,7 +382,8 @@ void WebSocketHandler::Dispose() {
 std::int32_t WebSocketHandler::TakeCallNumber() {
     const std::int32_t number = _nextCallNumber;
     _nextCallNumber = number == MaxCallNumber ? 1 : number + 1;
-    // The number was last used by an abandoned attempt a whole cycle ago: its late answer is no answer to this call.
+    // The number was last used by an abandoned attempt a whole cycle ago: its late answer is no answer to
+    // this call.
     AbandonCallNumber(number);
     return number;
 }

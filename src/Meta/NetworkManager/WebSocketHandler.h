@@ -49,7 +49,8 @@ struct WebSocketHandlerTestAccess;
 class WebSocketHandler : public Core::IDisposable {
 public:
     // Makes the client of one link for a "wss://" address.
-    using ClientFactory = std::function<std::shared_ptr<Engine::Net::IWebSocketClient>(const std::string& url)>;
+    using ClientFactory =
+        std::function<std::shared_ptr<Engine::Net::IWebSocketClient>(const std::string& url)>;
 
     static constexpr int PingIntervalInMilliseconds = 5000;
     static constexpr int MaxCallNumber = 2147483647;
@@ -108,7 +109,8 @@ public:
 private:
     friend struct WebSocketHandlerTestAccess;
     template <class TRequest>
-    Tasks::Task<void> SendSingleRpc(const std::string& command, const TRequest& request, std::int32_t currentCallNumber);
+    Tasks::Task<void> SendSingleRpc(const std::string& command, const TRequest& request,
+                                    std::int32_t currentCallNumber);
     template <class TResponse>
     TResponse ProcessResponse(std::int32_t currentCallNumber);
     // Takes the next call number and clears what an earlier use of it left behind.

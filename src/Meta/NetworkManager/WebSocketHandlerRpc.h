@@ -25,7 +25,8 @@ Tasks::Task<TResponse> WebSocketHandler::SendRpc(std::string command, TRequest r
         while (!IsReady()) co_await Tasks::NextFrame();
         const std::int32_t currentCallNumber = TakeCallNumber();
         co_await SendSingleRpc(command, request, currentCallNumber);
-        if (_rpcResponses.Contains(currentCallNumber)) co_return ProcessResponse<TResponse>(currentCallNumber);
+        if (_rpcResponses.Contains(currentCallNumber))
+            co_return ProcessResponse<TResponse>(currentCallNumber);
         AbandonCallNumber(currentCallNumber);
         // An attempt that failed without waiting (a send that threw) lets a frame pass before the next.
         if (Tasks::Scheduler::Main().Now().frameCount == attemptFrame) co_await Tasks::NextFrame();
@@ -57,7 +58,8 @@ TResponse WebSocketHandler::ProcessResponse(std::int32_t currentCallNumber) {
     // Taken whatever the answer holds: an error, a body that cannot be decoded or a good one.
     const bool compressed = TakeCompressionMark(currentCallNumber);
     _rpcResponses.Remove(currentCallNumber);
-    const std::span<const std::uint8_t> bytes = frame ? std::span<const std::uint8_t>(*frame) : std::span<const std::uint8_t>();
+    const std::span<const std::uint8_t> bytes =
+        frame ? std::span<const std::uint8_t>(*frame) : std::span<const std::uint8_t>();
     return GameShared::Frames::ReadAnswer<TResponse>(bytes, compressed);
 }
 

@@ -1,12 +1,12 @@
 #include "Network/Ethereum/EthereumAccount.h"
 
-#include <cstring>
-#include <memory>
-#include <stdexcept>
-
 #include <cryptopp/keccak.h>
 #include <secp256k1.h>
 #include <secp256k1_recovery.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
 
 namespace Network::Ethereum {
 
@@ -14,7 +14,8 @@ namespace {
 
 const secp256k1_context* Context() {
     static const std::unique_ptr<secp256k1_context, decltype(&secp256k1_context_destroy)> context(
-        secp256k1_context_create(SECP256K1_CONTEXT_SIGN | SECP256K1_CONTEXT_VERIFY), &secp256k1_context_destroy);
+        secp256k1_context_create(SECP256K1_CONTEXT_SIGN | SECP256K1_CONTEXT_VERIFY),
+        &secp256k1_context_destroy);
     return context.get();
 }
 
@@ -45,7 +46,10 @@ bool ParseHex(std::string_view hex, std::array<std::uint8_t, N>& out) {
 }
 
 Bytes32 PersonalMessageHash(std::string_view message) {
-    std::string prefixed = "\x19" "Ethereum Signed Message:\n" + std::to_string(message.size());
+    std::string prefixed =
+        "\x19"
+        "Ethereum Signed Message:\n" +
+        std::to_string(message.size());
     prefixed.append(message);
     return Keccak256(prefixed);
 }
@@ -97,7 +101,8 @@ std::string ToChecksumAddress(std::string_view address) {
 }
 
 EthereumAccount::EthereumAccount(std::string_view privateKeyHex) {
-    if (!ParseHex(privateKeyHex, _privateKey) || secp256k1_ec_seckey_verify(Context(), _privateKey.data()) != 1) {
+    if (!ParseHex(privateKeyHex, _privateKey) ||
+        secp256k1_ec_seckey_verify(Context(), _privateKey.data()) != 1) {
         _privateKey.fill(0);
         throw std::invalid_argument("EthereumAccount: the private key is not a valid secp256k1 key");
     }
@@ -115,24 +120,27 @@ std::string EthereumAccount::PrivateKeyHex() const {
 std::string EthereumAccount::SignPersonalMessage(std::string_view message) const {
     const Bytes32 hash = PersonalMessageHash(message);
     secp256k1_ecdsa_recoverable_signature signature;
-    if (secp256k1_ecdsa_sign_recoverable(Context(), &signature, hash.data(), _privateKey.data(), nullptr, nullptr) !=
-        1) {
+    if (secp256k1_ecdsa_sign_recoverable(Context(), &signature, hash.data(), _privateKey.data(), nullptr,
+                                         nullptr) != 1) {
         throw std::runtime_error("EthereumAccount: signing failed");
     }
     std::array<std::uint8_t, 65> compact{};
     int recoveryId = 0;
-    secp256k1_ecdsa_recoverable_signature_serialize_compact(Context(), compact.data(), &recoveryId, &signature);
+    secp256k1_ecdsa_recoverable_signature_serialize_compact(Context(), compact.data(), &recoveryId,
+                                                            &signature);
     compact[64] = static_cast<std::uint8_t>(27 + recoveryId);
     return "0x" + ToHex(compact.data(), compact.size());
 }
 
 std::string RecoverPersonalMessageSigner(std::string_view message, std::string_view signatureHex) {
     std::array<std::uint8_t, 65> compact{};
-    if (!ParseHex(signatureHex, compact)) throw std::invalid_argument("signature needs 65 bytes of hexadecimal");
+    if (!ParseHex(signatureHex, compact))
+        throw std::invalid_argument("signature needs 65 bytes of hexadecimal");
     int recoveryId = compact[64] >= 27 ? compact[64] - 27 : compact[64];
     if (recoveryId < 0 || recoveryId > 3) throw std::invalid_argument("signature has an invalid recovery id");
     secp256k1_ecdsa_recoverable_signature signature;
-    if (secp256k1_ecdsa_recoverable_signature_parse_compact(Context(), &signature, compact.data(), recoveryId) != 1) {
+    if (secp256k1_ecdsa_recoverable_signature_parse_compact(Context(), &signature, compact.data(),
+                                                            recoveryId) != 1) {
         throw std::invalid_argument("signature cannot be parsed");
     }
     const Bytes32 hash = PersonalMessageHash(message);

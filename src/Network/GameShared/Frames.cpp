@@ -2,7 +2,9 @@
 
 namespace GameShared::Frames {
 
-MessageId ReadMessageId(Bytes frame) { return Wire::Deserialize<MessageHeaderReader>(frame).Header.Message; }
+MessageId ReadMessageId(Bytes frame) {
+    return Wire::Deserialize<MessageHeaderReader>(frame).Header.Message;
+}
 
 ResponseEnvelope ReadResponseEnvelope(Bytes frame) {
     ResponseEnvelope envelope;
@@ -19,9 +21,13 @@ RpcRequest MakeRequest(std::string_view commandName, std::int32_t callNumber) {
     return request;
 }
 
-std::vector<std::uint8_t> WritePing() { return Wire::Serialize(PingMessage::Create()); }
+std::vector<std::uint8_t> WritePing() {
+    return Wire::Serialize(PingMessage::Create());
+}
 
-std::vector<std::uint8_t> WriteAuthorize(const AuthorizeWebsocket& authorize) { return Wire::Serialize(authorize); }
+std::vector<std::uint8_t> WriteAuthorize(const AuthorizeWebsocket& authorize) {
+    return Wire::Serialize(authorize);
+}
 
 std::vector<std::uint8_t> WriteErrorAnswer(std::int32_t callNumber, const RpcException& error) {
     return Wire::Serialize(RpcResponse(MessageHeader(MessageId::RpcResponse), callNumber, error));

@@ -47,7 +47,8 @@ std::vector<std::uint8_t> WriteCall(const RpcRequest& envelope, const TRequest& 
 }
 
 template <class TRequest>
-std::vector<std::uint8_t> WriteCall(std::string_view commandName, std::int32_t callNumber, const TRequest& request) {
+std::vector<std::uint8_t> WriteCall(std::string_view commandName, std::int32_t callNumber,
+                                    const TRequest& request) {
     return WriteCall(MakeRequest(commandName, callNumber), request);
 }
 

@@ -7,6 +7,8 @@ void MessagePackInitializer::Initialize() {
     serializerRegistered = true;
 }
 
-bool MessagePackInitializer::IsInitialized() { return serializerRegistered; }
+bool MessagePackInitializer::IsInitialized() {
+    return serializerRegistered;
+}
 
 }  // namespace GameShared

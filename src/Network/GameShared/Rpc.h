@@ -34,7 +34,8 @@ struct RpcResponse {
         : MessageHeader(MessageId::RpcResponse), CallNumber(callNumber) {}
     RpcResponse(const std::exception& exception, std::int32_t callNumber)
         : MessageHeader(MessageId::RpcResponse), CallNumber(callNumber), Exception(RpcException(exception)) {}
-    RpcResponse(GameShared::MessageHeader messageHeader, std::int32_t callNumber, std::optional<RpcException> exception)
+    RpcResponse(GameShared::MessageHeader messageHeader, std::int32_t callNumber,
+                std::optional<RpcException> exception)
         : MessageHeader(messageHeader), CallNumber(callNumber), Exception(std::move(exception)) {}
 };
 WIRE_RECORD(RpcResponse, (0, MessageHeader), (1, CallNumber), (2, Exception));

@@ -100,7 +100,8 @@ public:
     // Any one of the quests completes it.
     class CompleteAnyQuestCondition final : public LocationQuestCondition {
     public:
-        explicit CompleteAnyQuestCondition(std::vector<std::string> questIds) : QuestIds(std::move(questIds)) {}
+        explicit CompleteAnyQuestCondition(std::vector<std::string> questIds)
+            : QuestIds(std::move(questIds)) {}
         std::int32_t TargetCount() const override { return 1; }
         const std::vector<std::string> QuestIds;
     };

@@ -16,11 +16,22 @@ using GameShared::Config::ActionType;
 using GameShared::Config::ConditionType;
 using namespace QuestParameters;
 
-constexpr std::string_view ConditionTypeNames[] = {
-    "InteractWithActor", "KillVictim",   "KillEnemy",          "CollectLocationItems", "WinPvp",
-    "MakeUnions",        "ScenarioIsActive", "CompleteOtherQuests", "InteractWithActors", "ClientVariable",
-    "FightInPvp",        "MakeOrRequestUnions", "UseSkill",      "BuildFacilities",      "GlobalVariable",
-    "CompleteAnyQuest"};
+constexpr std::string_view ConditionTypeNames[] = {"InteractWithActor",
+                                                   "KillVictim",
+                                                   "KillEnemy",
+                                                   "CollectLocationItems",
+                                                   "WinPvp",
+                                                   "MakeUnions",
+                                                   "ScenarioIsActive",
+                                                   "CompleteOtherQuests",
+                                                   "InteractWithActors",
+                                                   "ClientVariable",
+                                                   "FightInPvp",
+                                                   "MakeOrRequestUnions",
+                                                   "UseSkill",
+                                                   "BuildFacilities",
+                                                   "GlobalVariable",
+                                                   "CompleteAnyQuest"};
 constexpr std::string_view ActionTypeNames[] = {"CompleteLocation", "SetActorEnabled", "SetActorInteracted",
                                                 "SetActorExist", "SetGlobalVariable"};
 
@@ -48,39 +59,56 @@ std::vector<BuildFacilityLevel> FacilityLevels(const Parameters& parameters) {
 
 }  // namespace
 
-std::shared_ptr<IQuestCondition> QuestConditionFactory::Create(std::string_view,
-                                                               const GameShared::Config::QuestConditionConfig& config) {
+std::shared_ptr<IQuestCondition> QuestConditionFactory::Create(
+    std::string_view, const GameShared::Config::QuestConditionConfig& config) {
     const auto& p = config.Parameters;
     switch (config.ConditionType) {
-        case ConditionType::InteractWithActor: return std::make_shared<InteractWithActorQuestCondition>(Text(p, 0));
-        case ConditionType::KillVictim: return std::make_shared<BiteVictimsQuestCondition>(Int(p, 0));
-        case ConditionType::KillEnemy: return std::make_shared<KillEnemiesQuestCondition>(Int(p, 0));
-        case ConditionType::CollectLocationItems: return std::make_shared<CollectLocationItemsQuestCondition>(Texts(p));
-        case ConditionType::WinPvp: return std::make_shared<WinPvPQuestCondition>(Int(p, 0));
-        case ConditionType::MakeUnions: return std::make_shared<MakeUnionsQuestCondition>(Int(p, 0));
-        case ConditionType::CompleteOtherQuests: return std::make_shared<CompleteQuestsCondition>(Texts(p));
-        case ConditionType::InteractWithActors: return std::make_shared<InteractWithActorsQuestCondition>(Texts(p));
-        case ConditionType::ClientVariable: return std::make_shared<ClientVariableCondition>(SumOfPairedAmounts(p));
-        case ConditionType::FightInPvp: return std::make_shared<FightInPvPQuestCondition>(Int(p, 0));
-        case ConditionType::MakeOrRequestUnions: return std::make_shared<MakeOrRequestUnionsQuestCondition>(Int(p, 0));
+        case ConditionType::InteractWithActor:
+            return std::make_shared<InteractWithActorQuestCondition>(Text(p, 0));
+        case ConditionType::KillVictim:
+            return std::make_shared<BiteVictimsQuestCondition>(Int(p, 0));
+        case ConditionType::KillEnemy:
+            return std::make_shared<KillEnemiesQuestCondition>(Int(p, 0));
+        case ConditionType::CollectLocationItems:
+            return std::make_shared<CollectLocationItemsQuestCondition>(Texts(p));
+        case ConditionType::WinPvp:
+            return std::make_shared<WinPvPQuestCondition>(Int(p, 0));
+        case ConditionType::MakeUnions:
+            return std::make_shared<MakeUnionsQuestCondition>(Int(p, 0));
+        case ConditionType::CompleteOtherQuests:
+            return std::make_shared<CompleteQuestsCondition>(Texts(p));
+        case ConditionType::InteractWithActors:
+            return std::make_shared<InteractWithActorsQuestCondition>(Texts(p));
+        case ConditionType::ClientVariable:
+            return std::make_shared<ClientVariableCondition>(SumOfPairedAmounts(p));
+        case ConditionType::FightInPvp:
+            return std::make_shared<FightInPvPQuestCondition>(Int(p, 0));
+        case ConditionType::MakeOrRequestUnions:
+            return std::make_shared<MakeOrRequestUnionsQuestCondition>(Int(p, 0));
         case ConditionType::UseSkill:
             return std::make_shared<UseSkillOnLocationCondition>(Text(p, 0), Text(p, 1), Int(p, 2));
-        case ConditionType::BuildFacilities: return std::make_shared<BuildFacilitiesQuestCondition>(FacilityLevels(p));
-        case ConditionType::GlobalVariable: return std::make_shared<GlobalVariableCondition>(Int(p, 1));
-        case ConditionType::CompleteAnyQuest: return std::make_shared<CompleteAnyQuestCondition>(Texts(p));
-        default: break;
+        case ConditionType::BuildFacilities:
+            return std::make_shared<BuildFacilitiesQuestCondition>(FacilityLevels(p));
+        case ConditionType::GlobalVariable:
+            return std::make_shared<GlobalVariableCondition>(Int(p, 1));
+        case ConditionType::CompleteAnyQuest:
+            return std::make_shared<CompleteAnyQuestCondition>(Texts(p));
+        default:
+            break;
     }
     throw std::invalid_argument("Unexpected quest condition type " +
                                 NameOf(static_cast<unsigned>(config.ConditionType), ConditionTypeNames));
 }
 
-std::shared_ptr<IQuestAction> QuestActionFactory::Create(const GameShared::Config::QuestActionConfig& config) {
+std::shared_ptr<IQuestAction> QuestActionFactory::Create(
+    const GameShared::Config::QuestActionConfig& config) {
     using GameShared::Config::EnableStatus;
     using GameShared::Location::Data::ExistStatus;
     using GameShared::Location::Data::InteractedStatus;
     const auto& p = config.Parameters;
     switch (config.ActionType) {
-        case ActionType::CompleteLocation: return std::make_shared<CompleteLocationAction>();
+        case ActionType::CompleteLocation:
+            return std::make_shared<CompleteLocationAction>();
         case ActionType::SetActorEnabled: {
             auto actorId = Text(p, 0);
             const auto status = IsExactly(p, 1, "Enabled") ? EnableStatus::Enabled : EnableStatus::Disabled;
@@ -88,8 +116,8 @@ std::shared_ptr<IQuestAction> QuestActionFactory::Create(const GameShared::Confi
         }
         case ActionType::SetActorInteracted: {
             auto actorId = Text(p, 0);
-            const auto status =
-                IsExactly(p, 1, "Interacted") ? InteractedStatus::Interacted : InteractedStatus::NotInteracted;
+            const auto status = IsExactly(p, 1, "Interacted") ? InteractedStatus::Interacted
+                                                              : InteractedStatus::NotInteracted;
             return std::make_shared<SetActorInteractedAction>(std::move(actorId), status);
         }
         case ActionType::SetActorExist: {
@@ -97,7 +125,8 @@ std::shared_ptr<IQuestAction> QuestActionFactory::Create(const GameShared::Confi
             const auto status = IsExactly(p, 1, "Exist") ? ExistStatus::Exist : ExistStatus::Destroyed;
             return std::make_shared<SetActorExistAction>(std::move(actorId), status);
         }
-        default: break;
+        default:
+            break;
     }
     throw std::invalid_argument("Unexpected quest action type " +
                                 NameOf(static_cast<unsigned>(config.ActionType), ActionTypeNames));

@@ -61,7 +61,8 @@ std::vector<std::string> Texts(const Parameters& parameters) {
     texts.reserve(Required(parameters).size());
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const Wire::Value& value = parameters[i];
-        if (value.IsNil()) throw NullReferenceException("Quest parameter " + std::to_string(i) + " is absent");
+        if (value.IsNil())
+            throw NullReferenceException("Quest parameter " + std::to_string(i) + " is absent");
         if (const auto* text = value.TryAs<std::string>())
             texts.push_back(*text);
         else if (const auto* flag = value.TryAs<bool>())

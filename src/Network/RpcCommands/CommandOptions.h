@@ -44,7 +44,7 @@ struct CommandOptions {
     std::string_view WireName;
     ResendRPCType Resend = ResendRPCType::Exception;
     std::span<const ::GameShared::RpcErrorCode> Ignore{};  // empty: no list
-    bool NoLog = false;                                   // writes no information lines
+    bool NoLog = false;                                    // writes no information lines
 };
 
 // The no-log rows come first, in the order of the manager's no-log list.

@@ -6,9 +6,6 @@
 #include <memory>
 #include <string_view>
 
-#include "Network/RpcCommands/CommandCatalogue.h"
-#include "Network/RpcCommands/RpcCommand.h"
-
 #include "Network/GameShared/Chat/Rpc/GetChatHistoryRequest.h"
 #include "Network/GameShared/Chat/Rpc/GetChatHistoryResponse.h"
 #include "Network/GameShared/Chat/Rpc/SendChatMessageRequest.h"
@@ -145,6 +142,8 @@
 #include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
 #include "Network/GameShared/Vip/Rpc/GetVipCategoriesRequest.h"
 #include "Network/GameShared/Vip/Rpc/GetVipCategoriesResponse.h"
+#include "Network/RpcCommands/CommandCatalogue.h"
+#include "Network/RpcCommands/RpcCommand.h"
 
 namespace Network::RpcCommands {
 
@@ -174,7 +173,7 @@ using GetScenarioLocationsResponse =
     std::shared_ptr<::GameShared::Location::Rpc::GetScenarioLocationsResponse>;
 }  // namespace Records
 
-#define RV_RPC_COMMAND_CLASS(Folder, Command, Request, Response, Sent)                   \
+#define RV_RPC_COMMAND_CLASS(Folder, Command, Request, Response, Sent)                    \
     namespace Folder {                                                                    \
     class Command : public RpcCommand<Records::Request, Records::Response> {              \
     public:                                                                               \

@@ -5,7 +5,9 @@
 
 namespace Plugins::DebugTouches {
 
-void DebugTouches::OnEnable() { Engine::InputSystem::TouchSimulation::Enable(); }
+void DebugTouches::OnEnable() {
+    Engine::InputSystem::TouchSimulation::Enable();
+}
 
 void DebugTouches::Update() {
     auto* screen = Engine::InputSystem::Touchscreen::Current();

@@ -18,9 +18,13 @@ ThingDragGhostController*& TheGhosts() {
 }
 }  // namespace
 
-ThingsInputController* ThingsInputController::Instance() { return TheController(); }
+ThingsInputController* ThingsInputController::Instance() {
+    return TheController();
+}
 
-void ThingsInputController::Awake() { TheController() = this; }
+void ThingsInputController::Awake() {
+    TheController() = this;
+}
 
 void ThingsInputController::OnDestroy() {
     if (TheController() == this) TheController() = nullptr;
@@ -52,7 +56,9 @@ void ThingsInputController::OnSlotExit(IThingInfo* thing) {
     _hoveredThing = lifted ? thing : nullptr;
 }
 
-void ThingInput::Awake() { thingInfo = GetGameObject()->GetComponent<IThingInfo>(); }
+void ThingInput::Awake() {
+    thingInfo = GetGameObject()->GetComponent<IThingInfo>();
+}
 
 void ThingInput::OnPointerEnter(const Engine::PointerEventData&) {
     if (!hover) return;
@@ -74,9 +80,13 @@ void ThingInput::OnEndDrag(const Engine::PointerEventData&) {
     if (auto* controller = ThingsInputController::Instance()) controller->OnSlotEndDrag(thingInfo);
 }
 
-ThingDragGhostController* ThingDragGhostController::Instance() { return TheGhosts(); }
+ThingDragGhostController* ThingDragGhostController::Instance() {
+    return TheGhosts();
+}
 
-void ThingDragGhostController::Awake() { TheGhosts() = this; }
+void ThingDragGhostController::Awake() {
+    TheGhosts() = this;
+}
 
 void ThingDragGhostController::Start() {
     if (auto* input = ThingsInputController::Instance()) {
@@ -138,7 +148,8 @@ Engine::Vector2 ThingDragGhostController::PointerToCanvasPosition() const {
     auto* container = fxCanvasContainer.Get();
     const auto size = container ? container->GetRect() : Engine::Rect{};
     const float sw = Engine::Screen::Width(), sh = Engine::Screen::Height();
-    return {pointer.x * size.width / sw - size.width / 2.0f, pointer.y * size.height / sh - size.height / 2.0f};
+    return {pointer.x * size.width / sw - size.width / 2.0f,
+            pointer.y * size.height / sh - size.height / 2.0f};
 }
 
 }  // namespace Plugins::ThingsInput

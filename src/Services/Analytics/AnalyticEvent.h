@@ -24,8 +24,8 @@ struct AnalyticEnumMember {
 };
 
 // The kinds of value a parameter carries; std::monostate is "absent".
-using AnalyticValue = std::variant<std::monostate, std::string, bool, std::uint8_t, std::int32_t, std::int64_t,
-                                   float, double, AnalyticDateTime, AnalyticEnumMember>;
+using AnalyticValue = std::variant<std::monostate, std::string, bool, std::uint8_t, std::int32_t,
+                                   std::int64_t, float, double, AnalyticDateTime, AnalyticEnumMember>;
 // The caller's (parameter, value) pairs of one event, in order.
 using AnalyticParameters = std::vector<std::pair<AnaliticParameterId, AnalyticValue>>;
 

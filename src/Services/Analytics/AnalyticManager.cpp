@@ -63,7 +63,8 @@ const std::vector<BaseRow>& BaseRows() {
              auto wallet = AccountPrefsManager::WalletAddress();
              return wallet ? AnalyticValue(std::move(*wallet)) : AnalyticValue();
          }},
-        {BaseAnaliticParameterId::DtoID, AnaliticParameterId::DtoID, [] { return AnalyticValue(AccountPrefsManager::LoggedInProgressId()); }},
+        {BaseAnaliticParameterId::DtoID, AnaliticParameterId::DtoID,
+         [] { return AnalyticValue(AccountPrefsManager::LoggedInProgressId()); }},
         {BaseAnaliticParameterId::Time, AnaliticParameterId::Time,
          [] { return AnalyticValue(AnalyticDateTime{Engine::Clock::LocalNow().time}); }},
         {BaseAnaliticParameterId::UTCTime, AnaliticParameterId::UTCTime,
@@ -127,8 +128,8 @@ void AnalyticManager::FireEvent(AnalyticEventId eventId, const AnalyticParameter
     all.reserve(BaseRows().size() + parameters.size() + 1);
     for (const auto& row : BaseRows()) all.push_back({row.key, row.read()});
     for (const auto& [key, value] : parameters) all.push_back({key, value});
-    all.push_back({AnaliticParameterId::AbTest,
-                   _abTestsData ? AnalyticValue(*_abTestsData) : AnalyticValue()});
+    all.push_back(
+        {AnaliticParameterId::AbTest, _abTestsData ? AnalyticValue(*_abTestsData) : AnalyticValue()});
     const auto services = _services;
     for (const auto& service : services)
         if (service) service->SendMessage(analyticEvent);
@@ -154,7 +155,8 @@ void AbTestsManager::Initialize(const std::vector<AbTestData>& abTestsData) {
     std::string lines;
     for (const auto& test : abTestsData) {
         const auto record =
-            statics ? statics->TryGet<std::string, GameShared::Static::AB::AbTestStatic>(test.AbTestId) : nullptr;
+            statics ? statics->TryGet<std::string, GameShared::Static::AB::AbTestStatic>(test.AbTestId)
+                    : nullptr;
         if (!record || !record->Enabled) continue;
         kept.push_back(test);
         lines += Engine::Format("ID: {0}, Group: {1}", test.AbTestId, GroupText(test.AbGroup)) + "\n";

@@ -51,8 +51,8 @@ std::string ShortestText(Number number) {
 }
 
 std::string DateTimeText(std::chrono::system_clock::time_point point) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::floor<std::chrono::seconds>(point));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(point));
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     std::array<char, 32> buffer{};
@@ -74,13 +74,20 @@ std::string ValueText(const AnalyticValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) return {};
-            else if constexpr (std::is_same_v<V, std::string>) return v;
-            else if constexpr (std::is_same_v<V, bool>) return v ? "True" : "False";
-            else if constexpr (std::is_same_v<V, std::uint8_t>) return std::to_string(unsigned(v));
-            else if constexpr (std::is_same_v<V, AnalyticDateTime>) return DateTimeText(v.Value);
-            else if constexpr (std::is_same_v<V, AnalyticEnumMember>) return v.Name;
-            else return ShortestText(v);
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<V, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<V, std::uint8_t>)
+                return std::to_string(unsigned(v));
+            else if constexpr (std::is_same_v<V, AnalyticDateTime>)
+                return DateTimeText(v.Value);
+            else if constexpr (std::is_same_v<V, AnalyticEnumMember>)
+                return v.Name;
+            else
+                return ShortestText(v);
         },
         value);
 }

@@ -71,7 +71,8 @@ Tasks::Task<void> AppLogManagerNeighbours::WaitForInternetReach() {
 Tasks::Task<void> AppLogManagerNeighbours::SendUserReviewAsync(std::string message) {
     auto network = Core::App::NetworkManager();  // kept alive for the call
     auto* server = dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(network.get());
-    if (server == nullptr) throw std::logic_error("LogManager SendUserReviewAsync without a game server connection");
+    if (server == nullptr)
+        throw std::logic_error("LogManager SendUserReviewAsync without a game server connection");
     Network::RpcCommands::SendUserReviewCommand::Request request;
     request.Message = std::move(message);
     auto send = server->Send<Network::RpcCommands::SendUserReviewCommand>(std::move(request));

@@ -25,7 +25,8 @@ public:
     virtual Tasks::Task<std::string> SendLogAsync(bool notify, bool copyToBuffer, bool checkLastSendTime) = 0;
     // Opens the feedback popup; what the player sends goes to the game server with the log link, then
     // the thank-you popup shows (with onComplete as its close callback). A bug report has no rating.
-    virtual void ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating, std::function<void()> onComplete) = 0;
+    virtual void ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating,
+                                  std::function<void()> onComplete) = 0;
     // Opens the game server's progress page of the saved wallet in the browser; nothing without a wallet.
     virtual void OpenAdminPanel() = 0;
 };

@@ -76,7 +76,8 @@ Tasks::Task<std::string> LogManager::SendLogAsync(bool notify, bool copyToBuffer
     const auto now = Engine::Clock::MonotonicNow();
     if (checkLastSendTime && _lastSendMonotonic &&
         now - *_lastSendMonotonic < std::chrono::seconds(LogSendDelaySeconds)) {
-        Engine::Debug::Log(Engine::Format("Log was not sent, last send time: {0}", FormatDateTime(_lastSendLogTime)));
+        Engine::Debug::Log(
+            Engine::Format("Log was not sent, last send time: {0}", FormatDateTime(_lastSendLogTime)));
         co_return std::string();
     }
     _lastSendMonotonic = now;
@@ -94,9 +95,10 @@ Tasks::Task<std::string> LogManager::UploadAsync() {
     header.Time = Engine::Clock::LocalNow();
     header.UtcTime = Engine::Clock::UtcNow();
     const std::string host = LogUploadUrl();
-    auto request = Engine::Net::WebRequest::Post(Utils::Extensions::ToHostUrl(host) + UploadPath,
-                                                 Meta::NetworkManager::EscapeDataString(BuildUploadText(header, _log)),
-                                                 "application/x-www-form-urlencoded");
+    auto request =
+        Engine::Net::WebRequest::Post(Utils::Extensions::ToHostUrl(host) + UploadPath,
+                                      Meta::NetworkManager::EscapeDataString(BuildUploadText(header, _log)),
+                                      "application/x-www-form-urlencoded");
     request->SetTimeout(UploadTimeoutSeconds);
 
     auto online = _neighbours->WaitForInternetReach();
@@ -126,18 +128,20 @@ void LogManager::ShowResult(const std::string& result) {
     try {
         if (auto ui = Core::App::UIManager()) {
             ui->ViewShow<UI::UIElements::Popups::ToastPopupView, UI::UIElements::Popups::ToastPopupViewModel>(
-                "ToastPopup", std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(result, ToastSeconds));
+                "ToastPopup",
+                std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(result, ToastSeconds));
         }
         if (auto bus = Core::App::MessageBus()) {
             bus->SendMessage(Core::Media::PlaySoundMessage(Core::Media::SoundId::ButtonClicked, nullptr));
         }
     } catch (const std::exception& exception) {
-        Engine::Debug::LogError(Engine::Format("LogManager SendLogAsync catch exception {0}\n{1}", exception.what(),
-                                               Engine::StackTrace()));
+        Engine::Debug::LogError(Engine::Format("LogManager SendLogAsync catch exception {0}\n{1}",
+                                               exception.what(), Engine::StackTrace()));
     }
 }
 
-void LogManager::ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating, std::function<void()> onComplete) {
+void LogManager::ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating,
+                                  std::function<void()> onComplete) {
     auto ui = Core::App::UIManager();
     if (!ui) {
         Engine::Debug::LogError("LogManager ShowSendFeedback without a UIManager");
@@ -145,15 +149,18 @@ void LogManager::ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating
     }
     std::weak_ptr<LogManager> weak = weak_from_this();
     auto send = [weak, isBug, rating, onComplete](const FeedbackData& feedbackData) {
-        if (auto self = weak.lock()) self->SendFeedbackInternalAsync(isBug, rating, feedbackData, onComplete).Forget();
+        if (auto self = weak.lock())
+            self->SendFeedbackInternalAsync(isBug, rating, feedbackData, onComplete).Forget();
     };
-    ui->ViewShow<Gameplay::Lobby::Feedback::SendFeedbackPopupView, Gameplay::Lobby::Feedback::SendFeedbackPopupViewModel>(
+    ui->ViewShow<Gameplay::Lobby::Feedback::SendFeedbackPopupView,
+                 Gameplay::Lobby::Feedback::SendFeedbackPopupViewModel>(
         "SendFeedbackPopupView",
         std::make_shared<Gameplay::Lobby::Feedback::SendFeedbackPopupViewModel>(onComplete, std::move(send)));
 }
 
 Tasks::Task<void> LogManager::SendFeedbackInternalAsync(bool isBug, std::optional<std::uint8_t> rating,
-                                                        FeedbackData feedbackData, std::function<void()> onComplete) {
+                                                        FeedbackData feedbackData,
+                                                        std::function<void()> onComplete) {
     auto self = weak_from_this().lock();
     try {
         _neighbours->FireFeedbackEvent(isBug);
@@ -166,13 +173,14 @@ Tasks::Task<void> LogManager::SendFeedbackInternalAsync(bool isBug, std::optiona
         facts.AppVersion = header.AppVersion;
         facts.DeviceModel = header.DeviceModel;
         facts.BugReportGroupId = LogManagerSettings::BugReportGroupId();
-        auto review = _neighbours->SendUserReviewAsync(BuildFeedbackMessage(isBug, rating, feedbackData, link, facts));
+        auto review =
+            _neighbours->SendUserReviewAsync(BuildFeedbackMessage(isBug, rating, feedbackData, link, facts));
         co_await std::move(review);
 
         ShowThankForFeedback(std::move(onComplete));
     } catch (const std::exception& exception) {
-        Engine::Debug::LogError(std::string("SendFeedbackInternalAsync catch error ") + exception.what() + "\n" +
-                                Engine::StackTrace());
+        Engine::Debug::LogError(std::string("SendFeedbackInternalAsync catch error ") + exception.what() +
+                                "\n" + Engine::StackTrace());
     }
 }
 
@@ -194,8 +202,9 @@ void LogManager::OpenAdminPanel() {
         return;
     }
     // The wallet is outside text: encoded so that it cannot change the page's path or query.
-    Engine::SystemBrowser::OpenURL(Utils::Extensions::ToHostUrl(host) + "/ProgressInfo/PlayerProgress?wallet=" +
-                                   Meta::NetworkManager::EscapeDataString(wallet));
+    Engine::SystemBrowser::OpenURL(
+        Utils::Extensions::ToHostUrl(host) +
+        "/ProgressInfo/PlayerProgress?wallet=" + Meta::NetworkManager::EscapeDataString(wallet));
 }
 
 }  // namespace Services::Logger

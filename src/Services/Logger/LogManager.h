@@ -52,13 +52,15 @@ public:
     std::string Log() const override { return _log; }
     Tasks::Task<std::string> SendLogAsync(bool notify, bool copyToBuffer, bool checkLastSendTime) override;
     // Shows "SendFeedbackPopupView" (an error line when there is no screen manager).
-    void ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating, std::function<void()> onComplete) override;
+    void ShowSendFeedback(bool isBug, std::optional<std::uint8_t> rating,
+                          std::function<void()> onComplete) override;
     void OpenAdminPanel() override;
     // Stops capturing; the kept text stays readable.
     void Dispose() override;
 
 private:
-    void LogMessageReceived(const std::string& logString, const std::string& stackTrace, Engine::LogType logType);
+    void LogMessageReceived(const std::string& logString, const std::string& stackTrace,
+                            Engine::LogType logType);
     Tasks::Task<std::string> UploadAsync();
     Tasks::Task<void> SendFeedbackInternalAsync(bool isBug, std::optional<std::uint8_t> rating,
                                                 Gameplay::Lobby::Feedback::FeedbackData feedbackData,

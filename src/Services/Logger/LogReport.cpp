@@ -36,8 +36,8 @@ std::string FormatDateTime(std::chrono::system_clock::time_point utc) {
     return FormatCalendar(utc);
 }
 
-void AppendLogEntry(std::string& log, Engine::LogType type, std::string_view message, std::string_view stackTrace,
-                    const Engine::LocalDateTime& now, std::size_t limit) {
+void AppendLogEntry(std::string& log, Engine::LogType type, std::string_view message,
+                    std::string_view stackTrace, const Engine::LocalDateTime& now, std::size_t limit) {
     if (log.size() > limit) {
         std::size_t cut = log.size() - limit;
         while (cut < log.size() && IsContinuationByte(log[cut])) ++cut;
@@ -81,18 +81,25 @@ std::string EscapeChatText(std::string_view text) {
     escaped.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
 }
 
 std::string BuildFeedbackMessage(bool isBug, std::optional<std::uint8_t> rating,
-                                 const Gameplay::Lobby::Feedback::FeedbackData& data, const std::string& logLink,
-                                 const FeedbackFacts& facts) {
+                                 const Gameplay::Lobby::Feedback::FeedbackData& data,
+                                 const std::string& logLink, const FeedbackFacts& facts) {
     std::string text;
     AppendLine(text, Engine::Format(":qlogo: {0}", facts.CharacterId));
     AppendLine(text, ":git: " + facts.AppVersion);

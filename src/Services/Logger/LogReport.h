@@ -23,8 +23,8 @@ std::string FormatDateTime(std::chrono::system_clock::time_point utc);
 // Adds one logged message to log. First the oldest text past limit goes (the cut moves forward to the next
 // character start, so the kept text stays valid UTF-8); then the line "<time> <level>: <message>" ("<time>
 // <message>" for an exception) and the stack trace as the next line (empty when there is none).
-void AppendLogEntry(std::string& log, Engine::LogType type, std::string_view message, std::string_view stackTrace,
-                    const Engine::LocalDateTime& now, std::size_t limit);
+void AppendLogEntry(std::string& log, Engine::LogType type, std::string_view message,
+                    std::string_view stackTrace, const Engine::LocalDateTime& now, std::size_t limit);
 
 // The device and player facts at the head of an upload.
 struct LogUploadHeader {
@@ -64,7 +64,7 @@ struct FeedbackFacts {
 // The message for the game server: the facts, the contact, a bug mention or the rating, the player's text
 // and the log link, in chat markup with emoji short codes. The player's text and contact are escaped.
 std::string BuildFeedbackMessage(bool isBug, std::optional<std::uint8_t> rating,
-                                 const Gameplay::Lobby::Feedback::FeedbackData& data, const std::string& logLink,
-                                 const FeedbackFacts& facts);
+                                 const Gameplay::Lobby::Feedback::FeedbackData& data,
+                                 const std::string& logLink, const FeedbackFacts& facts);
 
 }  // namespace Services::Logger

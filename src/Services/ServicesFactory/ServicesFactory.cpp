@@ -51,7 +51,8 @@ void ServicesFactory::RestoreDefaultRows() {
     SetCreation<Services::Analytics::IAnalyticManager>(
         [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
             auto manager = std::make_shared<Services::Analytics::AnalyticManager>();
-            manager->Bind({std::make_shared<Services::Analytics::Services::FirebaseService::FirebaseAnalyticService>()});
+            manager->Bind({std::make_shared<
+                Services::Analytics::Services::FirebaseService::FirebaseAnalyticService>()});
             co_return manager;
         });
     SetInitializeStarted<Services::Localization::ILocalizationService,
@@ -59,7 +60,8 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Services::Logger::ILogManager, Services::Logger::LogManager>();
     SetConstructed<ImageManager::IImageManager, ImageManager::ImageManager>();
     SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
-    SetInitializedSync<Meta::Authentication::IAuthenticationManager, Meta::Authentication::AuthenticationManager>();
+    SetInitializedSync<Meta::Authentication::IAuthenticationManager,
+                       Meta::Authentication::AuthenticationManager>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

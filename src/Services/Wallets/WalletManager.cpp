@@ -16,8 +16,8 @@ Tasks::Task<void> WalletManager::Initialize(WalletService service) {
 void WalletManager::Connect() {
     if (!_service) throw std::logic_error("WalletManager service not initialized");
     if (_isConnected) return;
-    Engine::Debug::LogWarning(Engine::Format("WalletManager Connect {0}: there is no wallet connection client",
-                                             static_cast<int>(*_service)));
+    Engine::Debug::LogWarning(Engine::Format(
+        "WalletManager Connect {0}: there is no wallet connection client", static_cast<int>(*_service)));
 }
 
 Tasks::Task<std::string> WalletManager::Sign(std::string /*message*/) {

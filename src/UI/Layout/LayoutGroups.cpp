@@ -10,14 +10,18 @@ namespace UI::Layout {
 
 namespace {
 
-int LimitTo(int value, int max) { return value < 1 ? 1 : std::min(value, max); }
+int LimitTo(int value, int max) {
+    return value < 1 ? 1 : std::min(value, max);
+}
 
 float AlignmentFraction(Engine::TextAnchor anchor, int axis) {
     const int value = static_cast<int>(anchor);
     return (axis == 0 ? value % 3 : value / 3) * 0.5f;
 }
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 
 }  // namespace
 
@@ -61,14 +65,16 @@ void CentredGridLayoutGroup::SetCellsAlongAxis(int axis) {
         Y = constraintCount;
         X = n <= Y ? 1 : CeilDiv(n, Y);
     } else {
-        X = cellSize.x + spacing.x <= 0 ? INT_MAX
-                                        : std::max(1, static_cast<int>(std::floor((own.width - paddingLeft - paddingRight +
-                                                                                   spacing.x + 0.001f) /
-                                                                                  (cellSize.x + spacing.x))));
-        Y = cellSize.y + spacing.y <= 0 ? INT_MAX
-                                        : std::max(1, static_cast<int>(std::floor((own.height - paddingTop - paddingBottom +
-                                                                                   spacing.y + 0.001f) /
-                                                                                  (cellSize.y + spacing.y))));
+        X = cellSize.x + spacing.x <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(
+                                  std::floor((own.width - paddingLeft - paddingRight + spacing.x + 0.001f) /
+                                             (cellSize.x + spacing.x))));
+        Y = cellSize.y + spacing.y <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(
+                                  std::floor((own.height - paddingTop - paddingBottom + spacing.y + 0.001f) /
+                                             (cellSize.y + spacing.y))));
     }
     const bool horizontal = startAxis == Axis::Horizontal;
     int P, usedX, usedY;

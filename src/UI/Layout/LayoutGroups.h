@@ -36,7 +36,7 @@ private:
 class RadialLayoutGroup : public Engine::LayoutGroup {
 public:
     float _distance = 0.0f;
-    float _startAngle = 0.0f;     // degrees, 0 = right, counter-clockwise
+    float _startAngle = 0.0f;  // degrees, 0 = right, counter-clockwise
     float _fillingAngle = 360.0f;
     bool _clockwiseDirection = true;
 

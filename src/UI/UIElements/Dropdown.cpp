@@ -36,8 +36,8 @@ T* Copy(const Engine::Ref<T>& templ, Engine::Transform* parent) {
 
 }  // namespace
 
-void DropdownElementView::Init(int index, std::function<void(int)> onSelected, const std::string& localizationKey,
-                               bool isSelected) {
+void DropdownElementView::Init(int index, std::function<void(int)> onSelected,
+                               const std::string& localizationKey, bool isSelected) {
     _index = index;
     _onSelected = std::move(onSelected);
     SetAll(selectedState, isSelected);
@@ -66,8 +66,9 @@ void DropdownView::Init(const std::vector<std::string>& elements, std::function<
                 _separators.emplace_back(Engine::Instantiate(*separator, elementsContainer.Get()));
             }
         if (auto* element = Copy(elementTemplate, elementsContainer.Get())) {
-            element->Init(i, [this](int index) { OnElementSelected(index); }, elements[static_cast<std::size_t>(i)],
-                          i == defaultElement);
+            element->Init(
+                i, [this](int index) { OnElementSelected(index); }, elements[static_cast<std::size_t>(i)],
+                i == defaultElement);
             _createdElements.emplace_back(element);
         }
         if (needSelectedObjects)

@@ -21,7 +21,8 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> unselectedState;
     Engine::Ref<Engine::Button> selectButton;
 
-    void Init(int index, std::function<void(int)> onSelected, const std::string& localizationKey, bool isSelected);
+    void Init(int index, std::function<void(int)> onSelected, const std::string& localizationKey,
+              bool isSelected);
     void OnSelectButtonClicked() {
         if (_onSelected) _onSelected(_index);
     }
@@ -64,7 +65,8 @@ public:
     Engine::Ref<Engine::GameObject> separatorTemplate;
 
     // defaultElement must index elements.
-    void Init(const std::vector<std::string>& elements, std::function<void(int)> onElementSelected, int defaultElement);
+    void Init(const std::vector<std::string>& elements, std::function<void(int)> onElementSelected,
+              int defaultElement);
     void SetExpandState(bool isExpanded);
     void OnElementSelected(int elementIndex);
     void OnExpandButtonClicked() { SetExpandState(true); }

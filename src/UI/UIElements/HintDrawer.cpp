@@ -1,7 +1,7 @@
 #include "UI/UIElements/HintDrawer.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <string>
 
 #include "Engine/Format.h"
@@ -24,7 +24,8 @@ int HintsCount() {
 }  // namespace
 
 void HintDrawer::Awake() {
-    _changeHintTime = std::chrono::duration_cast<Utils::TimeSpan>(std::chrono::duration<double>(changeHintSeconds));
+    _changeHintTime =
+        std::chrono::duration_cast<Utils::TimeSpan>(std::chrono::duration<double>(changeHintSeconds));
 }
 
 void HintDrawer::OnEnable() {
@@ -32,7 +33,9 @@ void HintDrawer::OnEnable() {
     StartTimer();
 }
 
-void HintDrawer::OnDisable() { _changeHintTimer->Stop(); }
+void HintDrawer::OnDisable() {
+    _changeHintTimer->Stop();
+}
 
 void HintDrawer::OnDestroy() {
     _changeHintTimer->Stop();

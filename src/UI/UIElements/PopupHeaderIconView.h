@@ -9,7 +9,15 @@
 
 namespace UI::UIElements {
 
-enum class PopupHeaderIconType : std::int32_t { Info = 0, Confirmation = 1, Blood = 2, Alliances = 3, PvP = 4, Star = 5, MedicKit = 6 };
+enum class PopupHeaderIconType : std::int32_t {
+    Info = 0,
+    Confirmation = 1,
+    Blood = 2,
+    Alliances = 3,
+    PvP = 4,
+    Star = 5,
+    MedicKit = 6
+};
 
 // The header icon of a popup: one object per icon type.
 class PopupHeaderIconView : public Engine::Component {

@@ -12,7 +12,9 @@ namespace {
 
 // Nearest whole number, halves to the even neighbour (12.5 gives 12, 13.5 gives 14): the default
 // rounding mode.
-std::int64_t RoundHalfToEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundHalfToEven(double value) {
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -34,9 +36,12 @@ void ProgressBar::SetMaxProgress(float value) {
 void ProgressBar::StartVirtualProgress(float targetProgress, float duration) {
     Engine::TweenOptions options;
     options.tag = this;
-    Engine::Tweens::To(_currentProgress, targetProgress, duration, [this](float v) { SetProgress(v); }, nullptr, options);
+    Engine::Tweens::To(
+        _currentProgress, targetProgress, duration, [this](float v) { SetProgress(v); }, nullptr, options);
 }
 
-void ProgressBar::StopVirtualProgress() { Engine::Tweens::KillByTag(this, false); }
+void ProgressBar::StopVirtualProgress() {
+    Engine::Tweens::KillByTag(this, false);
+}
 
 }  // namespace UI::UIElements

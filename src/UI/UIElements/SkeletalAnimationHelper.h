@@ -26,7 +26,8 @@ private:
         }
     }
     void Add(const std::string& name, bool loop) {
-        if (auto* graphic = _skeletalGraphic.Get()) graphic->AnimationState().AddAnimation(0, name, loop, 0.0f);
+        if (auto* graphic = _skeletalGraphic.Get())
+            graphic->AnimationState().AddAnimation(0, name, loop, 0.0f);
     }
 };
 

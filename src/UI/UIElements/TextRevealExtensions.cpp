@@ -13,8 +13,8 @@ namespace UI::UIElements {
 
 Tasks::Task<void> TextRevealExtensions::AnimateTextAsync(Engine::Text* textComponent, std::string text,
                                                          Tasks::CancellationToken animationToken) {
-    return AnimateTextAsync(textComponent, std::move(text), DefaultCharsPerSecond, DefaultPauseAfterPunctuation,
-                            std::move(animationToken));
+    return AnimateTextAsync(textComponent, std::move(text), DefaultCharsPerSecond,
+                            DefaultPauseAfterPunctuation, std::move(animationToken));
 }
 
 Tasks::Task<void> TextRevealExtensions::AnimateTextAsync(Engine::Text* textComponent, std::string text,

@@ -20,8 +20,9 @@ struct TextRevealExtensions {
     static Tasks::Task<void> AnimateTextAsync(Engine::Text* textComponent, std::string text,
                                               Tasks::CancellationToken animationToken);
     // Completes when the text is fully shown or the reveal was cancelled (which leaves it partly shown).
-    static Tasks::Task<void> AnimateTextAsync(Engine::Text* textComponent, std::string text, float charsPerSecond,
-                                              float pauseAfterPunctuation, Tasks::CancellationToken animationToken);
+    static Tasks::Task<void> AnimateTextAsync(Engine::Text* textComponent, std::string text,
+                                              float charsPerSecond, float pauseAfterPunctuation,
+                                              Tasks::CancellationToken animationToken);
     static void ShowFullText(Engine::Text* textComponent);
 };
 

@@ -15,7 +15,8 @@ void UINonBlockingButton::AddIgnoreRect(Engine::RectTransform* rect) {
 }
 
 void UINonBlockingButton::RemoveIgnoreRect(Engine::RectTransform* rect) {
-    auto it = std::find_if(_rectsToIgnore.begin(), _rectsToIgnore.end(), [rect](const auto& r) { return r.Get() == rect; });
+    auto it = std::find_if(_rectsToIgnore.begin(), _rectsToIgnore.end(),
+                           [rect](const auto& r) { return r.Get() == rect; });
     if (it == _rectsToIgnore.end()) return;
     *it = _rectsToIgnore.back();
     _rectsToIgnore.pop_back();
@@ -32,9 +33,12 @@ bool UINonBlockingButton::ClickTest(Engine::Vector2 screenPoint) const {
     for (const auto& ignore : _rectsToIgnore) {
         auto* rect = ignore.Get();
         if (rect == nullptr || !rect->GetGameObject()->ActiveInHierarchy()) continue;
-        if (Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, _canvasCamera.Get())) return false;
+        if (Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint,
+                                                                       _canvasCamera.Get()))
+            return false;
     }
-    return Engine::RectTransformUtility::RectangleContainsScreenPoint(_rectTransform.Get(), screenPoint, _canvasCamera.Get());
+    return Engine::RectTransformUtility::RectangleContainsScreenPoint(_rectTransform.Get(), screenPoint,
+                                                                      _canvasCamera.Get());
 }
 
 void UINonBlockingButton::Update() {

@@ -19,7 +19,9 @@ public:
     Engine::Ref<Engine::RectTransform> _rectTransform;
 
     Engine::ActionEvent<>& Callback() { return _callback; }
-    void SetIgnoreRects(std::vector<Engine::Ref<Engine::RectTransform>> rects) { _rectsToIgnore = std::move(rects); }
+    void SetIgnoreRects(std::vector<Engine::Ref<Engine::RectTransform>> rects) {
+        _rectsToIgnore = std::move(rects);
+    }
     void AddIgnoreRect(Engine::RectTransform* rect);
     // The order of the others is not kept.
     void RemoveIgnoreRect(Engine::RectTransform* rect);

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Engine/Format.h"
 #include "Core/App.h"
+#include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/ServerTime.h"
@@ -21,7 +21,9 @@ namespace {
 constexpr auto Tick = std::chrono::seconds(1);
 constexpr auto Day = std::chrono::hours(24);
 
-double Seconds(Utils::TimeSpan span) { return std::chrono::duration<double>(span).count(); }
+double Seconds(Utils::TimeSpan span) {
+    return std::chrono::duration<double>(span).count();
+}
 
 }  // namespace
 
@@ -29,9 +31,10 @@ struct UITimerCountdown {
     // With a clock the time left is endTime less the server's time, read at every tick; without one it is
     // time, less one tick per tick.
     static Tasks::Task<void> Run(UITimer* timer, Tasks::CancellationToken token,
-                                 std::shared_ptr<const Meta::NetworkManager::ServerTime> clock, Wire::DateTime endTime,
-                                 Utils::TimeSpan time, Utils::TimeSpan total,
-                                 std::function<void(Utils::TimeSpan)> onUpdate, std::function<void()> onComplete) {
+                                 std::shared_ptr<const Meta::NetworkManager::ServerTime> clock,
+                                 Wire::DateTime endTime, Utils::TimeSpan time, Utils::TimeSpan total,
+                                 std::function<void(Utils::TimeSpan)> onUpdate,
+                                 std::function<void()> onComplete) {
         timer->Fire(Utils::AnimatorHashes::InitAnimatorHash);
         bool alarmed = false;
         auto left = clock ? endTime - clock->CurrentServerTime() : time;
@@ -45,7 +48,8 @@ struct UITimerCountdown {
             // The wait is not cut short; the token is read after it, before the timer is touched again.
             co_await Tasks::Delay(Tick, Tasks::DelayType::DeltaTime);
             if (token.IsCancellationRequested()) co_return;
-            left = clock ? endTime - clock->CurrentServerTime() : left - std::chrono::duration_cast<Utils::TimeSpan>(Tick);
+            left = clock ? endTime - clock->CurrentServerTime()
+                         : left - std::chrono::duration_cast<Utils::TimeSpan>(Tick);
         }
         timer->DrawTime(Utils::TimeSpan::zero(), total);
         timer->Fire(Utils::AnimatorHashes::OutAnimatorHash);
@@ -54,7 +58,9 @@ struct UITimerCountdown {
     }
 };
 
-UITimer::~UITimer() { StopTimer(); }
+UITimer::~UITimer() {
+    StopTimer();
+}
 
 void UITimer::StartTimer(TimeSpan time, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate,
                          std::function<void()> onComplete) {
@@ -70,12 +76,13 @@ void UITimer::StartTimer(DateTime endTime, TimeSpan totalTime, std::function<voi
     Start(_serverTime, endTime, TimeSpan::zero(), totalTime, std::move(onUpdate), std::move(onComplete));
 }
 
-void UITimer::Start(std::shared_ptr<const Meta::NetworkManager::ServerTime> clock, DateTime endTime, TimeSpan time,
-                    TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate, std::function<void()> onComplete) {
+void UITimer::Start(std::shared_ptr<const Meta::NetworkManager::ServerTime> clock, DateTime endTime,
+                    TimeSpan time, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate,
+                    std::function<void()> onComplete) {
     _tokenSource = std::make_unique<Tasks::CancellationTokenSource>(
         Tasks::CancellationTokenSource::CreateLinkedTokenSource(DestroyCancellationToken()));
-    UITimerCountdown::Run(this, _tokenSource->Token(), std::move(clock), endTime, time, totalTime, std::move(onUpdate),
-                          std::move(onComplete))
+    UITimerCountdown::Run(this, _tokenSource->Token(), std::move(clock), endTime, time, totalTime,
+                          std::move(onUpdate), std::move(onComplete))
         .Forget();
 }
 
@@ -108,7 +115,8 @@ void UITimer::DrawTime(TimeSpan left, TimeSpan total) {
     if (auto* bar = progress.Get()) {
         // A period of no length counts as over.
         const double totalSeconds = Seconds(total);
-        const float fractionLeft = totalSeconds > 0.0 ? static_cast<float>(Seconds(left) / totalSeconds) : 0.0f;
+        const float fractionLeft =
+            totalSeconds > 0.0 ? static_cast<float>(Seconds(left) / totalSeconds) : 0.0f;
         bar->SetProgress(invertedProgress ? fractionLeft : 1.0f - fractionLeft);
     }
 }

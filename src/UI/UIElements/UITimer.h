@@ -43,7 +43,8 @@ public:
     ~UITimer() override;
 
     // Counts down the duration time; totalTime is the full period, for the bar. Stops a running countdown
-    // first and returns at once. onUpdate gets the time left after each draw; onComplete runs once at the end.
+    // first and returns at once. onUpdate gets the time left after each draw; onComplete runs once at the
+    // end.
     void StartTimer(TimeSpan time, TimeSpan totalTime, std::function<void(TimeSpan)> onUpdate = nullptr,
                     std::function<void()> onComplete = nullptr);
     // Counts down to endTime on the server's clock (App::NetworkManager()'s), read again at every tick.

@@ -33,7 +33,9 @@ void AnimatedNotificationView::OnEnable() {
     if (auto* container = noticeContainer.Get()) container->SetAnchoredPosition({0.0f, _bottomYCoordinates});
 }
 
-void AnimatedNotificationView::OnDisable() { Engine::Tweens::KillByTag(this); }
+void AnimatedNotificationView::OnDisable() {
+    Engine::Tweens::KillByTag(this);
+}
 
 void AnimatedNotificationView::Show() {
     if (_isShowing) return;
@@ -50,8 +52,8 @@ void AnimatedNotificationView::Show() {
         0.0f, 1.0f, animationDuration,
         [target, from, to, power](float t) {
             if (auto* live = target.Get())
-                live->SetAnchoredPosition(
-                    {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + 4.0f * power * t * (1.0f - t)});
+                live->SetAnchoredPosition({from.x + (to.x - from.x) * t,
+                                           from.y + (to.y - from.y) * t + 4.0f * power * t * (1.0f - t)});
         },
         [this, target] {
             auto* live = target.Get();
@@ -64,7 +66,8 @@ void AnimatedNotificationView::Show() {
                 0.0f, 1.0f, animationDuration,
                 [target, shown](float t) {
                     if (auto* rect = target.Get())
-                        rect->SetAnchoredPosition({shown.x * (1.0f - t), shown.y + (_bottomYCoordinates - shown.y) * t});
+                        rect->SetAnchoredPosition(
+                            {shown.x * (1.0f - t), shown.y + (_bottomYCoordinates - shown.y) * t});
                 },
                 [this, self] {
                     if (self.Get() != nullptr) _isShowing = false;
@@ -110,7 +113,8 @@ void ButtonAnimator::SetClickTrigger() {
 }
 
 void ButtonClickedFireEvent::Execute() {
-    if (auto bus = Core::App::MessageBus()) bus->SendMessage(Core::Media::PlaySoundMessage(sound, GetTransform()));
+    if (auto bus = Core::App::MessageBus())
+        bus->SendMessage(Core::Media::PlaySoundMessage(sound, GetTransform()));
 }
 
 void ManualUIScaler::OnEnable() {

@@ -13,7 +13,9 @@ void LoadingManager::ShowView(const std::shared_ptr<LoadingPopupViewModel>& mode
     _uiManager.ViewShow<LoadingPopupView, LoadingPopupViewModel>(LoadingPopupViewId, model);
 }
 
-void LoadingManager::HideView() { _uiManager.ViewHide<LoadingPopupView, LoadingPopupViewModel>(LoadingPopupViewId); }
+void LoadingManager::HideView() {
+    _uiManager.ViewHide<LoadingPopupView, LoadingPopupViewModel>(LoadingPopupViewId);
+}
 
 std::shared_ptr<LoadingPopupViewModel> LoadingManager::ShowLoading(
     std::string localizationKey, LoadingPopupViewModel::BackgroundMode backgroundMode,
@@ -26,8 +28,8 @@ std::shared_ptr<LoadingPopupViewModel> LoadingManager::ShowLoading(
 }
 
 std::shared_ptr<LoadingPopupViewModel> LoadingManager::ShowLoading(
-    const std::string& loadingId, std::string localizationKey, LoadingPopupViewModel::BackgroundMode backgroundMode,
-    std::function<void()> closeCallback) {
+    const std::string& loadingId, std::string localizationKey,
+    LoadingPopupViewModel::BackgroundMode backgroundMode, std::function<void()> closeCallback) {
     if (_viewModelById.contains(loadingId)) {
         Engine::Debug::LogWarning("LoadingManager ShowLoading id: " + loadingId + " already shown");
         HideLoading(loadingId);

@@ -32,7 +32,8 @@ public:
                                                        LoadingPopupViewModel::BackgroundMode backgroundMode,
                                                        std::function<void()> closeCallback);
     // The same, filed under loadingId; a request still filed under it is closed first (with a warning).
-    std::shared_ptr<LoadingPopupViewModel> ShowLoading(const std::string& loadingId, std::string localizationKey,
+    std::shared_ptr<LoadingPopupViewModel> ShowLoading(const std::string& loadingId,
+                                                       std::string localizationKey,
                                                        LoadingPopupViewModel::BackgroundMode backgroundMode,
                                                        std::function<void()> closeCallback);
     // Closes the request (one that is not open changes nothing); the view then shows the newest request
@@ -44,7 +45,9 @@ public:
     void ForceHideLoading();
 
     // Oldest first; the last one is on screen.
-    const std::vector<std::shared_ptr<LoadingPopupViewModel>>& ActiveViewModels() const { return _activeViewModels; }
+    const std::vector<std::shared_ptr<LoadingPopupViewModel>>& ActiveViewModels() const {
+        return _activeViewModels;
+    }
     bool IsFiled(const std::string& id) const { return _viewModelById.contains(id); }
 
 private:

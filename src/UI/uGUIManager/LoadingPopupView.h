@@ -26,7 +26,8 @@ protected:
     void Draw(const std::shared_ptr<LoadingPopupViewModel>& viewModel) override {
         if (!viewModel) return;
         if (auto* label = text.Get()) label->SetTerm(viewModel->LocalizationKey());
-        if (auto* bar = progressBar.Get()) bar->StartVirtualProgress(viewModel->ProgressEnd(), viewModel->ProgressTime());
+        if (auto* bar = progressBar.Get())
+            bar->StartVirtualProgress(viewModel->ProgressEnd(), viewModel->ProgressTime());
         const auto mode = viewModel->Mode();
         SetActive(transparentBackground, HasFlag(mode, LoadingPopupViewModel::BackgroundMode::Transparent));
         SetActive(imageBackground, HasFlag(mode, LoadingPopupViewModel::BackgroundMode::Image));

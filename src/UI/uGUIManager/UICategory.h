@@ -54,7 +54,8 @@ constexpr GamePanels operator|(GamePanels a, GamePanels b) {
 }
 
 constexpr bool HasFlag(GamePanels value, GamePanels flag) {
-    return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+    return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(flag)) ==
+           static_cast<std::int32_t>(flag);
 }
 
 }  // namespace UI::uGUIManager

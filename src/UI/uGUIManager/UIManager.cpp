@@ -7,6 +7,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/MessageSystem/IMessageBus.h"
 #include "Core/UI/IUIBlocker.h"
 #include "Core/UI/TextSubMeshUI.h"
 #include "Engine/Debug.h"
@@ -14,7 +15,6 @@
 #include "Engine/Prefab.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
-#include "Core/MessageSystem/IMessageBus.h"
 #include "Gameplay/BloodVisuals/IBloodFlowAnimationsService.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Tasks/Task.h"
@@ -34,9 +34,12 @@ std::string Describe(const Engine::Object* object) {
     return object->Name() + " (" + Engine::FullTypeName(typeid(*object)) + ")";
 }
 
-bool Inside(std::int32_t key, UICategory categories) { return (key & ~static_cast<std::int32_t>(categories)) == 0; }
+bool Inside(std::int32_t key, UICategory categories) {
+    return (key & ~static_cast<std::int32_t>(categories)) == 0;
+}
 
-Tasks::Task<void> AfterQueueGap(UIManager* manager, Tasks::CancellationToken alive, void (*next)(UIManager*)) {
+Tasks::Task<void> AfterQueueGap(UIManager* manager, Tasks::CancellationToken alive,
+                                void (*next)(UIManager*)) {
     co_await Tasks::Delay(std::chrono::milliseconds(100), Tasks::DelayType::DeltaTime, alive);
     next(manager);
 }
@@ -59,7 +62,9 @@ UIManager::UIManager() : _loadingManager(std::make_unique<::UI::uGUIManager::Loa
     ViewPrefabs::Register();
 }
 
-UIManager::~UIManager() { _alive.Cancel(); }
+UIManager::~UIManager() {
+    _alive.Cancel();
+}
 
 Engine::GameObject* UIManager::AssetObject(const std::string& id) {
     auto assets = Core::App::RequireAssetsManager();
@@ -70,9 +75,10 @@ Engine::RectTransform* UIManager::AreaOf(UICanvasReferences& references, const C
     return references.GetUiElementRoot(asset);
 }
 
-Core::UI::UIElement* UIManager::Lookup(const std::string& id, bool createWhenNotFound, Engine::RectTransform* root,
-                                       int sortOrder, const std::function<Engine::RectTransform*()>& areaOf,
-                                       Finder find, const std::type_info& type) {
+Core::UI::UIElement* UIManager::Lookup(const std::string& id, bool createWhenNotFound,
+                                       Engine::RectTransform* root, int sortOrder,
+                                       const std::function<Engine::RectTransform*()>& areaOf, Finder find,
+                                       const std::type_info& type) {
     auto it = _elements.find(id);
     if (it != _elements.end()) {
         if (auto* element = it->second.Get()) {
@@ -92,10 +98,12 @@ Core::UI::UIElement* UIManager::Lookup(const std::string& id, bool createWhenNot
     if (root == nullptr) root = areaOf();
     auto assets = Core::App::RequireAssetsManager();
     auto* object = assets->CreateObject(id, root);
-    if (object == nullptr) throw std::runtime_error("UIManager GetUiElement " + id + ": the asset made no object");
+    if (object == nullptr)
+        throw std::runtime_error("UIManager GetUiElement " + id + ": the asset made no object");
     auto* element = find(*object);
     if (element == nullptr)
-        throw std::runtime_error("UIManager GetUiElement " + id + ": the asset has no " + Engine::FullTypeName(type));
+        throw std::runtime_error("UIManager GetUiElement " + id + ": the asset has no " +
+                                 Engine::FullTypeName(type));
     element->SetSortOrder(sortOrder);
     if (!_elements.contains(id)) _elementOrder.push_back(id);
     _elements[id] = element;
@@ -124,7 +132,8 @@ void UIManager::ViewHide(Core::UI::UIElement* view) {
     Engine::Debug::Log(Engine::Format("UIManager ViewHide {0}", Describe(view)));
     if (view == nullptr) return;
     for (auto& [key, views] : _viewsByCategory) {
-        auto found = std::find_if(views.begin(), views.end(), [view](const auto& entry) { return entry.Get() == view; });
+        auto found = std::find_if(views.begin(), views.end(),
+                                  [view](const auto& entry) { return entry.Get() == view; });
         if (found != views.end()) views.erase(found);
     }
     view->Hide();
@@ -206,24 +215,30 @@ void UIManager::SetGamePanelsVisibility(GamePanels panels, bool isActive) {
     if (panels == GamePanels::None) return;
     const auto services = [] {
         auto instance = Gameplay::GameplayFlow::GameplayServices::Instance();
-        if (!instance) throw std::logic_error("UIManager SetGamePanelsVisibility: the gameplay services are not running");
+        if (!instance)
+            throw std::logic_error(
+                "UIManager SetGamePanelsVisibility: the gameplay services are not running");
         return instance;
     };
     const auto panel = [this, isActive](const char* id, bool create) {
-        if (auto* element = GetUiElement<Core::UI::UIElement>(id, create, nullptr, -1)) element->SetVisible(isActive);
+        if (auto* element = GetUiElement<Core::UI::UIElement>(id, create, nullptr, -1))
+            element->SetVisible(isActive);
     };
     if (HasFlag(panels, GamePanels::CharacterController)) {
         using Gameplay::CharacterControl::ControllerPanelState;
         if (auto* controller = services()->CharacterControllerPanel())
-            controller->SetupController(isActive ? ControllerPanelState::LookAndMove : ControllerPanelState::Disabled);
+            controller->SetupController(isActive ? ControllerPanelState::LookAndMove
+                                                 : ControllerPanelState::Disabled);
         if (!isActive) {
-            if (auto bus = Core::App::MessageBus()) bus->SendMessage(Gameplay::CharacterControl::ResetMovementInputMessage());
+            if (auto bus = Core::App::MessageBus())
+                bus->SendMessage(Gameplay::CharacterControl::ResetMovementInputMessage());
         }
     }
     if (HasFlag(panels, GamePanels::InteractPanel)) panel("InteractPanel", false);
     if (HasFlag(panels, GamePanels::NavigationPanel)) {
         auto* navigation = services()->NavigationPanel();
-        if (navigation == nullptr) throw std::logic_error("UIManager SetGamePanelsVisibility: there is no NavigationPanel");
+        if (navigation == nullptr)
+            throw std::logic_error("UIManager SetGamePanelsVisibility: there is no NavigationPanel");
         navigation->SetInteractable(isActive);
         navigation->SetVisible(isActive);
     }
@@ -241,9 +256,11 @@ Core::UI::UIElement* UIManager::RootUIElement(Engine::Transform* transform) {
 
 std::string UIManager::RootUIElementName(Engine::Transform* transform) {
     auto* element = RootUIElement(transform);
-    if (element == nullptr) throw std::invalid_argument("UIManager RootUIElementName: no UI element at or above the transform");
+    if (element == nullptr)
+        throw std::invalid_argument("UIManager RootUIElementName: no UI element at or above the transform");
     std::string name = element->GetGameObject()->Name();
-    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
+    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)"))
+        name.erase(at, 7);
     const auto first = name.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const auto last = name.find_last_not_of(" \t\r\n");

@@ -53,10 +53,12 @@ public:
     UIManager& operator=(const UIManager&) = delete;
 
     ::UI::uGUIManager::LoadingManager& LoadingManager() { return *_loadingManager; }
-    const std::shared_ptr<Gameplay::BloodVisuals::IBloodFlowAnimationsService>& BloodFlowAnimationsService() const {
+    const std::shared_ptr<Gameplay::BloodVisuals::IBloodFlowAnimationsService>& BloodFlowAnimationsService()
+        const {
         return _bloodFlowAnimationsService;
     }
-    void SetBloodFlowAnimationsService(std::shared_ptr<Gameplay::BloodVisuals::IBloodFlowAnimationsService> service) {
+    void SetBloodFlowAnimationsService(
+        std::shared_ptr<Gameplay::BloodVisuals::IBloodFlowAnimationsService> service) {
         _bloodFlowAnimationsService = std::move(service);
     }
     bool IsInputBlockedByUI() const { return _isInputBlockedByUI; }
@@ -70,9 +72,9 @@ public:
     T* GetUiElement(const std::string& id, bool createWhenNotFound, Engine::RectTransform* root = nullptr,
                     int sortOrder = 0) {
         auto* element = Lookup(
-            id, createWhenNotFound, root, sortOrder,
-            [this, &id] { return GetUiElementRoot<T>(id); },
-            [](Engine::GameObject& object) -> Core::UI::UIElement* { return object.GetComponent<T>(); }, typeid(T));
+            id, createWhenNotFound, root, sortOrder, [this, &id] { return GetUiElementRoot<T>(id); },
+            [](Engine::GameObject& object) -> Core::UI::UIElement* { return object.GetComponent<T>(); },
+            typeid(T));
         if (element == nullptr) return nullptr;
         auto* typed = dynamic_cast<T*>(element);
         if (typed == nullptr) throw std::bad_cast();
@@ -86,7 +88,8 @@ public:
     // Gets or makes the view of id and shows it bound to viewModel (see the overload below).
     template <class TView, class TViewModel>
     TView* ViewShow(const std::string& id, std::shared_ptr<TViewModel> viewModel,
-                    std::optional<UICategory> uiCategory = std::nullopt, Engine::RectTransform* container = nullptr) {
+                    std::optional<UICategory> uiCategory = std::nullopt,
+                    Engine::RectTransform* container = nullptr) {
         auto* view = GetUiElement<TView>(id, true, container, viewModel ? viewModel->SortOrder() : 0);
         return ViewShowInternal<TView, TViewModel>(view, std::move(viewModel), uiCategory, false);
     }
@@ -94,7 +97,8 @@ public:
     // Logs "UIManager ViewShow {0}", files the view under its categories, shows it (nothing when visible),
     // binds model and view to each other and raises IsInputBlockedByUI when the view blocks.
     template <class TView, class TViewModel>
-    TView* ViewShow(TView* view, std::shared_ptr<TViewModel> viewModel, std::optional<UICategory> uiCategory = std::nullopt) {
+    TView* ViewShow(TView* view, std::shared_ptr<TViewModel> viewModel,
+                    std::optional<UICategory> uiCategory = std::nullopt) {
         return ViewShowInternal<TView, TViewModel>(view, std::move(viewModel), uiCategory, false);
     }
 
@@ -163,8 +167,8 @@ private:
     using Finder = Core::UI::UIElement* (*)(Engine::GameObject&);
 
     template <class TView, class TViewModel>
-    TView* ViewShowInternal(TView* view, std::shared_ptr<TViewModel> viewModel, std::optional<UICategory> uiCategory,
-                            bool inQueue) {
+    TView* ViewShowInternal(TView* view, std::shared_ptr<TViewModel> viewModel,
+                            std::optional<UICategory> uiCategory, bool inQueue) {
         LogViewShow(view);
         File(view, uiCategory ? *uiCategory : view->UICategories());
         if (inQueue) SubscribeQueueAfterHide(view->onAfterHide);
@@ -176,8 +180,8 @@ private:
     }
 
     Core::UI::UIElement* Lookup(const std::string& id, bool createWhenNotFound, Engine::RectTransform* root,
-                                int sortOrder, const std::function<Engine::RectTransform*()>& areaOf, Finder find,
-                                const std::type_info& type);
+                                int sortOrder, const std::function<Engine::RectTransform*()>& areaOf,
+                                Finder find, const std::type_info& type);
     void File(Core::UI::UIElement* view, UICategory categories);
     void SubscribeQueueAfterHide(Engine::Event<>& onAfterHide);
     void TryShowQueuedViews();

@@ -20,10 +20,10 @@ void UIManager::ViewToast(std::shared_ptr<ToastPopupViewModel> viewModel, bool q
 
 void UIManager::ViewSoon() {
     ViewShow<InfoPopupView, InfoPopupViewModel>(
-        "InfoPopup", std::make_shared<InfoPopupViewModel>("popup/coming_soon_popup_title", "popup/coming_soon_popup_text",
-                                                          nullptr, "popup/coming_soon_popup_ok",
-                                                          UI::UIElements::PopupHeaderIconType::Info, false, false, false,
-                                                          1000, true));
+        "InfoPopup", std::make_shared<InfoPopupViewModel>(
+                         "popup/coming_soon_popup_title", "popup/coming_soon_popup_text", nullptr,
+                         "popup/coming_soon_popup_ok", UI::UIElements::PopupHeaderIconType::Info, false,
+                         false, false, 1000, true));
 }
 
 }  // namespace UI::uGUIManager

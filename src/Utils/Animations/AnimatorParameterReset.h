@@ -16,14 +16,14 @@ public:
 
     AnimatorParameterReset() = default;
     AnimatorParameterReset(ParameterType type, ResetType when, std::string name)
-        : parameterType(type), resetType(when), parameterName(std::move(name))
-    {
-    }
+        : parameterType(type), resetType(when), parameterName(std::move(name)) {}
 
     // A trigger is reset, a bool set to false, a float and an integer set to 0. std::out_of_range for a
     // parameter kind outside the four.
-    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
-    void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 
     ParameterType parameterType = ParameterType::Trigger;
     ResetType resetType = ResetType::OnEnter;
@@ -33,4 +33,4 @@ private:
     void ResetParameter(Engine::Animator& animator) const;
 };
 
-} // namespace Utils::Animations
+}  // namespace Utils::Animations

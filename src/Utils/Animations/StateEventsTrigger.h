@@ -17,22 +17,20 @@ public:
     Engine::Event<int> OnStateMachineEnterHandler;
     Engine::Event<int> OnStateMachineExitHandler;
 
-    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override
-    {
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override {
         OnStateEnterHandler.Invoke(stateInfo.shortNameHash);
     }
-    void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override
-    {
+    void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override {
         OnStateExitHandler.Invoke(stateInfo.shortNameHash);
     }
-    void OnStateMachineEnter(Engine::Animator& animator, int stateMachinePathHash) override
-    {
+    void OnStateMachineEnter(Engine::Animator& animator, int stateMachinePathHash) override {
         OnStateMachineEnterHandler.Invoke(stateMachinePathHash);
     }
-    void OnStateMachineExit(Engine::Animator& animator, int stateMachinePathHash) override
-    {
+    void OnStateMachineExit(Engine::Animator& animator, int stateMachinePathHash) override {
         OnStateMachineExitHandler.Invoke(stateMachinePathHash);
     }
 };
 
-} // namespace Utils::Animations
+}  // namespace Utils::Animations

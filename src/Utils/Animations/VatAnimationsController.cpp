@@ -11,29 +11,26 @@
 
 namespace Utils::Animations {
 
-int VatAnimationsController::ProgressProperty()
-{
+int VatAnimationsController::ProgressProperty() {
     static const int id = Engine::Shader::PropertyToID("_Progress");
     return id;
 }
 
-int VatAnimationsController::SpeedProperty()
-{
+int VatAnimationsController::SpeedProperty() {
     static const int id = Engine::Shader::PropertyToID("_Speed");
     return id;
 }
 
-void VatAnimationsController::Awake()
-{
+void VatAnimationsController::Awake() {
     Engine::MeshRenderer* renderer = vatMesh.Get();
-    if (renderer == nullptr) throw std::invalid_argument("VatAnimationsController needs its vatMesh renderer");
+    if (renderer == nullptr)
+        throw std::invalid_argument("VatAnimationsController needs its vatMesh renderer");
     renderer->GetMaterial();
     _material = renderer->SharedMaterial();
     SetAnimationState(defaultStateName, true);
 }
 
-const VatAnimationState* VatAnimationsController::FindState(const std::string& name)
-{
+const VatAnimationState* VatAnimationsController::FindState(const std::string& name) {
     if (!_statesMap) {
         _statesMap.emplace();
         // A duplicated name keeps its first state (the validation reports the duplicate).
@@ -43,8 +40,7 @@ const VatAnimationState* VatAnimationsController::FindState(const std::string& n
     return it != _statesMap->end() ? &it->second : nullptr;
 }
 
-void VatAnimationsController::SetAnimationState(const std::string& stateName, bool force)
-{
+void VatAnimationsController::SetAnimationState(const std::string& stateName, bool force) {
     if (_currentState && _currentState->Name == stateName) return;
     const VatAnimationState* state = FindState(stateName);
     if (state == nullptr) {
@@ -69,8 +65,7 @@ void VatAnimationsController::SetAnimationState(const std::string& stateName, bo
     _blendTimer = 0.0f;
 }
 
-void VatAnimationsController::Update()
-{
+void VatAnimationsController::Update() {
     if (!_currentState) return;
     const float dt = Engine::Time::DeltaTime();
     if (_inLoopAnimation) {
@@ -90,20 +85,19 @@ void VatAnimationsController::Update()
     }
 }
 
-void VatAnimationsController::WriteMaterial(float progress) const
-{
+void VatAnimationsController::WriteMaterial(float progress) const {
     if (!_material) return;
     _material->SetFloat(ProgressProperty(), progress);
     _material->SetFloat(SpeedProperty(), _currentState ? _currentState->Speed : 0.0f);
 }
 
-void VatAnimationsController::Validate(Extensions::ValidationReport& result) const
-{
+void VatAnimationsController::Validate(Extensions::ValidationReport& result) const {
     const std::string selection = GetGameObject() != nullptr ? GetGameObject()->Name() : std::string();
     std::set<std::string> seen;
     for (const auto& state : animationStates) {
         if (state.Name.empty()) {
-            result.items.push_back({"Animation state name is null or empty", Extensions::ValidationResultType::Error, selection});
+            result.items.push_back({"Animation state name is null or empty",
+                                    Extensions::ValidationResultType::Error, selection});
             continue;
         }
         if (!seen.insert(state.Name).second)
@@ -112,4 +106,4 @@ void VatAnimationsController::Validate(Extensions::ValidationReport& result) con
     }
 }
 
-} // namespace Utils::Animations
+}  // namespace Utils::Animations

@@ -1,8 +1,8 @@
 #pragma once
 
 // Plays baked vertex animations by named states: the renderer's material samples a vertex-animation texture
-// at a progress value ("_Progress", advancing at "_Speed"). A state is a range of that value played in a loop,
-// or a still pose; switching blends the progress over blendTime seconds, or jumps when forced.
+// at a progress value ("_Progress", advancing at "_Speed"). A state is a range of that value played in a
+// loop, or a still pose; switching blends the progress over blendTime seconds, or jumps when forced.
 //
 // The editor-set fields are set before the component is awoken (on an inactive object): when created it
 // takes the renderer's own material instance and enters defaultStateName.
@@ -80,4 +80,4 @@ private:
     std::optional<std::unordered_map<std::string, VatAnimationState>> _statesMap;
 };
 
-} // namespace Utils::Animations
+}  // namespace Utils::Animations

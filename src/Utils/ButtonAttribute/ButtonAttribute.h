@@ -10,10 +10,12 @@ namespace InspectorGUI {
 struct ButtonAttribute {
     ButtonAttribute(std::string method, std::string label = "", std::string tooltip = "", float width = -1,
                     float minWidth = -1, int fontSize = 0)
-        : Method(std::move(method)), Label(std::move(label)), Tooltip(std::move(tooltip)), Width(width),
-          MinWidth(minWidth), FontSize(std::abs(fontSize))
-    {
-    }
+        : Method(std::move(method)),
+          Label(std::move(label)),
+          Tooltip(std::move(tooltip)),
+          Width(width),
+          MinWidth(minWidth),
+          FontSize(std::abs(fontSize)) {}
 
     std::string Method;
     std::string Label;
@@ -23,4 +25,4 @@ struct ButtonAttribute {
     int FontSize;
 };
 
-} // namespace InspectorGUI
+}  // namespace InspectorGUI

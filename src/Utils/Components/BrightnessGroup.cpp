@@ -4,30 +4,26 @@
 
 namespace Utils::Components {
 
-void BrightnessGroup::OnEnable()
-{
+void BrightnessGroup::OnEnable() {
     ClearCash();
     SetBrightness(_defaultBrightness);
 }
 
-void BrightnessGroup::ClearCash()
-{
+void BrightnessGroup::ClearCash() {
     _brightness = -1.0f;
     _isCached = false;
     _graphics.clear();
     _originalColors.clear();
 }
 
-void BrightnessGroup::SetBrightness(float value)
-{
+void BrightnessGroup::SetBrightness(float value) {
     const float brightness = Engine::Mathf::Clamp01(value);
     if (Engine::Mathf::Approximately(brightness, _brightness)) return;
     _brightness = brightness;
     Apply();
 }
 
-void BrightnessGroup::Apply()
-{
+void BrightnessGroup::Apply() {
     bool stale = !_isCached;
     for (const auto& graphic : _graphics) stale = stale || !graphic;
     if (stale) {
@@ -45,4 +41,4 @@ void BrightnessGroup::Apply()
     }
 }
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

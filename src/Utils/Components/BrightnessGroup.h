@@ -39,4 +39,4 @@ private:
     std::vector<Engine::Color> _originalColors;
 };
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

@@ -9,15 +9,13 @@ namespace Utils::Components {
 
 namespace {
 
-float Normalised(float value, float min, float max)
-{
+float Normalised(float value, float min, float max) {
     return min == max ? 0.0f : Engine::Mathf::Clamp01((value - min) / (max - min));
 }
 
-} // namespace
+}  // namespace
 
-void ImageUVCorrector::ModifyMesh(Engine::VertexHelper& vh)
-{
+void ImageUVCorrector::ModifyMesh(Engine::VertexHelper& vh) {
     std::vector<Engine::UIVertex> vertices;
     vh.GetUIVertexStream(vertices);
     if (vertices.empty()) return;
@@ -37,4 +35,4 @@ void ImageUVCorrector::ModifyMesh(Engine::VertexHelper& vh)
     vh.AddUIVertexTriangleStream(vertices);
 }
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

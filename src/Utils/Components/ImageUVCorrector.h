@@ -14,4 +14,4 @@ public:
     void ModifyMesh(Engine::VertexHelper& vh) override;
 };
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

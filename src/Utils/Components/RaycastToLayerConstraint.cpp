@@ -4,14 +4,12 @@
 
 namespace Utils::Components {
 
-void RaycastToLayerConstraint::Awake()
-{
+void RaycastToLayerConstraint::Awake() {
     _transform = GetTransform();
     _defaultPosition = _transform->LocalPosition();
 }
 
-void RaycastToLayerConstraint::LateUpdate()
-{
+void RaycastToLayerConstraint::LateUpdate() {
     if (_leaveTimerActivated) {
         _leaveTimer -= Engine::Time::DeltaTime();
         Engine::Vector3 held = _transform->Position();
@@ -25,7 +23,8 @@ void RaycastToLayerConstraint::LateUpdate()
     const Engine::Vector3 direction = length > 0.00001f ? raycastDirection / length : Engine::Vector3::Zero();
     // A root object's parent space is the world.
     const Engine::Transform* parent = _transform->Parent();
-    const Engine::Vector3 origin = (parent ? parent->Position() : Engine::Vector3::Zero()) + direction * raycastStartPosition;
+    const Engine::Vector3 origin =
+        (parent ? parent->Position() : Engine::Vector3::Zero()) + direction * raycastStartPosition;
     Engine::RaycastHit hit;
     const bool inLayer = Engine::Physics::Raycast(origin, direction, hit, maxDistance, layer);
     if (inLayer)
@@ -46,4 +45,4 @@ void RaycastToLayerConstraint::LateUpdate()
         onExit.Invoke();
 }
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

@@ -26,8 +26,7 @@ public:
         float leaveDelay = 0.0f;
     };
 
-    void SetSettings(const Settings& settings)
-    {
+    void SetSettings(const Settings& settings) {
         layer = settings.layer;
         raycastDirection = settings.raycastDirection;
         raycastStartPosition = settings.raycastStartPosition;
@@ -64,4 +63,4 @@ private:
     Engine::Vector3 _defaultPosition{};
 };
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

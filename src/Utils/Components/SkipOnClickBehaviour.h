@@ -8,4 +8,4 @@ namespace Utils::Components {
 // their object.
 class SkipOnClickBehaviour : public Engine::Component {};
 
-} // namespace Utils::Components
+}  // namespace Utils::Components

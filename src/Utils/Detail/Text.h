@@ -7,8 +7,7 @@ namespace Utils::Detail {
 
 // Every occurrence of pattern removed, scanning left to right once (what is joined by a removal is not
 // searched again).
-inline std::string RemoveAll(std::string_view text, std::string_view pattern)
-{
+inline std::string RemoveAll(std::string_view text, std::string_view pattern) {
     if (pattern.empty()) return std::string(text);
     std::string result;
     result.reserve(text.size());
@@ -21,4 +20,4 @@ inline std::string RemoveAll(std::string_view text, std::string_view pattern)
     return result;
 }
 
-} // namespace Utils::Detail
+}  // namespace Utils::Detail

@@ -51,8 +51,7 @@ namespace Utils::Extensions {
 
 // With iniq set and an equal element present: false, the array unchanged. Otherwise appends the item.
 template <class T>
-bool Add(std::vector<T>& array, std::type_identity_t<T> item, bool iniq = false)
-{
+bool Add(std::vector<T>& array, std::type_identity_t<T> item, bool iniq = false) {
     if (iniq && Contains(array, item)) return false;
     array.push_back(std::move(item));
     return true;
@@ -62,11 +61,10 @@ bool Add(std::vector<T>& array, std::type_identity_t<T> item, bool iniq = false)
 // into its place; the order of the others is not kept. False, and the array untouched, when none is equal.
 // When an equality test throws, the moves made so far stay and the array keeps its length.
 template <class T>
-bool Remove(std::vector<T>& array, const std::type_identity_t<T>& item, bool all = false)
-{
+bool Remove(std::vector<T>& array, const std::type_identity_t<T>& item, bool all = false) {
     std::size_t n = array.size();
     if (n == 0) return false;
-    const T key = item; // the item may be one of the elements that get moved
+    const T key = item;  // the item may be one of the elements that get moved
     Detail::RequireItem(key);
     bool removed = false;
     std::size_t i = 0;
@@ -88,8 +86,7 @@ bool Remove(std::vector<T>& array, const std::type_identity_t<T>& item, bool all
 // Fisher-Yates from the end: for n from the length down to 2, swaps element n - 1 with one drawn from
 // [0, n). Draws length - 1 numbers from the source.
 template <class T>
-std::vector<T>& Shuffle(std::vector<T>& array, Engine::RandomSource& random)
-{
+std::vector<T>& Shuffle(std::vector<T>& array, Engine::RandomSource& random) {
     const std::size_t length = array.size();
     if (length < 2) return array;
     for (std::size_t n = length; n >= 2; --n) {
@@ -102,41 +99,40 @@ std::vector<T>& Shuffle(std::vector<T>& array, Engine::RandomSource& random)
 
 // Shuffles with the engine's shared random source.
 template <class T>
-std::vector<T>& Shuffle(std::vector<T>& array)
-{
+std::vector<T>& Shuffle(std::vector<T>& array) {
     return Shuffle(array, Engine::Random::Default());
 }
 
 template <ReadOnlyIndexedList L>
-bool IsNullOrEmpty(const L* array)
-{
+bool IsNullOrEmpty(const L* array) {
     return array == nullptr || Detail::CountOf(*array) == 0;
 }
 
 // Select whose selector also receives the index (0, 1, 2 ...).
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, int, const ElementOf<L>&> && (!std::invocable<F&, const ElementOf<L>&>)
-std::vector<std::remove_cvref_t<std::invoke_result_t<F&, int, const ElementOf<L>&>>> Select(const L& array,
-                                                                                             F&& selector)
-{
+requires std::invocable < F&, int, const ElementOf<L>
+& > &&(!std::invocable<F&, const ElementOf<L>&>)
+        std::vector<std::remove_cvref_t<std::invoke_result_t<F&, int, const ElementOf<L>&>>> Select(
+            const L& array, F&& selector) {
     const std::size_t count = Detail::CountOf(array);
     std::vector<std::remove_cvref_t<std::invoke_result_t<F&, int, const ElementOf<L>&>>> result;
     result.reserve(count);
     if (count > 0) Detail::RequireFunction(selector, "selector");
-    for (std::size_t i = 0; i < count; ++i) result.push_back(selector(static_cast<int>(i), Detail::At(array, i)));
+    for (std::size_t i = 0; i < count; ++i)
+        result.push_back(selector(static_cast<int>(i), Detail::At(array, i)));
     return result;
 }
 
 // Exactly takeCount elements from startIndex on; nothing is clamped.
 template <ReadOnlyIndexedList L>
-std::vector<ElementOf<L>> Take(const L& array, int startIndex, int takeCount)
-{
+std::vector<ElementOf<L>> Take(const L& array, int startIndex, int takeCount) {
     Detail::RequireCount(takeCount);
     const std::size_t count = Detail::CountOf(array);
-    if (startIndex < 0 || static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(takeCount) > count) {
-        throw std::out_of_range("range [" + std::to_string(startIndex) + ", " + std::to_string(startIndex) + " + " +
-                                std::to_string(takeCount) + ") is outside a collection of " + std::to_string(count) +
-                                " elements");
+    if (startIndex < 0 ||
+        static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(takeCount) > count) {
+        throw std::out_of_range("range [" + std::to_string(startIndex) + ", " + std::to_string(startIndex) +
+                                " + " + std::to_string(takeCount) + ") is outside a collection of " +
+                                std::to_string(count) + " elements");
     }
     std::vector<ElementOf<L>> result;
     result.reserve(static_cast<std::size_t>(takeCount));
@@ -148,4 +144,4 @@ std::vector<ElementOf<L>> Take(const L& array, int startIndex, int takeCount)
 
 namespace ArrayExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

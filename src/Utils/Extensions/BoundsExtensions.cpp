@@ -5,17 +5,16 @@
 
 namespace Utils::Extensions {
 
-std::vector<Engine::Vector3> BoundsExtensions::GetCorners(const Engine::Bounds& box)
-{
+std::vector<Engine::Vector3> BoundsExtensions::GetCorners(const Engine::Bounds& box) {
     std::vector<Engine::Vector3> corners(8);
     GetCorners(box, corners);
     return corners;
 }
 
-void BoundsExtensions::GetCorners(const Engine::Bounds& box, std::span<Engine::Vector3> corners)
-{
+void BoundsExtensions::GetCorners(const Engine::Bounds& box, std::span<Engine::Vector3> corners) {
     if (corners.size() < 8)
-        throw std::out_of_range("BoundsExtensions GetCorners needs 8 corners, got " + std::to_string(corners.size()));
+        throw std::out_of_range("BoundsExtensions GetCorners needs 8 corners, got " +
+                                std::to_string(corners.size()));
     const Engine::Vector3 min = box.Min();
     const Engine::Vector3 max = box.Max();
     for (unsigned i = 0; i < 8; ++i) {
@@ -23,4 +22,4 @@ void BoundsExtensions::GetCorners(const Engine::Bounds& box, std::span<Engine::V
     }
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -17,4 +17,4 @@ public:
     static void GetCorners(const Engine::Bounds& box, std::span<Engine::Vector3> corners);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -14,38 +14,33 @@ namespace Utils::Extensions {
 class ButtonExtensions {
 public:
     template <ReadOnlyIndexedList L>
-    static void AddListener(const L& buttons, const Engine::Action<>& action)
-    {
+    static void AddListener(const L& buttons, const Engine::Action<>& action) {
         ForEachLive(buttons, [&](Engine::Button& b) { b.OnClick().AddListener(action); });
     }
 
     // Removes the same action (a copy of the one added).
     template <ReadOnlyIndexedList L>
-    static void RemoveListener(const L& buttons, const Engine::Action<>& action)
-    {
+    static void RemoveListener(const L& buttons, const Engine::Action<>& action) {
         ForEachLive(buttons, [&](Engine::Button& b) { b.OnClick().RemoveListener(action); });
     }
 
     template <ReadOnlyIndexedList L>
-    static void SetActive(const L& buttons, bool visible)
-    {
+    static void SetActive(const L& buttons, bool visible) {
         ForEachLive(buttons, [&](Engine::Button& b) { b.GetGameObject()->SetActive(visible); });
     }
 
     template <ReadOnlyIndexedList L>
-    static void SetInteractable(const L& buttons, bool interactable)
-    {
+    static void SetInteractable(const L& buttons, bool interactable) {
         ForEachLive(buttons, [&](Engine::Button& b) { b.SetInteractable(interactable); });
     }
 
 private:
     template <class L, class F>
-    static void ForEachLive(const L& buttons, F&& f)
-    {
+    static void ForEachLive(const L& buttons, F&& f) {
         Execute(buttons, [&](const ElementOf<L>& button) {
             if (Engine::Button* live = Detail::LiveObject(button)) f(*live);
         });
     }
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -20,4 +20,4 @@ public:
     static bool IsMask(const Engine::Camera* camera, const std::vector<std::string>& layers);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

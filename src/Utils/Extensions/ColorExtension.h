@@ -18,8 +18,10 @@ public:
     // One tolerance per channel.
     static bool IsAlmostZero(Engine::Color color, Engine::Color epsilon, std::uint32_t testChannels = 15);
     // IsAlmostZero of a - b.
-    static bool AlmostEquals(Engine::Color a, Engine::Color b, float epsilon = 0.001f, std::uint32_t testChannels = 15);
-    static bool AlmostEquals(Engine::Color a, Engine::Color b, Engine::Color epsilon, std::uint32_t testChannels = 15);
+    static bool AlmostEquals(Engine::Color a, Engine::Color b, float epsilon = 0.001f,
+                             std::uint32_t testChannels = 15);
+    static bool AlmostEquals(Engine::Color a, Engine::Color b, Engine::Color epsilon,
+                             std::uint32_t testChannels = 15);
 };
 
-} // namespace Utils::Extensions::ColorExtension
+}  // namespace Utils::Extensions::ColorExtension

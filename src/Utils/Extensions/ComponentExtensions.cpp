@@ -2,11 +2,10 @@
 
 namespace Utils::Extensions {
 
-void ComponentExtensions::Refresh(Engine::Component* behaviour)
-{
+void ComponentExtensions::Refresh(Engine::Component* behaviour) {
     if (behaviour == nullptr || !behaviour->Enabled()) return;
     behaviour->SetEnabled(false);
     behaviour->SetEnabled(true);
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

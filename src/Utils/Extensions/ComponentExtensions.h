@@ -11,4 +11,4 @@ public:
     static void Refresh(Engine::Component* behaviour);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

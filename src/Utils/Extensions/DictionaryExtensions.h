@@ -35,8 +35,7 @@ concept EntryTest = std::predicate<F&, const typename D::key_type&, const typena
 namespace Detail {
 
 template <class D, class F>
-void WalkEntries(const D& dictionary, F&& visit)
-{
+void WalkEntries(const D& dictionary, F&& visit) {
     const std::size_t count = dictionary.size();
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it) {
         visit(it->first, it->second);
@@ -44,19 +43,17 @@ void WalkEntries(const D& dictionary, F&& visit)
     }
 }
 
-} // namespace Detail
+}  // namespace Detail
 
 template <Dictionary D, EntryAction<D> F>
-void Execute(const D& dictionary, F&& action)
-{
+void Execute(const D& dictionary, F&& action) {
     if (dictionary.size() > 0) Detail::RequireFunction(action, "action");
     Detail::WalkEntries(dictionary, [&](const auto& key, const auto& value) { action(key, value); });
 }
 
 // The keys of the entries that the selector accepts; an empty vector when none does.
 template <Dictionary D, EntryTest<D> F>
-std::vector<typename D::key_type> Where(const D& dictionary, F&& selector)
-{
+std::vector<typename D::key_type> Where(const D& dictionary, F&& selector) {
     std::vector<typename D::key_type> keys;
     if (dictionary.size() > 0) Detail::RequireFunction(selector, "selector");
     Detail::WalkEntries(dictionary, [&](const auto& key, const auto& value) {
@@ -66,8 +63,7 @@ std::vector<typename D::key_type> Where(const D& dictionary, F&& selector)
 }
 
 template <Dictionary D, EntryTest<D> F>
-int Count(const D& dictionary, F&& selector)
-{
+int Count(const D& dictionary, F&& selector) {
     int matches = 0;
     if (dictionary.size() > 0) Detail::RequireFunction(selector, "selector");
     Detail::WalkEntries(dictionary, [&](const auto& key, const auto& value) {
@@ -78,8 +74,7 @@ int Count(const D& dictionary, F&& selector)
 
 // One "key: value" line per entry, each ended by "\n"; the empty text for an empty dictionary.
 template <Dictionary D>
-std::string ToLogString(const D& dictionary)
-{
+std::string ToLogString(const D& dictionary) {
     std::string text;
     for (auto it = dictionary.begin(); it != dictionary.end(); ++it) {
         text += ToText(it->first);
@@ -92,4 +87,4 @@ std::string ToLogString(const D& dictionary)
 
 namespace DictionaryExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -5,7 +5,8 @@
 //
 //     inline constexpr Utils::Extensions::EnumMember<Clan> ClanMembers[] = {
 //         {Clan::Ventrue, "Ventrue", "The blue bloods"}, {Clan::Brujah, "Brujah", ""}};
-//     constexpr std::span<const Utils::Extensions::EnumMember<Clan>> EnumMembers(Clan) { return ClanMembers; }
+//     constexpr std::span<const Utils::Extensions::EnumMember<Clan>> EnumMembers(Clan) { return ClanMembers;
+//     }
 //
 // A type that is not an enumeration does not compile (the checks happen at compile time).
 
@@ -22,7 +23,7 @@
 namespace Utils::Extensions {
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct EnumMember {
     E value;
     std::string_view name;
@@ -36,17 +37,14 @@ concept DescribedEnum = std::is_enum_v<E> && requires(E value) {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
-std::uint64_t EnumBits(E value)
-{
+requires std::is_enum_v<E> std::uint64_t EnumBits(E value) {
     return static_cast<std::uint64_t>(static_cast<std::underlying_type_t<E>>(value));
 }
 
 // The member's description; a member without one gives its name, and a value that no member names gives
 // its text form (its number unless the enumeration has a ToString).
 template <DescribedEnum E>
-std::string GetDescription(E enumerationValue)
-{
+std::string GetDescription(E enumerationValue) {
     const std::span<const EnumMember<E>> members = EnumMembers(enumerationValue);
     for (const auto& member : members) {
         if (member.value == enumerationValue) {
@@ -59,8 +57,7 @@ std::string GetDescription(E enumerationValue)
 // The next declared value in ascending order of value, after the last one the first; a value that is not
 // declared gives the first.
 template <DescribedEnum E>
-E Next(E src)
-{
+E Next(E src) {
     const std::span<const EnumMember<E>> members = EnumMembers(src);
     std::vector<E> values;
     values.reserve(members.size());
@@ -76,12 +73,11 @@ E Next(E src)
 
 // True when the two share at least one set bit (so a flag of 0 is never set).
 template <class E>
-    requires std::is_enum_v<E>
-bool HasFlagFast(E value, E flag)
-{
+requires std::is_enum_v<E>
+bool HasFlagFast(E value, E flag) {
     return (EnumBits(value) & EnumBits(flag)) != 0;
 }
 
 namespace EnumExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

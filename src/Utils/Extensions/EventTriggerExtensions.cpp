@@ -4,9 +4,9 @@
 
 namespace Utils::Extensions {
 
-void EventTriggerExtension::AddEventTriggerListener(Engine::EventTrigger* eventTrigger, Engine::EventTriggerType type,
-                                                    const Engine::Action<Engine::BaseEventData&>& listener)
-{
+void EventTriggerExtension::AddEventTriggerListener(Engine::EventTrigger* eventTrigger,
+                                                    Engine::EventTriggerType type,
+                                                    const Engine::Action<Engine::BaseEventData&>& listener) {
     if (eventTrigger == nullptr) return;
     Engine::EventTrigger::Entry entry;
     entry.eventID = type;
@@ -14,4 +14,4 @@ void EventTriggerExtension::AddEventTriggerListener(Engine::EventTrigger* eventT
     eventTrigger->Triggers().push_back(std::move(entry));
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

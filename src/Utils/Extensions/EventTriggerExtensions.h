@@ -13,4 +13,4 @@ public:
                                         const Engine::Action<Engine::BaseEventData&>& listener);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

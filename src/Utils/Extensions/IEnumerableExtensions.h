@@ -15,9 +15,8 @@ inline const std::string SpaceDelimiter = " ";
 // Each element's text form followed by "\n", or with multiline cleared by SpaceDelimiter (so the text
 // ends with a space too); the empty text for an empty sequence. A missing object writes the empty text.
 template <class S>
-    requires std::ranges::input_range<const S> && (!Dictionary<S>)
-std::string ToLogString(const S& sequence, bool multiline = true)
-{
+requires std::ranges::input_range<const S> &&(!Dictionary<S>)std::string
+    ToLogString(const S& sequence, bool multiline = true) {
     std::string text;
     for (const auto& element : sequence) {
         text += ToText(element);
@@ -32,4 +31,4 @@ std::string ToLogString(const S& sequence, bool multiline = true)
 
 namespace IEnumerableExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -22,12 +22,13 @@ namespace Utils::Extensions {
 // Anything with a count and read access by index: std::vector, std::span, std::array, std::deque and the
 // read-only views that models hand out. Maps are excluded (they have their own verbs).
 template <class L>
-concept ReadOnlyIndexedList = !std::is_pointer_v<std::remove_cvref_t<L>> &&
-    !requires { typename std::remove_cvref_t<L>::mapped_type; } &&
-    requires(const std::remove_cvref_t<L>& list, std::size_t index) {
-        { list.size() } -> std::convertible_to<std::size_t>;
-        list[index];
-    };
+concept ReadOnlyIndexedList = !std::is_pointer_v<std::remove_cvref_t<L>> && !requires {
+    typename std::remove_cvref_t<L>::mapped_type;
+}
+&&requires(const std::remove_cvref_t<L>& list, std::size_t index) {
+    { list.size() } -> std::convertible_to<std::size_t>;
+    list[index];
+};
 
 template <class L>
 using ElementOf = std::remove_cvref_t<decltype(std::declval<const std::remove_cvref_t<L>&>()[std::size_t{}])>;
@@ -61,8 +62,7 @@ inline constexpr bool IsNullableHandle =
 
 // Only callables that can be empty are checked; a lambda is always there.
 template <class F>
-void RequireFunction(const F& function, const char* name)
-{
+void RequireFunction(const F& function, const char* name) {
     using D = std::remove_cvref_t<F>;
     if constexpr (IsStdFunction<D>::value || std::is_pointer_v<D> || std::is_member_pointer_v<D>) {
         if (!function) throw std::invalid_argument(std::string("missing function '") + name + "'");
@@ -70,8 +70,7 @@ void RequireFunction(const F& function, const char* name)
 }
 
 template <class T>
-void RequireItem(const T& item)
-{
+void RequireItem(const T& item) {
     if constexpr (IsNullableHandle<T>) {
         if (item == nullptr) throw std::invalid_argument("missing item");
     }
@@ -80,8 +79,7 @@ void RequireItem(const T& item)
 // Reads the element at index against the list's size now, so that a list shortened by a callback fails
 // instead of being read past its end.
 template <class L>
-decltype(auto) At(const L& list, std::size_t index)
-{
+decltype(auto) At(const L& list, std::size_t index) {
     const auto size = static_cast<std::size_t>(list.size());
     if (index >= size) {
         throw std::out_of_range("index " + std::to_string(index) + " is out of range for a list of " +
@@ -91,8 +89,7 @@ decltype(auto) At(const L& list, std::size_t index)
 }
 
 template <class L>
-std::size_t CountOf(const L& list)
-{
+std::size_t CountOf(const L& list) {
     return static_cast<std::size_t>(list.size());
 }
 
@@ -102,20 +99,18 @@ std::size_t CountOf(const L& list)
 template <class T>
 using ActionArg = std::conditional_t<std::is_copy_constructible_v<T>, T, const T&>;
 
-inline void RequireCount(int takeCount)
-{
+inline void RequireCount(int takeCount) {
     if (takeCount < 0) throw std::overflow_error("negative count " + std::to_string(takeCount));
 }
 
-} // namespace Detail
+}  // namespace Detail
 
 // Equality of the items compared by Contains, Count, Remove, Add and Uniq, and of observable values: floats
 // are equal when == says so or both are NaN; a shared record is compared by its own operator== when it has
 // one (null equals only null), else by identity; an empty optional equals only an empty one; everything
 // else by operator==.
 template <class T>
-bool DefaultEquals(const T& a, const T& b)
-{
+bool DefaultEquals(const T& a, const T& b) {
     if constexpr (Detail::IsOptional<T>::value) {
         if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
         return DefaultEquals<typename T::value_type>(*a, *b);
@@ -147,9 +142,8 @@ using MappedOf = std::remove_cvref_t<std::invoke_result_t<F&, const T&>>;
 // ---- Mapping --------------------------------------------------------------------------------------------
 
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, const ElementOf<L>&>
-std::vector<MappedOf<F, ElementOf<L>>> Select(const L& array, F&& selector)
-{
+requires std::invocable < F&, const ElementOf<L>
+& > std::vector<MappedOf<F, ElementOf<L>>> Select(const L& array, F&& selector) {
     const std::size_t count = Detail::CountOf(array);
     std::vector<MappedOf<F, ElementOf<L>>> result;
     result.reserve(count);
@@ -159,17 +153,15 @@ std::vector<MappedOf<F, ElementOf<L>>> Select(const L& array, F&& selector)
 }
 
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, const ElementOf<L>&>
-std::vector<MappedOf<F, ElementOf<L>>> SelectList(const L& array, F&& selector)
-{
+requires std::invocable < F&, const ElementOf<L>
+& > std::vector<MappedOf<F, ElementOf<L>>> SelectList(const L& array, F&& selector) {
     return Select(array, selector);
 }
 
 namespace Detail {
 
 template <class R>
-const auto& SelectedList(const R& selected)
-{
+const auto& SelectedList(const R& selected) {
     if constexpr (std::is_pointer_v<R> || IsSharedPtr<R>::value) {
         if (selected == nullptr) throw std::invalid_argument("selector returned no collection");
         return *selected;
@@ -181,14 +173,14 @@ const auto& SelectedList(const R& selected)
 template <class R>
 using SelectedListOf = std::remove_cvref_t<decltype(SelectedList(std::declval<const R&>()))>;
 
-} // namespace Detail
+}  // namespace Detail
 
 // The selector returns a list (or a pointer to one, which must not be null).
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, const ElementOf<L>&> &&
-             ReadOnlyIndexedList<Detail::SelectedListOf<MappedOf<F, ElementOf<L>>>>
-std::vector<ElementOf<Detail::SelectedListOf<MappedOf<F, ElementOf<L>>>>> SelectMany(const L& array, F&& selector)
-{
+requires std::invocable < F&, const ElementOf<L>
+& > &&ReadOnlyIndexedList<Detail::SelectedListOf<MappedOf<F, ElementOf<L>>>>
+        std::vector<ElementOf<Detail::SelectedListOf<MappedOf<F, ElementOf<L>>>>> SelectMany(const L& array,
+                                                                                             F&& selector) {
     std::vector<ElementOf<Detail::SelectedListOf<MappedOf<F, ElementOf<L>>>>> result;
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(selector, "selector");
@@ -205,8 +197,7 @@ std::vector<ElementOf<Detail::SelectedListOf<MappedOf<F, ElementOf<L>>>>> Select
 
 // The first min(count, takeCount) elements; a negative count throws std::overflow_error.
 template <ReadOnlyIndexedList L>
-std::vector<ElementOf<L>> Take(const L& array, int takeCount)
-{
+std::vector<ElementOf<L>> Take(const L& array, int takeCount) {
     Detail::RequireCount(takeCount);
     const std::size_t count = Detail::CountOf(array);
     const std::size_t n = std::min(count, static_cast<std::size_t>(takeCount));
@@ -218,8 +209,7 @@ std::vector<ElementOf<L>> Take(const L& array, int takeCount)
 
 // The last min(count, takeCount) elements in list order; a negative count throws std::overflow_error.
 template <ReadOnlyIndexedList L>
-std::vector<ElementOf<L>> TakeLast(const L& array, int takeCount)
-{
+std::vector<ElementOf<L>> TakeLast(const L& array, int takeCount) {
     Detail::RequireCount(takeCount);
     const std::size_t count = Detail::CountOf(array);
     const std::size_t n = std::min(count, static_cast<std::size_t>(takeCount));
@@ -232,8 +222,7 @@ std::vector<ElementOf<L>> TakeLast(const L& array, int takeCount)
 // ---- Filtering ------------------------------------------------------------------------------------------
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-std::vector<ElementOf<L>> Where(const L& array, F&& selector)
-{
+std::vector<ElementOf<L>> Where(const L& array, F&& selector) {
     std::vector<ElementOf<L>> result;
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(selector, "selector");
@@ -245,16 +234,15 @@ std::vector<ElementOf<L>> Where(const L& array, F&& selector)
 }
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-std::vector<ElementOf<L>> WhereArray(const L& array, F&& selector)
-{
+std::vector<ElementOf<L>> WhereArray(const L& array, F&& selector) {
     auto list = Where(array, selector);
-    return std::vector<ElementOf<L>>(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    return std::vector<ElementOf<L>>(std::make_move_iterator(list.begin()),
+                                     std::make_move_iterator(list.end()));
 }
 
 // Distinct elements in first-seen order, by DefaultEquals with a linear scan (null entries allowed).
 template <ReadOnlyIndexedList L>
-std::vector<ElementOf<L>> Uniq(const L& array)
-{
+std::vector<ElementOf<L>> Uniq(const L& array) {
     std::vector<ElementOf<L>> result;
     const std::size_t count = Detail::CountOf(array);
     for (std::size_t i = 0; i < count; ++i) {
@@ -272,24 +260,22 @@ std::vector<ElementOf<L>> Uniq(const L& array)
 }
 
 template <ReadOnlyIndexedList L>
-std::vector<ElementOf<L>> UniqArray(const L& array)
-{
+std::vector<ElementOf<L>> UniqArray(const L& array) {
     auto list = Uniq(array);
-    return std::vector<ElementOf<L>>(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    return std::vector<ElementOf<L>>(std::make_move_iterator(list.begin()),
+                                     std::make_move_iterator(list.end()));
 }
 
 // ---- Single elements ------------------------------------------------------------------------------------
 
 template <ReadOnlyIndexedList L>
-ElementOf<L> First(const L& array)
-{
+ElementOf<L> First(const L& array) {
     if (Detail::CountOf(array) == 0) return ElementOf<L>{};
     return Detail::At(array, 0);
 }
 
 template <ReadOnlyIndexedList L>
-ElementOf<L> Last(const L& array)
-{
+ElementOf<L> Last(const L& array) {
     const std::size_t count = Detail::CountOf(array);
     if (count == 0) return ElementOf<L>{};
     return Detail::At(array, count - 1);
@@ -297,8 +283,7 @@ ElementOf<L> Last(const L& array)
 
 // Writes result on both outcomes: the first match, or the default value.
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-bool TryFind(const L& array, F&& predicate, ElementOf<L>& result)
-{
+bool TryFind(const L& array, F&& predicate, ElementOf<L>& result) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(predicate, "predicate");
     for (std::size_t i = 0; i < count; ++i) {
@@ -313,8 +298,7 @@ bool TryFind(const L& array, F&& predicate, ElementOf<L>& result)
 }
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-ElementOf<L> FirstOrDefault(const L& array, F&& predicate)
-{
+ElementOf<L> FirstOrDefault(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(predicate, "predicate");
     for (std::size_t i = 0; i < count; ++i) {
@@ -325,8 +309,7 @@ ElementOf<L> FirstOrDefault(const L& array, F&& predicate)
 }
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-ElementOf<L> LastOrDefault(const L& array, F&& predicate)
-{
+ElementOf<L> LastOrDefault(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(predicate, "predicate");
     for (std::size_t i = count; i-- > 0;) {
@@ -339,8 +322,7 @@ ElementOf<L> LastOrDefault(const L& array, F&& predicate)
 // ---- Questions ------------------------------------------------------------------------------------------
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-bool Any(const L& array, F&& predicate)
-{
+bool Any(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(predicate, "predicate");
     for (std::size_t i = 0; i < count; ++i) {
@@ -350,15 +332,13 @@ bool Any(const L& array, F&& predicate)
 }
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-bool Contains(const L& array, F&& predicate)
-{
+bool Contains(const L& array, F&& predicate) {
     return Any(array, predicate);
 }
 
 // The item must not be a null handle when the list has elements (std::invalid_argument).
 template <ReadOnlyIndexedList L>
-bool Contains(const L& array, const std::type_identity_t<ElementOf<L>>& item)
-{
+bool Contains(const L& array, const std::type_identity_t<ElementOf<L>>& item) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireItem(item);
     for (std::size_t i = 0; i < count; ++i) {
@@ -368,8 +348,7 @@ bool Contains(const L& array, const std::type_identity_t<ElementOf<L>>& item)
 }
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-bool All(const L& array, F&& predicate)
-{
+bool All(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(predicate, "predicate");
     for (std::size_t i = 0; i < count; ++i) {
@@ -379,8 +358,7 @@ bool All(const L& array, F&& predicate)
 }
 
 template <ReadOnlyIndexedList L, ElementTest<ElementOf<L>> F>
-int Count(const L& array, F&& predicate)
-{
+int Count(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(predicate, "predicate");
     int matches = 0;
@@ -391,8 +369,7 @@ int Count(const L& array, F&& predicate)
 }
 
 template <ReadOnlyIndexedList L>
-int Count(const L& array, const std::type_identity_t<ElementOf<L>>& item)
-{
+int Count(const L& array, const std::type_identity_t<ElementOf<L>>& item) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireItem(item);
     int matches = 0;
@@ -407,9 +384,8 @@ int Count(const L& array, const std::type_identity_t<ElementOf<L>>& item)
 // Walks the count read at the start. An action that appends is not shown the new elements; one that
 // removes makes the walk throw std::out_of_range once it reaches the shortened end.
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, const ElementOf<L>&>
-void Execute(const L& array, F&& action)
-{
+requires std::invocable < F&, const ElementOf<L>
+& > void Execute(const L& array, F&& action) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(action, "action");
     for (std::size_t i = 0; i < count; ++i) {
@@ -419,9 +395,8 @@ void Execute(const L& array, F&& action)
 }
 
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, int, const ElementOf<L>&> && (!std::invocable<F&, const ElementOf<L>&>)
-void Execute(const L& array, F&& action)
-{
+requires std::invocable < F&, int, const ElementOf<L>
+& > &&(!std::invocable<F&, const ElementOf<L>&>)void Execute(const L& array, F&& action) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(action, "action");
     for (std::size_t i = 0; i < count; ++i) {
@@ -431,9 +406,8 @@ void Execute(const L& array, F&& action)
 }
 
 template <ReadOnlyIndexedList L, class F>
-    requires std::invocable<F&, const ElementOf<L>&>
-void ExecuteBackward(const L& array, F&& action)
-{
+requires std::invocable < F&, const ElementOf<L>
+& > void ExecuteBackward(const L& array, F&& action) {
     const std::size_t count = Detail::CountOf(array);
     if (count > 0) Detail::RequireFunction(action, "action");
     for (std::size_t i = count; i-- > 0;) {
@@ -447,16 +421,14 @@ void ExecuteBackward(const L& array, F&& action)
 namespace Detail {
 
 template <bool Smallest>
-bool Better(float key, float best)
-{
+bool Better(float key, float best) {
     return Smallest ? key < best : key > best;
 }
 
 // Strictly better replaces, so the earliest wins on ties and a NaN key never replaces. Every key is
 // computed once.
 template <bool Smallest, class L, class F>
-ElementOf<L> ExtremeElement(const L& array, F& predicate, std::size_t count)
-{
+ElementOf<L> ExtremeElement(const L& array, F& predicate, std::size_t count) {
     RequireFunction(predicate, "predicate");
     ElementOf<L> best = At(array, 0);
     float bestKey = static_cast<float>(predicate(best));
@@ -472,8 +444,7 @@ ElementOf<L> ExtremeElement(const L& array, F& predicate, std::size_t count)
 }
 
 template <bool Smallest, class L, class F>
-float ExtremeKey(const L& array, F& predicate, std::size_t count)
-{
+float ExtremeKey(const L& array, F& predicate, std::size_t count) {
     RequireFunction(predicate, "predicate");
     float bestKey = static_cast<float>(predicate(At(array, 0)));
     for (std::size_t i = 1; i < count; ++i) {
@@ -483,35 +454,31 @@ float ExtremeKey(const L& array, F& predicate, std::size_t count)
     return bestKey;
 }
 
-} // namespace Detail
+}  // namespace Detail
 
 template <ReadOnlyIndexedList L, ElementKey<ElementOf<L>> F>
-ElementOf<L> Min(const L& array, F&& predicate)
-{
+ElementOf<L> Min(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count == 0) return ElementOf<L>{};
     return Detail::ExtremeElement<true>(array, predicate, count);
 }
 
 template <ReadOnlyIndexedList L, ElementKey<ElementOf<L>> F>
-ElementOf<L> Max(const L& array, F&& predicate)
-{
+ElementOf<L> Max(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count == 0) return ElementOf<L>{};
     return Detail::ExtremeElement<false>(array, predicate, count);
 }
 
 template <ReadOnlyIndexedList L, ElementKey<ElementOf<L>> F>
-float MinValue(const L& array, F&& predicate)
-{
+float MinValue(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count == 0) return 0.0f;
     return Detail::ExtremeKey<true>(array, predicate, count);
 }
 
 template <ReadOnlyIndexedList L, ElementKey<ElementOf<L>> F>
-float MaxValue(const L& array, F&& predicate)
-{
+float MaxValue(const L& array, F&& predicate) {
     const std::size_t count = Detail::CountOf(array);
     if (count == 0) return 0.0f;
     return Detail::ExtremeKey<false>(array, predicate, count);
@@ -521,8 +488,7 @@ float MaxValue(const L& array, F&& predicate)
 // to 32 bits wraps modulo 2^32 (std::uint32_t), a signed key of up to 32 bits wraps in two's complement
 // (std::int32_t).
 template <ReadOnlyIndexedList L, ElementKey<ElementOf<L>> F>
-auto Sum(const L& array, F&& predicate)
-{
+auto Sum(const L& array, F&& predicate) {
     using K = MappedOf<F, ElementOf<L>>;
     static_assert(std::is_floating_point_v<K> || sizeof(K) <= 4, "Sum takes a 32-bit or a floating key");
     const std::size_t count = Detail::CountOf(array);
@@ -548,4 +514,4 @@ auto Sum(const L& array, F&& predicate)
 // The read-only list verbs are the same functions.
 namespace IReadOnlyListExtension = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

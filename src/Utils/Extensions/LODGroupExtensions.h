@@ -21,4 +21,4 @@ private:
     static float GetWorldSpaceScale(const Engine::Transform& t);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

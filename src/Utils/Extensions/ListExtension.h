@@ -9,4 +9,4 @@ namespace Utils::Extensions {
 
 namespace ListExtension = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -8,15 +8,13 @@
 namespace Utils::Extensions::Detail {
 
 template <class T>
-T* LiveObject(T* object)
-{
+T* LiveObject(T* object) {
     return object;
 }
 
 template <class T>
-T* LiveObject(const Engine::Ref<T>& object)
-{
+T* LiveObject(const Engine::Ref<T>& object) {
     return object.Get();
 }
 
-} // namespace Utils::Extensions::Detail
+}  // namespace Utils::Extensions::Detail

@@ -19,4 +19,4 @@ std::string ToCleanAddress(std::string_view address);
 
 namespace NetworkExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

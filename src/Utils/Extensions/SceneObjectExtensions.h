@@ -28,12 +28,12 @@ public:
     // The first T below the object's direct children (each child's own subtree in child order), never the
     // object's own.
     template <class T>
-    static T* GetComponentInChildrenOnly(const Engine::GameObject* obj, bool includeInactive)
-    {
+    static T* GetComponentInChildrenOnly(const Engine::GameObject* obj, bool includeInactive) {
         if (obj == nullptr) return nullptr;
         const Engine::Transform* transform = obj->GetTransform();
         for (std::size_t i = 0; i < transform->ChildCount(); ++i) {
-            if (T* found = transform->GetChild(i)->GetGameObject()->GetComponentInChildren<T>(includeInactive))
+            if (T* found =
+                    transform->GetChild(i)->GetGameObject()->GetComponentInChildren<T>(includeInactive))
                 return found;
         }
         return nullptr;
@@ -41,8 +41,7 @@ public:
 
     // The first T on the parent or above it, never the object's own; nullptr for a root object.
     template <class T>
-    static T* GetComponentInParentOnly(const Engine::GameObject* obj, bool includeInactive)
-    {
+    static T* GetComponentInParentOnly(const Engine::GameObject* obj, bool includeInactive) {
         if (obj == nullptr) return nullptr;
         const Engine::Transform* parent = obj->GetTransform()->Parent();
         return parent ? parent->GetGameObject()->GetComponentInParent<T>(includeInactive) : nullptr;
@@ -50,8 +49,7 @@ public:
 
     // The object's own T, or a new one; nullptr for a missing object.
     template <class T>
-    static T* GetOrAddComponent(Engine::GameObject* obj)
-    {
+    static T* GetOrAddComponent(Engine::GameObject* obj) {
         if (obj == nullptr) return nullptr;
         if (T* own = obj->GetComponent<T>()) return own;
         return obj->AddComponent<T>();
@@ -63,8 +61,7 @@ public:
     // Activates or deactivates each present object, from index 0 while the index is below the list's
     // current count.
     template <ReadOnlyIndexedList L>
-    static void SetActive(const L& list, bool isActive)
-    {
+    static void SetActive(const L& list, bool isActive) {
         for (std::size_t i = 0; i < Detail::CountOf(list); ++i) {
             if (Engine::GameObject* obj = Detail::LiveObject(list[i])) obj->SetActive(isActive);
         }
@@ -74,4 +71,4 @@ public:
     static std::string GetHierarchyPath(const Engine::GameObject* obj);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

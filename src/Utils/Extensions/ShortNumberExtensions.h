@@ -17,4 +17,4 @@ std::string ToShortString(std::uint64_t number);
 
 namespace ShortNumberExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

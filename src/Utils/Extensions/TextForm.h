@@ -37,14 +37,13 @@ struct PointeeOf<std::unique_ptr<T, D>> {
     using Type = T;
 };
 
-} // namespace Detail
+}  // namespace Detail
 
 // A value's text form in log lines, as the system writes values: what Engine::Format writes (numbers,
 // "True"/"False", texts, a ToString(), an enum's number), the empty text for a missing value or object,
 // the pointee's text form for an object handle, and otherwise the full type name.
 template <class T>
-std::string ToText(const T& value)
-{
+std::string ToText(const T& value) {
     using U = std::remove_cvref_t<T>;
     if constexpr (EngineFormattable<U>) {
         return Engine::Format("{0}", value);
@@ -63,4 +62,4 @@ std::string ToText(const T& value)
     }
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -7,8 +7,7 @@
 
 namespace Utils::Extensions {
 
-Engine::Transform* TransformExtensions::FindRecursively(const Engine::Transform* t, std::string_view n)
-{
+Engine::Transform* TransformExtensions::FindRecursively(const Engine::Transform* t, std::string_view n) {
     if (t == nullptr) return nullptr;
     if (Engine::Transform* direct = t->Find(n)) return direct;
     for (std::size_t i = 0; i < t->ChildCount(); ++i) {
@@ -17,15 +16,14 @@ Engine::Transform* TransformExtensions::FindRecursively(const Engine::Transform*
     return nullptr;
 }
 
-void TransformExtensions::SetLayerRecursively(Engine::Transform* t, int layer)
-{
+void TransformExtensions::SetLayerRecursively(Engine::Transform* t, int layer) {
     if (t == nullptr) return;
     t->GetGameObject()->SetLayer(layer);
     for (std::size_t i = 0; i < t->ChildCount(); ++i) SetLayerRecursively(t->GetChild(i), layer);
 }
 
-void TransformExtensions::ExecuteForChildren(Engine::Transform* t, const std::function<void(Engine::Transform*)>& action)
-{
+void TransformExtensions::ExecuteForChildren(Engine::Transform* t,
+                                             const std::function<void(Engine::Transform*)>& action) {
     if (t == nullptr) return;
     // The action may destroy objects of the walk; what is gone is not walked further.
     const Engine::Ref<Engine::Transform> self(t);
@@ -37,8 +35,7 @@ void TransformExtensions::ExecuteForChildren(Engine::Transform* t, const std::fu
     }
 }
 
-std::string TransformExtensions::GetHierarchyPath(const Engine::Transform* t)
-{
+std::string TransformExtensions::GetHierarchyPath(const Engine::Transform* t) {
     if (t == nullptr) return {};
     std::vector<const Engine::Transform*> chain;
     for (const Engine::Transform* node = t; node != nullptr; node = node->Parent()) chain.push_back(node);
@@ -50,4 +47,4 @@ std::string TransformExtensions::GetHierarchyPath(const Engine::Transform* t)
     return path;
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

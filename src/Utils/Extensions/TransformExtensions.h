@@ -20,9 +20,10 @@ public:
     // Every descendant, parents before their children, never t itself. Each level's child count is read once
     // before its walk (a child removed during it ends the walk with std::out_of_range). An empty action still
     // walks but calls nothing.
-    static void ExecuteForChildren(Engine::Transform* t, const std::function<void(Engine::Transform*)>& action);
+    static void ExecuteForChildren(Engine::Transform* t,
+                                   const std::function<void(Engine::Transform*)>& action);
     // The names from the root down to t joined with "/".
     static std::string GetHierarchyPath(const Engine::Transform* t);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -37,8 +37,7 @@ concept HasStaticFields = requires {
 
 // The values (not the names) of the type's public static text fields, in declaration order.
 template <HasStaticFields T>
-std::vector<std::string> GetValuesDropdown()
-{
+std::vector<std::string> GetValuesDropdown() {
     const std::span<const StaticField> fields = T::StaticFields();
     const auto textFields = Where(fields, [](const StaticField& field) { return field.text.has_value(); });
     return Select(textFields, [](const StaticField& field) { return std::string(*field.text); });
@@ -46,4 +45,4 @@ std::vector<std::string> GetValuesDropdown()
 
 namespace TypeExensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -7,25 +7,24 @@
 
 namespace Utils::Extensions {
 
-void Log(const ValidationReport& report, const std::string& context)
-{
+void Log(const ValidationReport& report, const std::string& context) {
     bool failed = false;
     for (const auto& item : report.items) {
         const std::string line = "Error " + item.message;
         switch (item.resultType) {
-        case ValidationResultType::Error:
-            Engine::Debug::LogError(line);
-            failed = true;
-            break;
-        case ValidationResultType::Warning:
-            Engine::Debug::LogWarning(line);
-            break;
-        case ValidationResultType::Valid:
-            Engine::Debug::Log(line);
-            break;
-        default:
-            throw std::out_of_range(Engine::Format("Unknown ResultType {0} {1}",
-                                                   static_cast<int>(item.resultType), item.selectionObject));
+            case ValidationResultType::Error:
+                Engine::Debug::LogError(line);
+                failed = true;
+                break;
+            case ValidationResultType::Warning:
+                Engine::Debug::LogWarning(line);
+                break;
+            case ValidationResultType::Valid:
+                Engine::Debug::Log(line);
+                break;
+            default:
+                throw std::out_of_range(Engine::Format(
+                    "Unknown ResultType {0} {1}", static_cast<int>(item.resultType), item.selectionObject));
         }
     }
     if (failed) {
@@ -35,4 +34,4 @@ void Log(const ValidationReport& report, const std::string& context)
     }
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -30,4 +30,4 @@ void Log(const ValidationReport& report, const std::string& context);
 
 namespace ValidationReportExtensions = ::Utils::Extensions;
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

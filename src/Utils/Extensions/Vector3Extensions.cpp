@@ -7,16 +7,14 @@ namespace Utils::Extensions {
 
 namespace {
 
-float ScaleFactor(int decimalPlaces)
-{
+float ScaleFactor(int decimalPlaces) {
     float factor = 1.0f;
     for (int i = 0; i < decimalPlaces; ++i) factor *= 10.0f;
     return factor;
 }
 
 // Nearest whole number, halfway to even; computed in double, where the float's fraction is exact.
-float RoundHalfToEven(float value)
-{
+float RoundHalfToEven(float value) {
     const double v = value;
     const double floor = std::floor(v);
     const double fraction = v - floor;
@@ -25,24 +23,21 @@ float RoundHalfToEven(float value)
     return static_cast<float>(rounded);
 }
 
-} // namespace
+}  // namespace
 
-Engine::Vector3 Vector3Extensions::Round(Engine::Vector3 vector, int decimalPlaces)
-{
+Engine::Vector3 Vector3Extensions::Round(Engine::Vector3 vector, int decimalPlaces) {
     const float factor = ScaleFactor(decimalPlaces);
     return {RoundHalfToEven(vector.x * factor) / factor, RoundHalfToEven(vector.y * factor) / factor,
             RoundHalfToEven(vector.z * factor) / factor};
 }
 
-Engine::Vector3 Vector3Extensions::RoundPosition(Engine::Vector3 vector, int decimalPlaces)
-{
+Engine::Vector3 Vector3Extensions::RoundPosition(Engine::Vector3 vector, int decimalPlaces) {
     const float factor = ScaleFactor(decimalPlaces);
     return {RoundHalfToEven(vector.x * factor) / factor, std::ceil(vector.y * factor) / factor,
             RoundHalfToEven(vector.z * factor) / factor};
 }
 
-float Vector3Extensions::RotationPositiveAngels(float angle)
-{
+float Vector3Extensions::RotationPositiveAngels(float angle) {
     if (!std::isfinite(angle)) throw std::invalid_argument("Vector3Extensions: an angle must be finite");
     // Far out, stepping by 360 no longer changes the float; fmod is exact and lands where the steps would.
     if (std::abs(angle) > 1.0e6f) angle = std::fmod(angle, 360.0f);
@@ -51,15 +46,13 @@ float Vector3Extensions::RotationPositiveAngels(float angle)
     return angle;
 }
 
-bool Vector3Extensions::IsRotationEquals(float a, float b)
-{
+bool Vector3Extensions::IsRotationEquals(float a, float b) {
     const float difference = RotationPositiveAngels(a) - RotationPositiveAngels(b);
     return difference > -0.1f && difference < 0.1f;
 }
 
-bool Vector3Extensions::IsRotationEquals(Engine::Vector3 a, Engine::Vector3 b)
-{
+bool Vector3Extensions::IsRotationEquals(Engine::Vector3 a, Engine::Vector3 b) {
     return IsRotationEquals(a.x, b.x) && IsRotationEquals(a.y, b.y) && IsRotationEquals(a.z, b.z);
 }
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

@@ -21,4 +21,4 @@ private:
     static float RotationPositiveAngels(float angle);
 };
 
-} // namespace Utils::Extensions
+}  // namespace Utils::Extensions

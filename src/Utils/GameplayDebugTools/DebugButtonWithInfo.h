@@ -46,4 +46,4 @@ private:
     Engine::Action<> _openDebugInfo;
 };
 
-} // namespace Utils::GameplayDebugTools
+}  // namespace Utils::GameplayDebugTools

@@ -13,9 +13,7 @@ class ActorHeatPoint : public Engine::Component {
 public:
     ActorHeatPoint() = default;
     ActorHeatPoint(std::string actorId, int interactionsCount, ActorHeatPointSettings settings)
-        : _actorId(std::move(actorId)), _interactionsCount(interactionsCount), _settings(settings)
-    {
-    }
+        : _actorId(std::move(actorId)), _interactionsCount(interactionsCount), _settings(settings) {}
 
     const std::string& ActorId() const { return _actorId; }
     int InteractionsCount() const { return _interactionsCount; }
@@ -27,4 +25,4 @@ private:
     ActorHeatPointSettings _settings;
 };
 
-} // namespace Utils::HitmapTool
+}  // namespace Utils::HitmapTool

@@ -15,4 +15,4 @@ struct ActorHeatPointSettings {
     int TotalPlayers = 0;
 };
 
-} // namespace Utils::HitmapTool
+}  // namespace Utils::HitmapTool

@@ -11,8 +11,7 @@ namespace Utils::HitmapTool {
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
+std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n\v\f";
     const std::size_t begin = text.find_first_not_of(blanks);
     if (begin == std::string_view::npos) return {};
@@ -21,8 +20,7 @@ std::string_view Trim(std::string_view text)
 }
 
 // Lines ended by "\n", "\r\n" or "\r".
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
+std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -35,15 +33,15 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
-std::map<std::string, int> ActorInteractionLoader::LoadInteractions(const std::string& path)
-{
+std::map<std::string, int> ActorInteractionLoader::LoadInteractions(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("ActorInteractionLoader LoadInteractions cannot open '" + path + "'");
     std::ostringstream buffer;
     buffer << file.rdbuf();
-    if (file.bad()) throw std::runtime_error("ActorInteractionLoader LoadInteractions cannot read '" + path + "'");
+    if (file.bad())
+        throw std::runtime_error("ActorInteractionLoader LoadInteractions cannot read '" + path + "'");
     const std::string text = buffer.str();
 
     std::map<std::string, std::set<std::string>> players;
@@ -53,8 +51,9 @@ std::map<std::string, int> ActorInteractionLoader::LoadInteractions(const std::s
         if (firstComma == std::string_view::npos) continue;
         const std::size_t secondComma = line.find(',', firstComma + 1);
         const std::string_view player = Trim(line.substr(0, firstComma));
-        const std::string_view actor = Trim(line.substr(
-            firstComma + 1, secondComma == std::string_view::npos ? std::string_view::npos : secondComma - firstComma - 1));
+        const std::string_view actor = Trim(line.substr(firstComma + 1, secondComma == std::string_view::npos
+                                                                            ? std::string_view::npos
+                                                                            : secondComma - firstComma - 1));
         players[std::string(actor)].insert(std::string(player));
     }
     std::map<std::string, int> counts;
@@ -62,4 +61,4 @@ std::map<std::string, int> ActorInteractionLoader::LoadInteractions(const std::s
     return counts;
 }
 
-} // namespace Utils::HitmapTool
+}  // namespace Utils::HitmapTool

@@ -13,4 +13,4 @@ public:
     static std::map<std::string, int> LoadInteractions(const std::string& path);
 };
 
-} // namespace Utils::HitmapTool
+}  // namespace Utils::HitmapTool

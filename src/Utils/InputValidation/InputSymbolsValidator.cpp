@@ -1,8 +1,9 @@
 #include "Utils/InputValidation/InputSymbolsValidator.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cwctype>
-#include <locale.h>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,8 +13,7 @@ namespace Utils::InputValidation {
 namespace {
 
 // Code points of UTF-8 text; a malformed sequence is skipped one byte at a time.
-std::vector<char32_t> DecodeUtf8(std::string_view text)
-{
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -56,21 +56,20 @@ std::vector<char32_t> DecodeUtf8(std::string_view text)
 class CaseMapping {
 public:
     CaseMapping() : _locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0))) {}
-    ~CaseMapping()
-    {
+    ~CaseMapping() {
         if (_locale != static_cast<locale_t>(0)) freelocale(_locale);
     }
     CaseMapping(const CaseMapping&) = delete;
     CaseMapping& operator=(const CaseMapping&) = delete;
 
-    char32_t Lower(char32_t c) const
-    {
-        if (_locale == static_cast<locale_t>(0)) return c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+    char32_t Lower(char32_t c) const {
+        if (_locale == static_cast<locale_t>(0))
+            return c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
         return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), _locale));
     }
-    char32_t Upper(char32_t c) const
-    {
-        if (_locale == static_cast<locale_t>(0)) return c < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c;
+    char32_t Upper(char32_t c) const {
+        if (_locale == static_cast<locale_t>(0))
+            return c < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c;
         return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), _locale));
     }
 
@@ -78,18 +77,17 @@ private:
     locale_t _locale;
 };
 
-const CaseMapping& Cases()
-{
+const CaseMapping& Cases() {
     static const CaseMapping mapping;
     return mapping;
 }
 
-} // namespace
+}  // namespace
 
-InputSymbolsValidator::InputSymbolsValidator(std::string symbolsFile) : _symbolsFile(std::move(symbolsFile)) {}
+InputSymbolsValidator::InputSymbolsValidator(std::string symbolsFile)
+    : _symbolsFile(std::move(symbolsFile)) {}
 
-void InputSymbolsValidator::BuildSymbolsSet()
-{
+void InputSymbolsValidator::BuildSymbolsSet() {
     const CaseMapping& cases = Cases();
     for (const char32_t c : DecodeUtf8(_symbolsFile)) {
         _symbolsSet.insert(c);
@@ -99,10 +97,9 @@ void InputSymbolsValidator::BuildSymbolsSet()
     _built = true;
 }
 
-char32_t InputSymbolsValidator::Validate(std::string& text, int& pos, char32_t ch)
-{
+char32_t InputSymbolsValidator::Validate(std::string& text, int& pos, char32_t ch) {
     if (!_built) BuildSymbolsSet();
     return _symbolsSet.contains(ch) ? ch : U'\0';
 }
 
-} // namespace Utils::InputValidation
+}  // namespace Utils::InputValidation

@@ -23,4 +23,4 @@ private:
     bool _built = false;
 };
 
-} // namespace Utils::InputValidation
+}  // namespace Utils::InputValidation

@@ -20,9 +20,7 @@ template <class T>
 class Observable {
 public:
     Observable(std::string id, T value, bool logChanges = false)
-        : _id(std::move(id)), _value(std::move(value)), _logChanges(logChanges)
-    {
-    }
+        : _id(std::move(id)), _value(std::move(value)), _logChanges(logChanges) {}
     virtual ~Observable() = default;
     Observable(const Observable&) = delete;
     Observable& operator=(const Observable&) = delete;
@@ -36,8 +34,7 @@ public:
 
     // A handler that throws is logged and stops the raise (later handlers, and OnValueChangedOldNew when
     // the failure came from OnValueChanged, are skipped); the new value stays.
-    void SetValue(T value)
-    {
+    void SetValue(T value) {
         T corrected = CorrectValueOnSet(std::move(value));
         if (Extensions::DefaultEquals<T>(_value, corrected)) return;
         T old = std::exchange(_value, corrected);
@@ -51,8 +48,8 @@ public:
             LogHandlerFailure("unknown exception");
         }
         if (_logChanges) {
-            Engine::Debug::LogError(Engine::Format("Observable {0} changed {1} => {2}", _id, Extensions::ToText(old),
-                                                   Extensions::ToText(corrected)));
+            Engine::Debug::LogError(Engine::Format("Observable {0} changed {1} => {2}", _id,
+                                                   Extensions::ToText(old), Extensions::ToText(corrected)));
         }
     }
 
@@ -60,8 +57,7 @@ protected:
     virtual T CorrectValueOnSet(T value) { return value; }
 
 private:
-    void LogHandlerFailure(const char* message) const
-    {
+    void LogHandlerFailure(const char* message) const {
         Engine::Debug::LogError("Observable " + _id + " callbacks catch exception " + message + "\n" +
                                 Engine::StackTrace());
     }
@@ -71,4 +67,4 @@ private:
     bool _logChanges;
 };
 
-} // namespace Utils::ObservableVars
+}  // namespace Utils::ObservableVars

@@ -12,12 +12,10 @@ namespace Utils::ObservableVars {
 class ObservableInt : public Observable<int> {
 public:
     ObservableInt(std::string id, int value, bool logChanges = false)
-        : Observable<int>(std::move(id), value, logChanges)
-    {
-    }
+        : Observable<int>(std::move(id), value, logChanges) {}
 
 protected:
     int CorrectValueOnSet(int value) override { return std::max(value, 0); }
 };
 
-} // namespace Utils::ObservableVars
+}  // namespace Utils::ObservableVars

@@ -22,25 +22,26 @@ class FieldValidator {
 public:
     // A missing text is the empty text. Only the space character counts as white space. An empty prefix
     // is no prefix.
-    static bool ValidateStringField(std::string_view value, std::string& errorMessage, bool allowEmpty = false,
-                                    bool allowWhiteSpace = false, std::string_view prefix = {});
+    static bool ValidateStringField(std::string_view value, std::string& errorMessage,
+                                    bool allowEmpty = false, bool allowWhiteSpace = false,
+                                    std::string_view prefix = {});
     static bool ValidateFloatField(float value, std::string& errorMessage, bool allowZero = true);
     static bool ValidateIntField(int value, std::string& errorMessage, bool allowZero = true);
 
     // A missing array is nullptr.
     template <Extensions::ReadOnlyIndexedList L>
-    static bool ValidateArrayField(const L* array, std::string& errorMessage, bool allowEmpty = false)
-    {
-        if ((array == nullptr || array->size() == 0) && !allowEmpty) return Fail(errorMessage, ValidationMessages::ValueIsRequired);
+    static bool ValidateArrayField(const L* array, std::string& errorMessage, bool allowEmpty = false) {
+        if ((array == nullptr || array->size() == 0) && !allowEmpty)
+            return Fail(errorMessage, ValidationMessages::ValueIsRequired);
         return Succeed(errorMessage);
     }
     template <Extensions::ReadOnlyIndexedList L>
-    static bool ValidateArrayField(const L& array, std::string& errorMessage, bool allowEmpty = false)
-    {
+    static bool ValidateArrayField(const L& array, std::string& errorMessage, bool allowEmpty = false) {
         return ValidateArrayField(&array, errorMessage, allowEmpty);
     }
 
-    static bool ValidateNamedSprite(std::string_view value, std::string& errorMessage, bool allowEmpty = false);
+    static bool ValidateNamedSprite(std::string_view value, std::string& errorMessage,
+                                    bool allowEmpty = false);
 
     // The referenced object (a GameObject or a component; anything else counts as missing) must be there
     // unless allowNull, or unless checkBasePrefab and the inspected object is a base template (its name
@@ -56,8 +57,7 @@ public:
     static bool ValidateObjectField(const Engine::Ref<M>& value, const Engine::Object* inspected,
                                     std::string& errorMessage, bool checkBasePrefab = false,
                                     bool allowMainObject = true, bool allowOutsideObject = false,
-                                    bool allowNull = false)
-    {
+                                    bool allowNull = false) {
         return ValidateObjectField(static_cast<const Engine::Object*>(value.Get()), inspected, errorMessage,
                                    checkBasePrefab, allowMainObject, allowOutsideObject, allowNull);
     }
@@ -67,8 +67,7 @@ public:
     static bool ValidateAssetReference(const Core::Data::AssetsManager::AssetReference* value,
                                        std::string& errorMessage);
     static bool ValidateAssetReference(const Core::Data::AssetsManager::AssetReference& value,
-                                       std::string& errorMessage)
-    {
+                                       std::string& errorMessage) {
         return ValidateAssetReference(&value, errorMessage);
     }
 
@@ -83,8 +82,7 @@ public:
                                    bool allowEmpty = false);
     static bool ValidateEventField(const Engine::PersistentEventBase& value, const Engine::Object* inspected,
                                    std::string& errorMessage, bool checkBasePrefab = false,
-                                   bool allowEmpty = false)
-    {
+                                   bool allowEmpty = false) {
         return ValidateEventField(&value, inspected, errorMessage, checkBasePrefab, allowEmpty);
     }
 
@@ -93,16 +91,14 @@ public:
     static bool IsBaseTemplate(const Engine::Object* object);
 
 private:
-    static bool Fail(std::string& errorMessage, std::string_view message)
-    {
+    static bool Fail(std::string& errorMessage, std::string_view message) {
         errorMessage = std::string(message);
         return false;
     }
-    static bool Succeed(std::string& errorMessage)
-    {
+    static bool Succeed(std::string& errorMessage) {
         errorMessage.clear();
         return true;
     }
 };
 
-} // namespace Utils::Validation
+}  // namespace Utils::Validation

@@ -19,4 +19,4 @@ struct ValidationMessages {
     static constexpr std::string_view ReferenceKeyNotValid = "Asset reference runtime key is not valid";
 };
 
-} // namespace Utils::Validation
+}  // namespace Utils::Validation

@@ -12,4 +12,4 @@ public:
     virtual void ToDefault() = 0;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -35,4 +35,4 @@ private:
     std::vector<Engine::Ref<ColorChanger>> _colorChangers;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -15,8 +15,7 @@ public:
     Engine::Color Default() const { return _default; }
 
     // Editor set-up: without an image, the one on this object; its colour becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_image) _image = GetComponent<Engine::Image>();
         if (_image) _default = _image->GetColor();
     }
@@ -29,4 +28,4 @@ private:
     Engine::Color _default;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

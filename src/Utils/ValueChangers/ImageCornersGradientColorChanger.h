@@ -13,8 +13,7 @@ namespace Utils::ValueChangers {
 class ImageCornersGradientColorChanger : public ColorChanger {
 public:
     void SetGradient(Engine::UICornersGradient* gradient) { _gradient = gradient; }
-    void SetCorners(bool topLeftCorner, bool topRightCorner, bool bottomRightCorner, bool bottomLeftCorner)
-    {
+    void SetCorners(bool topLeftCorner, bool topRightCorner, bool bottomRightCorner, bool bottomLeftCorner) {
         topLeft = topLeftCorner;
         topRight = topRightCorner;
         bottomRight = bottomRightCorner;
@@ -22,13 +21,11 @@ public:
     }
 
     // Editor set-up: without a gradient, the one on this object.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_gradient) _gradient = GetComponent<Engine::UICornersGradient>();
     }
 
-    void SetColor(Engine::Color color) override
-    {
+    void SetColor(Engine::Color color) override {
         if (topLeft) _gradient->m_topLeftColor = color;
         if (topRight) _gradient->m_topRightColor = color;
         if (bottomRight) _gradient->m_bottomRightColor = color;
@@ -44,4 +41,4 @@ private:
     bool bottomLeft = false;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -15,14 +15,12 @@ public:
     Engine::Color Default() const { return _default; }
 
     // Editor set-up: without a light, the one on this object; its colour becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_light) _light = GetComponent<Engine::Light>();
         if (_light) _default = _light->GetColor();
     }
 
-    void SetColor(Engine::Color color) override
-    {
+    void SetColor(Engine::Color color) override {
         if (auto* light = _light.Get()) light->SetColor(color);
     }
     void ToDefault() override { SetColor(_default); }
@@ -32,4 +30,4 @@ private:
     Engine::Color _default;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -14,14 +14,12 @@ public:
     float Default() const { return _default; }
 
     // Editor set-up: without a light, the one on this object; its intensity becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_light) _light = GetComponent<Engine::Light>();
         if (_light) _default = _light->Intensity();
     }
 
-    void SetValue(float value) override
-    {
+    void SetValue(float value) override {
         if (auto* light = _light.Get()) light->SetIntensity(value);
     }
     void ToDefault() override { SetValue(_default); }
@@ -31,4 +29,4 @@ private:
     float _default = 0.0f;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

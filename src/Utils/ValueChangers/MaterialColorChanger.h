@@ -18,16 +18,14 @@ public:
 
     // Editor set-up: without a renderer, the one on this object; the main colour of its shared material
     // becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_meshRenderer) _meshRenderer = GetComponent<Engine::MeshRenderer>();
         if (_meshRenderer && _meshRenderer->SharedMaterial()) {
             _default = _meshRenderer->SharedMaterial()->GetColor();
         }
     }
 
-    void SetColor(Engine::Color color) override
-    {
+    void SetColor(Engine::Color color) override {
         if (auto* renderer = _meshRenderer.Get()) renderer->GetMaterial().SetColor(color);
     }
     void ToDefault() override { SetColor(_default); }
@@ -37,4 +35,4 @@ private:
     Engine::Color _default;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

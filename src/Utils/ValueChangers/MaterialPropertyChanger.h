@@ -21,13 +21,11 @@ public:
     void SetPropertyName(std::string propertyName) { _propertyName = std::move(propertyName); }
 
     // Editor set-up: without a renderer, the one on this object.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_meshRenderer) _meshRenderer = GetComponent<Engine::MeshRenderer>();
     }
 
-    void SetColor(Engine::Color color) override
-    {
+    void SetColor(Engine::Color color) override {
         auto* renderer = _meshRenderer.Get();
         if (renderer == nullptr) return;
         if (_useAlpha) {
@@ -44,4 +42,4 @@ private:
     std::string _propertyName;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

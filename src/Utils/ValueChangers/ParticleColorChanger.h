@@ -17,14 +17,12 @@ public:
 
     // Editor set-up: without a particle system, the one on this object; the constant colour of its start
     // colour becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!particleSystem) particleSystem = GetComponent<Engine::ParticleSystem>();
         if (particleSystem) defaultColor = particleSystem->Main().startColor.color;
     }
 
-    void SetColor(Engine::Color color) override
-    {
+    void SetColor(Engine::Color color) override {
         particleSystem->Main().startColor = Engine::MinMaxGradient::Constant(color);
     }
     void ToDefault() override { SetColor(defaultColor); }
@@ -34,4 +32,4 @@ private:
     Engine::Color defaultColor;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -15,8 +15,7 @@ public:
     Engine::Color Default() const { return _default; }
 
     // Editor set-up: without a renderer, the one on this object; its colour becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_spriteRenderer) _spriteRenderer = GetComponent<Engine::SpriteRenderer>();
         if (_spriteRenderer) _default = _spriteRenderer->GetColor();
     }
@@ -29,4 +28,4 @@ private:
     Engine::Color _default;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -15,8 +15,7 @@ public:
     Engine::Color Default() const { return _default; }
 
     // Editor set-up: without a text, the one on this object; its colour becomes the default.
-    void OnValidate()
-    {
+    void OnValidate() {
         if (!_text) _text = GetComponent<Engine::Text>();
         if (_text) _default = _text->GetColor();
     }
@@ -29,4 +28,4 @@ private:
     Engine::Color _default;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -19,4 +19,4 @@ private:
     std::string _id;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

@@ -22,7 +22,8 @@ private:
 
 class ColorPresetConfig : public ValuePresetConfig<Engine::Color> {
 public:
-    ColorPresetConfig(std::string id, Engine::Color color) : ValuePresetConfig(std::move(id)), _color(color) {}
+    ColorPresetConfig(std::string id, Engine::Color color)
+        : ValuePresetConfig(std::move(id)), _color(color) {}
 
     Engine::Color GetValue() const override { return _color; }
 
@@ -30,4 +31,4 @@ private:
     Engine::Color _color;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

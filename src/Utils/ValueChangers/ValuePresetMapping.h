@@ -17,20 +17,20 @@ template <class TConfig, class TValue>
 class ValuePresetMapping {
 public:
     ValuePresetMapping() = default;
-    explicit ValuePresetMapping(std::vector<TConfig> configs) : _configs(std::move(configs)) { OnAfterDeserialize(); }
+    explicit ValuePresetMapping(std::vector<TConfig> configs) : _configs(std::move(configs)) {
+        OnAfterDeserialize();
+    }
     virtual ~ValuePresetMapping() = default;
 
     virtual void OnBeforeSerialize() {}
-    virtual void OnAfterDeserialize()
-    {
+    virtual void OnAfterDeserialize() {
         _cachedConfigs.clear();
         for (std::size_t i = 0; i < _configs.size(); ++i) _cachedConfigs[_configs[i].Id()] = i;
     }
 
     // The config of id; nullptr, with the error "Config with id: '<id>' not found." logged, when there is
     // none. The pointer stays valid until the configs change.
-    const TConfig* GetConfig(const std::string& id) const
-    {
+    const TConfig* GetConfig(const std::string& id) const {
         const auto it = _cachedConfigs.find(id);
         if (it == _cachedConfigs.end()) {
             Engine::Debug::LogError("Config with id: '" + id + "' not found.");
@@ -41,8 +41,7 @@ public:
 
     const std::vector<TConfig>& Configs() const { return _configs; }
     // Replaces the editor data and reloads the cache.
-    void SetConfigs(std::vector<TConfig> configs)
-    {
+    void SetConfigs(std::vector<TConfig> configs) {
         _configs = std::move(configs);
         OnAfterDeserialize();
     }
@@ -57,4 +56,4 @@ public:
     using ValuePresetMapping::ValuePresetMapping;
 };
 
-} // namespace Utils::ValueChangers
+}  // namespace Utils::ValueChangers

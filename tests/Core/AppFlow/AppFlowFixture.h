@@ -74,7 +74,8 @@ public:
                    const Services::Analytics::AnalyticParameters& parameters) override {
         std::string line = "fire " + Services::Analytics::GetEventName(eventId);
         for (const auto& [id, value] : parameters)
-            line += " " + Services::Analytics::GetParameterName(id) + "=" + Services::Analytics::ValueText(value);
+            line +=
+                " " + Services::Analytics::GetParameterName(id) + "=" + Services::Analytics::ValueText(value);
         _events->push_back(line);
     }
 };
@@ -89,7 +90,8 @@ protected:
         Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
         rows = std::make_unique<AppServiceRows>(events);
         Meta::ServicesFactory::SetCreation<Services::Analytics::IAnalyticManager>(
-            [events = events](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
+            [events = events](Tasks::CancellationToken)
+                -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
                 co_return std::make_shared<JournalingAnalytics>(events, "analytics");
             });
 

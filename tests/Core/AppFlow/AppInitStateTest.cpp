@@ -40,7 +40,8 @@ TEST_F(AppInitStateTest, MakesTheManagersInOrderAndReachesTheLoginWithTheStoredL
                   "fire login_step login_step=fastest host",
                   "host override query",
                   "fire login_step login_step=host override",
-                  "fire login_started", "fire login_step login_step=login started",
+                  "fire login_started",
+                  "fire login_step login_step=login started",
               }));
     EXPECT_EQ(assets->created, (std::vector<std::string>{"Splash", "Music"}));
     EXPECT_TRUE(introHandler->IsShown());
@@ -62,15 +63,17 @@ TEST_F(AppInitStateTest, AProductionBuildAsksForNoOverrideAndStillReportsTheStep
 }
 
 TEST_F(AppInitStateTest, AnOverrideOfTheConfiguredHostIsAppliedWithoutThePopup) {
-    network->hostOverrides.push_back(HostOverrideResult(true, HostOverride{"https://game.example:443", "qa"}));
+    network->hostOverrides.push_back(
+        HostOverrideResult(true, HostOverride{"https://game.example:443", "qa"}));
     ASSERT_TRUE(RunUntilState(Login));
     EXPECT_EQ(From("host override query"),
               (std::vector<std::string>{"host override query", "clear config cache",
                                         "override host https://game.example:443", "fastest host",
-                                        "fire login_step login_step=host override",
-                                        "fire login_started", "fire login_step login_step=login started"}));
+                                        "fire login_step login_step=host override", "fire login_started",
+                                        "fire login_step login_step=login started"}));
     EXPECT_FALSE(log->Contains("It's not a production environment"));
-    EXPECT_EQ(Core::App::UIManager()->GetUiElement<HostOverridePopupView>(HostOverridePopupViewModel::ViewId, false),
+    EXPECT_EQ(Core::App::UIManager()->GetUiElement<HostOverridePopupView>(HostOverridePopupViewModel::ViewId,
+                                                                          false),
               nullptr);
 }
 
@@ -84,7 +87,8 @@ TEST_F(AppInitStateTest, AnotherHostIsAppliedOnlyAfterThePlayerClosesThePopup) {
     EXPECT_FALSE(RunUntilState(Login, 60));
     EXPECT_EQ(CurrentState(), AppInit);
     EXPECT_TRUE(log->Contains("It's not a production environment. Author: tester"));
-    auto* popup = Core::App::UIManager()->GetUiElement<HostOverridePopupView>(HostOverridePopupViewModel::ViewId, false);
+    auto* popup = Core::App::UIManager()->GetUiElement<HostOverridePopupView>(
+        HostOverridePopupViewModel::ViewId, false);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsVisible());
     ASSERT_NE(popup->Target(), nullptr);
@@ -94,8 +98,8 @@ TEST_F(AppInitStateTest, AnotherHostIsAppliedOnlyAfterThePlayerClosesThePopup) {
     popup->Target()->ProcessClickClose();
     ASSERT_TRUE(RunUntilState(Login));
     EXPECT_EQ(From("clear config cache"),
-              (std::vector<std::string>{"clear config cache", "override host https://qa.example", "fastest host",
-                                        "fire login_step login_step=host override",
+              (std::vector<std::string>{"clear config cache", "override host https://qa.example",
+                                        "fastest host", "fire login_step login_step=host override",
                                         "fire login_started", "fire login_step login_step=login started"}));
 }
 
@@ -109,7 +113,8 @@ struct OverrideQueries {
     bool gaveUp;
 };
 
-class AppInitOverrideQueryTest : public AppInitStateTest, public ::testing::WithParamInterface<OverrideQueries> {};
+class AppInitOverrideQueryTest : public AppInitStateTest,
+                                 public ::testing::WithParamInterface<OverrideQueries> {};
 
 TEST_P(AppInitOverrideQueryTest, IsRetriedABoundedNumberOfTimesWithGrowingPauses) {
     const auto& c = GetParam();
@@ -129,14 +134,16 @@ const HostOverrideResult ToOther(true, HostOverride{"https://game.example:443", 
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AppInitOverrideQueryTest,
-    ::testing::Values(OverrideQueries{"SecondAnswer", {Failed, ToOther}, 2, true, false},
-                      OverrideQueries{"LastAnswer", {Failed, Failed, Failed, ToOther}, 4, true, false},
-                      OverrideQueries{"NeverAnswered", {}, Core::AppFlow::AppInitState::MaxHostOverrideQueries, false,
-                                      true}),
+    ::testing::Values(
+        OverrideQueries{"SecondAnswer", {Failed, ToOther}, 2, true, false},
+        OverrideQueries{"LastAnswer", {Failed, Failed, Failed, ToOther}, 4, true, false},
+        OverrideQueries{
+            "NeverAnswered", {}, Core::AppFlow::AppInitState::MaxHostOverrideQueries, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppInitStateTest, EachNewQueryWaitsTwiceAsLongAsThePreviousOne) {
-    // Frames of 0.1 s; the pauses are 0.5 s, then 1 s. Returns the frames it took until the count was reached.
+    // Frames of 0.1 s; the pauses are 0.5 s, then 1 s. Returns the frames it took until the count was
+    // reached.
     auto framesUntil = [&](int queries) {
         int frames = 0;
         for (; frames < 40 && Count("host override query") < queries; ++frames) runtime->Step(0.1f);
@@ -159,7 +166,8 @@ TEST_F(AppInitStateTest, AFailingStartUpAssetStopsTheStartUpBeforeTheLaterManage
     assets->known = {"Splash", "Music"};
     Frames(30);
     EXPECT_EQ(CurrentState(), AppInit);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AppInitState SetupAsync catch exception no asset with id Missing"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "AppInitState SetupAsync catch exception no asset with id Missing"));
     EXPECT_EQ(assets->created, (std::vector<std::string>{"Splash"}));
     EXPECT_EQ(ExistingManagers(), "[bus assets]");
     EXPECT_EQ(Count("fire app_launch"), 0);

@@ -62,19 +62,21 @@ protected:
                 view.popupText = Label(view, "text");
                 view.actionText = Label(view, "ok");
                 view.headerText = Label(view, "header");
-                view.popupHeaderIconView =
-                    Engine::GameObject::Create<Engine::RectTransform>("icons", view.GetGameObject()->GetTransform())
-                        ->AddComponent<Core::UI::Generic::PopupHeaderIconView>();
-                view.content = static_cast<Engine::RectTransform*>(
-                    Engine::GameObject::Create<Engine::RectTransform>("content", view.GetGameObject()->GetTransform())
-                        ->GetTransform());
+                view.popupHeaderIconView = Engine::GameObject::Create<Engine::RectTransform>(
+                                               "icons", view.GetGameObject()->GetTransform())
+                                               ->AddComponent<Core::UI::Generic::PopupHeaderIconView>();
+                view.content =
+                    static_cast<Engine::RectTransform*>(Engine::GameObject::Create<Engine::RectTransform>(
+                                                            "content", view.GetGameObject()->GetTransform())
+                                                            ->GetTransform());
             },
             Core::UI::UIElement::UiGroup::Popup);
         assetsMaker = [this] { return prefabs; };
-        Meta::AccountManager::AccountPrefsManager::SetPlayerProgressRefresher([events = events]() -> Tasks::Task<void> {
-            events->push_back("refresh progress");
-            co_return;
-        });
+        Meta::AccountManager::AccountPrefsManager::SetPlayerProgressRefresher(
+            [events = events]() -> Tasks::Task<void> {
+                events->push_back("refresh progress");
+                co_return;
+            });
     }
 
     static constexpr const char* GameplayStateRefundPopup = "InfoPopup";
@@ -129,8 +131,9 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringTheLoginStartsANewLoginFlow
     EXPECT_EQ(CurrentState(), Login);
     EXPECT_EQ(Core::App::AccountManager(), account);
     EXPECT_TRUE(account->IsLoginFlowRunning());
-    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_completed", "fire login_step login_step=start screen completed",
-                                                 "fire login_started", "fire login_step login_step=login started"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{
+                           "fire login_completed", "fire login_step login_step=start screen completed",
+                           "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_FALSE(log->Contains("AccountManager StartLoginFlow but it's not stopped"));
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
 }
@@ -138,13 +141,16 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringTheLoginStartsANewLoginFlow
 TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringGameplayDisposesTheGameplayBeforeTheNewLogin) {
     ReachGameplay();
     auto firstAccount = Core::App::AccountManager();
-    Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Customization::CustomizationController>(
-        std::make_shared<JournalingCustomization>(events));
+    Gameplay::GameplayFlow::GameplayServices::Instance()
+        ->Services()
+        .Register<Gameplay::Customization::CustomizationController>(
+            std::make_shared<JournalingCustomization>(events));
     events->clear();
 
     firstAccount->RequestLoginRestart();
     ASSERT_TRUE(RunUntilState(Login));
-    EXPECT_EQ(*events, (std::vector<std::string>{"dispose gameplay service", "fire login_started", "fire login_step login_step=login started"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{"dispose gameplay service", "fire login_started",
+                                                 "fire login_step login_step=login started"}));
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
     auto secondAccount = Core::App::AccountManager();
     EXPECT_NE(secondAccount, firstAccount);
@@ -165,14 +171,17 @@ struct RefundCase {
     std::vector<std::string> journal;
 };
 
-class LoginAndGameplayRefundTest : public LoginAndGameplayStateTest, public ::testing::WithParamInterface<RefundCase> {};
+class LoginAndGameplayRefundTest : public LoginAndGameplayStateTest,
+                                   public ::testing::WithParamInterface<RefundCase> {};
 
 TEST_P(LoginAndGameplayRefundTest, APushDuringGameplayShowsThePopupAndRefreshesTheProgress) {
     const auto& c = GetParam();
     shop->refreshNftCardOnPurchases = c.refreshNftCard;
     ReachGameplay();
-    Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Customization::CustomizationController>(
-        std::make_shared<JournalingCustomization>(events));
+    Gameplay::GameplayFlow::GameplayServices::Instance()
+        ->Services()
+        .Register<Gameplay::Customization::CustomizationController>(
+            std::make_shared<JournalingCustomization>(events));
     events->clear();
 
     PushRefund();
@@ -188,11 +197,11 @@ TEST_P(LoginAndGameplayRefundTest, APushDuringGameplayShowsThePopupAndRefreshesT
     EXPECT_TRUE(popup->Target()->CloseOnBackground);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NftCard, LoginAndGameplayRefundTest,
-    ::testing::Values(RefundCase{"WithoutTheCard", false, {"refresh progress"}},
-                      RefundCase{"WithTheCard", true, {"refresh progress", "update nft card"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NftCard, LoginAndGameplayRefundTest,
+                         ::testing::Values(RefundCase{"WithoutTheCard", false, {"refresh progress"}},
+                                           RefundCase{
+                                               "WithTheCard", true, {"refresh progress", "update nft card"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginAndGameplayStateTest, ARefundPushOutsideGameplayIsNotHandled) {
     ReachGameplay();
@@ -233,8 +242,9 @@ TEST_F(LoginAndGameplayStateTest, StartingALoginFlowThatStillRunsCompletesItFirs
     events->clear();
     account->StartLoginFlow();
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AccountManager StartLoginFlow but it's not stopped"));
-    EXPECT_EQ(*events, (std::vector<std::string>{"fire login_completed", "fire login_step login_step=start screen completed",
-                                                 "fire login_started", "fire login_step login_step=login started"}));
+    EXPECT_EQ(*events, (std::vector<std::string>{
+                           "fire login_completed", "fire login_step login_step=start screen completed",
+                           "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_TRUE(account->IsLoginFlowRunning());
     // Completed not silently: the flow went on to the gameplay.
     EXPECT_TRUE(RunUntilState(Gameplay));

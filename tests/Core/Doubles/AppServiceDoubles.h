@@ -15,11 +15,11 @@
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
-#include "Support/AnalyticManagerDoubleBase.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Services/Logger/ILogManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Services/Wallets/IWalletManager.h"
+#include "Support/AnalyticManagerDoubleBase.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
@@ -62,7 +62,8 @@ public:
                    const Services::Analytics::AnalyticParameters& parameters = {}) override {
         std::string line = "fire " + Services::Analytics::GetEventName(eventId);
         for (const auto& [id, value] : parameters)
-            line += " " + Services::Analytics::GetParameterName(id) + "=" + Services::Analytics::ValueText(value);
+            line +=
+                " " + Services::Analytics::GetParameterName(id) + "=" + Services::Analytics::ValueText(value);
         _events->push_back(line);
     }
 };
@@ -99,7 +100,8 @@ public:
 class ImageManagerDouble final : public LoggingService<Meta::ImageManager::IImageManager> {
 public:
     using LoggingService::LoggingService;
-    Tasks::Task<Meta::NetworkManager::WebRequestResult> UploadImageAsync(std::vector<std::uint8_t>, std::string) override {
+    Tasks::Task<Meta::NetworkManager::WebRequestResult> UploadImageAsync(std::vector<std::uint8_t>,
+                                                                         std::string) override {
         throw std::logic_error("ImageManagerDouble does not upload");
     }
     bool HasImage(const std::string&) const override { return false; }
@@ -125,7 +127,9 @@ public:
     Tasks::Task<void> Initialize(Services::Wallets::WalletService) override { return Tasks::CompletedTask(); }
     void Connect() override {}
     bool IsConnected() const override { return false; }
-    Tasks::Task<std::string> Sign(std::string) override { throw std::logic_error("WalletManagerDouble does not sign"); }
+    Tasks::Task<std::string> Sign(std::string) override {
+        throw std::logic_error("WalletManagerDouble does not sign");
+    }
 };
 class AuthenticationDouble final : public LoggingService<Meta::Authentication::IAuthenticationManager> {
 public:
@@ -149,8 +153,10 @@ public:
         _events->push_back("push token");
         co_return;
     }
-    // The answer of GetSharedConfigRoot, handed out itself; none: it fails with "config root download failed".
-    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot() override {
+    // The answer of GetSharedConfigRoot, handed out itself; none: it fails with "config root download
+    // failed".
+    Tasks::Task<std::shared_ptr<const GameShared::Config::SharedConfigRootResult>> GetSharedConfigRoot()
+        override {
         _events->push_back("config root");
         if (!configRoot) throw std::runtime_error("config root download failed");
         co_return configRoot;
@@ -176,8 +182,11 @@ public:
     std::deque<Meta::AccountManager::HostOverrideResult> hostOverrides;
     // Logged as "clear config cache".
     void ClearSharedConfigCash() override { _events->push_back("clear config cache"); }
-    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override { return _messages; }
-    Tasks::Task<std::string> Sign(Services::Wallets::WalletService, std::shared_ptr<const Network::Ethereum::EthereumAccount>,
+    Meta::NetworkManager::Messages::NetworkMessageManager& NetworkMessageManager() override {
+        return _messages;
+    }
+    Tasks::Task<std::string> Sign(Services::Wallets::WalletService,
+                                  std::shared_ptr<const Network::Ethereum::EthereumAccount>,
                                   std::string) override {
         throw std::logic_error("NetworkManagerDouble does not sign");
     }

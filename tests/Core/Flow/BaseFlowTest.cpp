@@ -129,10 +129,10 @@ struct ReturnCase {
     const char* name;
     std::vector<Link> transitions;
     bool skipBInHistory;
-    int steps;                    // "Next" transitions before returning
-    std::string historyBefore;    // the states in the history before returning, "AB"
-    char current;                 // the state after returning
-    Journal_t journal;            // what returning exits and enters
+    int steps;                  // "Next" transitions before returning
+    std::string historyBefore;  // the states in the history before returning, "AB"
+    char current;               // the state after returning
+    Journal_t journal;          // what returning exits and enters
     std::string historyAfter;
 };
 
@@ -140,9 +140,12 @@ class BaseFlowReturnTest : public BaseFlowTest, public ::testing::WithParamInter
 protected:
     std::shared_ptr<Core::Flow::FlowState> State(char name) const {
         switch (name) {
-            case 'A': return a;
-            case 'B': return b;
-            default: return c;
+            case 'A':
+                return a;
+            case 'B':
+                return b;
+            default:
+                return c;
         }
     }
     std::vector<std::shared_ptr<Core::Flow::FlowState>> States(const std::string& names) const {
@@ -169,15 +172,31 @@ TEST_P(BaseFlowReturnTest, TakesTheWayBackTheHistoryGives) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, BaseFlowReturnTest,
     ::testing::Values(
-        ReturnCase{"ThroughATransitionBack", {{'A', "Next", 'B'}, {'B', "OnReturned", 'A'}}, false, 1, "A", 'A',
-                   {"exit B", "enter A"}, ""},
+        ReturnCase{"ThroughATransitionBack",
+                   {{'A', "Next", 'B'}, {'B', "OnReturned", 'A'}},
+                   false,
+                   1,
+                   "A",
+                   'A',
+                   {"exit B", "enter A"},
+                   ""},
         ReturnCase{"WithoutAWayBackOnlyPopsTheHistory", {{'A', "Next", 'B'}}, false, 1, "A", 'B', {}, ""},
         ReturnCase{"PastAStateSkippedInTheHistory",
-                   {{'A', "Next", 'B'}, {'B', "Next", 'C'}, {'C', "OnReturned", 'A'}}, true, 2, "A", 'A',
-                   {"exit C", "enter A"}, ""},
+                   {{'A', "Next", 'B'}, {'B', "Next", 'C'}, {'C', "OnReturned", 'A'}},
+                   true,
+                   2,
+                   "A",
+                   'A',
+                   {"exit C", "enter A"},
+                   ""},
         ReturnCase{"ByTheShortestChainWhenThereIsNoDirectWayBack",
-                   {{'A', "Next", 'B'}, {'B', "Next", 'C'}, {'C', "OnReturned", 'A'}}, false, 2, "AB", 'B',
-                   {"exit C", "enter A", "exit A", "enter B"}, "A"}),
+                   {{'A', "Next", 'B'}, {'B', "Next", 'C'}, {'C', "OnReturned", 'A'}},
+                   false,
+                   2,
+                   "AB",
+                   'B',
+                   {"exit C", "enter A", "exit A", "enter B"},
+                   "A"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BaseFlowTest, StatesReachedInTheSameStepAreSearchedInCreationOrder) {
@@ -274,8 +293,10 @@ TEST_P(BaseFlowFailingStepTest, IsLoggedAndTheTargetBecomesCurrent) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, BaseFlowFailingStepTest,
     ::testing::Values(
-        FailingStep{"Exit", true, "DoTransition CoreTests.FlowStates.StateA OnExit catch exception exit broke\n"},
-        FailingStep{"Enter", false, "DoTransition CoreTests.FlowStates.StateB OnEnter catch exception enter broke\n"}),
+        FailingStep{"Exit", true,
+                    "DoTransition CoreTests.FlowStates.StateA OnExit catch exception exit broke\n"},
+        FailingStep{"Enter", false,
+                    "DoTransition CoreTests.FlowStates.StateB OnEnter catch exception enter broke\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BaseFlowTest, ACancelledTokenEndsTheTransitionAfterTheExit) {

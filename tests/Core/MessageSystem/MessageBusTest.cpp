@@ -139,7 +139,7 @@ enum { A, B, C, D };
 
 struct Reentry {
     const char* name;
-    std::string subscribed;                                       // in order, of "ABCD"
+    std::string subscribed;                                           // in order, of "ABCD"
     std::function<void(MessageBus&, const Listeners&, int)> duringA;  // given the bus, A to D and the ping
     std::vector<int> sent;
     Received heard;
@@ -161,34 +161,44 @@ TEST_P(MessageBusReentryTest, ChangesDuringADeliveryReachOnlyWhatTheyShould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, MessageBusReentryTest,
-    ::testing::Values(
-        Reentry{"AnUnsubscribedListenerIsSkipped", "ABC",
-                [](MessageBus& bus, const Listeners& l, int) { bus.Unsubscribe(l[C]); }, {1}, {"A:1", "B:1"}},
-        Reentry{"UnsubscribedAndResubscribedStaysOut", "AC",
-                [](MessageBus& bus, const Listeners& l, int value) {
-                    if (value != 1) return;
-                    bus.Unsubscribe(l[C]);
-                    bus.Subscribe(l[C]);
-                },
-                {1, 2}, {"A:1", "A:2", "C:2"}},
-        Reentry{"ASubscribedListenerGetsOnlyLaterMessages", "A",
-                [](MessageBus& bus, const Listeners& l, int) { bus.Subscribe(l[D]); }, {1, 2},
-                {"A:1", "A:2", "D:2"}},
-        Reentry{"AMessageSentInsideIsDeliveredCompletelyFirst", "AB",
-                [](MessageBus& bus, const Listeners&, int value) {
-                    if (value == 1) bus.SendMessage(PingMessage(2));
-                },
-                {1}, {"A:1", "A:2", "B:2", "B:1"}},
-        // The nested send walks a new snapshot (D joined); unsubscribing B after it clears B there only, so
-        // the outer delivery still reaches B.
-        Reentry{"AnUnsubscribeAfterANestedRebuildStillLetsTheOuterDeliveryReachTheListener", "AB",
-                [](MessageBus& bus, const Listeners& l, int value) {
-                    if (value != 1) return;
-                    bus.Subscribe(l[D]);
-                    bus.SendMessage(PingMessage(2));
-                    bus.Unsubscribe(l[B]);
-                },
-                {1}, {"A:1", "A:2", "B:2", "D:2", "B:1"}}),
+    ::testing::Values(Reentry{"AnUnsubscribedListenerIsSkipped",
+                              "ABC",
+                              [](MessageBus& bus, const Listeners& l, int) { bus.Unsubscribe(l[C]); },
+                              {1},
+                              {"A:1", "B:1"}},
+                      Reentry{"UnsubscribedAndResubscribedStaysOut",
+                              "AC",
+                              [](MessageBus& bus, const Listeners& l, int value) {
+                                  if (value != 1) return;
+                                  bus.Unsubscribe(l[C]);
+                                  bus.Subscribe(l[C]);
+                              },
+                              {1, 2},
+                              {"A:1", "A:2", "C:2"}},
+                      Reentry{"ASubscribedListenerGetsOnlyLaterMessages",
+                              "A",
+                              [](MessageBus& bus, const Listeners& l, int) { bus.Subscribe(l[D]); },
+                              {1, 2},
+                              {"A:1", "A:2", "D:2"}},
+                      Reentry{"AMessageSentInsideIsDeliveredCompletelyFirst",
+                              "AB",
+                              [](MessageBus& bus, const Listeners&, int value) {
+                                  if (value == 1) bus.SendMessage(PingMessage(2));
+                              },
+                              {1},
+                              {"A:1", "A:2", "B:2", "B:1"}},
+                      // The nested send walks a new snapshot (D joined); unsubscribing B after it clears B
+                      // there only, so the outer delivery still reaches B.
+                      Reentry{"AnUnsubscribeAfterANestedRebuildStillLetsTheOuterDeliveryReachTheListener",
+                              "AB",
+                              [](MessageBus& bus, const Listeners& l, int value) {
+                                  if (value != 1) return;
+                                  bus.Subscribe(l[D]);
+                                  bus.SendMessage(PingMessage(2));
+                                  bus.Unsubscribe(l[B]);
+                              },
+                              {1},
+                              {"A:1", "A:2", "B:2", "D:2", "B:1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBusTest, AMessageReachesOnlyTheListenersOfTheTypeItIsSentAs) {

@@ -47,7 +47,9 @@ protected:
         rows = std::make_unique<CoreTests::AppServiceRows>(CoreTests::MakeEventLog());
         Meta::ServicesFactory::SetCreation<Services::Analytics::IAnalyticManager>(
             [analytics = analytics](Tasks::CancellationToken)
-                -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> { co_return analytics; });
+                -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
+                co_return analytics;
+            });
         Engine::GameObject::Create("App")->AddComponent<Core::App>()->SetAutorun(false);
         Frames(2);
         GameplayServices::Initialize({});
@@ -144,7 +146,8 @@ TEST_F(SessionControllerTest, FocusLossThenPauseEndsOnceAndResumeThenFocusStarts
     Send(Core::ApplicationFocusMessage(true));
     Send(Core::ApplicationFocusMessage(false));
     Send(Core::ApplicationQuitMessage());
-    EXPECT_EQ(Fired(), (std::vector<std::string>{"session_start", "session_end", "session_start", "session_end"}));
+    EXPECT_EQ(Fired(),
+              (std::vector<std::string>{"session_start", "session_end", "session_start", "session_end"}));
     controller.Dispose();
 }
 

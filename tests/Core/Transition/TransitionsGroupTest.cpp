@@ -185,7 +185,8 @@ TEST_F(TransitionsGroupTest, EnableChildrenCountsByProgressAndLimit) {
         element.smoothCountLimit = c.limit;
         element.SetProgress(FixedProgress(c.p));
         for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(parent->GetTransform()->GetChild(i)->GetGameObject()->ActiveSelf(), c.active[i]) << c.limit << " " << c.p;
+            EXPECT_EQ(parent->GetTransform()->GetChild(i)->GetGameObject()->ActiveSelf(), c.active[i])
+                << c.limit << " " << c.p;
     }
 }
 

@@ -32,8 +32,9 @@ class UIElementTest : public EngineFixture {
 protected:
     // An element whose editor data is set before its object wakes.
     template <class T = HookedElement>
-    static T* Make(const std::string& name, UIElement::OnAwakeAction action = UIElement::OnAwakeAction::FromState,
-                   int sortOrder = 0, Engine::Transform* parent = nullptr) {
+    static T* Make(const std::string& name,
+                   UIElement::OnAwakeAction action = UIElement::OnAwakeAction::FromState, int sortOrder = 0,
+                   Engine::Transform* parent = nullptr) {
         auto* object = Engine::GameObject::Create<Engine::RectTransform>(name, parent);
         object->SetActive(false);
         auto* element = object->AddComponent<T>();

@@ -14,10 +14,10 @@
 #include "Core/UI/UIElement.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
+#include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
-#include "UI/Doubles/UITestCanvas.h"
 
 namespace CoreTests {
 namespace {

@@ -128,9 +128,8 @@ TEST_F(AddressablesTest, EachLoadTakesACountOnItsAssetWhetherByGuidOrAddress) {
 
 TEST_F(AddressablesTest, WithoutAnInitialisationTheFirstLookupReadsTheCatalogue) {
     AddressableAssets::Reset();
-    AddressableAssets::RegisterPrefab("Crate", [](Engine::Transform* parent) {
-        return Engine::GameObject::Create("Crate", parent);
-    });
+    AddressableAssets::RegisterPrefab(
+        "Crate", [](Engine::Transform* parent) { return Engine::GameObject::Create("Crate", parent); });
     auto loaded = AddressableAssets::LoadAssetAsync("Assets/Crate.prefab");
     ASSERT_EQ(loaded.Status(), AsyncOperationStatus::Succeeded) << loaded.Error();
     EXPECT_TRUE(AddressableAssets::IsInitialized());

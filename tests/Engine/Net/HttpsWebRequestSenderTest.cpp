@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <thread>
-
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "Engine/Net/HttpsWebRequestSender.h"
 #include "Engine/Net/Tls.h"
@@ -112,8 +111,9 @@ TEST(WebRequestTest, RepeatedResponseHeadersAreJoinedAndNamesIgnoreCase) {
     request.SetRequestHeader("cookie", "b");
     EXPECT_EQ(request.RequestHeaders().size(), 1u);
     EXPECT_EQ(request.GetRequestHeader("COOKIE"), "b");
-    request.Complete(WebRequestState::Success, 200, "", "body",
-                     {{"Set-Cookie", "x=1; path=/"}, {"Content-Type", "text/plain"}, {"set-cookie", "y=2; path=/"}});
+    request.Complete(
+        WebRequestState::Success, 200, "", "body",
+        {{"Set-Cookie", "x=1; path=/"}, {"Content-Type", "text/plain"}, {"set-cookie", "y=2; path=/"}});
     EXPECT_EQ(request.GetResponseHeader("SET-COOKIE"), "x=1; path=/, y=2; path=/");
     EXPECT_EQ(request.GetResponseHeader("Location"), std::nullopt);
     request.MarkSent();
@@ -131,7 +131,8 @@ TEST_F(HttpsWebRequestSenderTest, TrustedServerAnswersWithItsBodyAndJoinedCookie
     EXPECT_EQ(request->ResponseCode(), 200);
     EXPECT_EQ(request->DownloadedData(),
               "POST /signin/json?x=1 127.0.0.1:" + std::to_string(server.Port()) + R"( {"a":1})");
-    EXPECT_EQ(request->GetResponseHeader("Set-Cookie"), ".AspNetCore.Access=A1; path=/, .AspNetCore.Refresh=R2; path=/");
+    EXPECT_EQ(request->GetResponseHeader("Set-Cookie"),
+              ".AspNetCore.Access=A1; path=/, .AspNetCore.Refresh=R2; path=/");
 }
 
 TEST_F(HttpsWebRequestSenderTest, UntrustedOrMisnamedCertificateEndsAsAConnectionError) {
@@ -145,13 +146,15 @@ TEST_F(HttpsWebRequestSenderTest, UntrustedOrMisnamedCertificateEndsAsAConnectio
                           {"certificate for another name", true, "localhost"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Net::HttpsWebRequestSender sender(Trusting(c.trustTheCertificate ? WriteCa() : std::string()));
+        Engine::Net::HttpsWebRequestSender sender(
+            Trusting(c.trustTheCertificate ? WriteCa() : std::string()));
         auto request = WebRequest::Get("https://" + c.host + ":" + std::to_string(server.Port()) + "/x");
         request->SetTimeout(10);
         Send(sender, request);
         EXPECT_EQ(request->Result(), WebRequestState::ConnectionError);
         EXPECT_EQ(request->ResponseCode(), 0);
-        EXPECT_NE(request->Error().find("Unable to complete SSL connection"), std::string::npos) << request->Error();
+        EXPECT_NE(request->Error().find("Unable to complete SSL connection"), std::string::npos)
+            << request->Error();
     }
 }
 
@@ -196,7 +199,8 @@ TEST_F(HttpsWebRequestSenderTest, DestroyingTheSenderAbortsTransfersInFlight) {
     asio::io_context io;
     tcp::acceptor silent(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     auto sender = std::make_unique<Engine::Net::HttpsWebRequestSender>(Trusting({}));
-    auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) + "/x");
+    auto request =
+        WebRequest::Get("https://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) + "/x");
     request->SetTimeout(30);
     auto task = sender->Send(request);
     for (int i = 0; i < 10; ++i) {

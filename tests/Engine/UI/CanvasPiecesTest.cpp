@@ -35,7 +35,8 @@ TEST_F(CanvasPiecesTest, ScenePathsFindObjectsInactiveOnesIncluded) {
     EXPECT_EQ(Engine::FindByPath("/"), nullptr);
 
     Engine::Object::DontDestroyOnLoad(app);
-    EXPECT_EQ(Engine::FindByPath("/App/UI/Canvas"), canvas) << "a root kept across scene loads is searched too";
+    EXPECT_EQ(Engine::FindByPath("/App/UI/Canvas"), canvas)
+        << "a root kept across scene loads is searched too";
 }
 
 TEST_F(CanvasPiecesTest, PrefabsBuildFreshCopiesAndOtherObjectsCannotBeInstantiated) {
@@ -92,7 +93,8 @@ TEST_F(CanvasPiecesTest, ImagesClampTheirFillAndTakeTheSpritesSize) {
     EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
     image->SetFillAmount(-1.0f);
     EXPECT_FLOAT_EQ(image->FillAmount(), 0.0f);
-    image->SetSprite(std::make_shared<Engine::Sprite>("s", Engine::Rect(0, 0, 64, 32), Engine::Vector2{0, 0}, 200.0f));
+    image->SetSprite(
+        std::make_shared<Engine::Sprite>("s", Engine::Rect(0, 0, 64, 32), Engine::Vector2{0, 0}, 200.0f));
     image->SetNativeSize();
     EXPECT_FLOAT_EQ(image->GetRectTransform()->GetRect().width, 32.0f);
     EXPECT_FLOAT_EQ(image->GetRectTransform()->GetRect().height, 16.0f);

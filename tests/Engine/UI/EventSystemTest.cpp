@@ -66,7 +66,9 @@ private:
 };
 
 // Takes presses and clicks, no drags.
-class PressTaker : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler,
+class PressTaker : public Engine::Component,
+                   public Engine::IPointerDownHandler,
+                   public Engine::IPointerUpHandler,
                    public Engine::IPointerClickHandler {
 public:
     explicit PressTaker(std::vector<std::string>* events) : _events(events) {}
@@ -79,7 +81,9 @@ private:
 };
 
 // Takes drags only.
-class DragTaker : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IDragHandler,
+class DragTaker : public Engine::Component,
+                  public Engine::IBeginDragHandler,
+                  public Engine::IDragHandler,
                   public Engine::IEndDragHandler {
 public:
     explicit DragTaker(std::vector<std::string>* events) : _events(events) {}
@@ -160,7 +164,9 @@ TEST_F(EventSystemTest, TheHitIsTheTopmostActiveRaycastTargetInDrawOrder) {
     auto* back = Element("back", canvas, {200, 200}, {400, 400});
     Element("child", back, {100, 100}, {50, 50});
     Element("front", canvas, {300, 300}, {100, 100});
-    Element("see-through", canvas, {300, 300}, {100, 100})->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    Element("see-through", canvas, {300, 300}, {100, 100})
+        ->GetComponent<Engine::Image>()
+        ->SetRaycastTarget(false);
     Element("inactive", canvas, {100, 300}, {60, 60})->SetActive(false);
     Element("disabled", canvas, {300, 100}, {60, 60})->GetComponent<Engine::Image>()->SetEnabled(false);
     auto* group = Element("group", canvas, {350, 50}, {60, 60});
@@ -179,12 +185,11 @@ TEST_F(EventSystemTest, TheHitIsTheTopmostActiveRaycastTargetInDrawOrder) {
         Vector2 point;
         const char* hit;
     } cases[] = {
-        {{10, 10}, "back"},      {{100, 100}, "child"},  {{300, 300}, "front"},   {{100, 300}, "back"},
-        {{300, 100}, "back"},    {{350, 50}, "back"},    {{380, 380}, "popup"},   {{700, 700}, "far"},
-        {{500, 500}, "none"},    {{-1, 200}, "none"},
+        {{10, 10}, "back"},   {{100, 100}, "child"}, {{300, 300}, "front"}, {{100, 300}, "back"},
+        {{300, 100}, "back"}, {{350, 50}, "back"},   {{380, 380}, "popup"}, {{700, 700}, "far"},
+        {{500, 500}, "none"}, {{-1, 200}, "none"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(HitAt(c.point), c.hit) << "at " << c.point.x << "," << c.point.y;
+    for (const auto& c : cases) EXPECT_EQ(HitAt(c.point), c.hit) << "at " << c.point.x << "," << c.point.y;
 
     popups->GetComponent<Engine::Canvas>()->SetEnabled(false);
     EXPECT_EQ(HitAt({380, 380}), "back") << "a disabled canvas is not hit";
@@ -250,8 +255,9 @@ TEST_F(EventSystemTest, ADragBeginsPastTheThresholdAndDropsOnTheElementUnderTheP
     Move({112, 100});
     Move({400, 110});
     Release({400, 110});
-    EXPECT_EQ(events, (std::vector<std::string>{"card enter", "card down", "card begin", "card drag", "card exit",
-                                                "bin enter", "card drag", "card up", "bin drop", "card end"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"card enter", "card down", "card begin", "card drag", "card exit",
+                                        "bin enter", "card drag", "card up", "bin drop", "card end"}));
     const auto& begin = cardEvents->last.at("begin");
     EXPECT_FLOAT_EQ(begin.position.x, 112.0f);
     EXPECT_FLOAT_EQ(begin.delta.x, 7.0f);
@@ -284,8 +290,8 @@ TEST_F(EventSystemTest, ADragOfAnotherElementLetsThePressGo) {
     Move({260, 200});
     Move({270, 200});
     Release({200, 200});
-    EXPECT_EQ(events, (std::vector<std::string>{"item down", "list begin", "item up", "list drag", "list drag",
-                                                "list end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"item down", "list begin", "item up", "list drag",
+                                                "list drag", "list end"}));
 }
 
 TEST_F(EventSystemTest, EnterAndExitGoOnlyToTheObjectsBetweenOldAndNewTargets) {
@@ -317,8 +323,9 @@ TEST_F(EventSystemTest, AFingerEntersOnItsPressDragsAndExitsAfterItsRelease) {
     EXPECT_FLOAT_EQ(cardEvents->last.at("drag").delta.x, 200.0f);
     Engine::Input::QueueTouch({4, {300, 100}, Engine::TouchPhase::Ended});
     Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"card enter", "card down", "card exit", "slot enter", "card begin",
-                                                "card drag", "card up", "slot drop", "card end", "slot exit"}))
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"card enter", "card down", "card exit", "slot enter", "card begin",
+                                        "card drag", "card up", "slot drop", "card end", "slot exit"}))
         << "the mouse is not read while touches are";
     EXPECT_FALSE(system->IsPointerOverGameObject(4));
     events.clear();
@@ -333,15 +340,16 @@ TEST_F(EventSystemTest, DisablingEndsADragWithoutADropAndOnlyTheCurrentSystemDel
     Record(Element("bin", canvas, {300, 100}, {100, 100}));
     Press({100, 100});
     Move({300, 100});
-    EXPECT_EQ(events, (std::vector<std::string>{"card enter", "card down", "card exit", "bin enter", "card begin",
-                                                "card drag"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"card enter", "card down", "card exit", "bin enter",
+                                                "card begin", "card drag"}));
     events.clear();
     second->SetEnabled(false);
     EXPECT_EQ(events, (std::vector<std::string>{"card up", "bin exit", "card end"}));
     EXPECT_EQ(Engine::EventSystem::Current(), system);
     events.clear();
     Release({300, 100});
-    EXPECT_EQ(events, std::vector<std::string>{"bin enter"}) << "the release of a cancelled press does nothing";
+    EXPECT_EQ(events, std::vector<std::string>{"bin enter"})
+        << "the release of a cancelled press does nothing";
 }
 
 TEST_F(EventSystemTest, AHandlerThatSwitchesTheSystemOffStopsTheDeliveryAndLeavesNoPress) {

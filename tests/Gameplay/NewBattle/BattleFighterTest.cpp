@@ -8,7 +8,8 @@ namespace {
 using namespace BattleFixtures;
 using namespace Gameplay::NewBattle::Core::Modifiers;
 
-BattleCharacter Character(std::uint32_t health, std::uint32_t defence, std::int32_t speed = 0, std::uint32_t maxDefence = 100) {
+BattleCharacter Character(std::uint32_t health, std::uint32_t defence, std::int32_t speed = 0,
+                          std::uint32_t maxDefence = 100) {
     return BattleCharacter(std::make_shared<Gameplay::NewBattle::Data::BattleCharacterData>(
         "f", health, health, defence, maxDefence, speed, 0, 0u, "v"));
 }
@@ -21,13 +22,13 @@ TEST(BattleCharacterTest, TakeDamageWeighsTotalDefenceAndTheIgnoredPart) {
         std::int32_t ignore;
         std::uint32_t healthLeft;  // of 100
     } cases[] = {
-        {4, 0, 10, 0, 94},   // total 4: 6 taken
-        {15, 0, 10, 0, 100}, // total 15: none
-        {-3, 0, 10, 0, 87},  // negative total: 13
-        {-3, 0, 10, 5, 82},  // 10 + 5 + 3
-        {4, 0, 10, 5, 90},   // the ignore takes the defence to 0
-        {0, 6, 10, 2, 94},   // permanent defence 6 less 2 ignored
-        {0, 0, 150, 0, 0},   // never below 0
+        {4, 0, 10, 0, 94},    // total 4: 6 taken
+        {15, 0, 10, 0, 100},  // total 15: none
+        {-3, 0, 10, 0, 87},   // negative total: 13
+        {-3, 0, 10, 5, 82},   // 10 + 5 + 3
+        {4, 0, 10, 5, 90},    // the ignore takes the defence to 0
+        {0, 6, 10, 2, 94},    // permanent defence 6 less 2 ignored
+        {0, 0, 150, 0, 0},    // never below 0
     };
     for (const auto& c : cases) {
         auto ch = Character(100, c.defence);
@@ -47,11 +48,8 @@ TEST(BattleCharacterTest, DamageDefenceBreaksThePermanentPartFirstAndNeverLowers
         std::int32_t tempAfter;
         std::int32_t totalAfter;
     } cases[] = {
-        {5, 4, 7, 0, 2, 2},
-        {0, -2, 3, 0, -2, -2},
-        {3, -5, 3, 0, -5, -2},  // the old total -2 is the floor
-        {5, 0, 9, 0, 0, 0},
-        {10, 0, 4, 6, 0, 6},
+        {5, 4, 7, 0, 2, 2}, {0, -2, 3, 0, -2, -2}, {3, -5, 3, 0, -5, -2},  // the old total -2 is the floor
+        {5, 0, 9, 0, 0, 0}, {10, 0, 4, 6, 0, 6},
     };
     for (const auto& c : cases) {
         auto ch = Character(100, c.defence);
@@ -104,7 +102,9 @@ TEST(BattleCharacterTest, ObservablesMoveOnlyWhenTheViewAsks) {
 
 struct SwordData : Gameplay::Equipment::EquipmentData {
     explicit SwordData(std::uint32_t cooldown) : skill(MakeSkill("sword")) { skill->cooldown = cooldown; }
-    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override { return skill; }
+    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
+        return skill;
+    }
     const Gameplay::Equipment::EquipmentConfig& Config() const override { return config; }
     std::shared_ptr<SkillData> skill;
     Gameplay::Equipment::EquipmentConfig config;

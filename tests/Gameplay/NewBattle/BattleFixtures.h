@@ -35,21 +35,23 @@ public:
     int draws = 0;
 };
 
-inline std::shared_ptr<SkillData> MakeSkill(const std::string& id, std::uint32_t damage = 0, std::int32_t defenceChange = 0) {
+inline std::shared_ptr<SkillData> MakeSkill(const std::string& id, std::uint32_t damage = 0,
+                                            std::int32_t defenceChange = 0) {
     auto s = std::make_shared<SkillData>(SkillId(id, 1), defenceChange);
     s->physicalDamage = damage;
     return s;
 }
 
-inline std::shared_ptr<BattleActor> Actor(const std::string& name, std::uint32_t health, std::uint32_t defence,
-                                          std::int32_t speed, std::vector<std::shared_ptr<SkillData>> skills = {},
+inline std::shared_ptr<BattleActor> Actor(const std::string& name, std::uint32_t health,
+                                          std::uint32_t defence, std::int32_t speed,
+                                          std::vector<std::shared_ptr<SkillData>> skills = {},
                                           std::int32_t baseDamage = 0, std::uint32_t maxDefence = 100) {
-    auto data = std::make_shared<Gameplay::NewBattle::Data::BattleCharacterData>(name, health, health, defence, maxDefence,
-                                                                                 speed, baseDamage, 0u, "visual");
+    auto data = std::make_shared<Gameplay::NewBattle::Data::BattleCharacterData>(
+        name, health, health, defence, maxDefence, speed, baseDamage, 0u, "visual");
     std::vector<BattleSkillPtr> deck;
     for (auto& s : skills) deck.push_back(std::make_shared<BattleSkill>(s));
-    return std::make_shared<AIBattleActor>(std::make_unique<BattleCharacter>(std::move(data)), std::move(deck),
-                                           BattleActorVisualConfig{});
+    return std::make_shared<AIBattleActor>(std::make_unique<BattleCharacter>(std::move(data)),
+                                           std::move(deck), BattleActorVisualConfig{});
 }
 
 // A skill record for the registry of a battle (the ignore roll asks it whether a skill harms).

@@ -24,7 +24,8 @@ TEST(BattleModifierTest, StatChangesAreTakenBackExactlyAsApplied) {
         {"speed -10", [] { return std::make_shared<SpeedModifier>(1, 1, 1, -10, false); }, 0, 6, 0, 0, 6},
         {"damage +3", [] { return std::make_shared<DamageModifier>(1, 1, 1, 3, false); }, 0, 0, 2, 5, -3},
         {"damage -5", [] { return std::make_shared<DamageModifier>(1, 1, 1, -5, false); }, 0, 0, 2, 0, 2},
-        {"defence +5", [] { return std::make_shared<DefenceModifier>(1, 1, 1, 5, false); }, 98, 0, 0, 100, -2},
+        {"defence +5", [] { return std::make_shared<DefenceModifier>(1, 1, 1, 5, false); }, 98, 0, 0, 100,
+         -2},
         {"defence -7", [] { return std::make_shared<DefenceModifier>(1, 1, 1, -7, false); }, 4, 0, 0, 0, 4},
     };
     for (const auto& c : cases) {
@@ -32,9 +33,12 @@ TEST(BattleModifierTest, StatChangesAreTakenBackExactlyAsApplied) {
         auto& ch = actor->BattleCharacter();
         auto value = [&](const ModifierPtr& m) -> std::int32_t {
             switch (m->ModifierType()) {
-            case BattleActorModifierType::Speed: return ch.Speed;
-            case BattleActorModifierType::Damage: return ch.BaseDamage;
-            default: return static_cast<std::int32_t>(ch.Defence);
+                case BattleActorModifierType::Speed:
+                    return ch.Speed;
+                case BattleActorModifierType::Damage:
+                    return ch.BaseDamage;
+                default:
+                    return static_cast<std::int32_t>(ch.Defence);
             }
         };
         auto modifier = c.make();
@@ -92,7 +96,8 @@ TEST(BattleModifierTest, TextsAndTheViewObservable) {
     EXPECT_EQ(TickDamageModifier(1, 1, 1, 4, false).ToString(), "Tick damage: [4]");
     EXPECT_EQ(StunModifier(1, 1, 1, false).ToString(), "Stuns");
     EXPECT_EQ(LostControlModifier(1, 1, 1, false).ToString(), "Lost control");
-    EXPECT_EQ(NegativeEffectIgnoreModifier(1, 1, 1, 0.25f, false).ToString(), "Ignore damage, chance: [0.25]");
+    EXPECT_EQ(NegativeEffectIgnoreModifier(1, 1, 1, 0.25f, false).ToString(),
+              "Ignore damage, chance: [0.25]");
     EXPECT_FALSE(DamageModifier(1, 1, 1, -3, false).IsPositive());
     EXPECT_TRUE(SpeedModifier(1, 1, 1, 2, false).IsPositive());
 

@@ -68,7 +68,8 @@ inline Gameplay::NewBattle::Dev::HeadlessBattleSetup OneOnOne(const Skill::Skill
     s.Skills = &skills;
     s.DamageProgressionStep = 0.1f;
     s.BattleId = "duel";
-    s.PlayerTeam = {{"hero", 90, 90, 3, 100, 6, 1, Deck({"bite", "guard", "haste", "claw", "shield", "rage"})}};
+    s.PlayerTeam = {
+        {"hero", 90, 90, 3, 100, 6, 1, Deck({"bite", "guard", "haste", "claw", "shield", "rage"})}};
     s.EnemyTeam = {{"ghoul", 100, 100, 2, 100, 5, 0, Deck({"stun", "crush", "weaken", "slow"})}};
     return s;
 }
@@ -78,8 +79,9 @@ inline Gameplay::NewBattle::Dev::HeadlessBattleSetup TwoOnThree(const Skill::Ski
     s.Skills = &skills;
     s.DamageProgressionStep = 0.15f;
     s.BattleId = "ambush";
-    s.PlayerTeam = {{"hero", 120, 120, 4, 100, 7, 2, Deck({"bite", "slow", "haste", "claw", "shield", "crush"})},
-                    {"ally", 70, 70, 1, 100, 5, 1, Deck({"weaken", "guard", "stun"})}};
+    s.PlayerTeam = {
+        {"hero", 120, 120, 4, 100, 7, 2, Deck({"bite", "slow", "haste", "claw", "shield", "crush"})},
+        {"ally", 70, 70, 1, 100, 5, 1, Deck({"weaken", "guard", "stun"})}};
     s.EnemyTeam = {{"bat", 40, 40, 0, 100, 9, 0, Deck({"bite", "stun", "claw"})},
                    {"wolf", 55, 55, 3, 100, 6, 1, Deck({"crush", "rage", "weaken", "bite", "guard"})},
                    {"brute", 80, 80, 5, 100, 3, 2, Deck({"slow", "claw"})}};

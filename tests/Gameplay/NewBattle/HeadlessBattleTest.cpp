@@ -33,7 +33,8 @@ std::vector<BattleCharacterStateSnapshot> States(const TeamStates& team) {
     return states;
 }
 
-void ExpectSameOutcome(const HeadlessBattleOutcome& a, const HeadlessBattleOutcome& b, const std::string& where) {
+void ExpectSameOutcome(const HeadlessBattleOutcome& a, const HeadlessBattleOutcome& b,
+                       const std::string& where) {
     ASSERT_EQ(a.End, b.End) << where;
     ASSERT_EQ(a.Result.has_value(), b.Result.has_value()) << where;
     EXPECT_EQ(a.CurrentRound, b.CurrentRound) << where;
@@ -111,7 +112,8 @@ TEST(HeadlessBattleDriverTest, ATurnCapEndsABattleTheRulesWouldNeverEnd) {
     setup.EnemyTeam = {{"rock", 10, 10, 0, 100, 1, 0, Deck({"idle"})}};
     setup.TurnCap = 50;
     SeededRandom random(3);
-    HeadlessBattle battle(setup, random, Logging::SilentBattleLog::Instance(), Logging::SilentSkillActionLogger::Instance());
+    HeadlessBattle battle(setup, random, Logging::SilentBattleLog::Instance(),
+                          Logging::SilentSkillActionLogger::Instance());
     const auto outcome = battle.PlayToEnd();
     EXPECT_EQ(outcome.End, HeadlessBattleEnd::TurnCap);
     EXPECT_FALSE(outcome.Result.has_value());
@@ -132,7 +134,8 @@ TEST(HeadlessBattleDriverTest, ARoundEndForgetsTheIgnoreRolls) {
     battle.PlayRound();
     battle.PlayTurn();  // round 2: the hero idles
     EXPECT_TRUE(battle.PlayTurn()) << "the bite rolls against the shield and ends round 2";
-    ASSERT_EQ(log.Lines[log.Lines.size() - 2].find("rock -> hero bite:1: Negative effect ignore result: ["), 4u);
+    ASSERT_EQ(log.Lines[log.Lines.size() - 2].find("rock -> hero bite:1: Negative effect ignore result: ["),
+              4u);
     EXPECT_FALSE(hero.IgnoreNegativeEffects.has_value());
 }
 

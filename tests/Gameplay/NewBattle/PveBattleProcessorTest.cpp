@@ -16,22 +16,24 @@ using namespace Gameplay::NewBattle::Core::Modifiers;
 class PveBattleProcessorTest : public ::testing::Test {
 protected:
     std::unique_ptr<PveBattleProcessor> Make(std::vector<std::shared_ptr<BattleActor>> player,
-                                             std::vector<std::shared_ptr<BattleActor>> enemy, std::uint32_t round = 1,
-                                             std::uint32_t skillIndex = 0, std::uint32_t strategyRound = 0,
-                                             float step = 0.0f) {
+                                             std::vector<std::shared_ptr<BattleActor>> enemy,
+                                             std::uint32_t round = 1, std::uint32_t skillIndex = 0,
+                                             std::uint32_t strategyRound = 0, float step = 0.0f) {
         for (auto team : {&player, &enemy})
             for (auto& actor : *team)
                 for (const auto& skill : actor->BattleSkills()) {
-                    if (auto* data = dynamic_cast<const SkillData*>(skill->Data.get())) AddRecordOf(records, *data);
+                    if (auto* data = dynamic_cast<const SkillData*>(skill->Data.get()))
+                        AddRecordOf(records, *data);
                 }
         PveBattleRules rules;
         rules.DamageProgressionStep = step;
         rules.Random = &random;
         rules.SkillStatics = &records;
         rules.BattleLog = &log;
-        std::vector<std::shared_ptr<IBattleActor>> p(player.begin(), player.end()), e(enemy.begin(), enemy.end());
-        auto processor = std::make_unique<PveBattleProcessor>(BattleType::PvE, "enemy_1", p, e, skillLog, round,
-                                                              skillIndex, strategyRound, rules);
+        std::vector<std::shared_ptr<IBattleActor>> p(player.begin(), player.end()),
+            e(enemy.begin(), enemy.end());
+        auto processor = std::make_unique<PveBattleProcessor>(BattleType::PvE, "enemy_1", p, e, skillLog,
+                                                              round, skillIndex, strategyRound, rules);
         processor->Initialize();
         finishedSub = processor->OnBattleFinished.Subscribe([this](const BattleResult&) { ++finished; });
         return processor;
@@ -61,7 +63,8 @@ TEST_F(PveBattleProcessorTest, RoundsAndStrategyRoundsOfUnequalStrategies) {
             EXPECT_EQ(p->BattleCharacter().TempDefence, 4);
         }
     }
-    const std::vector<std::pair<std::uint32_t, bool>> expected{{1, false}, {1, true}, {2, false}, {2, true}, {3, true}};
+    const std::vector<std::pair<std::uint32_t, bool>> expected{
+        {1, false}, {1, true}, {2, false}, {2, true}, {3, true}};
     EXPECT_EQ(played, expected);
     EXPECT_EQ(processor->CurrentRound(), 4u);
     EXPECT_EQ(processor->CurrentStrategyRound(), 1u);
@@ -121,9 +124,10 @@ TEST_F(PveBattleProcessorTest, PeriodicDamageAtTheRoundEndLosesAndStillClearsExp
     p->AddModifier(std::make_shared<SpeedModifier>(1, 0, 1, 2, false));
     (void)processor->PlayNextTurn();
     (void)processor->PlayNextTurn();
-    const auto before = Gameplay::NewBattle::Utils::BattleUtils::GetStateSnapshot(processor->PlayerTeamActors(),
-                                                                                  processor->EnemyTeamActors());
-    const auto after = processor->TickModifiers(processor->PlayerTeamActors(), processor->EnemyTeamActors(), before);
+    const auto before = Gameplay::NewBattle::Utils::BattleUtils::GetStateSnapshot(
+        processor->PlayerTeamActors(), processor->EnemyTeamActors());
+    const auto after =
+        processor->TickModifiers(processor->PlayerTeamActors(), processor->EnemyTeamActors(), before);
     ASSERT_TRUE(processor->BattleFinished());
     EXPECT_EQ(processor->BattleResult()->ResultType, BattleResultType::Lose);
     EXPECT_TRUE(p->Modifiers().empty());
@@ -147,8 +151,10 @@ TEST_F(PveBattleProcessorTest, OnlySpeedStunAndDeathRebuildTheQueue) {
     auto p = Actor("p", 30, 0, 10, {MakeSkill("hit", 1)});
     auto e = Actor("e", 100, 0, 5, {MakeSkill("poke", 0)});
     auto processor = Make({p}, {e});
-    auto state = [&] { return Gameplay::NewBattle::Utils::BattleUtils::GetStateSnapshot(processor->PlayerTeamActors(),
-                                                                                        processor->EnemyTeamActors()); };
+    auto state = [&] {
+        return Gameplay::NewBattle::Utils::BattleUtils::GetStateSnapshot(processor->PlayerTeamActors(),
+                                                                         processor->EnemyTeamActors());
+    };
     auto check = [&](const std::function<void()>& change) {
         const auto before = state();
         change();

@@ -23,14 +23,20 @@ TEST(SkillDescriptionTest, LinesInOrderWithShownDurationsAndPercentages) {
     s.lifeStealMultiplier = 0.125f;
     s.damageModifier = AmountDurationModifer{AmountDurationStat{2, 5}, std::nullopt};
     s.stunModifier = MultiplierDurationModifer{std::nullopt, MultiplierDurationStat{1, 0.375f}};
-    const auto text = SkillsUtils::GetSkillTranslatedFormattedDescription(s, false, [&](const std::string& k) {
-        return std::optional<std::string>(k.substr(std::string("skills/skill_description_short_").size()) + " {0}" +
-                                          (k.find("modifier") != std::string::npos || k.find("stun") != std::string::npos
-                                               ? " {1}" : ""));
-    });
-    EXPECT_EQ(text, "temp_defence 3\ndefence -2\ndamage 7\nlifesteal 12\ndamage_modifier_self 5 3\nstun_other 38 2\n");
-    const auto technical = SkillsUtils::GetSkillTranslatedFormattedDescription(
-        s, true, [](const std::string& k) { return std::optional<std::string>(k.find("_long_") != std::string::npos ? "L" : ""); });
+    const auto text =
+        SkillsUtils::GetSkillTranslatedFormattedDescription(s, false, [&](const std::string& k) {
+            return std::optional<std::string>(
+                k.substr(std::string("skills/skill_description_short_").size()) + " {0}" +
+                (k.find("modifier") != std::string::npos || k.find("stun") != std::string::npos ? " {1}"
+                                                                                                : ""));
+        });
+    EXPECT_EQ(
+        text,
+        "temp_defence 3\ndefence -2\ndamage 7\nlifesteal 12\ndamage_modifier_self 5 3\nstun_other 38 2\n");
+    const auto technical =
+        SkillsUtils::GetSkillTranslatedFormattedDescription(s, true, [](const std::string& k) {
+            return std::optional<std::string>(k.find("_long_") != std::string::npos ? "L" : "");
+        });
     EXPECT_EQ(technical, "L\nL\nL\nL\nL\nL\n");
 }
 
@@ -49,10 +55,14 @@ TEST(SkillDescriptionTest, LocationSkillsAndMissingTranslations) {
     Engine::CapturingLogSink sink;
     SkillData d(SkillId("d", 1));
     d.physicalDamage = 1;
-    EXPECT_EQ(SkillsUtils::GetSkillTranslatedFormattedDescription(d, false, [](const std::string&) { return std::nullopt; }), "");
-    EXPECT_TRUE(sink.Contains(Engine::LogType::Error,
-                              "SkillsUtils AppendFormat for key: skills/skill_description_short_damage with empty translation: "));
-    EXPECT_EQ(SkillsUtils::ShortKeys().IgnoreNegativeEffectOtherKey, "skills/skill_description_short_ignore_effect_modifier_other");
+    EXPECT_EQ(SkillsUtils::GetSkillTranslatedFormattedDescription(
+                  d, false, [](const std::string&) { return std::nullopt; }),
+              "");
+    EXPECT_TRUE(sink.Contains(
+        Engine::LogType::Error,
+        "SkillsUtils AppendFormat for key: skills/skill_description_short_damage with empty translation: "));
+    EXPECT_EQ(SkillsUtils::ShortKeys().IgnoreNegativeEffectOtherKey,
+              "skills/skill_description_short_ignore_effect_modifier_other");
     EXPECT_EQ(SkillsUtils::LongKeys().StunModifierSelfKey, "skills/skill_description_long_stun_self");
 }
 
@@ -84,7 +94,8 @@ TEST(SkillDataTest, StaticSkillsReadTheirRecordAndFallBackToTheStandByVisual) {
     EXPECT_TRUE(skill.NegativeEffectIgnore().has_value());
     EXPECT_EQ(skill.Visual().Id(), "skill_pve_chat_hello");
     EXPECT_EQ(skill.Visual().NarrativeDescriptionLocalizationKey(), "skills/skill_mock_narrative");
-    EXPECT_EQ(skill.Visual().AttackType(), Gameplay::NewBattle::CharacterAnimationType::Action_1_Attack_Direct);
+    EXPECT_EQ(skill.Visual().AttackType(),
+              Gameplay::NewBattle::CharacterAnimationType::Action_1_Attack_Direct);
 }
 
 std::vector<std::string> Ids(const BattleStrategyData& data) {
@@ -123,7 +134,8 @@ TEST(BattleStrategyDataTest, TheDeckLimitAndTotals) {
 }
 
 TEST(BattleStrategyDataTest, RemoveRearrangeAndReplace) {
-    auto a = Priced("a", 1, 1), b = Priced("b", 2, 2), c = Priced("c", 3, 3), d = Priced("d", 4, 4), e = Priced("e", 5, 5);
+    auto a = Priced("a", 1, 1), b = Priced("b", 2, 2), c = Priced("c", 3, 3), d = Priced("d", 4, 4),
+         e = Priced("e", 5, 5);
     BattleStrategyData deck("pve", {a, b, c, d, e}, GameShared::Config::DeckType::Pve);
     deck.RearrangeSkills(2, 0);
     EXPECT_EQ(Ids(deck), (std::vector<std::string>{"c", "b", "a", "d", "e"}));

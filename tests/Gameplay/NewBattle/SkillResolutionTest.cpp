@@ -21,9 +21,11 @@ protected:
     void Build(float step = 0.0f) {
         context = std::make_unique<Skill::Processors::SkillProcessorContext>(
             Skill::Processors::SkillProcessorContext{logger, random, records, step, ModifierFactory()});
-        processor = std::make_unique<Skill::OfflineBattleSkillProcessor>(nullptr, modifiers, *context, log, 0);
+        processor =
+            std::make_unique<Skill::OfflineBattleSkillProcessor>(nullptr, modifiers, *context, log, 0);
     }
-    Skill::SkillUseResult Use(const std::shared_ptr<SkillData>& skill, bool equipment = false, std::uint32_t round = 1) {
+    Skill::SkillUseResult Use(const std::shared_ptr<SkillData>& skill, bool equipment = false,
+                              std::uint32_t round = 1) {
         AddRecordOf(records, *skill);
         Skill::SkillUseResult result;
         BattleTeam targets = target2 ? BattleTeam{target.get(), target2.get()} : BattleTeam{target.get()};
@@ -55,11 +57,10 @@ TEST_F(SkillResolutionTest, DamageGrowsPerStrategyRoundAndRoundsHalfToEven) {
         bool equipment;
         std::uint32_t dealt;
     } cases[] = {
-        {0.5f, 2, 3, 4, false, 14},
-        {0.25f, 1, 0, 10, false, 12},  // 12.5
-        {0.5f, 1, 0, 7, false, 10},    // 10.5
-        {0.5f, 1, 0, 3, false, 4},     // 4.5
-        {0.5f, 3, 0, 10, true, 10},    // equipment: factor 1
+        {0.5f, 2, 3, 4, false, 14}, {0.25f, 1, 0, 10, false, 12},  // 12.5
+        {0.5f, 1, 0, 7, false, 10},                                // 10.5
+        {0.5f, 1, 0, 3, false, 4},                                 // 4.5
+        {0.5f, 3, 0, 10, true, 10},                                // equipment: factor 1
     };
     for (const auto& c : cases) {
         target = Actor("target", 100, 0, 5);
@@ -85,7 +86,8 @@ TEST_F(SkillResolutionTest, LifestealAddsUpWithinAStrategyRound) {
     Use(drain(20));
     EXPECT_EQ(user->BattleCharacter().Health, 30u) << "15 more from 30 dealt";
     Use(drain(0));
-    EXPECT_EQ(user->BattleCharacter().Health, 45u) << "a lifesteal without damage heals from the round's damage";
+    EXPECT_EQ(user->BattleCharacter().Health, 45u)
+        << "a lifesteal without damage heals from the round's damage";
     roundData.Clear();
     user->BattleCharacter().Health = 10;
     Use(drain(10));
@@ -98,11 +100,14 @@ TEST_F(SkillResolutionTest, AStunnedUserSkipsAndStillCounts) {
     user->AddModifier(std::make_shared<StunModifier>(1, 1, 1, false));
     const auto result = Use(MakeSkill("hit", 10));
     EXPECT_EQ(result.SkillActionUseSnapshot.SkillUseData.Skill, nullptr);
-    EXPECT_EQ(result.SkillActionUseSnapshot.BeforeActionSnapshot, result.SkillActionUseSnapshot.AfterActionSnapshot);
+    EXPECT_EQ(result.SkillActionUseSnapshot.BeforeActionSnapshot,
+              result.SkillActionUseSnapshot.AfterActionSnapshot);
     EXPECT_EQ(target->BattleCharacter().Health, 100u);
     EXPECT_EQ(result.SkillCounter, 0u);
     EXPECT_EQ(processor->SkillCounter(), 1u);
-    EXPECT_EQ(log.Lines.back(), "[BATTLE][OFFLINE] Skill use. Skill user: [user]. Skill target: [target]. Skill: []. Round: [1]");
+    EXPECT_EQ(
+        log.Lines.back(),
+        "[BATTLE][OFFLINE] Skill use. Skill user: [user]. Skill target: [target]. Skill: []. Round: [1]");
 
     const auto equipment = Use(MakeSkill("axe", 1), true);
     EXPECT_EQ(equipment.SkillCounter, 1u);
@@ -172,7 +177,8 @@ TEST_F(SkillResolutionTest, AnIgnoreRollBlocksHarmUntilANewRoll) {
 TEST_F(SkillResolutionTest, StunRollsOnlyForPresentPartsAgainstTheirChances) {
     Build();
     auto stun = MakeSkill("stun");
-    stun->stunModifier = MultiplierDurationModifer{MultiplierDurationStat{1, 0.0f}, MultiplierDurationStat{1, 0.5f}};
+    stun->stunModifier =
+        MultiplierDurationModifer{MultiplierDurationStat{1, 0.0f}, MultiplierDurationStat{1, 0.5f}};
     random.values = {0.0f, 0.4f};
     Use(stun);
     EXPECT_EQ(random.draws, 2);
@@ -197,7 +203,8 @@ TEST_F(SkillResolutionTest, DefenceDamageTickDamageAndLostControl) {
     auto breaker = MakeSkill("breaker");
     breaker->defenceDamage = 4;
     breaker->tickDamage = AmountDurationModifer{std::nullopt, AmountDurationStat{2, 3}};
-    breaker->lostControl = GameShared::Config::DurationModifer{std::nullopt, GameShared::Config::DurationStat{1}};
+    breaker->lostControl =
+        GameShared::Config::DurationModifer{std::nullopt, GameShared::Config::DurationStat{1}};
     Use(breaker);
     EXPECT_EQ(target->BattleCharacter().Defence, 1u);
     EXPECT_EQ(target->BattleCharacter().TotalDefence, 3);
@@ -206,7 +213,8 @@ TEST_F(SkillResolutionTest, DefenceDamageTickDamageAndLostControl) {
     EXPECT_EQ(logger.Lines[0], "[1] user -> target breaker:1: Lost control:  other D:[1]");
     EXPECT_EQ(logger.Lines[1], "[1] user -> target breaker:1: Added tick damage:  other D:[2], A:[3]");
     EXPECT_EQ(logger.Lines[2], "[1] user -> target breaker:1: Deal defence damage: 6");
-    processor->TickModifiers(2, userTeam, BattleTeam{target.get()}, *std::make_unique<BattleCharactersStatesSnapshot>());
+    processor->TickModifiers(2, userTeam, BattleTeam{target.get()},
+                             *std::make_unique<BattleCharactersStatesSnapshot>());
     EXPECT_EQ(target->BattleCharacter().Health, 97u);
 }
 

@@ -113,8 +113,8 @@ TEST(BattleSaveTest, AResumedFighterKeepsItsStatsAndGetsThemBackWhenTheModifiers
 TEST(BattleSaveTest, TheRecordRoundTripsThroughJsonWithItsParts) {
     Gameplay::Battle::LocationBattleStateData location(
         {1.5f, 0.0f, -2.0f}, {3.0f, 0.0f, 4.0f}, 90.0f, 270.0f,
-        Gameplay::Battle::EventLocationBattleStateData("scenario", Gameplay::Battle::BattleClock::time_point(
-                                                                       std::chrono::milliseconds(1700000000123))));
+        Gameplay::Battle::EventLocationBattleStateData(
+            "scenario", Gameplay::Battle::BattleClock::time_point(std::chrono::milliseconds(1700000000123))));
     BattleStateData record("enemy_7", location, 2);
     record.MedicKitsUsed = 1;
     record.RoundIndex = 5;
@@ -134,7 +134,8 @@ TEST(BattleSaveTest, TheRecordRoundTripsThroughJsonWithItsParts) {
     EXPECT_NE(record.ToJson().find("\"lastRoundUsedSkills\":null"), std::string::npos);
 
     BattleStateData dungeon("", std::nullopt, 0);
-    dungeon.DungeonBattleStateData.emplace(Gameplay::Battle::BattleClock::time_point(std::chrono::milliseconds(5)), "station");
+    dungeon.DungeonBattleStateData.emplace(
+        Gameplay::Battle::BattleClock::time_point(std::chrono::milliseconds(5)), "station");
     const auto back = BattleStateData::FromJson(dungeon.ToJson());
     EXPECT_EQ(back, dungeon);
     EXPECT_EQ(back.RoundIndex, 1u);
@@ -146,7 +147,8 @@ TEST(BattleSaveTest, EquipmentEntriesPastTheFightersPiecesAreLoggedAndSkipped) {
     Engine::CapturingLogSink sink;
     auto a = Actor("ghoul", 10, 0, 1);
     BattleStateSaveHandler::ApplyLastRoundUsedEquipment(*a, {4}, 3);
-    EXPECT_TRUE(sink.Contains(Engine::LogType::Error, "ghoul ApplyLastRoundUsedEquipment incorrect i: 0 count: 0"));
+    EXPECT_TRUE(
+        sink.Contains(Engine::LogType::Error, "ghoul ApplyLastRoundUsedEquipment incorrect i: 0 count: 0"));
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST(TurnQueueTest, OrderByKeyWithTheTiesTheSortLeaves) {
         {"two equal keep input order", {{"p", 5, 0, true}, {"e", 5, 0, false}}, {"p", "e"}},
         {"three equal stay", {{"p", 5, 0, true}, {"a", 5, 0, true}, {"e", 5, 0, false}}, {"p", "a", "e"}},
         // (0,1) no swap, (0,2) swaps p and e, (1,2) swaps a and p
-        {"three by compare-and-swap", {{"p", 5, 0, true}, {"a", 5, 0, true}, {"e", 7, 0, false}}, {"e", "a", "p"}},
+        {"three by compare-and-swap",
+         {{"p", 5, 0, true}, {"a", 5, 0, true}, {"e", 7, 0, false}},
+         {"e", "a", "p"}},
         {"four by insertion, equal keys stable",
          {{"p", 3, 0, true}, {"a", 9, 0, true}, {"e1", 3, 0, false}, {"e2", 9, 0, false}},
          {"a", "e2", "p", "e1"}},
@@ -47,7 +49,8 @@ TEST(TurnQueueTest, OrderByKeyWithTheTiesTheSortLeaves) {
         std::vector<std::shared_ptr<BattleActor>> owners;
         BattleTeam player, enemy;
         for (const auto& f : c.fighters) {
-            owners.push_back(Actor(f.name, 10, 0, f.speed, {f.mana ? Costing("s", f.mana) : MakeSkill("s", 1)}));
+            owners.push_back(
+                Actor(f.name, 10, 0, f.speed, {f.mana ? Costing("s", f.mana) : MakeSkill("s", 1)}));
             (f.player ? player : enemy).push_back(owners.back().get());
         }
         BattleTurnCalculator calculator(player, enemy);
@@ -130,7 +133,8 @@ TEST(TurnQueueTest, ThePreviewHoldsTenStrategyRoundsFromTheCurrentOne) {
     EXPECT_EQ(preview.front().RoundIndex, 4u);
     EXPECT_EQ(preview.back().RoundIndex, 13u);
     ASSERT_EQ(preview.front().Turns.size(), 3u);
-    EXPECT_EQ(preview.front().Turns.front().RoundIndex, 12u) << "numbered from the start of the counter's round";
+    EXPECT_EQ(preview.front().Turns.front().RoundIndex, 12u)
+        << "numbered from the start of the counter's round";
     EXPECT_EQ(preview[1].Turns.front().RoundIndex, 15u);
     EXPECT_EQ(preview.front().Turns[2].Skill->Id().StaticId, "b");
 
@@ -139,7 +143,8 @@ TEST(TurnQueueTest, ThePreviewHoldsTenStrategyRoundsFromTheCurrentOne) {
     EXPECT_EQ(round, 3u);
     EXPECT_EQ(skillIndex, 15u);
     ASSERT_EQ(one.Turns.size(), preview.front().Turns.size());
-    for (std::size_t i = 0; i < one.Turns.size(); ++i) EXPECT_EQ(one.Turns[i].RoundIndex, preview.front().Turns[i].RoundIndex);
+    for (std::size_t i = 0; i < one.Turns.size(); ++i)
+        EXPECT_EQ(one.Turns[i].RoundIndex, preview.front().Turns[i].RoundIndex);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(AuthenticationManagerTest, AMethodWithoutAServiceFailsNamingTheMethod) {
-    manager.RegisterLoginService(LoginMethod::SocialGoogle, std::make_shared<ScriptedLoginService>(ScriptedLoginService::Mode::Answer));
+    manager.RegisterLoginService(LoginMethod::SocialGoogle,
+                                 std::make_shared<ScriptedLoginService>(ScriptedLoginService::Mode::Answer));
     auto login = manager.Login(LoginMethod::DeviceID);
     ASSERT_TRUE(login.IsCompleted());
     try {
@@ -76,12 +77,13 @@ TEST_F(AuthenticationManagerTest, TheRegisteredServiceAnswersAndAFailingOneGives
     ASSERT_TRUE(failed.IsCompleted());
     EXPECT_FALSE(failed.Result().Success);
     EXPECT_EQ(failing->calls, 1);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "AuthenticationManager Login 1 catch exception provider unavailable"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "AuthenticationManager Login 1 catch exception provider unavailable"));
 }
 
 TEST_F(AuthenticationManagerTest, DisposeCancelsALoginUnderWayAndForgetsTheServices) {
-    manager.RegisterLoginService(LoginMethod::WalletConnect,
-                                 std::make_shared<ScriptedLoginService>(ScriptedLoginService::Mode::WaitForCancel));
+    manager.RegisterLoginService(LoginMethod::WalletConnect, std::make_shared<ScriptedLoginService>(
+                                                                 ScriptedLoginService::Mode::WaitForCancel));
     auto pending = manager.Login(LoginMethod::WalletConnect);
     runtime.Step(0.02f);
     ASSERT_FALSE(pending.IsCompleted());

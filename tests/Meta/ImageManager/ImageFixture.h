@@ -51,7 +51,8 @@ protected:
         Engine::Application::SetPersistentDataPath(folder.string());
         canvas = std::make_unique<UITests::UITestCanvas>();
         for (const char* screen : {"PortraitPhotoScreen", "NftPhotoScreen"})
-            assets->RegisterElement<FakePhotoScreen>(screen, [studio = studio](FakePhotoScreen& s) { s.studio = studio; });
+            assets->RegisterElement<FakePhotoScreen>(
+                screen, [studio = studio](FakePhotoScreen& s) { s.studio = studio; });
         Core::App::SetAssetsManager(assets);
         ui = std::make_shared<UI::uGUIManager::UIManager>();
         Core::App::SetUIManager(ui);

@@ -12,12 +12,14 @@ using Meta::ImageManager::ImageManager;
 
 class ImageManagerTest : public ImageFixture {
 protected:
-    std::shared_ptr<Engine::Sprite> Request(const std::string& hash) { return Run(images->RequestImageAsync(hash)); }
+    std::shared_ptr<Engine::Sprite> Request(const std::string& hash) {
+        return Run(images->RequestImageAsync(hash));
+    }
 };
 
 TEST_F(ImageManagerTest, AnEmptyOrUnsafeHashIsAMissingImageWithoutFileOrNetwork) {
-    const std::vector<std::string> hashes{"", "../secrets", "a/b", "with space", "dot.png", "percent%2e", "new\nline",
-                                          std::string(65, 'a')};
+    const std::vector<std::string> hashes{"",        "../secrets", "a/b",       "with space",
+                                          "dot.png", "percent%2e", "new\nline", std::string(65, 'a')};
     for (const auto& hash : hashes) {
         EXPECT_EQ(Request(hash), nullptr) << hash;
         EXPECT_FALSE(images->HasImage(hash)) << hash;
@@ -105,7 +107,8 @@ TEST_F(ImageManagerTest, RemovingThePlayerAvatarDeletesBothFilesAndTellsUnlessSi
         bool files;
         int messages;
     };
-    for (const Case c : {Case{true, true, 0}, Case{false, true, 1}, Case{false, false, 1}, Case{true, false, 0}}) {
+    for (const Case c :
+         {Case{true, true, 0}, Case{false, true, 1}, Case{false, false, 1}, Case{true, false, 0}}) {
         avatarListener.count = 0;
         if (c.files) {
             WriteFile("avatar_small", *Solid(1, 1, {}));
@@ -119,7 +122,8 @@ TEST_F(ImageManagerTest, RemovingThePlayerAvatarDeletesBothFilesAndTellsUnlessSi
         // The cached copy went with the file.
         EXPECT_EQ(Request("avatar_small"), nullptr);
     }
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "ImageManager RemoveImage " + FileOf("avatar_big").string()));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Log, "ImageManager RemoveImage " + FileOf("avatar_big").string()));
 }
 
 TEST_F(ImageManagerTest, QueuedRequestsAreServedInOrderAndACancelledOneOnlyLosesItsCallback) {
@@ -127,9 +131,17 @@ TEST_F(ImageManagerTest, QueuedRequestsAreServedInOrderAndACancelledOneOnlyLoses
     ServeImage("second", *Solid(2, 2, Color32(2, 0, 0, 255)));
     std::vector<std::string> answers;
     Tasks::CancellationTokenSource firstCancel;
-    images->RequestImage("first", [&](std::shared_ptr<Engine::Sprite> s) { answers.push_back("first " + std::to_string(s != nullptr)); },
-                         firstCancel.Token());
-    images->RequestImage("second", [&](std::shared_ptr<Engine::Sprite> s) { answers.push_back("second " + std::to_string(s != nullptr)); }, {});
+    images->RequestImage(
+        "first",
+        [&](std::shared_ptr<Engine::Sprite> s) {
+            answers.push_back("first " + std::to_string(s != nullptr));
+        },
+        firstCancel.Token());
+    images->RequestImage("second",
+                         [&](std::shared_ptr<Engine::Sprite> s) {
+                             answers.push_back("second " + std::to_string(s != nullptr));
+                         },
+                         {});
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "Requesting image second"));
     ASSERT_EQ(sender->sent.size(), 1u);  // one worker, one request at a time
     firstCancel.Cancel();

@@ -13,7 +13,9 @@ using Meta::ImageManager::ImageUploadSettings;
 
 const std::string TestSecret = std::string(36, 'T') + "-secret-0123456789" + std::string(19, 'x');
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 class ImageUploadTest : public ImageFixture {
 protected:
@@ -39,7 +41,8 @@ TEST_F(ImageUploadTest, TheUploadCarriesTheHashSignatureBase64BodyAndOnlyTheCook
     EXPECT_EQ(sent.method, "POST");
     // SHA-1 of "abc" and of that hash followed by the secret, both URL-safe Base64 without padding.
     EXPECT_EQ(sent.url,
-              "https://main.test/image/uploadavatar?hash=qZk-NkcGgWq6PiVxeFDCbJzQ2J0&signature=8t3SQHxuvSfyRw5zyfbLI_ZobxA");
+              "https://main.test/image/"
+              "uploadavatar?hash=qZk-NkcGgWq6PiVxeFDCbJzQ2J0&signature=8t3SQHxuvSfyRw5zyfbLI_ZobxA");
     EXPECT_EQ(sent.body, "YWJj");
     EXPECT_EQ(sent.timeout, 30);
     EXPECT_EQ(sent.headers, (Engine::Net::HttpHeaders{{"Content-Type", "text/plain"},
@@ -65,7 +68,8 @@ TEST_F(ImageUploadTest, ARefusedUploadIsAResultAfterFiveAttemptsWithTheSameBody)
 }
 
 TEST_F(ImageUploadTest, AHashIsAlways27Characters) {
-    for (const auto& png : {Engine::EncodeToPNG(*Solid(1, 1, {})), Engine::EncodeToPNG(*Solid(40, 3, {1, 2, 3, 4}))}) {
+    for (const auto& png :
+         {Engine::EncodeToPNG(*Solid(1, 1, {})), Engine::EncodeToPNG(*Solid(40, 3, {1, 2, 3, 4}))}) {
         sender->sent.clear();
         sender->Script("https://main.test/image/upload", {HttpTest::Reply::Ok("")});
         Run(images->UploadImageAsync(png, "upload"));

@@ -23,7 +23,8 @@ TEST_F(PhotoCaptureTest, CapturesRunOneAfterAnotherInOrderOnTheirScreens) {
     EXPECT_EQ(portraitPhoto->GetPixel(0, 0).a, 128);
     EXPECT_EQ(cardPhoto->Width(), 64);
     EXPECT_EQ(cardPhoto->GetPixel(0, 0).a, 255);
-    EXPECT_EQ(studio->calls, (std::vector<std::string>{"PortraitPhotoScreen 176 alpha", "NftPhotoScreen 64 opaque"}));
+    EXPECT_EQ(studio->calls,
+              (std::vector<std::string>{"PortraitPhotoScreen 176 alpha", "NftPhotoScreen 64 opaque"}));
     EXPECT_EQ(studio->maxActive, 1);
 }
 

@@ -33,7 +33,8 @@ public:
     Tasks::Task<std::shared_ptr<Engine::Texture2D>> CapturePhoto(
         int size, bool useAlpha, std::shared_ptr<Gameplay::Player::ICustomizationInfo>) override {
         auto studio = this->studio;
-        studio->calls.push_back(GetGameObject()->Name() + " " + std::to_string(size) + (useAlpha ? " alpha" : " opaque"));
+        studio->calls.push_back(GetGameObject()->Name() + " " + std::to_string(size) +
+                                (useAlpha ? " alpha" : " opaque"));
         studio->maxActive = std::max(studio->maxActive, ++studio->active);
         for (int i = 0; i < studio->frames; ++i) co_await Tasks::NextFrame();
         --studio->active;
@@ -43,14 +44,15 @@ public:
         }
         auto photo = std::make_shared<Engine::Texture2D>(size, size);
         const auto shade = static_cast<std::uint8_t>(size & 0xff);
-        photo->SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(size) * size,
-                                                        Engine::Color32(shade, 10, 20, useAlpha ? 128 : 255)));
+        photo->SetPixels32(std::vector<Engine::Color32>(
+            static_cast<std::size_t>(size) * size, Engine::Color32(shade, 10, 20, useAlpha ? 128 : 255)));
         co_return photo;
     }
     std::shared_ptr<PhotoStudio> studio;
 };
 
-class AvatarListener final : public Core::MessageSystem::IMessageListener<Meta::Messages::AvatarRefreshedMessage> {
+class AvatarListener final
+    : public Core::MessageSystem::IMessageListener<Meta::Messages::AvatarRefreshedMessage> {
 public:
     void OnMessage(const Meta::Messages::AvatarRefreshedMessage&) override { ++count; }
     int count = 0;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
@@ -16,8 +15,8 @@
 namespace NetworkTests {
 namespace {
 
-using Network::RpcCommands::ResendRPCType;
 using GameShared::RpcErrorCode;
+using Network::RpcCommands::ResendRPCType;
 
 // How the feature handlers send the commands that take options; every other command is a plain call.
 struct Expected {
@@ -33,12 +32,14 @@ const std::map<std::string, Expected>& ExpectedOptions() {
         {"CheckVipCommand", {ResendRPCType::Exception, {RpcErrorCode::ProgressNotFound}}},
         {"GetSelectedProgressCommand", {ResendRPCType::Exception, {RpcErrorCode::ProgressNotFound}}},
         {"SynchronizeWalletNftsCommand", {ResendRPCType::Exception, {RpcErrorCode::ProgressNotFound}}},
-        {"TransferProgressCommand", {ResendRPCType::Exception, {RpcErrorCode::TargetWalletAlreadyHaveNftProgress}}},
+        {"TransferProgressCommand",
+         {ResendRPCType::Exception, {RpcErrorCode::TargetWalletAlreadyHaveNftProgress}}},
         {"LinkDeviceIdCommand", {ResendRPCType::Exception, {RpcErrorCode::TargetAuthAlreadyUsed}}},
         {"LinkFirebaseCommand", {ResendRPCType::Exception, {RpcErrorCode::TargetAuthAlreadyUsed}}},
         {"TakeZylRewardCommand",
          {ResendRPCType::Exception,
-          {RpcErrorCode::MexcAlreadyUsedUid, RpcErrorCode::MexcNotFoundUid, RpcErrorCode::RewardAlreadyTaken}}},
+          {RpcErrorCode::MexcAlreadyUsedUid, RpcErrorCode::MexcNotFoundUid,
+           RpcErrorCode::RewardAlreadyTaken}}},
         {"TakeRewardForAdCommand", {ResendRPCType::Exception, {RpcErrorCode::NotAllowed}}},
         {"TakeDailyCheckInRewardCommand", {ResendRPCType::Exception, {RpcErrorCode::NotAllowed}}},
         {"GetClientGiftCommand", {ResendRPCType::Exception, {RpcErrorCode::NotAllowed}}},
@@ -57,8 +58,8 @@ const std::map<std::string, Expected>& ExpectedOptions() {
 
 std::string TypeName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     &std::free);
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return status == 0 ? name.get() : type.name();
 }
 
@@ -68,7 +69,8 @@ bool EndsWithName(std::string qualified, std::string_view plain) {
     if (qualified.starts_with(shared) && qualified.ends_with('>'))
         qualified = qualified.substr(shared.size(), qualified.size() - shared.size() - 1);
     const std::string tail = "::" + std::string(plain);
-    return qualified.size() >= tail.size() && qualified.compare(qualified.size() - tail.size(), tail.size(), tail) == 0;
+    return qualified.size() >= tail.size() &&
+           qualified.compare(qualified.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 class CommandTableTest : public CallPathFixture {
@@ -96,7 +98,8 @@ protected:
 
         // A server error outside every list: logged, and resent only with resend type ExceptionWithCode.
         Reset();
-        calls.Outcomes = {[] { throw GameShared::ExceptionWithCode(RpcErrorCode::NotEnoughResources, "poor"); }};
+        calls.Outcomes = {
+            [] { throw GameShared::ExceptionWithCode(RpcErrorCode::NotEnoughResources, "poor"); }};
         auto refused = calls.Send<TCommand>({});
         RunUntilDone(refused);
         ASSERT_TRUE(refused.IsCompleted());

@@ -7,16 +7,16 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
-#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/Doubles/HttpDoubles.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/HttpFixture.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
 
 namespace NetworkTests {
 namespace {
 
-using Meta::NetworkManager::GameNetworkManager;
 using GameShared::User::Data::Language;
+using Meta::NetworkManager::GameNetworkManager;
 
 class FacadeTest : public CoreTests::EngineFixture {
 protected:
@@ -70,13 +70,13 @@ const std::vector<std::string> kA{"main.a", "p1.a", "p2.a"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverrideHostTest,
-    ::testing::Values(OverrideCase{"SelectedHostWithSchemeChangesNothing", {"p1.a"}, "https://p1.a", kA, 1},
-                      OverrideCase{"SecondProxyBare", {}, "p2.a", kA, 2},
-                      OverrideCase{"SecondProxyWithScheme", {}, "https://p2.a", kA, 2},
-                      OverrideCase{"MainHostOfAnotherConfiguration", {}, "https://main.b", {"main.b"}, 0},
-                      OverrideCase{"BackToTheMainHost", {"main.b"}, "main.a", kA, 0},
-                      OverrideCase{"UnknownHostBecomesTheOnlyOne", {}, "https://other.host:8443",
-                                   {"other.host:8443"}, 0}),
+    ::testing::Values(
+        OverrideCase{"SelectedHostWithSchemeChangesNothing", {"p1.a"}, "https://p1.a", kA, 1},
+        OverrideCase{"SecondProxyBare", {}, "p2.a", kA, 2},
+        OverrideCase{"SecondProxyWithScheme", {}, "https://p2.a", kA, 2},
+        OverrideCase{"MainHostOfAnotherConfiguration", {}, "https://main.b", {"main.b"}, 0},
+        OverrideCase{"BackToTheMainHost", {"main.b"}, "main.a", kA, 0},
+        OverrideCase{"UnknownHostBecomesTheOnlyOne", {}, "https://other.host:8443", {"other.host:8443"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FacadeTest, ARefusedWebRequestReachesTheSessionAndOtherFailuresOnlyLog) {
@@ -104,9 +104,10 @@ TEST_F(FacadeTest, DisposeCancelsTheAwaitedOperationsOnce) {
 
 TEST(LanguageKeyTest, ExactNamesMapToTheServersCodesAndOtherSpellingsToEnglish) {
     const std::vector<std::pair<std::string, Language>> cases = {
-        {"English", Language::English}, {"eNGLISH", Language::English}, {"Klingon", Language::English},
-        {"", Language::English},        {"Chinese", Language::ChineseSimplified},
-        {"Polish", Language::Polish},   {"Russian", Language::Russian}, {"russian", Language::English},
+        {"English", Language::English},           {"eNGLISH", Language::English},
+        {"Klingon", Language::English},           {"", Language::English},
+        {"Chinese", Language::ChineseSimplified}, {"Polish", Language::Polish},
+        {"Russian", Language::Russian},           {"russian", Language::English},
         {"Indonesian", Language::Indonesian}};
     for (const auto& [name, key] : cases) EXPECT_EQ(Meta::NetworkManager::GetLanguageKey(name), key) << name;
 }

@@ -61,22 +61,24 @@ TEST_F(HostSelectionTest, FirstHostToAnswerWinsAndServerInfoListsAllHostsAfterTh
     ASSERT_EQ(parameters.size(), 2u);
     EXPECT_EQ(parameters[0], (std::pair<std::string, std::string>{"selected_host", "b.test"}));
     EXPECT_EQ(parameters[1].first, "host_ping");
-    const std::string expected = "a.test: " + std::to_string(Failed) + ",b.test: " +
-                                 std::to_string(*handler->HostPingResult("b.test")) + ",c.test: " +
-                                 std::to_string(*handler->HostPingResult("c.test"));
+    const std::string expected = "a.test: " + std::to_string(Failed) +
+                                 ",b.test: " + std::to_string(*handler->HostPingResult("b.test")) +
+                                 ",c.test: " + std::to_string(*handler->HostPingResult("c.test"));
     EXPECT_EQ(parameters[1].second, expected);
     EXPECT_EQ(manager->overrides.size(), 1u) << "a later success changes nothing";
     EXPECT_EQ(sender->sent.at(0).timeout, 10);
 }
 
 TEST_F(HostSelectionTest, EveryHostFailingSelectsTheFirstAndReportsFailedTimes) {
-    for (const char* host : {"a.test", "b.test", "c.test"}) sender->Script(RootOf(host), {Reply::Unreachable()});
+    for (const char* host : {"a.test", "b.test", "c.test"})
+        sender->Script(RootOf(host), {Reply::Unreachable()});
     provider->OverrideHost({"a.test", "b.test", "c.test"}, 2);
     Run(handler->SelectFastestHost(true));
     Frames(3, 0.1f);
     EXPECT_EQ(sender->sent.size(), 6u) << "two attempts per host";
     EXPECT_EQ(Selected(), "https://a.test");
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "WebRequestHandler SelectFastestHost failed, select first"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "WebRequestHandler SelectFastestHost failed, select first"));
     ASSERT_EQ(analytics->events.size(), 1u);
     const std::string f = std::to_string(Failed);
     EXPECT_EQ(analytics->events[0].second.at(1).second, "a.test: " + f + ",b.test: " + f + ",c.test: " + f);

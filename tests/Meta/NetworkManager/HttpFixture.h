@@ -22,7 +22,8 @@ public:
                    const Services::Analytics::AnalyticParameters& parameters = {}) override {
         Parameters texts;
         for (const auto& [id, value] : parameters)
-            texts.emplace_back(Services::Analytics::GetParameterName(id), Services::Analytics::ValueText(value));
+            texts.emplace_back(Services::Analytics::GetParameterName(id),
+                               Services::Analytics::ValueText(value));
         events.emplace_back(Services::Analytics::GetEventName(eventId), std::move(texts));
     }
     std::vector<std::pair<std::string, Parameters>> events;
@@ -59,7 +60,8 @@ protected:
         manager = std::make_unique<NetworkManagerHttpDouble>(provider);
         sender = std::make_shared<InMemoryWebRequestSender>();
         analytics = std::make_shared<AnalyticsRecorder>();
-        handler = std::make_shared<Meta::NetworkManager::WebRequestHandler>(*manager, provider, sender, analytics);
+        handler =
+            std::make_shared<Meta::NetworkManager::WebRequestHandler>(*manager, provider, sender, analytics);
         failures.clear();
         subscription = handler->onWebRequestCatchError.Subscribe(
             [this](const Meta::NetworkManager::WebRequestResult& r) { failures.push_back(r); });

@@ -1,9 +1,8 @@
-#include "Meta/NetworkManager/HttpFixture.h"
-#include "Meta/NetworkManager/Doubles/SessionDoubles.h"
-
 #include "Core/App.h"
 #include "Engine/Application.h"
 #include "Engine/Time.h"
+#include "Meta/NetworkManager/Doubles/SessionDoubles.h"
+#include "Meta/NetworkManager/HttpFixture.h"
 
 namespace HttpTest {
 namespace {
@@ -44,14 +43,16 @@ protected:
             [this](const Meta::NetworkManager::WebRequestResult& r) { session->OnWebRequestCatchError(r); });
         AccountPrefsManager::SetWalletAddress(wallet->Address());
         // What the server double answers: refresh and wallet sign-in give fresh tokens.
-        sender->Script(std::string(Base) + "/signin/refresh", {Reply::Ok("", Cookies("ACCESS-R", "REFRESH-R"))});
+        sender->Script(std::string(Base) + "/signin/refresh",
+                       {Reply::Ok("", Cookies("ACCESS-R", "REFRESH-R"))});
         sender->Script(std::string(Base) + "/signin/getsignmessage", {Reply::Ok("challenge-77")});
         sender->Script(std::string(Base) + "/signin/json",
                        {Reply::Ok(wallet->Address(), Cookies("ACCESS-W", "REFRESH-W"))});
     }
     void TearDown() override {
         session->CancelAwaitedOperations();
-        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Application::SetInternetReachability(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         HttpFixture::TearDown();
     }
 
@@ -63,7 +64,8 @@ protected:
     // The signature posted to "/signin/json".
     std::string PostedSignature() const {
         for (const auto& s : sender->sent) {
-            if (s.url == std::string(Base) + "/signin/json") return s.body.substr(std::string(R"({"SignedMessage":")").size(), 132);
+            if (s.url == std::string(Base) + "/signin/json")
+                return s.body.substr(std::string(R"({"SignedMessage":")").size(), 132);
         }
         return {};
     }
@@ -162,7 +164,8 @@ TEST_F(NetworkSessionTest, BothTokensRefusedAskForThePinOnceThenSignInWithTheWal
     EXPECT_EQ(account->decryptPins, std::vector<std::string>{"2468"});
     EXPECT_EQ(sender->CountTo(std::string(Base) + "/signin/getsignmessage"), 1u);
     EXPECT_EQ(sender->CountTo(std::string(Base) + "/signin/json"), 1u);
-    EXPECT_EQ(Network::Ethereum::RecoverPersonalMessageSigner("challenge-77", PostedSignature()), wallet->Address());
+    EXPECT_EQ(Network::Ethereum::RecoverPersonalMessageSigner("challenge-77", PostedSignature()),
+              wallet->Address());
     EXPECT_TRUE(link->ready);
     EXPECT_EQ(link->tokensSent.back(), "ACCESS-W");
     EXPECT_EQ(AccountPrefsManager::RefreshToken(), "REFRESH-W");
@@ -256,8 +259,8 @@ TEST_F(NetworkSessionTest, SecondAuthorisationWaitsForTheFirstAndSignsNothingIts
 TEST_F(NetworkSessionTest, RefusedRequestStartsOneReauthorisationOnlyWhileNothingElseRuns) {
     sender->Script(std::string(Base) + "/guarded", {Reply::Status(401)});
     auto send401 = [this] {
-        return handler->TrySendWebRequestWithAttempts([] { return WebRequest::Get(std::string(Base) + "/guarded"); },
-                                                      5, std::nullopt, true, 30);
+        return handler->TrySendWebRequestWithAttempts(
+            [] { return WebRequest::Get(std::string(Base) + "/guarded"); }, 5, std::nullopt, true, 30);
     };
     // While an authorisation waits for the PIN, a 401 starts nothing.
     StoreTokens("", "");
@@ -272,7 +275,8 @@ TEST_F(NetworkSessionTest, RefusedRequestStartsOneReauthorisationOnlyWhileNothin
     Run(std::move(authorizing));
     EXPECT_EQ(account->decryptPins.size(), 0u) << "a cancelled authorisation stops after the PIN entry";
 
-    // Idle: two refusals in a row start exactly one re-authorisation, which refreshes for an unlocked account.
+    // Idle: two refusals in a row start exactly one re-authorisation, which refreshes for an unlocked
+    // account.
     account->SetAccount(wallet);
     AccountPrefsManager::SetLoginMethod(LoginMethod::DeviceID);
     authentication->response = LoginResponse(true, "ACCESS-L", "REFRESH-L", wallet->Address(), "anon");
@@ -286,7 +290,8 @@ TEST_F(NetworkSessionTest, RefusedRequestStartsOneReauthorisationOnlyWhileNothin
     EXPECT_EQ(AccountPrefsManager::AccessToken(), "ACCESS-L");
     EXPECT_EQ(link->closes, 0) << "with an unlocked account the link is not touched";
     EXPECT_FALSE(session->IsReconnecting());
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "OnWebRequestCatchError NotAuthorized \nhttps://main.test/guarded"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "OnWebRequestCatchError NotAuthorized \nhttps://main.test/guarded"));
 }
 
 TEST_F(NetworkSessionTest, ARefusedRequestNamesTheAccountByItsAddressOnly) {
@@ -351,7 +356,8 @@ TEST_F(NetworkSessionTest, ConnectionRetriesNetworkErrorsAndStopsAtARefusal) {
 TEST_F(NetworkSessionTest, SignatureUsesTheAccountKeyOrWaitsForTheExternalWallet) {
     auto own = Run(session->Sign(Services::Wallets::WalletService::None, wallet, "m-1"));
     EXPECT_EQ(Network::Ethereum::RecoverPersonalMessageSigner("m-1", own), wallet->Address());
-    EXPECT_THROW(Run(session->Sign(Services::Wallets::WalletService::None, nullptr, "m-1")), std::runtime_error);
+    EXPECT_THROW(Run(session->Sign(Services::Wallets::WalletService::None, nullptr, "m-1")),
+                 std::runtime_error);
 
     auto external = session->Sign(Services::Wallets::WalletService::TrustWallet, nullptr, "m-2");
     Frames(1, 0.1f);
@@ -402,8 +408,8 @@ TEST_F(NetworkSessionTest, FailuresInsideTheAuthorisationAreLoggedAndClearTheRun
     StoreTokens("", "");
     AccountPrefsManager::SetLoginMethod(LoginMethod::WalletID);
     AccountPrefsManager::SetIsGuestAccount(true);
-    session = std::make_shared<NetworkSession>(NetworkSession::Services{handler, link, account, nullptr, nullptr,
-                                                                        pinEntry, popup});
+    session = std::make_shared<NetworkSession>(
+        NetworkSession::Services{handler, link, account, nullptr, nullptr, pinEntry, popup});
     Run(session->TryAuthorizeAsync());
     EXPECT_FALSE(session->IsAuthorizing());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NetworkManager TryAuthorizeAsync catch exception "));

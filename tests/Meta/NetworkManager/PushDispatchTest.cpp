@@ -27,19 +27,22 @@ Bytes Chat(const std::string& text) {
 
 class PushDispatchTest : public SocketFixture {
 protected:
-    Meta::NetworkManager::Messages::NetworkMessageManager& Messages() { return manager.NetworkMessageManager(); }
+    Meta::NetworkManager::Messages::NetworkMessageManager& Messages() {
+        return manager.NetworkMessageManager();
+    }
 
     SubscriptionId HearChat(std::vector<std::string>& heard, const std::string& who = "") {
         return Messages().SubscribeOnMessageReceive<ChatMessage>(
-            MessageId::ChatMessage, [&heard, who](const ChatMessage& m) { heard.push_back(who + m.Data.Message); });
+            MessageId::ChatMessage,
+            [&heard, who](const ChatMessage& m) { heard.push_back(who + m.Data.Message); });
     }
 };
 
 TEST_F(PushDispatchTest, PushesReachTheirSubscribersInArrivalOrderOnTheNextFrame) {
     std::vector<std::string> heard;
     HearChat(heard);
-    Messages().SubscribeOnMessageReceive<MailIncomingMessage>(MessageId::MailIncomingMessage,
-                                                              [&](const MailIncomingMessage&) { heard.push_back("mail"); });
+    Messages().SubscribeOnMessageReceive<MailIncomingMessage>(
+        MessageId::MailIncomingMessage, [&](const MailIncomingMessage&) { heard.push_back("mail"); });
     Connect();
     Link()->Deliver(Chat("a"));
     Link()->Deliver(Wire::Serialize(MailIncomingMessage::Create()));
@@ -117,10 +120,11 @@ TEST_F(PushDispatchTest, SubscriptionsChangedDuringADeliveryTakeEffectWithTheNex
 
 TEST_F(PushDispatchTest, SubscribingToAnIdWithoutHandlerOrWithTheWrongRecordFails) {
     EXPECT_THROW(Messages().SubscribeOnMessageReceive<MailIncomingMessage>(MessageId::TransferFinishedMessage,
-                                                                          [](const auto&) {}),
+                                                                           [](const auto&) {}),
                  std::out_of_range);
-    EXPECT_THROW(Messages().SubscribeOnMessageReceive<ChatMessage>(MessageId::RoomBatchMessage, [](const auto&) {}),
-                 std::bad_cast);
+    EXPECT_THROW(
+        Messages().SubscribeOnMessageReceive<ChatMessage>(MessageId::RoomBatchMessage, [](const auto&) {}),
+        std::bad_cast);
     EXPECT_TRUE(Messages().IsNetworkMessage(MessageId::RoomBatchMessage));
     EXPECT_FALSE(Messages().IsNetworkMessage(MessageId::RpcResponse));
 }
@@ -157,8 +161,9 @@ TEST_F(PushDispatchTest, APushThatCannotBeDecodedIsLoggedAndLaterPushesStillArri
     Link()->Deliver(Chat("fine"));
     Frame();
     EXPECT_EQ(heard, std::vector<std::string>{"fine"});
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
-                             "MessageHandler HandleMessage GameShared.Chat.Message.ChatMessage cannot decode the push"));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogType::Error,
+        "MessageHandler HandleMessage GameShared.Chat.Message.ChatMessage cannot decode the push"));
 }
 
 TEST_F(PushDispatchTest, PushesKeepTheWatchdogFedWhilePongsAreMissing) {

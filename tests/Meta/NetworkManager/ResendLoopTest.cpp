@@ -12,8 +12,8 @@
 namespace NetworkTests {
 namespace {
 
-using Network::RpcCommands::ResendRPCType;
 using GameShared::RpcErrorCode;
+using Network::RpcCommands::ResendRPCType;
 namespace Commands = Network::RpcCommands;
 
 std::function<void()> TransportFailure() {
@@ -55,9 +55,9 @@ TEST_F(ResendLoopTest, TransportFailuresAreResentAfterGrowingWaitsThenTheAnswerR
     const std::string sending = "NetworkManager Sending RPC Command: SpendCurrencyCommand";
     const std::string failed = "SpendCurrencyCommand catch exception link lost";
     const std::string resend = "SpendCurrencyCommand resend";
-    EXPECT_EQ(log->Lines(), (std::vector<std::string>{sending, failed, resend, sending, failed, resend, sending,
-                                                      failed, resend, sending,
-                                                      "NetworkManager Got RPC Response Command: SpendCurrencyCommand"}));
+    EXPECT_EQ(log->Lines(), (std::vector<std::string>{
+                                sending, failed, resend, sending, failed, resend, sending, failed, resend,
+                                sending, "NetworkManager Got RPC Response Command: SpendCurrencyCommand"}));
     EXPECT_EQ(log->Lines(Engine::LogType::Error), (std::vector<std::string>{failed, failed, failed}));
 }
 
@@ -90,9 +90,9 @@ struct FailureCase {
     const char* name;
     ResendRPCType resend;
     std::vector<std::function<void()>> outcomes;
-    std::size_t sends;        // how many times the request went out
-    bool faulted;             // the caller gets the failure
-    std::string failure;      // its message
+    std::size_t sends;    // how many times the request went out
+    bool faulted;         // the caller gets the failure
+    std::string failure;  // its message
     std::vector<std::string> errorLines;
 };
 
@@ -116,21 +116,50 @@ const std::string kUnreadable = "SpendCurrencyCommand catch exception Invalid Gu
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResendByTypeTest,
-    ::testing::Values(
-        FailureCase{"ServerErrorIsRethrownAfterOneTry", ResendRPCType::Exception,
-                    {ServerError(RpcErrorCode::NotEnoughResources, "not enough")}, 1, true, "not enough", {kRefused}},
-        FailureCase{"ServerErrorIsResentWithResendTypeExceptionWithCode", ResendRPCType::ExceptionWithCode,
-                    {ServerError(RpcErrorCode::NotEnoughResources, "not enough"),
-                     ServerError(RpcErrorCode::NotEnoughResources, "not enough"), TransportFailure()},
-                    4, false, "", {kRefused, kRefused, kLost}},
-        FailureCase{"NoneGivesTheFirstTransportFailure", ResendRPCType::None, {TransportFailure()}, 1, true,
-                    "link lost", {kLost}},
-        FailureCase{"NoneGivesTheFirstServerError", ResendRPCType::None,
-                    {ServerError(RpcErrorCode::NotEnoughResources, "not enough")}, 1, true, "not enough", {kRefused}},
-        FailureCase{"UnreadableAnswerIsFinalWithException", ResendRPCType::Exception, {DecodeFailure()}, 1, true,
-                    "Invalid Guid Size.", {kUnreadable}},
-        FailureCase{"UnreadableAnswerIsFinalWithExceptionWithCode", ResendRPCType::ExceptionWithCode,
-                    {DecodeFailure()}, 1, true, "Invalid Guid Size.", {kUnreadable}}),
+    ::testing::Values(FailureCase{"ServerErrorIsRethrownAfterOneTry",
+                                  ResendRPCType::Exception,
+                                  {ServerError(RpcErrorCode::NotEnoughResources, "not enough")},
+                                  1,
+                                  true,
+                                  "not enough",
+                                  {kRefused}},
+                      FailureCase{
+                          "ServerErrorIsResentWithResendTypeExceptionWithCode",
+                          ResendRPCType::ExceptionWithCode,
+                          {ServerError(RpcErrorCode::NotEnoughResources, "not enough"),
+                           ServerError(RpcErrorCode::NotEnoughResources, "not enough"), TransportFailure()},
+                          4,
+                          false,
+                          "",
+                          {kRefused, kRefused, kLost}},
+                      FailureCase{"NoneGivesTheFirstTransportFailure",
+                                  ResendRPCType::None,
+                                  {TransportFailure()},
+                                  1,
+                                  true,
+                                  "link lost",
+                                  {kLost}},
+                      FailureCase{"NoneGivesTheFirstServerError",
+                                  ResendRPCType::None,
+                                  {ServerError(RpcErrorCode::NotEnoughResources, "not enough")},
+                                  1,
+                                  true,
+                                  "not enough",
+                                  {kRefused}},
+                      FailureCase{"UnreadableAnswerIsFinalWithException",
+                                  ResendRPCType::Exception,
+                                  {DecodeFailure()},
+                                  1,
+                                  true,
+                                  "Invalid Guid Size.",
+                                  {kUnreadable}},
+                      FailureCase{"UnreadableAnswerIsFinalWithExceptionWithCode",
+                                  ResendRPCType::ExceptionWithCode,
+                                  {DecodeFailure()},
+                                  1,
+                                  true,
+                                  "Invalid Guid Size.",
+                                  {kUnreadable}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResendLoopTest, TheServerErrorReachesTheCallerAsTheSameCodeAndMessage) {
@@ -153,9 +182,11 @@ TEST_F(ResendLoopTest, AnIgnoredCodeWritesNoErrorLineAndStillReachesTheCaller) {
     RunUntilDone(ignored);
     EXPECT_EQ(FailureMessage(ignored), "taken");
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
-    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"NetworkManager Sending RPC Command: CheckNameCommand"}));
+    EXPECT_EQ(log->Lines(),
+              (std::vector<std::string>{"NetworkManager Sending RPC Command: CheckNameCommand"}));
 
-    // Another code on the same list's call is logged; an ignored code under ExceptionWithCode is still resent.
+    // Another code on the same list's call is logged; an ignored code under ExceptionWithCode is still
+    // resent.
     calls.Outcomes = {ServerError(RpcErrorCode::NotEnoughResources, "poor")};
     auto logged = calls.Execute(Commands::CheckNameCommand{}, {}, ignore);
     RunUntilDone(logged);
@@ -180,8 +211,9 @@ TEST_F(ResendLoopTest, NoLogCommandsWriteNoInformationLinesButStillTheirErrorLin
     auto failing = calls.Execute(Commands::SetLocationCheckpointCommand{}, {});
     RunUntilDone(failing);
     EXPECT_EQ(FailureMessage(failing), "no");
-    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"SetLocationCheckpointCommand catch exception link lost",
-                                                      "SetLocationCheckpointCommand: no (NotAllowed)"}));
+    EXPECT_EQ(log->Lines(),
+              (std::vector<std::string>{"SetLocationCheckpointCommand catch exception link lost",
+                                        "SetLocationCheckpointCommand: no (NotAllowed)"}));
 }
 
 TEST_F(ResendLoopTest, TheNoLogListHoldsTheFourQuietCommandsInOrder) {

@@ -44,7 +44,8 @@ TEST_F(ServerTimeTest, OffsetFollowsTheDeviceClockUntilTheNextAnswer) {
         EXPECT_EQ(clock.DeltaTime(), seconds(c.expectedDelta));
         Engine::Clock::AdvanceBy(seconds(5));
         EXPECT_EQ(clock.CurrentServerTime(), At(c.server + 5));
-        Engine::Clock::SetUtcNow(Engine::Clock::TimePoint(seconds(1'700'000'000)));  // the user moves the clock
+        Engine::Clock::SetUtcNow(
+            Engine::Clock::TimePoint(seconds(1'700'000'000)));  // the user moves the clock
         EXPECT_EQ(clock.CurrentServerTime(), At(1'700'000'000 + c.expectedDelta));
     }
 }

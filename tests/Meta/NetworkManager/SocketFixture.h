@@ -24,7 +24,9 @@ namespace Meta::NetworkManager {
 // Reaches the handler's call bookkeeping.
 struct WebSocketHandlerTestAccess {
     static std::int32_t& NextCallNumber(WebSocketHandler& handler) { return handler._nextCallNumber; }
-    static std::size_t StoredAnswers(const WebSocketHandler& handler) { return handler._rpcResponses.Count(); }
+    static std::size_t StoredAnswers(const WebSocketHandler& handler) {
+        return handler._rpcResponses.Count();
+    }
     static bool IsStored(const WebSocketHandler& handler, std::int32_t number) {
         return handler._rpcResponses.Contains(number);
     }
@@ -71,7 +73,8 @@ protected:
 
     // One frame of dt seconds: the clocks move first, then the engine runs the frame.
     void Frame(double dt = 0.1) {
-        Engine::Clock::AdvanceBy(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
+        Engine::Clock::AdvanceBy(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
         runtime.Step(static_cast<float>(dt));
     }
     void Frames(int count, double dt = 0.1) {
@@ -92,7 +95,9 @@ protected:
     }
 
     std::shared_ptr<FakeTransport::Client> Link() const { return transport.Current(); }
-    Meta::NetworkManager::NetworkEventsMainThreadDispatcher& Dispatcher() const { return *Access::Dispatcher(*handler); }
+    Meta::NetworkManager::NetworkEventsMainThreadDispatcher& Dispatcher() const {
+        return *Access::Dispatcher(*handler);
+    }
 
     Engine::Runtime runtime;
     Engine::CapturingLogSink log;

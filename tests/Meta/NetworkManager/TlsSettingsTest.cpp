@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <openssl/ssl.h>
 
 #include "Meta/NetworkManager/TlsContext.h"

@@ -1,7 +1,6 @@
-#include "Meta/NetworkManager/HttpFixture.h"
-
 #include "Engine/Application.h"
 #include "Engine/Time.h"
+#include "Meta/NetworkManager/HttpFixture.h"
 
 namespace HttpTest {
 namespace {
@@ -13,8 +12,8 @@ constexpr const char* Base = "https://main.test";
 
 class WebRequestHandlerTest : public HttpFixture {
 protected:
-    Tasks::Task<Meta::NetworkManager::WebRequestResult> Get(std::string url, int attempts,
-                                                            std::optional<WebRequestHandler::CodeList> ignore = {}) {
+    Tasks::Task<Meta::NetworkManager::WebRequestResult> Get(
+        std::string url, int attempts, std::optional<WebRequestHandler::CodeList> ignore = {}) {
         return handler->TrySendWebRequestWithAttempts([url] { return WebRequest::Get(url); }, attempts,
                                                       std::move(ignore), true, 30);
     }
@@ -34,12 +33,34 @@ TEST_F(WebRequestHandlerTest, AttemptsStopAtSuccessAt401AndAtIgnoredCodesAndRais
     };
     const std::vector<Case> cases = {
         {"success first", {Reply::Ok("v")}, 5, {}, 1, 0, true, 200, ""},
-        {"two failures then success", {Reply::Unreachable(), Reply::Status(500), Reply::Ok("v")}, 5, {}, 3, 2, true,
-         200, ""},
-        {"always unreachable", {Reply::Unreachable()}, 5, {}, 5, 5, false, 0, "Cannot connect to destination host"},
+        {"two failures then success",
+         {Reply::Unreachable(), Reply::Status(500), Reply::Ok("v")},
+         5,
+         {},
+         3,
+         2,
+         true,
+         200,
+         ""},
+        {"always unreachable",
+         {Reply::Unreachable()},
+         5,
+         {},
+         5,
+         5,
+         false,
+         0,
+         "Cannot connect to destination host"},
         {"401 is never retried", {Reply::Status(401)}, 5, {}, 1, 1, false, 401, "NotAuthorized"},
-        {"ignored 404 costs one attempt and no event", {Reply::Status(404)}, 5, WebRequestHandler::CodeList{404}, 1, 0,
-         false, 404, "HTTP/1.1 404"},
+        {"ignored 404 costs one attempt and no event",
+         {Reply::Status(404)},
+         5,
+         WebRequestHandler::CodeList{404},
+         1,
+         0,
+         false,
+         404,
+         "HTTP/1.1 404"},
         {"404 not ignored is retried", {Reply::Status(404)}, 2, {}, 2, 2, false, 404, "HTTP/1.1 404"},
         {"no attempts allowed", {Reply::Ok("v")}, 0, {}, 0, 0, false, 0, std::nullopt},
     };
@@ -77,7 +98,8 @@ TEST_F(WebRequestHandlerTest, ServerThatAlwaysTimesOutCostsFiveFullTimeoutsWithT
     EXPECT_EQ(result.error, "Request timeout");
     EXPECT_GE(elapsed, 5 * 30 + 5 * 0.1 - 1e-3);
     EXPECT_LE(elapsed, 5 * 30 + 5 * 0.1 + 1.5);
-    EXPECT_TRUE(log->Contains("TrySendWebRequestWithAttempts https://main.test/slow error Request timeout counter 5/5"));
+    EXPECT_TRUE(log->Contains(
+        "TrySendWebRequestWithAttempts https://main.test/slow error Request timeout counter 5/5"));
 }
 
 TEST_F(WebRequestHandlerTest, AttemptWaitsForTheInternetBeforeSending) {
@@ -144,7 +166,8 @@ TEST_F(WebRequestHandlerTest, DownloadTimeCountsFailedAttemptsAndTheirWaits) {
     }
     auto download = std::move(task).Result();
     ASSERT_TRUE(download->IsSuccessful());
-    EXPECT_GE(download->DownloadTimeMilliseconds(), 300) << "two transfers of a frame each and the 100 ms wait";
+    EXPECT_GE(download->DownloadTimeMilliseconds(), 300)
+        << "two transfers of a frame each and the 100 ms wait";
     EXPECT_LE(download->DownloadTimeMilliseconds(), frames * 100);
 }
 
@@ -159,7 +182,8 @@ TEST_F(WebRequestHandlerTest, RedirectQueryReadsTheAnswerByItsStatus) {
         std::size_t events;
     };
     const std::vector<Case> cases = {
-        {"redirect", Reply::Ok(R"({"Host":"https://qa.test","Author":"Mira"})"), true, "https://qa.test", 1, 0},
+        {"redirect", Reply::Ok(R"({"Host":"https://qa.test","Author":"Mira"})"), true, "https://qa.test", 1,
+         0},
         {"no redirect for this build", Reply::Status(404), true, std::nullopt, 1, 0},
         {"empty answer", Reply::Ok(""), true, std::nullopt, 1, 0},
         {"server failing", Reply::Status(500), false, std::nullopt, 5, 5},
@@ -257,7 +281,8 @@ TEST_F(WebRequestHandlerTest, WalletSignInSignsTheChallengeAndPostsTheSignatureF
     ASSERT_EQ(post.body.rfind(prefix, 0), 0u) << post.body;
     const std::string signature = post.body.substr(prefix.size(), 132);
     EXPECT_EQ(post.body, prefix + signature + R"(","Address":")" + account->Address() + R"("})");
-    EXPECT_EQ(Network::Ethereum::RecoverPersonalMessageSigner("Sign this: 5521", signature), account->Address());
+    EXPECT_EQ(Network::Ethereum::RecoverPersonalMessageSigner("Sign this: 5521", signature),
+              account->Address());
 
     EXPECT_TRUE(response.Success);
     EXPECT_EQ(response.AccessToken, "ACCESS-NEW-1");

@@ -2,18 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Meta/NetworkManager/SocketFixture.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/ExceptionWithCode.h"
+#include "Network/GameShared/Mail/Message/MailIncomingMessage.h"
 #include "Network/GameShared/Union/Rpc/AcceptIncomingUnionRequest.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
-#include "Network/GameShared/Mail/Message/MailIncomingMessage.h"
-
-#include <thread>
 
 namespace NetworkTests {
 namespace {
@@ -25,8 +24,12 @@ using GameShared::User::Rpc::GetSelectedProgressResponse;
 using GameShared::User::Rpc::GetServerTimeResponse;
 
 // The answer of call n carries n as its time, so a result tells which answer it came from.
-GetServerTimeResponse TimeOf(std::int32_t n) { return GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(n))}; }
-std::int64_t NumberIn(const GetServerTimeResponse& response) { return Wire::Ticks(response.ServerTime); }
+GetServerTimeResponse TimeOf(std::int32_t n) {
+    return GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(n))};
+}
+std::int64_t NumberIn(const GetServerTimeResponse& response) {
+    return Wire::Ticks(response.ServerTime);
+}
 
 GetSelectedProgressResponse LargeProgress() {
     GetSelectedProgressResponse response;
@@ -40,14 +43,17 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 class WebSocketCallTest : public SocketFixture {
 protected:
     void SetUp() override {
         SocketFixture::SetUp();
         transport.OnCall = [](const SeenCall& call) {
-            return std::vector<Bytes>{FakeTransport::Answer(call.Envelope.CallNumber, TimeOf(call.Envelope.CallNumber))};
+            return std::vector<Bytes>{
+                FakeTransport::Answer(call.Envelope.CallNumber, TimeOf(call.Envelope.CallNumber))};
         };
     }
 
@@ -90,8 +96,9 @@ TEST_P(WebSocketCallFrameTest, WritesTheEnvelopeThenTheRequestAsOneFrame) {
     transport.AnswerCalls = false;
     Access::NextCallNumber(*handler) = c.number;
     if (c.accept) {
-        handler->SendRpc<GameShared::Union::Rpc::AcceptIncomingUnionRequest, EmptyResponse>(
-                   c.command, GameShared::Union::Rpc::AcceptIncomingUnionRequest{5})
+        handler
+            ->SendRpc<GameShared::Union::Rpc::AcceptIncomingUnionRequest, EmptyResponse>(
+                c.command, GameShared::Union::Rpc::AcceptIncomingUnionRequest{5})
             .Forget();
     } else {
         handler->SendRpc<EmptyRequest, GetServerTimeResponse>(c.command, EmptyRequest{}).Forget();
@@ -106,15 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, WebSocketCallFrameTest,
     ::testing::Values(
         FrameCase{"ServerTime", "GetServerTimeCommand", 7, false,
-                  Concat({{0x94, 0x91, 0x05, 0xb4}, Text("GetServerTimeCommand"), {0x07, 0xc2, 0x90}}), false},
+                  Concat({{0x94, 0x91, 0x05, 0xb4}, Text("GetServerTimeCommand"), {0x07, 0xc2, 0x90}}),
+                  false},
         FrameCase{"SelectedProgress", "GetSelectedProgressCommand", 300, false,
-                  Concat({{0x94, 0x91, 0x05, 0xba}, Text("GetSelectedProgressCommand"), {0xcd, 0x01, 0x2c, 0xc3, 0x90}}),
+                  Concat({{0x94, 0x91, 0x05, 0xba},
+                          Text("GetSelectedProgressCommand"),
+                          {0xcd, 0x01, 0x2c, 0xc3, 0x90}}),
                   true},
         FrameCase{"CaseVariantIsNotCompressed", "getSelectedProgressCommand", 300, false,
-                  Concat({{0x94, 0x91, 0x05, 0xba}, Text("getSelectedProgressCommand"), {0xcd, 0x01, 0x2c, 0xc2, 0x90}}),
+                  Concat({{0x94, 0x91, 0x05, 0xba},
+                          Text("getSelectedProgressCommand"),
+                          {0xcd, 0x01, 0x2c, 0xc2, 0x90}}),
                   false},
         FrameCase{"AcceptUnion", "AcceptIncomingUnionCommand", 7, true,
-                  Concat({{0x94, 0x91, 0x05, 0xba}, Text("AcceptIncomingUnionCommand"), {0x07, 0xc2, 0x92, 0xc0, 0x05}}),
+                  Concat({{0x94, 0x91, 0x05, 0xba},
+                          Text("AcceptIncomingUnionCommand"),
+                          {0x07, 0xc2, 0x92, 0xc0, 0x05}}),
                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -178,7 +192,8 @@ TEST_P(WebSocketCallDeadlineTest, UsesAnAnswerWithinTenSecondsAndResendsUnderANe
 }
 
 INSTANTIATE_TEST_SUITE_P(Deadline, WebSocketCallDeadlineTest,
-                         ::testing::Values(LateCase{"At9_9Seconds", 99, false}, LateCase{"At10_5Seconds", 105, true}),
+                         ::testing::Values(LateCase{"At9_9Seconds", 99, false},
+                                           LateCase{"At10_5Seconds", 105, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebSocketCallTest, TheDeadlineIgnoresAWallClockJump) {
@@ -197,7 +212,8 @@ TEST_F(WebSocketCallTest, KeepsTheFirstAnswerOfANumberAndIgnoresASecond) {
     Connect();
     transport.OnCall = [](const SeenCall& call) {
         const auto n = call.Envelope.CallNumber;
-        return std::vector<Bytes>{FakeTransport::Answer(n, TimeOf(100)), FakeTransport::Answer(n, TimeOf(200))};
+        return std::vector<Bytes>{FakeTransport::Answer(n, TimeOf(100)),
+                                  FakeTransport::Answer(n, TimeOf(200))};
     };
     auto call = ServerTime();
     ASSERT_TRUE(call.IsCompleted());
@@ -240,13 +256,14 @@ TEST_P(WebSocketCallErrorTest, RaisesTheServerErrorAndLeavesNothingStored) {
     EXPECT_EQ(transport.Calls.size(), 1u);  // no resend
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, WebSocketCallErrorTest,
-    ::testing::Values(ErrorCase{"WithMessage", "GetServerTimeCommand", RpcErrorCode::NotEnoughResources, "not enough", false},
-                      ErrorCase{"CompressedCommand", "GetSelectedProgressCommand", RpcErrorCode::UnhandledException,
-                                std::nullopt, false},
-                      ErrorCase{"BodyIgnored", "GetServerTimeCommand", RpcErrorCode::NotAuthorized, "who", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, WebSocketCallErrorTest,
+                         ::testing::Values(ErrorCase{"WithMessage", "GetServerTimeCommand",
+                                                     RpcErrorCode::NotEnoughResources, "not enough", false},
+                                           ErrorCase{"CompressedCommand", "GetSelectedProgressCommand",
+                                                     RpcErrorCode::UnhandledException, std::nullopt, false},
+                                           ErrorCase{"BodyIgnored", "GetServerTimeCommand",
+                                                     RpcErrorCode::NotAuthorized, "who", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CompressionCase {
     const char* name;
@@ -255,7 +272,8 @@ struct CompressionCase {
     bool decodes;
 };
 
-class WebSocketCallCompressionTest : public WebSocketCallTest, public ::testing::WithParamInterface<CompressionCase> {};
+class WebSocketCallCompressionTest : public WebSocketCallTest,
+                                     public ::testing::WithParamInterface<CompressionCase> {};
 
 TEST_P(WebSocketCallCompressionTest, ReadsCompressedBodiesOnlyForTheMarkedCommands) {
     const auto& c = GetParam();
@@ -263,7 +281,8 @@ TEST_P(WebSocketCallCompressionTest, ReadsCompressedBodiesOnlyForTheMarkedComman
     ASSERT_GE(Wire::Serialize(expected).size(), Wire::CompressionThreshold);
     Connect();
     transport.OnCall = [&](const SeenCall& call) {
-        return std::vector<Bytes>{FakeTransport::Answer(call.Envelope.CallNumber, expected, c.compressedBody)};
+        return std::vector<Bytes>{
+            FakeTransport::Answer(call.Envelope.CallNumber, expected, c.compressedBody)};
     };
     auto call = handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>(c.command, EmptyRequest{});
     ASSERT_TRUE(call.IsCompleted());
@@ -334,7 +353,8 @@ TEST_F(WebSocketCallTest, ASendThatFailsAtOnceIsLoggedAndRetriedOnTheNextFrame) 
     transport.Mode = FakeTransport::FailMode::Throw;
     auto call = ServerTime();
     EXPECT_FALSE(call.IsCompleted());
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "WebSocketHandler SendSingleRpc catch error fake send failure\n"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "WebSocketHandler SendSingleRpc catch error fake send failure\n"));
     EXPECT_TRUE(transport.Calls.empty());
     Frame();
     ASSERT_TRUE(call.IsCompleted());
@@ -344,7 +364,8 @@ TEST_F(WebSocketCallTest, ASendThatFailsAtOnceIsLoggedAndRetriedOnTheNextFrame) 
 TEST_F(WebSocketCallTest, AnAbandonedAttemptLeavesNoCompressionMarkOrAnswerBehind) {
     Connect();
     transport.AnswerCalls = false;
-    auto call = handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>("GetSelectedProgressCommand", EmptyRequest{});
+    auto call = handler->SendRpc<EmptyRequest, GetSelectedProgressResponse>("GetSelectedProgressCommand",
+                                                                            EmptyRequest{});
     Frames(101);
     EXPECT_EQ(Access::CompressionMarks(*handler), std::vector<std::int32_t>{2});
     Link()->Deliver(FakeTransport::Answer(1, LargeProgress(), true));  // late answer to the abandoned number
@@ -434,7 +455,8 @@ TEST_P(WebSocketCallBodyTest, AnEmptyAnswerSkipsItsBodyButNotNilOrNone) {
 INSTANTIATE_TEST_SUITE_P(Bodies, WebSocketCallBodyTest,
                          ::testing::Values(BodyCase{"EmptyArray", Bytes{0x90}, true},
                                            BodyCase{"Array", Bytes{0x92, 0x01, 0xa1, 0x61}, true},
-                                           BodyCase{"Nil", Bytes{0xc0}, false}, BodyCase{"Missing", std::nullopt, false}),
+                                           BodyCase{"Nil", Bytes{0xc0}, false},
+                                           BodyCase{"Missing", std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebSocketCallTest, BytesAfterTheResponseRecordAreIgnored) {

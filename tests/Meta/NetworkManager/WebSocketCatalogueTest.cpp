@@ -21,7 +21,8 @@ TEST_F(WebSocketCatalogueTest, EveryClientCommandRoundTripsThroughTheOneCall) {
             using Response = typename Command::Response;
             SCOPED_TRACE(std::string(Command::WireName));
             transport.OnCall = [](const SeenCall& seen) {
-                return std::vector<Bytes>{FakeTransport::Answer(seen.Envelope.CallNumber, Response{}, Command::IsCompressed)};
+                return std::vector<Bytes>{
+                    FakeTransport::Answer(seen.Envelope.CallNumber, Response{}, Command::IsCompressed)};
             };
             const std::size_t before = transport.Calls.size();
             auto task = handler->SendRpc<Request, Response>(std::string(Command::WireName), Request{});

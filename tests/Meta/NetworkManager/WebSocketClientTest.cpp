@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -46,21 +45,24 @@ TEST_P(WebSocketClientAddressTest, RefusesAnAddressThatIsNoSecureWebSocketAddres
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, WebSocketClientAddressTest,
-                         ::testing::Values("ws://game.example/websocket/connect", "https://game.example/x", "wss://",
-                                           "wss://:443/x", "wss://game.example:0/x", "wss://game.example:65536/x",
-                                           "wss://game.example:44x/x", "wss://[::1/x", "wss://[::1]x/"));
+                         ::testing::Values("ws://game.example/websocket/connect", "https://game.example/x",
+                                           "wss://", "wss://:443/x", "wss://game.example:0/x",
+                                           "wss://game.example:65536/x", "wss://game.example:44x/x",
+                                           "wss://[::1/x", "wss://[::1]x/"));
 
 TEST(WebSocketClientTest, AConnectionThatCannotBeMadeEndsStartWithAnErrorAndNotRunning) {
     Engine::Runtime runtime;
-    auto client = Engine::Net::MakeWebSocketClient("wss://127.0.0.1:" + std::to_string(ClosedPort()) + "/websocket/connect", "");
+    auto client = Engine::Net::MakeWebSocketClient(
+        "wss://127.0.0.1:" + std::to_string(ClosedPort()) + "/websocket/connect", "");
     std::atomic<int> errors{0};
     std::string what;
-    auto subscription = client->DisconnectionHappened.Subscribe([&](const Engine::Net::DisconnectionInfo& info) {
-        if (info.Type == Engine::Net::DisconnectionType::Error) {
-            what = info.Exception;
-            ++errors;
-        }
-    });
+    auto subscription =
+        client->DisconnectionHappened.Subscribe([&](const Engine::Net::DisconnectionInfo& info) {
+            if (info.Type == Engine::Net::DisconnectionType::Error) {
+                what = info.Exception;
+                ++errors;
+            }
+        });
     auto start = client->Start();
     EXPECT_TRUE(client->IsStarted());
     ASSERT_TRUE(RealFramesUntil(runtime, [&] { return start.IsCompleted(); }));

@@ -15,8 +15,9 @@ using GameShared::User::Rpc::GetServerTimeResponse;
 
 // Connect through the session, call, lose the link, call again: with one transport operation failing
 // at every position in turn, both calls still end with their own answers and the link ends up ready.
-class WebSocketFaultSweepTest : public SocketFixture,
-                                public ::testing::WithParamInterface<std::tuple<FakeTransport::FailMode, int>> {};
+class WebSocketFaultSweepTest
+    : public SocketFixture,
+      public ::testing::WithParamInterface<std::tuple<FakeTransport::FailMode, int>> {};
 
 TEST_P(WebSocketFaultSweepTest, ConnectCallsAndReconnectionSurviveAFailureAtOperationN) {
     const auto [mode, failAt] = GetParam();
@@ -24,9 +25,12 @@ TEST_P(WebSocketFaultSweepTest, ConnectCallsAndReconnectionSurviveAFailureAtOper
     transport.FailAt = failAt;
     transport.OnCall = [](const SeenCall& call) {
         const auto n = call.Envelope.CallNumber;
-        return std::vector<Bytes>{FakeTransport::Answer(n, GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(n))})};
+        return std::vector<Bytes>{
+            FakeTransport::Answer(n, GetServerTimeResponse{Wire::DateTime(Wire::TimeSpan(n))})};
     };
-    auto call = [&] { return handler->SendRpc<EmptyRequest, GetServerTimeResponse>("GetServerTimeCommand", EmptyRequest{}); };
+    auto call = [&] {
+        return handler->SendRpc<EmptyRequest, GetServerTimeResponse>("GetServerTimeCommand", EmptyRequest{});
+    };
 
     manager.TryAuthorizeAsync().Forget();
     auto first = call();
@@ -47,14 +51,14 @@ TEST_P(WebSocketFaultSweepTest, ConnectCallsAndReconnectionSurviveAFailureAtOper
     EXPECT_LE(account->PopupKeys.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperation, WebSocketFaultSweepTest,
-                         ::testing::Combine(::testing::Values(FakeTransport::FailMode::Drop,
-                                                              FakeTransport::FailMode::Throw),
-                                            ::testing::Range(1, 11)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == FakeTransport::FailMode::Drop ? "Drop" : "Throw") +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryOperation, WebSocketFaultSweepTest,
+    ::testing::Combine(::testing::Values(FakeTransport::FailMode::Drop, FakeTransport::FailMode::Throw),
+                       ::testing::Range(1, 11)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == FakeTransport::FailMode::Drop ? "Drop" : "Throw") +
+               std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace NetworkTests

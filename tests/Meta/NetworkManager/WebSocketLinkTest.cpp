@@ -94,14 +94,21 @@ TEST_P(WebSocketOutcomeTest, EndsWithItsResultCloseReasonAndLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, WebSocketOutcomeTest,
-    ::testing::Values(
-        OutcomeCase{"Accepted", true, true, true, WebSocketCreateResult::Ok, "WebSocketHandler Socket authorized", {}},
-        OutcomeCase{"Refused", false, true, true, WebSocketCreateResult::AuthorizeError,
-                    "WebSocketHandler Socket not authorized", "User not authorized"},
-        OutcomeCase{"DroppedBeforeAnswer", true, false, true, WebSocketCreateResult::NetworkError,
-                    "WebSocketHandler Socket don't created", "Socket don't created"},
-        OutcomeCase{"DroppedBeforeFirstPong", true, true, false, WebSocketCreateResult::NetworkError,
-                    "WebSocketHandler Socket don't created", "Socket don't created"}),
+    ::testing::Values(OutcomeCase{"Accepted",
+                                  true,
+                                  true,
+                                  true,
+                                  WebSocketCreateResult::Ok,
+                                  "WebSocketHandler Socket authorized",
+                                  {}},
+                      OutcomeCase{"Refused", false, true, true, WebSocketCreateResult::AuthorizeError,
+                                  "WebSocketHandler Socket not authorized", "User not authorized"},
+                      OutcomeCase{"DroppedBeforeAnswer", true, false, true,
+                                  WebSocketCreateResult::NetworkError,
+                                  "WebSocketHandler Socket don't created", "Socket don't created"},
+                      OutcomeCase{"DroppedBeforeFirstPong", true, true, false,
+                                  WebSocketCreateResult::NetworkError,
+                                  "WebSocketHandler Socket don't created", "Socket don't created"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebSocketLinkTest, MeasuresThePingRoundTripAndForgetsItWhenAPongIsMissing) {
@@ -242,10 +249,11 @@ struct StrayCase {
 };
 
 TEST_F(WebSocketLinkTest, FramesWithoutAHandlerAreLoggedAsUnexpectedAndDoNotFeedTheWatchdog) {
-    for (const StrayCase c : {StrayCase{GameShared::MessageId::TransferFinishedMessage, "TransferFinishedMessage"},
-                              StrayCase{GameShared::MessageId::NftEarnTransferFinishedMessage, "NftEarnTransferFinishedMessage"},
-                              StrayCase{GameShared::MessageId::PlayerChangedProfileStatus, "PlayerChangedProfileStatus"},
-                              StrayCase{static_cast<GameShared::MessageId>(99), "99"}}) {
+    for (const StrayCase c :
+         {StrayCase{GameShared::MessageId::TransferFinishedMessage, "TransferFinishedMessage"},
+          StrayCase{GameShared::MessageId::NftEarnTransferFinishedMessage, "NftEarnTransferFinishedMessage"},
+          StrayCase{GameShared::MessageId::PlayerChangedProfileStatus, "PlayerChangedProfileStatus"},
+          StrayCase{static_cast<GameShared::MessageId>(99), "99"}}) {
         SCOPED_TRACE(c.name);
         Connect();
         int restarts = 0;
@@ -269,7 +277,8 @@ TEST_F(WebSocketLinkTest, AFrameThatCannotBeReadIsLoggedAndTheLinkGoesOn) {
         Link()->Deliver(bad);
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 3u);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "WebSocketHandler Failed to deserialize server websocket message"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "WebSocketHandler Failed to deserialize server websocket message"));
     EXPECT_TRUE(handler->IsReady());
 }
 
@@ -281,7 +290,8 @@ TEST_F(WebSocketLinkTest, AConnectAttemptThatFailsAtOnceTakesAFrame) {
     Frame();
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_THROW(task.Result(), std::runtime_error);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "WebSocketHandler CreateWebSocket catch exception fake start failure"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "WebSocketHandler CreateWebSocket catch exception fake start failure"));
 }
 
 }  // namespace

@@ -60,5 +60,6 @@ TEST(EthereumAccountTest, MalformedKeysAndSignaturesAreRefused) {
                           "0xFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEBAAEDCE6AF48A03BBFD25E8CD0364141"};
     for (const char* key : keys) EXPECT_THROW(eth::EthereumAccount{key}, std::invalid_argument) << key;
     EXPECT_THROW(eth::RecoverPersonalMessageSigner("m", "0x1234"), std::invalid_argument);
-    EXPECT_THROW(eth::RecoverPersonalMessageSigner("m", "0x" + std::string(128, '0') + "1f"), std::invalid_argument);
+    EXPECT_THROW(eth::RecoverPersonalMessageSigner("m", "0x" + std::string(128, '0') + "1f"),
+                 std::invalid_argument);
 }

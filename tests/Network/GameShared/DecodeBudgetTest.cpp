@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <new>
@@ -21,10 +21,10 @@
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Frames.h"
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
-#include "Support/SampleFrames.h"
 #include "Network/GameShared/User/SelectedProgressFixture.h"
+#include "Support/ConfigRootJson.h"
+#include "Support/SampleFrames.h"
 
 namespace {
 
@@ -76,12 +76,24 @@ std::size_t PeakHeapBytes(const std::function<void()>& run) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -91,8 +103,12 @@ using WalletAnswer = GameShared::User::Rpc::GetUserProgressesByWalletResponse;
 // GetUserProgressesByWalletResponse whose list holds `count` empty arrays: one byte each on the
 // wire, one whole PlayerProgressDto each in memory.
 Bytes WalletBodyOfEmptyProgresses(std::uint32_t count) {
-    Bytes body = {0x91, 0xDD, static_cast<std::uint8_t>(count >> 24), static_cast<std::uint8_t>(count >> 16),
-                  static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
+    Bytes body = {0x91,
+                  0xDD,
+                  static_cast<std::uint8_t>(count >> 24),
+                  static_cast<std::uint8_t>(count >> 16),
+                  static_cast<std::uint8_t>(count >> 8),
+                  static_cast<std::uint8_t>(count)};
     body.insert(body.end(), count, 0x90);
     return body;
 }
@@ -106,11 +122,16 @@ Bytes AnswerFrame(const Bytes& body) {
 // The single-block compressed form of `plain`.
 Bytes CompressedBody(const Bytes& plain) {
     const Bytes block = WireSample::Lz4Block(plain);
-    Bytes data = {0xD2, static_cast<std::uint8_t>(plain.size() >> 24), static_cast<std::uint8_t>(plain.size() >> 16),
-                  static_cast<std::uint8_t>(plain.size() >> 8), static_cast<std::uint8_t>(plain.size())};
+    Bytes data = {0xD2, static_cast<std::uint8_t>(plain.size() >> 24),
+                  static_cast<std::uint8_t>(plain.size() >> 16), static_cast<std::uint8_t>(plain.size() >> 8),
+                  static_cast<std::uint8_t>(plain.size())};
     data.insert(data.end(), block.begin(), block.end());
-    Bytes out = {0xC9, static_cast<std::uint8_t>(data.size() >> 24), static_cast<std::uint8_t>(data.size() >> 16),
-                 static_cast<std::uint8_t>(data.size() >> 8), static_cast<std::uint8_t>(data.size()), 0x63};
+    Bytes out = {0xC9,
+                 static_cast<std::uint8_t>(data.size() >> 24),
+                 static_cast<std::uint8_t>(data.size() >> 16),
+                 static_cast<std::uint8_t>(data.size() >> 8),
+                 static_cast<std::uint8_t>(data.size()),
+                 0x63};
     out.insert(out.end(), data.begin(), data.end());
     return out;
 }
@@ -217,17 +238,21 @@ Bytes ChunkedBody(const Bytes& plain, std::size_t chunk) {
 Bytes RepeatedChunk(const Bytes& block, std::uint32_t plainSize, std::uint32_t count) {
     Bytes lengths;
     for (std::uint32_t i = 0; i < count; ++i)
-        lengths.insert(lengths.end(), {0xD2, static_cast<std::uint8_t>(plainSize >> 24), static_cast<std::uint8_t>(plainSize >> 16),
-                                       static_cast<std::uint8_t>(plainSize >> 8), static_cast<std::uint8_t>(plainSize)});
+        lengths.insert(
+            lengths.end(),
+            {0xD2, static_cast<std::uint8_t>(plainSize >> 24), static_cast<std::uint8_t>(plainSize >> 16),
+             static_cast<std::uint8_t>(plainSize >> 8), static_cast<std::uint8_t>(plainSize)});
     Bytes out;
     Wire::ByteSink sink(out);
     Wire::Packer p(sink);
     p.pack_array(count + 1);
     p.pack_ext(lengths.size(), Wire::Lz4ChunkedExtensionType);
-    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()), static_cast<std::uint32_t>(lengths.size()));
+    p.pack_ext_body(reinterpret_cast<const char*>(lengths.data()),
+                    static_cast<std::uint32_t>(lengths.size()));
     for (std::uint32_t i = 0; i < count; ++i) {
         p.pack_bin(static_cast<std::uint32_t>(block.size()));
-        p.pack_bin_body(reinterpret_cast<const char*>(block.data()), static_cast<std::uint32_t>(block.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(block.data()),
+                        static_cast<std::uint32_t>(block.size()));
     }
     return out;
 }
@@ -290,7 +315,8 @@ TEST(DecodeBudgetTest, ACraftedRootIsRefusedBeforeItHoldsMoreThanItsBudget) {
         std::string error = "<no error>";
         const std::size_t peak = PeakHeapBytes([&] {
             try {
-                (void)Wire::Deserialize<GameShared::Config::SharedConfigRoot>(c.bytes, Wire::ConfigRootOptions);
+                (void)Wire::Deserialize<GameShared::Config::SharedConfigRoot>(c.bytes,
+                                                                              Wire::ConfigRootOptions);
             } catch (const Wire::WireDecodeException& e) {
                 error = e.what();
             }
@@ -305,18 +331,22 @@ TEST(DecodeBudgetTest, ACraftedRootIsRefusedBeforeItHoldsMoreThanItsBudget) {
 
 TEST(DecodeBudgetTest, TheLargestRealRootStaysFarBelowItsCeiling) {
     // The checked-in world repeated to over 1 MB plain, more than any root served.
-    const Bytes plain = Wire::Serialize(ConfigRootJson::CheckedInWorld(60));
+    const auto world = ConfigRootJson::CheckedInWorld(160);
+    const Bytes plain = Wire::Serialize(world);
     ASSERT_GT(plain.size(), 1u << 20);
-    const Bytes compressed = Wire::Serialize(ConfigRootJson::CheckedInWorld(60), Wire::ConfigRootOptions);
+    const Bytes compressed = Wire::Serialize(world, Wire::ConfigRootOptions);
     std::size_t records = 0;
     const std::size_t peak = PeakHeapBytes([&] {
-        const auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(compressed, Wire::ConfigRootOptions);
+        const auto root =
+            Wire::Deserialize<GameShared::Config::SharedConfigRoot>(compressed, Wire::ConfigRootOptions);
         records = root.Enemies.size() + root.ClientConfigs.size();
     });
     EXPECT_GT(records, 0u);
     EXPECT_LT(peak * 4, Wire::ConfigRootMemoryCeiling) << peak << " bytes for " << plain.size() << " plain";
-    std::printf("[ figure ] the checked-in world x60: %zu bytes plain, %zu compressed, %zu bytes at the peak of its read\n",
-                plain.size(), compressed.size(), peak);
+    std::printf(
+        "[ figure ] the checked-in world x160: %zu bytes plain, %zu compressed, %zu bytes at the peak of its "
+        "read\n",
+        plain.size(), compressed.size(), peak);
 }
 
 TEST(DecodeBudgetTest, ADecompressedSizeOverItsBoundIsRefusedBeforeAnythingIsDecompressed) {
@@ -331,8 +361,7 @@ TEST(DecodeBudgetTest, ADecompressedSizeOverItsBoundIsRefusedBeforeAnythingIsDec
         // Some 1.1 MB: 64 KiB chunks adding up to 256 MiB.
         {"4096 chunks of 64 KiB", RepeatedChunk(block, 64u << 10, 4096)},
         {"one chunk past the bound", RepeatedChunk(block, 64u << 10, over)},
-        {"one block claiming more than the bound",
-         CompressedBody(Bytes(Wire::MaxDecompressedSize + 1, 0))},
+        {"one block claiming more than the bound", CompressedBody(Bytes(Wire::MaxDecompressedSize + 1, 0))},
     };
     for (const auto& c : cases) {
         const Bytes frame = AnswerFrame(c.body);
@@ -418,7 +447,8 @@ TEST(DecodeBudgetTest, RealAnswersStayFarInsideTheBudget) {
         std::function<void(const Bytes&)> read;
     };
     const Case cases[] = {
-        {"wallet answer", Wire::Serialize(wallet), [](const Bytes& b) { (void)Wire::Deserialize<WalletAnswer>(b); }},
+        {"wallet answer", Wire::Serialize(wallet),
+         [](const Bytes& b) { (void)Wire::Deserialize<WalletAnswer>(b); }},
         {"selected progress", Fixtures::SelectedProgressResponseBytes(true),
          [](const Bytes& b) { (void)Wire::Deserialize<User::Rpc::GetSelectedProgressResponse>(b); }},
         {"every member kind", Wire::Serialize(WireSample::MakeRich()),
@@ -428,8 +458,8 @@ TEST(DecodeBudgetTest, RealAnswersStayFarInsideTheBudget) {
         const std::size_t peak = PeakHeapBytes([&] { c.read(c.body); });
         EXPECT_GT(peak, 0u) << c.name;
         // The budget's own share per input byte, without the floor, covers the answer many times.
-        EXPECT_LT(peak * 4, c.body.size() * Wire::MemoryBudgetPerInputByte) << c.name << ": " << peak << " bytes for "
-                                                                           << c.body.size();
+        EXPECT_LT(peak * 4, c.body.size() * Wire::MemoryBudgetPerInputByte)
+            << c.name << ": " << peak << " bytes for " << c.body.size();
     }
 }
 
@@ -464,7 +494,10 @@ TEST(DecodeBudgetTest, AllocationFailureIsADecodingError) {
     };
     const Case cases[] = {
         {"plain", [&] { (void)Wire::Deserialize<std::vector<BudgetTestTypes::Big>>(body); }},
-        {"compressed", [&] { (void)Wire::Deserialize<std::vector<BudgetTestTypes::Big>>(compressed, Wire::CompressedOptions); }},
+        {"compressed",
+         [&] {
+             (void)Wire::Deserialize<std::vector<BudgetTestTypes::Big>>(compressed, Wire::CompressedOptions);
+         }},
     };
     for (const auto& c : cases) {
         std::string error = "<no error>";

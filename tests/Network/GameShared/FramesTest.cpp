@@ -29,11 +29,12 @@ Body BodyOfSize(std::size_t size) {
     return Body{std::string(text, 'x'), 1};
 }
 
-using WireSample::Lz4Block;
 using WireSample::Chunked;
+using WireSample::Lz4Block;
 
-std::vector<std::uint8_t> AnswerHead(std::int32_t callNumber) { return Wire::Serialize(RpcResponse(callNumber)); }
-
+std::vector<std::uint8_t> AnswerHead(std::int32_t callNumber) {
+    return Wire::Serialize(RpcResponse(callNumber));
+}
 
 }  // namespace
 
@@ -60,10 +61,11 @@ TEST(FramesTest, HeaderReaderClassifiesAnyFirstRecord) {
 TEST(FramesTest, CallFrameIsEnvelopeThenRequestRecord) {
     const auto frame = Frames::WriteCall("GetServerTimeCommand", 7, EmptyRequest{});
     EXPECT_EQ(frame.size(), 27u);
-    EXPECT_EQ(ToHex(frame), "94 91 05 B4 " + ToHex(std::vector<std::uint8_t>(
-                                                 {'G', 'e', 't', 'S', 'e', 'r', 'v', 'e', 'r', 'T', 'i', 'm', 'e', 'C',
-                                                  'o', 'm', 'm', 'a', 'n', 'd'})) +
-                                " 07 C2 90");
+    EXPECT_EQ(ToHex(frame),
+              "94 91 05 B4 " +
+                  ToHex(std::vector<std::uint8_t>({'G', 'e', 't', 'S', 'e', 'r', 'v', 'e', 'r', 'T',
+                                                   'i', 'm', 'e', 'C', 'o', 'm', 'm', 'a', 'n', 'd'})) +
+                  " 07 C2 90");
 
     const auto flagged = Frames::WriteCall("GetSelectedProgressCommand", 2147483647, EmptyRequest{});
     std::size_t used = 0;
@@ -130,8 +132,9 @@ TEST(FramesTest, ExceptionTextFormsAndErrorPartFromAnyException) {
     const ExceptionWithCode known(RpcErrorCode::NotEnoughResources, "no blood");
     EXPECT_EQ(known.ToString(), "NotEnoughResources: GameShared.ExceptionWithCode: no blood");
     // Type names are written with dots, in the text form and in the default message alike.
-    EXPECT_EQ(ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString(),
-              "15: GameShared.ExceptionWithCode: Exception of type 'GameShared.ExceptionWithCode' was thrown.");
+    EXPECT_EQ(
+        ExceptionWithCode(static_cast<RpcErrorCode>(15)).ToString(),
+        "15: GameShared.ExceptionWithCode: Exception of type 'GameShared.ExceptionWithCode' was thrown.");
 
     const RpcException fromCoded{ExceptionWithCode(RpcErrorCode::RoomIsFull, "full")};
     EXPECT_EQ(fromCoded.RpcErrorCode, RpcErrorCode::RoomIsFull);
@@ -148,7 +151,8 @@ TEST(FramesTest, ExceptionTextFormsAndErrorPartFromAnyException) {
 }
 
 TEST(FramesTest, AuthorizationRecords) {
-    EXPECT_EQ(ToHex(Frames::WriteAuthorize(AuthorizeWebsocket(std::string("t"), "pc"))), "93 91 02 A1 74 A2 70 63");
+    EXPECT_EQ(ToHex(Frames::WriteAuthorize(AuthorizeWebsocket(std::string("t"), "pc"))),
+              "93 91 02 A1 74 A2 70 63");
     EXPECT_EQ(ToHex(Frames::WriteAuthorize(AuthorizeWebsocket(std::nullopt, ""))), "93 91 02 C0 A0");
     const auto result = Wire::Deserialize<WebsocketAuthorizeResult>(Hex("92 91 03 C3"));
     EXPECT_EQ(result.Header.Message, MessageId::AuthorizeResult);
@@ -212,12 +216,14 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
         return Concat(AnswerHead(1), out);
     };
     auto lengthHeader = [](std::size_t n) {
-        return std::vector<std::uint8_t>{0xD2, 0, 0, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+        return std::vector<std::uint8_t>{0xD2, 0, 0, static_cast<std::uint8_t>(n >> 8),
+                                         static_cast<std::uint8_t>(n)};
     };
     auto chunkedWithLength = [&](std::size_t n) {
         std::vector<std::uint8_t> out = Hex("92 C7 05 62");
         out.insert(out.end(), {0xD2, 0, 0, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
-        out.insert(out.end(), {0xC5, static_cast<std::uint8_t>(block.size() >> 8), static_cast<std::uint8_t>(block.size())});
+        out.insert(out.end(), {0xC5, static_cast<std::uint8_t>(block.size() >> 8),
+                               static_cast<std::uint8_t>(block.size())});
         out.insert(out.end(), block.begin(), block.end());
         return Concat(AnswerHead(1), out);
     };
@@ -231,8 +237,10 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
     const Case cases[] = {
         {"length too large", single(lengthHeader(plain.size() + 1), block), "corrupt LZ4 block"},
         {"length too small", single(lengthHeader(plain.size() - 1), block), "corrupt LZ4 block"},
-        {"absurd length", single({0xD2, 0x7F, 0xFF, 0xFF, 0xFF}, block), "compressed body declares an invalid length"},
-        {"negative length", single({0xD2, 0xFF, 0xFF, 0xFF, 0xFF}, block), "compressed body declares an invalid length"},
+        {"absurd length", single({0xD2, 0x7F, 0xFF, 0xFF, 0xFF}, block),
+         "compressed body declares an invalid length"},
+        {"negative length", single({0xD2, 0xFF, 0xFF, 0xFF, 0xFF}, block),
+         "compressed body declares an invalid length"},
         {"no length", single({0xA1, 0x61}, block), "compressed body has no length"},
         {"corrupt block", single(lengthHeader(plain.size()), corrupt), "corrupt LZ4 block"},
         // Only extension 99, or an array led by extension 98, is compressed; any other value is the record.
@@ -243,14 +251,17 @@ TEST(FramesTest, BadCompressedBodiesFailToDecode) {
         {"chunk longer than its length", chunkedWithLength(plain.size() - 1), "corrupt LZ4 block"},
         {"more lengths than chunks", Concat(AnswerHead(1), Hex("92 D5 62 05 05 C4 06 50 92 A2 6F 6B 03")),
          "compressed body has more chunk lengths than chunks"},
-        {"more chunks than lengths", Concat(AnswerHead(1), Hex("93 D4 62 05 C4 06 50 92 A2 6F 6B 03 C4 01 00")),
+        {"more chunks than lengths",
+         Concat(AnswerHead(1), Hex("93 D4 62 05 C4 06 50 92 A2 6F 6B 03 C4 01 00")),
          "compressed body has more chunks than chunk lengths"},
-        {"chunk not a bin", Concat(AnswerHead(1), Hex("92 D4 62 05 A6 50 92 A2 6F 6B 03")), "expected bin, got str"},
+        {"chunk not a bin", Concat(AnswerHead(1), Hex("92 D4 62 05 A6 50 92 A2 6F 6B 03")),
+         "expected bin, got str"},
         {"chunk with absurd length", Concat(AnswerHead(1), Hex("92 C7 05 62 D2 7F FF FF FF C4 01 00")),
          "compressed body declares an invalid length"},
         {"chunk with negative length", Concat(AnswerHead(1), Hex("92 D4 62 FF C4 01 00")),
          "compressed body declares an invalid length"},
-        {"chunk lengths not integers", Concat(AnswerHead(1), Hex("92 D4 62 C0 C4 01 00")), "compressed body has no length"},
+        {"chunk lengths not integers", Concat(AnswerHead(1), Hex("92 D4 62 C0 C4 01 00")),
+         "compressed body has no length"},
     };
     for (const auto& c : cases) {
         try {

@@ -43,7 +43,9 @@ inline Bytes Hand(std::initializer_list<Piece> pieces) {
 }
 
 // An instant given as whole seconds since 1970-01-01 UTC.
-inline Wire::DateTime AtSeconds(std::int64_t seconds) { return Wire::DateTime{std::chrono::seconds{seconds}}; }
+inline Wire::DateTime AtSeconds(std::int64_t seconds) {
+    return Wire::DateTime{std::chrono::seconds{seconds}};
+}
 
 inline std::string Hex(std::span<const std::uint8_t> bytes) {
     std::string out;
@@ -63,7 +65,9 @@ struct GoldenCase {
     std::function<Bytes(std::span<const std::uint8_t>)> ReadAndWriteBack;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const GoldenCase& c) { return os << c.Name; }
+inline std::ostream& operator<<(std::ostream& os, const GoldenCase& c) {
+    return os << c.Name;
+}
 
 template <class T>
 GoldenCase Golden(std::string name, T record, Bytes expected,
@@ -87,6 +91,8 @@ inline void RunGolden(const GoldenCase& c) {
     EXPECT_EQ(Hex(c.ReadAndWriteBack(c.Expected)), Hex(c.Expected)) << "reading " << c.Name;
 }
 
-inline std::string CaseName(const testing::TestParamInfo<GoldenCase>& info) { return info.param.Name; }
+inline std::string CaseName(const testing::TestParamInfo<GoldenCase>& info) {
+    return info.param.Name;
+}
 
 }  // namespace GoldenRecords

@@ -56,51 +56,113 @@ TEST(QuestConditionFactoryTest, MakesEachKindWithItsTargets) {
         std::function<void(const std::shared_ptr<IQuestCondition>&)> check;
     };
     const std::vector<Case> cases = {
-        {"interact with one actor", ConditionType::InteractWithActor, {"gate"}, 1,
+        {"interact with one actor",
+         ConditionType::InteractWithActor,
+         {"gate"},
+         1,
          [](auto& c) { EXPECT_EQ(As<F::InteractWithActorQuestCondition>(c).ActorId, "gate"); }},
-        {"bite victims", ConditionType::KillVictim, {Three}, 3,
+        {"bite victims",
+         ConditionType::KillVictim,
+         {Three},
+         3,
          [](auto& c) { EXPECT_EQ(As<F::BiteVictimsQuestCondition>(c).Target, 3); }},
-        {"kill enemies", ConditionType::KillEnemy, {Three}, 3,
+        {"kill enemies",
+         ConditionType::KillEnemy,
+         {Three},
+         3,
          [](auto& c) { EXPECT_EQ(As<F::KillEnemiesQuestCondition>(c).Target, 3); }},
-        {"collect items turns numbers into text", ConditionType::CollectLocationItems, {"skull_1", std::uint8_t{7}}, 2,
-         [](auto& c) { EXPECT_EQ(As<F::CollectLocationItemsQuestCondition>(c).ActorIds, (Strings{"skull_1", "7"})); }},
-        {"win pvp", ConditionType::WinPvp, {std::uint16_t{300}}, 300,
+        {"collect items turns numbers into text",
+         ConditionType::CollectLocationItems,
+         {"skull_1", std::uint8_t{7}},
+         2,
+         [](auto& c) {
+             EXPECT_EQ(As<F::CollectLocationItemsQuestCondition>(c).ActorIds, (Strings{"skull_1", "7"}));
+         }},
+        {"win pvp",
+         ConditionType::WinPvp,
+         {std::uint16_t{300}},
+         300,
          [](auto& c) { EXPECT_EQ(As<F::WinPvPQuestCondition>(c).Target, 300); }},
-        {"make unions", ConditionType::MakeUnions, {std::int8_t{-2}}, -2,
+        {"make unions",
+         ConditionType::MakeUnions,
+         {std::int8_t{-2}},
+         -2,
          [](auto& c) { EXPECT_EQ(As<F::MakeUnionsQuestCondition>(c).Target, -2); }},
-        {"complete other quests", ConditionType::CompleteOtherQuests, {"q1", "q2", "q3"}, 3,
-         [](auto& c) { EXPECT_EQ(As<F::CompleteQuestsCondition>(c).QuestIds, (Strings{"q1", "q2", "q3"})); }},
-        {"complete any quest", ConditionType::CompleteAnyQuest, {"q1", "q2", "q3"}, 1,
-         [](auto& c) { EXPECT_EQ(As<F::CompleteAnyQuestCondition>(c).QuestIds, (Strings{"q1", "q2", "q3"})); }},
-        {"interact with actors", ConditionType::InteractWithActors, {"a", "b"}, 2,
-         [](auto& c) { EXPECT_EQ(As<F::InteractWithActorsQuestCondition>(c).ActorIds, (Strings{"a", "b"})); }},
-        {"client variable sums paired amounts", ConditionType::ClientVariable, {"night_owl", 2, "moon", 3}, 5,
+        {"complete other quests",
+         ConditionType::CompleteOtherQuests,
+         {"q1", "q2", "q3"},
+         3,
+         [](auto& c) {
+             EXPECT_EQ(As<F::CompleteQuestsCondition>(c).QuestIds, (Strings{"q1", "q2", "q3"}));
+         }},
+        {"complete any quest",
+         ConditionType::CompleteAnyQuest,
+         {"q1", "q2", "q3"},
+         1,
+         [](auto& c) {
+             EXPECT_EQ(As<F::CompleteAnyQuestCondition>(c).QuestIds, (Strings{"q1", "q2", "q3"}));
+         }},
+        {"interact with actors",
+         ConditionType::InteractWithActors,
+         {"a", "b"},
+         2,
+         [](auto& c) {
+             EXPECT_EQ(As<F::InteractWithActorsQuestCondition>(c).ActorIds, (Strings{"a", "b"}));
+         }},
+        {"client variable sums paired amounts",
+         ConditionType::ClientVariable,
+         {"night_owl", 2, "moon", 3},
+         5,
          [](auto& c) { EXPECT_EQ(As<F::ClientVariableCondition>(c).Target, 5); }},
-        {"client variable ignores an unpaired name", ConditionType::ClientVariable, {"night_owl", 2, "moon"}, 2,
+        {"client variable ignores an unpaired name",
+         ConditionType::ClientVariable,
+         {"night_owl", 2, "moon"},
+         2,
          [](auto& c) { EXPECT_EQ(As<F::ClientVariableCondition>(c).Target, 2); }},
-        {"client variable with a lone name", ConditionType::ClientVariable, {"night_owl"}, 0,
+        {"client variable with a lone name",
+         ConditionType::ClientVariable,
+         {"night_owl"},
+         0,
          [](auto& c) { EXPECT_EQ(As<F::ClientVariableCondition>(c).Target, 0); }},
         {"client variable without parameters", ConditionType::ClientVariable, Params::Empty(), 0,
          [](auto& c) { EXPECT_EQ(As<F::ClientVariableCondition>(c).Target, 0); }},
-        {"fight in pvp", ConditionType::FightInPvp, {std::uint32_t{70000}}, 70000,
+        {"fight in pvp",
+         ConditionType::FightInPvp,
+         {std::uint32_t{70000}},
+         70000,
          [](auto& c) { EXPECT_EQ(As<F::FightInPvPQuestCondition>(c).Target, 70000); }},
-        {"make or request unions", ConditionType::MakeOrRequestUnions, {std::int64_t{4}}, 4,
+        {"make or request unions",
+         ConditionType::MakeOrRequestUnions,
+         {std::int64_t{4}},
+         4,
          [](auto& c) { EXPECT_EQ(As<F::MakeOrRequestUnionsQuestCondition>(c).Target, 4); }},
-        {"use skill", ConditionType::UseSkill, {"altar", "fang", 2}, 1,
+        {"use skill",
+         ConditionType::UseSkill,
+         {"altar", "fang", 2},
+         1,
          [](auto& c) {
              const auto& skill = As<F::UseSkillOnLocationCondition>(c);
              EXPECT_EQ(skill.ActorId, "altar");
              EXPECT_EQ(skill.SkillStaticId, "fang");
              EXPECT_EQ(skill.MinLevel, 2);
          }},
-        {"use skill on no particular actor", ConditionType::UseSkill, {Wire::Value(), "fang", 1}, 1,
+        {"use skill on no particular actor",
+         ConditionType::UseSkill,
+         {Wire::Value(), "fang", 1},
+         1,
          [](auto& c) { EXPECT_TRUE(As<F::UseSkillOnLocationCondition>(c).ActorId.IsNil()); }},
-        {"build facilities from pairs", ConditionType::BuildFacilities, {"crypt_altar", 2, "blood_well"}, 1,
+        {"build facilities from pairs",
+         ConditionType::BuildFacilities,
+         {"crypt_altar", 2, "blood_well"},
+         1,
          [](auto& c) {
              EXPECT_EQ(As<F::BuildFacilitiesQuestCondition>(c).FacilityLevels,
                        (std::vector<BuildFacilityLevel>{{"crypt_altar", 2}}));
          }},
-        {"global variable keeps only the target", ConditionType::GlobalVariable, {"door_opened", 1}, 1,
+        {"global variable keeps only the target",
+         ConditionType::GlobalVariable,
+         {"door_opened", 1},
+         1,
          [](auto& c) { EXPECT_EQ(As<F::GlobalVariableCondition>(c).Target, 1); }},
     };
     for (const auto& c : cases) {
@@ -158,9 +220,12 @@ TEST(QuestFactoriesTest, TypesWithoutAnObjectFailNamingTheType) {
               "Unexpected quest condition type ScenarioIsActive");
     EXPECT_EQ(MessageOf([] { (void)Condition(static_cast<ConditionType>(16), {}); }),
               "Unexpected quest condition type 16");
-    EXPECT_EQ(MessageOf([] { (void)Action(ActionType::SetGlobalVariable, {"v", 1}); }),
+    EXPECT_EQ(MessageOf([] {
+                  (void)Action(ActionType::SetGlobalVariable, {"v", 1});
+              }),
               "Unexpected quest action type SetGlobalVariable");
-    EXPECT_EQ(MessageOf([] { (void)Action(static_cast<ActionType>(5), {}); }), "Unexpected quest action type 5");
+    EXPECT_EQ(MessageOf([] { (void)Action(static_cast<ActionType>(5), {}); }),
+              "Unexpected quest action type 5");
 }
 
 TEST(QuestActionFactoryTest, StatusesAreTheFirstValueOnlyForItsExactName) {
@@ -177,7 +242,9 @@ TEST(QuestActionFactoryTest, StatusesAreTheFirstValueOnlyForItsExactName) {
         {ActionType::SetActorEnabled, {"gate", "Enabled"}, static_cast<int>(EnableStatus::Enabled)},
         {ActionType::SetActorEnabled, {"gate", "enabled"}, static_cast<int>(EnableStatus::Disabled)},
         {ActionType::SetActorEnabled, {"gate", Wire::Value()}, static_cast<int>(EnableStatus::Disabled)},
-        {ActionType::SetActorInteracted, {"gate", "Interacted"}, static_cast<int>(InteractedStatus::Interacted)},
+        {ActionType::SetActorInteracted,
+         {"gate", "Interacted"},
+         static_cast<int>(InteractedStatus::Interacted)},
         {ActionType::SetActorInteracted, {"gate", 1}, static_cast<int>(InteractedStatus::NotInteracted)},
         {ActionType::SetActorExist, {"gate", "Exist"}, static_cast<int>(ExistStatus::Exist)},
         {ActionType::SetActorExist, {"gate", 0}, static_cast<int>(ExistStatus::Destroyed)},
@@ -209,20 +276,25 @@ TEST(QuestActionFactoryTest, CompleteLocationReadsNothingAndActorActionsNeedTwoP
               nullptr);
     EXPECT_THROW((void)Action(ActionType::SetActorEnabled, {"gate"}), std::out_of_range);
     EXPECT_THROW((void)Action(ActionType::SetActorExist, Params()), NullReferenceException);
-    EXPECT_THROW((void)Action(ActionType::SetActorInteracted, {std::uint8_t{4}, "Interacted"}), InvalidCastException);
+    EXPECT_THROW((void)Action(ActionType::SetActorInteracted, {std::uint8_t{4}, "Interacted"}),
+                 InvalidCastException);
 }
 
 TEST(QuestFactoriesTest, MockFactoriesAcceptAnyTypeAndListenToNothing) {
     MockQuestConditionFactory conditions;
     MockQuestActionFactory actions;
-    for (const auto type : {ConditionType::ScenarioIsActive, ConditionType::KillEnemy, static_cast<ConditionType>(99)}) {
+    for (const auto type :
+         {ConditionType::ScenarioIsActive, ConditionType::KillEnemy, static_cast<ConditionType>(99)}) {
         const auto condition = conditions.Create("q", QuestConditionConfig{type, Params()});
         ASSERT_NE(dynamic_cast<const MockQuestCondition*>(condition.get()), nullptr);
         EXPECT_EQ(condition->QuestChangedType(), QuestChangedType::None);
         EXPECT_EQ(condition->GlobalVariableListen(), std::nullopt);
     }
-    for (const auto type : {ActionType::SetGlobalVariable, ActionType::SetActorExist, static_cast<ActionType>(99)})
-        EXPECT_NE(dynamic_cast<const MockQuestAction*>(actions.Create(QuestActionConfig{type, Params()}).get()), nullptr);
+    for (const auto type :
+         {ActionType::SetGlobalVariable, ActionType::SetActorExist, static_cast<ActionType>(99)})
+        EXPECT_NE(
+            dynamic_cast<const MockQuestAction*>(actions.Create(QuestActionConfig{type, Params()}).get()),
+            nullptr);
 }
 
 TEST(QuestFactoriesTest, OneFactoryServesManyCalls) {
@@ -242,9 +314,9 @@ TEST(QuestFactoriesTest, OneFactoryServesManyCalls) {
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Location/QuestStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Support/ConfigRootJson.h"
 
 namespace {
 
@@ -261,7 +333,8 @@ TEST(QuestFactoriesTest, TheCheckedInWorldBuildsWithTheClientFactories) {
     ASSERT_FALSE(root.Quests.empty());
 
     Statics statics;
-    statics.Initialize(root, std::make_shared<QuestActionFactory>(), std::make_shared<QuestConditionFactory>());
+    statics.Initialize(root, std::make_shared<QuestActionFactory>(),
+                       std::make_shared<QuestConditionFactory>());
     for (const auto& config : root.Quests) {
         const auto quest = statics.Get<QuestStatic>(config.StaticId);
         EXPECT_EQ(quest->QuestCondition != nullptr, config.QuestCondition.has_value()) << config.StaticId;

@@ -42,7 +42,8 @@ TEST(CommandCatalogueTest, NamesAreExactAndBindTheirRecords) {
     static_assert(std::is_same_v<Pvp::PvpSendChatCommand::Response, GameShared::EmptyRequest>);
     static_assert(std::is_base_of_v<RpcCommand<GameShared::EmptyRequest, GameShared::EmptyResponse>,
                                     Global::DeleteAccountCommand>);
-    static_assert(User::GetSelectedProgressCommand::IsCompressed && !User::GetServerTimeCommand::IsCompressed);
+    static_assert(User::GetSelectedProgressCommand::IsCompressed &&
+                  !User::GetServerTimeCommand::IsCompressed);
     EXPECT_EQ(CommandName<TestRpc>(), "TestRpc");
     EXPECT_EQ(CommandName(GetServerTimeCommand{}), "GetServerTimeCommand");
 }
@@ -60,9 +61,10 @@ TEST(CommandCatalogueTest, EveryCommandsRecordsRoundTrip) {
 
         const auto frame = GameShared::Frames::WriteCall(TCommand::WireName, 3, Request{});
         std::size_t used = 0;
-        EXPECT_EQ(Wire::Deserialize<GameShared::RpcRequest>(frame, &used).UseCompression, TCommand::IsCompressed);
-        EXPECT_NO_THROW(GameShared::Frames::ReadAnswer<Response>(std::vector<std::uint8_t>{0x93, 0x91, 0x06, 0x03, 0xC0, 0x90},
-                                                                  TCommand::IsCompressed))
+        EXPECT_EQ(Wire::Deserialize<GameShared::RpcRequest>(frame, &used).UseCompression,
+                  TCommand::IsCompressed);
+        EXPECT_NO_THROW(GameShared::Frames::ReadAnswer<Response>(
+            std::vector<std::uint8_t>{0x93, 0x91, 0x06, 0x03, 0xC0, 0x90}, TCommand::IsCompressed))
             << TCommand::WireName;
     });
 }

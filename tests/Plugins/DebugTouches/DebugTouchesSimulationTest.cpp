@@ -32,7 +32,8 @@ TEST_F(DebugTouchesSimulationTest, TheMouseMovesTheFirstMarkerThroughThePhaseSpr
     overlay->touchIndicators.emplace_back(marker);
     std::vector<std::shared_ptr<Engine::Sprite>> sprites(6);
     for (int phase = 1; phase < 6; ++phase)
-        sprites[phase] = std::make_shared<Engine::Sprite>("phase", Engine::Rect{0, 0, 4, 4}, Engine::Vector2{0.5f, 0.5f});
+        sprites[phase] =
+            std::make_shared<Engine::Sprite>("phase", Engine::Rect{0, 0, 4, 4}, Engine::Vector2{0.5f, 0.5f});
     overlay->touchSprites = sprites;  // none for the idle phase
     object->SetActive(true);
 
@@ -43,12 +44,8 @@ TEST_F(DebugTouchesSimulationTest, TheMouseMovesTheFirstMarkerThroughThePhaseSpr
         int sprite;  // -1: hidden
         Engine::Vector2 position;
     } frames[] = {
-        {Nothing, {}, -1, {}},
-        {Down, {100, 50}, 1, {100, 50}},
-        {Move, {140, 60}, 2, {140, 60}},
-        {Nothing, {}, 5, {140, 60}},
-        {Up, {150, 70}, 3, {150, 70}},
-        {Nothing, {}, -1, {}},
+        {Nothing, {}, -1, {}},       {Down, {100, 50}, 1, {100, 50}}, {Move, {140, 60}, 2, {140, 60}},
+        {Nothing, {}, 5, {140, 60}}, {Up, {150, 70}, 3, {150, 70}},   {Nothing, {}, -1, {}},
     };
     for (const auto& f : frames) {
         if (f.action == Down) Engine::Input::QueueMouseButtonDown(0, f.at);

@@ -24,13 +24,15 @@ protected:
         object->SetActive(false);
         overlay = object->AddComponent<Plugins::DebugTouches::DebugTouches>();
         for (int i = 0; i < 3; ++i) {
-            markers.push_back(Engine::GameObject::Create<Engine::RectTransform>("marker", object->GetTransform())
-                                  ->AddComponent<Engine::Image>());
+            markers.push_back(
+                Engine::GameObject::Create<Engine::RectTransform>("marker", object->GetTransform())
+                    ->AddComponent<Engine::Image>());
             overlay->touchIndicators.emplace_back(markers.back());
         }
         overlay->touchIndicators.emplace_back(nullptr);
         for (int phase = 0; phase < 6; ++phase)
-            sprites.push_back(std::make_shared<Engine::Sprite>("phase", Engine::Rect{0, 0, 4, 4}, Engine::Vector2{0.5f, 0.5f}));
+            sprites.push_back(std::make_shared<Engine::Sprite>("phase", Engine::Rect{0, 0, 4, 4},
+                                                               Engine::Vector2{0.5f, 0.5f}));
         overlay->touchSprites = sprites;
         object->SetActive(true);
     }

@@ -35,7 +35,9 @@ protected:
         Engine::Screen::SetSize(1920.0f, 1080.0f);
         EngineFixture::TearDown();
     }
-    static std::string Name(IThingInfo* thing) { return std::to_string(thing->groupId()) + ":" + std::to_string(thing->index()); }
+    static std::string Name(IThingInfo* thing) {
+        return std::to_string(thing->groupId()) + ":" + std::to_string(thing->index());
+    }
 
     ThingInput* Slot(int index, bool drag, bool hover, bool withGhost) {
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("slot");
@@ -59,7 +61,9 @@ protected:
         object->SetActive(true);
         return input;
     }
-    static ThingDragGhost* Ghost(ThingInput* slot) { return slot->GetGameObject()->GetComponent<ThingDragGhost>(); }
+    static ThingDragGhost* Ghost(ThingInput* slot) {
+        return slot->GetGameObject()->GetComponent<ThingDragGhost>();
+    }
 
     ThingsInputController* controller = nullptr;
     ThingDragGhostController* ghosts = nullptr;
@@ -79,8 +83,8 @@ TEST_F(ThingsInputTest, ADropOnASlotFinishesAndADropElsewhereCancels) {
     from->OnPointerEnter(pointer);
     from->OnBeginDrag(pointer);
     from->OnEndDrag(pointer);
-    EXPECT_EQ(events, (std::vector<std::string>{"begin 1:0", "finish 1:0 1:1", "begin 1:0", "cancel 1:0", "begin 1:0",
-                                                "finish 1:0 1:0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin 1:0", "finish 1:0 1:1", "begin 1:0", "cancel 1:0",
+                                                "begin 1:0", "finish 1:0 1:0"}));
 }
 
 TEST_F(ThingsInputTest, ASecondDragAndSlotsWithoutTheirFlagsAreIgnored) {

@@ -16,11 +16,11 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Support/ConfigRootBuilder.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/Analytics/AnalyticDoubles.h"
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
+#include "Support/ConfigRootBuilder.h"
 
 namespace AnalyticsTest {
 namespace {
@@ -28,11 +28,11 @@ namespace {
 using namespace std::chrono_literals;
 using Meta::AccountManager::AccountPrefsManager;
 using Services::Analytics::AbTestData;
+using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::AnalyticDateTime;
 using Services::Analytics::AnalyticEventId;
 using Services::Analytics::AnalyticManager;
 using Services::Analytics::AnalyticValue;
-using Services::Analytics::AnaliticParameterId;
 
 const auto Noon = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 12h;
 
@@ -78,43 +78,147 @@ protected:
 };
 
 TEST(AnalyticNamesTest, EveryCatalogueIdHasItsWireName) {
-    const std::vector<std::pair<int, const char*>> events{
-        {0, "app_launch"}, {1, "login_step"}, {2, "preload_assets_started"}, {3, "preload_assets_completed"},
-        {4, "login_method"}, {5, "login_started"}, {6, "get_progress"}, {7, "login_method_done"},
-        {8, "login_completed"}, {9, "session_start"}, {10, "session_end"}, {11, "restore_life"},
-        {12, "activating_rivuruv_sense"}, {13, "fps_count"}, {14, "battle_start"}, {15, "battle_end"},
-        {16, "window_active_shop"}, {17, "clan_select"}, {18, "customization_select"},
-        {19, "customization_started"}, {20, "customization_completed"}, {21, "character_claim_started"},
-        {22, "character_claim_completed"}, {23, "purchase_start"}, {24, "purchase_pending"},
-        {25, "purchase_complete"}, {26, "subscription_purchase_start"}, {27, "subscription_activated"},
-        {29, "purchase_failed"}, {30, "purchase_failed_detailed"}, {31, "gift_received"},
-        {32, "location_start"}, {33, "location_step"}, {34, "location_end"}, {35, "item_collected"},
-        {36, "item_activated"}, {37, "item_lost"}, {38, "blocker_remove"}, {39, "dialogue_start"},
-        {40, "dialogue_end"}, {41, "cutscene_start"}, {42, "cutscene_end"}, {43, "sect_select"},
-        {44, "koven_enter"}, {45, "union_watch"}, {46, "union_request"}, {47, "union_accept"},
-        {48, "union_decline"}, {49, "union_delete"}, {50, "pvp_enter"}, {51, "pvp_watch"}, {52, "pvp_start"},
-        {53, "pvp_end"}, {54, "dungeon_enter"}, {55, "station_pass"}, {56, "station_failed"}, {57, "rate_us"},
-        {58, "bug_report"}, {59, "send_feedback"}, {60, "reward_get"}, {61, "facility_build"},
-        {62, "facility_zone_build"}, {63, "facility_location_build"}, {64, "deck_change"},
-        {65, "skill_upgrade"}, {67, "server_info"}, {68, "rewarded_ad_clicked"}, {69, "rewarded_ad_loaded"},
-        {70, "rewarded_ad_watch_started"}, {71, "rewarded_ad_watched"}, {72, "rewarded_ad_try_load"},
-        {73, "rewarded_ad_display_error"}, {74, "rewarded_ad_load_error"}, {75, "rewarded_ad_revenue_paid"}};
-    const std::vector<std::pair<int, const char*>> parameters{
-        {0, "develop"}, {1, "time"}, {2, "utc_time"}, {3, "device"}, {4, "device_model"}, {5, "system"},
-        {6, "uid"}, {7, "wallet"}, {8, "dto_id"}, {9, "lang"}, {10, "session_n"}, {11, "login_n"},
-        {12, "login_step"}, {13, "login_method"}, {14, "preload_assets_step"}, {15, "player_max_health"},
-        {16, "player_health"}, {17, "old_player_health"}, {18, "blood_amount"}, {19, "old_blood_amount"},
-        {20, "count_fps"}, {21, "battle_type"}, {22, "enemy_id"}, {23, "battle_result"}, {24, "count_turns"},
-        {25, "player_skills"}, {26, "button_id"}, {27, "window_name"}, {28, "clan_id"}, {29, "entity_id"},
-        {30, "customization_id"}, {31, "modifier_id"}, {32, "purchase_id"}, {33, "gift_id"},
-        {34, "location_id"}, {35, "item_id"}, {36, "item_type"}, {37, "quest_id"}, {38, "reward_id"},
-        {39, "dialogue_id"}, {40, "cutscene_id"}, {41, "facility_id"}, {42, "zone_id"}, {43, "level"},
-        {44, "sect_id"}, {45, "customisation_step"}, {46, "purchase_fail_reason"},
-        {47, "purchase_fail_message"}, {48, "online_count"}, {49, "enemy_rivuruv_id"},
-        {50, "union_time_quota"}, {51, "union_quantity_quota"}, {52, "scenario_id"}, {53, "open_type"},
-        {54, "station_id"}, {55, "enemies"}, {56, "enemies_killed"}, {57, "rate"}, {58, "skill_id"},
-        {59, "deck_id"}, {60, "skills_before"}, {61, "skills_now"}, {63, "selected_host"}, {64, "host_ping"},
-        {65, "ab_test"}, {66, "ad_placement"}, {67, "ad_error"}};
+    const std::vector<std::pair<int, const char*>> events{{0, "app_launch"},
+                                                          {1, "login_step"},
+                                                          {2, "preload_assets_started"},
+                                                          {3, "preload_assets_completed"},
+                                                          {4, "login_method"},
+                                                          {5, "login_started"},
+                                                          {6, "get_progress"},
+                                                          {7, "login_method_done"},
+                                                          {8, "login_completed"},
+                                                          {9, "session_start"},
+                                                          {10, "session_end"},
+                                                          {11, "restore_life"},
+                                                          {12, "activating_rivuruv_sense"},
+                                                          {13, "fps_count"},
+                                                          {14, "battle_start"},
+                                                          {15, "battle_end"},
+                                                          {16, "window_active_shop"},
+                                                          {17, "clan_select"},
+                                                          {18, "customization_select"},
+                                                          {19, "customization_started"},
+                                                          {20, "customization_completed"},
+                                                          {21, "character_claim_started"},
+                                                          {22, "character_claim_completed"},
+                                                          {23, "purchase_start"},
+                                                          {24, "purchase_pending"},
+                                                          {25, "purchase_complete"},
+                                                          {26, "subscription_purchase_start"},
+                                                          {27, "subscription_activated"},
+                                                          {29, "purchase_failed"},
+                                                          {30, "purchase_failed_detailed"},
+                                                          {31, "gift_received"},
+                                                          {32, "location_start"},
+                                                          {33, "location_step"},
+                                                          {34, "location_end"},
+                                                          {35, "item_collected"},
+                                                          {36, "item_activated"},
+                                                          {37, "item_lost"},
+                                                          {38, "blocker_remove"},
+                                                          {39, "dialogue_start"},
+                                                          {40, "dialogue_end"},
+                                                          {41, "cutscene_start"},
+                                                          {42, "cutscene_end"},
+                                                          {43, "sect_select"},
+                                                          {44, "koven_enter"},
+                                                          {45, "union_watch"},
+                                                          {46, "union_request"},
+                                                          {47, "union_accept"},
+                                                          {48, "union_decline"},
+                                                          {49, "union_delete"},
+                                                          {50, "pvp_enter"},
+                                                          {51, "pvp_watch"},
+                                                          {52, "pvp_start"},
+                                                          {53, "pvp_end"},
+                                                          {54, "dungeon_enter"},
+                                                          {55, "station_pass"},
+                                                          {56, "station_failed"},
+                                                          {57, "rate_us"},
+                                                          {58, "bug_report"},
+                                                          {59, "send_feedback"},
+                                                          {60, "reward_get"},
+                                                          {61, "facility_build"},
+                                                          {62, "facility_zone_build"},
+                                                          {63, "facility_location_build"},
+                                                          {64, "deck_change"},
+                                                          {65, "skill_upgrade"},
+                                                          {67, "server_info"},
+                                                          {68, "rewarded_ad_clicked"},
+                                                          {69, "rewarded_ad_loaded"},
+                                                          {70, "rewarded_ad_watch_started"},
+                                                          {71, "rewarded_ad_watched"},
+                                                          {72, "rewarded_ad_try_load"},
+                                                          {73, "rewarded_ad_display_error"},
+                                                          {74, "rewarded_ad_load_error"},
+                                                          {75, "rewarded_ad_revenue_paid"}};
+    const std::vector<std::pair<int, const char*>> parameters{{0, "develop"},
+                                                              {1, "time"},
+                                                              {2, "utc_time"},
+                                                              {3, "device"},
+                                                              {4, "device_model"},
+                                                              {5, "system"},
+                                                              {6, "uid"},
+                                                              {7, "wallet"},
+                                                              {8, "dto_id"},
+                                                              {9, "lang"},
+                                                              {10, "session_n"},
+                                                              {11, "login_n"},
+                                                              {12, "login_step"},
+                                                              {13, "login_method"},
+                                                              {14, "preload_assets_step"},
+                                                              {15, "player_max_health"},
+                                                              {16, "player_health"},
+                                                              {17, "old_player_health"},
+                                                              {18, "blood_amount"},
+                                                              {19, "old_blood_amount"},
+                                                              {20, "count_fps"},
+                                                              {21, "battle_type"},
+                                                              {22, "enemy_id"},
+                                                              {23, "battle_result"},
+                                                              {24, "count_turns"},
+                                                              {25, "player_skills"},
+                                                              {26, "button_id"},
+                                                              {27, "window_name"},
+                                                              {28, "clan_id"},
+                                                              {29, "entity_id"},
+                                                              {30, "customization_id"},
+                                                              {31, "modifier_id"},
+                                                              {32, "purchase_id"},
+                                                              {33, "gift_id"},
+                                                              {34, "location_id"},
+                                                              {35, "item_id"},
+                                                              {36, "item_type"},
+                                                              {37, "quest_id"},
+                                                              {38, "reward_id"},
+                                                              {39, "dialogue_id"},
+                                                              {40, "cutscene_id"},
+                                                              {41, "facility_id"},
+                                                              {42, "zone_id"},
+                                                              {43, "level"},
+                                                              {44, "sect_id"},
+                                                              {45, "customisation_step"},
+                                                              {46, "purchase_fail_reason"},
+                                                              {47, "purchase_fail_message"},
+                                                              {48, "online_count"},
+                                                              {49, "enemy_rivuruv_id"},
+                                                              {50, "union_time_quota"},
+                                                              {51, "union_quantity_quota"},
+                                                              {52, "scenario_id"},
+                                                              {53, "open_type"},
+                                                              {54, "station_id"},
+                                                              {55, "enemies"},
+                                                              {56, "enemies_killed"},
+                                                              {57, "rate"},
+                                                              {58, "skill_id"},
+                                                              {59, "deck_id"},
+                                                              {60, "skills_before"},
+                                                              {61, "skills_now"},
+                                                              {63, "selected_host"},
+                                                              {64, "host_ping"},
+                                                              {65, "ab_test"},
+                                                              {66, "ad_placement"},
+                                                              {67, "ad_error"}};
     Engine::CapturingLogSink log;
     for (const auto& [id, name] : events)
         EXPECT_EQ(Services::Analytics::GetEventName(static_cast<AnalyticEventId>(id)), name) << id;
@@ -124,7 +228,8 @@ TEST(AnalyticNamesTest, EveryCatalogueIdHasItsWireName) {
     // Members spelled with the Cyrillic Es keep plain wire names.
     EXPECT_EQ(static_cast<int>(AnalyticEventId::CustomizationСompleted), 20);
     EXPECT_EQ(static_cast<int>(AnalyticEventId::CharacterClaimСompleted), 22);
-    EXPECT_EQ(Services::Analytics::GetEventName(AnalyticEventId::UseRivuruvSense), "activating_rivuruv_sense");
+    EXPECT_EQ(Services::Analytics::GetEventName(AnalyticEventId::UseRivuruvSense),
+              "activating_rivuruv_sense");
     EXPECT_EQ(Services::Analytics::GetParameterName(AnaliticParameterId::BattleId), "enemy_id");
 }
 
@@ -154,9 +259,11 @@ TEST(AnalyticValueTest, TextFormOfEachKind) {
         {AnalyticValue(Services::Analytics::AnalyticEnumMember{"Victory"}), "Victory"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Services::Analytics::ValueText(value), text) << text;
-    EXPECT_TRUE(std::holds_alternative<std::string>(AnalyticValue("literal"))) << "a literal is text, not a bool";
-    EXPECT_EQ((Services::Analytics::AnalyticParameter{AnaliticParameterId::Level, std::int32_t{3}}.ToString()),
-              "level: 3");
+    EXPECT_TRUE(std::holds_alternative<std::string>(AnalyticValue("literal")))
+        << "a literal is text, not a bool";
+    EXPECT_EQ(
+        (Services::Analytics::AnalyticParameter{AnaliticParameterId::Level, std::int32_t{3}}.ToString()),
+        "level: 3");
 }
 
 TEST_F(AnalyticManagerTest, AnEventWithoutPairsCarriesTheBaseParametersThenAbTest) {
@@ -164,12 +271,20 @@ TEST_F(AnalyticManagerTest, AnEventWithoutPairsCarriesTheBaseParametersThenAbTes
     ASSERT_EQ(first->events.size(), 1u);
     const auto& e = first->events[0];
     EXPECT_EQ(e.Name(), "app_launch");
-    EXPECT_EQ(Names(e), (std::vector<std::string>{"develop", "uid", "device", "device_model", "wallet", "dto_id",
-                                                  "time", "utc_time", "login_n", "session_n", "ab_test"}));
-    const std::vector<AnalyticValue> expected{
-        false, std::string("0123abcd"), std::string("crypt-pc"), std::string("Coffin 3"), AnalyticValue(),
-        std::string(), AnalyticDateTime{Noon + 3h}, AnalyticDateTime{Noon}, std::int32_t{0}, std::int32_t{0},
-        AnalyticValue()};
+    EXPECT_EQ(Names(e),
+              (std::vector<std::string>{"develop", "uid", "device", "device_model", "wallet", "dto_id",
+                                        "time", "utc_time", "login_n", "session_n", "ab_test"}));
+    const std::vector<AnalyticValue> expected{false,
+                                              std::string("0123abcd"),
+                                              std::string("crypt-pc"),
+                                              std::string("Coffin 3"),
+                                              AnalyticValue(),
+                                              std::string(),
+                                              AnalyticDateTime{Noon + 3h},
+                                              AnalyticDateTime{Noon},
+                                              std::int32_t{0},
+                                              std::int32_t{0},
+                                              AnalyticValue()};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(e.Parameters[i].Value, expected[i]) << i;
     ASSERT_EQ(second->events.size(), 1u) << "the absent entry between the sinks is skipped";
     EXPECT_EQ(*trace, (std::vector<std::string>{"first event app_launch", "second event app_launch"}));
@@ -204,12 +319,14 @@ TEST_F(AnalyticManagerTest, BaseValuesFollowTheAccountAndThePlayerModelOfTheGame
     Gameplay::GameplayFlow::GameplayServices::Initialize({});
     manager.FireEvent(AnalyticEventId::GetProgress, {});
     EXPECT_EQ(first->events.at(1).Parameters[5].Value, AnalyticValue(std::string("progress-42")));
-    EXPECT_EQ(first->events.at(1).Parameters[8].Value, AnalyticValue(std::int32_t{0})) << "no player model yet";
+    EXPECT_EQ(first->events.at(1).Parameters[8].Value, AnalyticValue(std::int32_t{0}))
+        << "no player model yet";
 
     auto player = std::make_shared<Gameplay::Player::PlayerInfo>();
     player->SetLoginCount(4);
     player->SetSessionNumber(11);
-    Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Player::PlayerInfo>(player);
+    Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Gameplay::Player::PlayerInfo>(
+        player);
     Engine::Clock::AdvanceBy(90s);
     manager.FireEvent(AnalyticEventId::GetProgress, {});
     const auto& e = first->events.at(2);
@@ -242,7 +359,8 @@ TEST_F(AnalyticManagerTest, UserIdIsLoggedKeptAndGivenToEverySink) {
     manager.RequestToken();
     EXPECT_EQ(manager.AnaliticId(), std::optional<std::string>("77"));
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "[AnalyticManager SetUserId] 77"));
-    EXPECT_EQ(*trace, (std::vector<std::string>{"first user 77", "second user 77", "first token", "second token"}));
+    EXPECT_EQ(*trace,
+              (std::vector<std::string>{"first user 77", "second user 77", "first token", "second token"}));
 }
 
 TEST_F(AnalyticManagerTest, AFailingSinkStopsTheHandOverAndReachesTheCaller) {
@@ -258,7 +376,8 @@ TEST_F(AnalyticManagerTest, SinksStartOneAfterAnother) {
     first->gate->TrySetResult(true);
     ASSERT_TRUE(task.IsCompleted());
     task.Result();
-    EXPECT_EQ(*trace, (std::vector<std::string>{"first init", "first init done", "second init", "second init done"}));
+    EXPECT_EQ(*trace,
+              (std::vector<std::string>{"first init", "first init done", "second init", "second init done"}));
 }
 
 TEST_F(AnalyticManagerTest, CancellationDuringAStartUpLeavesTheRestAndCompletesQuietly) {
@@ -305,7 +424,8 @@ protected:
         analytics->Bind({sink});
         global = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
         ConfigRootFixtures::ConfigRootBuilder root;
-        root.Add(&GameShared::Config::SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 3})"))
+        root.Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+                 Entry("quests", R"({"MaxQuestsToPin": 3})"))
             .Add(&GameShared::Config::SharedConfigRoot::AbTests,
                  Test("quests_test", true, u'B', R"({"MaxQuestsToPin": 6})"))
             .Add(&GameShared::Config::SharedConfigRoot::AbTests,
@@ -316,7 +436,9 @@ protected:
         rows = std::make_unique<CoreTests::AppServiceRows>(std::make_shared<std::vector<std::string>>());
         Meta::ServicesFactory::SetCreation<Services::Analytics::IAnalyticManager>(
             [analytics = analytics](Tasks::CancellationToken)
-                -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> { co_return analytics; });
+                -> Tasks::Task<std::shared_ptr<Services::Analytics::IAnalyticManager>> {
+                co_return analytics;
+            });
         auto* app = Engine::GameObject::Create("App")->AddComponent<Core::App>();
         app->SetGlobalConfig(global);
         app->SetAutorun(false);
@@ -334,7 +456,8 @@ protected:
         return entry;
     }
     // A test with one group that overrides "quests".
-    static GameShared::Config::AbTestConfig Test(std::string id, bool enabled, char16_t letter, std::string json) {
+    static GameShared::Config::AbTestConfig Test(std::string id, bool enabled, char16_t letter,
+                                                 std::string json) {
         GameShared::Config::AbGroupOverrideConfig override;
         override.ClientConfigId = "quests";
         override.JsonData = std::move(json);

@@ -13,10 +13,10 @@
 #include "Engine/SystemBrowser.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
-#include "Services/Logger/LogManagerDoubles.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/Doubles/HttpDoubles.h"
 #include "Services/Logger/LogManager.h"
+#include "Services/Logger/LogManagerDoubles.h"
 #include "Services/Logger/LogManagerSettings.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -68,7 +68,8 @@ protected:
         LogManagerSettings::SetLogUploadUrl("logs.test:8443");
         LogManagerSettings::SetBugReportGroupId("S42");
         assets->RegisterElement<ToastPopupView>("ToastPopup", [](ToastPopupView& view) {
-            auto* object = Engine::GameObject::Create<Engine::RectTransform>("toast", view.GetGameObject()->GetTransform());
+            auto* object = Engine::GameObject::Create<Engine::RectTransform>(
+                "toast", view.GetGameObject()->GetTransform());
             view.toastText = object->AddComponent<Engine::Text>();
         });
         assets->RegisterElement<SendFeedbackPopupView>("SendFeedbackPopupView", nullptr,
@@ -100,7 +101,8 @@ protected:
         return task.Result();
     }
     void Step(double seconds = 0.1) {
-        Engine::Clock::AdvanceBy(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds)));
+        Engine::Clock::AdvanceBy(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds)));
         Frames(1, static_cast<float>(seconds));
     }
     std::string ToastText() {
@@ -109,7 +111,8 @@ protected:
         return view->toastText.Get()->GetText();
     }
 
-    std::shared_ptr<HttpTest::InMemoryWebRequestSender> sender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
+    std::shared_ptr<HttpTest::InMemoryWebRequestSender> sender =
+        std::make_shared<HttpTest::InMemoryWebRequestSender>();
     std::shared_ptr<NeighboursDouble> neighbours = std::make_shared<NeighboursDouble>();
     std::shared_ptr<Core::MessageSystem::MessageBus> bus;
     SoundListener sounds;
@@ -122,8 +125,9 @@ TEST_F(LogManagerTest, KeepsMainThreadLinesUntilDisposed) {
     std::thread([] { Engine::Debug::Log("from the socket thread"); }).join();
     manager->Dispose();
     Engine::Debug::Log("after dispose");
-    EXPECT_EQ(manager->Log(), "2026-12-26 15:55:38 Error: x\n\n"
-                              "2026-12-26 15:55:38 std.runtime_error: boom\nat Frame\n");
+    EXPECT_EQ(manager->Log(),
+              "2026-12-26 15:55:38 Error: x\n\n"
+              "2026-12-26 15:55:38 std.runtime_error: boom\nat Frame\n");
 }
 
 TEST_F(LogManagerTest, TheUploadIsAFormPostOfTheHeaderAndTheLogAndGivesTheLink) {
@@ -140,7 +144,8 @@ TEST_F(LogManagerTest, TheUploadIsAFormPostOfTheHeaderAndTheLogAndGivesTheLink) 
     EXPECT_EQ(sent.body.find_first_of(" \n&=?:"), std::string::npos) << "the form body is escaped";
     const std::string text = FormDecode(sent.body);
     EXPECT_EQ(text.rfind("deviceID: device-1\nwallet: 0x&=?\n", 0), 0u) << text;
-    EXPECT_NE(text.find("\nimpostors_tier: Low\n\n2026-12-26 15:55:38 Log: before upload\n\n\n"), std::string::npos)
+    EXPECT_NE(text.find("\nimpostors_tier: Low\n\n2026-12-26 15:55:38 Log: before upload\n\n\n"),
+              std::string::npos)
         << text;
     // Nothing was asked for: no toast, no sound, no clipboard.
     EXPECT_EQ(ToastText(), "<no toast>");
@@ -167,7 +172,8 @@ TEST_F(LogManagerTest, AFailedTransferGivesItsNameAndALogLine) {
         {Reply::Unreachable(), "ConnectionError"},
         {Reply::Status(500), "ProtocolError"},
         {Reply::Status(401), "NotAuthorized"},
-        {Reply{Engine::Net::WebRequestState::DataProcessingError, 200, "Cannot decode", "", {}}, "DataProcessingError"},
+        {Reply{Engine::Net::WebRequestState::DataProcessingError, 200, "Cannot decode", "", {}},
+         "DataProcessingError"},
     };
     for (const auto& c : cases) {
         sender->Script(UploadUrl, {c.reply});
@@ -175,7 +181,8 @@ TEST_F(LogManagerTest, AFailedTransferGivesItsNameAndALogLine) {
         Engine::Clipboard::Reset();
         auto upload = manager->SendLogAsync(true, true, false);
         EXPECT_EQ(Await(upload), c.result);
-        EXPECT_TRUE(log->Contains(Engine::LogType::Log, "SendWebRequest exception " + c.reply.error)) << c.result;
+        EXPECT_TRUE(log->Contains(Engine::LogType::Log, "SendWebRequest exception " + c.reply.error))
+            << c.result;
         EXPECT_EQ(Engine::Clipboard::Text(), c.result);
         EXPECT_EQ(ToastText(), c.result);
     }
@@ -189,7 +196,8 @@ TEST_F(LogManagerTest, ASecondCheckedUploadWithinASecondIsRefused) {
     auto refused = manager->SendLogAsync(true, true, true);
     ASSERT_TRUE(refused.IsCompleted());
     EXPECT_EQ(refused.Result(), "");
-    EXPECT_EQ(log->Lines(), std::vector<std::string>{"Log was not sent, last send time: 2026-12-26 15:55:38"});
+    EXPECT_EQ(log->Lines(),
+              std::vector<std::string>{"Log was not sent, last send time: 2026-12-26 15:55:38"});
     EXPECT_EQ(sender->sent.size(), 1u);
     EXPECT_EQ(ToastText(), "<no toast>");
     EXPECT_EQ(Engine::Clipboard::Text(), "");
@@ -256,8 +264,9 @@ TEST_F(FeedbackTest, FeedbackCarriesTheRatingAndIsNotRefusedRightAfterAnUpload) 
     EXPECT_EQ(neighbours->events, std::vector<std::string>{"send_feedback"});
     EXPECT_EQ(sender->sent.size(), 2u);
     ASSERT_EQ(neighbours->reviews.size(), 1u);
-    EXPECT_EQ(neighbours->reviews[0], ":qlogo: 0\n:git: 1.2.3\n:iphone: Model X\n:star: 2\n\nToo hard\n\n"
-                                      ":email: <https://logs.test:8443/logs/abc.txt|log>\n");
+    EXPECT_EQ(neighbours->reviews[0],
+              ":qlogo: 0\n:git: 1.2.3\n:iphone: Model X\n:star: 2\n\nToo hard\n\n"
+              ":email: <https://logs.test:8443/logs/abc.txt|log>\n");
     EXPECT_NE(Thanks(), nullptr);
 }
 
@@ -279,7 +288,8 @@ TEST_F(FeedbackTest, AFailingStepLogsTheErrorAndShowsNoThanks) {
         sender->sent.clear();
         log->Clear();
         SendThroughPopup(false, std::nullopt, {"text", ""});
-        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "SendFeedbackInternalAsync catch error " + c.error + "\n"))
+        EXPECT_TRUE(
+            log->Contains(Engine::LogType::Error, "SendFeedbackInternalAsync catch error " + c.error + "\n"))
             << c.name;
         EXPECT_EQ(sender->sent.size(), c.uploads) << c.name;
         EXPECT_EQ(Thanks(), nullptr) << c.name;
@@ -294,8 +304,11 @@ TEST_F(LogManagerTest, TheAdminPageOpensTheWalletsProgressOnTheMainHost) {
         std::vector<std::string> opened;
     };
     const Case cases[] = {
-        {"0xAbC", "https://game.example:7001", {"https://game.example:7001/ProgressInfo/PlayerProgress?wallet=0xAbC"}},
-        {"0xA&admin=1#x", "game.example",
+        {"0xAbC",
+         "https://game.example:7001",
+         {"https://game.example:7001/ProgressInfo/PlayerProgress?wallet=0xAbC"}},
+        {"0xA&admin=1#x",
+         "game.example",
          {"https://game.example/ProgressInfo/PlayerProgress?wallet=0xA%26admin%3D1%23x"}},
         {"", "game.example", {}},
         {"0xAbC", "", {}},
@@ -308,8 +321,9 @@ TEST_F(LogManagerTest, TheAdminPageOpensTheWalletsProgressOnTheMainHost) {
         manager->OpenAdminPanel();
         EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(), c.opened) << c.wallet;
         const bool hostMissing = !c.wallet.empty() && c.mainHost.empty();
-        EXPECT_EQ(log->Contains(Engine::LogType::Error, "LogManager OpenAdminPanel without a game server host"),
-                  hostMissing)
+        EXPECT_EQ(
+            log->Contains(Engine::LogType::Error, "LogManager OpenAdminPanel without a game server host"),
+            hostMissing)
             << c.wallet;
     }
 }

@@ -38,7 +38,8 @@ TEST(LogReportTest, AnEntryIsItsLineAndItsStackTraceLine) {
         {Engine::LogType::Warning, "careful", "at A\nat B", t + " Warning: careful\nat A\nat B\n"},
         {Engine::LogType::Log, "hello", "", t + " Log: hello\n\n"},
         {Engine::LogType::Assert, "broken", "", t + " Assert: broken\n\n"},
-        {Engine::LogType::Exception, "std.runtime_error: boom", "at C", t + " std.runtime_error: boom\nat C\n"},
+        {Engine::LogType::Exception, "std.runtime_error: boom", "at C",
+         t + " std.runtime_error: boom\nat C\n"},
     };
     for (const auto& c : cases) {
         std::string log = "kept\n";
@@ -64,7 +65,9 @@ TEST(LogReportTest, TheOldestTextPastTheCapGoesBeforeTheEntryIsAdded) {
 
 TEST(LogReportTest, TheCutNeverSplitsACharacter) {
     // "é" is two bytes; cutting 3 bytes would leave half of the second one.
-    std::string log = "\xC3\xA9\xC3\xA9" "abc";
+    std::string log =
+        "\xC3\xA9\xC3\xA9"
+        "abc";
     AppendLogEntry(log, Engine::LogType::Log, "m", "", Local(), 4);
     EXPECT_EQ(log.substr(0, 3), "abc");
 }
@@ -112,12 +115,9 @@ TEST(LogReportTest, TheUploadTextHasEveryHeaderLineThenAnEmptyLineThenTheLog) {
 
 TEST(LogReportTest, ChatMarkupCharactersAreEscaped) {
     const std::pair<std::string, std::string> cases[] = {
-        {"plain text", "plain text"},
-        {"<!channel>", "&lt;!channel&gt;"},
-        {"a & b", "a &amp; b"},
-        {"<http://x|click>", "&lt;http://x|click&gt;"},
-        {"&lt;", "&amp;lt;"},
-        {"", ""},
+        {"plain text", "plain text"}, {"<!channel>", "&lt;!channel&gt;"},
+        {"a & b", "a &amp; b"},       {"<http://x|click>", "&lt;http://x|click&gt;"},
+        {"&lt;", "&amp;lt;"},         {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(EscapeChatText(in), out) << in;
 }
@@ -132,19 +132,32 @@ TEST(LogReportTest, FeedbackMessagesHaveTheirLinesForEachKind) {
         std::string expected;
     };
     const Case cases[] = {
-        {"bug report with contact", true, std::nullopt, {"It froze", "me@mail"},
+        {"bug report with contact",
+         true,
+         std::nullopt,
+         {"It froze", "me@mail"},
          ":qlogo: 77\n:git: 1.2.3\n:iphone: Model X\n:mailbox: me@mail\n:bug: <!subteam^S123>\n\nIt froze\n\n"
          ":email: <https://logs/1.txt|log>\n"},
-        {"feedback without contact or rating", false, std::nullopt, {"Nice", ""},
+        {"feedback without contact or rating",
+         false,
+         std::nullopt,
+         {"Nice", ""},
          ":qlogo: 77\n:git: 1.2.3\n:iphone: Model X\n:star: \n\nNice\n\n:email: <https://logs/1.txt|log>\n"},
-        {"feedback with a rating", false, std::uint8_t{3}, {"Meh", ""},
+        {"feedback with a rating",
+         false,
+         std::uint8_t{3},
+         {"Meh", ""},
          ":qlogo: 77\n:git: 1.2.3\n:iphone: Model X\n:star: 3\n\nMeh\n\n:email: <https://logs/1.txt|log>\n"},
-        {"markup typed by the player", false, std::uint8_t{1}, {"<!here> & <https://evil|log>", "<@U1>"},
+        {"markup typed by the player",
+         false,
+         std::uint8_t{1},
+         {"<!here> & <https://evil|log>", "<@U1>"},
          ":qlogo: 77\n:git: 1.2.3\n:iphone: Model X\n:mailbox: &lt;@U1&gt;\n:star: 1\n\n"
          "&lt;!here&gt; &amp; &lt;https://evil|log&gt;\n\n:email: <https://logs/1.txt|log>\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BuildFeedbackMessage(c.isBug, c.rating, c.data, "https://logs/1.txt", facts), c.expected) << c.name;
+        EXPECT_EQ(BuildFeedbackMessage(c.isBug, c.rating, c.data, "https://logs/1.txt", facts), c.expected)
+            << c.name;
     }
 }
 

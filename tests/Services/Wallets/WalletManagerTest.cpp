@@ -29,7 +29,8 @@ TEST(WalletManagerTest, ConnectingWithoutAServiceFailsAndWithOneStaysDisconnecte
     EXPECT_EQ(manager.Service(), WalletService::Metamask);
     manager.Connect();
     EXPECT_FALSE(manager.IsConnected());
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "WalletManager Connect 1: there is no wallet connection client"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "WalletManager Connect 1: there is no wallet connection client"));
     EXPECT_THROW(manager.Sign("message").Result(), std::runtime_error);
 
     manager.Dispose();

@@ -26,9 +26,10 @@ protected:
     }
 
     // A popup view prefab with a manual transition, in the given group and categories.
-    void RegisterView(const std::string& id, UI::uGUIManager::UICategory categories = UI::uGUIManager::UICategory::None,
-                      Core::UI::UIElement::UiGroup group = Core::UI::UIElement::UiGroup::Popup, bool blocks = true,
-                      int sortOrder = 0) {
+    void RegisterView(const std::string& id,
+                      UI::uGUIManager::UICategory categories = UI::uGUIManager::UICategory::None,
+                      Core::UI::UIElement::UiGroup group = Core::UI::UIElement::UiGroup::Popup,
+                      bool blocks = true, int sortOrder = 0) {
         assets->RegisterElement<TraceView>(
             id,
             [categories, blocks, this](TraceView& view) {

@@ -44,7 +44,8 @@ public:
     // Registers a prefab of one element of type T whose editor data setup fills before the object wakes.
     template <class T>
     void RegisterElement(const std::string& id, std::function<void(T&)> setup = nullptr,
-                         Core::UI::UIElement::UiGroup group = Core::UI::UIElement::UiGroup::Main, int sortOrder = 0) {
+                         Core::UI::UIElement::UiGroup group = Core::UI::UIElement::UiGroup::Main,
+                         int sortOrder = 0) {
         Register(id, [id, setup, group, sortOrder](Engine::Transform* parent) {
             auto* object = Engine::GameObject::Create<Engine::RectTransform>(id, parent);
             const bool wasActive = object->ActiveSelf();

@@ -24,7 +24,9 @@ public:
     VideoClips& operator=(const VideoClips&) = delete;
 
     void Ready(const std::string& url, double length) { clips[url] = Clip{Clip::Outcome::Ready, length, {}}; }
-    void Failing(const std::string& url, std::string error) { clips[url] = Clip{Clip::Outcome::Error, 0.0, std::move(error)}; }
+    void Failing(const std::string& url, std::string error) {
+        clips[url] = Clip{Clip::Outcome::Error, 0.0, std::move(error)};
+    }
     void Stalling(const std::string& url) { clips[url] = Clip{Clip::Outcome::NeverReady, 0.0, {}}; }
 
     std::map<std::string, Clip> clips;

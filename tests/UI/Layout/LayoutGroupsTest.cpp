@@ -20,7 +20,8 @@ protected:
     CentredGridLayoutGroup* Grid(int cells) {
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("grid");
         static_cast<Engine::RectTransform*>(object->GetTransform())->SetSizeDelta({500.0f, 400.0f});
-        for (int i = 0; i < cells; ++i) Engine::GameObject::Create<Engine::RectTransform>("cell", object->GetTransform());
+        for (int i = 0; i < cells; ++i)
+            Engine::GameObject::Create<Engine::RectTransform>("cell", object->GetTransform());
         Engine::GameObject::Create<Engine::RectTransform>("hidden", object->GetTransform())->SetActive(false);
         auto* grid = object->AddComponent<CentredGridLayoutGroup>();
         grid->constraint = CentredGridLayoutGroup::Constraint::FixedColumnCount;
@@ -47,24 +48,30 @@ protected:
 
 TEST_F(LayoutGroupsTest, CentredGridAlignsAnIncompleteLastLineOnItsOwn) {
     auto* grid = Grid(7);
-    EXPECT_EQ(Insets(grid), (std::vector<Inset>{{100, 50}, {200, 50}, {300, 50}, {100, 150}, {200, 150}, {300, 150}, {200, 250}}));
+    EXPECT_EQ(Insets(grid),
+              (std::vector<Inset>{
+                  {100, 50}, {200, 50}, {300, 50}, {100, 150}, {200, 150}, {300, 150}, {200, 250}}));
 
     grid->SetChildAlignment(Engine::TextAnchor::UpperLeft);
     grid->paddingLeft = 10;
     grid->paddingTop = 5;
-    EXPECT_EQ(Insets(grid), (std::vector<Inset>{{10, 5}, {110, 5}, {210, 5}, {10, 105}, {110, 105}, {210, 105}, {10, 205}}));
+    EXPECT_EQ(Insets(grid), (std::vector<Inset>{
+                                {10, 5}, {110, 5}, {210, 5}, {10, 105}, {110, 105}, {210, 105}, {10, 205}}));
 
     grid->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     grid->paddingLeft = grid->paddingTop = 0;
     grid->startAxis = CentredGridLayoutGroup::Axis::Vertical;
-    EXPECT_EQ(Insets(grid), (std::vector<Inset>{{100, 50}, {100, 150}, {100, 250}, {200, 50}, {200, 150}, {200, 250}, {300, 150}}));
+    EXPECT_EQ(Insets(grid),
+              (std::vector<Inset>{
+                  {100, 50}, {100, 150}, {100, 250}, {200, 50}, {200, 150}, {200, 250}, {300, 150}}));
 }
 
 TEST_F(LayoutGroupsTest, CentredGridPlacesAFullLastRowLikeTheOthers) {
     auto* grid = Grid(6);
     grid->spacing = {10.0f, 0.0f};
     // Extent 320: the grid starts 90 in.
-    EXPECT_EQ(Insets(grid), (std::vector<Inset>{{90, 100}, {200, 100}, {310, 100}, {90, 200}, {200, 200}, {310, 200}}));
+    EXPECT_EQ(Insets(grid),
+              (std::vector<Inset>{{90, 100}, {200, 100}, {310, 100}, {90, 200}, {200, 200}, {310, 200}}));
 }
 
 TEST_F(LayoutGroupsTest, FlexibleGridFitsAsManyCellsAsTheWidthTakes) {
@@ -89,7 +96,9 @@ TEST_F(LayoutGroupsTest, RadialSpreadsTheActiveChildrenOverTheArc) {
         object->SetActive(false);
         std::vector<Engine::Transform*> children;
         for (int i = 0; i < 5; ++i)
-            children.push_back(Engine::GameObject::Create<Engine::RectTransform>("child", object->GetTransform())->GetTransform());
+            children.push_back(
+                Engine::GameObject::Create<Engine::RectTransform>("child", object->GetTransform())
+                    ->GetTransform());
         children[2]->GetGameObject()->SetActive(false);
         children.erase(children.begin() + 2);
         auto* radial = object->AddComponent<RadialLayoutGroup>();
@@ -100,7 +109,8 @@ TEST_F(LayoutGroupsTest, RadialSpreadsTheActiveChildrenOverTheArc) {
         object->SetActive(true);
         for (std::size_t i = 0; i < children.size(); ++i) {
             EXPECT_NEAR(children[i]->LocalPosition().x, c.positions[i].first, 1e-3f) << c.filling << " " << i;
-            EXPECT_NEAR(children[i]->LocalPosition().y, c.positions[i].second, 1e-3f) << c.filling << " " << i;
+            EXPECT_NEAR(children[i]->LocalPosition().y, c.positions[i].second, 1e-3f)
+                << c.filling << " " << i;
             EXPECT_FLOAT_EQ(static_cast<Engine::RectTransform*>(children[i])->AnchorMin().x, 0.5f);
         }
     }

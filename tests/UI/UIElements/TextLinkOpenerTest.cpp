@@ -39,7 +39,8 @@ protected:
         label = object->AddComponent<Engine::RichText>();
         opener = object->AddComponent<TextLinkOpener>();
         opener->text = label;
-        const std::vector<std::pair<std::string, float>> links{{"PrivacyPolicy", 0.0f}, {"", 200.0f}, {"Unknown", 400.0f}};
+        const std::vector<std::pair<std::string, float>> links{
+            {"PrivacyPolicy", 0.0f}, {"", 200.0f}, {"Unknown", 400.0f}};
         for (const auto& [id, x] : links) {
             auto* area = Engine::GameObject::Create<Engine::RectTransform>("link", object->GetTransform());
             area->GetTransform()->SetPosition({x, 0.0f, 0.0f});
@@ -62,7 +63,8 @@ protected:
 
 TEST_F(TextLinkOpenerTest, AClickOnALinkOpensItsConfiguredPageAndLogsIt) {
     Click(20.0f);
-    EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(), std::vector<std::string>{"https://privacy.example/policy"});
+    EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(),
+              std::vector<std::string>{"https://privacy.example/policy"});
     EXPECT_TRUE(log->Contains("Open in text link: https://privacy.example/policy"));
 }
 

@@ -38,11 +38,8 @@ TEST_F(TextRevealTest, RevealTakesOneWaitPerCharacterPlusOneAndPausesOnlyAfterIn
         float seconds;
     };
     const Case cases[] = {
-        {"ab.", 4.0f / 45.0f},
-        {"a.b", 4.0f / 45.0f + 0.15f},
-        {"a!b?c", 6.0f / 45.0f + 0.3f},
-        {"a,b:c", 6.0f / 45.0f},
-        {"<b>a.</b>b", 4.0f / 45.0f + 0.15f},
+        {"ab.", 4.0f / 45.0f},   {"a.b", 4.0f / 45.0f + 0.15f},        {"a!b?c", 6.0f / 45.0f + 0.3f},
+        {"a,b:c", 6.0f / 45.0f}, {"<b>a.</b>b", 4.0f / 45.0f + 0.15f},
     };
     for (const auto& c : cases) {
         auto task = TextRevealExtensions::AnimateTextAsync(text, c.text, {});

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,9 @@ using namespace std::chrono_literals;
 using UI::UIElements::UITimer;
 using Span = Utils::TimeSpan;
 
-Span S(double seconds) { return std::chrono::duration_cast<Span>(std::chrono::duration<double>(seconds)); }
+Span S(double seconds) {
+    return std::chrono::duration_cast<Span>(std::chrono::duration<double>(seconds));
+}
 
 class UITimerTest : public CoreTests::EngineFixture {
 protected:
@@ -63,8 +65,9 @@ protected:
 TEST_F(UITimerTest, ADurationCountsDownOncePerSecondThenCompletes) {
     std::vector<double> updates;
     int completed = 0;
-    timer->StartTimer(3s, 3s, [&](Span left) { updates.push_back(std::chrono::duration<double>(left).count()); },
-                      [&] { ++completed; });
+    timer->StartTimer(
+        3s, 3s, [&](Span left) { updates.push_back(std::chrono::duration<double>(left).count()); },
+        [&] { ++completed; });
     EXPECT_TRUE(Fired("Init"));
     EXPECT_TRUE(Fired("Alarm"));
     EXPECT_EQ(text->GetText(), "0d 00:00:03");
@@ -82,7 +85,8 @@ TEST_F(UITimerTest, ADurationCountsDownOncePerSecondThenCompletes) {
 TEST_F(UITimerTest, ANothingLeftDurationCompletesAtOnceWithoutUpdates) {
     int updates = 0;
     int completed = 0;
-    timer->StartTimer(0s, 10s, [&](Span) { ++updates; }, [&] { ++completed; });
+    timer->StartTimer(
+        0s, 10s, [&](Span) { ++updates; }, [&] { ++completed; });
     EXPECT_TRUE(Fired("Init"));
     EXPECT_TRUE(Fired("Out"));
     EXPECT_EQ(completed, 1);
@@ -185,8 +189,9 @@ TEST_F(UITimerEndTimeTest, CountsDownToTheEndOnTheServersClock) {
     std::vector<double> updates;
     int completed = 0;
     const auto end = network->ServerTime().CurrentServerTime() + 3s;
-    timer->StartTimer(end, 60s, [&](Span left) { updates.push_back(std::chrono::duration<double>(left).count()); },
-                      [&] { ++completed; });
+    timer->StartTimer(
+        end, 60s, [&](Span left) { updates.push_back(std::chrono::duration<double>(left).count()); },
+        [&] { ++completed; });
     EXPECT_TRUE(Fired("Init"));
     EXPECT_TRUE(Fired("Alarm"));
     EXPECT_EQ(text->GetText(), "0d 00:00:03") << "the device's clock is an hour behind and does not count";
@@ -216,8 +221,8 @@ TEST_F(UITimerEndTimeTest, AServerClockCorrectionShowsAtTheNextTick) {
 TEST_F(UITimerEndTimeTest, AnEndAlreadyPassedCompletesAtOnceWithoutUpdates) {
     int updates = 0;
     int completed = 0;
-    timer->StartTimer(network->ServerTime().CurrentServerTime() - 1s, 10s, [&](Span) { ++updates; },
-                      [&] { ++completed; });
+    timer->StartTimer(
+        network->ServerTime().CurrentServerTime() - 1s, 10s, [&](Span) { ++updates; }, [&] { ++completed; });
     EXPECT_TRUE(Fired("Init"));
     EXPECT_TRUE(Fired("Out"));
     EXPECT_EQ(text->GetText(), "0d 00:00:00");

@@ -67,8 +67,10 @@ TEST_F(UIWidgetsTest, ButtonBaseSwapsToTheGreyedSpriteOnlyWhenItHasOne) {
     };
     for (const auto& c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
         SCOPED_TRACE(std::to_string(c.hasGreyed) + std::to_string(c.startsInteractable));
-        auto active = std::make_shared<Engine::Sprite>("active", Engine::Rect{0, 0, 8, 8}, Engine::Vector2{0.5f, 0.5f});
-        auto greyed = std::make_shared<Engine::Sprite>("greyed", Engine::Rect{0, 0, 8, 8}, Engine::Vector2{0.5f, 0.5f});
+        auto active =
+            std::make_shared<Engine::Sprite>("active", Engine::Rect{0, 0, 8, 8}, Engine::Vector2{0.5f, 0.5f});
+        auto greyed =
+            std::make_shared<Engine::Sprite>("greyed", Engine::Rect{0, 0, 8, 8}, Engine::Vector2{0.5f, 0.5f});
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("button");
         object->SetActive(false);
         auto* button = object->AddComponent<Engine::Button>();
@@ -226,8 +228,8 @@ TEST(TextInputValidatorTest, PatternFirstThenMinimumThenMaximum) {
     open.textLengthMin = 2;
     open.textLengthMax = 3;
     std::string message;
-    EXPECT_TRUE(open.Validate("\xF0\x9F\xA6\x87", message));   // one bat, two UTF-16 units
-    EXPECT_TRUE(open.Validate("\xC3\xA9\xC3\xA9", message));   // two accented letters
+    EXPECT_TRUE(open.Validate("\xF0\x9F\xA6\x87", message));  // one bat, two UTF-16 units
+    EXPECT_TRUE(open.Validate("\xC3\xA9\xC3\xA9", message));  // two accented letters
     EXPECT_FALSE(open.Validate("\xC3\xA9", message));
     EXPECT_FALSE(open.Validate("abcd", message));
 }

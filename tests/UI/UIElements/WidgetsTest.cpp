@@ -33,7 +33,8 @@ protected:
     static Bar MakeBar() {
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("bar");
         Bar made{object->AddComponent<ProgressBar>(), object->AddComponent<Engine::Image>(),
-                 Engine::GameObject::Create<Engine::RectTransform>("label", object->GetTransform())->AddComponent<Engine::Text>()};
+                 Engine::GameObject::Create<Engine::RectTransform>("label", object->GetTransform())
+                     ->AddComponent<Engine::Text>()};
         made.bar->images = {made.image, nullptr};
         made.bar->texts = {made.text};
         return made;
@@ -152,7 +153,8 @@ protected:
 };
 
 TEST_F(HintDrawerTest, ACountThatIsNoWholeNumberAlwaysShowsTheFirstHint) {
-    for (const auto& count : std::vector<std::optional<std::string>>{std::string("many"), std::string("2.5"), std::nullopt}) {
+    for (const auto& count :
+         std::vector<std::optional<std::string>>{std::string("many"), std::string("2.5"), std::nullopt}) {
         Count(count);
         auto* hints = MakeHints(1.0f);
         EXPECT_EQ(hints->titleLocalize.Get()->Term(), "hints/hint_title_1");

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Engine/CapturingLogSink.h"
-#include "UI/Doubles/UIManagerFixture.h"
-#include "UI/uGUIManager/LoadingManager.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "UI/Doubles/UIManagerFixture.h"
+#include "UI/uGUIManager/LoadingManager.h"
 
 namespace UITests {
 namespace {
@@ -32,7 +32,8 @@ TEST_F(LoadingManagerTest, ARequestUnderAFiledIdClosesTheOlderOneWithAWarning) {
     auto first = Loading().ShowLoading(LoadingIds::LocationLoading, "first", Mode::Image, nullptr);
     auto second = Loading().ShowLoading(LoadingIds::LocationLoading, "second", Mode::Image, nullptr);
     EXPECT_TRUE(log->Contains("LoadingManager ShowLoading id: location_loading already shown"));
-    EXPECT_EQ(Loading().ActiveViewModels(), std::vector<std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>>{second});
+    EXPECT_EQ(Loading().ActiveViewModels(),
+              std::vector<std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>>{second});
     EXPECT_EQ(OnScreen(), "second");
     Loading().HideLoading(std::string(LoadingIds::LocationLoading));
     EXPECT_EQ(OnScreen(), "");
@@ -88,8 +89,9 @@ protected:
             auto* label = Engine::GameObject::Create<Engine::RectTransform>("text", object->GetTransform());
             label->AddComponent<Engine::Text>();
             view.text = label->AddComponent<Engine::Localize>();
-            view.progressBar = Engine::GameObject::Create<Engine::RectTransform>("bar", object->GetTransform())
-                                   ->AddComponent<UI::UIElements::ProgressBar>();
+            view.progressBar =
+                Engine::GameObject::Create<Engine::RectTransform>("bar", object->GetTransform())
+                    ->AddComponent<UI::UIElements::ProgressBar>();
             view.transparentBackground = Engine::GameObject::Create("transparent", object->GetTransform());
             view.imageBackground = Engine::GameObject::Create("image", object->GetTransform());
             view.blackBackground = Engine::GameObject::Create("black", object->GetTransform());
@@ -103,7 +105,8 @@ protected:
 };
 
 TEST_F(LoadingViewTest, TheViewShowsTheTermTheBackgroundAndAVirtualProgress) {
-    auto model = ui->LoadingManager().ShowLoading("loading/location", Mode::Transparent | Mode::Black, nullptr);
+    auto model =
+        ui->LoadingManager().ShowLoading("loading/location", Mode::Transparent | Mode::Black, nullptr);
     auto* view = ui->GetUiElement<LoadingPopupView>("LoadingPopupView", false);
     EXPECT_EQ(view->text.Get()->ShownText(), "loading/location");
     EXPECT_TRUE(view->transparentBackground.Get()->ActiveSelf());

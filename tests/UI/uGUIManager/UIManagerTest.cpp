@@ -6,11 +6,11 @@
 
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Core/MessageSystem/MessageBus.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Canvas.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/Time.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/uGUIManager/LoadingManager.h"
 
@@ -33,8 +33,9 @@ TEST_F(UIManagerTest, ConstructionNeedsTheCanvasAtItsPath) {
 
 TEST_F(UIManagerTest, ElementsAreMadeOnceUnderTheAreaOfTheirGroup) {
     const std::vector<std::pair<Group, std::string>> cases = {
-        {Group::Main, "Main"},   {Group::Popup, "Popup"}, {Group::Video, "Video"},         {Group::Game, "Game"},
-        {Group::Nft, "Nft"},     {Group::Photo, "Photo"}, {Group::GamePopup, "GamePopup"},
+        {Group::Main, "Main"},           {Group::Popup, "Popup"}, {Group::Video, "Video"},
+        {Group::Game, "Game"},           {Group::Nft, "Nft"},     {Group::Photo, "Photo"},
+        {Group::GamePopup, "GamePopup"},
     };
     for (const auto& [group, area] : cases) {
         const std::string id = "In" + area;
@@ -227,7 +228,8 @@ TEST_F(UIManagerTest, HideVisibleHidesDirectlyAndLeavesTheFiling) {
     auto* shop = Open("Shop");
     ui->ViewShowQueued<TraceView, TraceModel>("Toast", Model());
     ui->ViewShowQueued<TraceView, TraceModel>("Toast", Model());
-    ui->LoadingManager().ShowLoading("loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Black, nullptr);
+    ui->LoadingManager().ShowLoading("loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Black,
+                                     nullptr);
     ui->HideVisible();
     EXPECT_FALSE(shop->IsVisible());
     EXPECT_EQ(ui->QueuedCount(), 0u);
@@ -248,9 +250,12 @@ TEST_F(UIManagerTest, RootElementNamesTheOutermostWindow) {
     EXPECT_EQ(UI::uGUIManager::UIManager::RootUIElement(nullptr), nullptr);
 }
 
-class ResetListener final : public Core::MessageSystem::IMessageListener<Gameplay::CharacterControl::ResetMovementInputMessage> {
+class ResetListener final
+    : public Core::MessageSystem::IMessageListener<Gameplay::CharacterControl::ResetMovementInputMessage> {
 public:
-    void OnMessage(const Gameplay::CharacterControl::ResetMovementInputMessage& /*message*/) override { ++resets; }
+    void OnMessage(const Gameplay::CharacterControl::ResetMovementInputMessage& /*message*/) override {
+        ++resets;
+    }
     int resets = 0;
 };
 
@@ -266,13 +271,16 @@ TEST_F(UIManagerTest, GamePanelsFollowTheirFlags) {
 
     ui->SetGamePanelsVisibility(GamePanels::CharacterController, false);
     EXPECT_EQ(listener.resets, 1);
-    ui->SetGamePanelsVisibility(GamePanels::InteractPanel | GamePanels::RivuruvSensePanel | GamePanels::MissionsPanel, true);
+    ui->SetGamePanelsVisibility(
+        GamePanels::InteractPanel | GamePanels::RivuruvSensePanel | GamePanels::MissionsPanel, true);
     EXPECT_TRUE(interact->IsVisible());
     ASSERT_NE(ui->GetUiElement<UIElement>("SensePanel", false), nullptr);  // made when missing
     EXPECT_TRUE(ui->GetUiElement<UIElement>("SensePanel", false)->IsVisible());
     EXPECT_EQ(ui->GetUiElement<UIElement>("PlayerInfoPanel", false), nullptr);
-    ui->SetGamePanelsVisibility(GamePanels::CharacterController | GamePanels::InteractPanel | GamePanels::PlayerInfoPanel |
-                                        GamePanels::MissionsPanel | GamePanels::RivuruvSensePanel | GamePanels::ChatButtonPanel, false);
+    ui->SetGamePanelsVisibility(GamePanels::CharacterController | GamePanels::InteractPanel |
+                                    GamePanels::PlayerInfoPanel | GamePanels::MissionsPanel |
+                                    GamePanels::RivuruvSensePanel | GamePanels::ChatButtonPanel,
+                                false);
     EXPECT_FALSE(interact->IsVisible());
     EXPECT_EQ(listener.resets, 2);
     EXPECT_THROW(ui->SetGamePanelsVisibility(GamePanels::NavigationPanel, true), std::logic_error);

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Utils/Doubles/RuntimeFixture.h"
 #include "Engine/Animator.h"
 #include "Engine/Material.h"
 #include "Engine/Renderer.h"
-#include "Utils/AnimatorHashes.h"
 #include "Utils/Animations/AnimatorParameterReset.h"
 #include "Utils/Animations/StateEventsTrigger.h"
 #include "Utils/Animations/VatAnimationsController.h"
+#include "Utils/AnimatorHashes.h"
+#include "Utils/Doubles/RuntimeFixture.h"
 
 using Engine::Animator;
 using Utils::AnimatorHashes;
@@ -24,17 +24,20 @@ using Utils::Animations::VatAnimationState;
 // CRC-32 check value of "123456789".
 static_assert(Animator::StringToHash("123456789") == static_cast<int>(0xCBF43926u));
 
-TEST(AnimatorHashesTest, FieldsHashTheirNamesAndPairsShareValues)
-{
+TEST(AnimatorHashesTest, FieldsHashTheirNamesAndPairsShareValues) {
     struct Case {
         int field;
         const char* name;
     };
     const std::vector<Case> cases = {
-        {AnimatorHashes::StateShown, "Shown"},         {AnimatorHashes::ReadyFight, "Ready (Fight)"},
-        {AnimatorHashes::Emote_11, "Emote-Dance-01"},  {AnimatorHashes::inUIParameterId, "inUI"},
-        {AnimatorHashes::IdleUITrigger, "idle-UI"},    {AnimatorHashes::CompleteAnimatorHash, "isForceComplete"},
-        {AnimatorHashes::Animate, "Animate"},          {AnimatorHashes::DamageGet_to_Lose, "DamageGet-to-Lose"},
+        {AnimatorHashes::StateShown, "Shown"},
+        {AnimatorHashes::ReadyFight, "Ready (Fight)"},
+        {AnimatorHashes::Emote_11, "Emote-Dance-01"},
+        {AnimatorHashes::inUIParameterId, "inUI"},
+        {AnimatorHashes::IdleUITrigger, "idle-UI"},
+        {AnimatorHashes::CompleteAnimatorHash, "isForceComplete"},
+        {AnimatorHashes::Animate, "Animate"},
+        {AnimatorHashes::DamageGet_to_Lose, "DamageGet-to-Lose"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,8 +53,7 @@ TEST(AnimatorHashesTest, FieldsHashTheirNamesAndPairsShareValues)
 
 class AnimationHelpersTest : public UtilsTest::RuntimeFixture {
 protected:
-    Animator* MakeAnimator(const std::vector<std::string>& states)
-    {
+    Animator* MakeAnimator(const std::vector<std::string>& states) {
         auto* obj = Make("Animated");
         obj->SetActive(false);
         auto* animator = obj->AddComponent<Animator>();
@@ -60,35 +62,37 @@ protected:
     }
 };
 
-TEST_F(AnimationHelpersTest, ParameterResetClearsItsParameterOnEnterOrExit)
-{
+TEST_F(AnimationHelpersTest, ParameterResetClearsItsParameterOnEnterOrExit) {
     using Type = AnimatorParameterReset::ParameterType;
     using When = AnimatorParameterReset::ResetType;
     struct Case {
         Type type;
         When when;
     };
-    for (const Case c : std::vector<Case>{{Type::Trigger, When::OnEnter}, {Type::Bool, When::OnEnter},
-                                          {Type::Float, When::OnExit}, {Type::Integer, When::OnExit},
-                                          {Type::Trigger, When::OnExit}, {Type::Float, When::OnEnter}}) {
+    for (const Case c : std::vector<Case>{{Type::Trigger, When::OnEnter},
+                                          {Type::Bool, When::OnEnter},
+                                          {Type::Float, When::OnExit},
+                                          {Type::Integer, When::OnExit},
+                                          {Type::Trigger, When::OnExit},
+                                          {Type::Float, When::OnEnter}}) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " " << static_cast<int>(c.when));
         auto* animator = MakeAnimator({"Base Layer.Idle", "Base Layer.Hit"});
         animator->AddBehaviour<AnimatorParameterReset>("Base Layer.Hit", c.type, c.when, "p");
         animator->GetGameObject()->SetActive(true);  // enters Idle
         auto setAndRead = [&](bool set) {
             switch (c.type) {
-            case Type::Trigger:
-                if (set) animator->SetTrigger("p");
-                return animator->GetBool("p") ? 1.0f : 0.0f;
-            case Type::Bool:
-                if (set) animator->SetBool("p", true);
-                return animator->GetBool("p") ? 1.0f : 0.0f;
-            case Type::Float:
-                if (set) animator->SetFloat("p", 2.5f);
-                return animator->GetFloat("p");
-            case Type::Integer:
-                if (set) animator->SetInteger("p", 7);
-                return static_cast<float>(animator->GetInteger("p"));
+                case Type::Trigger:
+                    if (set) animator->SetTrigger("p");
+                    return animator->GetBool("p") ? 1.0f : 0.0f;
+                case Type::Bool:
+                    if (set) animator->SetBool("p", true);
+                    return animator->GetBool("p") ? 1.0f : 0.0f;
+                case Type::Float:
+                    if (set) animator->SetFloat("p", 2.5f);
+                    return animator->GetFloat("p");
+                case Type::Integer:
+                    if (set) animator->SetInteger("p", 7);
+                    return static_cast<float>(animator->GetInteger("p"));
             }
             return -1.0f;
         };
@@ -108,17 +112,16 @@ TEST_F(AnimationHelpersTest, ParameterResetClearsItsParameterOnEnterOrExit)
     EXPECT_EQ(log->Count(Engine::LogType::Warning), 0u);
 }
 
-TEST_F(AnimationHelpersTest, ParameterResetRejectsUnknownKinds)
-{
+TEST_F(AnimationHelpersTest, ParameterResetRejectsUnknownKinds) {
     auto* animator = MakeAnimator({"Base Layer.Idle", "Base Layer.Hit"});
-    animator->AddBehaviour<AnimatorParameterReset>("Base Layer.Hit", static_cast<AnimatorParameterReset::ParameterType>(4),
+    animator->AddBehaviour<AnimatorParameterReset>("Base Layer.Hit",
+                                                   static_cast<AnimatorParameterReset::ParameterType>(4),
                                                    AnimatorParameterReset::ResetType::OnEnter, "p");
     animator->GetGameObject()->SetActive(true);
     EXPECT_THROW(animator->Play("Hit"), std::out_of_range);
 }
 
-TEST_F(AnimationHelpersTest, StateEventsReportStatesAndSubMachinesWithTheirHashes)
-{
+TEST_F(AnimationHelpersTest, StateEventsReportStatesAndSubMachinesWithTheirHashes) {
     auto* animator = MakeAnimator({"Base Layer.Idle", "Base Layer.Combat.Attack", "Base Layer.Combat.Block"});
     auto* trigger = animator->AddBehaviour<StateEventsTrigger>("Base Layer.Combat");
     auto* silent = animator->AddBehaviour<StateEventsTrigger>("Base Layer.Idle");
@@ -130,16 +133,19 @@ TEST_F(AnimationHelpersTest, StateEventsReportStatesAndSubMachinesWithTheirHashe
     };
     auto enter = trigger->OnStateEnterHandler.Subscribe([&](int h) { events.push_back("enter " + name(h)); });
     auto exit = trigger->OnStateExitHandler.Subscribe([&](int h) { events.push_back("exit " + name(h)); });
-    auto machineEnter = trigger->OnStateMachineEnterHandler.Subscribe([&](int h) { events.push_back("machine enter " + name(h)); });
-    auto machineExit = trigger->OnStateMachineExitHandler.Subscribe([&](int h) { events.push_back("machine exit " + name(h)); });
+    auto machineEnter = trigger->OnStateMachineEnterHandler.Subscribe(
+        [&](int h) { events.push_back("machine enter " + name(h)); });
+    auto machineExit = trigger->OnStateMachineExitHandler.Subscribe(
+        [&](int h) { events.push_back("machine exit " + name(h)); });
 
     animator->GetGameObject()->SetActive(true);  // Idle: the silent trigger has no handlers
     animator->Play("Attack");
     animator->Play("Base Layer.Combat.Block");
     animator->Play(AnimatorHashes::IdleTrigger);  // "idle": no such state, a warning
     animator->Play("Idle");
-    EXPECT_EQ(events, (std::vector<std::string>{"machine enter Base Layer.Combat", "enter Attack", "exit Attack",
-                                                "enter Block", "exit Block", "machine exit Base Layer.Combat"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"machine enter Base Layer.Combat", "enter Attack", "exit Attack",
+                                        "enter Block", "exit Block", "machine exit Base Layer.Combat"}));
     EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u);
     EXPECT_EQ(silent->OnStateEnterHandler.Count(), 0u);
 
@@ -153,8 +159,7 @@ TEST_F(AnimationHelpersTest, StateEventsReportStatesAndSubMachinesWithTheirHashe
 
 class VatTest : public AnimationHelpersTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AnimationHelpersTest::SetUp();
         auto* obj = Make("Villager");
         obj->SetActive(false);
@@ -173,8 +178,7 @@ protected:
     float Progress() const { return renderer->SharedMaterial()->GetFloat("_Progress"); }
     float Speed() const { return renderer->SharedMaterial()->GetFloat("_Speed"); }
     // Progress after each of `count` frames of 0.25 s.
-    std::vector<float> Run(int count)
-    {
+    std::vector<float> Run(int count) {
         std::vector<float> seen;
         for (int i = 0; i < count; ++i) {
             runtime->Step(0.25f);
@@ -188,8 +192,7 @@ protected:
     VatAnimationsController* controller = nullptr;
 };
 
-TEST_F(VatTest, DefaultStateLoopsFromZeroThenWrapsToItsStart)
-{
+TEST_F(VatTest, DefaultStateLoopsFromZeroThenWrapsToItsStart) {
     EXPECT_EQ(controller->CurrentStateName(), "Idle");
     EXPECT_FLOAT_EQ(Progress(), 0.25f);
     EXPECT_FLOAT_EQ(Speed(), 0.5f);
@@ -199,8 +202,7 @@ TEST_F(VatTest, DefaultStateLoopsFromZeroThenWrapsToItsStart)
     EXPECT_EQ(Run(6), (std::vector<float>{0.125f, 0.25f, 0.375f, 0.25f, 0.375f, 0.25f}));
 }
 
-TEST_F(VatTest, SameStateDoesNothingWhateverForceSays)
-{
+TEST_F(VatTest, SameStateDoesNothingWhateverForceSays) {
     Run(3);
     controller->SetAnimationState("Idle", false);
     EXPECT_FALSE(controller->IsBlending());
@@ -208,8 +210,7 @@ TEST_F(VatTest, SameStateDoesNothingWhateverForceSays)
     EXPECT_EQ(Run(1), std::vector<float>{0.25f});
 }
 
-TEST_F(VatTest, BlendRunsFromTheLoopPositionToTheNewStart)
-{
+TEST_F(VatTest, BlendRunsFromTheLoopPositionToTheNewStart) {
     Run(3);  // loop at 0.375
     controller->SetAnimationState("Walk", false);
     EXPECT_TRUE(controller->IsBlending());
@@ -221,8 +222,7 @@ TEST_F(VatTest, BlendRunsFromTheLoopPositionToTheNewStart)
     EXPECT_TRUE(controller->IsLooping());
 }
 
-TEST_F(VatTest, BlendRightAfterAChangeStartsFromZeroAndAPoseStaysStill)
-{
+TEST_F(VatTest, BlendRightAfterAChangeStartsFromZeroAndAPoseStaysStill) {
     controller->SetAnimationState("Sit", true);
     EXPECT_FLOAT_EQ(Progress(), 3.0f);
     EXPECT_FLOAT_EQ(Speed(), 0.0f);
@@ -239,8 +239,7 @@ TEST_F(VatTest, BlendRightAfterAChangeStartsFromZeroAndAPoseStaysStill)
     EXPECT_FALSE(controller->IsBlending());
 }
 
-TEST_F(VatTest, ForcedSwitchEndsABlendAndJumps)
-{
+TEST_F(VatTest, ForcedSwitchEndsABlendAndJumps) {
     controller->SetAnimationState("Walk", false);
     Run(1);
     controller->SetAnimationState("Idle", true);
@@ -249,16 +248,14 @@ TEST_F(VatTest, ForcedSwitchEndsABlendAndJumps)
     EXPECT_EQ(Run(2), (std::vector<float>{0.125f, 0.25f}));
 }
 
-TEST_F(VatTest, UnknownStateIsLoggedAndIgnored)
-{
+TEST_F(VatTest, UnknownStateIsLoggedAndIgnored) {
     controller->SetAnimationState("Run", false);
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Cannot find VAT animation state with name Run"));
     EXPECT_EQ(controller->CurrentStateName(), "Idle");
     EXPECT_FALSE(controller->IsBlending());
 }
 
-TEST_F(VatTest, ValidationReportsMissingAndDuplicateNames)
-{
+TEST_F(VatTest, ValidationReportsMissingAndDuplicateNames) {
     controller->SetAnimationStates({{"Idle"}, {""}, {"Walk"}, {"Idle"}, {"Idle"}});
     Utils::Extensions::ValidationReport report;
     controller->Validate(report);

@@ -30,21 +30,20 @@ public:
     int rotation = 0;
     bool playing = false;
 
-    void AddFrame(Engine::WebCamFrame frame) { frames.push_back(std::make_shared<Engine::WebCamFrame>(std::move(frame))); }
+    void AddFrame(Engine::WebCamFrame frame) {
+        frames.push_back(std::make_shared<Engine::WebCamFrame>(std::move(frame)));
+    }
 
     std::vector<Engine::WebCamDevice> Devices() override { return devices; }
-    void Start(const std::string& device, int width, int height, int fps) override
-    {
+    void Start(const std::string& device, int width, int height, int fps) override {
         starts.push_back({device, width, height, fps});
         playing = true;
     }
-    void Stop(const std::string&) override
-    {
+    void Stop(const std::string&) override {
         ++stops;
         playing = false;
     }
-    std::shared_ptr<const Engine::WebCamFrame> CurrentFrame(const std::string&) override
-    {
+    std::shared_ptr<const Engine::WebCamFrame> CurrentFrame(const std::string&) override {
         if (frames.empty()) return nullptr;
         const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(reads), frames.size() - 1);
         ++reads;
@@ -65,4 +64,4 @@ public:
     std::shared_ptr<FakeWebCam> cam;
 };
 
-} // namespace UtilsTest
+}  // namespace UtilsTest

@@ -16,14 +16,13 @@ public:
         std::string title;
     };
 
-    void StartChooser(const Engine::ShareIntent& intent, const std::string& chooserTitle) override
-    {
+    void StartChooser(const Engine::ShareIntent& intent, const std::string& chooserTitle) override {
         if (!failure.empty()) throw std::runtime_error(failure);
         choosers.push_back({intent, chooserTitle});
     }
 
     std::vector<Chooser> choosers;
-    std::string failure; // thrown when not empty
+    std::string failure;  // thrown when not empty
 };
 
-} // namespace UtilsTest
+}  // namespace UtilsTest

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "Engine/Application.h"
 #include "Engine/CapturingLogSink.h"
@@ -16,29 +16,25 @@ namespace UtilsTest {
 // A running engine with a capturing log; the stderr sink is quiet meanwhile.
 class RuntimeFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Engine::Debug::SetDefaultSinkEnabled(false);
         Engine::Application::Reset();
         runtime = std::make_unique<Engine::Runtime>();
         log = std::make_unique<Engine::CapturingLogSink>();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         runtime.reset();
         log.reset();
         Engine::Application::Reset();
         Engine::Debug::SetDefaultSinkEnabled(true);
     }
 
-    static Engine::GameObject* Make(const char* name, Engine::GameObject* parent = nullptr)
-    {
+    static Engine::GameObject* Make(const char* name, Engine::GameObject* parent = nullptr) {
         return Engine::GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
     }
 
-    void Frames(int count, float dt = 0.1f)
-    {
+    void Frames(int count, float dt = 0.1f) {
         for (int i = 0; i < count; ++i) runtime->Step(dt);
     }
 
@@ -46,4 +42,4 @@ protected:
     std::unique_ptr<Engine::CapturingLogSink> log;
 };
 
-} // namespace UtilsTest
+}  // namespace UtilsTest

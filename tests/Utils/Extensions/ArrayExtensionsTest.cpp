@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Engine/Random.h"
 #include "Utils/Extensions/ArrayExtensions.h"
@@ -18,8 +18,7 @@ using Strings = std::vector<std::string>;
 class ScriptedRandom : public Engine::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<int> draws) : RandomSource(1), _draws(std::move(draws)) {}
-    int Range(int min, int max) override
-    {
+    int Range(int min, int max) override {
         bounds.emplace_back(min, max);
         return _draws.at(_next++);
     }
@@ -30,10 +29,9 @@ private:
     std::size_t _next = 0;
 };
 
-} // namespace
+}  // namespace
 
-TEST(ArrayExtensionsTest, AddAppendsUnlessUniqueAndPresent)
-{
+TEST(ArrayExtensionsTest, AddAppendsUnlessUniqueAndPresent) {
     struct Case {
         Strings start;
         std::string item;
@@ -42,10 +40,8 @@ TEST(ArrayExtensionsTest, AddAppendsUnlessUniqueAndPresent)
         Strings after;
     };
     const Case cases[] = {
-        {{}, "a", false, true, {"a"}},
-        {{}, "a", true, true, {"a"}},
-        {{"a"}, "a", false, true, {"a", "a"}},
-        {{"a", "b"}, "b", true, false, {"a", "b"}},
+        {{}, "a", false, true, {"a"}},         {{}, "a", true, true, {"a"}},
+        {{"a"}, "a", false, true, {"a", "a"}}, {{"a", "b"}, "b", true, false, {"a", "b"}},
         {{"a"}, "b", true, true, {"a", "b"}},
     };
     for (const auto& c : cases) {
@@ -55,8 +51,7 @@ TEST(ArrayExtensionsTest, AddAppendsUnlessUniqueAndPresent)
     }
 }
 
-TEST(ArrayExtensionsTest, RemoveMovesTheLastElementIntoTheGap)
-{
+TEST(ArrayExtensionsTest, RemoveMovesTheLastElementIntoTheGap) {
     struct Case {
         Strings start;
         bool all;
@@ -87,8 +82,7 @@ TEST(ArrayExtensionsTest, RemoveMovesTheLastElementIntoTheGap)
     EXPECT_THROW(Remove(objects, nullptr), std::invalid_argument);
 }
 
-TEST(ArrayExtensionsTest, ShuffleDrawsFromTheEndAndSwaps)
-{
+TEST(ArrayExtensionsTest, ShuffleDrawsFromTheEndAndSwaps) {
     std::vector<int> two{1, 2};
     ScriptedRandom swap({0});
     EXPECT_EQ(&Shuffle(two, swap), &two);
@@ -118,8 +112,7 @@ TEST(ArrayExtensionsTest, ShuffleDrawsFromTheEndAndSwaps)
     EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST(ArrayExtensionsTest, RangedTakeDoesNotClamp)
-{
+TEST(ArrayExtensionsTest, RangedTakeDoesNotClamp) {
     const Strings abcd{"a", "b", "c", "d"};
     EXPECT_EQ(Take(abcd, 1, 2), (Strings{"b", "c"}));
     EXPECT_EQ(Take(abcd, 4, 0), Strings{});
@@ -130,8 +123,7 @@ TEST(ArrayExtensionsTest, RangedTakeDoesNotClamp)
     EXPECT_THROW(Take(abcd, 2147483647, 2147483647), std::out_of_range);
 }
 
-TEST(ArrayExtensionsTest, IsNullOrEmptyTakesAMissingArray)
-{
+TEST(ArrayExtensionsTest, IsNullOrEmptyTakesAMissingArray) {
     const std::vector<int>* missing = nullptr;
     const std::vector<int> empty;
     const std::vector<int> one{1};

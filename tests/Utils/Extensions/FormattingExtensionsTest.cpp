@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -5,8 +7,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Engine/CapturingLogSink.h"
 #include "Utils/Extensions/NetworkExtensions.h"
@@ -22,25 +22,23 @@ namespace {
 struct LocationConstants {
     static constexpr std::string_view Lobby = "lobby";
     static constexpr std::string_view Crypt = "crypt_1";
-    static std::span<const StaticField> StaticFields()
-    {
-        static constexpr StaticField fields[] = {{"Lobby", Lobby}, {"Version", std::nullopt}, {"Crypt", Crypt}};
+    static std::span<const StaticField> StaticFields() {
+        static constexpr StaticField fields[] = {
+            {"Lobby", Lobby}, {"Version", std::nullopt}, {"Crypt", Crypt}};
         return fields;
     }
 };
 
 struct NoTexts {
-    static std::span<const StaticField> StaticFields()
-    {
+    static std::span<const StaticField> StaticFields() {
         static constexpr StaticField fields[] = {{"Count", std::nullopt}};
         return fields;
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(ShortNumberExtensionsTest, DropsTheRemainderPerRange)
-{
+TEST(ShortNumberExtensionsTest, DropsTheRemainderPerRange) {
     struct Case {
         const char* name;
         std::function<std::string()> run;
@@ -64,22 +62,27 @@ TEST(ShortNumberExtensionsTest, DropsTheRemainderPerRange)
         {"int max", [] { return ToShortString(std::int32_t{2147483647}); }, "2b+"},
         {"short max", [] { return ToShortString(std::int16_t{32767}); }, "32k+"},
         {"ushort max", [] { return ToShortString(std::uint16_t{65535}); }, "65k+"},
-        {"ulong max", [] { return ToShortString(std::numeric_limits<std::uint64_t>::max()); }, "18446744073b+"},
+        {"ulong max", [] { return ToShortString(std::numeric_limits<std::uint64_t>::max()); },
+         "18446744073b+"},
         {"long max", [] { return ToShortString(std::numeric_limits<std::int64_t>::max()); }, "9223372036b+"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
 }
 
-TEST(NetworkExtensionsTest, PacksHeadingsWith255StepsPer365Degrees)
-{
+TEST(NetworkExtensionsTest, PacksHeadingsWith255StepsPer365Degrees) {
     struct PackCase {
         float angle;
         int packed;
     };
     const PackCase packs[] = {
-        {0.0f, 0}, {90.0f, 62}, {180.0f, 125}, {359.0f, 250}, {364.9f, 254}, {365.0f, 255},
-        {366.5f, 0},   // 256 keeps its low eight bits
-        {-90.0f, 194}, // truncated toward zero (-62), low eight bits
+        {0.0f, 0},
+        {90.0f, 62},
+        {180.0f, 125},
+        {359.0f, 250},
+        {364.9f, 254},
+        {365.0f, 255},
+        {366.5f, 0},    // 256 keeps its low eight bits
+        {-90.0f, 194},  // truncated toward zero (-62), low eight bits
         {std::numeric_limits<float>::quiet_NaN(), 0},
         {1e20f, 0},
     };
@@ -94,8 +97,7 @@ TEST(NetworkExtensionsTest, PacksHeadingsWith255StepsPer365Degrees)
     EXPECT_EQ(ToAngle(255), 365.0f);
 }
 
-TEST(NetworkExtensionsTest, AddsAndStripsSchemes)
-{
+TEST(NetworkExtensionsTest, AddsAndStripsSchemes) {
     struct Case {
         std::function<std::string(std::string_view)> run;
         const char* address;
@@ -109,13 +111,12 @@ TEST(NetworkExtensionsTest, AddsAndStripsSchemes)
         {ToCleanAddress, "https://proxy/https://game", "proxy/game"},
         {ToCleanAddress, "wss://game.example.net", "wss://game.example.net"},
         {ToCleanAddress, "HTTPS://game", "HTTPS://game"},
-        {ToCleanAddress, "htthttps://ps://x", "https://x"}, // removed once, not searched again
+        {ToCleanAddress, "htthttps://ps://x", "https://x"},  // removed once, not searched again
     };
     for (const auto& c : cases) EXPECT_EQ(c.run(c.address), c.expected) << c.address;
 }
 
-TEST(StringExtensionsTest, NullOrEmpty)
-{
+TEST(StringExtensionsTest, NullOrEmpty) {
     const std::string* missing = nullptr;
     const std::string spaces = "  ";
     EXPECT_TRUE(IsNullOrEmpty(missing));
@@ -126,14 +127,12 @@ TEST(StringExtensionsTest, NullOrEmpty)
     EXPECT_FALSE(IsNullOrEmpty(&spaces));
 }
 
-TEST(TypeExensionsTest, ListsTheTextConstantValuesInOrder)
-{
+TEST(TypeExensionsTest, ListsTheTextConstantValuesInOrder) {
     EXPECT_EQ(GetValuesDropdown<LocationConstants>(), (std::vector<std::string>{"lobby", "crypt_1"}));
     EXPECT_TRUE(GetValuesDropdown<NoTexts>().empty());
 }
 
-TEST(ValidationReportExtensionsTest, LogsItemsThenTheSummary)
-{
+TEST(ValidationReportExtensionsTest, LogsItemsThenTheSummary) {
     using Type = Engine::LogType;
     struct Line {
         Type type;
@@ -147,11 +146,16 @@ TEST(ValidationReportExtensionsTest, LogsItemsThenTheSummary)
     const Case cases[] = {
         {"empty report", {}, {{Type::Log, "Config validation successful"}}},
         {"warning only",
-         {{{"id is short", ValidationResultType::Warning, "cfg"}, {"fine", ValidationResultType::Valid, "cfg"}}},
-         {{Type::Warning, "Error id is short"}, {Type::Log, "Error fine"}, {Type::Log, "Config validation successful"}}},
+         {{{"id is short", ValidationResultType::Warning, "cfg"},
+           {"fine", ValidationResultType::Valid, "cfg"}}},
+         {{Type::Warning, "Error id is short"},
+          {Type::Log, "Error fine"},
+          {Type::Log, "Config validation successful"}}},
         {"one error",
          {{{"missing icon", ValidationResultType::Error, "cfg"}, {"ok", ValidationResultType::Valid, "cfg"}}},
-         {{Type::Error, "Error missing icon"}, {Type::Log, "Error ok"}, {Type::Error, "Config validation failed"}}},
+         {{Type::Error, "Error missing icon"},
+          {Type::Log, "Error ok"},
+          {Type::Error, "Config validation failed"}}},
     };
     for (const auto& c : cases) {
         Engine::CapturingLogSink log;
@@ -165,8 +169,7 @@ TEST(ValidationReportExtensionsTest, LogsItemsThenTheSummary)
     }
 }
 
-TEST(ValidationReportExtensionsTest, UnknownResultTypeStopsBeforeTheSummary)
-{
+TEST(ValidationReportExtensionsTest, UnknownResultTypeStopsBeforeTheSummary) {
     Engine::CapturingLogSink log;
     ValidationReport report{{{"first", ValidationResultType::Error, "a"},
                              {"odd", static_cast<ValidationResultType>(7), "icon"},

@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Utils/Doubles/RuntimeFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/LODGroup.h"
 #include "Engine/LayerMask.h"
@@ -15,6 +14,7 @@
 #include "Engine/Renderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventTrigger.h"
+#include "Utils/Doubles/RuntimeFixture.h"
 #include "Utils/Extensions/ButtonExtensions.h"
 #include "Utils/Extensions/CameraExtensions.h"
 #include "Utils/Extensions/ComponentExtensions.h"
@@ -43,19 +43,19 @@ protected:
 
 class GameObjectExtensionsTest : public UtilsTest::RuntimeFixture {};
 
-} // namespace
+}  // namespace
 
 // ---- cameras ----
 
-TEST_F(GameObjectExtensionsTest, LayerUsedTestsBitOfLayerModulo32)
-{
+TEST_F(GameObjectExtensionsTest, LayerUsedTestsBitOfLayerModulo32) {
     auto* camera = Make("Camera")->AddComponent<Engine::Camera>();
     camera->SetCullingMask(33);  // layers 0 and 5
     struct Case {
         int layer;
         bool used;
     };
-    for (const Case c : std::vector<Case>{{0, true}, {5, true}, {1, false}, {32, true}, {37, true}, {-1, false}}) {
+    for (const Case c :
+         std::vector<Case>{{0, true}, {5, true}, {1, false}, {32, true}, {37, true}, {-1, false}}) {
         SCOPED_TRACE(c.layer);
         EXPECT_EQ(CameraExtensions::IsLayerUsed(camera, c.layer), c.used);
     }
@@ -69,8 +69,7 @@ TEST_F(GameObjectExtensionsTest, LayerUsedTestsBitOfLayerModulo32)
     EXPECT_FALSE(CameraExtensions::IsLayerUsed(nullptr, 0));
 }
 
-TEST_F(GameObjectExtensionsTest, IsMaskComparesTheWholeMask)
-{
+TEST_F(GameObjectExtensionsTest, IsMaskComparesTheWholeMask) {
     auto* camera = Make("Camera")->AddComponent<Engine::Camera>();
     camera->SetCullingMask(33);
     EXPECT_TRUE(CameraExtensions::IsMask(camera, std::vector<int>{0, 5}));
@@ -86,8 +85,7 @@ TEST_F(GameObjectExtensionsTest, IsMaskComparesTheWholeMask)
 
 // ---- buttons and event triggers ----
 
-TEST_F(GameObjectExtensionsTest, ButtonHelpersSkipMissingButtons)
-{
+TEST_F(GameObjectExtensionsTest, ButtonHelpersSkipMissingButtons) {
     std::vector<Engine::Ref<Engine::Button>> buttons;
     for (const char* name : {"A", "B", "C"}) buttons.emplace_back(Make(name)->AddComponent<Engine::Button>());
     GameObject* destroyedObject = buttons[1]->GetGameObject();
@@ -120,14 +118,17 @@ TEST_F(GameObjectExtensionsTest, ButtonHelpersSkipMissingButtons)
     EXPECT_TRUE(buttons[0]->GetGameObject()->ActiveSelf());
 }
 
-TEST_F(GameObjectExtensionsTest, EventTriggerListenerAppendsAnEntryEachCall)
-{
+TEST_F(GameObjectExtensionsTest, EventTriggerListenerAppendsAnEntryEachCall) {
     auto* trigger = Make("Trigger")->AddComponent<Engine::EventTrigger>();
     std::vector<std::string> calls;
+    EventTriggerExtension::AddEventTriggerListener(
+        trigger, Engine::EventTriggerType::PointerDown,
+        [&](Engine::BaseEventData&) { calls.push_back("down 1"); });
     EventTriggerExtension::AddEventTriggerListener(trigger, Engine::EventTriggerType::PointerDown,
-                                                   [&](Engine::BaseEventData&) { calls.push_back("down 1"); });
-    EventTriggerExtension::AddEventTriggerListener(trigger, Engine::EventTriggerType::PointerDown,
-                                                   [&](Engine::BaseEventData& e) { calls.push_back("down 2"); e.Use(); });
+                                                   [&](Engine::BaseEventData& e) {
+                                                       calls.push_back("down 2");
+                                                       e.Use();
+                                                   });
     EventTriggerExtension::AddEventTriggerListener(trigger, Engine::EventTriggerType::Drag,
                                                    [&](Engine::BaseEventData&) { calls.push_back("drag"); });
     ASSERT_EQ(trigger->Triggers().size(), 3u);
@@ -137,13 +138,13 @@ TEST_F(GameObjectExtensionsTest, EventTriggerListenerAppendsAnEntryEachCall)
     trigger->Dispatch(Engine::EventTriggerType::PointerDown, data);
     EXPECT_EQ(calls, (std::vector<std::string>{"down 1", "down 2"}));
     EXPECT_TRUE(data.Used());
-    EventTriggerExtension::AddEventTriggerListener(nullptr, Engine::EventTriggerType::Drag, [](Engine::BaseEventData&) {});
+    EventTriggerExtension::AddEventTriggerListener(nullptr, Engine::EventTriggerType::Drag,
+                                                   [](Engine::BaseEventData&) {});
 }
 
 // ---- particles ----
 
-TEST_F(GameObjectExtensionsTest, MaxLifetimeTakesTheUpperValueOfEachMode)
-{
+TEST_F(GameObjectExtensionsTest, MaxLifetimeTakesTheUpperValueOfEachMode) {
     using Engine::MinMaxCurve;
     struct Case {
         const char* name;
@@ -154,7 +155,8 @@ TEST_F(GameObjectExtensionsTest, MaxLifetimeTakesTheUpperValueOfEachMode)
     unknown.mode = static_cast<Engine::ParticleSystemCurveMode>(7);
     const std::vector<Case> cases = {
         {"constant", MinMaxCurve::Constant(2.5f), 2.5f},
-        {"curve keys, multiplier not applied", MinMaxCurve::FromCurve({{0, 1}, {0.5f, 4}, {1, 3}}, 10.0f), 4.0f},
+        {"curve keys, multiplier not applied", MinMaxCurve::FromCurve({{0, 1}, {0.5f, 4}, {1, 3}}, 10.0f),
+         4.0f},
         {"curve without keys", MinMaxCurve::FromCurve({}), 0.0f},
         {"two curves: the upper one", MinMaxCurve::TwoCurves({{0, 9}}, {{0, 2}, {1, 5}}), 5.0f},
         {"two constants: the upper one", MinMaxCurve::TwoConstants(8.0f, 7.0f), 7.0f},
@@ -168,22 +170,22 @@ TEST_F(GameObjectExtensionsTest, MaxLifetimeTakesTheUpperValueOfEachMode)
     }
 }
 
-TEST_F(GameObjectExtensionsTest, MaxLifetimeCoversActiveSubtreeOnly)
-{
+TEST_F(GameObjectExtensionsTest, MaxLifetimeCoversActiveSubtreeOnly) {
     auto* root = Make("Fx");
     EXPECT_FLOAT_EQ(SceneObjectExtensions::MaxLifetimeParticles(root), 0.0f);
-    Make("A", root)->AddComponent<Engine::ParticleSystem>()->Main().startLifetime = Engine::MinMaxCurve::Constant(1.5f);
+    Make("A", root)->AddComponent<Engine::ParticleSystem>()->Main().startLifetime =
+        Engine::MinMaxCurve::Constant(1.5f);
     Make("B", Make("Deep", root))->AddComponent<Engine::ParticleSystem>()->Main().startLifetime =
         Engine::MinMaxCurve::Constant(3.0f);
     auto* hidden = Make("Hidden", root);
-    hidden->AddComponent<Engine::ParticleSystem>()->Main().startLifetime = Engine::MinMaxCurve::Constant(100.0f);
+    hidden->AddComponent<Engine::ParticleSystem>()->Main().startLifetime =
+        Engine::MinMaxCurve::Constant(100.0f);
     hidden->SetActive(false);
     EXPECT_FLOAT_EQ(SceneObjectExtensions::MaxLifetimeParticles(root), 3.0f);
     EXPECT_FLOAT_EQ(SceneObjectExtensions::MaxLifetimeParticles(nullptr), 0.0f);
 }
 
-TEST_F(GameObjectExtensionsTest, SkinnedMeshGoesToParticlesWithoutMesh)
-{
+TEST_F(GameObjectExtensionsTest, SkinnedMeshGoesToParticlesWithoutMesh) {
     auto* target = Make("Target");
     auto* bodyObject = Make("Body", target);
     bodyObject->SetTag("Body");
@@ -204,7 +206,8 @@ TEST_F(GameObjectExtensionsTest, SkinnedMeshGoesToParticlesWithoutMesh)
 
     SceneObjectExtensions::AssignSkinedMeshToParticles(effect, target, "Tail");
     EXPECT_EQ(free->Shape().skinnedMeshRenderer.Get(), body);  // the first renderer
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AssignSkinedMeshToParticles on Target not found smr with tag Tail"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "AssignSkinedMeshToParticles on Target not found smr with tag Tail"));
 
     SceneObjectExtensions::AssignSkinedMeshToParticles(effect, Make("Empty"), "Head");
     EXPECT_EQ(free->Shape().skinnedMeshRenderer.Get(), nullptr);
@@ -213,8 +216,7 @@ TEST_F(GameObjectExtensionsTest, SkinnedMeshGoesToParticlesWithoutMesh)
 
 // ---- components in the hierarchy ----
 
-TEST_F(GameObjectExtensionsTest, ChildrenOnlyAndParentOnlyNeverReturnTheObjectsOwn)
-{
+TEST_F(GameObjectExtensionsTest, ChildrenOnlyAndParentOnlyNeverReturnTheObjectsOwn) {
     auto* root = Make("Root");
     auto* obj = Make("Obj", root);
     obj->AddComponent<Marker>();
@@ -229,13 +231,13 @@ TEST_F(GameObjectExtensionsTest, ChildrenOnlyAndParentOnlyNeverReturnTheObjectsO
     EXPECT_EQ(SceneObjectExtensions::GetComponentInChildrenOnly<Marker>(obj, true), inactive);
 
     auto* rootMarker = root->AddComponent<Marker>();
-    EXPECT_EQ(SceneObjectExtensions::GetComponentInParentOnly<Marker>(second->GetGameObject(), false), obj->GetComponent<Marker>());
+    EXPECT_EQ(SceneObjectExtensions::GetComponentInParentOnly<Marker>(second->GetGameObject(), false),
+              obj->GetComponent<Marker>());
     EXPECT_EQ(SceneObjectExtensions::GetComponentInParentOnly<Marker>(obj, false), rootMarker);
     EXPECT_EQ(SceneObjectExtensions::GetComponentInParentOnly<Marker>(root, true), nullptr);
 }
 
-TEST_F(GameObjectExtensionsTest, GetOrAddComponentAddsOnlyWhenMissing)
-{
+TEST_F(GameObjectExtensionsTest, GetOrAddComponentAddsOnlyWhenMissing) {
     auto* obj = Make("Obj");
     auto* added = SceneObjectExtensions::GetOrAddComponent<Marker>(obj);
     ASSERT_NE(added, nullptr);
@@ -244,22 +246,24 @@ TEST_F(GameObjectExtensionsTest, GetOrAddComponentAddsOnlyWhenMissing)
     EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<Marker>(nullptr), nullptr);
 }
 
-TEST_F(GameObjectExtensionsTest, BaseTemplatesEndWithBase)
-{
+TEST_F(GameObjectExtensionsTest, BaseTemplatesEndWithBase) {
     struct Case {
         const char* name;
         bool base;
     };
-    for (const Case c : std::vector<Case>{{"Hero_Base", true}, {"_Base", true}, {"Hero_base", false},
-                                          {"Hero_Base ", false}, {"Base", false}, {"Hero_Base_1", false}}) {
+    for (const Case c : std::vector<Case>{{"Hero_Base", true},
+                                          {"_Base", true},
+                                          {"Hero_base", false},
+                                          {"Hero_Base ", false},
+                                          {"Base", false},
+                                          {"Hero_Base_1", false}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SceneObjectExtensions::IsBasePrafab(Make(c.name)), c.base);
     }
     EXPECT_FALSE(SceneObjectExtensions::IsBasePrafab(nullptr));
 }
 
-TEST_F(GameObjectExtensionsTest, SetActiveOnListSkipsMissingEntries)
-{
+TEST_F(GameObjectExtensionsTest, SetActiveOnListSkipsMissingEntries) {
     std::vector<Engine::Ref<GameObject>> list = {Make("A"), nullptr, Make("B"), Make("C")};
     Engine::Object::DestroyImmediate(list[2].Get());
     SceneObjectExtensions::SetActive(list, false);
@@ -269,8 +273,7 @@ TEST_F(GameObjectExtensionsTest, SetActiveOnListSkipsMissingEntries)
     EXPECT_TRUE(list[3]->ActiveSelf());
 }
 
-TEST_F(GameObjectExtensionsTest, RefreshRunsDisableAndEnableOfAnEnabledComponent)
-{
+TEST_F(GameObjectExtensionsTest, RefreshRunsDisableAndEnableOfAnEnabledComponent) {
     auto* probe = Make("Obj")->AddComponent<EnableProbe>();
     ASSERT_EQ(probe->enables, 1);
     ComponentExtensions::Refresh(probe);
@@ -287,8 +290,7 @@ TEST_F(GameObjectExtensionsTest, RefreshRunsDisableAndEnableOfAnEnabledComponent
 
 // ---- transforms ----
 
-TEST_F(GameObjectExtensionsTest, FindRecursivelySearchesEachChildSubtreeBeforeTheNext)
-{
+TEST_F(GameObjectExtensionsTest, FindRecursivelySearchesEachChildSubtreeBeforeTheNext) {
     auto* root = Make("Root");
     auto* x1 = Make("X1", root);
     auto* deep = Make("Target", Make("Y1", x1));
@@ -303,24 +305,24 @@ TEST_F(GameObjectExtensionsTest, FindRecursivelySearchesEachChildSubtreeBeforeTh
     EXPECT_EQ(TransformExtensions::FindRecursively(nullptr, "Target"), nullptr);
 }
 
-TEST_F(GameObjectExtensionsTest, ExecuteForChildrenVisitsDescendantsParentsFirst)
-{
+TEST_F(GameObjectExtensionsTest, ExecuteForChildrenVisitsDescendantsParentsFirst) {
     auto* root = Make("Root");
     auto* x = Make("X", root);
     Make("Y", x);
     Make("Z", root);
     std::vector<std::string> seen;
-    TransformExtensions::ExecuteForChildren(root->GetTransform(), [&](Transform* t) { seen.push_back(t->Name()); });
+    TransformExtensions::ExecuteForChildren(root->GetTransform(),
+                                            [&](Transform* t) { seen.push_back(t->Name()); });
     EXPECT_EQ(seen, (std::vector<std::string>{"X", "Y", "Z"}));
 
     seen.clear();
-    TransformExtensions::ExecuteForChildren(Make("Leaf")->GetTransform(), [&](Transform* t) { seen.push_back(t->Name()); });
+    TransformExtensions::ExecuteForChildren(Make("Leaf")->GetTransform(),
+                                            [&](Transform* t) { seen.push_back(t->Name()); });
     EXPECT_TRUE(seen.empty());
     TransformExtensions::ExecuteForChildren(root->GetTransform(), nullptr);
 }
 
-TEST_F(GameObjectExtensionsTest, SetLayerRecursivelyCoversTheWholeSubtree)
-{
+TEST_F(GameObjectExtensionsTest, SetLayerRecursivelyCoversTheWholeSubtree) {
     auto* root = Make("Root");
     auto* child = Make("Child", root);
     auto* grandchild = Make("Grandchild", child);
@@ -333,8 +335,7 @@ TEST_F(GameObjectExtensionsTest, SetLayerRecursivelyCoversTheWholeSubtree)
     EXPECT_THROW(TransformExtensions::SetLayerRecursively(root->GetTransform(), 32), std::invalid_argument);
 }
 
-TEST_F(GameObjectExtensionsTest, HierarchyPathJoinsNamesFromTheRoot)
-{
+TEST_F(GameObjectExtensionsTest, HierarchyPathJoinsNamesFromTheRoot) {
     auto* c = Make("C", Make("B", Make("A")));
     EXPECT_EQ(TransformExtensions::GetHierarchyPath(c->GetTransform()), "A/B/C");
     EXPECT_EQ(SceneObjectExtensions::GetHierarchyPath(c), "A/B/C");
@@ -346,20 +347,17 @@ TEST_F(GameObjectExtensionsTest, HierarchyPathJoinsNamesFromTheRoot)
 
 class LodTest : public GameObjectExtensionsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameObjectExtensionsTest::SetUp();
         group = Make("Tree")->AddComponent<Engine::LODGroup>();
         group->SetLODs({{0.6f}, {0.3f}, {0.1f}});
         camera = Make("Camera")->AddComponent<Engine::Camera>();  // field of view 60
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::QualitySettings::SetLodBias(1.0f);
         GameObjectExtensionsTest::TearDown();
     }
-    int VisibleAt(float distance)
-    {
+    int VisibleAt(float distance) {
         camera->GetTransform()->SetPosition({0.0f, 0.0f, distance});
         return LODGroupExtensions::GetVisibleLOD(group, camera);
     }
@@ -368,21 +366,20 @@ protected:
     Engine::Camera* camera = nullptr;
 };
 
-TEST_F(LodTest, LevelFollowsRelativeScreenHeight)
-{
+TEST_F(LodTest, LevelFollowsRelativeScreenHeight) {
     // Relative height of a size-1 group: 0.5 / (tan(30 degrees) x distance) = 0.866 / distance.
     struct Case {
         float distance;
         int level;
     };
-    for (const Case c : std::vector<Case>{{1.0f, 0}, {1.44f, 0}, {1.45f, 1}, {2.0f, 1}, {5.0f, 2}, {100.0f, 2}}) {
+    for (const Case c :
+         std::vector<Case>{{1.0f, 0}, {1.44f, 0}, {1.45f, 1}, {2.0f, 1}, {5.0f, 2}, {100.0f, 2}}) {
         SCOPED_TRACE(c.distance);
         EXPECT_EQ(VisibleAt(c.distance), c.level);
     }
 }
 
-TEST_F(LodTest, SizeUsesTheLargestWorldScaleAxisAndDistanceTheBiasAndReferencePoint)
-{
+TEST_F(LodTest, SizeUsesTheLargestWorldScaleAxisAndDistanceTheBiasAndReferencePoint) {
     group->GetTransform()->SetLocalScale({1.0f, -3.0f, 2.0f});
     EXPECT_EQ(VisibleAt(5.0f), 1);  // size 3: 0.52
 
@@ -395,8 +392,7 @@ TEST_F(LodTest, SizeUsesTheLargestWorldScaleAxisAndDistanceTheBiasAndReferencePo
     EXPECT_EQ(VisibleAt(4.0f), 0);  // distance 1
 }
 
-TEST_F(LodTest, OrthographicCameraIgnoresDistanceAndFarGroupsGetTheLastLevel)
-{
+TEST_F(LodTest, OrthographicCameraIgnoresDistanceAndFarGroupsGetTheLastLevel) {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);  // 0.5 / 5 = 0.1
     EXPECT_EQ(VisibleAt(1000.0f), 2);

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Utils/Extensions/ArrayExtensions.h"
 #include "Utils/Extensions/ListExtension.h"
@@ -26,8 +26,7 @@ struct CountingView {
     const std::deque<int>* data;
     mutable int reads = 0;
     std::size_t size() const { return data->size(); }
-    int operator[](std::size_t i) const
-    {
+    int operator[](std::size_t i) const {
         ++reads;
         return data->at(i);
     }
@@ -43,14 +42,19 @@ struct Plain {
     int id = 0;
 };
 
-} // namespace
+}  // namespace
 
-TEST(ListExtensionTest, EmptyInputGivesDefaultsAndCallsNothing)
-{
+TEST(ListExtensionTest, EmptyInputGivesDefaultsAndCallsNothing) {
     const std::vector<std::string> empty;
     int calls = 0;
-    auto test = [&](const std::string&) { ++calls; return true; };
-    auto key = [&](const std::string&) { ++calls; return 1.0f; };
+    auto test = [&](const std::string&) {
+        ++calls;
+        return true;
+    };
+    auto key = [&](const std::string&) {
+        ++calls;
+        return 1.0f;
+    };
     std::function<bool(const std::string&)> missing;
 
     EXPECT_EQ(First(empty), "");
@@ -70,9 +74,20 @@ TEST(ListExtensionTest, EmptyInputGivesDefaultsAndCallsNothing)
     EXPECT_EQ(Max(empty, key), "");
     EXPECT_EQ(MinValue(empty, key), 0.0f);
     EXPECT_EQ(MaxValue(empty, key), 0.0f);
-    EXPECT_EQ(Sum(empty, [&](const std::string&) { ++calls; return 1; }), 0);
-    EXPECT_TRUE(Select(empty, [&](const std::string& s) { ++calls; return s.size(); }).empty());
-    EXPECT_TRUE(SelectMany(empty, [&](const std::string&) { ++calls; return Strings{"a"}; }).empty());
+    EXPECT_EQ(Sum(empty,
+                  [&](const std::string&) {
+                      ++calls;
+                      return 1;
+                  }),
+              0);
+    EXPECT_TRUE(Select(empty, [&](const std::string& s) {
+                    ++calls;
+                    return s.size();
+                }).empty());
+    EXPECT_TRUE(SelectMany(empty, [&](const std::string&) {
+                    ++calls;
+                    return Strings{"a"};
+                }).empty());
     EXPECT_TRUE(Where(empty, missing).empty());
     EXPECT_TRUE(WhereArray(empty, test).empty());
     EXPECT_TRUE(Uniq(empty).empty());
@@ -88,8 +103,7 @@ TEST(ListExtensionTest, EmptyInputGivesDefaultsAndCallsNothing)
     EXPECT_EQ(Count(noObjects, nullptr), 0);
 }
 
-TEST(ListExtensionTest, MissingFunctionOrItemFailsOnANonEmptyList)
-{
+TEST(ListExtensionTest, MissingFunctionOrItemFailsOnANonEmptyList) {
     const std::vector<int> values{1, 2};
     std::function<bool(const int&)> test;
     std::function<float(const int&)> key;
@@ -111,8 +125,7 @@ TEST(ListExtensionTest, MissingFunctionOrItemFailsOnANonEmptyList)
     EXPECT_TRUE(Contains(objects, a));
 }
 
-TEST(ListExtensionTest, ExtremesKeepTheEarliestAndIgnoreNaNAfterTheFirst)
-{
+TEST(ListExtensionTest, ExtremesKeepTheEarliestAndIgnoreNaNAfterTheFirst) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         std::vector<float> keys;
@@ -132,7 +145,10 @@ TEST(ListExtensionTest, ExtremesKeepTheEarliestAndIgnoreNaNAfterTheFirst)
         std::vector<int> indexes;
         for (int i = 0; i < static_cast<int>(c.keys.size()); ++i) indexes.push_back(i);
         int calls = 0;
-        auto key = [&](const int& i) { ++calls; return c.keys[static_cast<std::size_t>(i)]; };
+        auto key = [&](const int& i) {
+            ++calls;
+            return c.keys[static_cast<std::size_t>(i)];
+        };
         EXPECT_EQ(Min(indexes, key), c.minIndex);
         EXPECT_EQ(calls, static_cast<int>(c.keys.size())) << "one key per element";
         EXPECT_EQ(Max(indexes, key), c.maxIndex);
@@ -151,8 +167,7 @@ TEST(ListExtensionTest, ExtremesKeepTheEarliestAndIgnoreNaNAfterTheFirst)
     }
 }
 
-TEST(ListExtensionTest, SumsWrapAndAccumulateInSinglePrecision)
-{
+TEST(ListExtensionTest, SumsWrapAndAccumulateInSinglePrecision) {
     const std::vector<std::int64_t> signedKeys{2147483647, 1};
     EXPECT_EQ(Sum(signedKeys, [](const std::int64_t& v) { return static_cast<std::int32_t>(v); }),
               std::numeric_limits<std::int32_t>::min());
@@ -168,8 +183,7 @@ TEST(ListExtensionTest, SumsWrapAndAccumulateInSinglePrecision)
     EXPECT_EQ(Sum(negatives, [](const int& v) { return v; }), -7);
 }
 
-TEST(ListExtensionTest, ScansStopAtTheDecidingElement)
-{
+TEST(ListExtensionTest, ScansStopAtTheDecidingElement) {
     const std::vector<int> values{1, 2, 3, 2, 5};
     struct Case {
         const char* name;
@@ -183,19 +197,27 @@ TEST(ListExtensionTest, ScansStopAtTheDecidingElement)
         {"All", [&](auto p) { return int(All(values, [&](const int& v) { return !p(v); })); }, 0, 2},
         {"FirstOrDefault", [&](auto p) { return FirstOrDefault(values, p); }, 2, 2},
         {"LastOrDefault", [&](auto p) { return LastOrDefault(values, p); }, 2, 2},
-        {"TryFind", [&](auto p) { int r = -1; TryFind(values, p, r); return r; }, 2, 2},
+        {"TryFind",
+         [&](auto p) {
+             int r = -1;
+             TryFind(values, p, r);
+             return r;
+         },
+         2, 2},
         {"Count", [&](auto p) { return Count(values, p); }, 2, 5},
     };
     for (const auto& c : cases) {
         int calls = 0;
-        const int result = c.run([&](const int& v) { ++calls; return v == 2; });
+        const int result = c.run([&](const int& v) {
+            ++calls;
+            return v == 2;
+        });
         EXPECT_EQ(result, c.expected) << c.name;
         EXPECT_EQ(calls, c.calls) << c.name;
     }
 }
 
-TEST(ListExtensionTest, FirstAndLastMatchPickTheRightElement)
-{
+TEST(ListExtensionTest, FirstAndLastMatchPickTheRightElement) {
     const std::vector<std::string> xs{"x1", "y", "x3"};
     auto isX = [](const std::string& s) { return s[0] == 'x'; };
     EXPECT_EQ(FirstOrDefault(xs, isX), "x1");
@@ -204,8 +226,7 @@ TEST(ListExtensionTest, FirstAndLastMatchPickTheRightElement)
     EXPECT_EQ(Last(xs), "x3");
 }
 
-TEST(ListExtensionTest, SlicesTakeMinOfCountAndFailOnNegative)
-{
+TEST(ListExtensionTest, SlicesTakeMinOfCountAndFailOnNegative) {
     const Strings abcd{"a", "b", "c", "d"};
     struct Case {
         int count;
@@ -227,8 +248,7 @@ TEST(ListExtensionTest, SlicesTakeMinOfCountAndFailOnNegative)
     EXPECT_THROW(Take(Strings{}, -1), std::overflow_error);
 }
 
-TEST(ListExtensionTest, UniqKeepsFirstOccurrencesByDefaultEquality)
-{
+TEST(ListExtensionTest, UniqKeepsFirstOccurrencesByDefaultEquality) {
     EXPECT_EQ(Uniq(Strings{"b", "a", "b", "c", "a"}), (Strings{"b", "a", "c"}));
     EXPECT_EQ(UniqArray(Strings{"b", "b"}), (Strings{"b"}));
 
@@ -254,12 +274,13 @@ TEST(ListExtensionTest, UniqKeepsFirstOccurrencesByDefaultEquality)
     EXPECT_EQ(Count(std::vector<float>{nan, 0.0f, -0.0f}, 0.0f), 2);
 }
 
-TEST(ListExtensionTest, MappingsKeepOrderAndSelectManyConcatenates)
-{
+TEST(ListExtensionTest, MappingsKeepOrderAndSelectManyConcatenates) {
     const std::vector<int> values{1, 2, 3};
-    EXPECT_EQ(Select(values, [](const int& v) { return std::to_string(v * 10); }), (Strings{"10", "20", "30"}));
+    EXPECT_EQ(Select(values, [](const int& v) { return std::to_string(v * 10); }),
+              (Strings{"10", "20", "30"}));
     EXPECT_EQ(SelectList(values, [](const int& v) { return v + 1; }), (std::vector<int>{2, 3, 4}));
-    EXPECT_EQ(Select(values, [](int i, const int& v) { return i * 100 + v; }), (std::vector<int>{1, 102, 203}));
+    EXPECT_EQ(Select(values, [](int i, const int& v) { return i * 100 + v; }),
+              (std::vector<int>{1, 102, 203}));
     EXPECT_EQ(SelectMany(values,
                          [](const int& v) {
                              return v == 2 ? std::vector<int>{} : std::vector<int>{v, -v};
@@ -268,13 +289,14 @@ TEST(ListExtensionTest, MappingsKeepOrderAndSelectManyConcatenates)
 
     const std::vector<int> shared{7, 8};
     EXPECT_EQ(SelectMany(values, [&](const int& v) { return v == 1 ? &shared : &shared; }).size(), 6u);
-    EXPECT_THROW(SelectMany(values, [&](const int& v) -> const std::vector<int>* { return v == 2 ? nullptr : &shared; }),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        SelectMany(values,
+                   [&](const int& v) -> const std::vector<int>* { return v == 2 ? nullptr : &shared; }),
+        std::invalid_argument);
     EXPECT_EQ(Where(values, [](const int& v) { return v != 2; }), (std::vector<int>{1, 3}));
 }
 
-TEST(ListExtensionTest, ExecutePassesIndexesAndSurvivesChangesToTheList)
-{
+TEST(ListExtensionTest, ExecutePassesIndexesAndSurvivesChangesToTheList) {
     std::vector<int> values{10, 20, 30};
     std::vector<std::pair<int, int>> seen;
     Execute(values, [&](int i, const int& v) { seen.emplace_back(i, v); });
@@ -315,8 +337,7 @@ TEST(ListExtensionTest, ExecutePassesIndexesAndSurvivesChangesToTheList)
     EXPECT_TRUE(backward.empty());
 }
 
-TEST(ListExtensionTest, AFailingFunctionEndsTheWalk)
-{
+TEST(ListExtensionTest, AFailingFunctionEndsTheWalk) {
     const std::vector<int> values{1, 2, 3};
     std::vector<int> handled;
     EXPECT_THROW(Execute(values,
@@ -328,8 +349,7 @@ TEST(ListExtensionTest, AFailingFunctionEndsTheWalk)
     EXPECT_EQ(handled, (std::vector<int>{1}));
 }
 
-TEST(ListExtensionTest, ReadOnlyViewsGiveTheSameResultsReadingEachIndexOnce)
-{
+TEST(ListExtensionTest, ReadOnlyViewsGiveTheSameResultsReadingEachIndexOnce) {
     const std::deque<int> data{4, 1, 4, 9};
     CountingView view{&data};
     const std::vector<int> list(data.begin(), data.end());
@@ -347,7 +367,8 @@ TEST(ListExtensionTest, ReadOnlyViewsGiveTheSameResultsReadingEachIndexOnce)
     EXPECT_EQ(IReadOnlyListExtension::Count(view, 4), ListExtension::Count(list, 4));
 
     // A view of key-value pairs with no match gives the empty pair.
-    const std::vector<std::pair<std::string, std::shared_ptr<Plain>>> transitions{{"go", std::make_shared<Plain>()}};
+    const std::vector<std::pair<std::string, std::shared_ptr<Plain>>> transitions{
+        {"go", std::make_shared<Plain>()}};
     const auto none = FirstOrDefault(transitions, [](const auto& p) { return p.first == "stop"; });
     EXPECT_EQ(none.first, "");
     EXPECT_EQ(none.second, nullptr);

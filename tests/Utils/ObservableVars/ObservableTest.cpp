@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -6,8 +8,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Engine/CapturingLogSink.h"
 #include "Utils/ObservableVars/Observable.h"
@@ -26,9 +26,7 @@ struct Recorder {
     explicit Recorder(Observable<T>& observable)
         : changed(observable.OnValueChanged.Subscribe([this](const T& v) { values.push_back(v); })),
           oldNew(observable.OnValueChangedOldNew.Subscribe(
-              [this](const T& o, const T& n) { pairs.emplace_back(o, n); }))
-    {
-    }
+              [this](const T& o, const T& n) { pairs.emplace_back(o, n); })) {}
     std::vector<T> values;
     std::vector<std::pair<T, T>> pairs;
     Engine::Subscription changed;
@@ -40,10 +38,9 @@ struct Resume {
     bool operator==(const Resume&) const = default;
 };
 
-} // namespace
+}  // namespace
 
-TEST(ObservableTest, EqualValuesRaiseNothingAndLogNothing)
-{
+TEST(ObservableTest, EqualValuesRaiseNothingAndLogNothing) {
     Engine::CapturingLogSink log;
     const float nan = std::numeric_limits<float>::quiet_NaN();
 
@@ -76,13 +73,13 @@ TEST(ObservableTest, EqualValuesRaiseNothingAndLogNothing)
     EXPECT_EQ(log.Count(), 0u);
 }
 
-TEST(ObservableTest, ChangeRaisesBothEventsInOrderAndLogsWhenAsked)
-{
+TEST(ObservableTest, ChangeRaisesBothEventsInOrderAndLogsWhenAsked) {
     Engine::CapturingLogSink log;
     Observable<std::optional<Emote>> emote("emote", std::nullopt, true);
     std::vector<std::string> order;
     auto a = emote.OnValueChanged.Subscribe([&](const auto&) { order.push_back("changed"); });
-    auto b = emote.OnValueChangedOldNew.Subscribe([&](const auto&, const auto&) { order.push_back("oldNew"); });
+    auto b =
+        emote.OnValueChangedOldNew.Subscribe([&](const auto&, const auto&) { order.push_back("oldNew"); });
     Recorder<std::optional<Emote>> recorder(emote);
 
     emote.SetValue(Emote::Bow);
@@ -105,8 +102,7 @@ TEST(ObservableTest, ChangeRaisesBothEventsInOrderAndLogsWhenAsked)
     EXPECT_EQ(log.Count(), 0u);
 }
 
-TEST(ObservableTest, SubscribingDoesNotCallTheHandler)
-{
+TEST(ObservableTest, SubscribingDoesNotCallTheHandler) {
     Observable<int> value("v", 5);
     int calls = 0;
     auto s = value.OnValueChanged.Subscribe([&](const int&) { ++calls; });
@@ -114,26 +110,26 @@ TEST(ObservableTest, SubscribingDoesNotCallTheHandler)
     EXPECT_EQ(value.Value(), 5);
 }
 
-TEST(ObservableTest, NestedChangeRaisesFirstAndOuterOldNewSeesLatestValue)
-{
+TEST(ObservableTest, NestedChangeRaisesFirstAndOuterOldNewSeesLatestValue) {
     Observable<int> value("v", 1);
     std::vector<std::pair<int, int>> pairs;
     auto nested = value.OnValueChanged.Subscribe([&](const int& v) {
         if (v == 2) value.SetValue(3);
     });
-    auto oldNew = value.OnValueChangedOldNew.Subscribe([&](const int& o, const int& n) { pairs.emplace_back(o, n); });
+    auto oldNew =
+        value.OnValueChangedOldNew.Subscribe([&](const int& o, const int& n) { pairs.emplace_back(o, n); });
     value.SetValue(2);
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{2, 3}, {1, 3}}));
     EXPECT_EQ(value.Value(), 3);
 }
 
-TEST(ObservableTest, FailingHandlerIsLoggedAndStopsTheRaise)
-{
+TEST(ObservableTest, FailingHandlerIsLoggedAndStopsTheRaise) {
     Engine::CapturingLogSink log;
     Observable<std::string> name("name", "", true);
     bool secondCalled = false;
     bool oldNewCalled = false;
-    auto first = name.OnValueChanged.Subscribe([](const std::string&) { throw std::runtime_error("bad handler"); });
+    auto first =
+        name.OnValueChanged.Subscribe([](const std::string&) { throw std::runtime_error("bad handler"); });
     auto second = name.OnValueChanged.Subscribe([&](const std::string&) { secondCalled = true; });
     auto oldNew = name.OnValueChangedOldNew.Subscribe([&](const auto&, const auto&) { oldNewCalled = true; });
 
@@ -147,8 +143,7 @@ TEST(ObservableTest, FailingHandlerIsLoggedAndStopsTheRaise)
     EXPECT_EQ(errors[1], "Observable name changed  => Vlad");
 }
 
-TEST(ObservableIntTest, ClampsAtZeroOnSetButNotAtConstruction)
-{
+TEST(ObservableIntTest, ClampsAtZeroOnSetButNotAtConstruction) {
     ObservableInt count("count", -5);
     EXPECT_EQ(count.Value(), -5);
     Recorder<int> recorder(count);

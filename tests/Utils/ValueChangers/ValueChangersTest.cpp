@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Utils/Doubles/RuntimeFixture.h"
 #include "Engine/CapturingLogSink.h"
 #include "Engine/GameObject.h"
 #include "Engine/Light.h"
@@ -20,6 +19,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UICornersGradient.h"
+#include "Utils/Doubles/RuntimeFixture.h"
 #include "Utils/ValueChangers/ColorChanger.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 #include "Utils/ValueChangers/ImageColorChanger.h"
@@ -50,15 +50,13 @@ const Engine::Color Gold(1.0f, 0.8f, 0.0f, 1.0f);
 const Engine::Color Ruby(0.8f, 0.0f, 0.1f, 1.0f);
 const Engine::Color Old(0.0f, 0.0f, 0.0f, 1.0f);
 
-bool Same(Engine::Color a, Engine::Color b)
-{
+bool Same(Engine::Color a, Engine::Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-} // namespace
+}  // namespace
 
-TEST(ColorsPresetTest, LaterConfigOfAnIdWinsAndMissingIdsAreLogged)
-{
+TEST(ColorsPresetTest, LaterConfigOfAnIdWinsAndMissingIdsAreLogged) {
     Engine::CapturingLogSink log;
     const ColorsPreset preset({{"frame", Old}, {"text_color", Gold}, {"frame", Ruby}});
     ASSERT_NE(preset.GetConfig("frame"), nullptr);
@@ -66,11 +64,11 @@ TEST(ColorsPresetTest, LaterConfigOfAnIdWinsAndMissingIdsAreLogged)
     EXPECT_TRUE(Same(preset.GetConfig("text_color")->GetValue(), Gold));
     EXPECT_EQ(log.Count(), 0u);
     EXPECT_EQ(preset.GetConfig("glow"), nullptr);
-    EXPECT_EQ(log.Lines(Engine::LogType::Error), (std::vector<std::string>{"Config with id: 'glow' not found."}));
+    EXPECT_EQ(log.Lines(Engine::LogType::Error),
+              (std::vector<std::string>{"Config with id: 'glow' not found."}));
 }
 
-TEST(ColorsPresetHandlerTest, ColorsEveryChangerBelowAndSkipsUnknownIds)
-{
+TEST(ColorsPresetHandlerTest, ColorsEveryChangerBelowAndSkipsUnknownIds) {
     Engine::Runtime runtime;
     auto* root = Engine::GameObject::Create("RewardCard");
     auto* handler = root->AddComponent<ColorsPresetHandler>();
@@ -97,7 +95,8 @@ TEST(ColorsPresetHandlerTest, ColorsEveryChangerBelowAndSkipsUnknownIds)
     EXPECT_TRUE(Same(text->current, Gold));
     EXPECT_TRUE(Same(shine->current, Ruby)) << "inactive changers are coloured too, also after a missing id";
     EXPECT_TRUE(Same(glow->current, glow->initial));
-    EXPECT_EQ(log.Lines(Engine::LogType::Error), (std::vector<std::string>{"Config with id: 'glow' not found."}));
+    EXPECT_EQ(log.Lines(Engine::LogType::Error),
+              (std::vector<std::string>{"Config with id: 'glow' not found."}));
     const auto warnings = log.Lines(Engine::LogType::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("ColorsPresetHandler ApplyValues skipped changer 'glow'"), std::string::npos);
@@ -130,8 +129,7 @@ struct ChangerKind {
 };
 
 template <class TTarget, class TChanger>
-ChangerKind GraphicKind(const char* name)
-{
+ChangerKind GraphicKind(const char* name) {
     return {name,
             [](GameObject* go, Color start) -> ColorChanger* {
                 go->AddComponent<TTarget>()->SetColor(start);
@@ -142,8 +140,7 @@ ChangerKind GraphicKind(const char* name)
             [](GameObject* go) { return go->GetComponent<TTarget>()->GetColor(); }};
 }
 
-std::vector<ChangerKind> ChangerKinds()
-{
+std::vector<ChangerKind> ChangerKinds() {
     return {
         GraphicKind<Engine::Image, ImageColorChanger>("image"),
         GraphicKind<Engine::Text, TextColorChanger>("text"),
@@ -151,7 +148,8 @@ std::vector<ChangerKind> ChangerKinds()
         GraphicKind<Engine::SpriteRenderer, SpriteColorChanger>("sprite"),
         {"particles",
          [](GameObject* go, Color start) -> ColorChanger* {
-             go->AddComponent<Engine::ParticleSystem>()->Main().startColor = Engine::MinMaxGradient::Constant(start);
+             go->AddComponent<Engine::ParticleSystem>()->Main().startColor =
+                 Engine::MinMaxGradient::Constant(start);
              auto* changer = go->AddComponent<ParticleColorChanger>();
              changer->OnValidate();
              return changer;
@@ -170,16 +168,17 @@ std::vector<ChangerKind> ChangerKinds()
              changer->OnValidate();
              return changer;
          },
-         [](GameObject* go) { return go->GetComponent<Engine::MeshRenderer>()->SharedMaterial()->GetColor(); }},
+         [](GameObject* go) {
+             return go->GetComponent<Engine::MeshRenderer>()->SharedMaterial()->GetColor();
+         }},
     };
 }
 
 class ConcreteChangersTest : public UtilsTest::RuntimeFixture {};
 
-} // namespace
+}  // namespace
 
-TEST_F(ConcreteChangersTest, SetUpTakesTheOwnTargetAndItsColourAsTheDefault)
-{
+TEST_F(ConcreteChangersTest, SetUpTakesTheOwnTargetAndItsColourAsTheDefault) {
     for (const auto& kind : ChangerKinds()) {
         auto* go = Make(kind.name);
         ColorChanger* changer = kind.make(go, Editor);
@@ -192,21 +191,19 @@ TEST_F(ConcreteChangersTest, SetUpTakesTheOwnTargetAndItsColourAsTheDefault)
     }
 }
 
-TEST_F(ConcreteChangersTest, TheDefaultIsTheColourAtSetUpNotAtTheFirstChange)
-{
+TEST_F(ConcreteChangersTest, TheDefaultIsTheColourAtSetUpNotAtTheFirstChange) {
     auto* go = Make("Card");
     auto* image = go->AddComponent<Engine::Image>();
     image->SetColor(Editor);
     auto* changer = go->AddComponent<ImageColorChanger>();
     changer->OnValidate();
-    image->SetColor(Gold); // changed after set-up, not through the changer
+    image->SetColor(Gold);  // changed after set-up, not through the changer
     changer->SetColor(Ruby);
     changer->ToDefault();
     EXPECT_TRUE(Same(image->GetColor(), Editor));
 }
 
-TEST_F(ConcreteChangersTest, AnAssignedTargetOnAnotherObjectIsKept)
-{
+TEST_F(ConcreteChangersTest, AnAssignedTargetOnAnotherObjectIsKept) {
     auto* go = Make("Card");
     auto* own = go->AddComponent<Engine::Light>();
     auto* other = Make("Lamp")->AddComponent<Engine::Light>();
@@ -220,8 +217,7 @@ TEST_F(ConcreteChangersTest, AnAssignedTargetOnAnotherObjectIsKept)
     EXPECT_TRUE(Same(changer->Default(), Editor));
 }
 
-TEST_F(ConcreteChangersTest, MaterialChangerColoursOnlyItsOwnInstance)
-{
+TEST_F(ConcreteChangersTest, MaterialChangerColoursOnlyItsOwnInstance) {
     auto shared = std::make_shared<Engine::Material>("shared");
     shared->SetColor(Editor);
     auto* a = Make("A")->AddComponent<Engine::MeshRenderer>();
@@ -237,8 +233,7 @@ TEST_F(ConcreteChangersTest, MaterialChangerColoursOnlyItsOwnInstance)
     EXPECT_TRUE(Same(changer->Default(), Editor));
 }
 
-TEST_F(ConcreteChangersTest, ChangersWithoutTargetDoNothingOrFailByKind)
-{
+TEST_F(ConcreteChangersTest, ChangersWithoutTargetDoNothingOrFailByKind) {
     auto* go = Make("Empty");
     // Light, renderer and material-property changers tolerate a missing target.
     auto* light = go->AddComponent<LightColorChanger>();
@@ -269,8 +264,7 @@ TEST_F(ConcreteChangersTest, ChangersWithoutTargetDoNothingOrFailByKind)
     EXPECT_NO_THROW(light->SetColor(Ruby));
 }
 
-TEST_F(ConcreteChangersTest, CornerGradientChangerColoursOnlyTheChosenCorners)
-{
+TEST_F(ConcreteChangersTest, CornerGradientChangerColoursOnlyTheChosenCorners) {
     auto* go = Make("Frame");
     auto* gradient = go->AddComponent<Engine::UICornersGradient>();
     auto* changer = go->AddComponent<ImageCornersGradientColorChanger>();
@@ -281,12 +275,11 @@ TEST_F(ConcreteChangersTest, CornerGradientChangerColoursOnlyTheChosenCorners)
     EXPECT_TRUE(Same(gradient->m_bottomRightColor, Gold));
     EXPECT_TRUE(Same(gradient->m_topRightColor, Color::White()));
     EXPECT_TRUE(Same(gradient->m_bottomLeftColor, Color::White()));
-    changer->ToDefault(); // keeps no default
+    changer->ToDefault();  // keeps no default
     EXPECT_TRUE(Same(gradient->m_topLeftColor, Gold));
 }
 
-TEST_F(ConcreteChangersTest, MaterialPropertyChangerWritesTheColourOrOnlyItsAlpha)
-{
+TEST_F(ConcreteChangersTest, MaterialPropertyChangerWritesTheColourOrOnlyItsAlpha) {
     struct Case {
         bool useAlpha;
         float expectedFloat;
@@ -307,12 +300,12 @@ TEST_F(ConcreteChangersTest, MaterialPropertyChangerWritesTheColourOrOnlyItsAlph
         EXPECT_FLOAT_EQ(own.GetFloat("_Glow"), c.expectedFloat) << c.useAlpha;
         EXPECT_TRUE(Same(own.GetColor("_Glow"), c.expectedColor)) << c.useAlpha;
         EXPECT_TRUE(Same(own.GetColor(), Color::Clear())) << "the main colour stays";
-        EXPECT_FALSE(shared->HasProperty(Engine::Shader::PropertyToID("_Glow"))) << "the shared material stays";
+        EXPECT_FALSE(shared->HasProperty(Engine::Shader::PropertyToID("_Glow")))
+            << "the shared material stays";
     }
 }
 
-TEST_F(ConcreteChangersTest, LightIntensityChangerIsAFloatChangerWithTheSetUpIntensityAsDefault)
-{
+TEST_F(ConcreteChangersTest, LightIntensityChangerIsAFloatChangerWithTheSetUpIntensityAsDefault) {
     auto* go = Make("Lamp");
     auto* light = go->AddComponent<Engine::Light>();
     light->SetIntensity(2.5f);
@@ -328,8 +321,7 @@ TEST_F(ConcreteChangersTest, LightIntensityChangerIsAFloatChangerWithTheSetUpInt
     EXPECT_EQ(asFloat.Id(), "background_light");
 }
 
-TEST_F(ConcreteChangersTest, HandlerColoursConcreteChangersOnInactiveChildrenAndDefaultsRestoreTheSetUp)
-{
+TEST_F(ConcreteChangersTest, HandlerColoursConcreteChangersOnInactiveChildrenAndDefaultsRestoreTheSetUp) {
     auto* root = Make("Card");
     auto* handler = root->AddComponent<ColorsPresetHandler>();
     auto* frame = root->AddComponent<Engine::Image>();

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         std::cerr << "rv_loopback_server: " << e.what() << "\n";
         return 1;
     }
-    std::cout << "port " << server.Port() << "\n" << "ca-file " << server.CaFile() << std::endl;
+    std::cout << "port " << server.Port() << "\n"
+              << "ca-file " << server.CaFile() << std::endl;
 
     // A closed stdin ends the run like a signal does, so a parent that dies takes the server with it.
     std::thread([] {

@@ -26,7 +26,7 @@ bool IdMatches(const std::string& id, const std::string& search) {
     return found != id.end() || search.empty();
 }
 
-void detail::ValidateReferenceById(const AssetReference& reference,
+void Detail::ValidateReferenceById(const AssetReference& reference,
                                    Utils::Extensions::ValidationReport& result) {
     std::string message;
     if (!Utils::Validation::FieldValidator::ValidateAssetReference(reference, message))

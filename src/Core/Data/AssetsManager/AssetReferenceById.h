@@ -23,13 +23,13 @@ struct AssetReferenceById {
     bool IsMatch(const std::string& searchString) const { return IdMatches(Id, searchString); }
 };
 
-namespace detail {
+namespace Detail {
 void ValidateReferenceById(const AssetReference& reference, Utils::Extensions::ValidationReport& result);
 }
 
 template <class T>
 void AssetReferenceById<T>::Validate(Utils::Extensions::ValidationReport& result) const {
-    detail::ValidateReferenceById(AssetReference, result);
+    Detail::ValidateReferenceById(AssetReference, result);
 }
 
 }  // namespace Core::Data::AssetsManager

@@ -67,7 +67,7 @@ Tasks::Task<void> WaitFor(AsyncOperationHandle<T> operation, Tasks::Cancellation
 }
 }  // namespace
 
-namespace detail {
+namespace Detail {
 void ThrowNullReference(const std::string& id) {
     throw std::invalid_argument("Asset reference for id '" + id + "' is null");
 }
@@ -87,7 +87,7 @@ void ThrowLoadNull(const std::string& typeName, const std::string& id) {
 void ThrowNotOfType(const std::string& id, const std::string& typeName) {
     throw std::runtime_error("Reference with id '" + id + "' is not of type " + typeName);
 }
-}  // namespace detail
+}  // namespace Detail
 
 AssetsManager::AssetsManager() {
     LoadInfoAboutAssets();

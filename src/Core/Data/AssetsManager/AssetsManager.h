@@ -34,7 +34,8 @@ namespace Core::Data::AssetsManager {
 // An asset that is not of the type asked for: a type error that names the asset's id.
 class AssetTypeMismatch : public std::bad_cast {
 public:
-    explicit AssetTypeMismatch(const std::string& id) : _message("Asset with id '" + id + "' is not of the requested type") {}
+    explicit AssetTypeMismatch(const std::string& id)
+        : _message("Asset with id '" + id + "' is not of the requested type") {}
     const char* what() const noexcept override { return _message.c_str(); }
 
 private:
@@ -88,7 +89,9 @@ public:
 
     // The loaded asset object of id, not instantiated (it never wakes); the screen manager reads a screen's
     // declared group from it. Fails as GetAsset does.
-    virtual Engine::GameObject* GetAssetObject(const std::string& id) { return GetAsset<Engine::GameObject>(id); }
+    virtual Engine::GameObject* GetAssetObject(const std::string& id) {
+        return GetAsset<Engine::GameObject>(id);
+    }
 
     virtual Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent);
     Engine::GameObject* CreateObject(const std::string& id, Engine::Vector3 position,
@@ -185,13 +188,13 @@ Tasks::Task<AssetResult<T>> AssetsManager::GetAssetAsync(const AssetReference& a
     // An asset the reference holds already (a load through it, as GetAsset makes) is given as it is; only
     // a reference that holds none loads, by its key.
     if (const Engine::Addressables::LoadedAsset* held = assetReference.Asset()) {
-        auto typed = detail::AsType<T>(*held);
-        if (typed == nullptr) detail::ThrowNotOfType(id, Engine::TypeName<T>());
+        auto typed = Detail::AsType<T>(*held);
+        if (typed == nullptr) Detail::ThrowNotOfType(id, Engine::TypeName<T>());
         co_return typed;
     }
     Engine::Addressables::LoadedAsset loaded = co_await LoadAsync(assetReference.RuntimeKey(), id);
-    auto typed = detail::AsType<T>(loaded);
-    if (typed == nullptr) detail::ThrowNotOfType(id, Engine::TypeName<T>());
+    auto typed = Detail::AsType<T>(loaded);
+    if (typed == nullptr) Detail::ThrowNotOfType(id, Engine::TypeName<T>());
     co_return typed;
 }
 

@@ -11,8 +11,8 @@
 #include "Engine/StorageInfo.h"
 #include "Engine/UI/Text.h"
 #include "Services/Analytics/IAnalyticManager.h"
-#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/uGUIManager/UIManager.h"
 

@@ -23,7 +23,7 @@ template <class T>
 using AssetResult =
     std::conditional_t<IsComponentType<T> || std::is_same_v<T, Engine::GameObject>, T*, std::shared_ptr<T>>;
 
-namespace detail {
+namespace Detail {
 [[noreturn]] void ThrowNullReference(const std::string& id);
 [[noreturn]] void ThrowGameObjectLoadNull(const std::string& id);
 [[noreturn]] void ThrowNotGameObject(const std::string& id, const std::string& actualType);
@@ -71,7 +71,7 @@ AssetResult<T> LoadFromReference(const AssetReference* reference, const std::str
         return typed;
     }
 }
-}  // namespace detail
+}  // namespace Detail
 
 class IAssetsManager {
 public:
@@ -80,7 +80,7 @@ public:
     // The asset of the reference as T (see AssetsManager); id names it in errors.
     template <class T>
     AssetResult<T> GetAssetFromReference(const AssetReference* assetReference, const std::string& id) {
-        return detail::LoadFromReference<T>(assetReference, id);
+        return Detail::LoadFromReference<T>(assetReference, id);
     }
     virtual Engine::GameObject* CreateObjectFromReference(const AssetReference* assetReference,
                                                           Engine::Transform* parent,

@@ -187,7 +187,8 @@ Tasks::Task<bool> GlobalConfig::GetSharedConfigRoot() {
     // here too, so that it outlives the load.
     auto statics = _staticConfigs ? _staticConfigs : std::make_shared<Statics>();
     try {
-        if (!co_await statics->TryInitializeAsync(result, std::make_shared<GrainInterfaces::QuestActionFactory>(),
+        if (!co_await statics->TryInitializeAsync(result,
+                                                  std::make_shared<GrainInterfaces::QuestActionFactory>(),
                                                   std::make_shared<GrainInterfaces::QuestConditionFactory>()))
             co_return false;
     } catch (const Tasks::OperationCanceledException&) {

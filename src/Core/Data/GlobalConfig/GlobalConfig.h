@@ -116,7 +116,9 @@ public:
     // ---- editor data ----
     // The item storages (nullptr until set).
     const std::shared_ptr<Storages::ItemStorages>& ItemStorages() const { return _itemStorages; }
-    void SetItemStorages(std::shared_ptr<Storages::ItemStorages> itemStorages) { _itemStorages = std::move(itemStorages); }
+    void SetItemStorages(std::shared_ptr<Storages::ItemStorages> itemStorages) {
+        _itemStorages = std::move(itemStorages);
+    }
     // Searched in list order.
     const std::vector<std::shared_ptr<ModuleConfig>>& ModuleConfigs() const { return _moduleConfigs; }
     // The build's number (BuildData::ProductionBuildNumber in a production build).

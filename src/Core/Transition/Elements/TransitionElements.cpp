@@ -11,22 +11,31 @@ namespace Core::Transition {
 
 namespace {
 
-float Clamp01(const IProgress& transition) { return Engine::Mathf::Clamp01(transition.Progress()); }
+float Clamp01(const IProgress& transition) {
+    return Engine::Mathf::Clamp01(transition.Progress());
+}
 
-std::string OwnerName(const Engine::GameObject* owner) { return owner ? owner->Name() : std::string(); }
+std::string OwnerName(const Engine::GameObject* owner) {
+    return owner ? owner->Name() : std::string();
+}
 
 void LogMissing(const char* element, const char* field, const Engine::GameObject* owner) {
     Engine::Debug::LogError(Engine::Format("{0} {1} is null {2}", element, field, OwnerName(owner)));
 }
 
 template <class T>
-void Require(const Engine::Ref<T>& ref, const char* element, const char* field, const Engine::GameObject* owner) {
+void Require(const Engine::Ref<T>& ref, const char* element, const char* field,
+             const Engine::GameObject* owner) {
     if (ref.Get() == nullptr) LogMissing(element, field, owner);
 }
 
-bool SameColor(Engine::Color a, Engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(Engine::Color a, Engine::Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 bool IsBase(const Engine::GameObject* owner) {
     return owner != nullptr && Utils::Extensions::SceneObjectExtensions::IsBasePrafab(owner);
@@ -64,7 +73,8 @@ void EnableChildrenTransition::SetProgress(const IProgress& transition) {
     const float limit = (smoothCountLimit > 0 && smoothCountLimit < n) ? static_cast<float>(smoothCountLimit)
                                                                        : static_cast<float>(n);
     const float v = p >= 1.0f ? static_cast<float>(n) : p * limit;
-    for (int i = 0; i < n; ++i) parent->GetChild(static_cast<std::size_t>(i))->GetGameObject()->SetActive(v > static_cast<float>(i));
+    for (int i = 0; i < n; ++i)
+        parent->GetChild(static_cast<std::size_t>(i))->GetGameObject()->SetActive(v > static_cast<float>(i));
 }
 
 void EnableChildrenTransition::Validate(const Engine::GameObject* owner) const {
@@ -80,8 +90,8 @@ void EnableObjectsTransition::SetProgress(const IProgress& transition) {
 void EnableObjectsTransition::Validate(const Engine::GameObject* owner) const {
     for (std::size_t i = 0; i < targetObjects.size(); ++i) {
         if (targetObjects[i].Get() == nullptr)
-            Engine::Debug::LogError(Engine::Format("{0} {1}[{2}] is null {3}", "EnableObjectsTransition", "targetObjects",
-                                                   static_cast<int>(i), OwnerName(owner)));
+            Engine::Debug::LogError(Engine::Format("{0} {1}[{2}] is null {3}", "EnableObjectsTransition",
+                                                   "targetObjects", static_cast<int>(i), OwnerName(owner)));
     }
 }
 
@@ -102,7 +112,8 @@ void TextColorTransition::Validate(const Engine::GameObject* owner) const {
 }
 
 void TransformPositionTransition::SetProgress(const IProgress& transition) {
-    if (auto* live = transform.Get()) live->SetLocalPosition(Engine::Vector3::Lerp(positionA, positionB, Clamp01(transition)));
+    if (auto* live = transform.Get())
+        live->SetLocalPosition(Engine::Vector3::Lerp(positionA, positionB, Clamp01(transition)));
 }
 
 void TransformPositionTransition::Validate(const Engine::GameObject* owner) const {
@@ -110,7 +121,8 @@ void TransformPositionTransition::Validate(const Engine::GameObject* owner) cons
 }
 
 void TransformScaleTransition::SetProgress(const IProgress& transition) {
-    if (auto* live = transform.Get()) live->SetLocalScale(Engine::Vector3::Lerp(scaleA, scaleB, Clamp01(transition)));
+    if (auto* live = transform.Get())
+        live->SetLocalScale(Engine::Vector3::Lerp(scaleA, scaleB, Clamp01(transition)));
 }
 
 void TransformScaleTransition::Validate(const Engine::GameObject* owner) const {
@@ -133,7 +145,8 @@ std::shared_ptr<Engine::Material> MaterialTarget::FindInstance() const {
     return nullptr;
 }
 
-void MaterialTarget::ValidateTarget(const char* element, const Engine::GameObject* owner, bool skipBase) const {
+void MaterialTarget::ValidateTarget(const char* element, const Engine::GameObject* owner,
+                                    bool skipBase) const {
     if (skipBase && IsBase(owner)) return;
     Require(mesh, element, "mesh", owner);
     if (!material) LogMissing(element, "material", owner);
@@ -187,7 +200,8 @@ void MaterialFloatTransition::Validate(const Engine::GameObject* owner) const {
     ValidateTarget("MaterialFloatTransition", owner, false);
 }
 
-bool MaterialMeshData::ValidateMaterial(const std::shared_ptr<Engine::Material>& source, std::string& errorMessage) const {
+bool MaterialMeshData::ValidateMaterial(const std::shared_ptr<Engine::Material>& source,
+                                        std::string& errorMessage) const {
     auto* renderer = mesh.Get();
     if (renderer == nullptr) {
         errorMessage = "Mesh is not set";
@@ -225,9 +239,11 @@ void MaterialMeshData::SetProgress(Engine::Color blink, float progress) {
         _lastModifiedMaterial = found;
         _materialColorDefault = found->GetColor(materialProperty);
     }
-    const auto color = progress <= 0.5f
-                           ? Engine::Color::Lerp(_materialColorDefault, blink, Engine::Mathf::Clamp01(2.0f * progress))
-                           : Engine::Color::Lerp(blink, _materialColorDefault, Engine::Mathf::Clamp01(2.0f * (progress - 0.5f)));
+    const auto color =
+        progress <= 0.5f
+            ? Engine::Color::Lerp(_materialColorDefault, blink, Engine::Mathf::Clamp01(2.0f * progress))
+            : Engine::Color::Lerp(blink, _materialColorDefault,
+                                  Engine::Mathf::Clamp01(2.0f * (progress - 0.5f)));
     if (!SameColor(color, found->GetColor(materialProperty))) found->SetColor(materialProperty, color);
 }
 
@@ -239,7 +255,8 @@ void MaterialColorBlinkTransition::Validate(const Engine::GameObject* owner) con
     if (IsBase(owner)) return;
     for (const auto& entry : materialsMeshData) {
         if (entry.mesh.Get() == nullptr) LogMissing("MaterialColorBlinkTransition", "mesh", owner);
-        if (!entry.runtimeMaterial && !entry.material) LogMissing("MaterialColorBlinkTransition", "material", owner);
+        if (!entry.runtimeMaterial && !entry.material)
+            LogMissing("MaterialColorBlinkTransition", "material", owner);
     }
 }
 

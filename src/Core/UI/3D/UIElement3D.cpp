@@ -5,7 +5,9 @@
 
 namespace Core::UI {
 
-UIElement3D::UIElement3D() { rectTransform = dynamic_cast<Engine::RectTransform*>(GetTransform()); }
+UIElement3D::UIElement3D() {
+    rectTransform = dynamic_cast<Engine::RectTransform*>(GetTransform());
+}
 
 void UIElement3D::Awake() {
     UIElement::Awake();
@@ -20,7 +22,8 @@ void UIElement3D::UpdateTransformSize() {
     const auto r = rect->GetRect();
     const float w = r.width;
     const float h = r.height;
-    element->SetLocalScale({w * defaultElementSize.x / defaultRectSize.x, h * defaultElementSize.y / defaultRectSize.y,
+    element->SetLocalScale({w * defaultElementSize.x / defaultRectSize.x,
+                            h * defaultElementSize.y / defaultRectSize.y,
                             w * defaultElementSize.z / defaultRectSize.x});
 }
 

@@ -30,12 +30,15 @@ public:
         _type = &typeid(T);
         if constexpr (std::is_same_v<std::remove_cv_t<T>, std::string>) {
             _text = [raw = object.get()] { return *raw; };
-        } else if constexpr (requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; }) {
+        } else if constexpr (requires(const T& t) {
+                                 { t.ToString() } -> std::convertible_to<std::string>;
+                             }) {
             _text = [raw = object.get()] { return std::string(raw->ToString()); };
         }
         if constexpr (std::is_same_v<std::remove_cv_t<T>, std::vector<DrawerTarget>>) {
             _elements = [raw = object.get()] { return *raw; };
-        } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<std::remove_cv_t<T>, std::string>) {
+        } else if constexpr (requires { typename T::value_type; } &&
+                             !std::is_same_v<std::remove_cv_t<T>, std::string>) {
             if constexpr (requires(const typename T::value_type& e) { DrawerTarget(e); }) {
                 _elements = [raw = object.get()] {
                     std::vector<DrawerTarget> out;

@@ -59,33 +59,39 @@ void UICollectionDrawer::Draw(const DrawerTarget& target) {
             ++i;
         }
         SetHasItems(i > 0);
-        if (divider.Get() != nullptr && !_activeDividers.empty()) SetActive(_activeDividers.back().Get(), false);
+        if (divider.Get() != nullptr && !_activeDividers.empty())
+            SetActive(_activeDividers.back().Get(), false);
     } else {
-        if (target) Engine::Debug::LogError(Engine::Format("{0} is not IEnumerable<object>", target.ToString()));
+        if (target)
+            Engine::Debug::LogError(Engine::Format("{0} is not IEnumerable<object>", target.ToString()));
         SetHasItems(false);
     }
     ReleaseUnused();
 }
 
-UIDrawer<>* UICollectionDrawer::PlaceChild(const DrawerTarget& target, int siblingIndex, int index, int total) {
+UIDrawer<>* UICollectionDrawer::PlaceChild(const DrawerTarget& target, int siblingIndex, int index,
+                                           int total) {
     auto* templ = TemplateForTarget(target);
     if (templ == nullptr) {
-        Engine::Debug::LogError(Engine::Format("CreateDrawer {0}: no template for {1} at sibling index {2}", Name(),
-                                               target.ToString(), siblingIndex));
+        Engine::Debug::LogError(Engine::Format("CreateDrawer {0}: no template for {1} at sibling index {2}",
+                                               Name(), target.ToString(), siblingIndex));
         return nullptr;
     }
-    auto pool = std::find_if(_allItems.begin(), _allItems.end(), [templ](const auto& p) { return p.first.Get() == templ; });
+    auto pool = std::find_if(_allItems.begin(), _allItems.end(),
+                             [templ](const auto& p) { return p.first.Get() == templ; });
     if (pool == _allItems.end()) {
         _allItems.emplace_back(Engine::Ref<UIDrawer<>>(templ), std::vector<UICollectionElement>{});
         pool = std::prev(_allItems.end());
     }
     auto& entries = pool->second;
-    auto free = std::find_if(entries.begin(), entries.end(),
-                             [](const UICollectionElement& e) { return !e.isUsed && e.drawer.Get() != nullptr; });
+    auto free = std::find_if(entries.begin(), entries.end(), [](const UICollectionElement& e) {
+        return !e.isUsed && e.drawer.Get() != nullptr;
+    });
     if (free == entries.end()) {
         auto* object = Engine::Instantiate(*templ->GetGameObject(), ContainerForTarget(target));
         auto* child = object ? object->GetComponent<UIDrawer<>>() : nullptr;
-        if (child == nullptr) throw std::logic_error("UICollectionDrawer " + Name() + ": the template made no drawer");
+        if (child == nullptr)
+            throw std::logic_error("UICollectionDrawer " + Name() + ": the template made no drawer");
         entries.emplace_back(child, false);
         free = std::prev(entries.end());
     }
@@ -98,9 +104,8 @@ UIDrawer<>* UICollectionDrawer::PlaceChild(const DrawerTarget& target, int sibli
     OnDrawerCreate(child, index, total);
 
     if (auto* dividerTemplate = divider.Get()) {
-        auto slot = std::find_if(_dividers.begin(), _dividers.end(), [](const auto& d) {
-            return d.Get() != nullptr && !d.Get()->ActiveSelf();
-        });
+        auto slot = std::find_if(_dividers.begin(), _dividers.end(),
+                                 [](const auto& d) { return d.Get() != nullptr && !d.Get()->ActiveSelf(); });
         Engine::GameObject* placed = nullptr;
         if (slot != _dividers.end()) {
             placed = slot->Get();

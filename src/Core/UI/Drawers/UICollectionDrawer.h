@@ -33,7 +33,9 @@ public:
 
     // The children in use, in placement order.
     std::vector<UIDrawer<>*> Items() const;
-    Engine::RectTransform* ContainerRect() const { return dynamic_cast<Engine::RectTransform*>(container.Get()); }
+    Engine::RectTransform* ContainerRect() const {
+        return dynamic_cast<Engine::RectTransform*>(container.Get());
+    }
 
     UIDrawer<>* Add(const DrawerTarget& target) { return Add(target, static_cast<int>(_usedItems.size())); }
     // Places a child at sibling index index; appended at the end of Items whatever the index.

@@ -24,7 +24,8 @@ void UIDrawer<void>::Redraw() {
     } catch (const std::exception& e) {
         Engine::Debug::LogError(Engine::Format("{0} Draw catch exception {1}\n{2}", Name(), e.what(), ""));
     } catch (...) {
-        Engine::Debug::LogError(Engine::Format("{0} Draw catch exception {1}\n{2}", Name(), "unknown exception", ""));
+        Engine::Debug::LogError(
+            Engine::Format("{0} Draw catch exception {1}\n{2}", Name(), "unknown exception", ""));
     }
 }
 
@@ -38,6 +39,8 @@ void UIDrawer<void>::OnDisable() {
     Bind(nullptr);
 }
 
-void UIDrawer<void>::OnDestroy() { Bind(nullptr); }
+void UIDrawer<void>::OnDestroy() {
+    Bind(nullptr);
+}
 
 }  // namespace Core::UI::Drawers

@@ -69,7 +69,10 @@ public:
     struct BaseDialogPopupTexts {
         BaseDialogPopupTexts() = default;
         BaseDialogPopupTexts(std::string title, std::string text, std::string yesText, std::string noText)
-            : _title(std::move(title)), _text(std::move(text)), _yesText(std::move(yesText)), _noText(std::move(noText)) {}
+            : _title(std::move(title)),
+              _text(std::move(text)),
+              _yesText(std::move(yesText)),
+              _noText(std::move(noText)) {}
         const std::string& title() const { return _title; }
         const std::string& text() const { return _text; }
         const std::string& yesText() const { return _yesText; }
@@ -84,12 +87,14 @@ public:
         "popup/dialog_no_currency_no"};
 
     BaseDialogPopupViewModel(std::string title, std::string text, Callback closeCallback, Callback noCallback,
-                             std::string noText, Callback yesCallback, std::string yesText, bool visibleYesButton = true,
-                             bool visibleNoButton = true, PopupHeaderIconType iconType = PopupHeaderIconType::Confirmation,
-                             bool isTitleLocalized = false, bool isTextLocalized = false, bool isYesTextLocalized = false,
-                             bool isNoTextLocalized = false)
-        : BaseMessagePopupViewModel<TView, TViewModel>(std::move(text), std::move(closeCallback), std::move(yesText),
-                                                       isTextLocalized, isYesTextLocalized),
+                             std::string noText, Callback yesCallback, std::string yesText,
+                             bool visibleYesButton = true, bool visibleNoButton = true,
+                             PopupHeaderIconType iconType = PopupHeaderIconType::Confirmation,
+                             bool isTitleLocalized = false, bool isTextLocalized = false,
+                             bool isYesTextLocalized = false, bool isNoTextLocalized = false)
+        : BaseMessagePopupViewModel<TView, TViewModel>(std::move(text), std::move(closeCallback),
+                                                       std::move(yesText), isTextLocalized,
+                                                       isYesTextLocalized),
           title(std::move(title)),
           isTitleLocalized(isTitleLocalized),
           noText(std::move(noText)),
@@ -103,12 +108,13 @@ public:
     BaseDialogPopupViewModel(const BaseDialogPopupTexts& texts, Callback closeCallback, Callback noCallback,
                              Callback yesCallback, bool visibleYesButton = true, bool visibleNoButton = true,
                              PopupHeaderIconType iconType = PopupHeaderIconType::Confirmation,
-                             bool isTitleLocalized = false, bool isTextLocalized = false, bool isYesTextLocalized = false,
-                             bool isNoTextLocalized = false)
-        : BaseDialogPopupViewModel(texts.title(), texts.text(), std::move(closeCallback), std::move(noCallback),
-                                   texts.noText(), std::move(yesCallback), texts.yesText(), visibleYesButton,
-                                   visibleNoButton, iconType, isTitleLocalized, isTextLocalized, isYesTextLocalized,
-                                   isNoTextLocalized) {}
+                             bool isTitleLocalized = false, bool isTextLocalized = false,
+                             bool isYesTextLocalized = false, bool isNoTextLocalized = false)
+        : BaseDialogPopupViewModel(texts.title(), texts.text(), std::move(closeCallback),
+                                   std::move(noCallback), texts.noText(), std::move(yesCallback),
+                                   texts.yesText(), visibleYesButton, visibleNoButton, iconType,
+                                   isTitleLocalized, isTextLocalized, isYesTextLocalized, isNoTextLocalized) {
+    }
 
     std::string title;
     bool isTitleLocalized;
@@ -202,7 +208,8 @@ protected:
     // Counts in whole seconds of game time; drawing again restarts the count.
     void Draw(const std::shared_ptr<TViewModel>& model) override {
         if (!model || !_showTimer) return;
-        _showTimer->Start(model->Time, [this] { this->ProcessClickClose(); }, this->DestroyCancellationToken());
+        _showTimer->Start(
+            model->Time, [this] { this->ProcessClickClose(); }, this->DestroyCancellationToken());
     }
 
     void OnHide() override {

@@ -18,7 +18,7 @@
 
 namespace Core::UI::Generic {
 
-namespace detail {
+namespace Detail {
 // Tab ids in log lines: enumerations by their number.
 template <class TId>
 auto LoggedId(const TId& id) {
@@ -27,7 +27,7 @@ auto LoggedId(const TId& id) {
     else
         return id;
 }
-}  // namespace detail
+}  // namespace Detail
 
 // One tab of a multitab popup: its id and the provider that shows its view in the popup's container.
 template <class TId>
@@ -95,7 +95,8 @@ public:
     void Initialize(std::vector<std::shared_ptr<TabProvider>> tabs) {
         _tabs = std::move(tabs);
         if (_tabs.empty())
-            Engine::Debug::LogError(Engine::Format("{0} tabViewProvider Initialize Length == 0", Engine::TypeName(typeid(*this))));
+            Engine::Debug::LogError(Engine::Format("{0} tabViewProvider Initialize Length == 0",
+                                                   Engine::TypeName(typeid(*this))));
     }
 
     bool IsAvailable(const TId& tabId) const {
@@ -115,8 +116,8 @@ public:
                 break;
             }
         if (!found) {
-            Engine::Debug::LogError(Engine::Format("{0} tabViewProvider {1} not found", Engine::TypeName(typeid(*this)),
-                                                   detail::LoggedId(tabId)));
+            Engine::Debug::LogError(Engine::Format("{0} tabViewProvider {1} not found",
+                                                   Engine::TypeName(typeid(*this)), Detail::LoggedId(tabId)));
             return;
         }
         if (_activeTab) {
@@ -177,7 +178,8 @@ public:
                 selector->RefreshState(id == _id, _viewModel && _viewModel->IsAvailable(_id));
         }
         void Subscribe() {
-            if (auto* selector = _tabSelector.Get()) _select = selector->OnSelect.Subscribe([this] { Select(); });
+            if (auto* selector = _tabSelector.Get())
+                _select = selector->OnSelect.Subscribe([this] { Select(); });
         }
         void Unsubscribe() { _select.Unsubscribe(); }
         void Select() {

@@ -86,7 +86,8 @@ protected:
     }
     void Subscribe(const std::shared_ptr<Model>& model) override {
         if (model->controller)
-            _onSelect = model->controller->OnSelect().Subscribe([this](const std::shared_ptr<T>&) { this->Redraw(); });
+            _onSelect = model->controller->OnSelect().Subscribe(
+                [this](const std::shared_ptr<T>&) { this->Redraw(); });
     }
     void Unsubscribe(const std::shared_ptr<Model>& /*model*/) override { _onSelect.Unsubscribe(); }
 

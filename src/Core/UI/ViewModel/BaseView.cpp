@@ -6,7 +6,7 @@
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
-namespace Core::UI::ViewModel::detail {
+namespace Core::UI::ViewModel::Detail {
 
 namespace {
 
@@ -25,4 +25,4 @@ void RunNextFrame(Engine::Component& owner, std::function<void()> action) {
     NextFrameThen(owner.DestroyCancellationToken(), std::move(action)).Forget();
 }
 
-}  // namespace Core::UI::ViewModel::detail
+}  // namespace Core::UI::ViewModel::Detail

@@ -18,12 +18,12 @@
 
 namespace Core::UI::ViewModel {
 
-namespace detail {
+namespace Detail {
 // Sends a PlaySoundMessage without sender on the app's message bus, when there is one.
 void PlayViewSound(Media::SoundId sound);
 // Runs action in the next frame unless the component is destroyed first.
 void RunNextFrame(Engine::Component& owner, std::function<void()> action);
-}  // namespace detail
+}  // namespace Detail
 
 // A screen's view: a drawer of its view model with an optional show and hide transition. Show: the object
 // is activated and the transition starts; its end runs AfterShow. Hide: the transition runs while the
@@ -72,7 +72,7 @@ protected:
                 });
             } else {
                 const auto shown = ++_showCount;
-                detail::RunNextFrame(*this, [this, shown] {
+                Detail::RunNextFrame(*this, [this, shown] {
                     if (this->IsVisible() && shown == _showCount) AfterShow();
                 });
             }
@@ -93,14 +93,14 @@ protected:
 
     void OnShow() override {
         Drawers::UIDrawer<TViewModel>::OnShow();
-        detail::PlayViewSound(openSound);
+        Detail::PlayViewSound(openSound);
         if (!subscribeAfterShow) OnSubscribe();
         if (auto model = this->Target()) model->OnShow();
     }
 
     void OnHide() override {
         Drawers::UIDrawer<TViewModel>::OnHide();
-        detail::PlayViewSound(closeSound);
+        Detail::PlayViewSound(closeSound);
         OnUnsubscribe();
         if (auto model = this->Target()) model->OnHide();
     }

@@ -20,8 +20,11 @@ class BaseViewModel<void, void> : public Core::IDisposable {
 public:
     using Callback = std::function<void()>;
 
-    explicit BaseViewModel(Callback closeCallback = nullptr, Callback afterHideCallback = nullptr, int sortOrder = -1)
-        : _sortOrder(sortOrder), _closeCallback(std::move(closeCallback)), _afterHideCallback(std::move(afterHideCallback)) {}
+    explicit BaseViewModel(Callback closeCallback = nullptr, Callback afterHideCallback = nullptr,
+                           int sortOrder = -1)
+        : _sortOrder(sortOrder),
+          _closeCallback(std::move(closeCallback)),
+          _afterHideCallback(std::move(afterHideCallback)) {}
     ~BaseViewModel() override = default;
 
     // Raised by Refresh; every view bound to the model redraws on it.
@@ -91,8 +94,10 @@ template <class TView, class TViewModel>
 class BasePopupViewModel : public BaseViewModel<TView, TViewModel> {
 public:
     using typename BaseViewModel<TView, TViewModel>::Callback;
-    explicit BasePopupViewModel(Callback closeCallback, Callback afterHideCallback = nullptr, int sortOrder = -1)
-        : BaseViewModel<TView, TViewModel>(std::move(closeCallback), std::move(afterHideCallback), sortOrder) {}
+    explicit BasePopupViewModel(Callback closeCallback, Callback afterHideCallback = nullptr,
+                                int sortOrder = -1)
+        : BaseViewModel<TView, TViewModel>(std::move(closeCallback), std::move(afterHideCallback),
+                                           sortOrder) {}
 };
 
 }  // namespace Core::UI::ViewModel

@@ -18,7 +18,8 @@ public:
     virtual std::shared_ptr<BaseViewModel<>> ViewModel() = 0;
     // The asset id of the view.
     virtual std::string View() = 0;
-    virtual std::pair<std::shared_ptr<BaseViewModel<>>, Drawers::UIDrawer<>*> Show(Engine::RectTransform* container) = 0;
+    virtual std::pair<std::shared_ptr<BaseViewModel<>>, Drawers::UIDrawer<>*> Show(
+        Engine::RectTransform* container) = 0;
     virtual void Hide(Engine::RectTransform* container) = 0;
 };
 
@@ -26,15 +27,17 @@ template <class TView, class TViewModel>
 class BaseViewModelProvider : public IViewModelProvider {
 public:
     // Reads ViewModel() once and shows the view View() with it, no category, in container.
-    std::pair<std::shared_ptr<BaseViewModel<>>, Drawers::UIDrawer<>*> Show(Engine::RectTransform* container) final {
+    std::pair<std::shared_ptr<BaseViewModel<>>, Drawers::UIDrawer<>*> Show(
+        Engine::RectTransform* container) final {
         auto model = std::dynamic_pointer_cast<TViewModel>(ViewModel());
-        auto* view = RequireUIManager().template ViewShow<TView, TViewModel>(View(), model, std::nullopt, container);
+        auto* view =
+            RequireUIManager().template ViewShow<TView, TViewModel>(View(), model, std::nullopt, container);
         return {model, view};
     }
     // Hides the view View() of that container.
     void Hide(Engine::RectTransform* container) final {
-        RequireUIManager().template ViewHide<TView, TViewModel>(View(), std::dynamic_pointer_cast<TViewModel>(ViewModel()),
-                                                               container);
+        RequireUIManager().template ViewHide<TView, TViewModel>(
+            View(), std::dynamic_pointer_cast<TViewModel>(ViewModel()), container);
     }
 
 private:

@@ -163,7 +163,9 @@ public:
     const std::optional<MultiplierDurationModifer>& StunModifier() const override { return stunModifier; }
     const std::optional<AmountDurationModifer>& TickDamage() const override { return tickDamage; }
     const std::optional<DurationModifer>& LostControl() const override { return lostControl; }
-    const std::optional<MultiplierDurationModifer>& NegativeEffectIgnore() const override { return negativeEffectIgnore; }
+    const std::optional<MultiplierDurationModifer>& NegativeEffectIgnore() const override {
+        return negativeEffectIgnore;
+    }
     std::optional<RivuruvClan> Clan() const override { return clan; }
     std::optional<RivuruvSect> Sect() const override { return sect; }
     SkillTargetType TargetType() const override { return targetType; }

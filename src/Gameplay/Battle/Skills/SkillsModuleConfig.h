@@ -19,7 +19,14 @@ struct SkillRarity {
 };
 
 enum class SkillsCategory : std::uint8_t { Active = 0, Inactive = 1, Deactivated = 2 };
-enum class SkillSortType : std::uint8_t { AllSkills = 0, Bleed = 1, Stun = 2, Damage = 3, LostControl = 4, Defence = 5 };
+enum class SkillSortType : std::uint8_t {
+    AllSkills = 0,
+    Bleed = 1,
+    Stun = 2,
+    Damage = 3,
+    LostControl = 4,
+    Defence = 5
+};
 
 struct SkillsDeckCategory {
     SkillsCategory Category = SkillsCategory::Active;

@@ -41,21 +41,26 @@ void AppendFormat(std::string& text, const SkillsUtils::Translator& translate, c
                   const Args&... values) {
     const std::string format = translate ? translate(key).value_or(std::string()) : std::string();
     if (format.empty()) {
-        Engine::Debug::LogError("SkillsUtils AppendFormat for key: " + key + " with empty translation: " + format);
+        Engine::Debug::LogError("SkillsUtils AppendFormat for key: " + key +
+                                " with empty translation: " + format);
         return;
     }
     text += Engine::Format(format, values...);
     text += '\n';
 }
 
-std::int32_t Percent(float multiplier) { return SkillsUtils::RoundHalfToEven(multiplier * 100.0f); }
+std::int32_t Percent(float multiplier) {
+    return SkillsUtils::RoundHalfToEven(multiplier * 100.0f);
+}
 
 void AmountLines(std::string& text, const SkillsUtils::Translator& translate,
                  const std::optional<AmountDurationModifer>& modifier, const std::string& selfKey,
                  const std::string& otherKey) {
     if (!modifier) return;
-    if (modifier->Self) AppendFormat(text, translate, selfKey, modifier->Self->Amount, modifier->Self->Duration + 1);
-    if (modifier->Other) AppendFormat(text, translate, otherKey, modifier->Other->Amount, modifier->Other->Duration + 1);
+    if (modifier->Self)
+        AppendFormat(text, translate, selfKey, modifier->Self->Amount, modifier->Self->Duration + 1);
+    if (modifier->Other)
+        AppendFormat(text, translate, otherKey, modifier->Other->Amount, modifier->Other->Duration + 1);
 }
 
 void MultiplierLines(std::string& text, const SkillsUtils::Translator& translate,
@@ -63,9 +68,11 @@ void MultiplierLines(std::string& text, const SkillsUtils::Translator& translate
                      const std::string& otherKey) {
     if (!modifier) return;
     if (modifier->Self)
-        AppendFormat(text, translate, selfKey, Percent(modifier->Self->Multiplier), modifier->Self->Duration + 1);
+        AppendFormat(text, translate, selfKey, Percent(modifier->Self->Multiplier),
+                     modifier->Self->Duration + 1);
     if (modifier->Other)
-        AppendFormat(text, translate, otherKey, Percent(modifier->Other->Multiplier), modifier->Other->Duration + 1);
+        AppendFormat(text, translate, otherKey, Percent(modifier->Other->Multiplier),
+                     modifier->Other->Duration + 1);
 }
 
 }  // namespace
@@ -80,9 +87,12 @@ const SkillDescriptionKeysCollection& SkillsUtils::LongKeys() {
     return keys;
 }
 
-std::int32_t SkillsUtils::RoundHalfToEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+std::int32_t SkillsUtils::RoundHalfToEven(float value) {
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
 
-std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData& skillData, bool isTechnical) {
+std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData& skillData,
+                                                                bool isTechnical) {
     return GetSkillTranslatedFormattedDescription(skillData, isTechnical, &Engine::Localize::Translate);
 }
 
@@ -92,8 +102,9 @@ std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData
     std::string text;
     if (s.LocationSkillType() != Skills::LocationSkillType::None) {
         if (s.SpeedMultiplier() > 0.0f) {
-            const auto& key = s.LocationSkillType() == Skills::LocationSkillType::Passive ? k.LocationSpeedPassiveKey
-                                                                                          : k.LocationSpeedActiveKey;
+            const auto& key = s.LocationSkillType() == Skills::LocationSkillType::Passive
+                                  ? k.LocationSpeedPassiveKey
+                                  : k.LocationSpeedActiveKey;
             AppendFormat(text, translate, key, RoundHalfToEven((s.SpeedMultiplier() - 1.0f) * 100.0f),
                          RoundHalfToEven(s.Lifetime()));
         }
@@ -104,7 +115,8 @@ std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData
     if (s.PhysicalDamage() != 0) AppendFormat(text, translate, k.DamageKey, s.PhysicalDamage());
     if (s.DefenceIgnore() != 0) AppendFormat(text, translate, k.DefenceIgnoreKey, s.DefenceIgnore());
     if (s.DefenceDamage() != 0) AppendFormat(text, translate, k.DefenceDamageKey, s.DefenceDamage());
-    if (s.LifeStealMultiplier() != 0.0f) AppendFormat(text, translate, k.LifestealKey, Percent(s.LifeStealMultiplier()));
+    if (s.LifeStealMultiplier() != 0.0f)
+        AppendFormat(text, translate, k.LifestealKey, Percent(s.LifeStealMultiplier()));
     AmountLines(text, translate, s.SpeedModifier(), k.SpeedModifierSelfKey, k.SpeedModifierOtherKey);
     AmountLines(text, translate, s.DefenceModifier(), k.DefenceModifierSelfKey, k.DefenceModifierOtherKey);
     AmountLines(text, translate, s.DamageModifier(), k.DamageModifierSelfKey, k.DamageModifierOtherKey);
@@ -131,7 +143,8 @@ std::string SkillsUtils::ModifierToString(const std::optional<MultiplierDuration
     if (!m) return {};
     std::string text;
     if (m->Self) text += "SELF: " + Engine::Format("M: {0}, D: {1} ", m->Self->Multiplier, m->Self->Duration);
-    if (m->Other) text += "OTHER: " + Engine::Format("M: {0}, D: {1}", m->Other->Multiplier, m->Other->Duration);
+    if (m->Other)
+        text += "OTHER: " + Engine::Format("M: {0}, D: {1}", m->Other->Multiplier, m->Other->Duration);
     return text;
 }
 
@@ -143,10 +156,14 @@ std::string SkillsUtils::ModifierToString(const std::optional<DurationModifer>& 
     return text;
 }
 
-bool SkillsUtils::IsDamageSkill(const ISkillData& s) { return s.PhysicalDamage() != 0 || s.TickDamage().has_value(); }
+bool SkillsUtils::IsDamageSkill(const ISkillData& s) {
+    return s.PhysicalDamage() != 0 || s.TickDamage().has_value();
+}
 
 bool SkillsUtils::IsNegative(const ISkillData& s) {
-    if (IsDamageSkill(s) || s.DefenceDamage() != 0 || s.DefenceIgnore() != 0 || s.LifeStealMultiplier() > 0.0f) return true;
+    if (IsDamageSkill(s) || s.DefenceDamage() != 0 || s.DefenceIgnore() != 0 ||
+        s.LifeStealMultiplier() > 0.0f)
+        return true;
     if (s.DamageModifier() && s.DamageModifier()->Other && s.DamageModifier()->Other->Amount < 0) return true;
     if (s.SpeedModifier() && s.SpeedModifier()->Other && s.SpeedModifier()->Other->Amount < 0) return true;
     if (s.StunModifier() && s.StunModifier()->Other) return true;

@@ -49,9 +49,11 @@ protected:
 
 // "ThanksForFeedbackPopupView": the thank-you popup; closeCallback is the opener's completion callback.
 class ThanksForFeedbackPopupViewModel
-    : public Core::UI::ViewModel::BasePopupViewModel<ThanksForFeedbackPopupView, ThanksForFeedbackPopupViewModel> {
+    : public Core::UI::ViewModel::BasePopupViewModel<ThanksForFeedbackPopupView,
+                                                     ThanksForFeedbackPopupViewModel> {
 public:
-    explicit ThanksForFeedbackPopupViewModel(Callback closeCallback) : BasePopupViewModel(std::move(closeCallback)) {}
+    explicit ThanksForFeedbackPopupViewModel(Callback closeCallback)
+        : BasePopupViewModel(std::move(closeCallback)) {}
 };
 
 class ThanksForFeedbackPopupView

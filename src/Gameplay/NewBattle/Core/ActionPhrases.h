@@ -8,7 +8,9 @@
 namespace Gameplay::NewBattle::Core {
 
 // Only a phrase with a skill can be used in battle: a phrase without one is never offered.
-inline bool IsOfferablePhrase(const GameShared::Static::Core::PhraseStatic& phrase) { return phrase.SkillId.has_value(); }
+inline bool IsOfferablePhrase(const GameShared::Static::Core::PhraseStatic& phrase) {
+    return phrase.SkillId.has_value();
+}
 
 // The phrases of a list that may be offered, in list order.
 inline std::vector<std::shared_ptr<const GameShared::Static::Core::PhraseStatic>> OfferablePhrases(

@@ -8,12 +8,15 @@ namespace Gameplay::NewBattle::Core {
 
 using namespace Modifiers;
 
-BattleEquipment::BattleEquipment(std::shared_ptr<const Equipment::EquipmentData> data) : Data(std::move(data)) {
+BattleEquipment::BattleEquipment(std::shared_ptr<const Equipment::EquipmentData> data)
+    : Data(std::move(data)) {
     CurrentCooldown = SkillCooldown();
     ApplyCooldownToObservable();
 }
 
-std::uint32_t BattleEquipment::SkillCooldown() const { return Data->EquipmentSkill()->Cooldown(); }
+std::uint32_t BattleEquipment::SkillCooldown() const {
+    return Data->EquipmentSkill()->Cooldown();
+}
 
 void BattleEquipment::ResetCooldown(std::uint32_t currentRound) {
     if (const auto cooldown = SkillCooldown(); cooldown != 0) CurrentCooldown = cooldown;
@@ -32,8 +35,12 @@ void BattleEquipment::SetLastRoundUsedEquipment(std::uint32_t lastRoundUsed, std
 BattleActor::BattleActor(std::unique_ptr<Core::BattleCharacter> character, std::vector<BattleSkillPtr> skills,
                          std::vector<BattleEquipmentPtr> equipment, BattleActorVisualConfig visualConfig,
                          std::shared_ptr<const Player::ICustomizationInfo> customizationInfo)
-    : LastRoundUsedSkill(skills.size(), 0u), _battleCharacter(std::move(character)), _battleSkills(std::move(skills)),
-      _battleEquipment(std::move(equipment)), _battleStrategy(_battleSkills), _visualConfig(std::move(visualConfig)),
+    : LastRoundUsedSkill(skills.size(), 0u),
+      _battleCharacter(std::move(character)),
+      _battleSkills(std::move(skills)),
+      _battleEquipment(std::move(equipment)),
+      _battleStrategy(_battleSkills),
+      _visualConfig(std::move(visualConfig)),
       _customizationInfo(std::move(customizationInfo)) {}
 
 void BattleActor::AddModifier(ModifierPtr modifier) {
@@ -90,11 +97,14 @@ void BattleActor::ApplySnapshot(const BattleCharacterStateSnapshot& s, std::uint
     };
     const auto& f = _modifierFactory;
     for (const auto& e : s.DamageModifiers)
-        restore(f.Make<DamageModifier>(e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment), e);
+        restore(f.Make<DamageModifier>(e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment),
+                e);
     for (const auto& e : s.DefenceModifiers)
-        restore(f.Make<DefenceModifier>(e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment), e);
+        restore(f.Make<DefenceModifier>(e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment),
+                e);
     for (const auto& e : s.SpeedModifiers)
-        restore(f.Make<SpeedModifier>(e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment), e);
+        restore(f.Make<SpeedModifier>(e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment),
+                e);
     for (const auto& e : s.StunModifiers)
         rebuild(f.Make<StunModifier>(e.StartRound, e.TurnsDuration, currentRound, e.IsEquipment), e);
     for (const auto& e : s.TickDamageModifiers)

@@ -31,7 +31,8 @@ public:
 
     std::shared_ptr<const Equipment::EquipmentData> Data;
     std::uint32_t CurrentCooldown = 0;
-    ::Utils::ObservableVars::Observable<std::uint32_t> CurrentCooldownObservable{"CurrentCooldownObservable", 0u};
+    ::Utils::ObservableVars::Observable<std::uint32_t> CurrentCooldownObservable{"CurrentCooldownObservable",
+                                                                                 0u};
     std::uint32_t LastRoundUsedEquipment = 0;
 
     bool IsReady() const { return CurrentCooldown == 0; }
@@ -75,7 +76,9 @@ public:
 
     Core::BattleCharacter& BattleCharacter() override { return *_battleCharacter; }
     const Core::BattleCharacter& BattleCharacter() const override { return *_battleCharacter; }
-    std::shared_ptr<const Player::ICustomizationInfo> CustomizationInfo() const override { return _customizationInfo; }
+    std::shared_ptr<const Player::ICustomizationInfo> CustomizationInfo() const override {
+        return _customizationInfo;
+    }
     const std::vector<BattleSkillPtr>& BattleSkills() const override { return _battleSkills; }
     const std::vector<BattleEquipmentPtr>& BattleEquipment() const override { return _battleEquipment; }
     const Strategies::BattleStrategy& BattleStrategy() const override { return _battleStrategy; }

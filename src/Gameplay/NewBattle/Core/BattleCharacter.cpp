@@ -13,17 +13,29 @@ std::uint32_t ClampUnsigned(std::int64_t value, std::uint32_t max) {
     return static_cast<std::uint32_t>(clamped);
 }
 
-std::int64_t AsSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int64_t AsSigned(std::uint32_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
 }  // namespace
 
 BattleCharacter::BattleCharacter(std::shared_ptr<const Data::IBattleCharacterData> data)
-    : Health(data->Health()), MaxHealth(data->MaxHealth()), Defence(data->Defence()), MaxDefence(data->MaxDefence()),
-      Speed(data->Speed()), BaseDamage(data->BaseDamage()), Mana(data->Mana()),
-      TotalDefence(static_cast<std::int32_t>(data->Defence())), HealthObservable("HealthObservable", Health),
-      MaxHealthObservable("MaxHealthObservable", MaxHealth), DefenceObservable("DefenceObservable", TotalDefence),
-      MaxDefenceObservable("MaxDefenceObservable", MaxDefence), SpeedObservable("SpeedObservable", Speed),
-      SkipNextStepObservable("SkipNextStepObservable", false), _data(std::move(data)), _snapshotHandler(*this) {
+    : Health(data->Health()),
+      MaxHealth(data->MaxHealth()),
+      Defence(data->Defence()),
+      MaxDefence(data->MaxDefence()),
+      Speed(data->Speed()),
+      BaseDamage(data->BaseDamage()),
+      Mana(data->Mana()),
+      TotalDefence(static_cast<std::int32_t>(data->Defence())),
+      HealthObservable("HealthObservable", Health),
+      MaxHealthObservable("MaxHealthObservable", MaxHealth),
+      DefenceObservable("DefenceObservable", TotalDefence),
+      MaxDefenceObservable("MaxDefenceObservable", MaxDefence),
+      SpeedObservable("SpeedObservable", Speed),
+      SkipNextStepObservable("SkipNextStepObservable", false),
+      _data(std::move(data)),
+      _snapshotHandler(*this) {
     Modifiers.reserve(16);
     ViewModifiers.reserve(16);
 }
@@ -38,16 +50,19 @@ void BattleCharacter::TakeDamage(std::uint32_t damage, std::int32_t defenceToIgn
     const auto effectiveU = static_cast<std::uint32_t>(effective);
     damage = damage >= effectiveU ? damage - effectiveU : 0u;
     if (TotalDefence < 0)
-        damage += static_cast<std::uint32_t>(defenceToIgnore) + static_cast<std::uint32_t>(std::abs(TotalDefence));
+        damage +=
+            static_cast<std::uint32_t>(defenceToIgnore) + static_cast<std::uint32_t>(std::abs(TotalDefence));
     TakeClearDamage(damage);
 }
 
 void BattleCharacter::Heal(std::uint32_t healAmount) {
-    Health = ClampUnsigned(static_cast<std::int64_t>(Health) + static_cast<std::int64_t>(healAmount), MaxHealth);
+    Health =
+        ClampUnsigned(static_cast<std::int64_t>(Health) + static_cast<std::int64_t>(healAmount), MaxHealth);
 }
 
 void BattleCharacter::AddDefence(std::uint32_t defence) {
-    Defence = ClampUnsigned(static_cast<std::int64_t>(Defence) + static_cast<std::int64_t>(defence), MaxDefence);
+    Defence =
+        ClampUnsigned(static_cast<std::int64_t>(Defence) + static_cast<std::int64_t>(defence), MaxDefence);
     TotalDefence = static_cast<std::int32_t>(Defence) + TempDefence;
 }
 
@@ -60,7 +75,8 @@ void BattleCharacter::DamageDefence(std::uint32_t damage) {
         remaining -= static_cast<std::int64_t>(Defence) - left;
         Defence = static_cast<std::uint32_t>(left);
     }
-    if (TempDefence > 0) TempDefence = static_cast<std::int32_t>(std::max<std::int64_t>(0, TempDefence - remaining));
+    if (TempDefence > 0)
+        TempDefence = static_cast<std::int32_t>(std::max<std::int64_t>(0, TempDefence - remaining));
     TotalDefence = static_cast<std::int32_t>(Defence) + TempDefence;
     if (oldTotal > 0 && TotalDefence < 0)
         TotalDefence = 0;
@@ -73,20 +89,30 @@ void BattleCharacter::SetTempDefence(std::int32_t tempDefence) {
     TotalDefence = static_cast<std::int32_t>(Defence) + TempDefence;
 }
 
-void BattleCharacter::AddTempDefence(std::int32_t tempDefence) { SetTempDefence(TempDefence + tempDefence); }
+void BattleCharacter::AddTempDefence(std::int32_t tempDefence) {
+    SetTempDefence(TempDefence + tempDefence);
+}
 
-void BattleCharacter::RemoveTempDefence(std::int32_t tempDefence) { SetTempDefence(TempDefence - tempDefence); }
+void BattleCharacter::RemoveTempDefence(std::int32_t tempDefence) {
+    SetTempDefence(TempDefence - tempDefence);
+}
 
-void BattleCharacter::AddSpeed(std::int32_t speed) { Speed = std::max(0, Speed + speed); }
+void BattleCharacter::AddSpeed(std::int32_t speed) {
+    Speed = std::max(0, Speed + speed);
+}
 
 void BattleCharacter::RemoveSpeed(std::int32_t speed) {
     const std::int32_t before = Speed;
     Speed = std::clamp(Speed - speed, 0, std::max(0, before));
 }
 
-void BattleCharacter::AddBaseDamage(std::int32_t damage) { BaseDamage = std::max(0, BaseDamage + damage); }
+void BattleCharacter::AddBaseDamage(std::int32_t damage) {
+    BaseDamage = std::max(0, BaseDamage + damage);
+}
 
-void BattleCharacter::RemoveBaseDamage(std::int32_t damage) { BaseDamage = std::max(0, BaseDamage - damage); }
+void BattleCharacter::RemoveBaseDamage(std::int32_t damage) {
+    BaseDamage = std::max(0, BaseDamage - damage);
+}
 
 void BattleCharacter::AddMana(std::uint32_t mana) {
     const std::uint32_t sum = Mana + mana;
@@ -112,8 +138,8 @@ namespace {
 
 using Modifiers::BattleActorModifier;
 
-void CaptureKind(const std::vector<Modifiers::ModifierPtr>& modifiers, Modifiers::BattleActorModifierType type,
-                 std::vector<BattleModifierSnapshotData>& out) {
+void CaptureKind(const std::vector<Modifiers::ModifierPtr>& modifiers,
+                 Modifiers::BattleActorModifierType type, std::vector<BattleModifierSnapshotData>& out) {
     out.clear();
     for (const auto& m : modifiers) {
         if (m->ModifierType() != type) continue;
@@ -158,7 +184,8 @@ void BattleCharacterSnapshotHandler::CaptureInto(BattleCharacterStateSnapshot& s
 }
 
 void BattleCharacterSnapshotHandler::ApplySnapshotToObservables(const BattleCharacterStateSnapshot& s,
-                                                                std::uint32_t currentRound, bool updateViewModifiers) {
+                                                                std::uint32_t currentRound,
+                                                                bool updateViewModifiers) {
     auto& c = _character;
     c.HealthObservable.SetValue(s.Health);
     c.MaxHealthObservable.SetValue(s.MaxHealth);
@@ -169,23 +196,24 @@ void BattleCharacterSnapshotHandler::ApplySnapshotToObservables(const BattleChar
     if (!updateViewModifiers) return;
     c.ViewModifiers.clear();
     for (const auto& e : s.DamageModifiers)
-        c.ViewModifiers.push_back(std::make_shared<Modifiers::DamageModifier>(e.StartRound, e.TurnsDuration, currentRound,
-                                                                              e.Amount, e.IsEquipment));
+        c.ViewModifiers.push_back(std::make_shared<Modifiers::DamageModifier>(
+            e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment));
     for (const auto& e : s.DefenceModifiers)
-        c.ViewModifiers.push_back(std::make_shared<Modifiers::DefenceModifier>(e.StartRound, e.TurnsDuration,
-                                                                               currentRound, e.Amount, e.IsEquipment));
+        c.ViewModifiers.push_back(std::make_shared<Modifiers::DefenceModifier>(
+            e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment));
     for (const auto& e : s.SpeedModifiers)
-        c.ViewModifiers.push_back(std::make_shared<Modifiers::SpeedModifier>(e.StartRound, e.TurnsDuration, currentRound,
-                                                                             e.Amount, e.IsEquipment));
+        c.ViewModifiers.push_back(std::make_shared<Modifiers::SpeedModifier>(
+            e.StartRound, e.TurnsDuration, currentRound, e.Amount, e.IsEquipment));
     for (const auto& e : s.StunModifiers)
-        c.ViewModifiers.push_back(
-            std::make_shared<Modifiers::StunModifier>(e.StartRound, e.TurnsDuration, currentRound, e.IsEquipment));
+        c.ViewModifiers.push_back(std::make_shared<Modifiers::StunModifier>(e.StartRound, e.TurnsDuration,
+                                                                            currentRound, e.IsEquipment));
     for (const auto& e : s.TickDamageModifiers)
         c.ViewModifiers.push_back(std::make_shared<Modifiers::TickDamageModifier>(
-            e.StartRound, e.TurnsDuration, currentRound, static_cast<std::uint32_t>(e.Amount), e.IsEquipment));
+            e.StartRound, e.TurnsDuration, currentRound, static_cast<std::uint32_t>(e.Amount),
+            e.IsEquipment));
     for (const auto& e : s.LostControlModifiers)
-        c.ViewModifiers.push_back(
-            std::make_shared<Modifiers::LostControlModifier>(e.StartRound, e.TurnsDuration, currentRound, e.IsEquipment));
+        c.ViewModifiers.push_back(std::make_shared<Modifiers::LostControlModifier>(
+            e.StartRound, e.TurnsDuration, currentRound, e.IsEquipment));
     for (const auto& e : s.NegativeEffectIgnoreModifiers)
         c.ViewModifiers.push_back(std::make_shared<Modifiers::NegativeEffectIgnoreModifier>(
             e.StartRound, e.TurnsDuration, currentRound, e.Chance, e.IsEquipment));

@@ -89,7 +89,9 @@ public:
     void UpdateObservables();
 
     BattleCharacterStateSnapshot GetStateSnapshot() const { return _snapshotHandler.GetStateSnapshot(); }
-    void CaptureStateInto(BattleCharacterStateSnapshot& snapshot) const { _snapshotHandler.CaptureInto(snapshot); }
+    void CaptureStateInto(BattleCharacterStateSnapshot& snapshot) const {
+        _snapshotHandler.CaptureInto(snapshot);
+    }
     void ApplySnapshotToObservables(const BattleCharacterStateSnapshot& snapshot, std::uint32_t currentRound,
                                     bool updateViewModifiers) {
         _snapshotHandler.ApplySnapshotToObservables(snapshot, currentRound, updateViewModifiers);

@@ -23,13 +23,19 @@ struct BattleModifierSnapshotData {
     std::optional<std::int32_t> AppliedChange;
 
     BattleModifierSnapshotData() = default;
-    BattleModifierSnapshotData(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t roundCreated,
-                               std::int32_t amount, bool isEquipment)
-        : StartRound(startRound), TurnsDuration(turnsDuration), RoundCreated(roundCreated), Amount(amount),
+    BattleModifierSnapshotData(std::uint32_t startRound, std::uint32_t turnsDuration,
+                               std::uint32_t roundCreated, std::int32_t amount, bool isEquipment)
+        : StartRound(startRound),
+          TurnsDuration(turnsDuration),
+          RoundCreated(roundCreated),
+          Amount(amount),
           IsEquipment(isEquipment) {}
-    BattleModifierSnapshotData(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t roundCreated,
-                               float chance, bool isEquipment)
-        : StartRound(startRound), TurnsDuration(turnsDuration), RoundCreated(roundCreated), Chance(chance),
+    BattleModifierSnapshotData(std::uint32_t startRound, std::uint32_t turnsDuration,
+                               std::uint32_t roundCreated, float chance, bool isEquipment)
+        : StartRound(startRound),
+          TurnsDuration(turnsDuration),
+          RoundCreated(roundCreated),
+          Chance(chance),
           IsEquipment(isEquipment) {}
 
     friend bool operator==(const BattleModifierSnapshotData&, const BattleModifierSnapshotData&) = default;
@@ -58,7 +64,8 @@ struct BattleCharacterStateSnapshot {
 
     std::int32_t TotalDefence() const { return TempDefence + static_cast<std::int32_t>(Defence); }
 
-    friend bool operator==(const BattleCharacterStateSnapshot&, const BattleCharacterStateSnapshot&) = default;
+    friend bool operator==(const BattleCharacterStateSnapshot&,
+                           const BattleCharacterStateSnapshot&) = default;
 };
 
 // The states of one team, one entry per fighter in team order (the dictionary of the states).
@@ -107,7 +114,8 @@ private:
 struct BattleCharactersStatesSnapshot {
     TeamStates SkillUserTeamStates;
     TeamStates SkillTargetTeamStates;
-    friend bool operator==(const BattleCharactersStatesSnapshot&, const BattleCharactersStatesSnapshot&) = default;
+    friend bool operator==(const BattleCharactersStatesSnapshot&,
+                           const BattleCharactersStatesSnapshot&) = default;
 };
 
 }  // namespace Gameplay::NewBattle::Core

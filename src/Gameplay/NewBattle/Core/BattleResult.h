@@ -20,10 +20,16 @@ class BattleResult {
 public:
     BattleResult(Core::BattleType battleType, std::string battleId, std::uint32_t playerHealthLeft,
                  BattleResultType resultType, std::uint32_t aidKitsUsed, std::uint32_t turnsCount,
-                 std::vector<SkillsSelectedResult> usedSkills, BattleCharactersStatesSnapshot afterBattleSnapshot)
-        : BattleType(battleType), BattleId(std::move(battleId)), PlayerHealthLeft(playerHealthLeft),
-          ResultType(resultType), AidKitsUsed(aidKitsUsed), TurnsCount(turnsCount),
-          AfterBattleSnapshot(std::move(afterBattleSnapshot)), _usedSkills(std::move(usedSkills)) {}
+                 std::vector<SkillsSelectedResult> usedSkills,
+                 BattleCharactersStatesSnapshot afterBattleSnapshot)
+        : BattleType(battleType),
+          BattleId(std::move(battleId)),
+          PlayerHealthLeft(playerHealthLeft),
+          ResultType(resultType),
+          AidKitsUsed(aidKitsUsed),
+          TurnsCount(turnsCount),
+          AfterBattleSnapshot(std::move(afterBattleSnapshot)),
+          _usedSkills(std::move(usedSkills)) {}
 
     Core::BattleType BattleType;
     std::string BattleId;

@@ -18,7 +18,8 @@ std::string TurnData::ToString() const {
 
 int TurnData::CompareTo(const TurnData& other) const {
     auto key = [](const TurnData& t) {
-        return static_cast<std::int64_t>(t.SkillUser->BattleCharacter().Speed) + (t.Skill ? t.Skill->Data->Priority() : 0u);
+        return static_cast<std::int64_t>(t.SkillUser->BattleCharacter().Speed) +
+               (t.Skill ? t.Skill->Data->Priority() : 0u);
     };
     const auto a = key(*this), b = key(other);
     return a > b ? -1 : (a < b ? 1 : 0);
@@ -50,7 +51,8 @@ BattleTurnCalculator::BattleTurnCalculator(TeamView playerTeam, TeamView enemyTe
         throw std::invalid_argument("BattleTurnCalculator: no fighters, so no largest strategy length");
     for (auto team : {playerTeam, enemyTeam})
         for (auto* actor : team) {
-            _maxStrategySize = std::max(_maxStrategySize, static_cast<int>(actor->BattleStrategy().Skills.size()));
+            _maxStrategySize =
+                std::max(_maxStrategySize, static_cast<int>(actor->BattleStrategy().Skills.size()));
             _totalSkills += static_cast<std::uint32_t>(actor->BattleSkills().size());
         }
 }
@@ -66,17 +68,19 @@ std::uint32_t BattleTurnCalculator::StepCount(int index) const {
 void BattleTurnCalculator::GetTargets(const Battle::Skills::ISkillData& skill, TeamView team,
                                       std::vector<IBattleActor*>& out) const {
     switch (skill.TargetType()) {
-    case SkillTargetType::Single:
-        out.assign(1, team[Utils::BattleUtils::GetIndexOfFirstAlive(team)]);
-        return;
-    case SkillTargetType::Multiple:
-        out.assign(team.begin(), team.end());
-        return;
+        case SkillTargetType::Single:
+            out.assign(1, team[Utils::BattleUtils::GetIndexOfFirstAlive(team)]);
+            return;
+        case SkillTargetType::Multiple:
+            out.assign(team.begin(), team.end());
+            return;
     }
-    throw std::out_of_range("Unexpected skill target type " + std::to_string(static_cast<int>(skill.TargetType())));
+    throw std::out_of_range("Unexpected skill target type " +
+                            std::to_string(static_cast<int>(skill.TargetType())));
 }
 
-std::vector<IBattleActor*> BattleTurnCalculator::GetTargets(const Battle::Skills::ISkillData& skill, TeamView team) const {
+std::vector<IBattleActor*> BattleTurnCalculator::GetTargets(const Battle::Skills::ISkillData& skill,
+                                                            TeamView team) const {
     std::vector<IBattleActor*> targets;
     GetTargets(skill, team, targets);
     return targets;
@@ -181,12 +185,14 @@ void BattleTurnCalculator::FillRound(std::uint32_t strategyRound, std::uint32_t&
         BuildStep(step, skillIndex, _previewScratch, count);
         for (std::size_t i = 0; i < count; ++i) {
             const auto& turn = _previewScratch[i];
-            out.Turns.emplace_back(turn.Skill ? turn.Skill->Data : nullptr, turn.SkillUser, turn.SkillCounter, false);
+            out.Turns.emplace_back(turn.Skill ? turn.Skill->Data : nullptr, turn.SkillUser, turn.SkillCounter,
+                                   false);
         }
     }
 }
 
-void BattleTurnCalculator::FillPreviewStrategyTurns(std::uint32_t strategyRound, std::uint32_t startSkillUseIndex,
+void BattleTurnCalculator::FillPreviewStrategyTurns(std::uint32_t strategyRound,
+                                                    std::uint32_t startSkillUseIndex,
                                                     std::vector<BattleStrategyRoundTurnsData>& out) {
     std::uint32_t skillIndex = _totalSkills == 0 ? 0 : _totalSkills * (startSkillUseIndex / _totalSkills);
     out.resize(MaxPreviewStrategies);
@@ -211,7 +217,8 @@ BattleStrategyRoundTurnsData BattleTurnCalculator::CalculateStrategyTurns(std::u
         const int step = static_cast<int>((round - 1) % static_cast<std::uint32_t>(_maxStrategySize));
         ++round;
         for (const auto& turn : GetStrategyTurns(step, skillIndex))
-            data.Turns.emplace_back(turn.Skill ? turn.Skill->Data : nullptr, turn.SkillUser, turn.SkillCounter, false);
+            data.Turns.emplace_back(turn.Skill ? turn.Skill->Data : nullptr, turn.SkillUser,
+                                    turn.SkillCounter, false);
     }
     return data;
 }

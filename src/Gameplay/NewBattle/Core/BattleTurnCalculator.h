@@ -24,7 +24,8 @@ public:
     std::uint32_t StepCount(int strategySkillIndex) const;
 
     std::vector<IBattleActor*> GetTargets(const Battle::Skills::ISkillData& skill, TeamView team) const;
-    void GetTargets(const Battle::Skills::ISkillData& skill, TeamView team, std::vector<IBattleActor*>& out) const;
+    void GetTargets(const Battle::Skills::ISkillData& skill, TeamView team,
+                    std::vector<IBattleActor*>& out) const;
 
     std::vector<TurnData> GetStrategyTurns(int strategySkillIndex, std::uint32_t& skillCounter) const;
     std::vector<TurnData> GetAllStrategyTurns(std::uint32_t startSkillIndex) const;
@@ -32,12 +33,13 @@ public:
     // "Failed to find turn [n]" when no use carries it.
     const TurnData& CalculateTurn(std::uint32_t skillCounter);
 
-    std::vector<Strategies::BattleStrategyRoundTurnsData> GetPreviewStrategyTurns(std::uint32_t strategyRound,
-                                                                                  std::uint32_t startSkillUseIndex) const;
+    std::vector<Strategies::BattleStrategyRoundTurnsData> GetPreviewStrategyTurns(
+        std::uint32_t strategyRound, std::uint32_t startSkillUseIndex) const;
     // The same into a list whose entries are reused.
     void FillPreviewStrategyTurns(std::uint32_t strategyRound, std::uint32_t startSkillUseIndex,
                                   std::vector<Strategies::BattleStrategyRoundTurnsData>& out);
-    Strategies::BattleStrategyRoundTurnsData CalculateStrategyTurns(std::uint32_t strategyRound, std::uint32_t& round,
+    Strategies::BattleStrategyRoundTurnsData CalculateStrategyTurns(std::uint32_t strategyRound,
+                                                                    std::uint32_t& round,
                                                                     std::uint32_t& skillIndex) const;
 
 private:
@@ -45,7 +47,8 @@ private:
     void BuildStep(int strategySkillIndex, std::uint32_t& skillCounter, std::vector<TurnData>& turns,
                    std::size_t& count) const;
     void SortStep(std::vector<TurnData>& turns, std::size_t count) const;
-    void FillRound(std::uint32_t strategyRound, std::uint32_t& skillIndex, Strategies::BattleStrategyRoundTurnsData& out);
+    void FillRound(std::uint32_t strategyRound, std::uint32_t& skillIndex,
+                   Strategies::BattleStrategyRoundTurnsData& out);
 
     TeamView _playerTeam;
     TeamView _enemyTeam;

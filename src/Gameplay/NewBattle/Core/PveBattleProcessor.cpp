@@ -19,7 +19,8 @@ bool PveBattleFinishSource::IsBattleFinished(TeamView& winnerTeam) const {
         winnerTeam = enemy;
         return true;
     }
-    if (std::all_of(enemy.begin(), enemy.end(), [](IBattleActor* a) { return a->BattleCharacter().Health == 0; })) {
+    if (std::all_of(enemy.begin(), enemy.end(),
+                    [](IBattleActor* a) { return a->BattleCharacter().Health == 0; })) {
         winnerTeam = player;
         return true;
     }
@@ -40,31 +41,43 @@ BattleTeam RawTeam(const std::vector<std::shared_ptr<IBattleActor>>& owners) {
 PveBattleProcessor::PveBattleProcessor(Core::BattleType battleType, std::string battleId,
                                        std::vector<std::shared_ptr<IBattleActor>> playerTeamActors,
                                        std::vector<std::shared_ptr<IBattleActor>> enemyTeamActors,
-                                       Logging::ISkillActionLogger& skillActionLogger, std::uint32_t currentRound,
-                                       std::uint32_t skillIndex, std::uint32_t strategyRound, PveBattleRules rules)
-    : _battleType(battleType), _battleId(std::move(battleId)), _playerOwners(std::move(playerTeamActors)),
-      _enemyOwners(std::move(enemyTeamActors)), _playerTeam(RawTeam(_playerOwners)), _enemyTeam(RawTeam(_enemyOwners)),
-      _rules(std::move(rules)), _battleFinishSource(*this), _currentRound(currentRound),
-      _currentStrategyRound(strategyRound), _battleTurnCalculator(_playerTeam, _enemyTeam) {
+                                       Logging::ISkillActionLogger& skillActionLogger,
+                                       std::uint32_t currentRound, std::uint32_t skillIndex,
+                                       std::uint32_t strategyRound, PveBattleRules rules)
+    : _battleType(battleType),
+      _battleId(std::move(battleId)),
+      _playerOwners(std::move(playerTeamActors)),
+      _enemyOwners(std::move(enemyTeamActors)),
+      _playerTeam(RawTeam(_playerOwners)),
+      _enemyTeam(RawTeam(_enemyOwners)),
+      _rules(std::move(rules)),
+      _battleFinishSource(*this),
+      _currentRound(currentRound),
+      _currentStrategyRound(strategyRound),
+      _battleTurnCalculator(_playerTeam, _enemyTeam) {
     if (!_rules.Random) throw std::invalid_argument("PveBattleProcessor needs a random source");
     if (!_rules.SkillStatics) throw std::invalid_argument("PveBattleProcessor needs the skill records");
     if (_playerTeam.empty()) throw std::invalid_argument("PveBattleProcessor needs a player team");
     Modifiers::ModifierFactory factory(_rules.ModifierPool);
     for (auto team : {&_playerOwners, &_enemyOwners})
         for (const auto& actor : *team)
-            if (auto* battleActor = dynamic_cast<BattleActor*>(actor.get())) battleActor->SetModifierFactory(factory);
-    _context = std::make_unique<Skill::Processors::SkillProcessorContext>(Skill::Processors::SkillProcessorContext{
-        skillActionLogger, *_rules.Random, *_rules.SkillStatics, _rules.DamageProgressionStep, factory});
+            if (auto* battleActor = dynamic_cast<BattleActor*>(actor.get()))
+                battleActor->SetModifierFactory(factory);
+    _context =
+        std::make_unique<Skill::Processors::SkillProcessorContext>(Skill::Processors::SkillProcessorContext{
+            skillActionLogger, *_rules.Random, *_rules.SkillStatics, _rules.DamageProgressionStep, factory});
     auto& battleLog = _rules.BattleLog ? *_rules.BattleLog : Logging::EngineBattleLog::Instance();
-    _battleSkillProcessor = std::make_unique<Skill::OfflineBattleSkillProcessor>(&_battleFinishSource, _modifierProcessor,
-                                                                                 *_context, battleLog, skillIndex);
+    _battleSkillProcessor = std::make_unique<Skill::OfflineBattleSkillProcessor>(
+        &_battleFinishSource, _modifierProcessor, *_context, battleLog, skillIndex);
     _roundData.RoundIndex = strategyRound;
     _currentRoundStep = GetCurrentRoundStep(skillIndex);
 }
 
 PveBattleProcessor::~PveBattleProcessor() = default;
 
-Tasks::Task<void> PveBattleProcessor::WaitForBattleStart() { return Tasks::CompletedTask(); }
+Tasks::Task<void> PveBattleProcessor::WaitForBattleStart() {
+    return Tasks::CompletedTask();
+}
 
 std::int32_t PveBattleProcessor::GetCurrentRoundStep(std::uint32_t skillIndex) const {
     const auto total = _battleTurnCalculator.TotalSkills();
@@ -90,9 +103,9 @@ void PveBattleProcessor::PlayNextTurn(TurnResult& result) {
     const bool isLastTurn = _currentRoundStep >= count - 1;
 
     const TurnData& turn = _battleTurnCalculator.CalculateTurn(SkillIndex());
-    _battleSkillProcessor->ProcessSkillUse(_currentStrategyRound, _currentRound, *turn.SkillUser, turn.SkillUserTeam,
-                                           turn.Targets, turn.SkillTargetTeam, turn.Skill, false, _roundData,
-                                           result.SkillUseResult);
+    _battleSkillProcessor->ProcessSkillUse(_currentStrategyRound, _currentRound, *turn.SkillUser,
+                                           turn.SkillUserTeam, turn.Targets, turn.SkillTargetTeam, turn.Skill,
+                                           false, _roundData, result.SkillUseResult);
     result.Round = _currentRound;
     result.IsLastTurn = isLastTurn;
     ++_currentRoundStep;
@@ -111,18 +124,20 @@ void PveBattleProcessor::PlayNextTurn(TurnResult& result) {
     }
     CheckFinish();
     const auto& snapshots = result.SkillUseResult.SkillActionUseSnapshot;
-    if (!_battleFinished && IsNeedToRecalculateQueue(snapshots.BeforeActionSnapshot, snapshots.AfterActionSnapshot))
+    if (!_battleFinished &&
+        IsNeedToRecalculateQueue(snapshots.BeforeActionSnapshot, snapshots.AfterActionSnapshot))
         RecalculateTurnsQueueCompletely();
 }
 
-BattleCharactersStatesSnapshot PveBattleProcessor::TickModifiers(TeamView userTeam, TeamView targetTeam,
-                                                                 const BattleCharactersStatesSnapshot& before) {
+BattleCharactersStatesSnapshot PveBattleProcessor::TickModifiers(
+    TeamView userTeam, TeamView targetTeam, const BattleCharactersStatesSnapshot& before) {
     BattleCharactersStatesSnapshot out;
     TickModifiers(userTeam, targetTeam, before, out);
     return out;
 }
 
-void PveBattleProcessor::TickModifiers(TeamView userTeam, TeamView targetTeam, const BattleCharactersStatesSnapshot& before,
+void PveBattleProcessor::TickModifiers(TeamView userTeam, TeamView targetTeam,
+                                       const BattleCharactersStatesSnapshot& before,
                                        BattleCharactersStatesSnapshot& out) {
     _battleSkillProcessor->TickModifiers(_currentRound, userTeam, targetTeam, _tickScratch);
     CheckFinish();
@@ -132,21 +147,23 @@ void PveBattleProcessor::TickModifiers(TeamView userTeam, TeamView targetTeam, c
     Utils::BattleUtils::CaptureStateSnapshot(userTeam, targetTeam, out);
 }
 
-Skill::SkillUseResult PveBattleProcessor::UseEquipment(const Equipment::EquipmentData& equipmentData, TeamView targets) {
+Skill::SkillUseResult PveBattleProcessor::UseEquipment(const Equipment::EquipmentData& equipmentData,
+                                                       TeamView targets) {
     return UseSkill(equipmentData.EquipmentSkill(), targets);
 }
 
-Skill::SkillUseResult PveBattleProcessor::UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData,
-                                                   TeamView targets) {
+Skill::SkillUseResult PveBattleProcessor::UseSkill(
+    std::shared_ptr<const Battle::Skills::ISkillData> skillData, TeamView targets) {
     if (!skillData) throw std::invalid_argument("UseSkill: the use has no skill");
     if (targets.empty()) throw std::invalid_argument("UseSkill: the use has no target");
     Skill::SkillUseResult result;
-    _battleSkillProcessor->ProcessSkillUse(_currentStrategyRound, _currentRound, *_playerTeam.front(), _playerTeam,
-                                           targets, _enemyTeam, std::make_shared<BattleSkill>(std::move(skillData)), true,
-                                           _roundData, result);
+    _battleSkillProcessor->ProcessSkillUse(
+        _currentStrategyRound, _currentRound, *_playerTeam.front(), _playerTeam, targets, _enemyTeam,
+        std::make_shared<BattleSkill>(std::move(skillData)), true, _roundData, result);
     CheckFinish();
     const auto& snapshots = result.SkillActionUseSnapshot;
-    if (!_battleFinished && IsNeedToRecalculateQueue(snapshots.BeforeActionSnapshot, snapshots.AfterActionSnapshot))
+    if (!_battleFinished &&
+        IsNeedToRecalculateQueue(snapshots.BeforeActionSnapshot, snapshots.AfterActionSnapshot))
         RecalculateTurnsQueueCompletely();
     return result;
 }
@@ -169,7 +186,8 @@ bool PveBattleProcessor::IsNeedToRecalculateQueue(const BattleCharactersStatesSn
 }
 
 void PveBattleProcessor::RecalculateTurnsQueueCompletely() {
-    _battleTurnCalculator.FillPreviewStrategyTurns(_currentStrategyRound, SkillIndex(), _strategyRoundTurnsData);
+    _battleTurnCalculator.FillPreviewStrategyTurns(_currentStrategyRound, SkillIndex(),
+                                                   _strategyRoundTurnsData);
 }
 
 void PveBattleProcessor::CheckFinish() {
@@ -181,7 +199,8 @@ void PveBattleProcessor::FinishBattle(bool isWin) {
     if (_battleFinished) return;
     auto& battleLog = _rules.BattleLog ? *_rules.BattleLog : Logging::EngineBattleLog::Instance();
     if (battleLog.IsEnabled())
-        battleLog.Log(Engine::Format("[BATTLE][OFFLINE] Battle finished. Win result {0}", isWin ? "True" : "False"));
+        battleLog.Log(
+            Engine::Format("[BATTLE][OFFLINE] Battle finished. Win result {0}", isWin ? "True" : "False"));
     auto snapshot = Utils::BattleUtils::GetStateSnapshot(_playerTeam, _enemyTeam);
     const std::uint32_t aidKits = _rules.AidKitsUsed ? _rules.AidKitsUsed() : 0u;
     _battleResult.emplace(_battleType, _battleId, _playerTeam.front()->BattleCharacter().Health,

@@ -52,9 +52,9 @@ private:
 struct PveBattleRules {
     // The growth of skill damage per strategy round (the battle client configuration).
     float DamageProgressionStep = 0.0f;
-    IRandom* Random = nullptr;                            // required
+    IRandom* Random = nullptr;                                // required
     const Skill::ISkillStaticSource* SkillStatics = nullptr;  // required
-    Logging::IBattleLog* BattleLog = nullptr;             // none: the engine log
+    Logging::IBattleLog* BattleLog = nullptr;                 // none: the engine log
     // The pool modifiers are made from; none: the heap.
     std::shared_ptr<std::pmr::memory_resource> ModifierPool;
     // The medic kits used in this battle (the medic kit service when the gameplay services exist).
@@ -75,10 +75,13 @@ public:
     virtual const std::optional<Core::BattleResult>& BattleResult() const = 0;
     virtual Tasks::Task<void> WaitForBattleStart() = 0;
     virtual TurnResult PlayNextTurn() = 0;
-    virtual BattleCharactersStatesSnapshot TickModifiers(TeamView skillUserTeam, TeamView skillTargetTeam,
-                                                         const BattleCharactersStatesSnapshot& beforeSnapshot) = 0;
-    virtual Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData, TeamView targets) = 0;
-    virtual Skill::SkillUseResult UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData, TeamView targets) = 0;
+    virtual BattleCharactersStatesSnapshot TickModifiers(
+        TeamView skillUserTeam, TeamView skillTargetTeam,
+        const BattleCharactersStatesSnapshot& beforeSnapshot) = 0;
+    virtual Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData,
+                                               TeamView targets) = 0;
+    virtual Skill::SkillUseResult UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData,
+                                           TeamView targets) = 0;
     virtual const TurnData& GetNextTurnData() = 0;
     virtual bool IsNeedToRecalculateQueue(const BattleCharactersStatesSnapshot& before,
                                           const BattleCharactersStatesSnapshot& after) const = 0;
@@ -118,14 +121,18 @@ public:
     TurnResult PlayNextTurn() override;
     // The same into a result whose storage is reused.
     void PlayNextTurn(TurnResult& result);
-    BattleCharactersStatesSnapshot TickModifiers(TeamView skillUserTeam, TeamView skillTargetTeam,
-                                                 const BattleCharactersStatesSnapshot& beforeSnapshot) override;
+    BattleCharactersStatesSnapshot TickModifiers(
+        TeamView skillUserTeam, TeamView skillTargetTeam,
+        const BattleCharactersStatesSnapshot& beforeSnapshot) override;
     void TickModifiers(TeamView skillUserTeam, TeamView skillTargetTeam,
-                       const BattleCharactersStatesSnapshot& beforeSnapshot, BattleCharactersStatesSnapshot& out);
-    Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData, TeamView targets) override;
+                       const BattleCharactersStatesSnapshot& beforeSnapshot,
+                       BattleCharactersStatesSnapshot& out);
+    Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData,
+                                       TeamView targets) override;
     // An outside use by the player's first fighter (an equipment piece or an action phrase): damage factor 1,
     // the counter unchanged. Throws std::invalid_argument for a missing skill.
-    Skill::SkillUseResult UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData, TeamView targets) override;
+    Skill::SkillUseResult UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData,
+                                   TeamView targets) override;
     const TurnData& GetNextTurnData() override { return _battleTurnCalculator.CalculateTurn(SkillIndex()); }
     bool IsNeedToRecalculateQueue(const BattleCharactersStatesSnapshot& before,
                                   const BattleCharactersStatesSnapshot& after) const override;

@@ -23,11 +23,18 @@ public:
 // Plain start values (the local player, test battles).
 class BattleCharacterData : public IBattleCharacterData {
 public:
-    BattleCharacterData(std::string name, std::uint32_t health, std::uint32_t maxHealth, std::uint32_t defence,
-                        std::uint32_t maxDefence, std::int32_t speed, std::int32_t baseDamage, std::uint32_t mana,
-                        std::string visualId)
-        : _name(std::move(name)), _health(health), _maxHealth(maxHealth), _defence(defence), _maxDefence(maxDefence),
-          _speed(speed), _baseDamage(baseDamage), _mana(mana), _visualId(std::move(visualId)) {}
+    BattleCharacterData(std::string name, std::uint32_t health, std::uint32_t maxHealth,
+                        std::uint32_t defence, std::uint32_t maxDefence, std::int32_t speed,
+                        std::int32_t baseDamage, std::uint32_t mana, std::string visualId)
+        : _name(std::move(name)),
+          _health(health),
+          _maxHealth(maxHealth),
+          _defence(defence),
+          _maxDefence(maxDefence),
+          _speed(speed),
+          _baseDamage(baseDamage),
+          _mana(mana),
+          _visualId(std::move(visualId)) {}
 
     const std::string& Name() const override { return _name; }
     std::uint32_t Health() const override { return _health; }
@@ -50,11 +57,12 @@ private:
 // A PvP participant built from server data.
 class NetworkPlayerCharacterData final : public BattleCharacterData {
 public:
-    NetworkPlayerCharacterData(std::string name, std::uint32_t health, std::uint32_t maxHealth, std::uint32_t defence,
-                               std::uint32_t maxDefence, std::int32_t speed, std::int32_t baseDamage,
-                               std::uint32_t mana, std::string visualId, std::string avatarId)
-        : BattleCharacterData(std::move(name), health, maxHealth, defence, maxDefence, speed, baseDamage, mana,
-                              std::move(visualId)),
+    NetworkPlayerCharacterData(std::string name, std::uint32_t health, std::uint32_t maxHealth,
+                               std::uint32_t defence, std::uint32_t maxDefence, std::int32_t speed,
+                               std::int32_t baseDamage, std::uint32_t mana, std::string visualId,
+                               std::string avatarId)
+        : BattleCharacterData(std::move(name), health, maxHealth, defence, maxDefence, speed, baseDamage,
+                              mana, std::move(visualId)),
           _avatarId(std::move(avatarId)) {}
     const std::string& AvatarId() const { return _avatarId; }
 

@@ -48,7 +48,9 @@ public:
     const std::string& NameLocalizationKey() const override { return _name; }
     const std::string& NarrativeDescriptionLocalizationKey() const override { return _narrative; }
     const std::string& IconName() const override { return _icon; }
-    CharacterAnimationType AttackType() const override { return CharacterAnimationType::Action_1_Attack_Direct; }
+    CharacterAnimationType AttackType() const override {
+        return CharacterAnimationType::Action_1_Attack_Direct;
+    }
     const std::vector<std::string>& VFXSpawnDataIds() const override { return _none; }
     const std::vector<std::string>& VFXAnimationSpawnDataIds() const override { return _none; }
 
@@ -73,11 +75,15 @@ public:
 
     const std::string& Id() const override { return id; }
     const std::string& NameLocalizationKey() const override { return nameLocalizationKey; }
-    const std::string& NarrativeDescriptionLocalizationKey() const override { return narrativeDescriptionLocalizationKey; }
+    const std::string& NarrativeDescriptionLocalizationKey() const override {
+        return narrativeDescriptionLocalizationKey;
+    }
     const std::string& IconName() const override { return iconName; }
     CharacterAnimationType AttackType() const override { return attackType; }
     const std::vector<std::string>& VFXSpawnDataIds() const override { return vfxSpawnDataIds; }
-    const std::vector<std::string>& VFXAnimationSpawnDataIds() const override { return vfxFromAnimationSpawnDataIds; }
+    const std::vector<std::string>& VFXAnimationSpawnDataIds() const override {
+        return vfxFromAnimationSpawnDataIds;
+    }
 };
 
 }  // namespace Gameplay::NewBattle

@@ -22,23 +22,26 @@ std::vector<std::shared_ptr<IBattleActor>> HeadlessBattle::BuildTeam(const std::
         for (const auto& id : f.Deck) {
             auto record = skills.Find(id);
             if (!record) throw std::out_of_range("No SkillStatic with id " + id.ToString());
-            deck.push_back(std::make_shared<BattleSkill>(std::make_shared<Battle::Skills::StaticSkillData>(record)));
+            deck.push_back(
+                std::make_shared<BattleSkill>(std::make_shared<Battle::Skills::StaticSkillData>(record)));
         }
-        auto data = std::make_shared<Data::BattleCharacterData>(f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence,
-                                                                f.Speed, f.BaseDamage, 0u, std::string());
+        auto data = std::make_shared<Data::BattleCharacterData>(
+            f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence, f.Speed, f.BaseDamage, 0u, std::string());
         auto character = std::make_unique<BattleCharacter>(std::move(data));
         if (playerTeam && i == 0)
             actors.push_back(std::make_shared<PlayerBattleActor>(std::move(character), std::move(deck),
                                                                  std::vector<BattleEquipmentPtr>{},
                                                                  BattleActorVisualConfig{}, nullptr));
         else
-            actors.push_back(std::make_shared<AIBattleActor>(std::move(character), std::move(deck), BattleActorVisualConfig{}));
+            actors.push_back(std::make_shared<AIBattleActor>(std::move(character), std::move(deck),
+                                                             BattleActorVisualConfig{}));
     }
     return actors;
 }
 
-HeadlessBattle::HeadlessBattle(const HeadlessBattleSetup& setup, IRandom& random, Logging::IBattleLog& battleLog,
-                               Logging::ISkillActionLogger& skillLog, const Battle::BattleStateData* resume,
+HeadlessBattle::HeadlessBattle(const HeadlessBattleSetup& setup, IRandom& random,
+                               Logging::IBattleLog& battleLog, Logging::ISkillActionLogger& skillLog,
+                               const Battle::BattleStateData* resume,
                                std::shared_ptr<std::pmr::memory_resource> modifierPool)
     : _turnCap(setup.TurnCap) {
     if (!setup.Skills) throw std::invalid_argument("HeadlessBattle needs the skill records");
@@ -53,10 +56,11 @@ HeadlessBattle::HeadlessBattle(const HeadlessBattleSetup& setup, IRandom& random
     const std::uint32_t strategyRound = resume ? resume->StrategyRoundIndex : 0u;
     _processor = std::make_unique<PveBattleProcessor>(
         setup.Type, setup.BattleId, BuildTeam(setup.PlayerTeam, *setup.Skills, true),
-        BuildTeam(setup.EnemyTeam, *setup.Skills, false), skillLog, round, skillIndex, strategyRound, std::move(rules));
+        BuildTeam(setup.EnemyTeam, *setup.Skills, false), skillLog, round, skillIndex, strategyRound,
+        std::move(rules));
     if (resume)
-        Saves::BattleStateSaveHandler::RefreshBattleStateFromSave(*resume, _processor->PlayerTeamActors(),
-                                                                  _processor->EnemyTeamActors(), &_processor->RoundData());
+        Saves::BattleStateSaveHandler::RefreshBattleStateFromSave(
+            *resume, _processor->PlayerTeamActors(), _processor->EnemyTeamActors(), &_processor->RoundData());
     _processor->Initialize();
 }
 
@@ -105,9 +109,9 @@ HeadlessBattleOutcome HeadlessBattle::PlayToEnd() {
 
 Battle::BattleStateData HeadlessBattle::Save() const {
     Battle::BattleStateData record(std::string(), std::nullopt, 0);
-    Saves::BattleStateSaveHandler::WriteBattleState(record, _processor->CurrentRound(), _processor->SkillIndex(),
-                                                    _processor->CurrentStrategyRound(), 0, _processor->PlayerTeamActors(),
-                                                    _processor->EnemyTeamActors(), &_processor->RoundData());
+    Saves::BattleStateSaveHandler::WriteBattleState(
+        record, _processor->CurrentRound(), _processor->SkillIndex(), _processor->CurrentStrategyRound(), 0,
+        _processor->PlayerTeamActors(), _processor->EnemyTeamActors(), &_processor->RoundData());
     return record;
 }
 

@@ -52,8 +52,9 @@ struct HeadlessBattleOutcome {
 class HeadlessBattle {
 public:
     // With a record the battle resumes from it. A pool, when given, is where the battle's modifiers live.
-    HeadlessBattle(const HeadlessBattleSetup& setup, Core::IRandom& random, Core::Logging::IBattleLog& battleLog,
-                   Core::Logging::ISkillActionLogger& skillLog, const Battle::BattleStateData* resume = nullptr,
+    HeadlessBattle(const HeadlessBattleSetup& setup, Core::IRandom& random,
+                   Core::Logging::IBattleLog& battleLog, Core::Logging::ISkillActionLogger& skillLog,
+                   const Battle::BattleStateData* resume = nullptr,
                    std::shared_ptr<std::pmr::memory_resource> modifierPool = nullptr);
 
     bool Finished() const { return _processor->BattleFinished(); }
@@ -71,9 +72,8 @@ public:
     // The skill uses resolved so far (the last turn's result storage).
     const Core::TurnResult& LastTurn() const { return _turn; }
 
-    static std::vector<std::shared_ptr<Core::IBattleActor>> BuildTeam(const std::vector<FighterSetup>& team,
-                                                                       const Core::Skill::SkillStaticTable& skills,
-                                                                       bool playerTeam);
+    static std::vector<std::shared_ptr<Core::IBattleActor>> BuildTeam(
+        const std::vector<FighterSetup>& team, const Core::Skill::SkillStaticTable& skills, bool playerTeam);
 
 private:
     void FinishRound();

@@ -14,7 +14,9 @@ std::uint32_t BattleUtils::GetIndexOfFirstAlive(TeamView actors) {
     throw std::runtime_error("Failed to find alive characters");
 }
 
-IBattleActor& BattleUtils::GetFirstAlive(TeamView actors) { return *actors[GetIndexOfFirstAlive(actors)]; }
+IBattleActor& BattleUtils::GetFirstAlive(TeamView actors) {
+    return *actors[GetIndexOfFirstAlive(actors)];
+}
 
 bool BattleUtils::IsAnyActorAlive(TeamView actors) {
     for (auto* actor : actors)
@@ -22,7 +24,8 @@ bool BattleUtils::IsAnyActorAlive(TeamView actors) {
     return false;
 }
 
-Modifiers::NegativeEffectIgnoreModifier* BattleUtils::HasIgnoreNegativeEffectsModifier(const IBattleActor& actor) {
+Modifiers::NegativeEffectIgnoreModifier* BattleUtils::HasIgnoreNegativeEffectsModifier(
+    const IBattleActor& actor) {
     for (const auto& modifier : actor.BattleCharacter().Modifiers)
         if (modifier->ModifierType() == Modifiers::BattleActorModifierType::NegativeEffectIgnore)
             return static_cast<Modifiers::NegativeEffectIgnoreModifier*>(modifier.get());
@@ -33,11 +36,14 @@ void BattleUtils::CaptureStateSnapshot(TeamView skillUserTeam, TeamView skillTar
                                        BattleCharactersStatesSnapshot& out) {
     out.SkillUserTeamStates.Clear();
     out.SkillTargetTeamStates.Clear();
-    for (auto* actor : skillUserTeam) actor->BattleCharacter().CaptureStateInto(out.SkillUserTeamStates.Add(actor));
-    for (auto* actor : skillTargetTeam) actor->BattleCharacter().CaptureStateInto(out.SkillTargetTeamStates.Add(actor));
+    for (auto* actor : skillUserTeam)
+        actor->BattleCharacter().CaptureStateInto(out.SkillUserTeamStates.Add(actor));
+    for (auto* actor : skillTargetTeam)
+        actor->BattleCharacter().CaptureStateInto(out.SkillTargetTeamStates.Add(actor));
 }
 
-BattleCharactersStatesSnapshot BattleUtils::GetStateSnapshot(TeamView skillUserTeam, TeamView skillTargetTeam) {
+BattleCharactersStatesSnapshot BattleUtils::GetStateSnapshot(TeamView skillUserTeam,
+                                                             TeamView skillTargetTeam) {
     BattleCharactersStatesSnapshot snapshot;
     CaptureStateSnapshot(skillUserTeam, skillTargetTeam, snapshot);
     return snapshot;

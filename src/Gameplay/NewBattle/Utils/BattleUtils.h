@@ -19,10 +19,11 @@ struct BattleUtils {
     static Core::IBattleActor& GetFirstAlive(Core::TeamView actors);
     static bool IsAnyActorAlive(Core::TeamView actors);
     // The first ignore modifier of the fighter's list, or none.
-    static Core::Modifiers::NegativeEffectIgnoreModifier* HasIgnoreNegativeEffectsModifier(const Core::IBattleActor& actor);
+    static Core::Modifiers::NegativeEffectIgnoreModifier* HasIgnoreNegativeEffectsModifier(
+        const Core::IBattleActor& actor);
 
     static Core::BattleCharactersStatesSnapshot GetStateSnapshot(Core::TeamView skillUserTeam,
-                                                                  Core::TeamView skillTargetTeam);
+                                                                 Core::TeamView skillTargetTeam);
     // The same into a snapshot whose entries are reused.
     static void CaptureStateSnapshot(Core::TeamView skillUserTeam, Core::TeamView skillTargetTeam,
                                      Core::BattleCharactersStatesSnapshot& out);

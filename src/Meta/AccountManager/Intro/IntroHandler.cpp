@@ -17,7 +17,8 @@ IntroHandler* IntroHandler::Instance() {
         if (handler->GetGameObject()->Name() == ObjectName) return handler;
     }
     auto assets = Core::App::AssetsManager();
-    if (!assets) throw std::logic_error("IntroHandler Instance: no intro object in the scene and no assets manager");
+    if (!assets)
+        throw std::logic_error("IntroHandler Instance: no intro object in the scene and no assets manager");
     auto* object = assets->CreateObject(AssetId, Core::App::RootTransform());
     auto* handler = object ? object->GetComponent<IntroHandler>() : nullptr;
     if (!handler) throw std::runtime_error("IntroHandler Instance: the asset \"Intro\" has no intro handler");

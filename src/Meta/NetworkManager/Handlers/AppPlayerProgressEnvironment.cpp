@@ -48,8 +48,8 @@ void AppPlayerProgressEnvironment::ShowInfoPopup(const std::string& titleKey, co
     }
     ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
         "InfoPopup", std::make_shared<InfoPopupViewModel>(titleKey, textKey, nullptr, buttonKey,
-                                                          UI::UIElements::PopupHeaderIconType::Info, false, false,
-                                                          false, width, closeOnBackground));
+                                                          UI::UIElements::PopupHeaderIconType::Info, false,
+                                                          false, false, width, closeOnBackground));
 }
 
 }  // namespace Meta::NetworkManager

@@ -21,7 +21,8 @@ public:
         Network::RpcCommands::SetArcadeGameResultCommand::Request request;
         request.ArcadeGameType = arcadeGameType;
         request.Points = score;
-        return _networkManager.template Send<Network::RpcCommands::SetArcadeGameResultCommand>(std::move(request));
+        return _networkManager.template Send<Network::RpcCommands::SetArcadeGameResultCommand>(
+            std::move(request));
     }
 
 private:

@@ -35,13 +35,26 @@ namespace Meta::NetworkManager {
 // The standard name of an HTTP status ("OK" for 200), or its number when it has none.
 inline std::string HttpStatusName(int code) {
     static constexpr std::array<std::pair<int, const char*>, 20> names{{
-        {200, "OK"},           {201, "Created"},          {202, "Accepted"},
-        {204, "NoContent"},    {400, "BadRequest"},       {401, "Unauthorized"},
-        {403, "Forbidden"},    {404, "NotFound"},         {405, "MethodNotAllowed"},
-        {408, "RequestTimeout"}, {409, "Conflict"},       {413, "RequestEntityTooLarge"},
-        {415, "UnsupportedMediaType"}, {429, "TooManyRequests"}, {500, "InternalServerError"},
-        {501, "NotImplemented"}, {502, "BadGateway"},     {503, "ServiceUnavailable"},
-        {504, "GatewayTimeout"}, {302, "Redirect"},
+        {200, "OK"},
+        {201, "Created"},
+        {202, "Accepted"},
+        {204, "NoContent"},
+        {400, "BadRequest"},
+        {401, "Unauthorized"},
+        {403, "Forbidden"},
+        {404, "NotFound"},
+        {405, "MethodNotAllowed"},
+        {408, "RequestTimeout"},
+        {409, "Conflict"},
+        {413, "RequestEntityTooLarge"},
+        {415, "UnsupportedMediaType"},
+        {429, "TooManyRequests"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {502, "BadGateway"},
+        {503, "ServiceUnavailable"},
+        {504, "GatewayTimeout"},
+        {302, "Redirect"},
     }};
     for (const auto& [value, name] : names)
         if (value == code) return name;
@@ -100,7 +113,8 @@ public:
         Engine::Debug::Log("CharacterCustomizationHandler SetClanAndGenderAsync");
         auto& look = Player().CustomizationInfo();
         Network::RpcCommands::SetClanAndGenderCommand::Request request;
-        request.Clan = static_cast<GameShared::User::Data::RivuruvClan>(static_cast<std::uint8_t>(look.ClanId()));
+        request.Clan =
+            static_cast<GameShared::User::Data::RivuruvClan>(static_cast<std::uint8_t>(look.ClanId()));
         request.Gender =
             static_cast<GameShared::User::Data::RivuruvGender>(static_cast<std::uint8_t>(look.EntityId()));
         co_await _owner.template Send<Network::RpcCommands::SetClanAndGenderCommand>(std::move(request));
@@ -137,8 +151,8 @@ public:
             auto call = _owner.template Send<Network::RpcCommands::StartNftTransferCommand>({});
             co_return co_await call;
         } catch (const GameShared::ExceptionWithCode& error) {
-            Engine::Debug::LogError(std::string("CharacterCustomizationHandler StartNftClaimAsync catch error: ") +
-                                    error.what());
+            Engine::Debug::LogError(
+                std::string("CharacterCustomizationHandler StartNftClaimAsync catch error: ") + error.what());
         }
         co_return std::nullopt;
     }
@@ -188,12 +202,14 @@ public:
             auto send = images.UploadImageAsync(png, path);
             const auto result = co_await send;
             lastCode = result.responseCode;
-            Engine::Debug::Log(Engine::Format("CharacterCustomizationHandler UploadImageAsync responseCode: {0}",
-                                              HttpStatusName(result.responseCode)));
+            Engine::Debug::Log(
+                Engine::Format("CharacterCustomizationHandler UploadImageAsync responseCode: {0}",
+                               HttpStatusName(result.responseCode)));
             if (result.success && result.responseCode == 200) co_return;
         }
-        throw std::runtime_error(Engine::Format("CharacterCustomizationHandler UploadImageAsync {0} not accepted: {1}",
-                                                path, HttpStatusName(lastCode)));
+        throw std::runtime_error(
+            Engine::Format("CharacterCustomizationHandler UploadImageAsync {0} not accepted: {1}", path,
+                           HttpStatusName(lastCode)));
     }
 
 private:

@@ -20,11 +20,13 @@ public:
     // Without advertisement data the request carries none. The offers decide on a refused gift themselves,
     // so the command's options row lists that refusal as one that writes no error line; it still fails the
     // caller's await.
-    Tasks::Task<void> GetClientGift(std::uint32_t giftId, std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
+    Tasks::Task<void> GetClientGift(std::uint32_t giftId,
+                                    std::optional<GameShared::User::Data::AdWatchedData> adWatchedData) {
         Network::RpcCommands::GetClientGiftCommand::Request request;
         request.StaticId = giftId;
         request.AdWatchedData = std::move(adWatchedData);
-        auto call = _networkManager.template Send<Network::RpcCommands::GetClientGiftCommand>(std::move(request));
+        auto call =
+            _networkManager.template Send<Network::RpcCommands::GetClientGiftCommand>(std::move(request));
         co_await call;
     }
 

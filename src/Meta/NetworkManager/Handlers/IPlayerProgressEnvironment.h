@@ -20,8 +20,8 @@ public:
     // Shows the translation of term as a toast for the given seconds, not queued.
     virtual void ShowToast(const std::string& term, float seconds) = 0;
     // Shows "InfoPopup" with the Info header icon, localization keys for its texts and no close callback.
-    virtual void ShowInfoPopup(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey,
-                               std::int32_t width, bool closeOnBackground) = 0;
+    virtual void ShowInfoPopup(const std::string& titleKey, const std::string& textKey,
+                               const std::string& buttonKey, std::int32_t width, bool closeOnBackground) = 0;
 };
 
 }  // namespace Meta::NetworkManager

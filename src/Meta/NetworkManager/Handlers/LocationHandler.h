@@ -54,8 +54,9 @@ public:
         request.LocationVictimId = std::move(victimId);
         co_await Send<Network::RpcCommands::BiteLocationVictimCommand>(std::move(request));
     }
-    Tasks::Task<void> KillLocationEnemyAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
-                                             std::uint32_t aidKitsUsed, std::optional<AdWatchedData> adWatchedData) {
+    Tasks::Task<void> KillLocationEnemyAsync(std::string locationId, std::string enemyId,
+                                             std::uint32_t healthLeft, std::uint32_t aidKitsUsed,
+                                             std::optional<AdWatchedData> adWatchedData) {
         Network::RpcCommands::KillLocationEnemyCommand::Request request;
         request.LocationStaticId = std::move(locationId);
         request.LocationEnemyId = std::move(enemyId);
@@ -64,8 +65,8 @@ public:
         request.AdWatchedData = std::move(adWatchedData);
         co_await Send<Network::RpcCommands::KillLocationEnemyCommand>(std::move(request));
     }
-    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId, std::uint32_t healthLeft,
-                                              std::uint32_t aidKitsUsed) {
+    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId,
+                                              std::uint32_t healthLeft, std::uint32_t aidKitsUsed) {
         Network::RpcCommands::FailLocationBattleCommand::Request request;
         request.LocationStaticId = std::move(locationId);
         request.LocationEnemyId = std::move(enemyId);
@@ -155,7 +156,9 @@ public:
         request.LocationStaticId = std::move(locationId);
         co_await Send<Network::RpcCommands::FailEventLocationCommand>(std::move(request));
     }
-    Tasks::Task<void> UseRivuruvSenseAsync() { co_await Send<Network::RpcCommands::UseRivuruvSenseCommand>({}); }
+    Tasks::Task<void> UseRivuruvSenseAsync() {
+        co_await Send<Network::RpcCommands::UseRivuruvSenseCommand>({});
+    }
     // spendBlood absent goes out as nil; empty lists go out as empty lists.
     Tasks::Task<void> SetLocationDialogAsync(std::string locationId, std::string dialogId,
                                              std::optional<std::uint32_t> spendBlood,

@@ -25,7 +25,8 @@ public:
     Tasks::Task<MailMessages> GetMessagesAsync(std::int64_t lastKnownMailId) {
         Network::RpcCommands::GetMailCommand::Request request;
         request.LastKnownMailId = lastKnownMailId;
-        auto response = co_await _owner.template Send<Network::RpcCommands::GetMailCommand>(std::move(request));
+        auto response =
+            co_await _owner.template Send<Network::RpcCommands::GetMailCommand>(std::move(request));
         co_return std::move(response.Messages);
     }
     Tasks::Task<void> DeleteMailAsync(std::int64_t mailId) {
@@ -43,7 +44,8 @@ public:
         request.MailId = mailId;
         co_await _owner.template Send<Network::RpcCommands::TakeMailRewardCommand>(std::move(request));
     }
-    Tasks::Task<void> SendLocalMailAsync(MailCategory category, TextWithParameters title, TextWithParameters body) {
+    Tasks::Task<void> SendLocalMailAsync(MailCategory category, TextWithParameters title,
+                                         TextWithParameters body) {
         Network::RpcCommands::SendLocalMailCommand::Request request;
         request.Category = category;
         request.Title = std::move(title);

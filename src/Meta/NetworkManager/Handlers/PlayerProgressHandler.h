@@ -64,22 +64,24 @@ public:
             found = co_await GetSelectedProgress();
         } catch (const GameShared::ExceptionWithCode& error) {
             if (error.Code != Code::ProgressNotFound) {
-                Engine::Debug::LogError(
-                    Engine::Format("GetSelectedProgressCommand ExceptionWithCode {0}", GameShared::ToString(error.Code)));
+                Engine::Debug::LogError(Engine::Format("GetSelectedProgressCommand ExceptionWithCode {0}",
+                                                       GameShared::ToString(error.Code)));
                 throw;
             }
         }
         if (found) {
             if (sendAnalitics) Environment().FireGetProgress("get");
             co_await TryApplyReferrer();
-            co_return GetProgressResult{false, std::move(found->Progress), std::move(found->ZylRewardsReceivedOnWallet)};
+            co_return GetProgressResult{false, std::move(found->Progress),
+                                        std::move(found->ZylRewardsReceivedOnWallet)};
         }
         co_await Send<Network::RpcCommands::CreateNewProgressCommand>({});
         if (sendAnalitics) Environment().FireGetProgress("new");
         co_await TryApplyReferrer();
         co_await SynchronizeWalletNftsAsync();
         auto selected = co_await GetSelectedProgress();
-        co_return GetProgressResult{true, std::move(selected.Progress), std::move(selected.ZylRewardsReceivedOnWallet)};
+        co_return GetProgressResult{true, std::move(selected.Progress),
+                                    std::move(selected.ZylRewardsReceivedOnWallet)};
     }
 
     // Sends the referrer saved before login once: after the server's answer, accepted or refused, it is
@@ -108,7 +110,8 @@ public:
             co_return co_await Send<Network::RpcCommands::CheckVipCommand>({});
         } catch (const GameShared::ExceptionWithCode& error) {
             if (error.Code != Code::ProgressNotFound)
-                Engine::Debug::LogError(Engine::Format("CheckVip catch exception {0}", GameShared::ToString(error.Code)));
+                Engine::Debug::LogError(
+                    Engine::Format("CheckVip catch exception {0}", GameShared::ToString(error.Code)));
         }
         co_return Response<Network::RpcCommands::CheckVipCommand>{};
     }
@@ -121,9 +124,11 @@ public:
             co_return true;
         } catch (const GameShared::ExceptionWithCode& error) {
             if (error.Code == Code::ProgressNotFound) co_return true;
-            Engine::Debug::LogError(std::string("SynchronizeWalletNftsAsync catch exception ") + error.what());
+            Engine::Debug::LogError(std::string("SynchronizeWalletNftsAsync catch exception ") +
+                                    error.what());
         } catch (const std::exception& error) {
-            Engine::Debug::LogError(std::string("SynchronizeWalletNftsAsync catch exception ") + error.what());
+            Engine::Debug::LogError(std::string("SynchronizeWalletNftsAsync catch exception ") +
+                                    error.what());
         }
         co_return false;
     }
@@ -141,18 +146,22 @@ public:
             Engine::Debug::Log("Start Transfer");
             Request<Network::RpcCommands::GetUserProgressesByWalletCommand> byWallet;
             byWallet.WalletAddress = address;
-            auto progresses = co_await Send<Network::RpcCommands::GetUserProgressesByWalletCommand>(std::move(byWallet));
-            Engine::Debug::Log(Engine::Format("Progresses {0} count: {1}", address, progresses.UserProgresses.size()));
+            auto progresses =
+                co_await Send<Network::RpcCommands::GetUserProgressesByWalletCommand>(std::move(byWallet));
+            Engine::Debug::Log(
+                Engine::Format("Progresses {0} count: {1}", address, progresses.UserProgresses.size()));
             for (const auto& progress : progresses.UserProgresses) {
                 const bool temporary = Utils::AccountUtils::IsAccountTemporary(progress.ProgressId);
-                Engine::Debug::Log(Engine::Format("Progresses: {0} temp: {1}", std::string(progress.ProgressId),
+                Engine::Debug::Log(Engine::Format("Progresses: {0} temp: {1}",
+                                                  std::string(progress.ProgressId),
                                                   temporary ? "True" : "False"));
                 if (!temporary) {
                     ShowTransferProgressExist();
                     co_return false;
                 }
             }
-            const std::string signature = co_await _networkManager.Sign(signService, std::move(signAccount), address);
+            const std::string signature =
+                co_await _networkManager.Sign(signService, std::move(signAccount), address);
             if (signature.empty()) co_return false;
             while (!_networkManager.IsReady()) {
                 auto wait = Tasks::Delay(std::chrono::milliseconds(100));
@@ -166,7 +175,8 @@ public:
             co_await _networkManager.CloseSocketAsync(true);
             co_return true;
         } catch (const GameShared::ExceptionWithCode& error) {
-            Engine::Debug::LogError(std::string("TryTransferProgressToNewAccountAsync catch error: ") + error.what());
+            Engine::Debug::LogError(std::string("TryTransferProgressToNewAccountAsync catch error: ") +
+                                    error.what());
             if (error.Code == Code::TargetWalletAlreadyHaveNftProgress) ShowTransferProgressExist();
         }
         co_return false;
@@ -189,7 +199,8 @@ public:
             co_await _networkManager.CloseSocketAsync(true);
             co_return std::pair<bool, std::string>{true, std::move(newWalletAddress)};
         } catch (const std::exception& error) {
-            Engine::Debug::LogError(std::string("TryTransferProgressToFakeAccountAsync catch exception ") + error.what());
+            Engine::Debug::LogError(std::string("TryTransferProgressToFakeAccountAsync catch exception ") +
+                                    error.what());
         }
         co_return std::pair<bool, std::string>{false, std::string()};
     }
@@ -237,9 +248,9 @@ public:
     }
     // Sent with the caller's resend type (ExceptionWithCode: until the server gives a link).
     Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType) {
-        auto response = co_await _networkManager.Execute(Network::RpcCommands::ResolveReferralLinkCommand{},
-                                                         Request<Network::RpcCommands::ResolveReferralLinkCommand>{},
-                                                         resendType, IgnoreList{});
+        auto response = co_await _networkManager.Execute(
+            Network::RpcCommands::ResolveReferralLinkCommand{},
+            Request<Network::RpcCommands::ResolveReferralLinkCommand>{}, resendType, IgnoreList{});
         co_return std::string(response.Link);
     }
     // The answer's RewardGiven is not passed on.
@@ -251,8 +262,8 @@ public:
 
     // ---- other players ----
 
-    Tasks::Task<decltype(Response<Network::RpcCommands::GetOtherRivuruvCommand>::Rivuruv)> GetOtherRivuruvProgress(
-        std::int64_t rivuruvId) {
+    Tasks::Task<decltype(Response<Network::RpcCommands::GetOtherRivuruvCommand>::Rivuruv)>
+    GetOtherRivuruvProgress(std::int64_t rivuruvId) {
         Request<Network::RpcCommands::GetOtherRivuruvCommand> request;
         request.RivuruvId = rivuruvId;
         auto response = co_await Send<Network::RpcCommands::GetOtherRivuruvCommand>(std::move(request));
@@ -269,14 +280,16 @@ public:
         }
         Request<Network::RpcCommands::GetOthersRivuruvsShortCommand> request;
         request.RivuruvIds = Wire::List<std::int64_t>(std::move(rivuruvIds));
-        auto response = co_await Send<Network::RpcCommands::GetOthersRivuruvsShortCommand>(std::move(request));
+        auto response =
+            co_await Send<Network::RpcCommands::GetOthersRivuruvsShortCommand>(std::move(request));
         co_return std::move(response.Rivuruvs);
     }
 
     // ---- tokens ----
 
     // gateId is not sent.
-    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward, std::optional<std::int64_t> mexcId,
+    Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward,
+                                    std::optional<std::int64_t> mexcId,
                                     [[maybe_unused]] std::optional<std::int64_t> gateId,
                                     std::optional<std::int32_t> repeatableIndex) {
         Request<Network::RpcCommands::TakeZylRewardCommand> request;
@@ -285,7 +298,8 @@ public:
         request.RepeatableIndex = repeatableIndex;
         co_await Send<Network::RpcCommands::TakeZylRewardCommand>(std::move(request));
     }
-    Tasks::Task<decltype(Response<Network::RpcCommands::GetZylTransactionsCommand>::Transactions)> GetZylTransactions() {
+    Tasks::Task<decltype(Response<Network::RpcCommands::GetZylTransactionsCommand>::Transactions)>
+    GetZylTransactions() {
         auto response = co_await Send<Network::RpcCommands::GetZylTransactionsCommand>({});
         co_return std::move(response.Transactions);
     }

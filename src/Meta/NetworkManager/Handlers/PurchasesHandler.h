@@ -37,7 +37,8 @@ public:
         const std::int32_t full = count / SliceLength;
         std::vector<Tasks::Task<Network::RpcCommands::GetVipCategoriesCommand::Response>> pending;
         pending.reserve(static_cast<std::size_t>(full) + 1);
-        for (std::int32_t k = 0; k < full; ++k) pending.push_back(GetVipCategories(rivuruvIds, SliceLength * k, SliceLength));
+        for (std::int32_t k = 0; k < full; ++k)
+            pending.push_back(GetVipCategories(rivuruvIds, SliceLength * k, SliceLength));
         if (count - SliceLength * full != 0)
             pending.push_back(GetVipCategories(rivuruvIds, SliceLength * full, count - SliceLength * full));
         auto all = Tasks::WhenAll(std::move(pending));
@@ -58,14 +59,17 @@ public:
         const std::vector<std::int64_t>& idsArray, std::int32_t sourceIndex, std::int32_t length) {
         Network::RpcCommands::GetVipCategoriesCommand::Request request;
         request.RivuruvIds = Utils::Extensions::ArrayExtensions::Take(idsArray, sourceIndex, length);
-        return _networkManager.template Send<Network::RpcCommands::GetVipCategoriesCommand>(std::move(request));
+        return _networkManager.template Send<Network::RpcCommands::GetVipCategoriesCommand>(
+            std::move(request));
     }
 
     // The loot box's item id is the reward id; the whole answer comes back.
-    Tasks::Task<Network::RpcCommands::OpenRandomRewardCommand::Response> OpenRandomReward(std::string rewardId) {
+    Tasks::Task<Network::RpcCommands::OpenRandomRewardCommand::Response> OpenRandomReward(
+        std::string rewardId) {
         Network::RpcCommands::OpenRandomRewardCommand::Request request;
         request.RewardId = std::move(rewardId);
-        return _networkManager.template Send<Network::RpcCommands::OpenRandomRewardCommand>(std::move(request));
+        return _networkManager.template Send<Network::RpcCommands::OpenRandomRewardCommand>(
+            std::move(request));
     }
 
 private:

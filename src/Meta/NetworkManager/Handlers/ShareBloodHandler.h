@@ -18,15 +18,18 @@ public:
 
     // Gives the player's blood to an ally.
     Tasks::Task<void> SendUnionBloodCommand(std::int64_t rivuruvId) {
-        return Detail::SendForRivuruv<Network::RpcCommands::SendUnionBloodCommand>(_networkManager, rivuruvId);
+        return Detail::SendForRivuruv<Network::RpcCommands::SendUnionBloodCommand>(_networkManager,
+                                                                                   rivuruvId);
     }
     // Takes the blood an ally has sent.
     Tasks::Task<void> CollectUnionBloodCommand(std::int64_t rivuruvId) {
-        return Detail::SendForRivuruv<Network::RpcCommands::CollectUnionBloodCommand>(_networkManager, rivuruvId);
+        return Detail::SendForRivuruv<Network::RpcCommands::CollectUnionBloodCommand>(_networkManager,
+                                                                                      rivuruvId);
     }
     // True when the server renewed the player's blood giveaway balance.
     Tasks::Task<bool> TryRefreshUnionGiveawayBalanceCommand() {
-        auto call = _networkManager.template Send<Network::RpcCommands::TryRefreshUnionGiveawayBalanceCommand>({});
+        auto call =
+            _networkManager.template Send<Network::RpcCommands::TryRefreshUnionGiveawayBalanceCommand>({});
         const auto response = co_await call;
         co_return response.Success;
     }

@@ -28,13 +28,16 @@ public:
     explicit UnionHandler(TOwner& networkManager) : _networkManager(networkManager) {}
 
     Tasks::Task<void> SendUnionRequestAsync(std::int64_t rivuruvId) {
-        return Detail::SendForRivuruv<Network::RpcCommands::SendUnionRequestCommand>(_networkManager, rivuruvId);
+        return Detail::SendForRivuruv<Network::RpcCommands::SendUnionRequestCommand>(_networkManager,
+                                                                                     rivuruvId);
     }
     Tasks::Task<void> AcceptIncomingUnionAsync(std::int64_t rivuruvId) {
-        return Detail::SendForRivuruv<Network::RpcCommands::AcceptIncomingUnionCommand>(_networkManager, rivuruvId);
+        return Detail::SendForRivuruv<Network::RpcCommands::AcceptIncomingUnionCommand>(_networkManager,
+                                                                                        rivuruvId);
     }
     Tasks::Task<void> DeclineOrCancelUnionAsync(std::int64_t rivuruvId) {
-        return Detail::SendForRivuruv<Network::RpcCommands::DeclineOrCancelUnionCommand>(_networkManager, rivuruvId);
+        return Detail::SendForRivuruv<Network::RpcCommands::DeclineOrCancelUnionCommand>(_networkManager,
+                                                                                         rivuruvId);
     }
     Tasks::Task<void> DeleteUnionAsync(std::int64_t rivuruvId) {
         return Detail::SendForRivuruv<Network::RpcCommands::DeleteUnionCommand>(_networkManager, rivuruvId);

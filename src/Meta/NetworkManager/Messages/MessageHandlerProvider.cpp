@@ -25,34 +25,40 @@
 namespace Meta::NetworkManager::Messages {
 
 // X(MessageId member, record type, the record's qualified name): one row per pushed kind.
-#define RV_PUSH_MESSAGES(X)                                                                                  \
-    X(RoomBatchMessage, GameShared::Room::Message::RoomBatchMessage, "GameShared.Room.RoomBatchMessage")    \
-    X(RoomPlayerJoinMessage, GameShared::Room::Message::RoomPlayerJoinMessage,                              \
-      "GameShared.Room.RoomPlayerJoinMessage")                                                               \
-    X(RoomPlayerLeaveMessage, GameShared::Room::Message::RoomPlayerLeaveMessage,                            \
-      "GameShared.Room.RoomPlayerLeaveMessage")                                                              \
-    X(RoomPlayerAnimationMessage, GameShared::Room::Message::RoomPlayerAnimationMessage,                    \
-      "GameShared.Room.RoomPlayerAnimationMessage")                                                          \
-    X(PvpStartedMessage, GameShared::Pvp::Message::PvpStartedMessage, "GameShared.Pvp.Message.PvpStartedMessage") \
-    X(PvpFinishedMessage, GameShared::Pvp::Message::PvpFinishedMessage,                                     \
-      "GameShared.Pvp.Message.PvpFinishedMessage")                                                           \
-    X(PvpSkillsSelectedMessage, GameShared::Pvp::Message::PvpSkillsSelectedMessage,                         \
-      "GameShared.Pvp.PvpSkillsSelectedMessage")                                                             \
-    X(PvpSkillUsedMessage, GameShared::Pvp::Message::PvpSkillUsedMessage, "GameShared.Pvp.PvpSkillUsedMessage") \
-    X(PvpChatMessage, GameShared::Pvp::Message::PvpChatMessage, "GameShared.Pvp.Message.PvpChatMessage")    \
-    X(PvpInviteMessage, GameShared::Pvp::Message::PvpInviteMessage, "GameShared.Pvp.Message.PvpInviteMessage") \
-    X(UnionUpdatedMessage, GameShared::UnionUpdatedMessage, "GameShared.UnionUpdatedMessage")               \
-    X(UnionBloodIncomingMessage, GameShared::UnionBloodIncomingMessage, "GameShared.UnionBloodIncomingMessage") \
-    X(QuestUpdatedMessage, GameShared::Location::Message::QuestUpdatedMessage,                              \
-      "GameShared.Message.QuestUpdatedMessage")                                                              \
-    X(PurchaseRefund, GameShared::PurchaseRefundMessage, "GameShared.PurchaseRefundMessage")                \
-    X(PurchaseFromSiteMessage, GameShared::PurchaseFromSiteMessage, "GameShared.PurchaseFromSiteMessage")   \
-    X(ReferralJoinMessage, GameShared::ReferralJoinMessage, "GameShared.ReferralJoinMessage")               \
-    X(MailIncomingMessage, GameShared::Mail::Message::MailIncomingMessage,                                  \
-      "GameShared.Mail.Message.MailIncomingMessage")                                                         \
-    X(ZylTransferFinishedMessage, GameShared::ZylTransferFinishedMessage, "GameShared.ZylTransferFinishedMessage") \
-    X(ChatMessage, GameShared::Chat::Message::ChatMessage, "GameShared.Chat.Message.ChatMessage")           \
-    X(ChatMessageDeleted, GameShared::Chat::Message::ChatMessageDeleted, "GameShared.Chat.Message.ChatMessageDeleted")
+#define RV_PUSH_MESSAGES(X)                                                                               \
+    X(RoomBatchMessage, GameShared::Room::Message::RoomBatchMessage, "GameShared.Room.RoomBatchMessage")  \
+    X(RoomPlayerJoinMessage, GameShared::Room::Message::RoomPlayerJoinMessage,                            \
+      "GameShared.Room.RoomPlayerJoinMessage")                                                            \
+    X(RoomPlayerLeaveMessage, GameShared::Room::Message::RoomPlayerLeaveMessage,                          \
+      "GameShared.Room.RoomPlayerLeaveMessage")                                                           \
+    X(RoomPlayerAnimationMessage, GameShared::Room::Message::RoomPlayerAnimationMessage,                  \
+      "GameShared.Room.RoomPlayerAnimationMessage")                                                       \
+    X(PvpStartedMessage, GameShared::Pvp::Message::PvpStartedMessage,                                     \
+      "GameShared.Pvp.Message.PvpStartedMessage")                                                         \
+    X(PvpFinishedMessage, GameShared::Pvp::Message::PvpFinishedMessage,                                   \
+      "GameShared.Pvp.Message.PvpFinishedMessage")                                                        \
+    X(PvpSkillsSelectedMessage, GameShared::Pvp::Message::PvpSkillsSelectedMessage,                       \
+      "GameShared.Pvp.PvpSkillsSelectedMessage")                                                          \
+    X(PvpSkillUsedMessage, GameShared::Pvp::Message::PvpSkillUsedMessage,                                 \
+      "GameShared.Pvp.PvpSkillUsedMessage")                                                               \
+    X(PvpChatMessage, GameShared::Pvp::Message::PvpChatMessage, "GameShared.Pvp.Message.PvpChatMessage")  \
+    X(PvpInviteMessage, GameShared::Pvp::Message::PvpInviteMessage,                                       \
+      "GameShared.Pvp.Message.PvpInviteMessage")                                                          \
+    X(UnionUpdatedMessage, GameShared::UnionUpdatedMessage, "GameShared.UnionUpdatedMessage")             \
+    X(UnionBloodIncomingMessage, GameShared::UnionBloodIncomingMessage,                                   \
+      "GameShared.UnionBloodIncomingMessage")                                                             \
+    X(QuestUpdatedMessage, GameShared::Location::Message::QuestUpdatedMessage,                            \
+      "GameShared.Message.QuestUpdatedMessage")                                                           \
+    X(PurchaseRefund, GameShared::PurchaseRefundMessage, "GameShared.PurchaseRefundMessage")              \
+    X(PurchaseFromSiteMessage, GameShared::PurchaseFromSiteMessage, "GameShared.PurchaseFromSiteMessage") \
+    X(ReferralJoinMessage, GameShared::ReferralJoinMessage, "GameShared.ReferralJoinMessage")             \
+    X(MailIncomingMessage, GameShared::Mail::Message::MailIncomingMessage,                                \
+      "GameShared.Mail.Message.MailIncomingMessage")                                                      \
+    X(ZylTransferFinishedMessage, GameShared::ZylTransferFinishedMessage,                                 \
+      "GameShared.ZylTransferFinishedMessage")                                                            \
+    X(ChatMessage, GameShared::Chat::Message::ChatMessage, "GameShared.Chat.Message.ChatMessage")         \
+    X(ChatMessageDeleted, GameShared::Chat::Message::ChatMessageDeleted,                                  \
+      "GameShared.Chat.Message.ChatMessageDeleted")
 
 template <class T>
 void MessageHandler<T>::HandleMessage(std::span<const std::uint8_t> messageBody) {
@@ -60,8 +66,8 @@ void MessageHandler<T>::HandleMessage(std::span<const std::uint8_t> messageBody)
     try {
         record = Wire::Deserialize<T>(messageBody);
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(
-            Engine::Format("MessageHandler HandleMessage {0} cannot decode the push: {1}", _recordName, e.what()));
+        Engine::Debug::LogError(Engine::Format("MessageHandler HandleMessage {0} cannot decode the push: {1}",
+                                               _recordName, e.what()));
         return;
     }
     if (_messageReceiveSubscribers.empty()) {
@@ -75,8 +81,8 @@ void MessageHandler<T>::HandleMessage(std::span<const std::uint8_t> messageBody)
         try {
             entry->receiver(record);
         } catch (const std::exception& e) {
-            Engine::Debug::LogError(Engine::Format("MessageHandler HandleMessage {0} subscriber catch exception {1}",
-                                                   _recordName, e.what()));
+            Engine::Debug::LogError(Engine::Format(
+                "MessageHandler HandleMessage {0} subscriber catch exception {1}", _recordName, e.what()));
         } catch (...) {
             Engine::Debug::LogError(
                 Engine::Format("MessageHandler HandleMessage {0} subscriber catch exception", _recordName));

@@ -18,7 +18,8 @@ struct ArcadeGamesConfig {
     std::uint32_t DinoPointsMax{};
     RewardConfig DinoRewardMax;
 };
-WIRE_RECORD(ArcadeGamesConfig, (0, MaxRewardsPerPeriod), (1, RewardPeriod), (2, FlappyPointsMin), (3, FlappyPointsMax),
-            (4, FlappyRewardMax), (5, DinoPointsMin), (6, DinoPointsMax), (7, DinoRewardMax));
+WIRE_RECORD(ArcadeGamesConfig, (0, MaxRewardsPerPeriod), (1, RewardPeriod), (2, FlappyPointsMin),
+            (3, FlappyPointsMax), (4, FlappyRewardMax), (5, DinoPointsMin), (6, DinoPointsMax),
+            (7, DinoRewardMax));
 
 }  // namespace GameShared::Config

@@ -36,11 +36,12 @@ struct CommonConfig {
     std::uint32_t AdWatchedRewardMultiplier{};
 };
 WIRE_RECORD(CommonConfig, (0, AndroidMinVersion), (1, PriceForNftTransfer), (2, PriceForRestoreMaxHp),
-            (3, PriceForSunProtection), (4, PriceForWaterProtection), (7, IosMinVersion), (8, RewardForSocialNetwork),
-            (9, DungeonLifetime), (10, PriceForScenarioFullInfo), (11, DungeonWaitPeriod),
-            (12, LocationScenarioExpireSoon), (13, PriceForRivuruvSense), (14, HealInLostScenarioLocation),
-            (15, RewardForReferral), (17, RewardForJoinSect), (18, RewardForJoinClan), (19, SkillsToMerge),
-            (22, LairRewardPeriod), (23, ZylForFirstLevel), (26, BloodPriceForZylFirstLevel), (29, RewardForGate),
-            (30, RewardForMexc), (31, ZylRewardExpireTime), (32, AdWatchedRewardMultiplier));
+            (3, PriceForSunProtection), (4, PriceForWaterProtection), (7, IosMinVersion),
+            (8, RewardForSocialNetwork), (9, DungeonLifetime), (10, PriceForScenarioFullInfo),
+            (11, DungeonWaitPeriod), (12, LocationScenarioExpireSoon), (13, PriceForRivuruvSense),
+            (14, HealInLostScenarioLocation), (15, RewardForReferral), (17, RewardForJoinSect),
+            (18, RewardForJoinClan), (19, SkillsToMerge), (22, LairRewardPeriod), (23, ZylForFirstLevel),
+            (26, BloodPriceForZylFirstLevel), (29, RewardForGate), (30, RewardForMexc),
+            (31, ZylRewardExpireTime), (32, AdWatchedRewardMultiplier));
 
 }  // namespace GameShared::Config

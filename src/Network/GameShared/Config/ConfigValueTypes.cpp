@@ -16,7 +16,9 @@ namespace GameShared::Config {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // A signed 32-bit decimal with optional surrounding blanks and sign.
 bool ParseInt32(std::string_view text, std::int32_t& value) {
@@ -56,12 +58,15 @@ bool TryParseLevelled(std::string_view text, TId& id) {
 
 template <class TId>
 std::size_t HashLevelled(const TId& id) {
-    return std::hash<std::string>{}(id.StaticId) ^ static_cast<std::size_t>(static_cast<std::int64_t>(id.Level) * 397);
+    return std::hash<std::string>{}(id.StaticId) ^
+           static_cast<std::size_t>(static_cast<std::int64_t>(id.Level) * 397);
 }
 
 }  // namespace
 
-std::string ItemPair::ToString() const { return "{Id: " + Id + ", Count: " + std::to_string(Count) + "}"; }
+std::string ItemPair::ToString() const {
+    return "{Id: " + Id + ", Count: " + std::to_string(Count) + "}";
+}
 
 const RewardConfig& RewardConfig::Empty() {
     static const RewardConfig empty;
@@ -81,7 +86,8 @@ std::uint32_t RewardConfig::GetAmount(std::string_view staticId) const {
 RewardConfig RewardConfig::Add(const RewardConfig& a, const RewardConfig& b) {
     std::vector<ItemPair> items = a.Items;
     for (const auto& entry : b.Items) {
-        auto it = std::find_if(items.begin(), items.end(), [&](const ItemPair& p) { return p.Id == entry.Id; });
+        auto it =
+            std::find_if(items.begin(), items.end(), [&](const ItemPair& p) { return p.Id == entry.Id; });
         if (it != items.end())
             it->Count += entry.Count;  // unsigned: wraps
         else
@@ -118,7 +124,8 @@ RewardConfig RewardConfig::Multiply(const RewardConfig& reward, float percent) {
 bool operator==(const RewardConfig& a, const RewardConfig& b) {
     if (a.Items.size() != b.Items.size()) return false;
     for (const auto& entry : a.Items) {
-        auto it = std::find_if(b.Items.begin(), b.Items.end(), [&](const ItemPair& p) { return p.Id == entry.Id; });
+        auto it =
+            std::find_if(b.Items.begin(), b.Items.end(), [&](const ItemPair& p) { return p.Id == entry.Id; });
         if (it == b.Items.end() || it->Count != entry.Count) return false;
     }
     return true;
@@ -130,23 +137,37 @@ PriceConfig PriceConfig::Multiply(const PriceConfig& a, std::uint32_t m) {
     return PriceConfig(std::move(items));
 }
 
-std::string SkillId::ToString() const { return StaticId + ":" + std::to_string(Level); }
-bool SkillId::TryParseFromString(std::string_view text, SkillId& id) { return TryParseLevelled(text, id); }
+std::string SkillId::ToString() const {
+    return StaticId + ":" + std::to_string(Level);
+}
+bool SkillId::TryParseFromString(std::string_view text, SkillId& id) {
+    return TryParseLevelled(text, id);
+}
 SkillId SkillId::FromString(std::string_view text) {
     SkillId id;
-    if (!TryParseLevelled(text, id)) throw std::logic_error("Fail to parse '" + std::string(text) + "' to SkillId");
+    if (!TryParseLevelled(text, id))
+        throw std::logic_error("Fail to parse '" + std::string(text) + "' to SkillId");
     return id;
 }
-std::size_t SkillId::GetHashCode() const { return HashLevelled(*this); }
+std::size_t SkillId::GetHashCode() const {
+    return HashLevelled(*this);
+}
 
-std::string IdLevel::ToString() const { return StaticId + ":" + std::to_string(Level); }
-bool IdLevel::TryParseFromString(std::string_view text, IdLevel& id) { return TryParseLevelled(text, id); }
+std::string IdLevel::ToString() const {
+    return StaticId + ":" + std::to_string(Level);
+}
+bool IdLevel::TryParseFromString(std::string_view text, IdLevel& id) {
+    return TryParseLevelled(text, id);
+}
 IdLevel IdLevel::FromString(std::string_view text) {
     IdLevel id;
-    if (!TryParseLevelled(text, id)) throw std::logic_error("Fail to parse '" + std::string(text) + "' to IdLevel");
+    if (!TryParseLevelled(text, id))
+        throw std::logic_error("Fail to parse '" + std::string(text) + "' to IdLevel");
     return id;
 }
-std::size_t IdLevel::GetHashCode() const { return HashLevelled(*this); }
+std::size_t IdLevel::GetHashCode() const {
+    return HashLevelled(*this);
+}
 
 namespace {
 

@@ -13,15 +13,15 @@ namespace GameShared::Config {
 
 struct DungeonEventEntryConfig {
     std::optional<std::int32_t> Weight;  // absent weighs 1
-    Wire::List<ItemPair> Price;  // nil: costs nothing
-    Wire::List<ItemPair> Reward;  // nil: gives nothing
+    Wire::List<ItemPair> Price;          // nil: costs nothing
+    Wire::List<ItemPair> Reward;         // nil: gives nothing
     std::optional<std::uint32_t> Damage;
     std::optional<std::uint32_t> Heal;
     std::optional<TimeSpan> TimeChange;  // of the dungeon's remaining time
     std::optional<DungeonEventClientAction> ClientAction;
 };
-WIRE_RECORD(DungeonEventEntryConfig, (0, Weight), (1, Price), (2, Reward), (3, Damage), (4, Heal), (5, TimeChange),
-            (6, ClientAction));
+WIRE_RECORD(DungeonEventEntryConfig, (0, Weight), (1, Price), (2, Reward), (3, Damage), (4, Heal),
+            (5, TimeChange), (6, ClientAction));
 
 // Every reply carries the dialog id and the one-time flag; the event takes them from its first reply.
 struct DungeonEventReplyConfig {
@@ -35,8 +35,8 @@ struct DungeonEventReplyConfig {
     std::optional<DungeonEventEntryConfig> Entry2;
     std::optional<DungeonEventEntryConfig> Entry3;
 };
-WIRE_RECORD(DungeonEventReplyConfig, (0, StaticId), (1, DialogId), (2, ReplyId), (3, OneTime), (4, CheckGlobalVariable),
-            (5, SetGlobalVariable), (6, Entry1), (7, Entry2), (8, Entry3));
+WIRE_RECORD(DungeonEventReplyConfig, (0, StaticId), (1, DialogId), (2, ReplyId), (3, OneTime),
+            (4, CheckGlobalVariable), (5, SetGlobalVariable), (6, Entry1), (7, Entry2), (8, Entry3));
 
 struct DungeonEventConfig {
     Wire::Text StaticId;

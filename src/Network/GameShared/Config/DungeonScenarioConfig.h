@@ -14,7 +14,7 @@ struct DungeonScenarioEntryConfig {
     DungeonEntryRole Role{};
     RewardConfig Reward;
     bool Enabled{};
-    Wire::Text Icon;  // may be nil
+    Wire::Text Icon;                // may be nil
     Wire::Text LocationScenarioId;  // played at the entry; may be nil
 };
 WIRE_RECORD(DungeonScenarioEntryConfig, (0, StaticId), (1, StationId), (2, Enemies), (3, Role), (4, Reward),

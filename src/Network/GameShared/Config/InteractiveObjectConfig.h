@@ -16,7 +16,7 @@ struct InteractiveObjectConfig {
     std::uint32_t SunDamage{};
     std::uint32_t WaterDamage{};
 };
-WIRE_RECORD(InteractiveObjectConfig, (0, StaticId), (1, Visual), (2, Localization), (3, Reward), (4, HpDamage),
-            (5, SunDamage), (6, WaterDamage));
+WIRE_RECORD(InteractiveObjectConfig, (0, StaticId), (1, Visual), (2, Localization), (3, Reward),
+            (4, HpDamage), (5, SunDamage), (6, WaterDamage));
 
 }  // namespace GameShared::Config

@@ -13,6 +13,7 @@ struct ItemWithPriceProgressionConfig {
     RewardConfig Reward;
     TimeSpan ProgressionPeriod{};  // after it the price starts again from the first
 };
-WIRE_RECORD(ItemWithPriceProgressionConfig, (0, StaticId), (1, PriceProgression), (2, Reward), (3, ProgressionPeriod));
+WIRE_RECORD(ItemWithPriceProgressionConfig, (0, StaticId), (1, PriceProgression), (2, Reward),
+            (3, ProgressionPeriod));
 
 }  // namespace GameShared::Config

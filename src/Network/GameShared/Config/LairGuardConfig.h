@@ -17,7 +17,7 @@ struct LairGuardConfig {
     PriceConfig UpgradePrice;  // to the next level
     bool OnlyVip{};
 };
-WIRE_RECORD(LairGuardConfig, (0, StaticId), (1, LairMinLevel), (2, DefenceChance), (3, UsePrice), (4, UpgradePrice),
-            (5, OnlyVip));
+WIRE_RECORD(LairGuardConfig, (0, StaticId), (1, LairMinLevel), (2, DefenceChance), (3, UsePrice),
+            (4, UpgradePrice), (5, OnlyVip));
 
 }  // namespace GameShared::Config

@@ -15,7 +15,7 @@ struct LairTrapConfig {
     PriceConfig Price;
     bool OnlyVip{};
 };
-WIRE_RECORD(LairTrapConfig, (0, StaticId), (1, ZoneStaticId), (2, ZoneMinLevel), (3, DefenceChance), (4, Price),
-            (5, OnlyVip));
+WIRE_RECORD(LairTrapConfig, (0, StaticId), (1, ZoneStaticId), (2, ZoneMinLevel), (3, DefenceChance),
+            (4, Price), (5, OnlyVip));
 
 }  // namespace GameShared::Config

@@ -15,8 +15,8 @@ struct LairZoneLevelConfig {
     Wire::Text Location;
     float DefenceChance{};
 };
-WIRE_RECORD(LairZoneLevelConfig, (0, StaticId), (1, Level), (2, Reward), (3, DestroyableActors), (4, Location),
-            (5, DefenceChance));
+WIRE_RECORD(LairZoneLevelConfig, (0, StaticId), (1, Level), (2, Reward), (3, DestroyableActors),
+            (4, Location), (5, DefenceChance));
 
 struct LairZoneConfig {
     Wire::Text StaticId;

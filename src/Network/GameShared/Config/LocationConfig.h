@@ -11,7 +11,7 @@
 namespace GameShared::Config {
 
 struct LocationActorConfig {
-    Wire::Text GameId;  // id of the actor inside its location
+    Wire::Text GameId;    // id of the actor inside its location
     Wire::Text StaticId;  // in the collection that ActorType names
     SharedVector3 Position;
     SharedVector3 Rotation;
@@ -31,11 +31,11 @@ struct LocationConfig {
     Wire::Text StaticId;
     LocationClientData Data;
     TimeSpan TimeForScenario{};  // how long a scenario played here lasts
-    bool DestroyOnComplete{};  // applied by the server
+    bool DestroyOnComplete{};    // applied by the server
     std::uint32_t Version{};
     std::uint32_t GloryFragments{};
 };
-WIRE_RECORD(LocationConfig, (0, StaticId), (6, Data), (7, TimeForScenario), (8, DestroyOnComplete), (9, Version),
-            (10, GloryFragments));
+WIRE_RECORD(LocationConfig, (0, StaticId), (6, Data), (7, TimeForScenario), (8, DestroyOnComplete),
+            (9, Version), (10, GloryFragments));
 
 }  // namespace GameShared::Config

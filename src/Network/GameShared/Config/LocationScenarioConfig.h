@@ -8,7 +8,7 @@ namespace GameShared::Config {
 struct LocationScenarioConfig {
     Wire::Text StaticId;
     Wire::Text LocationId;
-    Wire::List<Wire::Text> EnableActors;  // spawned while it runs; may be nil
+    Wire::List<Wire::Text> EnableActors;   // spawned while it runs; may be nil
     Wire::List<Wire::Text> DisableActors;  // despawned while it runs; may be nil
     RewardConfig CompleteReward;
     bool Enabled{};  // may be offered

@@ -13,8 +13,8 @@ namespace GameShared::Config {
 
 struct QuestConfig {
     Wire::Text StaticId;
-    Wire::Text Visual;  // may be nil
-    Wire::Text Name;  // localization key; may be nil
+    Wire::Text Visual;       // may be nil
+    Wire::Text Name;         // localization key; may be nil
     Wire::Text Description;  // localization key; may be nil
     bool IsVisible{};
     Wire::List<Wire::Text> QuestsBeforeStart;  // to complete before this one starts; may be nil
@@ -27,8 +27,9 @@ struct QuestConfig {
     std::optional<RewardConfig> Reward;
     Wire::List<Wire::Text> ActorsHighlight;  // placed actors highlighted while it runs; may be nil
 };
-WIRE_RECORD(QuestConfig, (0, StaticId), (1, Visual), (2, Name), (3, Description), (4, IsVisible), (5, QuestsBeforeStart),
-            (6, QuestCondition), (7, CompleteActions), (8, LocationId), (9, ScenarioId), (10, MandatoryCategory),
-            (11, MissionCategory), (12, Reward), (13, ActorsHighlight));
+WIRE_RECORD(QuestConfig, (0, StaticId), (1, Visual), (2, Name), (3, Description), (4, IsVisible),
+            (5, QuestsBeforeStart), (6, QuestCondition), (7, CompleteActions), (8, LocationId),
+            (9, ScenarioId), (10, MandatoryCategory), (11, MissionCategory), (12, Reward),
+            (13, ActorsHighlight));
 
 }  // namespace GameShared::Config

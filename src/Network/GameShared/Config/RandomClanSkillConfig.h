@@ -9,7 +9,7 @@ namespace GameShared::Config {
 struct RandomClanSkillEntryConfig {
     Wire::Text StaticId;
     std::int32_t Weight{};
-    std::int32_t Level{};  // of the skill granted
+    std::int32_t Level{};                   // of the skill granted
     Wire::List<Wire::Text> SkillIdsByClan;  // indexed by clan value
 };
 WIRE_RECORD(RandomClanSkillEntryConfig, (0, StaticId), (1, Weight), (2, Level), (3, SkillIdsByClan));

@@ -17,15 +17,15 @@ WIRE_RECORD(RatingSourceAmount, (0, Source), (1, Amount));
 
 struct RatingConfig {
     Wire::Text StaticId;
-    DateTime Start{};  // of the first cycle
+    DateTime Start{};     // of the first cycle
     TimeSpan Duration{};  // of one cycle
     TimeSpan DelayAfterFinish{};
     Wire::List<RatingSourceAmount> Source;
     bool Enabled{};
-    Wire::Text RewardDescription;  // localization key
+    Wire::Text RewardDescription;     // localization key
     Wire::List<RewardConfig> Prizes;  // by place, first place first
 };
-WIRE_RECORD(RatingConfig, (0, StaticId), (1, Start), (2, Duration), (3, DelayAfterFinish), (4, Source), (5, Enabled),
-            (6, RewardDescription), (7, Prizes));
+WIRE_RECORD(RatingConfig, (0, StaticId), (1, Start), (2, Duration), (3, DelayAfterFinish), (4, Source),
+            (5, Enabled), (6, RewardDescription), (7, Prizes));
 
 }  // namespace GameShared::Config

@@ -23,8 +23,9 @@ struct ReferralRewardsConfig {
     float UsdForReferralPoints{};  // US dollars of referred purchases per point
     RewardConfig RewardForReferralPoint;
 };
-WIRE_RECORD(ReferralRewardsConfig, (0, Finish1Level), (1, Finish3Level), (2, Finish7Level), (3, FirstPurchase),
-            (4, Points1Level), (5, Rewards1Level), (6, Points7Level), (7, Rewards7Level), (8, ErReferralForReward),
-            (9, PointsErLevel), (10, RewardsErLevel), (11, UsdForReferralPoints), (12, RewardForReferralPoint));
+WIRE_RECORD(ReferralRewardsConfig, (0, Finish1Level), (1, Finish3Level), (2, Finish7Level),
+            (3, FirstPurchase), (4, Points1Level), (5, Rewards1Level), (6, Points7Level), (7, Rewards7Level),
+            (8, ErReferralForReward), (9, PointsErLevel), (10, RewardsErLevel), (11, UsdForReferralPoints),
+            (12, RewardForReferralPoint));
 
 }  // namespace GameShared::Config

@@ -15,7 +15,8 @@ SharedConfigRoot SharedConfigRootResult::ParseConfig() const {
 }
 
 void SharedConfigRootResult::LogParseError(const std::exception& error) {
-    Engine::Debug::LogError("Parse shared config error: " + std::string(error.what()) + "\n" + Engine::StackTrace());
+    Engine::Debug::LogError("Parse shared config error: " + std::string(error.what()) + "\n" +
+                            Engine::StackTrace());
 }
 
 bool SharedConfigRootResult::TryParseConfig(SharedConfigRoot& config) const {

@@ -11,9 +11,9 @@ namespace GameShared::Config {
 struct SkillCommonConfig {
     Wire::List<PriceConfig> UpgradePriceByLevel;
     std::uint32_t SkillsInBooster{};
-    Wire::List<std::uint32_t> BoosterRarityRandom;  // weights of the ordinary cards' rarities
+    Wire::List<std::uint32_t> BoosterRarityRandom;     // weights of the ordinary cards' rarities
     Wire::List<std::uint32_t> BoosterRaritiesDefined;  // per guaranteed card: its lowest rarity
-    Wire::List<PriceConfig> BoosterPriceProgression;  // one per purchase within a period
+    Wire::List<PriceConfig> BoosterPriceProgression;   // one per purchase within a period
     TimeSpan BoosterProgressionPeriod{};
     Wire::List<std::uint32_t> BoosterRarityDefined;  // weights of the guaranteed cards' rarities
     std::uint32_t PhrasesInBook{};

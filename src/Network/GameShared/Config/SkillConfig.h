@@ -42,15 +42,16 @@ struct SkillConfig {
     bool IsInBooster{};
     Config::LocationSkillType LocationSkillType{};
     float CooldownSeconds{};  // of a location skill
-    float Lifetime{};  // seconds of a location skill's effect
+    float Lifetime{};         // seconds of a location skill's effect
     float SpeedMultiplier{};  // movement speed factor of a location skill
     std::optional<MultiplierDurationModifer> NegativeEffectIgnoreModifier;
 };
-WIRE_RECORD(SkillConfig, (0, StaticId), (1, Level), (2, Visual), (3, Priority), (4, ManaCost), (5, Cooldown), (6, Deck),
-            (7, SelfDefenceChange), (8, PhysicalDamage), (9, DefenceIgnore), (10, DefenceDamage),
+WIRE_RECORD(SkillConfig, (0, StaticId), (1, Level), (2, Visual), (3, Priority), (4, ManaCost), (5, Cooldown),
+            (6, Deck), (7, SelfDefenceChange), (8, PhysicalDamage), (9, DefenceIgnore), (10, DefenceDamage),
             (11, LifeStealMultiplier), (12, SpeedModifier), (13, DefenceModifier), (14, DamageModifier),
-            (15, StunModifier), (16, TickDamage), (17, LostControl), (18, TempDefence), (19, Clan), (20, Sect),
-            (21, TargetType), (22, IsInventorySkill), (23, Rarity), (24, IsInBooster), (25, LocationSkillType),
-            (26, CooldownSeconds), (27, Lifetime), (28, SpeedMultiplier), (29, NegativeEffectIgnoreModifier));
+            (15, StunModifier), (16, TickDamage), (17, LostControl), (18, TempDefence), (19, Clan),
+            (20, Sect), (21, TargetType), (22, IsInventorySkill), (23, Rarity), (24, IsInBooster),
+            (25, LocationSkillType), (26, CooldownSeconds), (27, Lifetime), (28, SpeedMultiplier),
+            (29, NegativeEffectIgnoreModifier));
 
 }  // namespace GameShared::Config

@@ -15,6 +15,7 @@ struct SkillUpgradeConfig {
     std::uint32_t Mythical{};
     std::uint32_t Legendary{};
 };
-WIRE_RECORD(SkillUpgradeConfig, (0, StaticId), (1, Common), (2, Uncommon), (3, Rare), (4, Mythical), (5, Legendary));
+WIRE_RECORD(SkillUpgradeConfig, (0, StaticId), (1, Common), (2, Uncommon), (3, Rare), (4, Mythical),
+            (5, Legendary));
 
 }  // namespace GameShared::Config

@@ -20,7 +20,7 @@ struct UserStartConfig {
     Wire::List<SkillId> DeckPvp;
     Wire::List<Wire::Text> StartPhrases;
 };
-WIRE_RECORD(UserStartConfig, (0, MaxHealth), (1, Items), (4, StartHealth), (5, SkillsIds), (6, MaxMana), (7, Defence),
-            (9, DeckPve), (10, DeckPvp), (11, StartPhrases));
+WIRE_RECORD(UserStartConfig, (0, MaxHealth), (1, Items), (4, StartHealth), (5, SkillsIds), (6, MaxMana),
+            (7, Defence), (9, DeckPve), (10, DeckPvp), (11, StartPhrases));
 
 }  // namespace GameShared::Config

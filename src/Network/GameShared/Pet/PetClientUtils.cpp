@@ -13,8 +13,8 @@ namespace GameShared::Pet {
 
 using Static::Core::EquipmentStatic;
 
-std::shared_ptr<const EquipmentStatic> PetClientUtils::GetPetEquipment(const User::Data::PlayerProgressDto& progress,
-                                                                       const Static::Statics& statics) {
+std::shared_ptr<const EquipmentStatic> PetClientUtils::GetPetEquipment(
+    const User::Data::PlayerProgressDto& progress, const Static::Statics& statics) {
     const auto& inventory = progress.Inventory;
     for (const std::uint32_t instanceId : inventory.EquipmentDeck)
         for (const auto& piece : inventory.Equipment) {
@@ -28,7 +28,8 @@ std::shared_ptr<const EquipmentStatic> PetClientUtils::GetPetEquipment(const Use
 std::int32_t PetClientUtils::GetPetDebuffLevel(const User::Data::PlayerProgressDto& progress,
                                                const Static::Statics& statics, Wire::DateTime serverTime) {
     const auto fullDebuffDelay = statics.Get<Static::Lair::PetCommonStatic>()->FullDebuffDelay;
-    const std::array<Wire::DateTime, 3> timers = {progress.Pet.CleanUntil, progress.Pet.FeedUntil, progress.Pet.JoyUntil};
+    const std::array<Wire::DateTime, 3> timers = {progress.Pet.CleanUntil, progress.Pet.FeedUntil,
+                                                  progress.Pet.JoyUntil};
     std::int32_t ranOut = 0;
     for (const auto until : timers) {
         if (!(until < serverTime)) continue;
@@ -39,7 +40,8 @@ std::int32_t PetClientUtils::GetPetDebuffLevel(const User::Data::PlayerProgressD
 }
 
 std::optional<Config::SkillId> PetClientUtils::GetPetSkill(const User::Data::PlayerProgressDto& progress,
-                                                           const Static::Statics& statics, Wire::DateTime serverTime) {
+                                                           const Static::Statics& statics,
+                                                           Wire::DateTime serverTime) {
     const auto pet = GetPetEquipment(progress, statics);
     if (!pet) return std::nullopt;
     const std::int32_t debuff = GetPetDebuffLevel(progress, statics, serverTime);

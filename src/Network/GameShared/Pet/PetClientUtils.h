@@ -36,7 +36,8 @@ public:
     // The worn pet's battle skill at its level minus the debuff (not clamped, may go below 0);
     // none without a pet or a pet skill. A perk skill missing from the registry throws.
     static std::optional<Config::SkillId> GetPetSkill(const User::Data::PlayerProgressDto& progress,
-                                                      const Static::Statics& statics, Wire::DateTime serverTime);
+                                                      const Static::Statics& statics,
+                                                      Wire::DateTime serverTime);
 };
 
 }  // namespace GameShared::Pet

@@ -252,7 +252,8 @@ public:
         items.reserve(configs.size());
         collection->Index.Reserve(configs.size());
         if (inTypeTable) ReserveTypes(configs.size());
-        Detail::RecordMaker records(std::min<std::size_t>(configs.size() * (sizeof(TStatic) + 64), 64 * 1024));
+        Detail::RecordMaker records(
+            std::min<std::size_t>(configs.size() * (sizeof(TStatic) + 64), 64 * 1024));
         for (const TConfig& config : configs) {
             std::shared_ptr<const TStatic> record;
             if constexpr (std::is_invocable_v<Make&, const TConfig&, Detail::RecordMaker&>)
@@ -270,7 +271,8 @@ public:
             if constexpr (textIds) {
                 AddType(TypeEntry{items.back()->StaticId, hash}, typeid(TStatic));
             } else {
-                const std::string_view text = _ownedIdTexts.emplace_back(Detail::KeyText(items.back()->StaticId));
+                const std::string_view text =
+                    _ownedIdTexts.emplace_back(Detail::KeyText(items.back()->StaticId));
                 AddType(TypeEntry{text, Detail::StringHash{}(text)}, typeid(TStatic));
             }
         }

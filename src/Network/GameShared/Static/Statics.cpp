@@ -95,8 +95,9 @@ public:
          std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory)
         : _actionFactory(actionFactory ? std::move(actionFactory)
                                        : std::make_shared<GrainInterfaces::MockQuestActionFactory>()),
-          _conditionFactory(conditionFactory ? std::move(conditionFactory)
-                                             : std::make_shared<GrainInterfaces::MockQuestConditionFactory>()) {}
+          _conditionFactory(conditionFactory
+                                ? std::move(conditionFactory)
+                                : std::make_shared<GrainInterfaces::MockQuestConditionFactory>()) {}
     Load(const Load&) = delete;
     Load& operator=(const Load&) = delete;
 
@@ -177,8 +178,8 @@ void Statics::Load::BuildBeforeQuests(const Statics& statics, std::size_t typeCo
     Records<Location::InteractiveObjectStatic>(configRoot.InteractiveObjects, false);
     Tables->AddCollection<Core::ClientConfigStatic>(
         configRoot.ClientConfigs, false, [this](const auto& config, Detail::RecordMaker& records) {
-            return records.Make<Core::ClientConfigStatic>(config,
-                                                          std::shared_ptr<const Wire::Text>(Root, &config.JsonData));
+            return records.Make<Core::ClientConfigStatic>(
+                config, std::shared_ptr<const Wire::Text>(Root, &config.JsonData));
         });
     Records<Core::LevelStatic>(configRoot.Levels, false);
     Records<Core::PowerLevelStatic>(configRoot.PowerLevels, false);
@@ -264,9 +265,10 @@ void Statics::Initialize(Config::SharedConfigRoot givenRoot,
     Install(load);
 }
 
-Tasks::Task<bool> Statics::TryInitializeAsync(std::shared_ptr<const Config::SharedConfigRootResult> result,
-                                              std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
-                                              std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory) {
+Tasks::Task<bool> Statics::TryInitializeAsync(
+    std::shared_ptr<const Config::SharedConfigRootResult> result,
+    std::shared_ptr<GrainInterfaces::IQuestActionFactory> actionFactory,
+    std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditionFactory) {
     if (!result) throw std::invalid_argument("Statics TryInitializeAsync: no configuration root given");
     if (_loadRunning) throw std::logic_error("Statics TryInitializeAsync: a load is already running");
     _loadRunning = true;
@@ -279,12 +281,13 @@ Tasks::Task<bool> Statics::TryInitializeAsync(std::shared_ptr<const Config::Shar
     Tasks::TaskCompletionSource<> built;
     // The thread lets go of the load and the result before it tells the main thread: from then on
     // both are the main thread's alone.
-    StartOn(_loading, [this, load, result = std::move(result), built, typeCount = _tables->TypeCount()]() mutable {
-        load->BuildOffFrame(*this, *result, typeCount);
-        load.reset();
-        result.reset();
-        built.TrySetResult();
-    });
+    StartOn(_loading,
+            [this, load, result = std::move(result), built, typeCount = _tables->TypeCount()]() mutable {
+                load->BuildOffFrame(*this, *result, typeCount);
+                load.reset();
+                result.reset();
+                built.TrySetResult();
+            });
     co_await built.Task();
 
     if (load->ParseFailure) {
@@ -316,7 +319,8 @@ void Statics::Install(Load& load) {
     }
 
     std::unique_ptr<StaticTables> previousTables = std::exchange(_tables, std::move(load.Tables));
-    std::shared_ptr<const Config::SharedConfigRoot> previousRoot = std::exchange(_configRoot, std::move(load.Root));
+    std::shared_ptr<const Config::SharedConfigRoot> previousRoot =
+        std::exchange(_configRoot, std::move(load.Root));
     // Thousands of frees: not on the caller's frame. Records still held elsewhere stay alive.
     try {
         StartOn(_releasing, [tables = std::move(previousTables), root = std::move(previousRoot)]() mutable {

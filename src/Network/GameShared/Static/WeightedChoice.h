@@ -23,7 +23,8 @@ public:
 
 // Index of the winner among `count` entries; weightOf(i) is entry i's weight. Always draws once.
 template <class WeightOf>
-std::size_t DrawWeighted(std::size_t count, std::int64_t total, WeightOf weightOf, Engine::RandomSource& random) {
+std::size_t DrawWeighted(std::size_t count, std::int64_t total, WeightOf weightOf,
+                         Engine::RandomSource& random) {
     if (total <= 0) throw WeightedChoiceException();
     if (total > std::numeric_limits<int>::max())
         throw std::out_of_range("Random weights total " + std::to_string(total) + " exceeds the draw range");
@@ -40,7 +41,8 @@ template <class Entries, class WeightOf>
 const auto& ChooseWeighted(const Entries& entries, std::int64_t total, WeightOf weightOf,
                            Engine::RandomSource& random) {
     if (entries.size() == 1) return entries.front();
-    return entries[DrawWeighted(entries.size(), total, [&](std::size_t i) { return weightOf(entries[i]); }, random)];
+    return entries[DrawWeighted(
+        entries.size(), total, [&](std::size_t i) { return weightOf(entries[i]); }, random)];
 }
 
 }  // namespace GameShared::Static

@@ -144,8 +144,8 @@ public:
 
     // Element-wise against a vector of another element type (a list of texts against strings).
     template <class U>
-        requires(!std::is_same_v<U, T>) && std::equality_comparable_with<const T&, const U&>
-    friend bool operator==(const List& a, const std::vector<U>& b) {
+    requires(!std::is_same_v<U, T>) && std::equality_comparable_with<const T&, const U&> friend bool
+                                       operator==(const List& a, const std::vector<U>& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 };

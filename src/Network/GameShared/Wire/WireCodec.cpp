@@ -15,7 +15,9 @@ std::uint32_t Load32(const char* p) {
     return (std::uint32_t{u[0]} << 24) | (std::uint32_t{u[1]} << 16) | (std::uint32_t{u[2]} << 8) | u[3];
 }
 
-std::uint64_t Load64(const char* p) { return (std::uint64_t{Load32(p)} << 32) | Load32(p + 4); }
+std::uint64_t Load64(const char* p) {
+    return (std::uint64_t{Load32(p)} << 32) | Load32(p + 4);
+}
 
 void Store32(char* p, std::uint32_t v) {
     p[0] = static_cast<char>(v >> 24);
@@ -78,15 +80,17 @@ void CheckClaim(std::size_t blockSize, std::size_t plainSize) {
 
 // Decompresses one LZ4 block of exactly `plainSize` bytes onto the end of `out`, whose capacity has
 // room for it.
-void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size_t plainSize, PlainBuffer& out) {
+void DecompressBlock(const std::uint8_t* block, std::size_t blockSize, std::size_t plainSize,
+                     PlainBuffer& out) {
     if (plainSize == 0) {
         if (blockSize != 1 || block[0] != 0) Fail("corrupt LZ4 block");
         return;
     }
     const std::size_t at = out.size();
     out.resize(at + plainSize);
-    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block), reinterpret_cast<char*>(out.data() + at),
-                                        static_cast<int>(blockSize), static_cast<int>(plainSize));
+    const int got =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(block), reinterpret_cast<char*>(out.data() + at),
+                            static_cast<int>(blockSize), static_cast<int>(plainSize));
     if (got < 0 || static_cast<std::size_t>(got) != plainSize) Fail("corrupt LZ4 block");
 }
 
@@ -119,7 +123,8 @@ void FindChunks(Reader& r, CompressedBody& body) {
         if (chunk >= body.Count) Fail("compressed body has more chunk lengths than chunks");
         const std::span<const std::uint8_t> block = r.ReadBin();
         CheckClaim(block.size(), plainSize);
-        if (plainSize > MaxDecompressedSize - body.PlainSize) Fail("compressed body declares an invalid length");
+        if (plainSize > MaxDecompressedSize - body.PlainSize)
+            Fail("compressed body declares an invalid length");
         body.PlainSize += plainSize;
     }
     if (chunk != body.Count) Fail("compressed body has more chunks than chunk lengths");
@@ -194,8 +199,8 @@ std::size_t ReadPlain(std::span<const std::uint8_t> bytes, std::size_t offset, s
 
 }  // namespace
 
-std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, const SerializerOptions& options,
-                     const char* what, ReadFunction read, void* value) {
+std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset,
+                     const SerializerOptions& options, const char* what, ReadFunction read, void* value) {
     try {
         CompressedBody body;
         if (options.Lz4BlockCompression && FindCompressed(bytes, offset, body)) {
@@ -226,8 +231,9 @@ void AppendCompressed(std::vector<std::uint8_t>& out, std::span<const std::uint8
     if (body.size() > static_cast<std::size_t>(LZ4_MAX_INPUT_SIZE))
         throw std::length_error("body too large for an LZ4 block");
     std::vector<char> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(body.size()))));
-    const int compressed = LZ4_compress_default(reinterpret_cast<const char*>(body.data()), block.data(),
-                                                static_cast<int>(body.size()), static_cast<int>(block.size()));
+    const int compressed =
+        LZ4_compress_default(reinterpret_cast<const char*>(body.data()), block.data(),
+                             static_cast<int>(body.size()), static_cast<int>(block.size()));
     if (compressed <= 0) throw std::runtime_error("LZ4 compression failed");
     ByteSink sink(out);
     Packer p(sink);
@@ -275,18 +281,21 @@ DateTime DateTimeFrom(const Reader::Ext& ext) {
     std::int64_t seconds = 0;
     std::uint32_t nanos = 0;
     switch (ext.Size) {
-    case 4: seconds = Load32(d); break;
-    case 8: {
-        const std::uint64_t v = Load64(d);
-        nanos = static_cast<std::uint32_t>(v >> 34);
-        seconds = static_cast<std::int64_t>(v & ((std::uint64_t{1} << 34) - 1));
-        break;
-    }
-    case 12:
-        nanos = Load32(d);
-        seconds = static_cast<std::int64_t>(Load64(d + 4));
-        break;
-    default: Fail("invalid timestamp length " + std::to_string(ext.Size));
+        case 4:
+            seconds = Load32(d);
+            break;
+        case 8: {
+            const std::uint64_t v = Load64(d);
+            nanos = static_cast<std::uint32_t>(v >> 34);
+            seconds = static_cast<std::int64_t>(v & ((std::uint64_t{1} << 34) - 1));
+            break;
+        }
+        case 12:
+            nanos = Load32(d);
+            seconds = static_cast<std::int64_t>(Load64(d + 4));
+            break;
+        default:
+            Fail("invalid timestamp length " + std::to_string(ext.Size));
     }
     if (nanos >= 1'000'000'000u) Fail("invalid timestamp nanoseconds");
     constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / TicksPerSecond - 1;
@@ -296,7 +305,9 @@ DateTime DateTimeFrom(const Reader::Ext& ext) {
 
 }  // namespace
 
-DateTime ReadDateTime(Reader& r) { return DateTimeFrom(r.ReadExt("timestamp")); }
+DateTime ReadDateTime(Reader& r) {
+    return DateTimeFrom(r.ReadExt("timestamp"));
+}
 
 void WriteGuid(Packer& p, const Guid& value) {
     p.pack_bin(16);
@@ -386,7 +397,8 @@ void ReadValue(Reader& r, Value& out) {
         const Reader::Ext ext = r.ReadExt("ext");
         if (ext.Type != -1) {
             char text[8];
-            std::snprintf(text, sizeof text, "%02x", static_cast<unsigned>(static_cast<std::uint8_t>(ext.Type)));
+            std::snprintf(text, sizeof text, "%02x",
+                          static_cast<unsigned>(static_cast<std::uint8_t>(ext.Type)));
             Fail(std::string("Extension type code 0x") + text + " is not supported by the ValueCodec.");
         }
         v = DateTimeFrom(ext);

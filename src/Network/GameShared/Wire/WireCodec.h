@@ -16,14 +16,13 @@
 //   std::size_t used = 0; auto first = Wire::Deserialize<RpcResponse>(frame, &used);
 //   auto body = Wire::DeserializeAt<Body>(frame, used, Wire::CompressedOptions);
 
-#include <msgpack.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
+#include <msgpack.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -95,7 +94,8 @@ public:
     void write(const char* data, std::size_t size) {
         if (_buffered && size <= sizeof(_buffer) - _used) {
             if (size <= 16) {
-                for (std::size_t i = 0; i < size; ++i) _buffer[_used + i] = static_cast<std::uint8_t>(data[i]);
+                for (std::size_t i = 0; i < size; ++i)
+                    _buffer[_used + i] = static_cast<std::uint8_t>(data[i]);
             } else {
                 std::memcpy(_buffer + _used, data, size);
             }
@@ -294,7 +294,8 @@ struct Codec<ByteBlock> {
             return;
         }
         p.pack_bin(static_cast<std::uint32_t>(v.Bytes.size()));
-        p.pack_bin_body(reinterpret_cast<const char*>(v.Bytes.data()), static_cast<std::uint32_t>(v.Bytes.size()));
+        p.pack_bin_body(reinterpret_cast<const char*>(v.Bytes.data()),
+                        static_cast<std::uint32_t>(v.Bytes.size()));
     }
     static void Read(Reader& r, ByteBlock& out) {
         if (r.TryNil()) {
@@ -545,7 +546,8 @@ private:
         return true;
     }
     template <class... Cases>
-    static bool ReadCase(Reader& r, std::int64_t key, std::shared_ptr<Base>& out, UnionCases<Base, Cases...>) {
+    static bool ReadCase(Reader& r, std::int64_t key, std::shared_ptr<Base>& out,
+                         UnionCases<Base, Cases...>) {
         return ((key == Cases::KeyIndex && (ReadAs<typename Cases::Type>(r, out), true)) || ...);
     }
     template <class Case>
@@ -561,7 +563,8 @@ private:
 
 // Appends the record's bytes to `out` (the call frame writes two records into one buffer).
 template <class T>
-void SerializeTo(std::vector<std::uint8_t>& out, const T& value, const SerializerOptions& options = DefaultOptions) {
+void SerializeTo(std::vector<std::uint8_t>& out, const T& value,
+                 const SerializerOptions& options = DefaultOptions) {
     if (!options.Lz4BlockCompression) {
         ByteSink sink = ByteSink::Buffered(out);
         Packer packer(sink);
@@ -592,8 +595,8 @@ namespace Detail {
 // `read` reads the plain body. Structural faults win over what `read` reports, and an allocation
 // failure becomes a WireDecodeException.
 using ReadFunction = void (*)(Reader& r, void* value);
-std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset, const SerializerOptions& options,
-                     const char* what, ReadFunction read, void* value);
+std::size_t ReadBody(std::span<const std::uint8_t> bytes, std::size_t offset,
+                     const SerializerOptions& options, const char* what, ReadFunction read, void* value);
 
 template <class T>
 void ReadInto(Reader& r, void* value) {
@@ -608,7 +611,8 @@ template <class T>
 T DeserializeAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t* bytesRead = nullptr,
                 const SerializerOptions& options = DefaultOptions) {
     T value{};
-    const std::size_t end = Detail::ReadBody(bytes, offset, options, RecordName<T>(), &Detail::ReadInto<T>, &value);
+    const std::size_t end =
+        Detail::ReadBody(bytes, offset, options, RecordName<T>(), &Detail::ReadInto<T>, &value);
     if (bytesRead) *bytesRead = end - offset;
     return value;
 }

@@ -4,9 +4,13 @@ namespace Wire {
 
 namespace Detail {
 
-void Fail(const std::string& reason) { throw WireDecodeException(reason); }
+void Fail(const std::string& reason) {
+    throw WireDecodeException(reason);
+}
 
-void Malformed(const char* reason) { throw MalformedInput(reason); }
+void Malformed(const char* reason) {
+    throw MalformedInput(reason);
+}
 
 void OverBudget(const char* what, std::size_t budget) {
     Fail(std::string("decoding ") + what + " needs more memory than its budget of " + std::to_string(budget) +
@@ -246,6 +250,5 @@ void Reader::OutOfRangeSigned(std::int64_t value, const char* target) {
 void Reader::NestingTooDeep() {
     throw Detail::MalformedInput("nesting deeper than " + std::to_string(MaxNestingDepth) + " levels");
 }
-
 
 }  // namespace Wire

@@ -55,9 +55,14 @@ class Reader {
 public:
     // Reads from `offset` of `data`; `memoryBudget` bytes may be allocated, `what` names the value
     // read (for the budget's error text).
-    Reader(const std::uint8_t* data, std::size_t size, std::size_t offset, std::size_t memoryBudget, const char* what)
-        : _p(data + (offset < size ? offset : size)), _begin(data), _end(data + size),
-          _elementsLeft(size - (offset < size ? offset : size)), _memoryLeft(memoryBudget), _memoryBudget(memoryBudget),
+    Reader(const std::uint8_t* data, std::size_t size, std::size_t offset, std::size_t memoryBudget,
+           const char* what)
+        : _p(data + (offset < size ? offset : size)),
+          _begin(data),
+          _end(data + size),
+          _elementsLeft(size - (offset < size ? offset : size)),
+          _memoryLeft(memoryBudget),
+          _memoryBudget(memoryBudget),
           _what(what) {}
 
     std::size_t Offset() const { return static_cast<std::size_t>(_p - _begin); }
@@ -154,7 +159,8 @@ public:
     // nothing consumed, for any other value.
     WIRE_HOT bool TryReadTimestamp32(std::uint32_t& seconds) {
         if (_end - _p < 6 || _p[0] != 0xd6 || _p[1] != 0xff) return false;
-        seconds = (std::uint32_t{_p[2]} << 24) | (std::uint32_t{_p[3]} << 16) | (std::uint32_t{_p[4]} << 8) | _p[5];
+        seconds =
+            (std::uint32_t{_p[2]} << 24) | (std::uint32_t{_p[3]} << 16) | (std::uint32_t{_p[4]} << 8) | _p[5];
         _p += 6;
         return true;
     }

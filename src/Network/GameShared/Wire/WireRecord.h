@@ -13,7 +13,8 @@
 //       Wire::List<Wire::Text> Tags;             // elements keep their own nil too
 //       Wire::Map<Wire::Text, std::int32_t> Counts; // dictionary, same three states
 //       Wire::List<std::shared_ptr<ModifierOption>> Options; // list of unions
-//       Guid Owner;  DateTime At{};  TimeSpan For{};  Wire::ByteBlock Data;  Wire::Value Any;  char16_t Letter{};
+//       Guid Owner;  DateTime At{};  TimeSpan For{};  Wire::ByteBlock Data;  Wire::Value Any;  char16_t
+//       Letter{};
 //   };
 //   WIRE_RECORD(FooDto, (0, Id), (1, Name), (3, Bar), (4, Baz), ...);   // keys strictly ascending
 //
@@ -90,10 +91,14 @@ constexpr bool KeysAscending(FieldList<Fields...>) {
 }  // namespace Detail
 
 template <class T>
-concept IsRecord = requires { WireLayoutOf(TypeTag<T>{}); };
+concept IsRecord = requires {
+    WireLayoutOf(TypeTag<T>{});
+};
 
 template <class T>
-concept IsUnion = requires { WireUnionOf(TypeTag<T>{}); };
+concept IsUnion = requires {
+    WireUnionOf(TypeTag<T>{});
+};
 
 template <IsRecord T>
 using LayoutOf = decltype(WireLayoutOf(TypeTag<T>{}));
@@ -115,7 +120,8 @@ constexpr const char* RecordName() {
 #define WIRE_PP_EXPAND3(...) WIRE_PP_EXPAND2(WIRE_PP_EXPAND2(WIRE_PP_EXPAND2(WIRE_PP_EXPAND2(__VA_ARGS__))))
 #define WIRE_PP_EXPAND2(...) WIRE_PP_EXPAND1(WIRE_PP_EXPAND1(WIRE_PP_EXPAND1(WIRE_PP_EXPAND1(__VA_ARGS__))))
 #define WIRE_PP_EXPAND1(...) __VA_ARGS__
-#define WIRE_PP_FOR_EACH(macro, ctx, ...) __VA_OPT__(WIRE_PP_EXPAND(WIRE_PP_FOR_EACH_HELPER(macro, ctx, __VA_ARGS__)))
+#define WIRE_PP_FOR_EACH(macro, ctx, ...) \
+    __VA_OPT__(WIRE_PP_EXPAND(WIRE_PP_FOR_EACH_HELPER(macro, ctx, __VA_ARGS__)))
 #define WIRE_PP_FOR_EACH_HELPER(macro, ctx, a1, ...) \
     macro(ctx, a1) __VA_OPT__(, WIRE_PP_FOR_EACH_AGAIN WIRE_PP_PARENS(macro, ctx, __VA_ARGS__))
 #define WIRE_PP_FOR_EACH_AGAIN() WIRE_PP_FOR_EACH_HELPER
@@ -128,18 +134,22 @@ constexpr const char* RecordName() {
 #define WIRE_DETAIL_CASE(Base, pair) WIRE_PP_CALL(WIRE_DETAIL_CASE3, Base, WIRE_PP_STRIP pair)
 
 // WIRE_RECORD(Type, (key, Member), ...): the record's one key layout.
-#define WIRE_RECORD(Type, ...)                                                                              \
-    [[maybe_unused]] inline constexpr const char* WireNameOf(::Wire::TypeTag<Type>) { return #Type; }      \
-    [[maybe_unused]] inline constexpr auto WireLayoutOf(::Wire::TypeTag<Type>) {                           \
-        return ::Wire::FieldList<WIRE_PP_FOR_EACH(WIRE_DETAIL_FIELD, Type, __VA_ARGS__)>{};                  \
-    }                                                                                                       \
-    static_assert(::Wire::Detail::KeysAscending(WireLayoutOf(::Wire::TypeTag<Type>{})),                     \
+#define WIRE_RECORD(Type, ...)                                                              \
+    [[maybe_unused]] inline constexpr const char* WireNameOf(::Wire::TypeTag<Type>) {       \
+        return #Type;                                                                       \
+    }                                                                                       \
+    [[maybe_unused]] inline constexpr auto WireLayoutOf(::Wire::TypeTag<Type>) {            \
+        return ::Wire::FieldList<WIRE_PP_FOR_EACH(WIRE_DETAIL_FIELD, Type, __VA_ARGS__)>{}; \
+    }                                                                                       \
+    static_assert(::Wire::Detail::KeysAscending(WireLayoutOf(::Wire::TypeTag<Type>{})),     \
                   "WIRE_RECORD keys of " #Type " must be distinct and ascending")
 
 // WIRE_UNION(Base, (unionKey, CaseType), ...): the cases of a union base.
-#define WIRE_UNION(Base, ...)                                                                               \
-    [[maybe_unused]] inline constexpr const char* WireUnionNameOf(::Wire::TypeTag<Base>) { return #Base; } \
-    [[maybe_unused]] inline constexpr auto WireUnionOf(::Wire::TypeTag<Base>) {                            \
-        return ::Wire::UnionCases<Base, WIRE_PP_FOR_EACH(WIRE_DETAIL_CASE, Base, __VA_ARGS__)>{};            \
-    }                                                                                                       \
+#define WIRE_UNION(Base, ...)                                                                     \
+    [[maybe_unused]] inline constexpr const char* WireUnionNameOf(::Wire::TypeTag<Base>) {        \
+        return #Base;                                                                             \
+    }                                                                                             \
+    [[maybe_unused]] inline constexpr auto WireUnionOf(::Wire::TypeTag<Base>) {                   \
+        return ::Wire::UnionCases<Base, WIRE_PP_FOR_EACH(WIRE_DETAIL_CASE, Base, __VA_ARGS__)>{}; \
+    }                                                                                             \
     static_assert(true, "")

@@ -86,8 +86,12 @@ std::optional<double> Value::ToDouble() const {
         _value);
 }
 
-bool operator==(const Value& a, const Value& b) { return a._value == b._value; }
+bool operator==(const Value& a, const Value& b) {
+    return a._value == b._value;
+}
 
-bool operator==(const ValueEntry& a, const ValueEntry& b) { return a.Key == b.Key && a.Item == b.Item; }
+bool operator==(const ValueEntry& a, const ValueEntry& b) {
+    return a.Key == b.Key && a.Item == b.Item;
+}
 
 }  // namespace Wire

@@ -24,7 +24,8 @@ namespace Wire {
 class WireDecodeException : public std::runtime_error {
 public:
     explicit WireDecodeException(const std::string& reason, std::string path = {})
-        : std::runtime_error(path.empty() ? reason : reason + " (at " + path + ")"), _reason(reason),
+        : std::runtime_error(path.empty() ? reason : reason + " (at " + path + ")"),
+          _reason(reason),
           _path(std::move(path)) {}
 
     // The failure without its location.
@@ -49,8 +50,12 @@ using DateTime = std::chrono::time_point<std::chrono::system_clock, TimeSpan>;
 inline constexpr DateTime DateTimeMinValue{TimeSpan{-621'355'968'000'000'000}};
 inline constexpr DateTime DateTimeMaxValue{TimeSpan{2'534'023'007'999'999'999}};
 
-constexpr std::int64_t Ticks(TimeSpan span) { return span.count(); }
-constexpr std::int64_t Ticks(DateTime instant) { return instant.time_since_epoch().count(); }
+constexpr std::int64_t Ticks(TimeSpan span) {
+    return span.count();
+}
+constexpr std::int64_t Ticks(DateTime instant) {
+    return instant.time_since_epoch().count();
+}
 
 // A 16-byte identifier kept in the byte order of its wire form: the first group little-endian in
 // 4 bytes, the next two little-endian in 2 bytes each, the last 8 bytes as in the text form.
@@ -97,17 +102,24 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
     template <class T>
-        requires std::is_constructible_v<Storage, T&&> && (!std::is_same_v<std::remove_cvref_t<T>, Value>)
-    Value(T&& v) : _value(std::forward<T>(v)) {}
+    requires std::is_constructible_v<Storage, T&&> &&
+        (!std::is_same_v<std::remove_cvref_t<T>, Value>)Value(T&& v)
+        : _value(std::forward<T>(v)) {}
     Value(const char* text);
 
     bool IsNil() const { return std::holds_alternative<std::monostate>(_value); }
     template <class T>
-    bool Is() const { return std::holds_alternative<T>(_value); }
+    bool Is() const {
+        return std::holds_alternative<T>(_value);
+    }
     template <class T>
-    const T& As() const { return std::get<T>(_value); }
+    const T& As() const {
+        return std::get<T>(_value);
+    }
     template <class T>
-    const T* TryAs() const { return std::get_if<T>(&_value); }
+    const T* TryAs() const {
+        return std::get_if<T>(&_value);
+    }
     // The number as a signed 64-bit integer when it is an integer of any width and fits.
     std::optional<std::int64_t> ToInt64() const;
     // Any integer or floating value as a double.

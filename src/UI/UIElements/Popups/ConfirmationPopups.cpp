@@ -38,13 +38,15 @@ void ActionActivationConfirmPopupView::OnEnable() {
     if (auto* toggle = rememberToggle.Get()) toggle->SetIsOn(false);
 }
 
-void ActionActivationConfirmPopupView::Draw(const std::shared_ptr<ActionActivationConfirmPopupViewModel>& model) {
+void ActionActivationConfirmPopupView::Draw(
+    const std::shared_ptr<ActionActivationConfirmPopupViewModel>& model) {
     if (!model) return;
     SetTerm(titleText, model->titleText);
     SetTerm(bodyText, model->bodyText);
     SetTerm(rememberText, model->rememberText);
     SetTerm(confirmText, model->confirmText);
-    const auto blood = Gameplay::Player::InventoryItemPairArrayExtensions::TotalCount(model->price, BloodItemId);
+    const auto blood =
+        Gameplay::Player::InventoryItemPairArrayExtensions::TotalCount(model->price, BloodItemId);
     for (const auto& holder : localizationParams)
         if (auto* live = holder.Get()) live->SetParameterValue("price", std::to_string(blood));
 }
@@ -80,7 +82,9 @@ void ActionConfirmDialogPopupView::OnUnsubscribe() {
     if (auto* toggle = confirmToggle.Get()) toggle->OnValueChanged().RemoveListener(_toggle);
 }
 
-std::int64_t NotEnoughtMemoryPopupViewModel::SpaceAvailable() const { return Engine::Storage::FreeSpaceMegabytes(); }
+std::int64_t NotEnoughtMemoryPopupViewModel::SpaceAvailable() const {
+    return Engine::Storage::FreeSpaceMegabytes();
+}
 
 Tasks::Task<void> NotEnoughtMemoryPopupViewModel::CheckEnoughSpaceAsync(int delay) {
     if (delay >= 1) co_await Tasks::Delay(std::chrono::milliseconds(delay), Tasks::DelayType::DeltaTime);
@@ -88,7 +92,9 @@ Tasks::Task<void> NotEnoughtMemoryPopupViewModel::CheckEnoughSpaceAsync(int dela
     if (SpaceRequired < SpaceAvailable()) ProcessClickClose();
 }
 
-void NotEnoughtMemoryPopupViewModel::Clean() { Engine::Storage::OpenStorageSettings(); }
+void NotEnoughtMemoryPopupViewModel::Clean() {
+    Engine::Storage::OpenStorageSettings();
+}
 
 void NotEnoughtMemoryPopupViewModel::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) CheckEnoughSpaceAsync(100).Forget();
@@ -98,14 +104,17 @@ void NotEnoughtMemoryPopupViewModel::OnApplicationPause(bool pauseStatus) {
     if (!pauseStatus) CheckEnoughSpaceAsync(100).Forget();
 }
 
-void NotEnoughtMemoryPopupView::OnCleanClicked() { Engine::Storage::OpenStorageSettings(); }
+void NotEnoughtMemoryPopupView::OnCleanClicked() {
+    Engine::Storage::OpenStorageSettings();
+}
 
 void NotEnoughtMemoryPopupView::Draw(const std::shared_ptr<NotEnoughtMemoryPopupViewModel>& model) {
     if (!model) return;
     const std::string spaceAvailable = std::to_string(Engine::Storage::FreeSpaceMegabytes());
     for (const auto& holder : localizationParams) {
         auto* live = holder.Get();
-        if (live == nullptr) throw std::logic_error("NotEnoughtMemoryPopupView: a parameter holder is missing");
+        if (live == nullptr)
+            throw std::logic_error("NotEnoughtMemoryPopupView: a parameter holder is missing");
         live->SetParameterValue("space_available", spaceAvailable);
         live->SetParameterValue("space_required", std::to_string(model->SpaceRequired));
     }

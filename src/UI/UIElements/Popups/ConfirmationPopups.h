@@ -20,10 +20,12 @@ class ActionActivationConfirmPopupView;
 
 // Asks to confirm an action that costs blood; the remember flag tells the caller to stop asking.
 class ActionActivationConfirmPopupViewModel
-    : public Core::UI::ViewModel::BasePopupViewModel<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel> {
+    : public Core::UI::ViewModel::BasePopupViewModel<ActionActivationConfirmPopupView,
+                                                     ActionActivationConfirmPopupViewModel> {
 public:
-    ActionActivationConfirmPopupViewModel(std::string titleText, std::string bodyText, std::string rememberText,
-                                          std::string confirmText, std::vector<Gameplay::Player::InventoryItemPair> price,
+    ActionActivationConfirmPopupViewModel(std::string titleText, std::string bodyText,
+                                          std::string rememberText, std::string confirmText,
+                                          std::vector<Gameplay::Player::InventoryItemPair> price,
                                           Callback closeCallback, std::function<void(bool)> confirmCallback)
         : BasePopupViewModel(std::move(closeCallback), nullptr, -1),
           titleText(std::move(titleText)),
@@ -46,7 +48,8 @@ public:
 };
 
 class ActionActivationConfirmPopupView
-    : public Core::UI::ViewModel::BasePopupView<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel> {
+    : public Core::UI::ViewModel::BasePopupView<ActionActivationConfirmPopupView,
+                                                ActionActivationConfirmPopupViewModel> {
 public:
     static constexpr const char* BloodItemId = "currency_blooddrop";
 
@@ -87,7 +90,8 @@ class NotEnoughtMemoryPopupView;
 
 // Shown while the device lacks storage for a download; closes once the free space exceeds SpaceRequired.
 class NotEnoughtMemoryPopupViewModel
-    : public Core::UI::ViewModel::BasePopupViewModel<NotEnoughtMemoryPopupView, NotEnoughtMemoryPopupViewModel> {
+    : public Core::UI::ViewModel::BasePopupViewModel<NotEnoughtMemoryPopupView,
+                                                     NotEnoughtMemoryPopupViewModel> {
 public:
     NotEnoughtMemoryPopupViewModel(std::int32_t spaceRequired, Callback closeCallback)
         : BasePopupViewModel(std::move(closeCallback), nullptr, -1), SpaceRequired(spaceRequired) {}

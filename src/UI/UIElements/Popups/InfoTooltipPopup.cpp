@@ -16,7 +16,9 @@ namespace UI::UIElements::Popups {
 
 namespace {
 
-std::string Translation(const std::string& term) { return Engine::Localize::Translate(term).value_or(term); }
+std::string Translation(const std::string& term) {
+    return Engine::Localize::Translate(term).value_or(term);
+}
 
 void Write(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (auto* live = text.Get()) live->SetText(value);
@@ -50,7 +52,8 @@ void InfoTooltipPopupView::Draw(const std::shared_ptr<InfoTooltipPopupViewModel>
     Place(model->WorldPoint);
     if (!_showTimer) return;
     if (model->ShowTime != Utils::TimeSpan::zero())
-        _showTimer->Start(model->ShowTime, [this] { ProcessClickClose(); }, DestroyCancellationToken());
+        _showTimer->Start(
+            model->ShowTime, [this] { ProcessClickClose(); }, DestroyCancellationToken());
     else
         _showTimer->Stop();
 }
@@ -58,7 +61,8 @@ void InfoTooltipPopupView::Draw(const std::shared_ptr<InfoTooltipPopupViewModel>
 void InfoTooltipPopupView::FindCanvas() {
     if (_canvas.Get() != nullptr) return;
     _canvas = GetComponentInParent<Engine::Canvas>(true);
-    if (auto* canvas = _canvas.Get()) _canvasRect = dynamic_cast<Engine::RectTransform*>(canvas->GetTransform());
+    if (auto* canvas = _canvas.Get())
+        _canvasRect = dynamic_cast<Engine::RectTransform*>(canvas->GetTransform());
 }
 
 void InfoTooltipPopupView::Place(Engine::Vector3 worldPoint) {
@@ -67,7 +71,8 @@ void InfoTooltipPopupView::Place(Engine::Vector3 worldPoint) {
     FindCanvas();
     Engine::Vector3 point = worldPoint;
     auto* cameras = Core::App::CameraManager();
-    if (auto* camera = cameras ? cameras->UICamera() : nullptr) point = camera->WorldToScreenPoint(worldPoint);
+    if (auto* camera = cameras ? cameras->UICamera() : nullptr)
+        point = camera->WorldToScreenPoint(worldPoint);
     const float scale = _canvas.Get() ? _canvas->ScaleFactor() : 1.0f;
     const float y = point.y / scale;
     const bool upper = y > Engine::Screen::Height() / scale * 0.5f;
@@ -76,7 +81,8 @@ void InfoTooltipPopupView::Place(Engine::Vector3 worldPoint) {
 
     const float pointX = point.x / scale;
     const float halfWidth = content->GetRect().width * 0.5f;
-    const float canvasWidth = _canvasRect.Get() ? _canvasRect->GetRect().width : Engine::Screen::Width() / scale;
+    const float canvasWidth =
+        _canvasRect.Get() ? _canvasRect->GetRect().width : Engine::Screen::Width() / scale;
     float x = pointX;
     if (x - halfWidth < edgeOffset)
         x = edgeOffset + halfWidth;
@@ -92,10 +98,12 @@ void InfoTooltipPopupView::Place(Engine::Vector3 worldPoint) {
     Activate(bottomArrow, !upper);
 }
 
-void InfoTooltipPopupView::DrawSkillInfo(const Gameplay::Battle::Skills::ISkillData& skillData, bool showLevel) {
+void InfoTooltipPopupView::DrawSkillInfo(const Gameplay::Battle::Skills::ISkillData& skillData,
+                                         bool showLevel) {
     Activate(skillGroup, true);
     Write(title, Translation(skillData.Visual().NameLocalizationKey()));
-    Write(skillDescription, Gameplay::Battle::Skills::SkillsUtils::GetSkillTranslatedFormattedDescription(skillData, false));
+    Write(skillDescription,
+          Gameplay::Battle::Skills::SkillsUtils::GetSkillTranslatedFormattedDescription(skillData, false));
     Activate(skillLevelGroup, showLevel);
     if (!showLevel) return;
     auto config = Core::App::GlobalConfig();

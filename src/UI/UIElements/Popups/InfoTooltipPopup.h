@@ -27,17 +27,29 @@ class InfoTooltipPopupViewModel
     : public Core::UI::ViewModel::BasePopupViewModel<InfoTooltipPopupView, InfoTooltipPopupViewModel> {
 public:
     InfoTooltipPopupViewModel(Engine::Vector3 worldPoint, std::string title, Utils::TimeSpan showTime)
-        : BasePopupViewModel(nullptr, nullptr, -1), Title(std::move(title)), WorldPoint(worldPoint), ShowTime(showTime) {}
+        : BasePopupViewModel(nullptr, nullptr, -1),
+          Title(std::move(title)),
+          WorldPoint(worldPoint),
+          ShowTime(showTime) {}
     InfoTooltipPopupViewModel(Engine::Vector3 worldPoint, Gameplay::Player::InventoryItemPair inventoryItem,
                               Utils::TimeSpan showTime)
-        : BasePopupViewModel(nullptr, nullptr, -1), InventoryItem(std::move(inventoryItem)), WorldPoint(worldPoint),
+        : BasePopupViewModel(nullptr, nullptr, -1),
+          InventoryItem(std::move(inventoryItem)),
+          WorldPoint(worldPoint),
           ShowTime(showTime) {}
-    InfoTooltipPopupViewModel(Engine::Vector3 worldPoint, std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> skill,
+    InfoTooltipPopupViewModel(Engine::Vector3 worldPoint,
+                              std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> skill,
                               Utils::TimeSpan showTime)
-        : BasePopupViewModel(nullptr, nullptr, -1), Skill(std::move(skill)), WorldPoint(worldPoint), ShowTime(showTime) {}
-    InfoTooltipPopupViewModel(Engine::Vector3 worldPoint, std::shared_ptr<const Gameplay::Equipment::EquipmentData> equipment,
+        : BasePopupViewModel(nullptr, nullptr, -1),
+          Skill(std::move(skill)),
+          WorldPoint(worldPoint),
+          ShowTime(showTime) {}
+    InfoTooltipPopupViewModel(Engine::Vector3 worldPoint,
+                              std::shared_ptr<const Gameplay::Equipment::EquipmentData> equipment,
                               Utils::TimeSpan showTime)
-        : BasePopupViewModel(nullptr, nullptr, -1), Equipment(std::move(equipment)), WorldPoint(worldPoint),
+        : BasePopupViewModel(nullptr, nullptr, -1),
+          Equipment(std::move(equipment)),
+          WorldPoint(worldPoint),
           ShowTime(showTime) {}
 
     std::string Title;

@@ -8,7 +8,9 @@
 namespace UI::UIElements::Popups {
 
 namespace {
-std::string Translation(const std::string& term) { return Engine::Localize::Translate(term).value_or(term); }
+std::string Translation(const std::string& term) {
+    return Engine::Localize::Translate(term).value_or(term);
+}
 }  // namespace
 
 void InfoPopupView::Draw(const std::shared_ptr<InfoPopupViewModel>& model) {
@@ -22,16 +24,22 @@ void InfoPopupView::Draw(const std::shared_ptr<InfoPopupViewModel>& model) {
 }
 
 ToastPopupViewModel::ToastPopupViewModel(const std::string& itemNameText, double itemCount, float time)
-    : BaseToastPopupViewModel(time), LocalizedToastText(Engine::Format(ItemCountLocalization(), itemNameText, itemCount)) {}
+    : BaseToastPopupViewModel(time),
+      LocalizedToastText(Engine::Format(ItemCountLocalization(), itemNameText, itemCount)) {}
 
-std::string ToastPopupViewModel::ItemCountLocalization() { return Translation("toast_item_count"); }
-std::string ToastPopupViewModel::CopiedLocalization() { return Translation("text_copied"); }
+std::string ToastPopupViewModel::ItemCountLocalization() {
+    return Translation("toast_item_count");
+}
+std::string ToastPopupViewModel::CopiedLocalization() {
+    return Translation("text_copied");
+}
 
 void OpenInfoPopupButton::Execute() {
     if (auto ui = Core::App::UIManager())
         ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
-            "InfoPopup", std::make_shared<InfoPopupViewModel>(popupTitle, popupText, nullptr, popupButton,
-                                                              PopupHeaderIconType::Info, false, false, false, 1000, true));
+            "InfoPopup",
+            std::make_shared<InfoPopupViewModel>(popupTitle, popupText, nullptr, popupButton,
+                                                 PopupHeaderIconType::Info, false, false, false, 1000, true));
 }
 
 }  // namespace UI::UIElements::Popups

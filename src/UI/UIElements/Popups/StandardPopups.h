@@ -20,22 +20,26 @@ class ToastPopupView;
 class ExceptionPopupView;
 
 // "GenericPopup" and the other message popups.
-class MessagePopupViewModel : public Core::UI::Generic::BaseMessagePopupViewModel<MessagePopupView, MessagePopupViewModel> {
+class MessagePopupViewModel
+    : public Core::UI::Generic::BaseMessagePopupViewModel<MessagePopupView, MessagePopupViewModel> {
 public:
     using BaseMessagePopupViewModel::BaseMessagePopupViewModel;
 };
 
-class MessagePopupView : public Core::UI::Generic::BaseMessagePopupView<MessagePopupView, MessagePopupViewModel> {};
+class MessagePopupView
+    : public Core::UI::Generic::BaseMessagePopupView<MessagePopupView, MessagePopupViewModel> {};
 
 // "InfoPopup": title, text, one button and a header icon.
-class InfoPopupViewModel : public Core::UI::Generic::BaseMessagePopupViewModel<InfoPopupView, InfoPopupViewModel> {
+class InfoPopupViewModel
+    : public Core::UI::Generic::BaseMessagePopupViewModel<InfoPopupView, InfoPopupViewModel> {
 public:
     InfoPopupViewModel(std::string title, std::string text, Callback closeCallback, std::string okText,
-                       PopupHeaderIconType iconType = PopupHeaderIconType::Info, bool isTitleLocalized = false,
-                       bool isTextLocalized = false, bool isActionTextLocalized = false, std::int32_t width = 1000,
+                       PopupHeaderIconType iconType = PopupHeaderIconType::Info,
+                       bool isTitleLocalized = false, bool isTextLocalized = false,
+                       bool isActionTextLocalized = false, std::int32_t width = 1000,
                        bool closeOnBackground = true)
-        : BaseMessagePopupViewModel(std::move(text), std::move(closeCallback), std::move(okText), isTextLocalized,
-                                    isActionTextLocalized),
+        : BaseMessagePopupViewModel(std::move(text), std::move(closeCallback), std::move(okText),
+                                    isTextLocalized, isActionTextLocalized),
           Title(std::move(title)),
           IsTitleLocalized(isTitleLocalized),
           IconType(iconType),
@@ -61,15 +65,18 @@ protected:
 };
 
 // "GenericDialog".
-class DialogPopupViewModel : public Core::UI::Generic::BaseDialogPopupViewModel<DialogPopupView, DialogPopupViewModel> {
+class DialogPopupViewModel
+    : public Core::UI::Generic::BaseDialogPopupViewModel<DialogPopupView, DialogPopupViewModel> {
 public:
     using BaseDialogPopupViewModel::BaseDialogPopupViewModel;
 };
 
-class DialogPopupView : public Core::UI::Generic::BaseDialogPopupView<DialogPopupView, DialogPopupViewModel> {};
+class DialogPopupView : public Core::UI::Generic::BaseDialogPopupView<DialogPopupView, DialogPopupViewModel> {
+};
 
 // "ToastPopup".
-class ToastPopupViewModel : public Core::UI::Generic::BaseToastPopupViewModel<ToastPopupView, ToastPopupViewModel> {
+class ToastPopupViewModel
+    : public Core::UI::Generic::BaseToastPopupViewModel<ToastPopupView, ToastPopupViewModel> {
 public:
     // The translation of "toast_item_count" now, with the item name as {0} and the count as {1}.
     ToastPopupViewModel(const std::string& itemNameText, double itemCount, float time);
@@ -98,11 +105,13 @@ class ExceptionPopupViewModel
     : public Core::UI::ViewModel::BasePopupViewModel<ExceptionPopupView, ExceptionPopupViewModel> {
 public:
     ExceptionPopupViewModel(std::string exceptionText, Callback closeCallback)
-        : BasePopupViewModel(std::move(closeCallback), nullptr, -1), exceptionText(std::move(exceptionText)) {}
+        : BasePopupViewModel(std::move(closeCallback), nullptr, -1),
+          exceptionText(std::move(exceptionText)) {}
     std::string exceptionText;
 };
 
-class ExceptionPopupView : public Core::UI::ViewModel::BasePopupView<ExceptionPopupView, ExceptionPopupViewModel> {
+class ExceptionPopupView
+    : public Core::UI::ViewModel::BasePopupView<ExceptionPopupView, ExceptionPopupViewModel> {
 public:
     Engine::Ref<Engine::Text> _exceptionText;
 

@@ -22,9 +22,11 @@ namespace {
 constexpr auto Poll = std::chrono::milliseconds(100);
 
 // Keeps the drawer alive for the whole run, however the view replaces it meanwhile.
-Tasks::Task<void> Run(std::shared_ptr<IVideoDrawer> drawer, Tasks::CancellationToken token, std::function<void()> onPrepare,
-                      std::function<void()> onAfterPlay, std::function<void()> onComplete) {
-    co_await drawer->Play(std::move(token), std::move(onPrepare), std::move(onAfterPlay), std::move(onComplete));
+Tasks::Task<void> Run(std::shared_ptr<IVideoDrawer> drawer, Tasks::CancellationToken token,
+                      std::function<void()> onPrepare, std::function<void()> onAfterPlay,
+                      std::function<void()> onComplete) {
+    co_await drawer->Play(std::move(token), std::move(onPrepare), std::move(onAfterPlay),
+                          std::move(onComplete));
 }
 
 void SendSound(Core::Media::SoundId sound, Engine::Transform* sender) {
@@ -42,7 +44,8 @@ VideoPlayerDrawer::VideoPlayerDrawer(Engine::VideoPlayer* videoPlayer, const std
       _overrideImage(overrideImage),
       _subtitlesView(subtitlesView),
       _subtitles(std::move(subtitles)),
-      _onError([this](Engine::VideoPlayer* source, std::string message) { OnErrorReceived(source, message); }) {
+      _onError(
+          [this](Engine::VideoPlayer* source, std::string message) { OnErrorReceived(source, message); }) {
     _videoRT = Engine::RenderTexture::GetTemporary(static_cast<int>(Engine::Screen::Width()),
                                                    static_cast<int>(Engine::Screen::Height()), 24);
     if (auto* image = _rawImage.Get()) image->SetTexture(_videoRT);
@@ -55,16 +58,20 @@ VideoPlayerDrawer::VideoPlayerDrawer(Engine::VideoPlayer* videoPlayer, const std
 }
 
 Tasks::Task<void> VideoPlayerDrawer::Play(Tasks::CancellationToken token, std::function<void()> onPrepare,
-                                          std::function<void()> onAfterPlay, std::function<void()> onComplete) {
+                                          std::function<void()> onAfterPlay,
+                                          std::function<void()> onComplete) {
     try {
-        co_await PlayInner(std::move(token), std::move(onPrepare), std::move(onAfterPlay), std::move(onComplete));
+        co_await PlayInner(std::move(token), std::move(onPrepare), std::move(onAfterPlay),
+                           std::move(onComplete));
     } catch (const Tasks::OperationCanceledException& canceled) {
         Engine::Debug::LogWarning(std::string("VideoPlayerDrawer Play canceled ") + canceled.what());
     }
 }
 
-Tasks::Task<void> VideoPlayerDrawer::PlayInner(Tasks::CancellationToken token, std::function<void()> onPrepare,
-                                               std::function<void()> onAfterPlay, std::function<void()> onComplete) {
+Tasks::Task<void> VideoPlayerDrawer::PlayInner(Tasks::CancellationToken token,
+                                               std::function<void()> onPrepare,
+                                               std::function<void()> onAfterPlay,
+                                               std::function<void()> onComplete) {
     if (onPrepare) onPrepare();
     SetCover(true);
     if (auto* player = _videoPlayer.Get()) player->Prepare();
@@ -140,7 +147,8 @@ void VideoPlayerDrawer::ReleaseTexture() {
 
 void VideoPlayerDrawer::OnErrorReceived(Engine::VideoPlayer* source, const std::string& message) {
     Engine::Debug::LogError(Engine::Format("VideoPlayerDrawer OnErrorReceived source: {0} message: {1}",
-                                           source ? source->GetGameObject()->Name() : std::string(), message));
+                                           source ? source->GetGameObject()->Name() : std::string(),
+                                           message));
 }
 
 Tasks::Task<void> HandheldDrawer::Play(Tasks::CancellationToken token, std::function<void()> onPrepare,
@@ -170,7 +178,8 @@ VideoPopupViewModel::VideoPopupViewModel(std::string videoId, bool skipAvailable
       VideoId(std::move(videoId)),
       SkipAvailable(skipAvailable),
       LoadingBackground(loadingBackground) {
-    if (auto config = Core::App::GlobalConfig()) _mediaModuleConfig = config->GetConfigOfType<Core::Media::MediaModuleConfig>();
+    if (auto config = Core::App::GlobalConfig())
+        _mediaModuleConfig = config->GetConfigOfType<Core::Media::MediaModuleConfig>();
 }
 
 const Core::Media::VideoReferenceById* VideoPopupViewModel::Find() const {
@@ -214,15 +223,17 @@ void VideoPopupView::Draw(const std::shared_ptr<VideoPopupViewModel>& model) {
             view->Initialize(std::move(lines));
         }
     }
-    _videoDrawer = std::make_shared<VideoPlayerDrawer>(videoPlayer.Get(), model->GetClipUrl(true), editorRawImage.Get(),
-                                                       overrideBlackImage.Get(), _subtitlesView.Get(), std::move(subtitles));
+    _videoDrawer = std::make_shared<VideoPlayerDrawer>(videoPlayer.Get(), model->GetClipUrl(true),
+                                                       editorRawImage.Get(), overrideBlackImage.Get(),
+                                                       _subtitlesView.Get(), std::move(subtitles));
     PlayVideo();
 }
 
 void VideoPopupView::PlayVideo() {
     SendSound(Core::Media::SoundId::CutsceneStart, GetTransform());
-    Run(_videoDrawer, DestroyCancellationToken(), [this] { PrepareVideoBegin(); }, [this] { AfterPlayingVideo(); },
-        [this] { ProcessClickClose(); })
+    Run(
+        _videoDrawer, DestroyCancellationToken(), [this] { PrepareVideoBegin(); },
+        [this] { AfterPlayingVideo(); }, [this] { ProcessClickClose(); })
         .Forget();
 }
 

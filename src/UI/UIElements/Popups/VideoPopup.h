@@ -12,8 +12,8 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/Video.h"
-#include "Tasks/Cancellation.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/SubtitlesView.h"
 
@@ -33,8 +33,9 @@ public:
 // Plays into a render texture of the screen's size shown by a raw image, with timed subtitles.
 class VideoPlayerDrawer final : public IVideoDrawer {
 public:
-    VideoPlayerDrawer(Engine::VideoPlayer* videoPlayer, const std::string& videoUrl, Engine::RawImage* rawImage,
-                      Engine::GameObject* overrideImage, SubtitlesView* subtitlesView,
+    VideoPlayerDrawer(Engine::VideoPlayer* videoPlayer, const std::string& videoUrl,
+                      Engine::RawImage* rawImage, Engine::GameObject* overrideImage,
+                      SubtitlesView* subtitlesView,
                       std::vector<Core::Media::VideoSubtitleLocalization> subtitles);
     ~VideoPlayerDrawer() override { Dispose(); }
     VideoPlayerDrawer(const VideoPlayerDrawer&) = delete;
@@ -86,9 +87,11 @@ public:
 
 class VideoPopupView;
 
-class VideoPopupViewModel : public Core::UI::ViewModel::BasePopupViewModel<VideoPopupView, VideoPopupViewModel> {
+class VideoPopupViewModel
+    : public Core::UI::ViewModel::BasePopupViewModel<VideoPopupView, VideoPopupViewModel> {
 public:
-    VideoPopupViewModel(std::string videoId, bool skipAvailable, bool loadingBackground, Callback closeCallback);
+    VideoPopupViewModel(std::string videoId, bool skipAvailable, bool loadingBackground,
+                        Callback closeCallback);
 
     // The url of the clip; with full, a streaming asset's url under the streaming-assets folder. Logs an
     // error and gives "" for an id the media configuration lacks.

@@ -16,8 +16,8 @@
 #include "Engine/AssetData.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Support/AnalyticManagerDoubleBase.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
+#include "Support/AnalyticManagerDoubleBase.h"
 #include "Support/RemoteBundleDouble.h"
 #include "Support/TempDir.h"
 
@@ -30,7 +30,8 @@ public:
                    const Services::Analytics::AnalyticParameters& parameters = {}) override {
         std::string line = Services::Analytics::GetEventName(eventId);
         for (const auto& [key, value] : parameters)
-            line += " " + Services::Analytics::GetParameterName(key) + "=" + Services::Analytics::ValueText(value);
+            line += " " + Services::Analytics::GetParameterName(key) + "=" +
+                    Services::Analytics::ValueText(value);
         events.push_back(line);
     }
     std::vector<std::string> events;

@@ -29,8 +29,9 @@ TEST_F(AssetsManagerStartupTest, TheEngineInstallsTheAddressRewriteOnceAfterTheF
     Engine::SceneManager::LoadScene("Crypt");
     EXPECT_EQ(AddressableAssets::BundleUrl("remote"), "https://cdn.example/v9/bundles/remote.bundle");
 
-    AddressableAssets::SetInternalIdTransformFunc(
-        [](const Engine::Addressables::ResourceLocation& location) { return "other:" + location.InternalId; });
+    AddressableAssets::SetInternalIdTransformFunc([](const Engine::Addressables::ResourceLocation& location) {
+        return "other:" + location.InternalId;
+    });
     Engine::SceneManager::LoadScene("Tomb");
     Frames(1);
     EXPECT_EQ(AddressableAssets::BundleUrl("remote"), "other:RemoteUrl/bundles/remote.bundle")

@@ -20,19 +20,19 @@
 #include "Engine/AssetData.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Support/ConfigRootBuilder.h"
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/ClientConfigStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
-#include "Network/GameShared/Static/StaticTables.h"
 #include "Network/GameShared/Static/Location/QuestStatic.h"
+#include "Network/GameShared/Static/StaticTables.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GrainInterfaces/QuestActionFactory.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "Services/Analytics/AbTestData.h"
+#include "Support/ConfigRootBuilder.h"
+#include "Support/ConfigRootJson.h"
 #include "Tasks/Task.h"
 
 namespace CoreTests {
@@ -264,7 +264,8 @@ protected:
     }
     static std::shared_ptr<const GameShared::Config::SharedConfigRootResult> Answer(
         bool successful, std::optional<std::vector<std::uint8_t>> body) {
-        return std::make_shared<const GameShared::Config::SharedConfigRootResult>(successful, std::move(body), 5);
+        return std::make_shared<const GameShared::Config::SharedConfigRootResult>(successful, std::move(body),
+                                                                                  5);
     }
     std::shared_ptr<NetworkManagerDouble> network =
         std::make_shared<NetworkManagerDouble>(MakeEventLog(), "network");
@@ -272,9 +273,10 @@ protected:
 };
 
 TEST_F(GetSharedConfigRootTest, ADownloadedRootIsLoadedIntoTheRegistryInUse) {
-    network->configRoot = Answer(
-        true,
-        ConfigRootBuilder().Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 8})")).Compressed());
+    network->configRoot =
+        Answer(true, ConfigRootBuilder()
+                         .Add(&SharedConfigRoot::ClientConfigs, Entry("quests", R"({"MaxQuestsToPin": 8})"))
+                         .Compressed());
     const auto held = config.StaticConfigs()->Get<ClientConfigStatic>("medic_kit");
     auto task = config.GetSharedConfigRoot();
     EXPECT_EQ(config.ClientConfigQuests().MaxQuestsToPin, 3) << "the previous tables serve until the swap";
@@ -337,14 +339,15 @@ TEST_F(GetSharedConfigRootTest, AFailureOfTheDownloadItselfReachesTheCaller) {
 
 // The checked-in root, as the server sends it.
 std::vector<std::uint8_t> CheckedInRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"), std::ios::binary);
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
+                     std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST_F(GetSharedConfigRootTest, QuestsGetTheClientsOwnConditionsAndActions) {
+    using GameShared::Static::Location::QuestStatic;
     using GrainInterfaces::QuestActionFactory;
     using GrainInterfaces::QuestConditionFactory;
-    using GameShared::Static::Location::QuestStatic;
     const auto bytes = CheckedInRoot();
     ASSERT_FALSE(bytes.empty());
     const struct {
@@ -356,7 +359,8 @@ TEST_F(GetSharedConfigRootTest, QuestsGetTheClientsOwnConditionsAndActions) {
              network->configRoot = Answer(true, bytes);
              ASSERT_TRUE(Run());
          }},
-        {"given", [&] {
+        {"given",
+         [&] {
              SharedConfigRoot root;
              ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
              config.InitializeStatics(root);
@@ -385,7 +389,8 @@ TEST_F(GetSharedConfigRootTest, QuestsGetTheClientsOwnConditionsAndActions) {
         ASSERT_NE(withActor, nullptr);
         EXPECT_EQ(withActor->ActorId, "crypt_coffin_1");
         ASSERT_EQ(interact->CompleteActions.size(), 1u);
-        EXPECT_NE(dynamic_cast<const QuestActionFactory::CompleteLocationAction*>(interact->CompleteActions[0].get()),
+        EXPECT_NE(dynamic_cast<const QuestActionFactory::CompleteLocationAction*>(
+                      interact->CompleteActions[0].get()),
                   nullptr);
     }
 }

@@ -7,11 +7,11 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Support/ConfigRootBuilder.h"
 #include "Network/GameShared/Static/Core/ClientConfigStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Support/ConfigRootBuilder.h"
 
 namespace CoreTests {
 namespace {
@@ -46,16 +46,27 @@ TEST_F(GlobalConfigParseCountTest, AClientConfigIsParsedOnceUntilItIsReadAsAnoth
     } reads[] = {
         {"medic kit", [](const GlobalConfig& c) { EXPECT_EQ(c.ClientConfigMedicKit().ProductID, "kit"); }, 1},
         {"medic kit again",
-         [](const GlobalConfig& c) { EXPECT_TRUE(c.GetClientConfig<MedicKitConfig>("medic_kit").IsAvailable); }, 1},
+         [](const GlobalConfig& c) {
+             EXPECT_TRUE(c.GetClientConfig<MedicKitConfig>("medic_kit").IsAvailable);
+         },
+         1},
         {"medic kit, general reader",
-         [](const GlobalConfig& c) { EXPECT_EQ(c.GetClientConfigSlow<MedicKitConfig>("medic_kit").ProductID, "kit"); },
+         [](const GlobalConfig& c) {
+             EXPECT_EQ(c.GetClientConfigSlow<MedicKitConfig>("medic_kit").ProductID, "kit");
+         },
          1},
         {"as quests",
-         [](const GlobalConfig& c) { EXPECT_EQ(c.GetClientConfig<QuestsConfig>("medic_kit").MaxQuestsToPin, 4); }, 2},
+         [](const GlobalConfig& c) {
+             EXPECT_EQ(c.GetClientConfig<QuestsConfig>("medic_kit").MaxQuestsToPin, 4);
+         },
+         2},
         {"as quests again",
-         [](const GlobalConfig& c) { EXPECT_EQ(c.GetClientConfig<QuestsConfig>("medic_kit").MaxQuestsToPin, 4); }, 2},
-        {"medic kit after quests", [](const GlobalConfig& c) { EXPECT_EQ(c.ClientConfigMedicKit().ProductID, "kit"); },
-         3},
+         [](const GlobalConfig& c) {
+             EXPECT_EQ(c.GetClientConfig<QuestsConfig>("medic_kit").MaxQuestsToPin, 4);
+         },
+         2},
+        {"medic kit after quests",
+         [](const GlobalConfig& c) { EXPECT_EQ(c.ClientConfigMedicKit().ProductID, "kit"); }, 3},
     };
     EXPECT_EQ(Parses(), 0u) << "nothing is parsed before the first read";
     for (const auto& r : reads) {

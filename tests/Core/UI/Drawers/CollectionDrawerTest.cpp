@@ -47,7 +47,9 @@ protected:
         if (auto card = target.As<Card>(); card && card->special) return nullptr;
         return UICollectionDrawer::TemplateForTarget(target);
     }
-    void OnDrawerCreate(UIDrawer<>* /*drawer*/, int index, int total) override { created.emplace_back(index, total); }
+    void OnDrawerCreate(UIDrawer<>* /*drawer*/, int index, int total) override {
+        created.emplace_back(index, total);
+    }
 };
 
 class CollectionDrawerTest : public EngineFixture {
@@ -57,7 +59,8 @@ protected:
         auto* object = Engine::GameObject::Create<Engine::RectTransform>("list");
         object->SetActive(false);
         list = object->AddComponent<CardsDrawer>();
-        list->container = Engine::GameObject::Create<Engine::RectTransform>("content", object->GetTransform())->GetTransform();
+        list->container = Engine::GameObject::Create<Engine::RectTransform>("content", object->GetTransform())
+                              ->GetTransform();
         auto* templ = Engine::Prefab::Build(
             [](Engine::Transform* parent) {
                 auto* card = Engine::GameObject::Create<Engine::RectTransform>("card", parent);
@@ -76,7 +79,9 @@ protected:
 
     void WithDivider() {
         list->divider = Engine::Prefab::Build(
-            [](Engine::Transform* parent) { return Engine::GameObject::Create<Engine::RectTransform>("divider", parent); },
+            [](Engine::Transform* parent) {
+                return Engine::GameObject::Create<Engine::RectTransform>("divider", parent);
+            },
             list->GetTransform());
         list->divider.Get()->SetActive(false);
     }

@@ -78,8 +78,8 @@ TEST_F(DrawerTest, WakeClearsAndRebindingRunsTheHooksInOrder) {
     drawer->Bind(a);
     drawer->Bind(a);
     drawer->Bind(b);
-    EXPECT_EQ(drawer->steps, (Steps{"OnClear", "OnBind A", "Subscribe A", "Draw A", "Unsubscribe A", "OnClear",
-                                    "OnBind B", "Subscribe B", "Draw B"}));
+    EXPECT_EQ(drawer->steps, (Steps{"OnClear", "OnBind A", "Subscribe A", "Draw A", "Unsubscribe A",
+                                    "OnClear", "OnBind B", "Subscribe B", "Draw B"}));
     drawer->steps.clear();
     drawer->Redraw();
     b->changed.Invoke();
@@ -181,7 +181,8 @@ TEST_F(DrawerTest, ContentStateVisualShowsItsObjectsWhenTheStateSharesAFlag) {
     Core::UI::Drawers::UIContentStateVisual<Look> visual;
     visual._states = static_cast<Look>(0b0110);
     visual._stateObjects = {object, nullptr};
-    const std::vector<std::pair<int, bool>> cases = {{0b0010, true}, {0b0100, true}, {0b0001, false}, {0, false}};
+    const std::vector<std::pair<int, bool>> cases = {
+        {0b0010, true}, {0b0100, true}, {0b0001, false}, {0, false}};
     for (const auto& [state, shown] : cases) {
         visual.SetState(static_cast<Look>(state));
         EXPECT_EQ(object->ActiveSelf(), shown) << state;

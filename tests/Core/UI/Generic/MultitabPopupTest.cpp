@@ -28,7 +28,8 @@ class TabsView : public Core::UI::Generic::BaseMultitabPopupView<TabsView, TabsM
 // Shows a fresh trace model in the tab's view on each Show.
 class TraceTabProvider : public Core::UI::ViewModel::BaseViewModelProvider<TraceView, TraceModel> {
 public:
-    TraceTabProvider(std::string id, std::shared_ptr<Steps> steps) : _id(std::move(id)), _steps(std::move(steps)) {}
+    TraceTabProvider(std::string id, std::shared_ptr<Steps> steps)
+        : _id(std::move(id)), _steps(std::move(steps)) {}
     std::shared_ptr<Core::UI::ViewModel::BaseViewModel<>> ViewModel() override {
         return std::make_shared<TraceModel>(_steps, nullptr, nullptr, -1);
     }
@@ -65,7 +66,8 @@ protected:
                     auto* selector = object->AddComponent<TabSelector>();
                     selector->_button = object->AddComponent<Engine::Button>();
                     auto state = [object](const char* name) {
-                        return Engine::Ref<Engine::GameObject>(Engine::GameObject::Create(name, object->GetTransform()));
+                        return Engine::Ref<Engine::GameObject>(
+                            Engine::GameObject::Create(name, object->GetTransform()));
                     };
                     selector->_activeState = {state("active")};
                     selector->_passiveState = {state("passive")};
@@ -82,9 +84,10 @@ protected:
 
     std::shared_ptr<TabsModel> Model(Tab defaultTab) {
         auto model = std::make_shared<TabsModel>(defaultTab, [this] { ++closed; });
-        model->Initialize({std::make_shared<TabsModel::TabProvider>(Tab::Skills, std::make_shared<TraceTabProvider>("SkillsTab", steps)),
-                           std::make_shared<TabsModel::TabProvider>(Tab::Strategies,
-                                                            std::make_shared<TraceTabProvider>("StrategiesTab", steps))});
+        model->Initialize({std::make_shared<TabsModel::TabProvider>(
+                               Tab::Skills, std::make_shared<TraceTabProvider>("SkillsTab", steps)),
+                           std::make_shared<TabsModel::TabProvider>(
+                               Tab::Strategies, std::make_shared<TraceTabProvider>("StrategiesTab", steps))});
         return model;
     }
     TabsView* Open(const std::shared_ptr<TabsModel>& model) {
@@ -96,8 +99,12 @@ protected:
     }
     static Selector At(TabsView* view, int index) {
         auto* selector = view->_tabSelectors[index]->_tabSelector.Get();
-        return {selector, selector->_button.Get(), selector->_activeState[0].Get(), selector->_passiveState[0].Get(),
-                selector->_availableState[0].Get(), selector->_unavailableState[0].Get()};
+        return {selector,
+                selector->_button.Get(),
+                selector->_activeState[0].Get(),
+                selector->_passiveState[0].Get(),
+                selector->_availableState[0].Get(),
+                selector->_unavailableState[0].Get()};
     }
     static std::vector<bool> ActiveLooks(TabsView* view) {
         std::vector<bool> looks;

@@ -135,7 +135,8 @@ protected:
 TEST_F(SelectorTest, TheInnerDrawerIsBoundOncePerModelAndClearedWithIt) {
     auto* object = Engine::GameObject::Create<Engine::RectTransform>("tab");
     auto* selector = object->AddComponent<TabSelector>();
-    auto* label = Engine::GameObject::Create<Engine::RectTransform>("label", object->GetTransform())->AddComponent<TabLabel>();
+    auto* label = Engine::GameObject::Create<Engine::RectTransform>("label", object->GetTransform())
+                      ->AddComponent<TabLabel>();
     selector->_drawer = label;
     auto tab = std::make_shared<Tab>(Tab{"a"});
     selector->Bind(std::make_shared<UISelectorModel<Tab, Tabs>>(tab, tabs));

@@ -56,8 +56,11 @@ protected:
         view->steps = steps;
         return view;
     }
-    ManualTransition* Transition(TraceView* view) { return view->GetGameObject()->GetComponent<ManualTransition>(); }
-    std::shared_ptr<TraceModel> Model(TraceModel::Callback close = nullptr, TraceModel::Callback afterHide = nullptr) {
+    ManualTransition* Transition(TraceView* view) {
+        return view->GetGameObject()->GetComponent<ManualTransition>();
+    }
+    std::shared_ptr<TraceModel> Model(TraceModel::Callback close = nullptr,
+                                      TraceModel::Callback afterHide = nullptr) {
         return std::make_shared<TraceModel>(steps, std::move(close), std::move(afterHide));
     }
 
@@ -108,7 +111,11 @@ TEST_F(ViewTest, RefreshRedrawsOncePerCallUntilTheUserCloses) {
 TEST_F(ViewTest, TheCloseCallbackRunsWhenTheHideStartsAndTheAfterHideCallbackOnceAtItsEnd) {
     auto* view = View();
     int afterHides = 0;
-    auto model = Model([this] { steps->push_back("close"); }, [&] { ++afterHides; steps->push_back("after-hide"); });
+    auto model = Model([this] { steps->push_back("close"); },
+                       [&] {
+                           ++afterHides;
+                           steps->push_back("after-hide");
+                       });
     view->onAfterHide.Subscribe([this] { steps->push_back("view onAfterHide"); }).Release();
     ui->ViewShow<TraceView, TraceModel>("Animated", model);
     Transition(view)->Finish();

@@ -3,13 +3,13 @@
 // a scripted server behind it, and the neighbours WebSocketHandler talks to (network manager, host
 // provider, account service). Frames are delivered on the calling thread, as the receive thread would.
 
-#include <stdexcept>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,11 +17,11 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
-#include "Support/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "Support/PartialNetworkManager.h"
 #include "Tasks/Waits.h"
 
 namespace NetworkTests {
@@ -76,14 +76,17 @@ public:
     static Bytes Answer(std::int32_t callNumber, const TResponse& body, bool compressed = false) {
         return GameShared::Frames::WriteAnswer(callNumber, body, compressed);
     }
-    static Bytes Error(std::int32_t callNumber, GameShared::RpcErrorCode code, std::optional<std::string> message) {
+    static Bytes Error(std::int32_t callNumber, GameShared::RpcErrorCode code,
+                       std::optional<std::string> message) {
         GameShared::RpcException error;
         error.RpcErrorCode = code;
         error.ErrorMessage = std::move(message);
         return GameShared::Frames::WriteErrorAnswer(callNumber, error);
     }
     static Bytes Pong() { return GameShared::Frames::WritePing(); }
-    static Bytes AuthorizeResult(bool success) { return Wire::Serialize(GameShared::WebsocketAuthorizeResult(success)); }
+    static Bytes AuthorizeResult(bool success) {
+        return Wire::Serialize(GameShared::WebsocketAuthorizeResult(success));
+    }
 };
 
 class FakeTransport::Client final : public Engine::Net::IWebSocketClient {
@@ -94,7 +97,8 @@ public:
         _started = true;
         if (_transport.Count()) {
             if (_transport.Mode == FailMode::Throw) throw std::runtime_error("fake start failure");
-            DisconnectionHappened.Invoke({Engine::Net::DisconnectionType::Error, "fake connect failure", {}, 0});
+            DisconnectionHappened.Invoke(
+                {Engine::Net::DisconnectionType::Error, "fake connect failure", {}, 0});
             co_return;
         }
         _running = true;
@@ -111,7 +115,8 @@ public:
         Serve(message);
     }
     Tasks::Task<void> Stop(int status, std::string reason) override {
-        if (_transport.Count() && _transport.Mode == FailMode::Throw) throw std::runtime_error("fake stop failure");
+        if (_transport.Count() && _transport.Mode == FailMode::Throw)
+            throw std::runtime_error("fake stop failure");
         _transport.Stops.emplace_back(status, reason);
         if (_running) {
             _running = false;
@@ -162,7 +167,8 @@ private:
     bool _disposed = false;
 };
 
-inline Meta::NetworkManager::WebSocketHandler::ClientFactory FakeTransport::Factory(std::vector<std::string>* urls) {
+inline Meta::NetworkManager::WebSocketHandler::ClientFactory FakeTransport::Factory(
+    std::vector<std::string>* urls) {
     return [this, urls](const std::string& url) {
         if (urls) urls->push_back(url);
         auto client = std::make_shared<Client>(*this, ++Links);
@@ -233,11 +239,11 @@ public:
         }
     }
     Tasks::Task<std::string> Sign(Services::Wallets::WalletService,
-                                  std::shared_ptr<const Network::Ethereum::EthereumAccount>, std::string) override {
+                                  std::shared_ptr<const Network::Ethereum::EthereumAccount>,
+                                  std::string) override {
         co_return std::string();
     }
     void OverrideHost(const std::string&) override {}
-
 };
 
 class FakeAccountManager final : public Meta::AccountManager::AccountManager {

@@ -11,10 +11,10 @@
 #include "Engine/Net/WebRequest.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
-#include "Support/PartialNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Services/Wallets/WalletService.h"
+#include "Support/PartialNetworkManager.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
 
@@ -40,7 +40,8 @@ struct Reply {
         return Reply{WebRequestState::Success, 200, "", std::move(body), std::move(headers)};
     }
     static Reply Status(int code, std::string body = {}) {
-        return Reply{WebRequestState::ProtocolError, code, "HTTP/1.1 " + std::to_string(code), std::move(body), {}};
+        return Reply{
+            WebRequestState::ProtocolError, code, "HTTP/1.1 " + std::to_string(code), std::move(body), {}};
     }
     static Reply Unreachable() {
         return Reply{WebRequestState::ConnectionError, 0, "Cannot connect to destination host", "", {}};
@@ -80,8 +81,8 @@ public:
 
     Tasks::Task<void> Send(std::shared_ptr<WebRequest> request) override {
         request->MarkSent();
-        sent.push_back({request, request->Method(), request->Url(), request->Body(), request->RequestHeaders(),
-                        request->Timeout()});
+        sent.push_back({request, request->Method(), request->Url(), request->Body(),
+                        request->RequestHeaders(), request->Timeout()});
         const std::string key = request->Url().substr(0, request->Url().find('?'));
         Reply reply = Next(key);
         if (reply.hold) {
@@ -89,7 +90,8 @@ public:
             _held[key].push_back(released);
             reply = co_await released.Task();
         } else if (reply.timeOut) {
-            co_await Tasks::Delay(std::chrono::seconds(request->Timeout()), Tasks::DelayType::UnscaledDeltaTime);
+            co_await Tasks::Delay(std::chrono::seconds(request->Timeout()),
+                                  Tasks::DelayType::UnscaledDeltaTime);
         } else {
             co_await Tasks::NextFrame();
         }
@@ -167,9 +169,9 @@ public:
     std::optional<Wire::DateTime> serverTime;
     // Where signing goes when set (the session under test).
     std::function<Tasks::Task<std::string>(Services::Wallets::WalletService,
-                                           std::shared_ptr<const Network::Ethereum::EthereumAccount>, std::string)>
+                                           std::shared_ptr<const Network::Ethereum::EthereumAccount>,
+                                           std::string)>
         signer;
-
 };
 
 }  // namespace HttpTest

@@ -91,7 +91,8 @@ public:
 
 class FakePinEntry final : public Meta::AccountManager::IPinEntry {
 public:
-    void ValidatePin(std::function<void(std::optional<std::string>)> onComplete, Tasks::CancellationToken) override {
+    void ValidatePin(std::function<void(std::optional<std::string>)> onComplete,
+                     Tasks::CancellationToken) override {
         ++shown;
         pending = std::move(onComplete);
     }
@@ -116,7 +117,8 @@ public:
 class FakeAuthentication final : public Meta::Authentication::IAuthenticationManager {
 public:
     void Dispose() override {}
-    Tasks::Task<Meta::AccountManager::LoginResponse> Login(Meta::AccountManager::LoginMethod method) override {
+    Tasks::Task<Meta::AccountManager::LoginResponse> Login(
+        Meta::AccountManager::LoginMethod method) override {
         methods.push_back(method);
         co_await Tasks::NextFrame();
         co_return response;
@@ -128,7 +130,8 @@ public:
 // An external wallet that connects a few frames after Connect.
 class FakeWallet final : public Services::Wallets::IWalletManager {
 public:
-    explicit FakeWallet(std::shared_ptr<const Network::Ethereum::EthereumAccount> key) : key(std::move(key)) {}
+    explicit FakeWallet(std::shared_ptr<const Network::Ethereum::EthereumAccount> key)
+        : key(std::move(key)) {}
     void Dispose() override {}
     Tasks::Task<void> Initialize(Services::Wallets::WalletService service) override {
         initialized = service;
@@ -139,7 +142,9 @@ public:
         ++const_cast<FakeWallet*>(this)->frame;
         return connectAtFrame >= 0 && frame >= connectAtFrame;
     }
-    Tasks::Task<std::string> Sign(std::string message) override { co_return key->SignPersonalMessage(message); }
+    Tasks::Task<std::string> Sign(std::string message) override {
+        co_return key->SignPersonalMessage(message);
+    }
 
     std::shared_ptr<const Network::Ethereum::EthereumAccount> key;
     std::optional<Services::Wallets::WalletService> initialized;

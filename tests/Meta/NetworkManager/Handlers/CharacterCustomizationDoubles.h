@@ -14,14 +14,17 @@
 
 namespace NetworkTests {
 
-class PlayerLookDouble final : public Gameplay::Player::IPlayerInfo, public Gameplay::Player::IPlayerCustomizationInfo {
+class PlayerLookDouble final : public Gameplay::Player::IPlayerInfo,
+                               public Gameplay::Player::IPlayerCustomizationInfo {
 public:
     void Dispose() override {}
     int Level() const override { return level; }
     Gameplay::Player::IPlayerCustomizationInfo& CustomizationInfo() override { return *this; }
     int ClanId() const override { return clanId; }
     int EntityId() const override { return entityId; }
-    std::vector<GameShared::User::Data::CustomizationData> GetCustomizationData() const override { return data; }
+    std::vector<GameShared::User::Data::CustomizationData> GetCustomizationData() const override {
+        return data;
+    }
     GameShared::User::Data::RivuruvSect RivuruvSect() const override { return sect; }
 
     int level = 1;
@@ -61,7 +64,8 @@ public:
         throw std::logic_error("not used by the handler");
     }
     Tasks::Task<std::shared_ptr<Engine::Texture2D>> CapturePhoto(
-        std::string screen, int size, bool useAlpha, std::shared_ptr<Gameplay::Player::ICustomizationInfo> look) override {
+        std::string screen, int size, bool useAlpha,
+        std::shared_ptr<Gameplay::Player::ICustomizationInfo> look) override {
         calls.push_back("capture " + screen + " " + std::to_string(size) + (useAlpha ? " alpha" : " opaque") +
                         (look ? " look" : " own"));
         if (failCapture) throw std::runtime_error("camera broke");
@@ -69,7 +73,9 @@ public:
         lastPhoto = photo;
         co_return photo;
     }
-    void RemovePlayerAvatar(bool silent) override { calls.push_back(silent ? "remove avatar silent" : "remove avatar"); }
+    void RemovePlayerAvatar(bool silent) override {
+        calls.push_back(silent ? "remove avatar silent" : "remove avatar");
+    }
 
     std::vector<std::string> calls;
     std::vector<std::vector<std::uint8_t>> uploads;

@@ -5,9 +5,9 @@
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/Png.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Meta/ImageManager/PhotoScreenDouble.h"
 #include "Meta/Messages/AvatarRefreshedMessage.h"
 #include "Meta/NetworkManager/CallPathFixture.h"
-#include "Meta/ImageManager/PhotoScreenDouble.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationDoubles.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationHandler.h"
 
@@ -15,10 +15,9 @@ namespace NetworkTests {
 namespace {
 
 namespace Rpc = Network::RpcCommands;
+using Gameplay::GameplayFlow::GameplayServices;
 using GameShared::ExceptionWithCode;
 using GameShared::RpcErrorCode;
-using Gameplay::GameplayFlow::GameplayServices;
-
 
 class CharacterCustomizationHandlerTest : public CallPathFixture {
 protected:
@@ -48,7 +47,8 @@ protected:
 
     std::shared_ptr<PlayerLookDouble> player = std::make_shared<PlayerLookDouble>();
     std::shared_ptr<RecordingImages> images = std::make_shared<RecordingImages>();
-    std::shared_ptr<Core::MessageSystem::MessageBus> bus = std::make_shared<Core::MessageSystem::MessageBus>();
+    std::shared_ptr<Core::MessageSystem::MessageBus> bus =
+        std::make_shared<Core::MessageSystem::MessageBus>();
     ImageTests::AvatarListener avatarMessages;
     Meta::NetworkManager::CharacterCustomizationHandler<FakeRpcCalls> handler{calls};
 };
@@ -62,9 +62,10 @@ TEST_F(CharacterCustomizationHandlerTest, EachCallSendsItsCommandWithTheFieldsFr
     body.CustomizationId = "body_2";
     body.ModifierId = "tone";
     player->data = {body};
-    calls.Answers["StartNftTransferCommand"].push_back(GameShared::Nft::Rpc::StartNftTransferResponse{4, "player-9"});
-    calls.Answers["GetTransferStatusCommand"].push_back(
-        GameShared::Nft::Rpc::GetTransferStatusResponse{GameShared::Nft::Data::TransferStatus::InProgress, 3});
+    calls.Answers["StartNftTransferCommand"].push_back(
+        GameShared::Nft::Rpc::StartNftTransferResponse{4, "player-9"});
+    calls.Answers["GetTransferStatusCommand"].push_back(GameShared::Nft::Rpc::GetTransferStatusResponse{
+        GameShared::Nft::Data::TransferStatus::InProgress, 3});
 
     Await(handler.SetClanAndGenderAsync());
     Await(handler.SetCustomizationAsync());
@@ -76,9 +77,9 @@ TEST_F(CharacterCustomizationHandlerTest, EachCallSendsItsCommandWithTheFieldsFr
     const bool named = Await(handler.SetCharacterNameAsync("Vlad"));
 
     ASSERT_EQ(calls.Sent.size(), 8u);
-    const std::vector<std::string> names{"SetClanAndGenderCommand", "SetCustomizationCommand", "BuyCustomizationCommand",
-                                         "SetSectCommand",          "StartNftTransferCommand", "GetTransferStatusCommand",
-                                         "CheckNameCommand",        "SetNameCommand"};
+    const std::vector<std::string> names{
+        "SetClanAndGenderCommand", "SetCustomizationCommand",  "BuyCustomizationCommand", "SetSectCommand",
+        "StartNftTransferCommand", "GetTransferStatusCommand", "CheckNameCommand",        "SetNameCommand"};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(calls.Sent[i].Name, names[i]);
     const auto& clan = calls.RequestAt<Rpc::SetClanAndGenderCommand::Request>(0);
     EXPECT_EQ(clan.Clan, GameShared::User::Data::RivuruvClan::Lunacy);
@@ -91,7 +92,8 @@ TEST_F(CharacterCustomizationHandlerTest, EachCallSendsItsCommandWithTheFieldsFr
     const auto& buy = calls.RequestAt<Rpc::BuyCustomizationCommand::Request>(2);
     EXPECT_EQ(buy.CustomizationId.Str(), "hat_3");
     EXPECT_TRUE(buy.IsRecustomization);
-    EXPECT_EQ(calls.RequestAt<Rpc::SetSectCommand::Request>(3).Sect, GameShared::User::Data::RivuruvSect::Lyssa);
+    EXPECT_EQ(calls.RequestAt<Rpc::SetSectCommand::Request>(3).Sect,
+              GameShared::User::Data::RivuruvSect::Lyssa);
     ASSERT_TRUE(claim.has_value());
     EXPECT_EQ(claim->PositionInQueue, 4);
     EXPECT_EQ(claim->NewPlayerId.Str(), "player-9");
@@ -102,12 +104,12 @@ TEST_F(CharacterCustomizationHandlerTest, EachCallSendsItsCommandWithTheFieldsFr
     EXPECT_EQ(calls.RequestAt<Rpc::SetNameCommand::Request>(7).Name.Str(), "Vlad");
     EXPECT_TRUE(named);
 
-    for (const char* line : {"CharacterCustomizationHandler SetClanAndGenderAsync",
-                             "CharacterCustomizationHandler SetCustomizationAsync",
-                             "CharacterCustomizationHandler BuyCustomizationAsync hat_3",
-                             "CharacterCustomizationHandler SetSectAsync",
-                             "CharacterCustomizationHandler StartNftClaimAsync",
-                             "CharacterCustomizationHandler CheckTransferStatusAsync"})
+    for (const char* line :
+         {"CharacterCustomizationHandler SetClanAndGenderAsync",
+          "CharacterCustomizationHandler SetCustomizationAsync",
+          "CharacterCustomizationHandler BuyCustomizationAsync hat_3",
+          "CharacterCustomizationHandler SetSectAsync", "CharacterCustomizationHandler StartNftClaimAsync",
+          "CharacterCustomizationHandler CheckTransferStatusAsync"})
         EXPECT_TRUE(log->Contains(Engine::LogType::Log, line)) << line;
 }
 
@@ -116,8 +118,9 @@ TEST_F(CharacterCustomizationHandlerTest, ANameRefusedWithAnyCodeIsFalseAndOnlyA
         RpcErrorCode code;
         bool errorLine;
     };
-    for (const Case c : {Case{RpcErrorCode::NameIsNotUnique, false}, Case{RpcErrorCode::NameLengthInvalid, true},
-                         Case{RpcErrorCode::NameRegexInvalid, true}}) {
+    for (const Case c :
+         {Case{RpcErrorCode::NameIsNotUnique, false}, Case{RpcErrorCode::NameLengthInvalid, true},
+          Case{RpcErrorCode::NameRegexInvalid, true}}) {
         log->Clear();
         calls.Sent.clear();
         RefuseNext(c.code);
@@ -139,7 +142,8 @@ TEST_F(CharacterCustomizationHandlerTest, ARefusedClaimIsEmptyWithOneErrorLine) 
     ASSERT_TRUE(claim.IsCompleted());
     EXPECT_FALSE(claim.IsFaulted());
     EXPECT_FALSE(claim.Result().has_value());
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "CharacterCustomizationHandler StartNftClaimAsync catch error: "));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "CharacterCustomizationHandler StartNftClaimAsync catch error: "));
 }
 
 TEST_F(CharacterCustomizationHandlerTest, OtherCallsLetTheServersRefusalThrough) {
@@ -163,12 +167,13 @@ TEST_F(CharacterCustomizationHandlerTest, OtherCallsLetTheServersRefusalThrough)
     EXPECT_EQ(calls.Sent.size(), operations.size());
 }
 
-TEST_F(CharacterCustomizationHandlerTest, ThePortraitIsStoredBeforeItsUploadWhichRepeatsUntilAcceptedAndIsAnnouncedOnce) {
+TEST_F(CharacterCustomizationHandlerTest,
+       ThePortraitIsStoredBeforeItsUploadWhichRepeatsUntilAcceptedAndIsAnnouncedOnce) {
     images->uploadResults = {UploadResult(false, 500), UploadResult(true, 200)};
     Await(handler.SetAvatarAsync());
-    EXPECT_EQ(images->calls,
-              (std::vector<std::string>{"capture PortraitPhotoScreen 176 alpha own", "remove avatar silent",
-                                        "save avatar_small 176", "upload uploadavatar", "upload uploadavatar"}));
+    EXPECT_EQ(images->calls, (std::vector<std::string>{"capture PortraitPhotoScreen 176 alpha own",
+                                                       "remove avatar silent", "save avatar_small 176",
+                                                       "upload uploadavatar", "upload uploadavatar"}));
     ASSERT_EQ(images->uploads.size(), 2u);
     EXPECT_EQ(images->uploads[0], images->uploads[1]);
     auto decoded = Engine::DecodePng(images->uploads[0]);
@@ -177,20 +182,26 @@ TEST_F(CharacterCustomizationHandlerTest, ThePortraitIsStoredBeforeItsUploadWhic
     EXPECT_EQ(avatarMessages.count, 1);
     std::size_t statusLines = 0;
     for (const auto& line : log->Lines())
-        statusLines += line.find("CharacterCustomizationHandler UploadImageAsync responseCode: ") != std::string::npos;
+        statusLines +=
+            line.find("CharacterCustomizationHandler UploadImageAsync responseCode: ") != std::string::npos;
     EXPECT_EQ(statusLines, 2u);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "CharacterCustomizationHandler UploadImageAsync responseCode: InternalServerError"));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "CharacterCustomizationHandler UploadImageAsync responseCode: OK"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Log,
+                      "CharacterCustomizationHandler UploadImageAsync responseCode: InternalServerError"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Log,
+                              "CharacterCustomizationHandler UploadImageAsync responseCode: OK"));
     EXPECT_TRUE(images->lastPhoto.expired());  // the photo is released after the upload
 }
 
 TEST_F(CharacterCustomizationHandlerTest, TheNftCardIsCapturedOpaqueAndUploadedWithoutStoringOrAnnouncing) {
-    images->uploadResults = {UploadResult(true, 201), UploadResult(true, 200)};  // success without 200 repeats
+    images->uploadResults = {UploadResult(true, 201),
+                             UploadResult(true, 200)};  // success without 200 repeats
     Await(handler.SetNftCardAsync());
-    EXPECT_EQ(images->calls, (std::vector<std::string>{"capture NftPhotoScreen 1800 opaque own", "upload upload",
-                                                       "upload upload"}));
+    EXPECT_EQ(images->calls, (std::vector<std::string>{"capture NftPhotoScreen 1800 opaque own",
+                                                       "upload upload", "upload upload"}));
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "CharacterCustomizationHandler SetNftCardAsync"));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "CharacterCustomizationHandler UploadImageAsync responseCode: Created"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Log,
+                              "CharacterCustomizationHandler UploadImageAsync responseCode: Created"));
     EXPECT_EQ(avatarMessages.count, 0);
 }
 
@@ -201,8 +212,10 @@ TEST_F(CharacterCustomizationHandlerTest, AnUploadNeverAcceptedGivesUpAndTheRefr
     ASSERT_TRUE(avatar.IsFaulted());
     EXPECT_THROW(avatar.Result(), std::runtime_error);
     EXPECT_EQ(images->uploads.size(),
-              static_cast<std::size_t>(Meta::NetworkManager::CharacterCustomizationHandler<FakeRpcCalls>::UploadRepeats));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "CharacterCustomizationHandler UploadImageAsync responseCode: 0"));
+              static_cast<std::size_t>(
+                  Meta::NetworkManager::CharacterCustomizationHandler<FakeRpcCalls>::UploadRepeats));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Log,
+                              "CharacterCustomizationHandler UploadImageAsync responseCode: 0"));
     EXPECT_EQ(avatarMessages.count, 0);
 }
 

@@ -78,10 +78,12 @@ TEST_F(FacadeLinksTest, EachLinkOpensItsAddressAndTheLoggedOnesSayWhich) {
     facade->OpenSubscriptionsUrl();
     facade->OpenBuyNftEarnURL();
     EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(),
-              (std::vector<std::string>{"https://scan.example/address/0xabc#tokens", "https://store.example/rivuruv/7",
-                                        "https://earn.example/", "https://play.example/store/app",
+              (std::vector<std::string>{"https://scan.example/address/0xabc#tokens",
+                                        "https://store.example/rivuruv/7", "https://earn.example/",
+                                        "https://play.example/store/app",
                                         "https://play.example/subscriptions", "https://earn.example/buy"}));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "OpenBlockchainURL: https://scan.example/address/0xabc#tokens"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Log, "OpenBlockchainURL: https://scan.example/address/0xabc#tokens"));
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "OpenNftURL: https://store.example/rivuruv/7"));
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "OpenNftEarnURL: https://earn.example/"));
 }
@@ -90,7 +92,8 @@ TEST_F(FacadeLinksTest, WithoutAStorePageNothingOpensAndTheLackIsLogged) {
     facade = MakeFacade("");
     facade->OpenStoreURL();
     EXPECT_TRUE(Engine::SystemBrowser::OpenedUrls().empty());
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NetworkManager OpenStoreURL: no store page is configured"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "NetworkManager OpenStoreURL: no store page is configured"));
 }
 
 TEST_F(FacadeLinksTest, WithoutAGlobalConfigurationTheConfiguredLinksFailClearly) {

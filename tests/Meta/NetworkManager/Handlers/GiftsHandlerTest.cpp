@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Meta/NetworkManager/CallPathFixture.h"
-#include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Meta/NetworkManager/Handlers/GiftsHandler.h"
+#include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
 namespace NetworkTests {

@@ -46,7 +46,8 @@ TEST_F(GlobalStatisticsHandlerTest, FailuresAreStillLoggedButTheResendWritesNoLi
 
     log->Clear();
     calls.Sent.clear();
-    calls.Outcomes = {[] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotAllowed, "busy"); }};
+    calls.Outcomes = {
+        [] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotAllowed, "busy"); }};
     auto refused = handler.GetGlobalStatistics();
     RunUntilDone(refused);
     EXPECT_THROW(refused.Result(), GameShared::ExceptionWithCode);

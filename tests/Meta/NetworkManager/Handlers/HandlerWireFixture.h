@@ -4,9 +4,9 @@
 // table runner that checks each call's one send.
 
 #include <gtest/gtest.h>
-#include <msgpack.hpp>
 
 #include <functional>
+#include <msgpack.hpp>
 #include <sstream>
 #include <string>
 #include <vector>

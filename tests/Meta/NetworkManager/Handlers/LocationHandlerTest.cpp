@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/Handlers/LocationHandler.h"
 #include "Meta/NetworkManager/Handlers/HandlerWireFixture.h"
+#include "Meta/NetworkManager/Handlers/LocationHandler.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/RpcCommands/RpcCommands.h"
 
@@ -41,9 +41,11 @@ protected:
 
 TEST_F(LocationHandlerTest, EachCallSendsItsCommandWithItsArgumentsInKeyOrder) {
     const std::vector<HandlerCall<Handler>> cases = {
-        {"SetDamageProtectionCommand", [](Handler& h) { return h.SetDamageProtectionAsync("loc", DamageType::Water); },
+        {"SetDamageProtectionCommand",
+         [](Handler& h) { return h.SetDamageProtectionAsync("loc", DamageType::Water); },
          FirstRequest<Commands::SetDamageProtectionCommand>, R"(["loc",1])"},
-        {"RemoveProtectionFromLocationCommand", [](Handler& h) { return h.RemoveProtectionFromLocationAsync("loc"); },
+        {"RemoveProtectionFromLocationCommand",
+         [](Handler& h) { return h.RemoveProtectionFromLocationAsync("loc"); },
          FirstRequest<Commands::RemoveProtectionFromLocationCommand>, R"(["loc"])"},
         {"GetLocationProgressCommand",
          [](Handler& h) -> Tasks::Task<void> { co_await h.GetLocationProgressAsync("loc"); },
@@ -53,9 +55,11 @@ TEST_F(LocationHandlerTest, EachCallSendsItsCommandWithItsArgumentsInKeyOrder) {
         {"KillLocationEnemyCommand",
          [](Handler& h) { return h.KillLocationEnemyAsync("loc", "enemy", 40, 2, std::nullopt); },
          FirstRequest<Commands::KillLocationEnemyCommand>, R"(["loc","enemy",40,2,null])"},
-        {"KillLocationEnemyCommand", [](Handler& h) { return h.KillLocationEnemyAsync("loc", "enemy", 0, 0, Ad()); },
+        {"KillLocationEnemyCommand",
+         [](Handler& h) { return h.KillLocationEnemyAsync("loc", "enemy", 0, 0, Ad()); },
          FirstRequest<Commands::KillLocationEnemyCommand>, R"(["loc","enemy",0,0,["user","ad"]])"},
-        {"FailLocationBattleCommand", [](Handler& h) { return h.FailLocationBattleAsync("loc", "enemy", 7, 1); },
+        {"FailLocationBattleCommand",
+         [](Handler& h) { return h.FailLocationBattleAsync("loc", "enemy", 7, 1); },
          FirstRequest<Commands::FailLocationBattleCommand>, R"(["loc","enemy",7,1])"},
         {"TakeLocationItemCommand", [](Handler& h) { return h.TakeLocationItemAsync("loc", "item"); },
          FirstRequest<Commands::TakeLocationItemCommand>, R"(["loc","item"])"},
@@ -84,7 +88,8 @@ TEST_F(LocationHandlerTest, EachCallSendsItsCommandWithItsArgumentsInKeyOrder) {
          FirstRequest<Commands::ForceStartPredictedScenarioCommand>, "[]"},
         {"BuyScenarioFullInfoCommand", [](Handler& h) { return h.BuyScenarioFullInfoAsync("loc"); },
          FirstRequest<Commands::BuyScenarioFullInfoCommand>, R"(["loc"])"},
-        {"TakeScenarioLocationRewardCommand", [](Handler& h) { return h.TakeScenarioLocationRewardAsync("loc"); },
+        {"TakeScenarioLocationRewardCommand",
+         [](Handler& h) { return h.TakeScenarioLocationRewardAsync("loc"); },
          FirstRequest<Commands::TakeScenarioLocationRewardCommand>, R"(["loc"])"},
         {"TakeScenarioLocationAdRewardCommand",
          [](Handler& h) { return h.TakeScenarioLocationAdRewardAsync("scenario", Ad()); },
@@ -95,7 +100,8 @@ TEST_F(LocationHandlerTest, EachCallSendsItsCommandWithItsArgumentsInKeyOrder) {
          FirstRequest<Commands::UseRivuruvSenseCommand>, "[]"},
         {"SetLocationDialogCommand",
          [](Handler& h) {
-             return h.SetLocationDialogAsync("loc", "dialog", 3u, Wire::List<ClientVariable>{Variable("a", 1)},
+             return h.SetLocationDialogAsync("loc", "dialog", 3u,
+                                             Wire::List<ClientVariable>{Variable("a", 1)},
                                              Wire::List<ClientVariable>{Variable("g", -4)});
          },
          FirstRequest<Commands::SetLocationDialogCommand>, R"(["loc","dialog",3,[["a",1]],[["g",-4]]])"},
@@ -113,7 +119,8 @@ TEST_F(LocationHandlerTest, EachCallSendsItsCommandWithItsArgumentsInKeyOrder) {
         {"UseLocationCheckpointCommand",
          [](Handler& h) -> Tasks::Task<void> { co_await h.UseLocationCheckpointAsync("loc"); },
          FirstRequest<Commands::UseLocationCheckpointCommand>, R"(["loc"])"},
-        {"TakeQuestLocationRewardCommand", [](Handler& h) { return h.TakeLocationQuestRewardAsync("loc", "quest"); },
+        {"TakeQuestLocationRewardCommand",
+         [](Handler& h) { return h.TakeLocationQuestRewardAsync("loc", "quest"); },
          FirstRequest<Commands::TakeQuestLocationRewardCommand>, R"(["loc","quest"])"},
     };
     CheckCalls(handler, cases);
@@ -142,7 +149,8 @@ TEST_F(LocationHandlerTest, ProgressAndCheckpointComeBackAsAnsweredWithAbsentPar
 }
 
 TEST_F(LocationHandlerTest, PositionAndCheckpointCallsWriteNoInformationLinesButTheirServerErrors) {
-    calls.Outcomes = {nullptr, [] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotFound, "gone"); }};
+    calls.Outcomes = {
+        nullptr, [] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotFound, "gone"); }};
     auto position = handler.SetLocationPlayerPositionAsync("loc", SharedVector3(1.f, 1.f, 1.f));
     RunUntilDone(position);
     auto checkpoint = handler.SetLocationCheckpointAsync("loc", SharedVector3(1.f, 1.f, 1.f));
@@ -153,7 +161,8 @@ TEST_F(LocationHandlerTest, PositionAndCheckpointCallsWriteNoInformationLinesBut
 }
 
 TEST_F(LocationHandlerTest, AServerRefusalReachesTheCallerAndIsNotResent) {
-    calls.Outcomes = {[] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotFound, "no checkpoint"); }};
+    calls.Outcomes = {
+        [] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotFound, "no checkpoint"); }};
     auto task = handler.UseLocationCheckpointAsync("loc");
     RunUntilDone(task);
     ASSERT_TRUE(task.IsFaulted());

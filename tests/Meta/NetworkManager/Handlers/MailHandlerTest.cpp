@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Meta/NetworkManager/Handlers/MailHandler.h"
 #include "Meta/NetworkManager/Handlers/HandlerWireFixture.h"
+#include "Meta/NetworkManager/Handlers/MailHandler.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/RpcCommands/RpcCommands.h"
 
@@ -28,8 +28,8 @@ TEST_F(MailHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
          FirstRequest<Commands::GetMailCommand>, "[0]"},
         {"GetMailCommand", [](Handler& h) -> Tasks::Task<void> { co_await h.GetMessagesAsync(9000000000LL); },
          FirstRequest<Commands::GetMailCommand>, "[9000000000]"},
-        {"DeleteMailCommand", [](Handler& h) { return h.DeleteMailAsync(17); }, FirstRequest<Commands::DeleteMailCommand>,
-         "[17]"},
+        {"DeleteMailCommand", [](Handler& h) { return h.DeleteMailAsync(17); },
+         FirstRequest<Commands::DeleteMailCommand>, "[17]"},
         {"SetMailReadCommand", [](Handler& h) { return h.SetMailReadAsync(-3); },
          FirstRequest<Commands::SetMailReadCommand>, "[-3]"},
         {"TakeMailRewardCommand", [](Handler& h) { return h.TakeMailRewardAsync(42); },
@@ -78,7 +78,8 @@ TEST_F(MailHandlerTest, TheAnsweredMessagesComeBackAsTheyCame) {
 }
 
 TEST_F(MailHandlerTest, AServerRefusalReachesTheCallerWithoutResend) {
-    calls.Outcomes = {[] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotFound, "no mail"); }};
+    calls.Outcomes = {
+        [] { throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotFound, "no mail"); }};
     auto task = handler.TakeMailRewardAsync(8);
     RunUntilDone(task);
     ASSERT_TRUE(task.IsFaulted());

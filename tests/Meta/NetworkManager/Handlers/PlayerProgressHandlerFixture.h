@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Meta/NetworkManager/Handlers/HandlerWireFixture.h"
-#include "Meta/NetworkManager/Handlers/RecordingProgressEnvironment.h"
 #include "Meta/NetworkManager/Handlers/PlayerProgressHandler.h"
+#include "Meta/NetworkManager/Handlers/RecordingProgressEnvironment.h"
 #include "Meta/NetworkManager/ServerTime.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
@@ -24,7 +24,8 @@ public:
         return _calls.SendRpc<TRequest, TResponse>(std::move(commandName), std::move(request));
     }
     Meta::NetworkManager::ServerTime& ServerTime() { return serverTime; }
-    Tasks::Task<std::string> Sign(Services::Wallets::WalletService, std::shared_ptr<const Network::Ethereum::EthereumAccount>,
+    Tasks::Task<std::string> Sign(Services::Wallets::WalletService,
+                                  std::shared_ptr<const Network::Ethereum::EthereumAccount>,
                                   std::string message) {
         signedMessages.push_back(message);
         co_return signature;

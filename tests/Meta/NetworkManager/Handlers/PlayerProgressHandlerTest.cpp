@@ -51,14 +51,14 @@ TEST_F(PlayerProgressHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
          FirstRequest<Commands::ResolveInternalIdCommand>, "[]"},
         {"GetAllAuthIdsCommand", [](H& h) -> Tasks::Task<void> { co_await h.GetAllAuthIds(); },
          FirstRequest<Commands::GetAllAuthIdsCommand>, "[]"},
-        {"LinkFirebaseCommand", [](H& h) { return h.LinkAuthId("id-token"); }, FirstRequest<Commands::LinkFirebaseCommand>,
-         R"(["id-token"])"},
-        {"LinkDeviceIdCommand", [](H& h) { return h.LinkDeviceId("device"); }, FirstRequest<Commands::LinkDeviceIdCommand>,
-         R"(["device"])"},
-        {"RemoveAuthIdCommand", [](H& h) { return h.RemoveAuthId("auth"); }, FirstRequest<Commands::RemoveAuthIdCommand>,
-         R"(["auth"])"},
-        {"DeleteAccountCommand", [](H& h) { return h.DeleteAccount(); }, FirstRequest<Commands::DeleteAccountCommand>,
-         "[]"},
+        {"LinkFirebaseCommand", [](H& h) { return h.LinkAuthId("id-token"); },
+         FirstRequest<Commands::LinkFirebaseCommand>, R"(["id-token"])"},
+        {"LinkDeviceIdCommand", [](H& h) { return h.LinkDeviceId("device"); },
+         FirstRequest<Commands::LinkDeviceIdCommand>, R"(["device"])"},
+        {"RemoveAuthIdCommand", [](H& h) { return h.RemoveAuthId("auth"); },
+         FirstRequest<Commands::RemoveAuthIdCommand>, R"(["auth"])"},
+        {"DeleteAccountCommand", [](H& h) { return h.DeleteAccount(); },
+         FirstRequest<Commands::DeleteAccountCommand>, "[]"},
         {"AssignReferrerCommand", [](H& h) { return h.AssignReferrer("0xref"); },
          FirstRequest<Commands::AssignReferrerCommand>, R"(["0xref"])"},
         {"UpgradePowerLevelCommand", [](H& h) { return h.UpgradePowerLevel(12); },
@@ -71,13 +71,17 @@ TEST_F(PlayerProgressHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
              co_await h.GetOtherRivuruvsShortProgress(ids);
          },
          FirstRequest<Commands::GetOthersRivuruvsShortCommand>, "[null,[5,6]]"},
-        {"UseBloodCommand", [](H& h) { return h.UseBloodAsync(30); }, FirstRequest<Commands::UseBloodCommand>, "[30]"},
-        {"ClickOnSocialNetworkCommand", [](H& h) { return h.ClickOnSocialNetwork(SocialNetworkType::Discord); },
+        {"UseBloodCommand", [](H& h) { return h.UseBloodAsync(30); }, FirstRequest<Commands::UseBloodCommand>,
+         "[30]"},
+        {"ClickOnSocialNetworkCommand",
+         [](H& h) { return h.ClickOnSocialNetwork(SocialNetworkType::Discord); },
          FirstRequest<Commands::ClickOnSocialNetworkCommand>, "[2]"},
         {"TakeZylRewardCommand", [](H& h) { return h.TakeZylReward(ZylReward::RegisterGate, 99, 1234, 3); },
          FirstRequest<Commands::TakeZylRewardCommand>, "[2,99,3]"},
         {"TakeZylRewardCommand",
-         [](H& h) { return h.TakeZylReward(ZylReward::FirstLevel, std::nullopt, std::nullopt, std::nullopt); },
+         [](H& h) {
+             return h.TakeZylReward(ZylReward::FirstLevel, std::nullopt, std::nullopt, std::nullopt);
+         },
          FirstRequest<Commands::TakeZylRewardCommand>, "[0,null,null]"},
         {"GetZylTransactionsCommand", [](H& h) -> Tasks::Task<void> { co_await h.GetZylTransactions(); },
          FirstRequest<Commands::GetZylTransactionsCommand>, "[]"},
@@ -85,8 +89,8 @@ TEST_F(PlayerProgressHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
          FirstRequest<Commands::GetZylRateCommand>, "[]"},
         {"SpendCurrencyCommand", [](H& h) { return h.SpendCurrency("gold", 15); },
          FirstRequest<Commands::SpendCurrencyCommand>, R"(["gold",15])"},
-        {"UseRecipeCommand", [](H& h) { return h.UseRecipe("recipe"); }, FirstRequest<Commands::UseRecipeCommand>,
-         R"(["recipe"])"},
+        {"UseRecipeCommand", [](H& h) { return h.UseRecipe("recipe"); },
+         FirstRequest<Commands::UseRecipeCommand>, R"(["recipe"])"},
         {"SaveOfferShowCommand", [](H& h) { return h.SaveOfferShow("offer"); },
          FirstRequest<Commands::SaveOfferShowCommand>, R"(["offer"])"},
         {"TakeDailyCheckInRewardCommand",
@@ -126,8 +130,10 @@ TEST_F(PlayerProgressHandlerTest, TheAnswerFieldsComeBackToTheCaller) {
     link.Link = "https://ref.example/abc";
     Commands::GetAllAuthIdsCommand::Response auth;
     auth.AuthIds = Wire::List<Wire::Text>{Wire::Text("google:1"), Wire::Text("device:2")};
-    calls.Answers = {{"ResolveInternalIdCommand", {internal}}, {"GetZylRateCommand", {rate}},
-                     {"TryRefreshLairRewardCommand", {lair}},  {"ResolveReferralLinkCommand", {link}},
+    calls.Answers = {{"ResolveInternalIdCommand", {internal}},
+                     {"GetZylRateCommand", {rate}},
+                     {"TryRefreshLairRewardCommand", {lair}},
+                     {"ResolveReferralLinkCommand", {link}},
                      {"GetAllAuthIdsCommand", {auth}}};
 
     auto internalId = handler.ResolveInternalId();
@@ -150,17 +156,24 @@ TEST_F(PlayerProgressHandlerTest, ListedRefusalsWriteNoErrorLineAndStillReachThe
         bool listed;
     };
     const std::vector<Case> cases = {
-        {"LinkFirebaseCommand", [](Handler& h) { return h.LinkAuthId("t"); }, Code::TargetAuthAlreadyUsed, true},
-        {"LinkDeviceIdCommand", [](Handler& h) { return h.LinkDeviceId("d"); }, Code::TargetAuthAlreadyUsed, true},
-        {"LinkDeviceIdCommand", [](Handler& h) { return h.LinkDeviceId("d"); }, Code::NotAllowed, false},
-        {"TakeZylRewardCommand", [](Handler& h) { return h.TakeZylReward({}, {}, {}, {}); }, Code::MexcAlreadyUsedUid, true},
-        {"TakeZylRewardCommand", [](Handler& h) { return h.TakeZylReward({}, {}, {}, {}); }, Code::MexcNotFoundUid, true},
-        {"TakeZylRewardCommand", [](Handler& h) { return h.TakeZylReward({}, {}, {}, {}); }, Code::RewardAlreadyTaken, true},
-        {"TakeDailyCheckInRewardCommand",
-         [](Handler& h) -> Tasks::Task<void> { co_await h.TakeDailyCheckInReward(Ad()); }, Code::NotAllowed, true},
-        {"TakeRewardForAdCommand", [](Handler& h) { return h.TakeRewardForAd("r", std::nullopt); }, Code::NotAllowed,
+        {"LinkFirebaseCommand", [](Handler& h) { return h.LinkAuthId("t"); }, Code::TargetAuthAlreadyUsed,
          true},
-        {"SpendCurrencyCommand", [](Handler& h) { return h.SpendCurrency("gold", 1); }, Code::NotEnoughResources, false},
+        {"LinkDeviceIdCommand", [](Handler& h) { return h.LinkDeviceId("d"); }, Code::TargetAuthAlreadyUsed,
+         true},
+        {"LinkDeviceIdCommand", [](Handler& h) { return h.LinkDeviceId("d"); }, Code::NotAllowed, false},
+        {"TakeZylRewardCommand", [](Handler& h) { return h.TakeZylReward({}, {}, {}, {}); },
+         Code::MexcAlreadyUsedUid, true},
+        {"TakeZylRewardCommand", [](Handler& h) { return h.TakeZylReward({}, {}, {}, {}); },
+         Code::MexcNotFoundUid, true},
+        {"TakeZylRewardCommand", [](Handler& h) { return h.TakeZylReward({}, {}, {}, {}); },
+         Code::RewardAlreadyTaken, true},
+        {"TakeDailyCheckInRewardCommand",
+         [](Handler& h) -> Tasks::Task<void> { co_await h.TakeDailyCheckInReward(Ad()); }, Code::NotAllowed,
+         true},
+        {"TakeRewardForAdCommand", [](Handler& h) { return h.TakeRewardForAd("r", std::nullopt); },
+         Code::NotAllowed, true},
+        {"SpendCurrencyCommand", [](Handler& h) { return h.SpendCurrency("gold", 1); },
+         Code::NotEnoughResources, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + " " + GameShared::ToString(c.code));
@@ -181,7 +194,8 @@ TEST_F(PlayerProgressHandlerTest, ListedRefusalsWriteNoErrorLineAndStillReachThe
 }
 
 TEST_F(PlayerProgressHandlerTest, AnExistingProgressIsReadOnceAndSetsTheServerClock) {
-    calls.Answers["GetSelectedProgressCommand"] = {Selected("wallet-progress", DeviceNowPlus(std::chrono::hours(3)))};
+    calls.Answers["GetSelectedProgressCommand"] = {
+        Selected("wallet-progress", DeviceNowPlus(std::chrono::hours(3)))};
     auto task = handler.GetProgress(false);
     RunUntilDone(task);
     const auto& result = task.Result();
@@ -196,15 +210,17 @@ TEST_F(PlayerProgressHandlerTest, AnExistingProgressIsReadOnceAndSetsTheServerCl
 TEST_F(PlayerProgressHandlerTest, AnAccountWithoutProgressGetsOneAndTheLoginReportsItNew) {
     owner.environment.referrer = "0xfriend";
     calls.Outcomes = {Refusal(Code::ProgressNotFound, "none")};
-    calls.Answers["GetSelectedProgressCommand"] = {Selected("fresh", DeviceNowPlus(std::chrono::minutes(-30)))};
+    calls.Answers["GetSelectedProgressCommand"] = {
+        Selected("fresh", DeviceNowPlus(std::chrono::minutes(-30)))};
     auto task = handler.GetProgress(true);
     RunUntilDone(task);
     const auto& result = task.Result();
     EXPECT_TRUE(result.IsNewProgress);
     EXPECT_EQ(result.Progress.ProgressId, "fresh");
     EXPECT_EQ(SentNames(calls),
-              (std::vector<std::string>{"GetSelectedProgressCommand", "CreateNewProgressCommand", "AssignReferrerCommand",
-                                        "SynchronizeWalletNftsCommand", "GetSelectedProgressCommand"}));
+              (std::vector<std::string>{"GetSelectedProgressCommand", "CreateNewProgressCommand",
+                                        "AssignReferrerCommand", "SynchronizeWalletNftsCommand",
+                                        "GetSelectedProgressCommand"}));
     EXPECT_EQ(owner.environment.events,
               (std::vector<std::string>{"analytics new", "toast popup/assign_referrer_notification 2000ms"}));
     EXPECT_EQ(owner.environment.referrer, "");
@@ -225,7 +241,8 @@ TEST_F(PlayerProgressHandlerTest, AnotherRefusalOfTheProgressIsLoggedAndReachesT
     RunUntilDone(task);
     EXPECT_THROW(task.Result(), GameShared::ExceptionWithCode);
     EXPECT_EQ(SentNames(calls), (std::vector<std::string>{"GetSelectedProgressCommand"}));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "GetSelectedProgressCommand ExceptionWithCode WalletIsBanned"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "GetSelectedProgressCommand ExceptionWithCode WalletIsBanned"));
     EXPECT_TRUE(owner.environment.events.empty());
 }
 

@@ -16,7 +16,8 @@ using Services::Wallets::WalletService;
 using PlayerProgressTransferTest = PlayerProgressHandlerFixture;
 
 const std::string ConflictPopup =
-    "popup popup/error_transfer_target_has_player_progress_title popup/error_transfer_target_has_player_progress_text "
+    "popup popup/error_transfer_target_has_player_progress_title "
+    "popup/error_transfer_target_has_player_progress_text "
     "popup/error_transfer_target_has_player_progress_yes 1000 background";
 
 Commands::GetUserProgressesByWalletCommand::Response ProgressesOf(std::vector<std::string> ids) {
@@ -30,7 +31,8 @@ Commands::GetUserProgressesByWalletCommand::Response ProgressesOf(std::vector<st
     return answer;
 }
 
-TEST_F(PlayerProgressTransferTest, AWalletWithOnlyTemporaryProgressesReceivesTheSignedTransferOnceTheSocketIsReady) {
+TEST_F(PlayerProgressTransferTest,
+       AWalletWithOnlyTemporaryProgressesReceivesTheSignedTransferOnceTheSocketIsReady) {
     calls.Answers["GetUserProgressesByWalletCommand"] = {ProgressesOf({"tmp_1", ""})};
     owner.ready = false;
     auto task = handler.TryTransferProgressToNewAccountAsync(WalletService::Metamask, nullptr, "0xtarget");
@@ -44,7 +46,8 @@ TEST_F(PlayerProgressTransferTest, AWalletWithOnlyTemporaryProgressesReceivesThe
     ASSERT_EQ(calls.Sent.size(), 2u);
     EXPECT_EQ(FirstRequest<Commands::GetUserProgressesByWalletCommand>(calls), R"(["0xtarget"])");
     EXPECT_EQ(calls.Sent[1].Name, "TransferProgressCommand");
-    EXPECT_EQ(WireText(calls.RequestAt<Commands::TransferProgressCommand::Request>(1)), R"(["0xtarget","0xsigned"])");
+    EXPECT_EQ(WireText(calls.RequestAt<Commands::TransferProgressCommand::Request>(1)),
+              R"(["0xtarget","0xsigned"])");
     EXPECT_EQ(owner.signedMessages, (std::vector<std::string>{"0xtarget"}));
     EXPECT_EQ(owner.closes, (std::vector<bool>{true}));
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "Progresses 0xtarget count: 2"));
@@ -91,7 +94,8 @@ TEST_F(PlayerProgressTransferTest, ARefusedTransferGivesFalseAndShowsThePopupOnl
         EXPECT_EQ(calls.Sent.size(), 2u);
         EXPECT_EQ(owner.environment.events, c.events);
         EXPECT_EQ(log->Count(Engine::LogType::Error), c.errorLines);
-        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "TryTransferProgressToNewAccountAsync catch error: occupied"));
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                                  "TryTransferProgressToNewAccountAsync catch error: occupied"));
         EXPECT_TRUE(owner.closes.empty());
     }
 }
@@ -114,7 +118,8 @@ TEST_F(PlayerProgressTransferTest, AFailedGuestTransferGivesFalseWithoutAnAddres
     RunUntilDone(task);
     EXPECT_EQ(task.Result(), (std::pair<bool, std::string>{false, ""}));
     EXPECT_EQ(log->Count(Engine::LogType::Error), 2u);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "TryTransferProgressToFakeAccountAsync catch exception taken"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "TryTransferProgressToFakeAccountAsync catch exception taken"));
     EXPECT_TRUE(owner.closes.empty());
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Meta/NetworkManager/CallPathFixture.h"
-#include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Meta/NetworkManager/Handlers/PurchasesHandler.h"
+#include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -36,9 +36,10 @@ public:
     template <class TRequest, class TResponse>
     Tasks::Task<TResponse> SendRpc(std::string commandName, TRequest request) {
         Tasks::TaskCompletionSource<TResponse> source;
-        Sent.push_back({commandName, std::any(request),
-                        [source](std::any answer) mutable { source.TrySetResult(std::any_cast<TResponse>(answer)); },
-                        [source](std::exception_ptr error) mutable { source.TrySetException(error); }});
+        Sent.push_back(
+            {commandName, std::any(request),
+             [source](std::any answer) mutable { source.TrySetResult(std::any_cast<TResponse>(answer)); },
+             [source](std::exception_ptr error) mutable { source.TrySetException(error); }});
         auto answer = source.Task();
         co_return co_await answer;
     }
@@ -76,7 +77,8 @@ protected:
     Meta::NetworkManager::PurchasesHandler<HeldRpcCalls> heldHandler{held};
 
     std::vector<std::int64_t> HeldIds(std::size_t index) const {
-        return std::any_cast<const GetVipCategoriesCommand::Request&>(held.Sent.at(index).Request).RivuruvIds.Vec();
+        return std::any_cast<const GetVipCategoriesCommand::Request&>(held.Sent.at(index).Request)
+            .RivuruvIds.Vec();
     }
 };
 
@@ -86,7 +88,13 @@ TEST_F(PurchasesHandlerTest, VipIdsGoInConsecutiveSlicesOfAtMost45AndTheAnswersJ
         std::vector<std::size_t> slices;
     };
     const std::vector<Case> cases = {
-        {1, {1}}, {44, {44}}, {45, {45}}, {46, {45, 1}}, {90, {45, 45}}, {91, {45, 45, 1}}, {136, {45, 45, 45, 1}},
+        {1, {1}},
+        {44, {44}},
+        {45, {45}},
+        {46, {45, 1}},
+        {90, {45, 45}},
+        {91, {45, 45, 1}},
+        {136, {45, 45, 45, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
@@ -108,8 +116,9 @@ TEST_F(PurchasesHandlerTest, VipIdsGoInConsecutiveSlicesOfAtMost45AndTheAnswersJ
         for (std::size_t i = 0; i < c.slices.size(); ++i) {
             EXPECT_EQ(calls.Sent[i].Name, "GetVipCategoriesCommand");
             const auto& sent = calls.RequestAt<GetVipCategoriesCommand::Request>(i).RivuruvIds;
-            EXPECT_EQ(sent.Vec(), std::vector<std::int64_t>(ids.begin() + static_cast<std::ptrdiff_t>(from),
-                                                            ids.begin() + static_cast<std::ptrdiff_t>(from + c.slices[i])));
+            EXPECT_EQ(sent.Vec(), std::vector<std::int64_t>(
+                                      ids.begin() + static_cast<std::ptrdiff_t>(from),
+                                      ids.begin() + static_cast<std::ptrdiff_t>(from + c.slices[i])));
             from += c.slices[i];
         }
     }

@@ -12,7 +12,9 @@ namespace NetworkTests {
 // Records "analytics get", "toast <term> <seconds>", "popup <title> <text> <button> <width> <background>".
 class RecordingProgressEnvironment final : public Meta::NetworkManager::IPlayerProgressEnvironment {
 public:
-    void FireGetProgress(const std::string& loginMethod) override { events.push_back("analytics " + loginMethod); }
+    void FireGetProgress(const std::string& loginMethod) override {
+        events.push_back("analytics " + loginMethod);
+    }
     std::string AccountReferrer() override { return referrer; }
     void SetAccountReferrer(const std::string& value) override { referrer = value; }
     void ShowToast(const std::string& term, float seconds) override {

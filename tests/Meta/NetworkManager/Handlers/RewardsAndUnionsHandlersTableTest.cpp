@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Meta/NetworkManager/CallPathFixture.h"
-#include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Meta/NetworkManager/Handlers/ArcadeGameResultHandler.h"
 #include "Meta/NetworkManager/Handlers/GiftsHandler.h"
 #include "Meta/NetworkManager/Handlers/GlobalStatisticsHandler.h"
 #include "Meta/NetworkManager/Handlers/LeaderboardsHandler.h"
 #include "Meta/NetworkManager/Handlers/PurchasesHandler.h"
+#include "Meta/NetworkManager/Handlers/RefusalOf.h"
 #include "Meta/NetworkManager/Handlers/ShareBloodHandler.h"
 #include "Meta/NetworkManager/Handlers/UnionHandler.h"
 #include "Network/GameShared/ExceptionWithCode.h"
@@ -33,7 +33,12 @@ using GameShared::User::Data::ArcadeGameType;
 
 struct Handlers {
     explicit Handlers(FakeRpcCalls& calls)
-        : arcade(calls), gifts(calls), statistics(calls), leaderboards(calls), purchases(calls), unions(calls),
+        : arcade(calls),
+          gifts(calls),
+          statistics(calls),
+          leaderboards(calls),
+          purchases(calls),
+          unions(calls),
           blood(calls) {}
     Meta::NetworkManager::ArcadeGameResultHandler<FakeRpcCalls> arcade;
     Meta::NetworkManager::GiftsHandler<FakeRpcCalls> gifts;
@@ -75,7 +80,9 @@ std::function<void(const std::any&)> NoResult() {
     return [](const std::any& result) { EXPECT_FALSE(result.has_value()); };
 }
 
-RewardConfig Blood(std::uint32_t count) { return RewardConfig({ItemPair("blood", count)}); }
+RewardConfig Blood(std::uint32_t count) {
+    return RewardConfig({ItemPair("blood", count)});
+}
 
 std::vector<Row> Rows() {
     const std::int64_t player = 9'000'000'123;
@@ -106,12 +113,15 @@ std::vector<Row> Rows() {
          Records::SetArcadeGameResultResponse{emptyReward},
          [](Handlers& h) { return AsAny(h.arcade.GetArcadeGameResult(ArcadeGameType::Dino, 0)); },
          [](const FakeRpcCalls& calls) {
-             EXPECT_EQ(calls.RequestAt<Records::SetArcadeGameResultRequest>(0).ArcadeGameType, ArcadeGameType::Dino);
+             EXPECT_EQ(calls.RequestAt<Records::SetArcadeGameResultRequest>(0).ArcadeGameType,
+                       ArcadeGameType::Dino);
          },
          [](const std::any& result) {
              EXPECT_TRUE(std::any_cast<Records::SetArcadeGameResultResponse>(result).Reward.IsEmpty());
          }},
-        {"gift without an ad", "GetClientGiftCommand", {},
+        {"gift without an ad",
+         "GetClientGiftCommand",
+         {},
          [](Handlers& h) { return AsAny(h.gifts.GetClientGift(42, std::nullopt)); },
          [](const FakeRpcCalls& calls) {
              const auto& request = calls.RequestAt<Records::GetClientGiftRequest>(0);
@@ -119,8 +129,12 @@ std::vector<Row> Rows() {
              EXPECT_FALSE(request.AdWatchedData.has_value());
          },
          NoResult()},
-        {"gift after an ad", "GetClientGiftCommand", {},
-         [](Handlers& h) { return AsAny(h.gifts.GetClientGift(43, AdWatchedData{"user-7", "ad-unit-2"})); },
+        {"gift after an ad",
+         "GetClientGiftCommand",
+         {},
+         [](Handlers& h) {
+             return AsAny(h.gifts.GetClientGift(43, AdWatchedData{"user-7", "ad-unit-2"}));
+         },
          [](const FakeRpcCalls& calls) {
              const auto& request = calls.RequestAt<Records::GetClientGiftRequest>(0);
              EXPECT_EQ(request.StaticId, 43u);
@@ -132,10 +146,12 @@ std::vector<Row> Rows() {
         {"global statistics", "GetGlobalStatisticsCommand", statistics,
          [](Handlers& h) { return AsAny(h.statistics.GetGlobalStatistics()); }, EmptyRequestSent(),
          [](const std::any& result) {
-             EXPECT_EQ(std::any_cast<GameShared::Global::Data::GlobalStatisticsDto>(result).OnlineStatistics.RivuruvsTotal,
+             EXPECT_EQ(std::any_cast<GameShared::Global::Data::GlobalStatisticsDto>(result)
+                           .OnlineStatistics.RivuruvsTotal,
                        77);
          }},
-        {"rating", "GetRatingCommand", rating, [](Handlers& h) { return AsAny(h.leaderboards.GetRating("weekly")); },
+        {"rating", "GetRatingCommand", rating,
+         [](Handlers& h) { return AsAny(h.leaderboards.GetRating("weekly")); },
          [](const FakeRpcCalls& calls) {
              EXPECT_EQ(calls.RequestAt<Records::GetRatingRequest>(0).RatingStaticId, "weekly");
          },
@@ -156,7 +172,9 @@ std::vector<Row> Rows() {
              ASSERT_EQ(got.History[0].Top.size(), 1u);
          }},
         {"vip categories", "GetVipCategoriesCommand", vip,
-         [player](Handlers& h) { return AsAny(h.purchases.GetVipCategories({player, player + 1})); },
+         [player](Handlers& h) {
+             return AsAny(h.purchases.GetVipCategories({player, player + 1}));
+         },
          [player](const FakeRpcCalls& calls) {
              EXPECT_EQ(calls.RequestAt<Records::GetVipCategoriesRequest>(0).RivuruvIds.Vec(),
                        (std::vector<std::int64_t>{player, player + 1}));
@@ -174,40 +192,64 @@ std::vector<Row> Rows() {
          [](const std::any& result) {
              EXPECT_EQ(std::any_cast<Records::OpenRandomRewardResponse>(result).Reward, Blood(9));
          }},
-        {"union request", "SendUnionRequestCommand", {},
+        {"union request",
+         "SendUnionRequestCommand",
+         {},
          [player](Handlers& h) { return AsAny(h.unions.SendUnionRequestAsync(player)); },
-         RivuruvIdIs<Records::SendUnionRequestRequest>(player), NoResult()},
-        {"accept union", "AcceptIncomingUnionCommand", {},
+         RivuruvIdIs<Records::SendUnionRequestRequest>(player),
+         NoResult()},
+        {"accept union",
+         "AcceptIncomingUnionCommand",
+         {},
          [player](Handlers& h) { return AsAny(h.unions.AcceptIncomingUnionAsync(player + 1)); },
-         RivuruvIdIs<Records::AcceptIncomingUnionRequest>(player + 1), NoResult()},
-        {"decline union", "DeclineOrCancelUnionCommand", {},
+         RivuruvIdIs<Records::AcceptIncomingUnionRequest>(player + 1),
+         NoResult()},
+        {"decline union",
+         "DeclineOrCancelUnionCommand",
+         {},
          [player](Handlers& h) { return AsAny(h.unions.DeclineOrCancelUnionAsync(player + 2)); },
-         RivuruvIdIs<Records::DeclineOrCancelUnionRequest>(player + 2), NoResult()},
-        {"delete union", "DeleteUnionCommand", {},
+         RivuruvIdIs<Records::DeclineOrCancelUnionRequest>(player + 2),
+         NoResult()},
+        {"delete union",
+         "DeleteUnionCommand",
+         {},
          [player](Handlers& h) { return AsAny(h.unions.DeleteUnionAsync(player + 3)); },
-         RivuruvIdIs<Records::DeleteUnionRequest>(player + 3), NoResult()},
-        {"more union places", "AddUnionsMaxCountCommand", {},
+         RivuruvIdIs<Records::DeleteUnionRequest>(player + 3),
+         NoResult()},
+        {"more union places",
+         "AddUnionsMaxCountCommand",
+         {},
          [](Handlers& h) { return AsAny(h.unions.AddUnionsMaxCount(4'000'000'000u)); },
          [](const FakeRpcCalls& calls) {
              EXPECT_EQ(calls.RequestAt<Records::AddUnionsMaxCountRequest>(0).Amount, 4'000'000'000u);
          },
          NoResult()},
-        {"no union delay", "AddUnionsTimeUnlimitCommand", {},
-         [](Handlers& h) { return AsAny(h.unions.AddUnionsTimeUnlimit()); }, EmptyRequestSent(), NoResult()},
-        {"send blood", "SendUnionBloodCommand", {},
+        {"no union delay",
+         "AddUnionsTimeUnlimitCommand",
+         {},
+         [](Handlers& h) { return AsAny(h.unions.AddUnionsTimeUnlimit()); },
+         EmptyRequestSent(),
+         NoResult()},
+        {"send blood",
+         "SendUnionBloodCommand",
+         {},
          [player](Handlers& h) { return AsAny(h.blood.SendUnionBloodCommand(player + 4)); },
-         RivuruvIdIs<Records::SendUnionBloodRequest>(player + 4), NoResult()},
-        {"collect blood", "CollectUnionBloodCommand", {},
+         RivuruvIdIs<Records::SendUnionBloodRequest>(player + 4),
+         NoResult()},
+        {"collect blood",
+         "CollectUnionBloodCommand",
+         {},
          [player](Handlers& h) { return AsAny(h.blood.CollectUnionBloodCommand(player + 5)); },
-         RivuruvIdIs<Records::CollectUnionBloodRequest>(player + 5), NoResult()},
+         RivuruvIdIs<Records::CollectUnionBloodRequest>(player + 5),
+         NoResult()},
         {"giveaway renewed", "TryRefreshUnionGiveawayBalanceCommand",
          Records::TryRefreshUnionGiveawayBalanceResponse{true},
-         [](Handlers& h) { return AsAny(h.blood.TryRefreshUnionGiveawayBalanceCommand()); }, EmptyRequestSent(),
-         [](const std::any& result) { EXPECT_TRUE(std::any_cast<bool>(result)); }},
+         [](Handlers& h) { return AsAny(h.blood.TryRefreshUnionGiveawayBalanceCommand()); },
+         EmptyRequestSent(), [](const std::any& result) { EXPECT_TRUE(std::any_cast<bool>(result)); }},
         {"giveaway not due", "TryRefreshUnionGiveawayBalanceCommand",
          Records::TryRefreshUnionGiveawayBalanceResponse{false},
-         [](Handlers& h) { return AsAny(h.blood.TryRefreshUnionGiveawayBalanceCommand()); }, EmptyRequestSent(),
-         [](const std::any& result) { EXPECT_FALSE(std::any_cast<bool>(result)); }},
+         [](Handlers& h) { return AsAny(h.blood.TryRefreshUnionGiveawayBalanceCommand()); },
+         EmptyRequestSent(), [](const std::any& result) { EXPECT_FALSE(std::any_cast<bool>(result)); }},
     };
 }
 

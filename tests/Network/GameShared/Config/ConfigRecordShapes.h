@@ -42,18 +42,18 @@ inline Bytes Arr(std::initializer_list<Bytes> elements) {
 
 inline const Bytes Nil{0xC0};
 inline const Bytes Str = Hand({"a"});
-inline const Bytes U32{0xCE, 0xB2, 0xD0, 0x5E, 0x00};                 // 3000000000
-inline const Bytes I32{0xD1, 0xFE, 0xD4};                             // -300
-inline const Bytes Enum{0x02};                                        // an enumeration member
-inline const Bytes Float{0xCA, 0x3F, 0xC0, 0x00, 0x00};               // 1.5f
+inline const Bytes U32{0xCE, 0xB2, 0xD0, 0x5E, 0x00};    // 3000000000
+inline const Bytes I32{0xD1, 0xFE, 0xD4};                // -300
+inline const Bytes Enum{0x02};                           // an enumeration member
+inline const Bytes Float{0xCA, 0x3F, 0xC0, 0x00, 0x00};  // 1.5f
 inline const Bytes True{0xC3};
 inline const Bytes Ticks{0xCF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};  // 2^32 ticks
-inline const Bytes Time{0xD6, 0xFF, 0x65, 0x53, 0xF1, 0x00};          // 2023-11-14 22:13:20 UTC
-inline const Bytes Amounts = Hand({0x91, 0x91, 0x92, "g", 0x05});     // RewardConfig / PriceConfig {g 5}
-inline const Bytes Pair = Hand({0x92, "g", 0x05});                    // ItemPair
-inline const Bytes Levelled = Hand({0x92, "k", 0x03});                // SkillId / IdLevel
-inline const Bytes Vector3{0x93, 0xCA, 0x3F, 0x80, 0x00, 0x00, 0xCA, 0x40, 0x00, 0x00, 0x00,
-                           0xCA, 0xC0, 0x40, 0x00, 0x00};             // (1, 2, -3)
+inline const Bytes Time{0xD6, 0xFF, 0x65, 0x53, 0xF1, 0x00};                     // 2023-11-14 22:13:20 UTC
+inline const Bytes Amounts = Hand({0x91, 0x91, 0x92, "g", 0x05});  // RewardConfig / PriceConfig {g 5}
+inline const Bytes Pair = Hand({0x92, "g", 0x05});                 // ItemPair
+inline const Bytes Levelled = Hand({0x92, "k", 0x03});             // SkillId / IdLevel
+inline const Bytes Vector3{0x93, 0xCA, 0x3F, 0x80, 0x00, 0x00, 0xCA, 0x40,
+                           0x00, 0x00, 0x00, 0xCA, 0xC0, 0x40, 0x00, 0x00};  // (1, 2, -3)
 inline const Bytes Untyped = Hand({"u"});
 
 struct RoundTripCase {
@@ -62,7 +62,9 @@ struct RoundTripCase {
     std::function<Bytes(std::span<const std::uint8_t>)> ReadAndWriteBack;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const RoundTripCase& c) { return os << c.Name; }
+inline std::ostream& operator<<(std::ostream& os, const RoundTripCase& c) {
+    return os << c.Name;
+}
 
 template <class T>
 RoundTripCase Filled(std::string name, Bytes filled) {
@@ -80,6 +82,8 @@ inline void RunRoundTrip(const RoundTripCase& c) {
     EXPECT_EQ(GoldenRecords::Hex(back), GoldenRecords::Hex(c.Filled)) << c.Name;
 }
 
-inline std::string RoundTripName(const testing::TestParamInfo<RoundTripCase>& info) { return info.param.Name; }
+inline std::string RoundTripName(const testing::TestParamInfo<RoundTripCase>& info) {
+    return info.param.Name;
+}
 
 }  // namespace ConfigShapes

@@ -22,15 +22,19 @@ using GoldenRecords::GoldenCase;
 std::vector<GoldenCase> GoldenCases() {
     std::vector<GoldenCase> cases;
 
-    DungeonEventEntryConfig outcome{std::nullopt, Wire::List<ItemPair>::Nil(), {ItemPair("gold", 3)}, 5u, std::nullopt,
+    DungeonEventEntryConfig outcome{std::nullopt,
+                                    Wire::List<ItemPair>::Nil(),
+                                    {ItemPair("gold", 3)},
+                                    5u,
+                                    std::nullopt,
                                     std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(-1)),
                                     DungeonEventClientAction::NextAutoWin};
     cases.push_back(Golden("DungeonReplyWithOneOutcome",
-                           DungeonEventReplyConfig{"r1", "dlg", 2, true, std::nullopt, ClientVariable{"v", 1}, outcome,
-                                                   std::nullopt, std::nullopt},
-                           Hand({0x99, "r1", "dlg", 0x02, 0xC3, 0xC0, 0x92, "v", 0x01,
-                                 0x97, 0xC0, 0xC0, 0x91, 0x92, "gold", 0x03, 0x05, 0xC0,
-                                 0xD2, 0xFF, 0x67, 0x69, 0x80, 0x01,     // -1 s in ticks, NextAutoWin
+                           DungeonEventReplyConfig{"r1", "dlg", 2, true, std::nullopt, ClientVariable{"v", 1},
+                                                   outcome, std::nullopt, std::nullopt},
+                           Hand({0x99, "r1", "dlg", 0x02, 0xC3, 0xC0,   0x92, "v",  0x01,
+                                 0x97, 0xC0, 0xC0,  0x91, 0x92, "gold", 0x03, 0x05, 0xC0,
+                                 0xD2, 0xFF, 0x67,  0x69, 0x80, 0x01,  // -1 s in ticks, NextAutoWin
                                  0xC0, 0xC0}),
                            [](const DungeonEventReplyConfig& r) {
                                EXPECT_TRUE(r.OneTime);
@@ -49,26 +53,27 @@ std::vector<GoldenCase> GoldenCases() {
                            }));
 
     // Every optional present with its zero value: zeros, not nils.
-    cases.push_back(Golden("DungeonOutcomeWithZeroValues",
-                           DungeonEventEntryConfig{0, Wire::List<ItemPair>::Empty(), Wire::List<ItemPair>::Empty(), 0u,
-                                                   0u, TimeSpan{}, DungeonEventClientAction::UseRecipe},
-                           Hand({0x97, 0x00, 0x90, 0x90, 0x00, 0x00, 0x00, 0x00}),
-                           [](const DungeonEventEntryConfig& e) {
-                               EXPECT_EQ(e.Weight, 0);
-                               EXPECT_FALSE(e.Price.IsNil());
-                               EXPECT_EQ(e.Heal, 0u);
-                               EXPECT_EQ(e.ClientAction, DungeonEventClientAction::UseRecipe);
-                           }));
+    cases.push_back(
+        Golden("DungeonOutcomeWithZeroValues",
+               DungeonEventEntryConfig{0, Wire::List<ItemPair>::Empty(), Wire::List<ItemPair>::Empty(), 0u,
+                                       0u, TimeSpan{}, DungeonEventClientAction::UseRecipe},
+               Hand({0x97, 0x00, 0x90, 0x90, 0x00, 0x00, 0x00, 0x00}), [](const DungeonEventEntryConfig& e) {
+                   EXPECT_EQ(e.Weight, 0);
+                   EXPECT_FALSE(e.Price.IsNil());
+                   EXPECT_EQ(e.Heal, 0u);
+                   EXPECT_EQ(e.ClientAction, DungeonEventClientAction::UseRecipe);
+               }));
 
-    cases.push_back(Golden("DungeonEntryWithoutIconAndScenario",
-                           DungeonScenarioEntryConfig{"e", "st", {"e1", "e2"}, DungeonEntryRole::Finish, RewardConfig(),
-                                                      true, {}, {}},
-                           Hand({0x98, "e", "st", 0x92, "e1", "e2", 0x02, 0x91, 0xC0, 0xC3, 0xC0, 0xC0}),
-                           [](const DungeonScenarioEntryConfig& e) {
-                               EXPECT_EQ(e.Role, DungeonEntryRole::Finish);
-                               EXPECT_TRUE(e.Icon.IsNil());
-                               EXPECT_TRUE(e.LocationScenarioId.IsNil());
-                           }));
+    cases.push_back(
+        Golden("DungeonEntryWithoutIconAndScenario",
+               DungeonScenarioEntryConfig{
+                   "e", "st", {"e1", "e2"}, DungeonEntryRole::Finish, RewardConfig(), true, {}, {}},
+               Hand({0x98, "e", "st", 0x92, "e1", "e2", 0x02, 0x91, 0xC0, 0xC3, 0xC0, 0xC0}),
+               [](const DungeonScenarioEntryConfig& e) {
+                   EXPECT_EQ(e.Role, DungeonEntryRole::Finish);
+                   EXPECT_TRUE(e.Icon.IsNil());
+                   EXPECT_TRUE(e.LocationScenarioId.IsNil());
+               }));
 
     cases.push_back(Golden("DungeonEventChances", DungeonEventsCommonConfig{{0.5f, 1.0f}},
                            Hand({0x91, 0x92, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0xCA, 0x3F, 0x80, 0x00, 0x00}),
@@ -83,9 +88,12 @@ std::vector<GoldenCase> GoldenCases() {
 
 class DungeonConfigGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(DungeonConfigGoldenTest, WritesAndReadsTheGivenBytes) { GoldenRecords::RunGolden(GetParam()); }
+TEST_P(DungeonConfigGoldenTest, WritesAndReadsTheGivenBytes) {
+    GoldenRecords::RunGolden(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Records, DungeonConfigGoldenTest, testing::ValuesIn(GoldenCases()), GoldenRecords::CaseName);
+INSTANTIATE_TEST_SUITE_P(Records, DungeonConfigGoldenTest, testing::ValuesIn(GoldenCases()),
+                         GoldenRecords::CaseName);
 
 std::vector<RoundTripCase> FilledCases() {
     const Bytes entry = Arr({Str, Str, Arr({Str}), Enum, Amounts, True, Str, Str});
@@ -105,8 +113,11 @@ std::vector<RoundTripCase> FilledCases() {
 
 class DungeonConfigRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(DungeonConfigRoundTripTest, EveryFilledSlotReadsAndWritesBack) { RunRoundTrip(GetParam()); }
+TEST_P(DungeonConfigRoundTripTest, EveryFilledSlotReadsAndWritesBack) {
+    RunRoundTrip(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Records, DungeonConfigRoundTripTest, testing::ValuesIn(FilledCases()), RoundTripName);
+INSTANTIATE_TEST_SUITE_P(Records, DungeonConfigRoundTripTest, testing::ValuesIn(FilledCases()),
+                         RoundTripName);
 
 }  // namespace

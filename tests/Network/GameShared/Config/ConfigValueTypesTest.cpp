@@ -9,21 +9,24 @@
 #include "Network/GameShared/Config/RewardConfig.h"
 #include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Config/SkillId.h"
-#include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/GameShared/HexBytes.h"
+#include "Network/GameShared/Wire/WireCodec.h"
 
 using namespace GameShared::Config;
 
 namespace {
 
-RewardConfig R(std::vector<ItemPair> items) { return RewardConfig(std::move(items)); }
+RewardConfig R(std::vector<ItemPair> items) {
+    return RewardConfig(std::move(items));
+}
 
 }  // namespace
 
 TEST(RewardConfigTest, AddMergesIntoTheFirstEntryOfTheSameId) {
     const auto sum = RewardConfig::Add(R({{"gold", 5}, {"gem", 1}}), R({{"gem", 2}, {"bone", 3}}));
     EXPECT_EQ(sum.Items, (std::vector<ItemPair>{{"gold", 5}, {"gem", 3}, {"bone", 3}}));
-    EXPECT_EQ(RewardConfig::Add(R({}), R({{"bone", 1}, {"bone", 2}})).Items, (std::vector<ItemPair>{{"bone", 3}}));
+    EXPECT_EQ(RewardConfig::Add(R({}), R({{"bone", 1}, {"bone", 2}})).Items,
+              (std::vector<ItemPair>{{"bone", 3}}));
     // Repeats already in a stay repeated; wrapping addition.
     EXPECT_EQ(RewardConfig::Add(R({{"a", 1}, {"a", 2}}), R({{"a", 0xFFFFFFFFu}})).Items,
               (std::vector<ItemPair>{{"a", 0}, {"a", 2}}));
@@ -59,14 +62,20 @@ TEST(LevelledIdTest, ParsesTheTextForm) {
         const char* staticId;
         std::int32_t level;
     };
-    const Case cases[] = {{"fang:3", true, "fang", 3},        {"fang: 3", true, "fang", 3},
-                          {"fang:+3", true, "fang", 3},       {"fang:-1", true, "fang", -1},
-                          {":3", true, "", 3},                {"fang:3 ", true, "fang", 3},
+    const Case cases[] = {{"fang:3", true, "fang", 3},
+                          {"fang: 3", true, "fang", 3},
+                          {"fang:+3", true, "fang", 3},
+                          {"fang:-1", true, "fang", -1},
+                          {":3", true, "", 3},
+                          {"fang:3 ", true, "fang", 3},
                           {"fang:2147483647", true, "fang", 2147483647},
                           {"fang:-2147483648", true, "fang", -2147483647 - 1},
-                          {"fang:2147483648", false, "", 0}, {"fang:3:1", false, "", 0},
-                          {"fang", false, "", 0},             {"fang:", false, "", 0},
-                          {"fang:3x", false, "", 0},          {"fang:+", false, "", 0}};
+                          {"fang:2147483648", false, "", 0},
+                          {"fang:3:1", false, "", 0},
+                          {"fang", false, "", 0},
+                          {"fang:", false, "", 0},
+                          {"fang:3x", false, "", 0},
+                          {"fang:+", false, "", 0}};
     for (const auto& c : cases) {
         SkillId skill{"junk", 9};
         EXPECT_EQ(SkillId::TryParseFromString(c.text, skill), c.ok) << c.text;
@@ -91,8 +100,10 @@ TEST(ConfigValueTypesTest, WireLayouts) {
     using WireTest::ToHex;
     EXPECT_EQ(ToHex(Wire::Serialize(RewardConfig::FromCurrency("g", 200))), "91 91 92 A1 67 CC C8");
     EXPECT_EQ(ToHex(Wire::Serialize(SkillId("f", -3))), "92 A1 66 FD");
-    EXPECT_EQ(ToHex(Wire::Serialize(SharedVector3(1, 0, -2))), "93 CA 3F 80 00 00 CA 00 00 00 00 CA C0 00 00 00");
-    const auto modifier = Wire::Deserialize<MultiplierDurationModifer>(WireTest::Hex("92 C0 92 02 CB BF E0 00 00 00 00 00 00"));
+    EXPECT_EQ(ToHex(Wire::Serialize(SharedVector3(1, 0, -2))),
+              "93 CA 3F 80 00 00 CA 00 00 00 00 CA C0 00 00 00");
+    const auto modifier =
+        Wire::Deserialize<MultiplierDurationModifer>(WireTest::Hex("92 C0 92 02 CB BF E0 00 00 00 00 00 00"));
     EXPECT_FALSE(modifier.Self);
     ASSERT_TRUE(modifier.Other);
     EXPECT_EQ(modifier.Other->Multiplier, -0.5f);
@@ -131,7 +142,8 @@ TEST(LevelledIdTest, FromStringNamesTheTextAndTheTypeWhenItFails) {
     };
     const Case cases[] = {
         {"fang:x", [](const char* t) { (void)SkillId::FromString(t); }, "Fail to parse 'fang:x' to SkillId"},
-        {"fang:3:1", [](const char* t) { (void)SkillId::FromString(t); }, "Fail to parse 'fang:3:1' to SkillId"},
+        {"fang:3:1", [](const char* t) { (void)SkillId::FromString(t); },
+         "Fail to parse 'fang:3:1' to SkillId"},
         {"sword:", [](const char* t) { (void)IdLevel::FromString(t); }, "Fail to parse 'sword:' to IdLevel"},
     };
     for (const auto& c : cases) {
@@ -142,5 +154,6 @@ TEST(LevelledIdTest, FromStringNamesTheTextAndTheTypeWhenItFails) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
-    EXPECT_EQ(IdLevel::FromString(" sword : 2 ").StaticId, " sword ") << "only the level's blanks are dropped";
+    EXPECT_EQ(IdLevel::FromString(" sword : 2 ").StaticId, " sword ")
+        << "only the level's blanks are dropped";
 }

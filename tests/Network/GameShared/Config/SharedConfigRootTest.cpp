@@ -6,7 +6,6 @@
 #include "Engine/CapturingLogSink.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Support/ConfigRootBuilder.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Core/CurrencyStatic.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
@@ -14,6 +13,7 @@
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/RpcCommands/RpcCommands.h"
+#include "Support/ConfigRootBuilder.h"
 
 namespace {
 
@@ -132,7 +132,8 @@ TEST(SharedConfigRootTest, BrokenBodiesFailWithTheErrorLineAndAnEmptyRoot) {
         EXPECT_NE(errors[0].find(c.messagePart), std::string::npos) << errors[0];
         // ParseConfig throws what TryParseConfig tells, and logs nothing itself.
         const std::string thrown = MessageOf([&] { (void)c.result.ParseConfig(); });
-        EXPECT_EQ(errors[0].substr(0, errors[0].find('\n')), "Parse shared config error: " + thrown) << c.name;
+        EXPECT_EQ(errors[0].substr(0, errors[0].find('\n')), "Parse shared config error: " + thrown)
+            << c.name;
         EXPECT_EQ(log.Count(), 1u) << c.name;
     }
 }

@@ -27,7 +27,9 @@ using Wire::TimeSpan;
 
 const DateTime Now = DateTime(std::chrono::duration_cast<TimeSpan>(std::chrono::hours(24 * 20000)));
 
-TimeSpan Hours(int h) { return std::chrono::duration_cast<TimeSpan>(std::chrono::hours(h)); }
+TimeSpan Hours(int h) {
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::hours(h));
+}
 
 class PetClientUtilsTest : public ::testing::Test {
 protected:
@@ -50,7 +52,8 @@ protected:
 
     void Wear(std::vector<std::pair<std::uint32_t, std::string>> owned, std::vector<std::uint32_t> deck) {
         progress.Inventory.Equipment.clear();
-        for (auto& [id, staticId] : owned) progress.Inventory.Equipment.push_back(EquipmentDynamicDto{id, IdLevel(staticId, 1)});
+        for (auto& [id, staticId] : owned)
+            progress.Inventory.Equipment.push_back(EquipmentDynamicDto{id, IdLevel(staticId, 1)});
         progress.Inventory.EquipmentDeck = std::move(deck);
     }
 

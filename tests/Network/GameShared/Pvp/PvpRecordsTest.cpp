@@ -29,7 +29,8 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 
 // Every list empty, nil at key 2.
 Bytes DefaultPlayerBytes() {
-    return Hand({0x9F, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0xC0});
+    return Hand(
+        {0x9F, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0xC0});
 }
 
 Data::PvpPlayer SamplePlayer() {
@@ -62,38 +63,41 @@ std::vector<GoldenCase> PvpCases() {
     std::vector<GoldenCase> cases;
 
     // 15 entries, nil at key 2.
-    cases.push_back(Golden("PvpPlayer", SamplePlayer(),
-                           Hand({0x9F, 0x01, 0x64, 0xC0, 0x05, 0x00, 0x00, 0xC0,
-                                 0x91, 0x92, 0x92, 0x02, 0xFD, 0x01,              // 7 SpeedModifier
-                                 0xC0, 0xC0, 0xC0,                                // 8-10
-                                 0x91, 0x92, 0x91, 0x01, 0x04,                    // 11 StunModifier
-                                 0xC0,                                            // 12 LostControl
-                                 0xD1, 0xFF, 0x38,                                // 13 TempDefence -200 (int 16)
-                                 0x91, 0x92, 0x92, 0x02, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0x03}),  // 14 IgnoreDamage
-                           [](const Data::PvpPlayer& p) {
-                               ASSERT_EQ(p.SpeedModifier.size(), 1u);
-                               EXPECT_EQ(p.SpeedModifier[0].Stat.Amount, -3);
-                               EXPECT_EQ(p.SpeedModifier[0].StartRound, 1u);
-                               EXPECT_EQ(p.StunModifier[0].Stat.Duration, 1u);
-                               EXPECT_FLOAT_EQ(p.IgnoreDamage[0].Stat.Multiplier, 0.5f);
-                               EXPECT_EQ(p.TempDefence, -200);
-                           }));
+    cases.push_back(
+        Golden("PvpPlayer", SamplePlayer(),
+               Hand({0x9F, 0x01, 0x64, 0xC0, 0x05, 0x00, 0x00, 0xC0, 0x91, 0x92,
+                     0x92, 0x02, 0xFD, 0x01,        // 7 SpeedModifier
+                     0xC0, 0xC0, 0xC0,              // 8-10
+                     0x91, 0x92, 0x91, 0x01, 0x04,  // 11 StunModifier
+                     0xC0,                          // 12 LostControl
+                     0xD1, 0xFF, 0x38,              // 13 TempDefence -200 (int 16)
+                     0x91, 0x92, 0x92, 0x02, 0xCA, 0x3F, 0x00, 0x00, 0x00, 0x03}),  // 14 IgnoreDamage
+               [](const Data::PvpPlayer& p) {
+                   ASSERT_EQ(p.SpeedModifier.size(), 1u);
+                   EXPECT_EQ(p.SpeedModifier[0].Stat.Amount, -3);
+                   EXPECT_EQ(p.SpeedModifier[0].StartRound, 1u);
+                   EXPECT_EQ(p.StunModifier[0].Stat.Duration, 1u);
+                   EXPECT_FLOAT_EQ(p.IgnoreDamage[0].Stat.Multiplier, 0.5f);
+                   EXPECT_EQ(p.TempDefence, -200);
+               }));
 
     // 13 entries, keys 2 to 11 nil; 30 s left.
     Data::PvpFullData full{{}, std::chrono::seconds(30), 7};
     cases.push_back(Golden("GetPvpFullDataResponse", Rpc::GetPvpFullDataResponse{full},
-                           Hand({0x91, 0x9D, 0xC0, 0xCE, 0x11, 0xE1, 0xA3, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
-                                 0xC0, 0xC0, 0xC0, 0xC0, 0x07}),
+                           Hand({0x91, 0x9D, 0xC0, 0xCE, 0x11, 0xE1, 0xA3, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
+                                 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x07}),
                            [](const Rpc::GetPvpFullDataResponse& r) {
                                ASSERT_TRUE(r.ActivePvp.has_value());
                                EXPECT_EQ(r.ActivePvp->LeftTime, std::chrono::seconds(30));
                                EXPECT_EQ(r.ActivePvp->NextRound, 7u);
                            }));
-    cases.push_back(Golden("GetPvpFullDataResponseNoFight", Rpc::GetPvpFullDataResponse{}, Hand({0x91, 0xC0}),
-                           [](const Rpc::GetPvpFullDataResponse& r) { EXPECT_FALSE(r.ActivePvp.has_value()); }));
+    cases.push_back(
+        Golden("GetPvpFullDataResponseNoFight", Rpc::GetPvpFullDataResponse{}, Hand({0x91, 0xC0}),
+               [](const Rpc::GetPvpFullDataResponse& r) { EXPECT_FALSE(r.ActivePvp.has_value()); }));
 
     // The user did not act: no skill, both states still carried.
-    Message::PvpSkillUsedMessage used{MessageHeader(MessageId::PvpSkillUsedMessage), {}, {}, std::nullopt, 2, 256, 3};
+    Message::PvpSkillUsedMessage used{
+        MessageHeader(MessageId::PvpSkillUsedMessage), {}, {}, std::nullopt, 2, 256, 3};
     cases.push_back(Golden("PvpSkillUsedMessageWithoutSkill", used,
                            Concat({Hand({0x97, 0x91, 0x1F}), DefaultPlayerBytes(), DefaultPlayerBytes(),
                                    Hand({0xC0, 0x02, 0xCD, 0x01, 0x00, 0x03})}),
@@ -103,9 +107,10 @@ std::vector<GoldenCase> PvpCases() {
                            }));
 
     // Nil at key 1; the winner at key 2.
-    cases.push_back(Golden("PvpFinishedMessage",
-                           Message::PvpFinishedMessage{MessageHeader(MessageId::PvpFinishedMessage), 5000000000},
-                           Hand({0x93, 0x91, 0x20, 0xC0, 0xCF, 0x00, 0x00, 0x00, 0x01, 0x2A, 0x05, 0xF2, 0x00})));
+    cases.push_back(
+        Golden("PvpFinishedMessage",
+               Message::PvpFinishedMessage{MessageHeader(MessageId::PvpFinishedMessage), 5000000000},
+               Hand({0x93, 0x91, 0x20, 0xC0, 0xCF, 0x00, 0x00, 0x00, 0x01, 0x2A, 0x05, 0xF2, 0x00})));
 
     // Nil at keys 2 and 3.
     Message::PvpSkillsSelectedMessage selected{MessageHeader(MessageId::PvpSkillsSelectedMessage),
@@ -113,23 +118,24 @@ std::vector<GoldenCase> PvpCases() {
                                                5,
                                                6};
     cases.push_back(Golden("PvpSkillsSelectedMessage", selected,
-                           Hand({0x96, 0x91, 0x22, 0x92, 0x92, 0x01, 0x92, "fang", 0x03, 0x92, 0x02, 0xC0, 0xC0, 0xC0,
-                                 0x05, 0x06}),
+                           Hand({0x96, 0x91, 0x22, 0x92, 0x92, 0x01, 0x92, "fang", 0x03, 0x92, 0x02, 0xC0,
+                                 0xC0, 0xC0, 0x05, 0x06}),
                            [](const Message::PvpSkillsSelectedMessage& m) {
                                ASSERT_EQ(m.Entities.size(), 2u);
                                EXPECT_EQ(m.Entities[0].SkillId, Config::SkillId("fang", 3));
                                EXPECT_FALSE(m.Entities[1].SkillId.has_value());
                            }));
 
-    cases.push_back(Golden("PvpChatMessage", Message::PvpChatMessage{MessageHeader(MessageId::PvpChatMessage), "hi"},
+    cases.push_back(Golden("PvpChatMessage",
+                           Message::PvpChatMessage{MessageHeader(MessageId::PvpChatMessage), "hi"},
                            Hand({0x92, 0x91, 0x21, "hi"})));
     cases.push_back(Golden("PvpInviteMessage",
                            Message::PvpInviteMessage{MessageHeader(MessageId::PvpInviteMessage), 42, "d"},
                            Hand({0x93, 0x91, 0x23, 0x2A, "d"})));
 
     cases.push_back(Golden("GetPvpHistoryResponse", Rpc::GetPvpHistoryResponse{{SampleHistory()}},
-                           Hand({0x91, 0x91, 0x99, 0x07, 0xC2, "w", "wa", 0xF9, 0xC3, "l", "la", 0xD6, 0xFF, 0x00, 0x00,
-                                 0x00, 0x05}),
+                           Hand({0x91, 0x91, 0x99, 0x07, 0xC2, "w", "wa", 0xF9, 0xC3, "l", "la", 0xD6, 0xFF,
+                                 0x00, 0x00, 0x00, 0x05}),
                            [](const Rpc::GetPvpHistoryResponse& r) {
                                ASSERT_EQ(r.LastPvp.size(), 1u);
                                const auto& e = r.LastPvp[0];
@@ -147,25 +153,29 @@ std::vector<GoldenCase> PvpCases() {
     first.RoomPlayerInfo.RivuruvId = 9;
     first.DeckPvp = {{"fang", 3}};
     const auto infoBytes = [](GoldenRecords::Piece name, int id) {
-        return Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, name, 0x00, 0x91, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0x00,
-                     0xC0, id, 0xC0});
+        return Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, name, 0x00,
+                     0x91, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0x00, 0xC0, id,   0xC0});
     };
-    cases.push_back(Golden("PvpStartedMessage",
-                           Message::PvpStartedMessage{MessageHeader(MessageId::PvpStartedMessage), first, {}},
-                           Concat({Hand({0x93, 0x91, 0x1E, 0x92}), infoBytes("A", 9), Hand({0x91, 0x92, "fang", 0x03}),
-                                   Hand({0x92}), infoBytes(0xC0, 0), Hand({0xC0})}),
-                           [](const Message::PvpStartedMessage& m) {
-                               EXPECT_EQ(m.First.RoomPlayerInfo.RivuruvId, 9);
-                               EXPECT_EQ(m.First.DeckPvp, std::vector<Config::SkillId>{Config::SkillId("fang", 3)});
-                               EXPECT_TRUE(m.Second.DeckPvp.empty());
-                           }));
+    cases.push_back(
+        Golden("PvpStartedMessage",
+               Message::PvpStartedMessage{MessageHeader(MessageId::PvpStartedMessage), first, {}},
+               Concat({Hand({0x93, 0x91, 0x1E, 0x92}), infoBytes("A", 9), Hand({0x91, 0x92, "fang", 0x03}),
+                       Hand({0x92}), infoBytes(0xC0, 0), Hand({0xC0})}),
+               [](const Message::PvpStartedMessage& m) {
+                   EXPECT_EQ(m.First.RoomPlayerInfo.RivuruvId, 9);
+                   EXPECT_EQ(m.First.DeckPvp, std::vector<Config::SkillId>{Config::SkillId("fang", 3)});
+                   EXPECT_TRUE(m.Second.DeckPvp.empty());
+               }));
 
     cases.push_back(Golden("GetPvpHistoryRequest", Rpc::GetPvpHistoryRequest{42}, Hand({0x91, 0x2A})));
     cases.push_back(Golden("PvpSendChatRequest", Rpc::PvpSendChatRequest{"hi"}, Hand({0x91, "hi"})));
     // Nil at key 0.
-    cases.push_back(Golden("PvpSendInviteRequest", Rpc::PvpSendInviteRequest{42, "s"}, Hand({0x93, 0xC0, 0x2A, "s"})));
-    cases.push_back(Golden("StartPvpRequest", Rpc::StartPvpRequest{1, "a", "b"}, Hand({0x94, 0xC0, 0x01, "a", "b"})));
-    cases.push_back(Golden("PvpUseSkillRequest", Rpc::PvpUseSkillRequest{"fang", 2}, Hand({0x92, "fang", 0x02})));
+    cases.push_back(
+        Golden("PvpSendInviteRequest", Rpc::PvpSendInviteRequest{42, "s"}, Hand({0x93, 0xC0, 0x2A, "s"})));
+    cases.push_back(
+        Golden("StartPvpRequest", Rpc::StartPvpRequest{1, "a", "b"}, Hand({0x94, 0xC0, 0x01, "a", "b"})));
+    cases.push_back(
+        Golden("PvpUseSkillRequest", Rpc::PvpUseSkillRequest{"fang", 2}, Hand({0x92, "fang", 0x02})));
     cases.push_back(Golden("PvpSkillUsage", Data::PvpSkillUsage{Config::SkillId("bite", -1)},
                            Hand({0x91, 0x92, "bite", 0xFF})));
     return cases;
@@ -173,7 +183,9 @@ std::vector<GoldenCase> PvpCases() {
 
 class PvpGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(PvpGoldenTest, WritesAndReadsTheGivenBytes) { GoldenRecords::RunGolden(GetParam()); }
+TEST_P(PvpGoldenTest, WritesAndReadsTheGivenBytes) {
+    GoldenRecords::RunGolden(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Records, PvpGoldenTest, testing::ValuesIn(PvpCases()), GoldenRecords::CaseName);
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Network/GameShared/GoldenRecordCase.h"
 #include "Network/GameShared/Config/SharedVector3.h"
+#include "Network/GameShared/GoldenRecordCase.h"
 #include "Network/GameShared/MessageHeader.h"
 #include "Network/GameShared/Room/Data/PackedPosition.h"
 #include "Network/GameShared/Room/Message/RoomBatchMessage.h"
@@ -61,26 +61,27 @@ TEST_P(PackedPositionPackTest, PacksToExpectedSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackedPositionPackTest,
-    testing::Values(PackCase{"LowerCorner", &ArenaBounds, {-50.0f, -5.0f, -50.0f}, 0, 0, 0},
-                    PackCase{"UpperCorner", &ArenaBounds, {50.0f, 20.0f, 50.0f}, 65535, 255, 65535},
-                    PackCase{"Origin", &ArenaBounds, {0.0f, 0.0f, 0.0f}, 32768, 51, 32768},
-                    // Below the minimum wraps to the top of the range instead of clamping.
-                    PackCase{"BelowMinimumWraps", &ArenaBounds, {-50.01f, -5.0f, -50.0f}, 65529, 0, 0},
-                    PackCase{"AboveMaximumWraps", &UnitBounds, {65537.0f, 257.0f, 65536.0f}, 1, 1, 0},
-                    // Halfway step counts go to the even neighbour on every axis.
-                    PackCase{"HalvesToEvenDown", &UnitBounds, {2.5f, 4.5f, 10.5f}, 2, 4, 10},
-                    PackCase{"HalvesToEvenUp", &UnitBounds, {3.5f, 5.5f, 11.5f}, 4, 6, 12},
-                    PackCase{"NotHalfRoundsToNearest", &UnitBounds, {2.49f, 2.51f, 7.2f}, 2, 3, 7},
-                    // Far outside the 32-bit range the conversion gives 0x80000000, whose low bits are 0.
-                    PackCase{"HugeCoordinate", &UnitBounds, {1e12f, -1e12f, 3.0f}, 0, 0, 3},
-                    PackCase{"NotANumber", &UnitBounds, {std::numeric_limits<float>::quiet_NaN(), 1.0f, 2.0f}, 0, 1, 2}),
+    testing::Values(
+        PackCase{"LowerCorner", &ArenaBounds, {-50.0f, -5.0f, -50.0f}, 0, 0, 0},
+        PackCase{"UpperCorner", &ArenaBounds, {50.0f, 20.0f, 50.0f}, 65535, 255, 65535},
+        PackCase{"Origin", &ArenaBounds, {0.0f, 0.0f, 0.0f}, 32768, 51, 32768},
+        // Below the minimum wraps to the top of the range instead of clamping.
+        PackCase{"BelowMinimumWraps", &ArenaBounds, {-50.01f, -5.0f, -50.0f}, 65529, 0, 0},
+        PackCase{"AboveMaximumWraps", &UnitBounds, {65537.0f, 257.0f, 65536.0f}, 1, 1, 0},
+        // Halfway step counts go to the even neighbour on every axis.
+        PackCase{"HalvesToEvenDown", &UnitBounds, {2.5f, 4.5f, 10.5f}, 2, 4, 10},
+        PackCase{"HalvesToEvenUp", &UnitBounds, {3.5f, 5.5f, 11.5f}, 4, 6, 12},
+        PackCase{"NotHalfRoundsToNearest", &UnitBounds, {2.49f, 2.51f, 7.2f}, 2, 3, 7},
+        // Far outside the 32-bit range the conversion gives 0x80000000, whose low bits are 0.
+        PackCase{"HugeCoordinate", &UnitBounds, {1e12f, -1e12f, 3.0f}, 0, 0, 3},
+        PackCase{"NotANumber", &UnitBounds, {std::numeric_limits<float>::quiet_NaN(), 1.0f, 2.0f}, 0, 1, 2}),
     [](const testing::TestParamInfo<PackCase>& info) { return std::string(info.param.Name); });
 
 TEST(PackedPositionTest, RoundGoesToEvenOnHalvesOnly) {
     const struct {
         float In, Out;
     } cases[] = {{2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {-3.5f, -4.0f}, {0.5f, 0.0f},
-                 {1.5f, 2.0f}, {2.4f, 2.0f}, {2.6f, 3.0f}, {-0.4f, 0.0f}, {-2.6f, -3.0f}};
+                 {1.5f, 2.0f}, {2.4f, 2.0f}, {2.6f, 3.0f},   {-0.4f, 0.0f},  {-2.6f, -3.0f}};
     for (const auto& c : cases) EXPECT_EQ(Data::PackedPosition::Round(c.In), c.Out) << c.In;
 }
 
@@ -117,7 +118,8 @@ TEST(PackedPositionTest, RoundTripStaysWithinHalfAStep) {
     for (float x = -50.0f; x <= 50.0f; x += 3.7f)
         for (float y = -5.0f; y <= 20.0f; y += 1.3f) {
             const Engine::Vector3 p(x, y, -x * 0.5f);
-            const Engine::Vector3 back = Data::PackedPosition::FromVector3(p, ArenaBounds).ToVector3(ArenaBounds);
+            const Engine::Vector3 back =
+                Data::PackedPosition::FromVector3(p, ArenaBounds).ToVector3(ArenaBounds);
             EXPECT_NEAR(back.x, p.x, halfX);
             EXPECT_NEAR(back.y, p.y, halfY);
             EXPECT_NEAR(back.z, p.z, halfX);
@@ -129,7 +131,8 @@ TEST(PackedPositionTest, RoundTripStaysWithinHalfAStep) {
 const Guid Room = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
 // The bin 8 form of Room: the first three groups little-endian.
 Bytes RoomBytes() {
-    return Hand({0xC4, 0x10, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF});
+    return Hand({0xC4, 0x10, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC,
+                 0xDD, 0xEE, 0xFF});
 }
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
@@ -141,8 +144,7 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 std::vector<GoldenCase> RoomCases() {
     std::vector<GoldenCase> cases;
 
-    cases.push_back(Golden("SetRoomTransformRequest",
-                           Rpc::SetRoomTransformRequest{{0x1234, 200, 300}, 62},
+    cases.push_back(Golden("SetRoomTransformRequest", Rpc::SetRoomTransformRequest{{0x1234, 200, 300}, 62},
                            Hand({0x92, 0x93, 0xCD, 0x12, 0x34, 0xCC, 0xC8, 0xCD, 0x01, 0x2C, 0x3E}),
                            [](const Rpc::SetRoomTransformRequest& r) {
                                EXPECT_EQ(r.Position.PackedX, 0x1234);
@@ -160,8 +162,8 @@ std::vector<GoldenCase> RoomCases() {
 
     Data::JoinRoomResult join{{1, {0, 0, 0}, 0, false}, "r1", 70000};
     cases.push_back(Golden("JoinArenaResponse", Rpc::JoinArenaResponse{join},
-                           Hand({0x91, 0x93, 0x94, 0x01, 0x93, 0x00, 0x00, 0x00, 0x00, 0xC2, "r1", 0xCE, 0x00, 0x01,
-                                 0x11, 0x70}),
+                           Hand({0x91, 0x93, 0x94, 0x01, 0x93, 0x00, 0x00, 0x00, 0x00, 0xC2, "r1", 0xCE, 0x00,
+                                 0x01, 0x11, 0x70}),
                            [](const Rpc::JoinArenaResponse& r) {
                                EXPECT_EQ(r.Result.RoomId, "r1");
                                EXPECT_EQ(r.Result.OnlineCount, 70000);
@@ -171,8 +173,7 @@ std::vector<GoldenCase> RoomCases() {
     Data::RoomBatch batch{{{3, {1, 2, 3}, 125, true}, {4, {65535, 255, 0}, 251, false}}, Room, 65535};
     cases.push_back(Golden(
         "RoomBatchMessage", Message::RoomBatchMessage(MessageHeader(MessageId::RoomBatchMessage), batch),
-        Concat({Hand({0x92, 0x91, 0x0A, 0x93, 0x92,
-                      0x94, 0x03, 0x93, 0x01, 0x02, 0x03, 0x7D, 0xC3,
+        Concat({Hand({0x92, 0x91, 0x0A, 0x93, 0x92, 0x94, 0x03, 0x93, 0x01, 0x02, 0x03, 0x7D, 0xC3,
                       0x94, 0x04, 0x93, 0xCD, 0xFF, 0xFF, 0xCC, 0xFF, 0x00, 0xCC, 0xFB, 0xC2}),
                 RoomBytes(), Hand({0xCD, 0xFF, 0xFF})}),
         [](const Message::RoomBatchMessage& m) {
@@ -183,18 +184,19 @@ std::vector<GoldenCase> RoomCases() {
             EXPECT_EQ(m.RoomBatch.RoomId, Guid::Parse("00112233-4455-6677-8899-aabbccddeeff"));
         }));
 
-    cases.push_back(Golden(
-        "RoomPlayerLeaveMessage",
-        Message::RoomPlayerLeaveMessage(MessageHeader(MessageId::RoomPlayerLeaveMessage), Room, 7,
-                                        Data::RoomLeaveReason::PvpStartTarget),
-        Concat({Hand({0x94, 0x91, 0x0C}), RoomBytes(), Hand({0x07, 0x03})}),
-        [](const Message::RoomPlayerLeaveMessage& m) { EXPECT_EQ(m.Reason, Data::RoomLeaveReason::PvpStartTarget); }));
+    cases.push_back(Golden("RoomPlayerLeaveMessage",
+                           Message::RoomPlayerLeaveMessage(MessageHeader(MessageId::RoomPlayerLeaveMessage),
+                                                           Room, 7, Data::RoomLeaveReason::PvpStartTarget),
+                           Concat({Hand({0x94, 0x91, 0x0C}), RoomBytes(), Hand({0x07, 0x03})}),
+                           [](const Message::RoomPlayerLeaveMessage& m) {
+                               EXPECT_EQ(m.Reason, Data::RoomLeaveReason::PvpStartTarget);
+                           }));
 
-    cases.push_back(Golden(
-        "RoomPlayerAnimationMessage",
-        Message::RoomPlayerAnimationMessage(MessageHeader(MessageId::RoomPlayerAnimationMessage), Room, 300,
-                                            User::Data::CharacterAnimationType::Emotion_1),
-        Concat({Hand({0x94, 0x91, 0x0D}), RoomBytes(), Hand({0xCD, 0x01, 0x2C, 0xCC, 0xC8})})));
+    cases.push_back(
+        Golden("RoomPlayerAnimationMessage",
+               Message::RoomPlayerAnimationMessage(MessageHeader(MessageId::RoomPlayerAnimationMessage), Room,
+                                                   300, User::Data::CharacterAnimationType::Emotion_1),
+               Concat({Hand({0x94, 0x91, 0x0D}), RoomBytes(), Hand({0xCD, 0x01, 0x2C, 0xCC, 0xC8})})));
 
     // 16 entries with nothing at key 0.
     Data::RoomPlayerFullInfo info;
@@ -216,40 +218,40 @@ std::vector<GoldenCase> RoomCases() {
     info.PlayerProfileStatus = User::Data::PlayerProfileStatus{"i", "t", {"p"}};
     info.RivuruvId = -2;
     info.Equipment = {{"cape", 2}};
-    const Bytes infoBytes = Hand({0xDC, 0x00, 0x10, 0xC0, 0x03, 0x06, 0x00, 0x14, "Ann", 0xCC, 0x96,
-                                  0x91, 0x91, 0x93, "hair", "m1", 0x91, 0x92, 0xD2, 0x00, 0x00, 0x00, 0x00, 0x92, "c",
-                                  0x94, 0xCA, 0x3F, 0x80, 0x00, 0x00, 0xCA, 0x00, 0x00, 0x00, 0x00, 0xCA, 0x00, 0x00,
-                                  0x00, 0x00, 0xCA, 0x3F, 0x80, 0x00, 0x00,
-                                  0x01, 0xCD, 0x01, 0x2C, "a", 0x01, 0x07, 0x93, "i", "t", 0x91, "p", 0xFE,
-                                  0x91, 0x92, "cape", 0x02});
-    cases.push_back(Golden(
-        "RoomPlayerJoinMessage",
-        Message::RoomPlayerJoinMessage(MessageHeader(MessageId::RoomPlayerJoinMessage), Room, {5, {10, 20, 30}, 62, false},
-                                       info),
-        Concat({Hand({0x94, 0x91, 0x0B}), RoomBytes(), Hand({0x94, 0x05, 0x93, 0x0A, 0x14, 0x1E, 0x3E, 0xC2}), infoBytes}),
-        [](const Message::RoomPlayerJoinMessage& m) {
-            const auto& i = m.PlayerFullInfo;
-            EXPECT_EQ(i.Clan, User::Data::RivuruvClan::Vizari);
-            EXPECT_EQ(i.VipCategory, User::Data::VipCategory::Platinum);
-            ASSERT_TRUE(i.PlayerProfileStatus.has_value());
-            EXPECT_EQ(i.PlayerProfileStatus->Parameters, std::vector<std::string>{"p"});
-            ASSERT_EQ(i.Customization.Customizations.size(), 1u);
-            ASSERT_EQ(i.Customization.Customizations[0].ModifierOptions.size(), 1u);
-            const auto* option =
-                dynamic_cast<const User::Data::ColorModifierOption*>(i.Customization.Customizations[0].ModifierOptions[0].get());
-            ASSERT_NE(option, nullptr);
-            EXPECT_EQ(option->Color, User::Data::Color(1.0f, 0.0f, 0.0f));
-            EXPECT_EQ(i.Equipment, std::vector<Config::IdLevel>{Config::IdLevel("cape", 2)});
-            EXPECT_EQ(m.Player.ViewDirection, 62);
-        }));
+    const Bytes infoBytes = Hand(
+        {0xDC, 0x00, 0x10, 0xC0, 0x03, 0x06, 0x00, 0x14, "Ann", 0xCC, 0x96, 0x91, 0x91, 0x93,   "hair", "m1",
+         0x91, 0x92, 0xD2, 0x00, 0x00, 0x00, 0x00, 0x92, "c",   0x94, 0xCA, 0x3F, 0x80, 0x00,   0x00,   0xCA,
+         0x00, 0x00, 0x00, 0x00, 0xCA, 0x00, 0x00, 0x00, 0x00,  0xCA, 0x3F, 0x80, 0x00, 0x00,   0x01,   0xCD,
+         0x01, 0x2C, "a",  0x01, 0x07, 0x93, "i",  "t",  0x91,  "p",  0xFE, 0x91, 0x92, "cape", 0x02});
+    cases.push_back(Golden("RoomPlayerJoinMessage",
+                           Message::RoomPlayerJoinMessage(MessageHeader(MessageId::RoomPlayerJoinMessage),
+                                                          Room, {5, {10, 20, 30}, 62, false}, info),
+                           Concat({Hand({0x94, 0x91, 0x0B}), RoomBytes(),
+                                   Hand({0x94, 0x05, 0x93, 0x0A, 0x14, 0x1E, 0x3E, 0xC2}), infoBytes}),
+                           [](const Message::RoomPlayerJoinMessage& m) {
+                               const auto& i = m.PlayerFullInfo;
+                               EXPECT_EQ(i.Clan, User::Data::RivuruvClan::Vizari);
+                               EXPECT_EQ(i.VipCategory, User::Data::VipCategory::Platinum);
+                               ASSERT_TRUE(i.PlayerProfileStatus.has_value());
+                               EXPECT_EQ(i.PlayerProfileStatus->Parameters, std::vector<std::string>{"p"});
+                               ASSERT_EQ(i.Customization.Customizations.size(), 1u);
+                               ASSERT_EQ(i.Customization.Customizations[0].ModifierOptions.size(), 1u);
+                               const auto* option = dynamic_cast<const User::Data::ColorModifierOption*>(
+                                   i.Customization.Customizations[0].ModifierOptions[0].get());
+                               ASSERT_NE(option, nullptr);
+                               EXPECT_EQ(option->Color, User::Data::Color(1.0f, 0.0f, 0.0f));
+                               EXPECT_EQ(i.Equipment,
+                                         std::vector<Config::IdLevel>{Config::IdLevel("cape", 2)});
+                               EXPECT_EQ(m.Player.ViewDirection, 62);
+                           }));
 
     // One entry per requested number, in the order asked.
     Data::RoomPlayerFullInfo second;
     second.Name = "B";
     cases.push_back(Golden("GetRoomPlayersInfoResponse", Rpc::GetRoomPlayersInfoResponse{{info, second}},
                            Concat({Hand({0x91, 0x92}), infoBytes,
-                                   Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, "B", 0x00, 0x91, 0xC0, 0x00,
-                                         0x00, 0xC0, 0xC0, 0x00, 0xC0, 0x00, 0xC0})}),
+                                   Hand({0xDC, 0x00, 0x10, 0xC0, 0x00, 0x00, 0x00, 0x00, "B",  0x00,
+                                         0x91, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0x00, 0xC0, 0x00, 0xC0})}),
                            [](const Rpc::GetRoomPlayersInfoResponse& r) {
                                ASSERT_EQ(r.RoomPlayersInfo.size(), 2u);
                                EXPECT_EQ(r.RoomPlayersInfo[0].Name, "Ann");
@@ -262,7 +264,9 @@ std::vector<GoldenCase> RoomCases() {
 
 class RoomGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(RoomGoldenTest, WritesAndReadsTheGivenBytes) { GoldenRecords::RunGolden(GetParam()); }
+TEST_P(RoomGoldenTest, WritesAndReadsTheGivenBytes) {
+    GoldenRecords::RunGolden(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Records, RoomGoldenTest, testing::ValuesIn(RoomCases()), GoldenRecords::CaseName);
 

@@ -11,7 +11,6 @@
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/ClientConfigStatic.h"
 #include "Network/GameShared/Static/Core/CurrencyStatic.h"
 #include "Network/GameShared/Static/Location/ActionPointStatic.h"
@@ -23,6 +22,7 @@
 #include "Network/GameShared/Static/Location/VictimStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Wire/WireCodec.h"
+#include "Support/ConfigRootJson.h"
 
 namespace {
 
@@ -34,8 +34,12 @@ namespace Core = GameShared::Static::Core;
 namespace Loc = GameShared::Static::Location;
 using Bytes = std::vector<std::uint8_t>;
 
-std::filesystem::path SourcePath() { return ConfigRootJson::FindInCheckout("assets/config/config_root.json"); }
-std::filesystem::path RootPath() { return SourcePath().parent_path() / "config_root.msgpack.lz4"; }
+std::filesystem::path SourcePath() {
+    return ConfigRootJson::FindInCheckout("assets/config/config_root.json");
+}
+std::filesystem::path RootPath() {
+    return SourcePath().parent_path() / "config_root.msgpack.lz4";
+}
 
 Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,15 +84,18 @@ TEST(CheckedInConfigRootTest, FillsEveryCollectionAndItsReferencesResolve) {
     EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), root.Currency.size());
     EXPECT_GE(root.Currency.size(), 3u);
     // A complete world: no collection of the root is left empty.
-    const auto filled = [](const auto&... lists) { return std::vector<bool>{!lists.empty()...}; }(
-        root.Currency, root.Enemies, root.Victims, root.LocationItems, root.Skills, root.ShopItems, root.Locations,
-        root.LocalizationEntries, root.Rooms, root.InteractiveObjects, root.ClientConfigs, root.Levels, root.Quests,
-        root.ActionPoints, root.Customizations, root.LocationScenarios, root.DungeonStations, root.DungeonScenarios,
-        root.RandomRewards, root.RandomClanSkills, root.RandomSectSkills, root.DestroyableActors, root.LairZones,
-        root.LairFacilities, root.Equipment, root.LairTraps, root.LairGuards, root.Ratings, root.AbTests, root.Recipes,
-        root.TrophyRoadLevels, root.ClientGifts, root.DungeonEvents, root.PetCare, root.ClanSpecificRewards,
-        root.Phrases, root.PowerLevels, root.SkillUpgrades, root.DailyCheckInRewards, root.AdWatchedRewards,
-        root.ItemWithPriceProgression, root.Emotes);
+    const auto filled =
+        [](const auto&... lists) {
+            return std::vector<bool>{!lists.empty()...};
+        }(root.Currency, root.Enemies, root.Victims, root.LocationItems, root.Skills, root.ShopItems,
+          root.Locations, root.LocalizationEntries, root.Rooms, root.InteractiveObjects, root.ClientConfigs,
+          root.Levels, root.Quests, root.ActionPoints, root.Customizations, root.LocationScenarios,
+          root.DungeonStations, root.DungeonScenarios, root.RandomRewards, root.RandomClanSkills,
+          root.RandomSectSkills, root.DestroyableActors, root.LairZones, root.LairFacilities, root.Equipment,
+          root.LairTraps, root.LairGuards, root.Ratings, root.AbTests, root.Recipes, root.TrophyRoadLevels,
+          root.ClientGifts, root.DungeonEvents, root.PetCare, root.ClanSpecificRewards, root.Phrases,
+          root.PowerLevels, root.SkillUpgrades, root.DailyCheckInRewards, root.AdWatchedRewards,
+          root.ItemWithPriceProgression, root.Emotes);
     EXPECT_EQ(std::count(filled.begin(), filled.end(), false), 0);
 
     // Every placed actor names a record of its kind; every quest's location exists.

@@ -17,7 +17,8 @@ public:
         Bounds.push_back(max);
         if (_next >= _draws.size()) throw std::logic_error("ScriptedRandom: no draw scripted");
         const int draw = _draws[_next++];
-        if (draw < min || (max > min && draw >= max)) throw std::logic_error("ScriptedRandom: draw out of bounds");
+        if (draw < min || (max > min && draw >= max))
+            throw std::logic_error("ScriptedRandom: draw out of bounds");
         return draw;
     }
 

@@ -19,8 +19,6 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
-#include "Support/ConfigRootBuilder.h"
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
 #include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
@@ -76,15 +74,17 @@
 #include "Network/GameShared/Static/Location/LocationItemStatic.h"
 #include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Network/GameShared/Static/Location/QuestFactoryDoubles.h"
 #include "Network/GameShared/Static/Location/QuestStatic.h"
 #include "Network/GameShared/Static/Location/RoomStatic.h"
 #include "Network/GameShared/Static/Location/VictimStatic.h"
-#include "Network/GameShared/Static/Location/QuestFactoryDoubles.h"
 #include "Network/GameShared/Static/LocationEntity.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/GrainInterfaces/IQuestActionFactory.h"
 #include "Network/GrainInterfaces/IQuestConditionFactory.h"
+#include "Support/ConfigRootBuilder.h"
+#include "Support/ConfigRootJson.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
 
@@ -431,7 +431,8 @@ SharedConfigRoot LargeWorld() {
     return ConfigRootJson::CheckedInWorld(20);
 }
 
-std::shared_ptr<const GameShared::Config::SharedConfigRootResult> Downloaded(std::vector<std::uint8_t> bytes) {
+std::shared_ptr<const GameShared::Config::SharedConfigRootResult> Downloaded(
+    std::vector<std::uint8_t> bytes) {
     return std::make_shared<const GameShared::Config::SharedConfigRootResult>(true, std::move(bytes), 10);
 }
 
@@ -451,7 +452,8 @@ T RunPasses(Tasks::Task<T>& task) {
 bool LoadDownloaded(Statics& statics, std::vector<std::uint8_t> bytes,
                     std::shared_ptr<GrainInterfaces::IQuestActionFactory> actions = nullptr,
                     std::shared_ptr<GrainInterfaces::IQuestConditionFactory> conditions = nullptr) {
-    auto task = statics.TryInitializeAsync(Downloaded(std::move(bytes)), std::move(actions), std::move(conditions));
+    auto task =
+        statics.TryInitializeAsync(Downloaded(std::move(bytes)), std::move(actions), std::move(conditions));
     return RunPasses(task);
 }
 
@@ -532,7 +534,8 @@ TEST(StaticsLoadTest, ThePreviousTablesServeUntilATaskPassSwapsTheNewOnesIn) {
     EXPECT_FALSE(statics.Contains<Core::CurrencyStatic>("old"));
     EXPECT_EQ(statics.GetAll<Core::CurrencyStatic>().size(), world.Currency.size());
     // The next load may start once this one has ended.
-    ASSERT_TRUE(LoadDownloaded(statics, ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "new").Compressed()));
+    ASSERT_TRUE(
+        LoadDownloaded(statics, ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "new").Compressed()));
     EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("new"));
 }
 
@@ -543,7 +546,9 @@ std::pair<std::string, bool> LoggedError(F&& f) {
     Engine::CapturingLogSink log;
     std::vector<std::string> mainThreadLines;
     auto subscription = Engine::Debug::OnMessageReceived.Subscribe(
-        [&](const std::string& message, const std::string&, Engine::LogType) { mainThreadLines.push_back(message); });
+        [&](const std::string& message, const std::string&, Engine::LogType) {
+            mainThreadLines.push_back(message);
+        });
     f();
     const auto errors = log.Lines(Engine::LogType::Error);
     if (errors.size() != 1) return {"errors logged: " + std::to_string(errors.size()), false};
@@ -587,7 +592,8 @@ TEST(StaticsLoadTest, ABrokenRootFailsAsTryParseConfigOnTheMainThreadAndKeepsThe
         Statics statics;
         statics.Initialize(ConfigRootBuilder().AddId(&SharedConfigRoot::Currency, "gold").Root());
         const auto gold = statics.Get<Core::CurrencyStatic>("gold");
-        const auto [loadError, loggedOnMain] = LoggedError([&] { EXPECT_FALSE(LoadDownloaded(statics, c.bytes)); });
+        const auto [loadError, loggedOnMain] =
+            LoggedError([&] { EXPECT_FALSE(LoadDownloaded(statics, c.bytes)); });
         EXPECT_EQ(loadError, parseError);
         EXPECT_TRUE(loggedOnMain) << "logged on the main thread, where the frame loop's log feed sees it";
         EXPECT_EQ(statics.Get<Core::CurrencyStatic>("gold"), gold);
@@ -634,8 +640,8 @@ TEST(StaticsLoadTest, AFailureInALongListIsTheFirstInConfigurationOrder) {
     configs[600].StaticId = configs[10].StaticId;
     configs[450].StaticId = configs[300].StaticId;
     world.Emotes.push_back(world.Emotes.at(0));
-    ExpectEveryLoadFailsWith(
-        world, "An item with the same key has already been added. Key: " + std::string(configs[300].StaticId));
+    ExpectEveryLoadFailsWith(world, "An item with the same key has already been added. Key: " +
+                                        std::string(configs[300].StaticId));
 }
 
 TEST(StaticsLoadTest, ARepeatedIdInTheSharedIdSpaceIsTheFirstInBuildOrder) {
@@ -660,7 +666,8 @@ TEST(StaticsLoadTest, AQuestFailureIsToldInItsPlaceInBuildOrder) {
     ExpectEveryLoadFailsWith(world, "no such action", failing);
     world.Levels.push_back(world.Levels.at(0));  // built before them
     ExpectEveryLoadFailsWith(
-        world, "An item with the same key has already been added. Key: " + std::to_string(world.Levels[0].StaticId),
+        world,
+        "An item with the same key has already been added. Key: " + std::to_string(world.Levels[0].StaticId),
         failing);
 }
 
@@ -690,9 +697,10 @@ struct ThreadNotingFactories final : GrainInterfaces::IQuestActionFactory,
 TEST(StaticsLoadTest, QuestsAreMadeOnTheMainThread) {
     auto factories = std::make_shared<ThreadNotingFactories>();
     Statics statics;
-    ASSERT_TRUE(LoadDownloaded(statics, Wire::Serialize(LargeWorld(), Wire::CompressedOptions),
-                               std::shared_ptr<GrainInterfaces::IQuestActionFactory>(factories, factories.get()),
-                               std::shared_ptr<GrainInterfaces::IQuestConditionFactory>(factories, factories.get())));
+    ASSERT_TRUE(
+        LoadDownloaded(statics, Wire::Serialize(LargeWorld(), Wire::CompressedOptions),
+                       std::shared_ptr<GrainInterfaces::IQuestActionFactory>(factories, factories.get()),
+                       std::shared_ptr<GrainInterfaces::IQuestConditionFactory>(factories, factories.get())));
     EXPECT_GT(factories->calls, 0u);
     EXPECT_EQ(factories->threads, std::set<std::thread::id>{std::this_thread::get_id()});
     EXPECT_FALSE(statics.GetAll<Location::QuestStatic>().empty());
@@ -748,7 +756,8 @@ struct FreeNotingConditions final : GrainInterfaces::IQuestConditionFactory {
 };
 
 TEST(StaticsLoadTest, TheReplacedTablesAreFreedOffTheMainThreadAndRecordsHeldElsewhereStay) {
-    GameShared::Config::QuestConfig quest = ConfigRootFixtures::WithEmptyLists(GameShared::Config::QuestConfig{});
+    GameShared::Config::QuestConfig quest =
+        ConfigRootFixtures::WithEmptyLists(GameShared::Config::QuestConfig{});
     quest.QuestCondition = GameShared::Config::QuestConditionConfig{};
     auto first = quest;
     first.StaticId = "q_kept";
@@ -775,7 +784,8 @@ TEST(StaticsLoadTest, TheReplacedTablesAreFreedOffTheMainThreadAndRecordsHeldEls
         statics.Initialize(old.Root(), nullptr, conditions);
         const auto kept = statics.Get<Location::QuestStatic>("q_kept");
         const auto level = statics.Get<Core::LevelStatic>(3u);
-        std::weak_ptr<const Core::CurrencyStatic> gold = statics.Get<Core::CurrencyStatic>("gold_coins_of_the_old_city");
+        std::weak_ptr<const Core::CurrencyStatic> gold =
+            statics.Get<Core::CurrencyStatic>("gold_coins_of_the_old_city");
 
         way.replace(statics);
         EXPECT_TRUE(statics.Contains<Core::CurrencyStatic>("silver"));

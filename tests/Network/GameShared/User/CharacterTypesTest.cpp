@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Network/GameShared/GameConstants.h"
+#include "Network/GameShared/HexBytes.h"
 #include "Network/GameShared/User/Data/AdWatchedData.h"
 #include "Network/GameShared/User/Data/RivuruvCustomization.h"
 #include "Network/GameShared/User/Data/RivuruvEnumExtension.h"
 #include "Network/GameShared/Wire/WireCodec.h"
-#include "Network/GameShared/HexBytes.h"
 
 using namespace GameShared;
 using namespace GameShared::User::Data;
@@ -53,10 +53,11 @@ TEST(RivuruvCustomizationTest, OptionListsMixUnionCases) {
     RivuruvCustomization look;
     look.Customizations.push_back(CustomizationData{"head", "mod", {color, body}});
     const auto bytes = Wire::Serialize(look);
-    EXPECT_EQ(ToHex(bytes),
-              "91 91 93 A4 68 65 61 64 A3 6D 6F 64 92 "
-              "92 D2 00 00 00 00 92 A4 68 61 69 72 94 CA 3F 80 00 00 CA 00 00 00 00 CA 00 00 00 00 CA 3F 80 00 00 "
-              "92 D2 00 00 00 01 93 A1 62 CA 3F 00 00 00 CA 00 00 00 00");
+    EXPECT_EQ(
+        ToHex(bytes),
+        "91 91 93 A4 68 65 61 64 A3 6D 6F 64 92 "
+        "92 D2 00 00 00 00 92 A4 68 61 69 72 94 CA 3F 80 00 00 CA 00 00 00 00 CA 00 00 00 00 CA 3F 80 00 00 "
+        "92 D2 00 00 00 01 93 A1 62 CA 3F 00 00 00 CA 00 00 00 00");
     const auto back = Wire::Deserialize<RivuruvCustomization>(bytes);
     const auto& options = back.Customizations.at(0).ModifierOptions;
     ASSERT_EQ(options.size(), 2u);

@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
-
 #include <lz4.h>
-#include <msgpack.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <msgpack.hpp>
 #include <span>
 #include <vector>
 
-#include "Network/GameShared/GoldenRecordCase.h"
-#include "Network/GameShared/User/SelectedProgressFixture.h"
 #include "Network/GameShared/Frames.h"
+#include "Network/GameShared/GoldenRecordCase.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
+#include "Network/GameShared/User/SelectedProgressFixture.h"
 
 namespace {
 
@@ -25,14 +24,17 @@ using GoldenRecords::GoldenCase;
 using GoldenRecords::Hand;
 using GoldenRecords::Hex;
 
-DateTime Seconds(std::int64_t s) { return DateTime{std::chrono::seconds(s)}; }
+DateTime Seconds(std::int64_t s) {
+    return DateTime{std::chrono::seconds(s)};
+}
 
 // The compressed body form, wrapped by hand: ext 8/16 of type 99 holding the uncompressed length as a
 // five-byte int 32 and then one raw LZ4 block.
 Bytes CompressByHand(const Bytes& body) {
     std::vector<char> block(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(body.size()))));
-    const int compressed = LZ4_compress_default(reinterpret_cast<const char*>(body.data()), block.data(),
-                                                static_cast<int>(body.size()), static_cast<int>(block.size()));
+    const int compressed =
+        LZ4_compress_default(reinterpret_cast<const char*>(body.data()), block.data(),
+                             static_cast<int>(body.size()), static_cast<int>(block.size()));
     EXPECT_GT(compressed, 0);
     const std::size_t dataLength = static_cast<std::size_t>(compressed) + 5;
     Bytes out;
@@ -151,7 +153,8 @@ void ExpectFixtureFields(const Rpc::GetSelectedProgressResponse& r) {
     EXPECT_EQ(p.DailyCheckInData.LastTakenRewardPeriod, 5);
 
     EXPECT_EQ(r.ServerTime, Seconds(100));
-    EXPECT_EQ(r.ZylRewardsReceivedOnWallet, (std::vector<Nft::Data::ZylReward>{Nft::Data::ZylReward::FirstLevel}));
+    EXPECT_EQ(r.ZylRewardsReceivedOnWallet,
+              (std::vector<Nft::Data::ZylReward>{Nft::Data::ZylReward::FirstLevel}));
 }
 
 // ---- the fixture, plain and compressed ------------------------------------------------------
@@ -183,10 +186,13 @@ TEST_P(SelectedProgressFixtureTest, DecodesEveryField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SelectedProgressFixtureTest,
-                         testing::Values(FixtureCase{"Plain", false, false}, FixtureCase{"PlainValuesInGaps", true, false},
+                         testing::Values(FixtureCase{"Plain", false, false},
+                                         FixtureCase{"PlainValuesInGaps", true, false},
                                          FixtureCase{"Compressed", false, true},
                                          FixtureCase{"CompressedValuesInGaps", true, true}),
-                         [](const testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<FixtureCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // Our own writer's compressed form: the same wrapper as the hand-made one (LZ4 is deterministic), and
 // the answer frame of a flagged call reads back to the same record.
@@ -209,7 +215,8 @@ TEST(PlayerProgressRecordTest, OwnCompressedAnswerMatchesTheWrapperAndReadsBack)
     ExpectFixtureFields(answer);
     EXPECT_EQ(Hex(Wire::Serialize(answer)), Hex(plain));
     // Unflagged, the wrapped body is not a record.
-    EXPECT_THROW(Frames::ReadAnswer<Rpc::GetSelectedProgressResponse>(frame, false), Wire::WireDecodeException);
+    EXPECT_THROW(Frames::ReadAnswer<Rpc::GetSelectedProgressResponse>(frame, false),
+                 Wire::WireDecodeException);
 }
 
 TEST(PlayerProgressRecordTest, CompressedBodyIsRefusedWithoutDecompression) {
@@ -220,7 +227,8 @@ TEST(PlayerProgressRecordTest, CompressedBodyIsRefusedWithoutDecompression) {
 TEST(PlayerProgressRecordTest, WritesAllSixtyThreeEntriesWithNilOptionals) {
     const Bytes bytes = Wire::Serialize(Data::PlayerProgressDto{});
     // An independent look at the written array.
-    const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const msgpack::object_handle handle =
+        msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const msgpack::object& o = handle.get();
     ASSERT_EQ(o.type, msgpack::type::ARRAY);
     ASSERT_EQ(o.via.array.size, 63u);
@@ -230,7 +238,8 @@ TEST(PlayerProgressRecordTest, WritesAllSixtyThreeEntriesWithNilOptionals) {
     const std::vector<int> nilKeys = {0,  1,  2,  3,  4,  5,  6,  8,  14, 15, 16, 17, 20, 21, 26, 27, 30,
                                       35, 36, 37, 38, 40, 41, 42, 43, 44, 47, 48, 49, 52, 55, 57, 58};
     for (std::uint32_t k = 0; k < 63; ++k) {
-        const bool expectNil = std::find(nilKeys.begin(), nilKeys.end(), static_cast<int>(k)) != nilKeys.end();
+        const bool expectNil =
+            std::find(nilKeys.begin(), nilKeys.end(), static_cast<int>(k)) != nilKeys.end();
         EXPECT_EQ(o.via.array.ptr[k].type == msgpack::type::NIL, expectNil) << "key " << k;
     }
     const auto back = Wire::Deserialize<Data::PlayerProgressDto>(bytes);
@@ -265,34 +274,38 @@ std::vector<GoldenCase> ProgressCases() {
     std::vector<GoldenCase> cases;
     // Nil at keys 3, 4, 5 and 8.
     cases.push_back(Golden("InventoryDtoEmpty", Data::InventoryDto{},
-                           Hand({0x9F, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0xC0, 0xC0,
-                                 0xC0, 0xC0})));
+                           Hand({0x9F, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0xC0,
+                                 0xC0, 0xC0, 0xC0})));
     // Nil at keys 0, 1 and 2.
     Data::SkillsDto skills{{{"bite", 1}}, {{"main", {{"fang", 3}}, Config::DeckType::Location}}, -1, 2};
     cases.push_back(Golden("SkillsDto", skills,
-                           Hand({0x97, 0xC0, 0xC0, 0xC0, 0x91, 0x92, "bite", 0x01, 0x91, 0x93, "main", 0x91, 0x92,
-                                 "fang", 0x03, 0x02, 0xFF, 0x02})));
+                           Hand({0x97, 0xC0, 0xC0, 0xC0, 0x91, 0x92, "bite", 0x01, 0x91, 0x93, "main", 0x91,
+                                 0x92, "fang", 0x03, 0x02, 0xFF, 0x02})));
     // Nil at keys 4, 5, 9 and 10; the empty optionals nil too.
     cases.push_back(Golden("SubscriptionDataDtoEmpty", Data::SubscriptionDataDto{},
-                           Hand({0x9D, 0xC0, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0xCB, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0x00})));
+                           Hand({0x9D, 0xC0, 0xC0, 0x00, 0x00, 0xC0, 0xC0, 0xCB, 0x00, 0x00, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0xC0, 0x00, 0x00})));
     Data::SubscriptionDataDto vip;
-    vip.ActiveSubscription = Data::SubscriptionInfoDto{"t", Data::ClientDeviceType::Web, Data::VipCategory::Diamond, -3};
+    vip.ActiveSubscription =
+        Data::SubscriptionInfoDto{"t", Data::ClientDeviceType::Web, Data::VipCategory::Diamond, -3};
     vip.LastVipActiveDayNumber = 70000;
     vip.VipFromZyl = Data::VipCategory::Gold;
     vip.ZylTokens = -2.0;
-    cases.push_back(Golden("SubscriptionDataDto", vip,
-                           Hand({0x9D, 0x94, "t", 0x03, 0x02, 0xFD, 0xCE, 0x00, 0x01, 0x11, 0x70, 0x00, 0x00, 0xC0,
-                                 0xC0, 0xCB, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0,
-                                 0x00, 0x00})));
+    cases.push_back(Golden(
+        "SubscriptionDataDto", vip,
+        Hand({0x9D, 0x94, "t",  0x03, 0x02, 0xFD, 0xCE, 0x00, 0x01, 0x11, 0x70, 0x00, 0x00, 0xC0, 0xC0,
+              0xCB, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0xC0, 0xC0, 0x00, 0x00})));
     cases.push_back(Golden("DailyCheckInDtoBeforeFirst", Data::DailyCheckInDto{}, Hand({0x92, 0xC0, 0xC0})));
-    cases.push_back(Golden("DailyCheckInDto", Data::DailyCheckInDto{300u, -1}, Hand({0x92, 0xCD, 0x01, 0x2C, 0xFF})));
+    cases.push_back(
+        Golden("DailyCheckInDto", Data::DailyCheckInDto{300u, -1}, Hand({0x92, 0xCD, 0x01, 0x2C, 0xFF})));
     // The group letter is one UTF-16 code unit, written as an unsigned integer.
-    cases.push_back(Golden("UserAbTestData", Data::UserAbTestData{"t", u'\u00e9'}, Hand({0x92, "t", 0xCC, 0xE9})));
+    cases.push_back(
+        Golden("UserAbTestData", Data::UserAbTestData{"t", u'\u00e9'}, Hand({0x92, "t", 0xCC, 0xE9})));
     cases.push_back(Golden("PetDto", Data::PetDto{Seconds(1), Seconds(2), Seconds(4294967296)},
-                           Hand({0x93, 0xD6, 0xFF, 0x00, 0x00, 0x00, 0x01, 0xD6, 0xFF, 0x00, 0x00, 0x00, 0x02, 0xD7,
-                                 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00})));
-    cases.push_back(Golden("DamageProtection", Data::DamageProtection{"l", Data::DamageType::Water}, Hand({0x92, "l", 0x01})));
+                           Hand({0x93, 0xD6, 0xFF, 0x00, 0x00, 0x00, 0x01, 0xD6, 0xFF, 0x00, 0x00, 0x00,
+                                 0x02, 0xD7, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00})));
+    cases.push_back(Golden("DamageProtection", Data::DamageProtection{"l", Data::DamageType::Water},
+                           Hand({0x92, "l", 0x01})));
     cases.push_back(Golden("GetUserProgressesByWalletRequest", Rpc::GetUserProgressesByWalletRequest{"0xab"},
                            Hand({0x91, "0xab"})));
     cases.push_back(Golden("SelectProgressRequest", Rpc::SelectProgressRequest{"p"}, Hand({0x91, "p"})));
@@ -301,8 +314,11 @@ std::vector<GoldenCase> ProgressCases() {
 
 class PlayerProgressGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(PlayerProgressGoldenTest, WritesAndReadsTheGivenBytes) { GoldenRecords::RunGolden(GetParam()); }
+TEST_P(PlayerProgressGoldenTest, WritesAndReadsTheGivenBytes) {
+    GoldenRecords::RunGolden(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Records, PlayerProgressGoldenTest, testing::ValuesIn(ProgressCases()), GoldenRecords::CaseName);
+INSTANTIATE_TEST_SUITE_P(Records, PlayerProgressGoldenTest, testing::ValuesIn(ProgressCases()),
+                         GoldenRecords::CaseName);
 
 }  // namespace

@@ -23,18 +23,63 @@ TEST(NullableTest, TextIsNilOnlyUntilGivenAValue) {
         {"made by default", [] { return Wire::Text(); }, true},
         {"Nil()", [] { return Wire::Text::Nil(); }, true},
         {"from empty string", [] { return Wire::Text(std::string()); }, false},
-        {"assigned \"\"", [] { Wire::Text t; t = ""; return t; }, false},
-        {"appended to, then cleared", [] { Wire::Text t; t += "x"; t.clear(); return t; }, true},
-        {"set, then cleared", [] { Wire::Text t("x"); t.clear(); return t; }, false},
-        {"SetNil after a value", [] { Wire::Text t("x"); t.SetNil(); return t; }, true},
-        {"SetEmpty", [] { Wire::Text t; t.SetEmpty(); return t; }, false},
-        {"moved from a set empty", [] { Wire::Text s(""); Wire::Text t; t = std::move(s); return t; }, false},
-        {"copied from nil", [] { Wire::Text s; Wire::Text t("x"); t = s; return t; }, true},
+        {"assigned \"\"",
+         [] {
+             Wire::Text t;
+             t = "";
+             return t;
+         },
+         false},
+        {"appended to, then cleared",
+         [] {
+             Wire::Text t;
+             t += "x";
+             t.clear();
+             return t;
+         },
+         true},
+        {"set, then cleared",
+         [] {
+             Wire::Text t("x");
+             t.clear();
+             return t;
+         },
+         false},
+        {"SetNil after a value",
+         [] {
+             Wire::Text t("x");
+             t.SetNil();
+             return t;
+         },
+         true},
+        {"SetEmpty",
+         [] {
+             Wire::Text t;
+             t.SetEmpty();
+             return t;
+         },
+         false},
+        {"moved from a set empty",
+         [] {
+             Wire::Text s("");
+             Wire::Text t;
+             t = std::move(s);
+             return t;
+         },
+         false},
+        {"copied from nil",
+         [] {
+             Wire::Text s;
+             Wire::Text t("x");
+             t = s;
+             return t;
+         },
+         true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.make().IsNil(), c.nil) << c.name;
     Wire::Text filled;
     filled.push_back('a');
-    EXPECT_FALSE(filled.IsNil());  // holding characters is never nil
+    EXPECT_FALSE(filled.IsNil());             // holding characters is never nil
     EXPECT_EQ(Wire::Text(), Wire::Text(""));  // comparison is the string's
 }
 
@@ -43,16 +88,46 @@ TEST(NullableTest, ListAndMapFollowTheSameRules) {
         {"made by default", [] { return Wire::List<int>(); }, true},
         {"Empty()", [] { return Wire::List<int>::Empty(); }, false},
         {"from empty vector", [] { return Wire::List<int>(std::vector<int>{}); }, false},
-        {"assigned {}", [] { Wire::List<int> l; l = std::vector<int>{}; return l; }, false},
-        {"pushed to, then cleared", [] { Wire::List<int> l; l.push_back(1); l.clear(); return l; }, true},
-        {"SetNil after elements", [] { Wire::List<int> l{1}; l.SetNil(); return l; }, true},
+        {"assigned {}",
+         [] {
+             Wire::List<int> l;
+             l = std::vector<int>{};
+             return l;
+         },
+         false},
+        {"pushed to, then cleared",
+         [] {
+             Wire::List<int> l;
+             l.push_back(1);
+             l.clear();
+             return l;
+         },
+         true},
+        {"SetNil after elements",
+         [] {
+             Wire::List<int> l{1};
+             l.SetNil();
+             return l;
+         },
+         true},
     };
     for (const auto& c : lists) EXPECT_EQ(c.make().IsNil(), c.nil) << c.name;
     const NilCase<Wire::Map<std::string, int>> maps[] = {
         {"made by default", [] { return Wire::Map<std::string, int>(); }, true},
         {"Empty()", [] { return Wire::Map<std::string, int>::Empty(); }, false},
-        {"inserted into, then cleared", [] { Wire::Map<std::string, int> m; m["a"] = 1; m.clear(); return m; }, true},
-        {"filled", [] { return Wire::Map<std::string, int>{{"a", 1}}; }, false},
+        {"inserted into, then cleared",
+         [] {
+             Wire::Map<std::string, int> m;
+             m["a"] = 1;
+             m.clear();
+             return m;
+         },
+         true},
+        {"filled",
+         [] {
+             return Wire::Map<std::string, int>{{"a", 1}};
+         },
+         false},
     };
     for (const auto& c : maps) EXPECT_EQ(c.make().IsNil(), c.nil) << c.name;
     const Wire::List<Wire::Text> texts{"a", "b"};

@@ -4,8 +4,8 @@
 #include <functional>
 #include <limits>
 
-#include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/GameShared/HexBytes.h"
+#include "Network/GameShared/Wire/WireCodec.h"
 
 using namespace WireTest;
 using Wire::WireDecodeException;
@@ -42,8 +42,8 @@ struct Numbers {
     Small S{};
     Wide W{};
 };
-WIRE_RECORD(Numbers, (0, Flag), (1, U8), (2, U16), (3, I32), (4, U32), (5, I64), (6, Letter), (7, F), (8, D), (9, S),
-            (10, W));
+WIRE_RECORD(Numbers, (0, Flag), (1, U8), (2, U16), (3, I32), (4, U32), (5, I64), (6, Letter), (7, F), (8, D),
+            (9, S), (10, W));
 
 struct Inner {
     std::int32_t Value{};
@@ -143,7 +143,9 @@ std::string DecodeError(const std::function<void()>& read) {
     return "<no error>";
 }
 
-Wire::DateTime FromTicks(std::int64_t ticks) { return Wire::DateTime{Wire::TimeSpan{ticks}}; }
+Wire::DateTime FromTicks(std::int64_t ticks) {
+    return Wire::DateTime{Wire::TimeSpan{ticks}};
+}
 
 }  // namespace
 
@@ -178,10 +180,19 @@ TEST(WireRecordTest, IntegersUseShortestFormAndAcceptAnyFittingForm) {
         std::int64_t value;
         const char* hex;
     };
-    const Case cases[] = {{0, "00"},          {127, "7F"},          {128, "CC 80"},       {200, "CC C8"},
-                          {255, "CC FF"},     {256, "CD 01 00"},    {70000, "CE 00 01 11 70"},
-                          {-1, "FF"},         {-32, "E0"},          {-33, "D0 DF"},       {-129, "D1 FF 7F"},
-                          {-40000, "D2 FF FF 63 C0"},               {5'000'000'000, "CF 00 00 00 01 2A 05 F2 00"},
+    const Case cases[] = {{0, "00"},
+                          {127, "7F"},
+                          {128, "CC 80"},
+                          {200, "CC C8"},
+                          {255, "CC FF"},
+                          {256, "CD 01 00"},
+                          {70000, "CE 00 01 11 70"},
+                          {-1, "FF"},
+                          {-32, "E0"},
+                          {-33, "D0 DF"},
+                          {-129, "D1 FF 7F"},
+                          {-40000, "D2 FF FF 63 C0"},
+                          {5'000'000'000, "CF 00 00 00 01 2A 05 F2 00"},
                           {-5'000'000'000, "D3 FF FF FF FE D5 FA 0E 00"}};
     for (const auto& c : cases) {
         Numbers n{};
@@ -209,9 +220,10 @@ TEST(WireRecordTest, EveryNumberKindRoundTripsWithItsForm) {
     n.D = -0.5;
     n.S = Small::B;
     n.W = Wide::Neg;
-    EXPECT_EQ(Written(n),
-              "9B C3 CC FA CD FF FF D2 80 00 00 00 CE EE 6B 28 00 CF 7F FF FF FF FF FF FF FF CC E9 CA 3F 80 00 00 "
-              "CB BF E0 00 00 00 00 00 00 02 FE");
+    EXPECT_EQ(
+        Written(n),
+        "9B C3 CC FA CD FF FF D2 80 00 00 00 CE EE 6B 28 00 CF 7F FF FF FF FF FF FF FF CC E9 CA 3F 80 00 00 "
+        "CB BF E0 00 00 00 00 00 00 02 FE");
     const auto back = Wire::Deserialize<Numbers>(Wire::Serialize(n));
     EXPECT_EQ(back.U32, n.U32);
     EXPECT_EQ(back.I32, n.I32);
@@ -257,23 +269,30 @@ TEST(WireRecordTest, DecodingErrorsNameTheProblemAndWhere) {
         const char* message;
     };
     const Case cases[] = {
-        {"nil value record", [] { Read<Holder>("91 C0"); }, "typecode is null, struct not supported (at Holder[0])"},
+        {"nil value record", [] { Read<Holder>("91 C0"); },
+         "typecode is null, struct not supported (at Holder[0])"},
         {"nil value record at top", [] { Read<Inner>("C0"); }, "typecode is null, struct not supported"},
         {"nil number", [] { Read<Inner>("91 C0"); }, "expected integer, got nil (at Inner[0])"},
         {"string for number", [] { Read<Inner>("91 A1 61"); }, "expected integer, got str (at Inner[0])"},
-        {"too big for uint8", [] { Read<Numbers>("92 C2 CD 01 00"); }, "value 256 does not fit the integer member (at Numbers[1])"},
+        {"too big for uint8", [] { Read<Numbers>("92 C2 CD 01 00"); },
+         "value 256 does not fit the integer member (at Numbers[1])"},
         {"negative for unsigned", [] { Read<Numbers>("95 C2 00 00 00 FF"); },
          "value -1 does not fit the unsigned integer member (at Numbers[4])"},
-        {"int for bool", [] { Read<Numbers>("91 01"); }, "expected boolean, got positive integer (at Numbers[0])"},
+        {"int for bool", [] { Read<Numbers>("91 01"); },
+         "expected boolean, got positive integer (at Numbers[0])"},
         {"map for record", [] { Read<Inner>("80"); }, "expected array, got map"},
-        {"nested", [] { Read<Holder>("94 91 01 C0 C0 92 91 01 91 A0"); }, "expected integer, got str (at Inner[0] < Holder[3])"},
+        {"nested", [] { Read<Holder>("94 91 01 C0 C0 92 91 01 91 A0"); },
+         "expected integer, got str (at Inner[0] < Holder[3])"},
         {"truncated", [] { Read<Gapped>("93 05 C0 A2 61"); }, "unexpected end of data"},
         {"empty input", [] { Read<Gapped>(""); }, "unexpected end of data"},
         {"reserved byte", [] { Read<Gapped>("C1"); }, "malformed MessagePack data"},
-        {"absurd array length", [] { Read<Gapped>("DD FF FF FF FF 00"); }, "array or map length exceeds the input"},
-        {"absurd map length", [] { Read<Holder>("95 91 01 C0 C0 C0 DF 7F FF FF FF"); }, "array or map length exceeds the input"},
+        {"absurd array length", [] { Read<Gapped>("DD FF FF FF FF 00"); },
+         "array or map length exceeds the input"},
+        {"absurd map length", [] { Read<Holder>("95 91 01 C0 C0 C0 DF 7F FF FF FF"); },
+         "array or map length exceeds the input"},
         {"absurd str length", [] { Read<Gapped>("93 05 C0 DB FF FF FF FF 61"); }, "unexpected end of data"},
-        {"duplicate key", [] { Read<Holder>("95 91 01 C0 C0 C0 82 A1 61 01 A1 61 02"); }, "duplicate key in map (at Holder[4])"},
+        {"duplicate key", [] { Read<Holder>("95 91 01 C0 C0 C0 82 A1 61 01 A1 61 02"); },
+         "duplicate key in map (at Holder[4])"},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeError(c.read), c.message) << c.name;
 }
@@ -283,9 +302,9 @@ TEST(WireRecordTest, DecodingErrorsNameTheProblemAndWhere) {
 // input allows.
 TEST(WireRecordTest, ListOfLargeRecordsIsNotAllocatedAheadOfItsElements) {
     auto nils = [](std::uint32_t count) {
-        std::vector<std::uint8_t> bytes = {0xDD, static_cast<std::uint8_t>(count >> 24),
-                                           static_cast<std::uint8_t>(count >> 16), static_cast<std::uint8_t>(count >> 8),
-                                           static_cast<std::uint8_t>(count)};
+        std::vector<std::uint8_t> bytes = {
+            0xDD, static_cast<std::uint8_t>(count >> 24), static_cast<std::uint8_t>(count >> 16),
+            static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
         bytes.insert(bytes.end(), count, 0xC0);  // nil: not a valid value record
         return bytes;
     };
@@ -361,7 +380,8 @@ TEST(WireSpecialFormTest, DateTimeTakesTheSmallestTimestampForm) {
         Special s;
         s.At = FromTicks(c.ticks);
         const auto bytes = Wire::Serialize(s);
-        const std::vector<std::uint8_t> element(bytes.begin() + 19, bytes.end() - 3);  // then For 00, Block C0, Any C0
+        const std::vector<std::uint8_t> element(bytes.begin() + 19,
+                                                bytes.end() - 3);  // then For 00, Block C0, Any C0
         EXPECT_EQ(ToHex(element), c.hex) << c.name;
         EXPECT_EQ(Wire::Ticks(Wire::Deserialize<Special>(bytes).At), c.ticks) << c.name;
     }
@@ -388,7 +408,8 @@ TEST(WireUnionTest, WritesFiveByteKeyAndReadsAnyKeyForm) {
     auto circle = std::make_shared<Circle>();
     circle->Name = "c";
     d.Shapes = {square, circle, nullptr, std::make_shared<Triangle>()};
-    EXPECT_EQ(Written(d), "91 94 92 D2 00 00 00 01 92 A1 73 02 92 D2 00 00 00 00 92 A1 63 CA 00 00 00 00 C0 C0");
+    EXPECT_EQ(Written(d),
+              "91 94 92 D2 00 00 00 01 92 A1 73 02 92 D2 00 00 00 00 92 A1 63 CA 00 00 00 00 C0 C0");
 
     const auto back = Read<Drawing>("91 94 92 01 92 A1 73 02 92 00 92 A1 63 05 92 07 93 01 02 03 C0");
     ASSERT_EQ(back.Shapes.size(), 4u);
@@ -436,15 +457,16 @@ TEST(WireUntypedValueTest, WritesTheFormOfItsOwnType) {
         Wire::Value value;
         const char* hex;
     };
-    const Case cases[] = {{Wire::Value(std::uint8_t{7}), "07"},
-                          {Wire::Value(std::int32_t{300}), "CD 01 2C"},
-                          {Wire::Value(std::int64_t{-5}), "FB"},
-                          {Wire::Value(1.5f), "CA 3F C0 00 00"},
-                          {Wire::Value(true), "C3"},
-                          {Wire::Value("ab"), "A2 61 62"},
-                          {Wire::Value(), "C0"},
-                          {Wire::Value(Wire::ValueArray{Wire::Value(std::uint8_t{1}), Wire::Value()}), "92 01 C0"},
-                          {Wire::Value(Wire::ValueMap{{Wire::Value("k"), Wire::Value(false)}}), "81 A1 6B C2"}};
+    const Case cases[] = {
+        {Wire::Value(std::uint8_t{7}), "07"},
+        {Wire::Value(std::int32_t{300}), "CD 01 2C"},
+        {Wire::Value(std::int64_t{-5}), "FB"},
+        {Wire::Value(1.5f), "CA 3F C0 00 00"},
+        {Wire::Value(true), "C3"},
+        {Wire::Value("ab"), "A2 61 62"},
+        {Wire::Value(), "C0"},
+        {Wire::Value(Wire::ValueArray{Wire::Value(std::uint8_t{1}), Wire::Value()}), "92 01 C0"},
+        {Wire::Value(Wire::ValueMap{{Wire::Value("k"), Wire::Value(false)}}), "81 A1 6B C2"}};
     for (const auto& c : cases) {
         const auto bytes = Wire::Serialize(AnyHolder{c.value});
         EXPECT_EQ(ToHex({bytes.begin() + 1, bytes.end()}), c.hex);
@@ -489,8 +511,10 @@ TEST(WireNullableTest, NilEmptyAndFilledStayApartBothWays) {
         EXPECT_EQ(Written(back), c.hex) << c.name;
     }
     // Texts still refuse other types, and a nil list element of a value record is still an error.
-    EXPECT_EQ(DecodeError([] { Read<Nullables>("91 01"); }), "expected str, got positive integer (at Nullables[0])");
-    EXPECT_EQ(DecodeError([] { Read<Nullables>("92 C0 91 C0"); }), "expected integer, got nil (at Nullables[1])");
+    EXPECT_EQ(DecodeError([] { Read<Nullables>("91 01"); }),
+              "expected str, got positive integer (at Nullables[0])");
+    EXPECT_EQ(DecodeError([] { Read<Nullables>("92 C0 91 C0"); }),
+              "expected integer, got nil (at Nullables[1])");
 }
 
 // The writer gathers small writes in blocks: output across and beyond a block stays in order.

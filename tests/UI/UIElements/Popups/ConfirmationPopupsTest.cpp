@@ -22,7 +22,8 @@ using Gameplay::Player::InventoryItemPair;
 
 template <class T>
 T* Child(Engine::Component& owner, const std::string& name) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, owner.GetGameObject()->GetTransform())->AddComponent<T>();
+    return Engine::GameObject::Create<Engine::RectTransform>(name, owner.GetGameObject()->GetTransform())
+        ->AddComponent<T>();
 }
 
 Engine::Localize* LocalizedLabel(Engine::Component& owner, const std::string& name) {
@@ -84,11 +85,14 @@ protected:
     }
     NotEnoughtMemoryPopupView* ShowMemory(int required) {
         auto* view = ui->ViewShow<NotEnoughtMemoryPopupView, NotEnoughtMemoryPopupViewModel>(
-            "NotEnoughtMemoryPopupView", std::make_shared<NotEnoughtMemoryPopupViewModel>(required, [this] { ++closed; }));
+            "NotEnoughtMemoryPopupView",
+            std::make_shared<NotEnoughtMemoryPopupViewModel>(required, [this] { ++closed; }));
         Frames(1);
         return view;
     }
-    static std::string Numbers(NotEnoughtMemoryPopupView* view) { return view->localizationParams[0]->ShownText(); }
+    static std::string Numbers(NotEnoughtMemoryPopupView* view) {
+        return view->localizationParams[0]->ShownText();
+    }
 
     int closed = 0;
     int settingsOpened = 0;
@@ -134,8 +138,8 @@ TEST_F(ConfirmationPopupsTest, CloseButtonRunsTheCloseCallbackAndNeverTheConfirm
     auto model = std::make_shared<ActionActivationConfirmPopupViewModel>(
         "t", "b", "r", "c", std::vector<InventoryItemPair>{}, [this] { ++closed; },
         [this](bool remember) { confirms.push_back(remember); });
-    ui->ViewShow<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>("ActionActivationConfirmPopupView",
-                                                                                          model);
+    ui->ViewShow<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>(
+        "ActionActivationConfirmPopupView", model);
     Frames(1);
     model->ProcessClickClose();
     model->ProcessClickConfirm(true);
@@ -146,7 +150,8 @@ TEST_F(ConfirmationPopupsTest, CloseButtonRunsTheCloseCallbackAndNeverTheConfirm
 TEST_F(ConfirmationPopupsTest, ConfirmToggleDialogEnablesYesOnlyWhileTheToggleIsOn) {
     auto show = [this] {
         auto* view = ui->ViewShow<ActionConfirmDialogPopupView, DialogPopupViewModel>(
-            "ClaimDialog", std::make_shared<DialogPopupViewModel>("t", "x", nullptr, nullptr, "no", nullptr, "yes"));
+            "ClaimDialog",
+            std::make_shared<DialogPopupViewModel>("t", "x", nullptr, nullptr, "no", nullptr, "yes"));
         Frames(1);
         return view;
     };

@@ -24,7 +24,8 @@ using Gameplay::Battle::Skills::IBattleSkillVisual;
 using Gameplay::Battle::Skills::ISkillData;
 
 struct SkillDouble : Gameplay::Battle::Skills::SkillData {
-    SkillDouble(std::string name, std::uint32_t skillRarity) : visualDouble(std::make_shared<Visual>(std::move(name))) {
+    SkillDouble(std::string name, std::uint32_t skillRarity)
+        : visualDouble(std::make_shared<Visual>(std::move(name))) {
         rarity = skillRarity;
         physicalDamage = 5;
         visual = visualDouble;
@@ -45,15 +46,18 @@ struct EquipmentDouble : Gameplay::Equipment::EquipmentData {
 };
 
 struct ItemVisuals : Gameplay::Player::IInventoryItemVisualStorage {
-    std::shared_ptr<const Gameplay::Player::InventoryItemVisualConfig> VisualConfig(const std::string& id) const override {
+    std::shared_ptr<const Gameplay::Player::InventoryItemVisualConfig> VisualConfig(
+        const std::string& id) const override {
         if (id != "elixir") return nullptr;
         return std::make_shared<Gameplay::Player::InventoryItemVisualConfig>(
             Gameplay::Player::InventoryItemVisualConfig{"items/elixir", "items/elixir_desc", nullptr});
     }
 };
 
-Engine::GameObject* ChildObject(Engine::Component& owner, const std::string& name, Engine::Transform* parent = nullptr) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, parent ? parent : owner.GetGameObject()->GetTransform());
+Engine::GameObject* ChildObject(Engine::Component& owner, const std::string& name,
+                                Engine::Transform* parent = nullptr) {
+    return Engine::GameObject::Create<Engine::RectTransform>(
+        name, parent ? parent : owner.GetGameObject()->GetTransform());
 }
 
 class InfoTooltipPopupTest : public UIManagerFixture {
@@ -91,13 +95,15 @@ protected:
                 view.topArrow = ChildObject(view, "top", rect);
                 view.bottomArrow = ChildObject(view, "bottom", rect);
                 view.itemGroup = ChildObject(view, "item", rect);
-                view.itemDescription = ChildObject(view, "itemDescription", rect)->AddComponent<Engine::Text>();
+                view.itemDescription =
+                    ChildObject(view, "itemDescription", rect)->AddComponent<Engine::Text>();
                 view.itemIcon = ChildObject(view, "icon", rect)->AddComponent<Engine::Image>();
                 view.itemCount = ChildObject(view, "count", rect)->AddComponent<Engine::Text>();
                 view.skillGroup = ChildObject(view, "skill", rect);
                 view.skillLevelGroup = ChildObject(view, "skillLevelGroup", rect);
                 view.skillLevel = ChildObject(view, "level", rect)->AddComponent<Engine::Text>();
-                view.skillDescription = ChildObject(view, "skillDescription", rect)->AddComponent<Engine::Text>();
+                view.skillDescription =
+                    ChildObject(view, "skillDescription", rect)->AddComponent<Engine::Text>();
                 view.arrowOffset = 30.0f;
             },
             Core::UI::UIElement::UiGroup::Popup);
@@ -108,7 +114,9 @@ protected:
         Engine::Screen::SetSize(1920.0f, 1080.0f);
         UIManagerFixture::TearDown();
     }
-    Engine::RectTransform* canvasRect() { return static_cast<Engine::RectTransform*>(canvas->canvas->GetTransform()); }
+    Engine::RectTransform* canvasRect() {
+        return static_cast<Engine::RectTransform*>(canvas->canvas->GetTransform());
+    }
 
     template <class... Args>
     InfoTooltipPopupView* Show(Args&&... args) {
@@ -135,7 +143,12 @@ TEST_F(InfoTooltipPopupTest, PlacementFollowsTheScreenHalfAndStaysInsideTheEdges
     const Case cases[] = {
         {"exactly half is the lower half", {960, 540, 0}, 1.0f, false, {960, 510}, 0},
         {"upper half hangs below", {960, 800, 0}, 1.0f, true, {960, 830}, 0},
-        {"left edge pushes right, arrow stops 50 from the edge", {150, 300, 0}, 1.0f, false, {340, 270}, -150},
+        {"left edge pushes right, arrow stops 50 from the edge",
+         {150, 300, 0},
+         1.0f,
+         false,
+         {340, 270},
+         -150},
         {"left edge arrow within the limit", {300, 300, 0}, 1.0f, false, {340, 270}, -40},
         {"right edge pushes left", {1800, 300, 0}, 1.0f, false, {1580, 270}, 150},
         {"free spot", {400, 300, 0}, 1.0f, false, {400, 270}, 0},
@@ -162,7 +175,8 @@ TEST_F(InfoTooltipPopupTest, PlacementFollowsTheScreenHalfAndStaysInsideTheEdges
 
 TEST_F(InfoTooltipPopupTest, ContentsOfEachKindAndTheClearingBetweenThem) {
     auto skill = std::make_shared<SkillDouble>("skills/bite", 2);
-    auto* view = Show(Engine::Vector3{}, std::static_pointer_cast<const ISkillData>(skill), Utils::TimeSpan::zero());
+    auto* view =
+        Show(Engine::Vector3{}, std::static_pointer_cast<const ISkillData>(skill), Utils::TimeSpan::zero());
     EXPECT_EQ(view->title->GetText(), "T(skills/bite)");
     EXPECT_EQ(view->skillDescription->GetText(), "T(skills/skill_description_short_damage)\n");
     EXPECT_TRUE(view->skillGroup->ActiveSelf());
@@ -200,13 +214,15 @@ TEST_F(InfoTooltipPopupTest, ContentsOfEachKindAndTheClearingBetweenThem) {
 }
 
 TEST_F(InfoTooltipPopupTest, ShowTimeClosesTheTooltipAndZeroKeepsItOpen) {
-    auto* view = Show(Engine::Vector3{}, std::string("t"), std::chrono::duration_cast<Utils::TimeSpan>(std::chrono::seconds(2)));
+    auto* view = Show(Engine::Vector3{}, std::string("t"),
+                      std::chrono::duration_cast<Utils::TimeSpan>(std::chrono::seconds(2)));
     Frames(18, 0.1f);
     EXPECT_TRUE(view->IsVisible());
     Frames(4, 0.1f);
     EXPECT_FALSE(view->IsVisible());
 
-    view = Show(Engine::Vector3{}, std::string("t"), std::chrono::duration_cast<Utils::TimeSpan>(std::chrono::seconds(1)));
+    view = Show(Engine::Vector3{}, std::string("t"),
+                std::chrono::duration_cast<Utils::TimeSpan>(std::chrono::seconds(1)));
     view = Show(Engine::Vector3{}, std::string("t"), Utils::TimeSpan::zero());
     Frames(30, 0.1f);
     EXPECT_TRUE(view->IsVisible());

@@ -18,7 +18,8 @@ using namespace UI::UIElements::Popups;
 using UI::uGUIManager::UICategory;
 
 Engine::Text* Label(Engine::Component& owner, const std::string& name, bool localized = true) {
-    auto* object = Engine::GameObject::Create<Engine::RectTransform>(name, owner.GetGameObject()->GetTransform());
+    auto* object =
+        Engine::GameObject::Create<Engine::RectTransform>(name, owner.GetGameObject()->GetTransform());
     auto* text = object->AddComponent<Engine::Text>();
     if (localized) object->AddComponent<Engine::Localize>();
     return text;
@@ -30,10 +31,13 @@ Engine::Button* MakeButton(Engine::Component& owner, const std::string& name) {
 }
 
 Core::UI::Generic::PopupHeaderIconView* Icons(Engine::Component& owner) {
-    auto* view = Engine::GameObject::Create<Engine::RectTransform>("icons", owner.GetGameObject()->GetTransform())
-                     ->AddComponent<Core::UI::Generic::PopupHeaderIconView>();
-    for (auto type : {PopupHeaderIconType::Info, PopupHeaderIconType::Confirmation, PopupHeaderIconType::Info})
-        view->icons.push_back({type, Engine::GameObject::Create("icon", view->GetGameObject()->GetTransform())});
+    auto* view =
+        Engine::GameObject::Create<Engine::RectTransform>("icons", owner.GetGameObject()->GetTransform())
+            ->AddComponent<Core::UI::Generic::PopupHeaderIconView>();
+    for (auto type :
+         {PopupHeaderIconType::Info, PopupHeaderIconType::Confirmation, PopupHeaderIconType::Info})
+        view->icons.push_back(
+            {type, Engine::GameObject::Create("icon", view->GetGameObject()->GetTransform())});
     return view;
 }
 
@@ -68,9 +72,10 @@ protected:
                 view.actionText = Label(view, "ok");
                 view.headerText = Label(view, "header");
                 view.popupHeaderIconView = Icons(view);
-                view.content = static_cast<Engine::RectTransform*>(
-                    Engine::GameObject::Create<Engine::RectTransform>("content", view.GetGameObject()->GetTransform())
-                        ->GetTransform());
+                view.content =
+                    static_cast<Engine::RectTransform*>(Engine::GameObject::Create<Engine::RectTransform>(
+                                                            "content", view.GetGameObject()->GetTransform())
+                                                            ->GetTransform());
                 view.backgroundButtons = {MakeButton(view, "background"), nullptr};
             },
             Core::UI::UIElement::UiGroup::Popup);
@@ -83,10 +88,11 @@ protected:
         UIManagerFixture::TearDown();
     }
 
-    std::shared_ptr<DialogPopupViewModel> Dialog(std::string title, bool visibleYes = true, bool visibleNo = true) {
+    std::shared_ptr<DialogPopupViewModel> Dialog(std::string title, bool visibleYes = true,
+                                                 bool visibleNo = true) {
         return std::make_shared<DialogPopupViewModel>(
-            std::move(title), "question", [this] { ++closed; }, [this] { ++noes; }, "no_term", [this] { ++yeses; },
-            "yes_term", visibleYes, visibleNo);
+            std::move(title), "question", [this] { ++closed; }, [this] { ++noes; }, "no_term",
+            [this] { ++yeses; }, "yes_term", visibleYes, visibleNo);
     }
     DialogPopupView* ShowDialog(std::shared_ptr<DialogPopupViewModel> model) {
         auto* view = ui->ViewShow<DialogPopupView, DialogPopupViewModel>("GenericDialog", std::move(model));
@@ -94,7 +100,9 @@ protected:
         return view;
     }
     static bool Active(const Engine::Ref<Engine::Text>& text) { return text->GetGameObject()->ActiveSelf(); }
-    static bool Active(const Engine::Ref<Engine::Button>& button) { return button->GetGameObject()->ActiveSelf(); }
+    static bool Active(const Engine::Ref<Engine::Button>& button) {
+        return button->GetGameObject()->ActiveSelf();
+    }
 
     int closed = 0, noes = 0, yeses = 0;
 };
@@ -125,7 +133,8 @@ TEST_F(StandardPopupsTest, SetTextWritesFinalTextOrTermAndHidesBlankStringsWhenA
         auto* localize = holder->AddComponent<Engine::Localize>();
         localize->SetLiteral("old");
         Core::UI::Generic::SetPopupText(text, c.text, c.setActive, c.isLocalized);
-        SCOPED_TRACE(std::string(c.text) + (c.setActive ? " setActive" : "") + (c.isLocalized ? " localized" : ""));
+        SCOPED_TRACE(std::string(c.text) + (c.setActive ? " setActive" : "") +
+                     (c.isLocalized ? " localized" : ""));
         EXPECT_EQ(holder->ActiveSelf(), c.active);
         EXPECT_EQ(text->GetText(), c.shown);
         EXPECT_EQ(localize->Enabled(), c.localizing);
@@ -138,7 +147,8 @@ TEST_F(StandardPopupsTest, DialogHeaderDisappearsForMissingOrBlankTitles) {
         std::string title;
         bool header;
     };
-    for (const auto& c : {Case{"", false}, Case{" ", false}, Case{"blank", false}, Case{"empty", false}, Case{"title", true}}) {
+    for (const auto& c : {Case{"", false}, Case{" ", false}, Case{"blank", false}, Case{"empty", false},
+                          Case{"title", true}}) {
         auto* view = ShowDialog(Dialog(c.title));
         SCOPED_TRACE(c.title);
         EXPECT_EQ(Active(view->headerText), c.header);
@@ -186,7 +196,8 @@ TEST_F(StandardPopupsTest, DialogCloseButtonRunsTheCloseCallbackButNoAnswer) {
 }
 
 TEST_F(StandardPopupsTest, NoCurrencyDialogTakesItsFourTerms) {
-    auto model = std::make_shared<DialogPopupViewModel>(DialogPopupViewModel::NoCurrencyTexts, nullptr, nullptr, nullptr);
+    auto model = std::make_shared<DialogPopupViewModel>(DialogPopupViewModel::NoCurrencyTexts, nullptr,
+                                                        nullptr, nullptr);
     auto* view = ShowDialog(model);
     EXPECT_EQ(view->headerText->GetText(), "T(popup/dialog_no_currency_title)");
     EXPECT_EQ(view->popupText->GetText(), "T(popup/dialog_no_currency_text)");
@@ -196,8 +207,9 @@ TEST_F(StandardPopupsTest, NoCurrencyDialogTakesItsFourTerms) {
 
 TEST_F(StandardPopupsTest, InfoPopupKeepsAnEmptyHeaderAndFollowsWidthIconAndBackgroundFlag) {
     for (bool closeOnBackground : {true, false}) {
-        auto model = std::make_shared<InfoPopupViewModel>("", "Final", nullptr, "ok", PopupHeaderIconType::Confirmation,
-                                                          true, true, false, 640, closeOnBackground);
+        auto model = std::make_shared<InfoPopupViewModel>("", "Final", nullptr, "ok",
+                                                          PopupHeaderIconType::Confirmation, true, true,
+                                                          false, 640, closeOnBackground);
         auto* view = ui->ViewShow<InfoPopupView, InfoPopupViewModel>("InfoPopup", model);
         EXPECT_TRUE(Active(view->headerText));
         EXPECT_EQ(view->headerText->GetText(), "");
@@ -274,7 +286,8 @@ TEST_F(StandardPopupsTest, QueuedToastsFollowEachOtherThroughTheQueue) {
 TEST_F(StandardPopupsTest, ItemCountToastUsesTheTranslationCurrentAtConstruction) {
     ToastPopupViewModel toast("Blood", 2.5, 2.0f);
     EXPECT_EQ(toast.LocalizedToastText, "Blood x2.5");
-    Engine::Localize::SetTranslator([](const std::string&) -> std::optional<std::string> { return "changed {0}"; });
+    Engine::Localize::SetTranslator(
+        [](const std::string&) -> std::optional<std::string> { return "changed {0}"; });
     EXPECT_EQ(toast.LocalizedToastText, "Blood x2.5");
     EXPECT_EQ(ToastPopupViewModel::ItemCountLocalization(), "changed {0}");
     EXPECT_EQ(ToastPopupViewModel::CopiedLocalization(), "changed {0}");

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Core/App.h"
-#include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Transition/TransitionsGroup.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -27,8 +27,11 @@ protected:
         Engine::StreamingAssets::SetPath("/assets");
         auto media = std::make_shared<Core::Media::MediaModuleConfig>();
         media->VideoReferencesById = {
-            {"intro", "intro.mp4", true, {{1.0f, {"sub/one", Engine::TextAnchor::LowerCenter, false}},
-                                          {4.0f, {"sub/two", Engine::TextAnchor::LowerCenter, false}}}},
+            {"intro",
+             "intro.mp4",
+             true,
+             {{1.0f, {"sub/one", Engine::TextAnchor::LowerCenter, false}},
+              {4.0f, {"sub/two", Engine::TextAnchor::LowerCenter, false}}}},
             {"remote", "https://cdn/remote.mp4", false, {}},
             {"broken", "broken.mp4", false, {}},
             {"stuck", "stuck.mp4", false, {}},
@@ -84,9 +87,10 @@ protected:
     }
     std::size_t CloseLogs() const {
         const auto lines = log->Lines();
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("VideoPopupViewModel ProcessClickClose") != std::string::npos;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("VideoPopupViewModel ProcessClickClose") != std::string::npos;
+            }));
     }
 
     CoreTests::EventLog events = CoreTests::MakeEventLog();
@@ -141,7 +145,8 @@ TEST_F(VideoPopupTest, SubtitlesFollowTheClipTimeAndAClipWithoutThemSwitchesTheL
         float time;
         int index;
     };
-    for (const auto& c : {Case{0.5f, -1}, Case{1.0f, 0}, Case{3.9f, 0}, Case{4.0f, 1}, Case{9.0f, 1}, Case{0.2f, -1}}) {
+    for (const auto& c :
+         {Case{0.5f, -1}, Case{1.0f, 0}, Case{3.9f, 0}, Case{4.0f, 1}, Case{9.0f, 1}, Case{0.2f, -1}}) {
         drawer->UpdateSubtitles(c.time);
         EXPECT_EQ(drawer->CurrentShownSubtitleIndex(), c.index) << c.time;
         EXPECT_EQ(view->_subtitlesView->WantedIndex(), c.index) << c.time;
@@ -176,7 +181,9 @@ TEST_F(VideoPopupTest, AFailingOrStalledClipStaysBlackUntilClosed) {
         view->closeButtons[0]->Press();
         EXPECT_EQ(closed, 1);
     }
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: codec missing"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error,
+                      "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: codec missing"));
 }
 
 TEST_F(VideoPopupTest, DestroyingTheViewEndsPlaybackWithoutClosing) {
@@ -214,15 +221,17 @@ TEST_F(HandheldDrawerTest, PlaysFullScreenBetweenItsHooksAndSkipsCompletionOnFai
             if (fails) throw std::runtime_error("player gone");
         });
         HandheldDrawer drawer("clip.mp4", Mode::CancelOnInput, Fill::AspectFit);
-        auto run = drawer.Play({}, [this] { steps.push_back("prepare"); }, [this] { steps.push_back("after"); },
-                               [this] { steps.push_back("complete"); });
+        auto run = drawer.Play(
+            {}, [this] { steps.push_back("prepare"); }, [this] { steps.push_back("after"); },
+            [this] { steps.push_back("complete"); });
         EXPECT_EQ(steps, std::vector<std::string>{"prepare"});
         Frames(12, 0.02f);
         if (fails) {
             EXPECT_EQ(steps, (std::vector<std::string>{"prepare", "movie clip.mp4 2 1"}));
             EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "HandheldDrawer Play canceled player gone"));
         } else {
-            EXPECT_EQ(steps, (std::vector<std::string>{"prepare", "movie clip.mp4 2 1", "after", "complete"}));
+            EXPECT_EQ(steps,
+                      (std::vector<std::string>{"prepare", "movie clip.mp4 2 1", "after", "complete"}));
         }
     }
 }

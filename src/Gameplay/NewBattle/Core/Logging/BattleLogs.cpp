@@ -5,7 +5,9 @@
 
 namespace Gameplay::NewBattle::Core::Logging {
 
-void EngineBattleLog::Log(std::string_view line) { Engine::Debug::Log(line); }
+void EngineBattleLog::Log(std::string_view line) {
+    Engine::Debug::Log(line);
+}
 
 EngineBattleLog& EngineBattleLog::Instance() {
     static EngineBattleLog log;
@@ -25,8 +27,8 @@ SilentSkillActionLogger& SilentSkillActionLogger::Instance() {
 void MemorySkillActionLogger::Log(std::uint32_t turnIndex, const GameShared::Config::SkillId& skillId,
                                   const IBattleActor& skillUser, const IBattleActor& skillTarget,
                                   std::string_view logMessage) {
-    Lines.push_back("[" + std::to_string(turnIndex) + "] " + skillUser.Name() + " -> " + skillTarget.Name() + " " +
-                    skillId.ToString() + ": " + std::string(logMessage));
+    Lines.push_back("[" + std::to_string(turnIndex) + "] " + skillUser.Name() + " -> " + skillTarget.Name() +
+                    " " + skillId.ToString() + ": " + std::string(logMessage));
 }
 
 }  // namespace Gameplay::NewBattle::Core::Logging

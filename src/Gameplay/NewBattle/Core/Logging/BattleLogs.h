@@ -41,8 +41,9 @@ public:
     virtual ~ISkillActionLogger() = default;
     // False: lines are not even formatted.
     virtual bool IsEnabled() const { return true; }
-    virtual void Log(std::uint32_t turnIndex, const GameShared::Config::SkillId& skillId, const IBattleActor& skillUser,
-                     const IBattleActor& skillTarget, std::string_view logMessage) = 0;
+    virtual void Log(std::uint32_t turnIndex, const GameShared::Config::SkillId& skillId,
+                     const IBattleActor& skillUser, const IBattleActor& skillTarget,
+                     std::string_view logMessage) = 0;
 };
 
 class SilentSkillActionLogger final : public ISkillActionLogger {
@@ -56,8 +57,9 @@ public:
 // Keeps the lines, each as "[turn] user -> target skill: message".
 class MemorySkillActionLogger final : public ISkillActionLogger {
 public:
-    void Log(std::uint32_t turnIndex, const GameShared::Config::SkillId& skillId, const IBattleActor& skillUser,
-             const IBattleActor& skillTarget, std::string_view logMessage) override;
+    void Log(std::uint32_t turnIndex, const GameShared::Config::SkillId& skillId,
+             const IBattleActor& skillUser, const IBattleActor& skillTarget,
+             std::string_view logMessage) override;
     std::vector<std::string> Lines;
 };
 

@@ -9,7 +9,9 @@
 namespace Gameplay::NewBattle::Core::Modifiers {
 namespace {
 
-std::uint32_t SizeOf(std::int32_t change) { return static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(change))); }
+std::uint32_t SizeOf(std::int32_t change) {
+    return static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(change)));
+}
 
 template <class T>
 bool HasModifierOfType(const std::vector<ModifierPtr>& modifiers) {
@@ -21,7 +23,10 @@ bool HasModifierOfType(const std::vector<ModifierPtr>& modifiers) {
 
 BattleActorModifier::BattleActorModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
                                          std::uint32_t currentRound, bool isEquipment)
-    : StartRound(startRound), TurnsDuration(turnsDuration), RoundCreated(currentRound), IsEquipment(isEquipment),
+    : StartRound(startRound),
+      TurnsDuration(turnsDuration),
+      RoundCreated(currentRound),
+      IsEquipment(isEquipment),
       _turnsLeft(startRound + turnsDuration - currentRound) {}
 
 Engine::Event<>& BattleActorModifier::OnModifierFinished() {
@@ -31,7 +36,8 @@ Engine::Event<>& BattleActorModifier::OnModifierFinished() {
 
 ::Utils::ObservableVars::Observable<std::uint32_t>& BattleActorModifier::TurnsLeft() {
     if (!_turnsLeftObservable)
-        _turnsLeftObservable = std::make_unique<::Utils::ObservableVars::Observable<std::uint32_t>>("TurnsLeft", _turnsLeft);
+        _turnsLeftObservable =
+            std::make_unique<::Utils::ObservableVars::Observable<std::uint32_t>>("TurnsLeft", _turnsLeft);
     return *_turnsLeftObservable;
 }
 
@@ -44,11 +50,13 @@ void BattleActorModifier::FinishModifier() {
     if (_onModifierFinished) _onModifierFinished->Invoke();
 }
 
-DamageModifier::DamageModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound,
-                               std::int32_t damageAmount, bool isEquipment)
+DamageModifier::DamageModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
+                               std::uint32_t currentRound, std::int32_t damageAmount, bool isEquipment)
     : BattleActorModifier(startRound, turnsDuration, currentRound, isEquipment), DamageAmount(damageAmount) {}
 
-std::string DamageModifier::ToString() const { return Engine::Format("Changes damage: [{0}]", DamageAmount); }
+std::string DamageModifier::ToString() const {
+    return Engine::Format("Changes damage: [{0}]", DamageAmount);
+}
 
 void DamageModifier::OnApply(IBattleActor& target) {
     auto& c = target.BattleCharacter();
@@ -69,11 +77,14 @@ void DamageModifier::OnRemove(IBattleActor& target) {
         c.AddBaseDamage(size);
 }
 
-DefenceModifier::DefenceModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound,
-                                 std::int32_t defenceAmount, bool isEquipment)
-    : BattleActorModifier(startRound, turnsDuration, currentRound, isEquipment), DefenceAmount(defenceAmount) {}
+DefenceModifier::DefenceModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
+                                 std::uint32_t currentRound, std::int32_t defenceAmount, bool isEquipment)
+    : BattleActorModifier(startRound, turnsDuration, currentRound, isEquipment),
+      DefenceAmount(defenceAmount) {}
 
-std::string DefenceModifier::ToString() const { return Engine::Format("Changes defence: [{0}]", DefenceAmount); }
+std::string DefenceModifier::ToString() const {
+    return Engine::Format("Changes defence: [{0}]", DefenceAmount);
+}
 
 void DefenceModifier::OnApply(IBattleActor& target) {
     auto& c = target.BattleCharacter();
@@ -94,11 +105,13 @@ void DefenceModifier::OnRemove(IBattleActor& target) {
         c.AddDefence(size);
 }
 
-SpeedModifier::SpeedModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound,
-                             std::int32_t speedAmount, bool isEquipment)
+SpeedModifier::SpeedModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
+                             std::uint32_t currentRound, std::int32_t speedAmount, bool isEquipment)
     : BattleActorModifier(startRound, turnsDuration, currentRound, isEquipment), SpeedAmount(speedAmount) {}
 
-std::string SpeedModifier::ToString() const { return Engine::Format("Changes speed: [{0}]", SpeedAmount); }
+std::string SpeedModifier::ToString() const {
+    return Engine::Format("Changes speed: [{0}]", SpeedAmount);
+}
 
 void SpeedModifier::OnApply(IBattleActor& target) {
     auto& c = target.BattleCharacter();
@@ -120,12 +133,17 @@ void SpeedModifier::OnRemove(IBattleActor& target) {
 }
 
 TickDamageModifier::TickDamageModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
-                                       std::uint32_t currentRound, std::uint32_t damageAmount, bool isEquipment)
+                                       std::uint32_t currentRound, std::uint32_t damageAmount,
+                                       bool isEquipment)
     : BattleActorModifier(startRound, turnsDuration, currentRound, isEquipment), DamageAmount(damageAmount) {}
 
-std::string TickDamageModifier::ToString() const { return Engine::Format("Tick damage: [{0}]", DamageAmount); }
+std::string TickDamageModifier::ToString() const {
+    return Engine::Format("Tick damage: [{0}]", DamageAmount);
+}
 
-void TickDamageModifier::OnUpdate(IBattleActor& target) { target.BattleCharacter().TakeClearDamage(DamageAmount); }
+void TickDamageModifier::OnUpdate(IBattleActor& target) {
+    target.BattleCharacter().TakeClearDamage(DamageAmount);
+}
 
 StunModifier::StunModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound,
                            bool isEquipment)
@@ -155,8 +173,10 @@ void LostControlModifier::OnRemove(IBattleActor& target) {
     if (!HasModifierOfType<LostControlModifier>(c.Modifiers)) c.SetLostControl(false);
 }
 
-NegativeEffectIgnoreModifier::NegativeEffectIgnoreModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
-                                                           std::uint32_t currentRound, float chance, bool isEquipment)
+NegativeEffectIgnoreModifier::NegativeEffectIgnoreModifier(std::uint32_t startRound,
+                                                           std::uint32_t turnsDuration,
+                                                           std::uint32_t currentRound, float chance,
+                                                           bool isEquipment)
     : BattleActorModifier(startRound, turnsDuration, currentRound, isEquipment), Chance(chance) {}
 
 std::string NegativeEffectIgnoreModifier::ToString() const {

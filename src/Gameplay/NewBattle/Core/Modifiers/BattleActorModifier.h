@@ -148,7 +148,8 @@ public:
 
 class StunModifier final : public BattleActorModifier {
 public:
-    StunModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound, bool isEquipment);
+    StunModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound,
+                 bool isEquipment);
     std::string ToString() const override { return "Stuns"; }
     BattleActorModifierType ModifierType() const override { return BattleActorModifierType::Stun; }
     bool IsPositive() const override { return true; }
@@ -169,11 +170,13 @@ public:
 
 class NegativeEffectIgnoreModifier final : public BattleActorModifier {
 public:
-    NegativeEffectIgnoreModifier(std::uint32_t startRound, std::uint32_t turnsDuration, std::uint32_t currentRound,
-                                 float chance, bool isEquipment);
+    NegativeEffectIgnoreModifier(std::uint32_t startRound, std::uint32_t turnsDuration,
+                                 std::uint32_t currentRound, float chance, bool isEquipment);
     float Chance;
     std::string ToString() const override;
-    BattleActorModifierType ModifierType() const override { return BattleActorModifierType::NegativeEffectIgnore; }
+    BattleActorModifierType ModifierType() const override {
+        return BattleActorModifierType::NegativeEffectIgnore;
+    }
     bool IsPositive() const override { return true; }
     float SnapshotChance() const override { return Chance; }
 };
@@ -183,7 +186,8 @@ public:
 class ModifierFactory {
 public:
     // Without a pool the modifiers come from the heap.
-    explicit ModifierFactory(std::shared_ptr<std::pmr::memory_resource> pool = nullptr) : _pool(std::move(pool)) {}
+    explicit ModifierFactory(std::shared_ptr<std::pmr::memory_resource> pool = nullptr)
+        : _pool(std::move(pool)) {}
     static std::shared_ptr<std::pmr::memory_resource> MakePool();
 
     template <class T, class... Args>
@@ -204,7 +208,9 @@ private:
         T* allocate(std::size_t n) { return static_cast<T*>(pool->allocate(n * sizeof(T), alignof(T))); }
         void deallocate(T* p, std::size_t n) { pool->deallocate(p, n * sizeof(T), alignof(T)); }
         template <class U>
-        bool operator==(const PoolAllocator<U>& other) const { return pool == other.pool; }
+        bool operator==(const PoolAllocator<U>& other) const {
+            return pool == other.pool;
+        }
     };
 
     std::shared_ptr<std::pmr::memory_resource> _pool;

@@ -16,23 +16,27 @@ Battle::BattleCharacterStateData BattleStateSaveHandler::GetSaveData(const IBatt
     return data;
 }
 
-void BattleStateSaveHandler::ApplySaveData(IBattleActor& battleActor, const Battle::BattleCharacterStateData* entry,
+void BattleStateSaveHandler::ApplySaveData(IBattleActor& battleActor,
+                                           const Battle::BattleCharacterStateData* entry,
                                            std::uint32_t currentRound) {
     if (!entry) return;
     if (entry->snapshot) battleActor.ApplySnapshot(*entry->snapshot, currentRound);
-    if (entry->lastRoundUsedEquipment) ApplyLastRoundUsedEquipment(battleActor, *entry->lastRoundUsedEquipment, currentRound);
+    if (entry->lastRoundUsedEquipment)
+        ApplyLastRoundUsedEquipment(battleActor, *entry->lastRoundUsedEquipment, currentRound);
     auto& c = battleActor.BattleCharacter();
     c.SetTempDefence(entry->snapshot ? entry->snapshot->TempDefence : 0);
     c.UpdateObservables();
 }
 
-std::vector<std::uint32_t> BattleStateSaveHandler::GetLastRoundUsedEquipment(const IBattleActor& battleActor) {
+std::vector<std::uint32_t> BattleStateSaveHandler::GetLastRoundUsedEquipment(
+    const IBattleActor& battleActor) {
     std::vector<std::uint32_t> rounds;
     for (const auto& piece : battleActor.BattleEquipment()) rounds.push_back(piece->LastRoundUsedEquipment);
     return rounds;
 }
 
-void BattleStateSaveHandler::ApplyLastRoundUsedEquipment(IBattleActor& battleActor, const std::vector<std::uint32_t>& rounds,
+void BattleStateSaveHandler::ApplyLastRoundUsedEquipment(IBattleActor& battleActor,
+                                                         const std::vector<std::uint32_t>& rounds,
                                                          std::uint32_t currentRound) {
     const auto& pieces = battleActor.BattleEquipment();
     for (std::size_t i = 0; i < rounds.size(); ++i) {
@@ -48,7 +52,8 @@ void BattleStateSaveHandler::ApplyLastRoundUsedEquipment(IBattleActor& battleAct
 
 void BattleStateSaveHandler::WriteBattleState(Battle::BattleStateData& record, std::uint32_t currentRound,
                                               std::uint32_t skillIndex, std::uint32_t strategyRound,
-                                              std::uint32_t medicKitsUsed, TeamView playerTeam, TeamView enemyTeam,
+                                              std::uint32_t medicKitsUsed, TeamView playerTeam,
+                                              TeamView enemyTeam,
                                               const Strategies::BattleStrategyRoundData* roundData) {
     std::vector<Battle::BattleCharacterStateData> player, enemy;
     auto entry = [&](IBattleActor* actor) {
@@ -66,8 +71,9 @@ void BattleStateSaveHandler::WriteBattleState(Battle::BattleStateData& record, s
     record.EnemyTeam = std::move(enemy);
 }
 
-void BattleStateSaveHandler::RefreshBattleStateFromSave(const Battle::BattleStateData& record, TeamView playerTeam,
-                                                        TeamView enemyTeam, Strategies::BattleStrategyRoundData* roundData) {
+void BattleStateSaveHandler::RefreshBattleStateFromSave(const Battle::BattleStateData& record,
+                                                        TeamView playerTeam, TeamView enemyTeam,
+                                                        Strategies::BattleStrategyRoundData* roundData) {
     auto apply = [&](TeamView team, const std::vector<Battle::BattleCharacterStateData>& saved) {
         for (std::size_t i = 0; i < team.size(); ++i) {
             const auto* entry = i < saved.size() ? &saved[i] : nullptr;

@@ -22,17 +22,20 @@ public:
     static void ApplySaveData(IBattleActor& battleActor, const Battle::BattleCharacterStateData* entry,
                               std::uint32_t currentRound);
     static std::vector<std::uint32_t> GetLastRoundUsedEquipment(const IBattleActor& battleActor);
-    static void ApplyLastRoundUsedEquipment(IBattleActor& battleActor, const std::vector<std::uint32_t>& rounds,
+    static void ApplyLastRoundUsedEquipment(IBattleActor& battleActor,
+                                            const std::vector<std::uint32_t>& rounds,
                                             std::uint32_t currentRound);
 
     // The save of a battle at the end of a shown round: the counters and one entry per fighter, with the
     // damage each dealt in the strategy round when the round's record is given.
-    static void WriteBattleState(Battle::BattleStateData& record, std::uint32_t currentRound, std::uint32_t skillIndex,
-                                 std::uint32_t strategyRound, std::uint32_t medicKitsUsed, TeamView playerTeam,
-                                 TeamView enemyTeam, const Strategies::BattleStrategyRoundData* roundData = nullptr);
+    static void WriteBattleState(Battle::BattleStateData& record, std::uint32_t currentRound,
+                                 std::uint32_t skillIndex, std::uint32_t strategyRound,
+                                 std::uint32_t medicKitsUsed, TeamView playerTeam, TeamView enemyTeam,
+                                 const Strategies::BattleStrategyRoundData* roundData = nullptr);
     // The restore before the turn queue is computed; the fighters without an entry stay as built. The saved
     // strategy-round damage goes into the round's record when one is given.
-    static void RefreshBattleStateFromSave(const Battle::BattleStateData& record, TeamView playerTeam, TeamView enemyTeam,
+    static void RefreshBattleStateFromSave(const Battle::BattleStateData& record, TeamView playerTeam,
+                                           TeamView enemyTeam,
                                            Strategies::BattleStrategyRoundData* roundData = nullptr);
 };
 

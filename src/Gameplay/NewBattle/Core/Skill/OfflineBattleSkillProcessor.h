@@ -25,10 +25,11 @@ public:
     // The number of the next planned use.
     virtual std::uint32_t SkillCounter() const = 0;
     // Resolves one use into the result, whose storage is reused.
-    virtual void ProcessSkillUse(std::uint32_t strategyRound, std::uint32_t currentRound, IBattleActor& skillUser,
-                                 TeamView skillUserTeam, TeamView targets, TeamView skillTargetTeam,
-                                 const BattleSkillPtr& skill, bool isEquipmentTurn,
-                                 Strategies::BattleStrategyRoundData& battleStrategyRoundData, SkillUseResult& result) = 0;
+    virtual void ProcessSkillUse(std::uint32_t strategyRound, std::uint32_t currentRound,
+                                 IBattleActor& skillUser, TeamView skillUserTeam, TeamView targets,
+                                 TeamView skillTargetTeam, const BattleSkillPtr& skill, bool isEquipmentTurn,
+                                 Strategies::BattleStrategyRoundData& battleStrategyRoundData,
+                                 SkillUseResult& result) = 0;
     virtual void TickModifiers(std::uint32_t currentRound, TeamView skillUserTeam, TeamView skillTargetTeam,
                                BattleCharactersStatesSnapshot& after) = 0;
 };
@@ -36,14 +37,16 @@ public:
 // Resolves skill uses on the phone: the user's own defence changes, then the ten processors per target.
 class OfflineBattleSkillProcessor final : public IBattleSkillProcessor {
 public:
-    OfflineBattleSkillProcessor(IBattleFinishSource* finishSource, Modifiers::IBattleActorModifierProcessor& modifierProcessor,
-                                const Processors::SkillProcessorContext& context, Logging::IBattleLog& battleLog,
-                                std::uint32_t skillIndex);
+    OfflineBattleSkillProcessor(IBattleFinishSource* finishSource,
+                                Modifiers::IBattleActorModifierProcessor& modifierProcessor,
+                                const Processors::SkillProcessorContext& context,
+                                Logging::IBattleLog& battleLog, std::uint32_t skillIndex);
 
     std::uint32_t SkillCounter() const override { return _skillCounter; }
     void ProcessSkillUse(std::uint32_t strategyRound, std::uint32_t currentRound, IBattleActor& skillUser,
-                         TeamView skillUserTeam, TeamView targets, TeamView skillTargetTeam, const BattleSkillPtr& skill,
-                         bool isEquipmentTurn, Strategies::BattleStrategyRoundData& battleStrategyRoundData,
+                         TeamView skillUserTeam, TeamView targets, TeamView skillTargetTeam,
+                         const BattleSkillPtr& skill, bool isEquipmentTurn,
+                         Strategies::BattleStrategyRoundData& battleStrategyRoundData,
                          SkillUseResult& result) override;
     void TickModifiers(std::uint32_t currentRound, TeamView skillUserTeam, TeamView skillTargetTeam,
                        BattleCharactersStatesSnapshot& after) override;

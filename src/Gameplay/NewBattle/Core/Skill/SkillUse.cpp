@@ -7,7 +7,8 @@
 
 namespace Gameplay::NewBattle::Core::Skill {
 
-const GameShared::Static::Core::SkillStatic& StaticsSkillSource::GetSkillStatic(const GameShared::Config::SkillId& id) const {
+const GameShared::Static::Core::SkillStatic& StaticsSkillSource::GetSkillStatic(
+    const GameShared::Config::SkillId& id) const {
     return *_statics.Get<GameShared::Static::Core::SkillStatic>(id);
 }
 
@@ -16,12 +17,14 @@ void SkillStaticTable::Add(std::shared_ptr<const GameShared::Static::Core::Skill
     _skills[id] = std::move(skill);
 }
 
-std::shared_ptr<const GameShared::Static::Core::SkillStatic> SkillStaticTable::Find(const GameShared::Config::SkillId& id) const {
+std::shared_ptr<const GameShared::Static::Core::SkillStatic> SkillStaticTable::Find(
+    const GameShared::Config::SkillId& id) const {
     auto it = _skills.find(id);
     return it == _skills.end() ? nullptr : it->second;
 }
 
-const GameShared::Static::Core::SkillStatic& SkillStaticTable::GetSkillStatic(const GameShared::Config::SkillId& id) const {
+const GameShared::Static::Core::SkillStatic& SkillStaticTable::GetSkillStatic(
+    const GameShared::Config::SkillId& id) const {
     auto it = _skills.find(id);
     if (it == _skills.end()) throw std::out_of_range("No SkillStatic with id " + id.ToString());
     return *it->second;

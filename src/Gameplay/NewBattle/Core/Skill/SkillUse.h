@@ -46,14 +46,16 @@ class ISkillStaticSource {
 public:
     virtual ~ISkillStaticSource() = default;
     // Throws with the id in the message when there is no record.
-    virtual const GameShared::Static::Core::SkillStatic& GetSkillStatic(const GameShared::Config::SkillId& id) const = 0;
+    virtual const GameShared::Static::Core::SkillStatic& GetSkillStatic(
+        const GameShared::Config::SkillId& id) const = 0;
 };
 
 // Over the game's static data registry.
 class StaticsSkillSource final : public ISkillStaticSource {
 public:
     explicit StaticsSkillSource(const GameShared::Static::Statics& statics) : _statics(statics) {}
-    const GameShared::Static::Core::SkillStatic& GetSkillStatic(const GameShared::Config::SkillId& id) const override;
+    const GameShared::Static::Core::SkillStatic& GetSkillStatic(
+        const GameShared::Config::SkillId& id) const override;
 
 private:
     const GameShared::Static::Statics& _statics;
@@ -63,11 +65,15 @@ private:
 class SkillStaticTable final : public ISkillStaticSource {
 public:
     void Add(std::shared_ptr<const GameShared::Static::Core::SkillStatic> skill);
-    std::shared_ptr<const GameShared::Static::Core::SkillStatic> Find(const GameShared::Config::SkillId& id) const;
-    const GameShared::Static::Core::SkillStatic& GetSkillStatic(const GameShared::Config::SkillId& id) const override;
+    std::shared_ptr<const GameShared::Static::Core::SkillStatic> Find(
+        const GameShared::Config::SkillId& id) const;
+    const GameShared::Static::Core::SkillStatic& GetSkillStatic(
+        const GameShared::Config::SkillId& id) const override;
 
 private:
-    std::unordered_map<GameShared::Config::SkillId, std::shared_ptr<const GameShared::Static::Core::SkillStatic>> _skills;
+    std::unordered_map<GameShared::Config::SkillId,
+                       std::shared_ptr<const GameShared::Static::Core::SkillStatic>>
+        _skills;
 };
 
 }  // namespace Gameplay::NewBattle::Core::Skill

@@ -10,13 +10,15 @@
 namespace Gameplay::NewBattle::Core::Strategies {
 
 BattleStrategy::BattleStrategy(const BattleStrategyData& battleStrategyData) {
-    for (const auto& skill : battleStrategyData.Skills()) Skills.push_back(std::make_shared<BattleSkill>(skill));
+    for (const auto& skill : battleStrategyData.Skills())
+        Skills.push_back(std::make_shared<BattleSkill>(skill));
 }
 
 BattleStrategyData::BattleStrategyData(std::string name, Battle::Skills::DeckType deckType)
     : Name(std::move(name)), DeckType(deckType) {}
 
-BattleStrategyData::BattleStrategyData(std::string name, std::vector<SkillPtr> skills, Battle::Skills::DeckType deckType)
+BattleStrategyData::BattleStrategyData(std::string name, std::vector<SkillPtr> skills,
+                                       Battle::Skills::DeckType deckType)
     : Name(std::move(name)), DeckType(deckType), _skills(std::move(skills)) {
     for (const auto& skill : _skills) {
         TotalMana += skill->ManaCost();
@@ -43,7 +45,8 @@ void BattleStrategyData::SetSkills(const std::vector<SkillPtr>& skills) {
     for (const auto& skill : skills) AddSkill(skill);
 }
 
-bool BattleStrategyData::HasSkill(const Battle::Skills::ISkillData& skillData, SkillPtr* skillInCollection) const {
+bool BattleStrategyData::HasSkill(const Battle::Skills::ISkillData& skillData,
+                                  SkillPtr* skillInCollection) const {
     for (const auto& skill : _skills)
         if (skill->Id() == skillData.Id()) {
             if (skillInCollection) *skillInCollection = skill;
@@ -56,7 +59,8 @@ bool BattleStrategyData::HasSkill(const Battle::Skills::ISkillData& skillData, S
 void BattleStrategyData::RemoveSkill(const SkillPtr& skillData) {
     SkillPtr found;
     if (!HasSkill(*skillData, &found)) {
-        Engine::Debug::LogError(Engine::Format("Strategy doesn't contain skill {0}", skillData->Id().ToString()));
+        Engine::Debug::LogError(
+            Engine::Format("Strategy doesn't contain skill {0}", skillData->Id().ToString()));
         return;
     }
     _skills.erase(std::find(_skills.begin(), _skills.end(), found));
@@ -89,7 +93,8 @@ void BattleStrategyData::RearrangeSkills(std::uint32_t fromSlotIndex, std::uint3
 
 void BattleStrategyData::ReplaceSkill(const SkillPtr& oldSkill, SkillPtr newSkill) {
     auto it = std::find(_skills.begin(), _skills.end(), oldSkill);
-    if (it == _skills.end()) throw std::invalid_argument("ReplaceSkill: the old skill is not in the strategy");
+    if (it == _skills.end())
+        throw std::invalid_argument("ReplaceSkill: the old skill is not in the strategy");
     TotalMana -= oldSkill->ManaCost();
     TotalSpeed -= oldSkill->Priority();
     TotalMana += newSkill->ManaCost();

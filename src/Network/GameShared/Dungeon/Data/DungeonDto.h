@@ -16,8 +16,7 @@ struct DungeonDto {
     bool IsClosed{};
     Wire::List<Wire::Text> EventsToResolve;
 };
-WIRE_RECORD(DungeonDto,
-            (0, DungeonScenarioId), (1, CompletedStationIds), (2, RewardTakenStationIds), (3, CreatedAt),
-            (4, IsClosed), (6, EventsToResolve));
+WIRE_RECORD(DungeonDto, (0, DungeonScenarioId), (1, CompletedStationIds), (2, RewardTakenStationIds),
+            (3, CreatedAt), (4, IsClosed), (6, EventsToResolve));
 
 }  // namespace GameShared::Dungeon::Data

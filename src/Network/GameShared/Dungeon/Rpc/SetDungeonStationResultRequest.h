@@ -15,7 +15,7 @@ struct SetDungeonStationResultRequest {
     std::uint32_t EnemiesKilled{};
     std::uint32_t AidKitsUsed{};
 };
-WIRE_RECORD(SetDungeonStationResultRequest,
-            (0, IsSuccess), (1, HealthLeft), (2, StationId), (3, EnemiesKilled), (4, AidKitsUsed));
+WIRE_RECORD(SetDungeonStationResultRequest, (0, IsSuccess), (1, HealthLeft), (2, StationId),
+            (3, EnemiesKilled), (4, AidKitsUsed));
 
 }  // namespace GameShared::Dungeon::Rpc

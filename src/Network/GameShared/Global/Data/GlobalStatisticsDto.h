@@ -23,8 +23,8 @@ struct GlobalPersistentStatisticsDto {
     std::int64_t RivuruvsAboveLevel3{};
     Wire::List<GlobalPersistentSectStatisticsDto> SectStatistics;
 };
-WIRE_RECORD(GlobalPersistentStatisticsDto,
-            (0, RivuruvsTotal), (1, PvpFightsTotal), (2, RivuruvsAboveLevel3), (3, SectStatistics));
+WIRE_RECORD(GlobalPersistentStatisticsDto, (0, RivuruvsTotal), (1, PvpFightsTotal), (2, RivuruvsAboveLevel3),
+            (3, SectStatistics));
 
 // Players of one sect online now.
 struct GlobalOnlineSectStatisticsDto {
@@ -41,8 +41,8 @@ struct GlobalOnlineStatisticsDto {
     std::int64_t RivuruvsAboveLevel3{};
     Wire::List<GlobalOnlineSectStatisticsDto> SectStatistics;
 };
-WIRE_RECORD(GlobalOnlineStatisticsDto,
-            (0, RivuruvsTotal), (1, RivuruvsInArena), (2, RivuruvsAboveLevel3), (3, SectStatistics));
+WIRE_RECORD(GlobalOnlineStatisticsDto, (0, RivuruvsTotal), (1, RivuruvsInArena), (2, RivuruvsAboveLevel3),
+            (3, SectStatistics));
 
 // Game-wide statistics: all-time counts and who is online now.
 struct GlobalStatisticsDto {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/LocationEntityDto.h"
 #include "Network/GameShared/Location/Data/LocationQuestDto.h"
 #include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/Config/SharedVector3.h"
 
 namespace GameShared::Location::Data {
 
@@ -39,7 +39,7 @@ struct LocationProgressDto {
     std::optional<CheckpointDto> Checkpoint;
 };
 WIRE_RECORD(LocationProgressDto, (0, Enemies), (1, LocationItems), (2, Victims), (3, InteractiveObjects),
-            (4, ActionPoints), (6, QuestPersistence), (7, LocationCompleted), (8, PlayerPosition), (9, BattleLoses),
-            (10, Variables), (11, Dialogs), (12, Checkpoint));
+            (4, ActionPoints), (6, QuestPersistence), (7, LocationCompleted), (8, PlayerPosition),
+            (9, BattleLoses), (10, Variables), (11, Dialogs), (12, Checkpoint));
 
 }  // namespace GameShared::Location::Data

@@ -15,8 +15,8 @@ struct ScenarioLocationDto {
     bool FullInfoBought{};
     bool LocationClosed{};
 };
-WIRE_RECORD(ScenarioLocationDto, (0, LocationStaticId), (1, CreatedAt), (2, ScenarioId), (3, ScenarioRewardTaken),
-            (4, FullInfoBought), (5, LocationClosed));
+WIRE_RECORD(ScenarioLocationDto, (0, LocationStaticId), (1, CreatedAt), (2, ScenarioId),
+            (3, ScenarioRewardTaken), (4, FullInfoBought), (5, LocationClosed));
 
 struct NextLocationScenarioDto {
     Wire::Text LocationStaticId;

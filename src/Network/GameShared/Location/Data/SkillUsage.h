@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/Config/SkillId.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::Location::Data {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Network/GameShared/Location/Data/SkillUsage.h"
-#include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/User/Data/AdWatchedData.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::Location::Rpc {
 
@@ -31,7 +31,8 @@ struct FailLocationBattleRequest {
     std::uint32_t HealthLeft{};
     std::uint32_t AidKitsUsed{};
 };
-WIRE_RECORD(FailLocationBattleRequest, (0, LocationStaticId), (1, LocationEnemyId), (2, HealthLeft), (3, AidKitsUsed));
+WIRE_RECORD(FailLocationBattleRequest, (0, LocationStaticId), (1, LocationEnemyId), (2, HealthLeft),
+            (3, AidKitsUsed));
 
 struct KillLocationEnemyRequest {
     Wire::Text LocationStaticId;
@@ -41,8 +42,8 @@ struct KillLocationEnemyRequest {
     // A watched video ad for the extra reward; empty when none.
     std::optional<User::Data::AdWatchedData> AdWatchedData;
 };
-WIRE_RECORD(KillLocationEnemyRequest, (0, LocationStaticId), (1, LocationEnemyId), (2, HealthLeft), (3, AidKitsUsed),
-            (4, AdWatchedData));
+WIRE_RECORD(KillLocationEnemyRequest, (0, LocationStaticId), (1, LocationEnemyId), (2, HealthLeft),
+            (3, AidKitsUsed), (4, AdWatchedData));
 
 struct TakeLocationItemRequest {
     Wire::Text LocationStaticId;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/Config/SharedVector3.h"
 
 namespace GameShared::Location::Rpc {
 

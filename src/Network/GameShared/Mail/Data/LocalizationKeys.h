@@ -46,16 +46,16 @@ struct LocalizationKeys {
         int Count;
     };
     static constexpr std::array<Seat, 31> Seats{{
-        {TransferPushTitle, 0},      {TransferPushBody, 1},       {IncomingUnionTitle, 0},
-        {IncomingUnionBody, 1},      {UnionBloodIncomeTitle, 1},  {UnionBloodIncomeBody, 1},
-        {UnionAcceptedTitle, 0},     {UnionAcceptedBody, 1},      {UnionDeclinedTitle, 0},
-        {UnionDeclinedBody, 1},      {UnionBrokenTitle, 0},       {UnionBrokenBody, 1},
-        {Level3CompletedTitle, 0},   {Level3CompletedBody, 0},    {ReferralJoinTitle, 0},
-        {ReferralJoinBody, 0},       {LairRewardTitle, 0},        {LairRewardBody, 0},
-        {ZylRepeatablePushTitle, 0}, {ZylRepeatablePushBody, 1},  {ZylRepeatableMailTitle, 0},
-        {ZylRepeatableMailBody, 0},  {LairRaidTitle, 0},          {LairRaidBody1, 1},
-        {LairRaidBody2, 1},          {LairRaidBody3, 1},          {SiteShopBuyPushTitle, 0},
-        {SiteShopBuyPushBody, 0},    {RatingMailTitle, 0},        {PowerConversionMailTitle, 0},
+        {TransferPushTitle, 0},       {TransferPushBody, 1},      {IncomingUnionTitle, 0},
+        {IncomingUnionBody, 1},       {UnionBloodIncomeTitle, 1}, {UnionBloodIncomeBody, 1},
+        {UnionAcceptedTitle, 0},      {UnionAcceptedBody, 1},     {UnionDeclinedTitle, 0},
+        {UnionDeclinedBody, 1},       {UnionBrokenTitle, 0},      {UnionBrokenBody, 1},
+        {Level3CompletedTitle, 0},    {Level3CompletedBody, 0},   {ReferralJoinTitle, 0},
+        {ReferralJoinBody, 0},        {LairRewardTitle, 0},       {LairRewardBody, 0},
+        {ZylRepeatablePushTitle, 0},  {ZylRepeatablePushBody, 1}, {ZylRepeatableMailTitle, 0},
+        {ZylRepeatableMailBody, 0},   {LairRaidTitle, 0},         {LairRaidBody1, 1},
+        {LairRaidBody2, 1},           {LairRaidBody3, 1},         {SiteShopBuyPushTitle, 0},
+        {SiteShopBuyPushBody, 0},     {RatingMailTitle, 0},       {PowerConversionMailTitle, 0},
         {PowerConversionMailBody, 0},
     }};
 };

@@ -9,7 +9,9 @@ namespace GameShared::Mail::Message {
 struct MailIncomingMessage {
     ::GameShared::MessageHeader Header;
 
-    static MailIncomingMessage Create() { return MailIncomingMessage{MessageHeader(MessageId::MailIncomingMessage)}; }
+    static MailIncomingMessage Create() {
+        return MailIncomingMessage{MessageHeader(MessageId::MailIncomingMessage)};
+    }
 };
 WIRE_RECORD(MailIncomingMessage, (0, Header));
 

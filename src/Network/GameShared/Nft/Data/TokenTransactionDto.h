@@ -16,7 +16,7 @@ struct TokenTransactionDto {
     Wire::Text WalletTo;
     Wire::Text WalletFrom;
 };
-WIRE_RECORD(TokenTransactionDto,
-            (0, Transaction), (1, Amount), (2, Timestamp), (3, BlockNumber), (4, WalletTo), (5, WalletFrom));
+WIRE_RECORD(TokenTransactionDto, (0, Transaction), (1, Amount), (2, Timestamp), (3, BlockNumber),
+            (4, WalletTo), (5, WalletFrom));
 
 }  // namespace GameShared::Nft::Data

@@ -16,7 +16,7 @@ struct ZylRewardHistoryDto {
     float Amount{};
     std::int32_t RepeatableIndex{};
 };
-WIRE_RECORD(ZylRewardHistoryDto,
-            (0, ZylReward), (1, SentApproximately), (2, Transaction), (3, Amount), (4, RepeatableIndex));
+WIRE_RECORD(ZylRewardHistoryDto, (0, ZylReward), (1, SentApproximately), (2, Transaction), (3, Amount),
+            (4, RepeatableIndex));
 
 }  // namespace GameShared::Nft::Data

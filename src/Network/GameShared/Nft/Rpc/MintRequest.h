@@ -5,8 +5,7 @@
 namespace GameShared::Nft::Rpc {
 
 // Mints the character NFT; carries nothing.
-struct MintRequest {
-};
+struct MintRequest {};
 WIRE_RECORD(MintRequest);
 
 }  // namespace GameShared::Nft::Rpc

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/Config/DurationStats.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::Pvp::Data {
 

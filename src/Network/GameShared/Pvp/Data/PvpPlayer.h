@@ -29,7 +29,7 @@ struct PvpPlayer {
     Wire::List<MultiplierDurationModifier> IgnoreDamage;
 };
 WIRE_RECORD(PvpPlayer, (0, RivuruvId), (1, Health), (3, Mana), (4, PersistentDefence), (5, FinalPriority),
-            (6, LastRoundUsedSkill), (7, SpeedModifier), (8, DefenceModifier), (9, DamageModifier), (10, TickDamage),
-            (11, StunModifier), (12, LostControl), (13, TempDefence), (14, IgnoreDamage));
+            (6, LastRoundUsedSkill), (7, SpeedModifier), (8, DefenceModifier), (9, DamageModifier),
+            (10, TickDamage), (11, StunModifier), (12, LostControl), (13, TempDefence), (14, IgnoreDamage));
 
 }  // namespace GameShared::Pvp::Data

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "Network/GameShared/Config/SkillId.h"
 #include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
 #include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/Config/SkillId.h"
 
 namespace GameShared::Pvp::Data {
 

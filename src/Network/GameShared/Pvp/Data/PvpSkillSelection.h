@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/Config/SkillId.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::Pvp::Data {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Config/SkillId.h"
 #include "Network/GameShared/MessageHeader.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayer.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
 #include "Network/GameShared/Pvp/Data/PvpSkillSelection.h"
 #include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/Config/SkillId.h"
 
 namespace GameShared::Pvp::Message {
 
@@ -35,8 +35,8 @@ struct PvpSkillUsedMessage {
     std::uint16_t SkillCounter{};
     std::uint32_t StrategyRound{};
 };
-WIRE_RECORD(PvpSkillUsedMessage, (0, Header), (1, Attacker), (2, Target), (3, SkillId), (4, Round), (5, SkillCounter),
-            (6, StrategyRound));
+WIRE_RECORD(PvpSkillUsedMessage, (0, Header), (1, Attacker), (2, Target), (3, SkillId), (4, Round),
+            (5, SkillCounter), (6, StrategyRound));
 
 // 32: the fight ended.
 struct PvpFinishedMessage {

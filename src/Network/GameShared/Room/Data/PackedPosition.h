@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "Engine/Math.h"
-#include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/Config/SharedVector3.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::Room::Data {
 
@@ -29,7 +29,8 @@ struct PackedPosition {
     // Nearest step on each axis. Not clamped: outside the bounds the value wraps to the other end,
     // as the server packs it.
     static PackedPosition FromVector3(Engine::Vector3 position, const PackedPositionBounds& bounds);
-    static PackedPosition FromVector3(const Config::SharedVector3& position, const PackedPositionBounds& bounds);
+    static PackedPosition FromVector3(const Config::SharedVector3& position,
+                                      const PackedPositionBounds& bounds);
     Engine::Vector3 ToVector3(const PackedPositionBounds& bounds) const;
 
     // The rounding of the packing: to the nearest whole number, halves to even.

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "Network/GameShared/Config/IdLevel.h"
-#include "Network/GameShared/Wire/WireRecord.h"
 #include "Network/GameShared/User/Data/PlayerProfileStatus.h"
 #include "Network/GameShared/User/Data/RivuruvClan.h"
 #include "Network/GameShared/User/Data/RivuruvCustomization.h"
 #include "Network/GameShared/User/Data/RivuruvGender.h"
 #include "Network/GameShared/User/Data/RivuruvSect.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::Room::Data {
 

@@ -14,7 +14,8 @@ struct RoomBatchMessage {
     Data::RoomBatch RoomBatch;
 
     RoomBatchMessage() = default;
-    RoomBatchMessage(MessageHeader header, Data::RoomBatch roomBatch) : Header(header), RoomBatch(std::move(roomBatch)) {}
+    RoomBatchMessage(MessageHeader header, Data::RoomBatch roomBatch)
+        : Header(header), RoomBatch(std::move(roomBatch)) {}
 };
 WIRE_RECORD(RoomBatchMessage, (0, Header), (1, RoomBatch));
 

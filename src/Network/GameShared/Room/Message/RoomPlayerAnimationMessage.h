@@ -19,9 +19,7 @@ struct RoomPlayerAnimationMessage {
     RoomPlayerAnimationMessage() = default;
     RoomPlayerAnimationMessage(MessageHeader header, Guid roomId, std::uint16_t playerId,
                                User::Data::CharacterAnimationType animation)
-        : Header(header), RoomId(roomId), PlayerId(playerId), Animation(animation)
-    {
-    }
+        : Header(header), RoomId(roomId), PlayerId(playerId), Animation(animation) {}
 };
 WIRE_RECORD(RoomPlayerAnimationMessage, (0, Header), (1, RoomId), (2, PlayerId), (3, Animation));
 

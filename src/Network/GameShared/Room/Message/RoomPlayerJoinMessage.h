@@ -17,10 +17,9 @@ struct RoomPlayerJoinMessage {
     Data::RoomPlayerFullInfo PlayerFullInfo;
 
     RoomPlayerJoinMessage() = default;
-    RoomPlayerJoinMessage(MessageHeader header, Guid roomId, Data::RoomPlayer player, Data::RoomPlayerFullInfo playerFullInfo)
-        : Header(header), RoomId(roomId), Player(player), PlayerFullInfo(std::move(playerFullInfo))
-    {
-    }
+    RoomPlayerJoinMessage(MessageHeader header, Guid roomId, Data::RoomPlayer player,
+                          Data::RoomPlayerFullInfo playerFullInfo)
+        : Header(header), RoomId(roomId), Player(player), PlayerFullInfo(std::move(playerFullInfo)) {}
 };
 WIRE_RECORD(RoomPlayerJoinMessage, (0, Header), (1, RoomId), (2, Player), (3, PlayerFullInfo));
 

@@ -17,10 +17,9 @@ struct RoomPlayerLeaveMessage {
     Data::RoomLeaveReason Reason{};
 
     RoomPlayerLeaveMessage() = default;
-    RoomPlayerLeaveMessage(MessageHeader header, Guid roomId, std::uint16_t playerId, Data::RoomLeaveReason reason)
-        : Header(header), RoomId(roomId), PlayerId(playerId), Reason(reason)
-    {
-    }
+    RoomPlayerLeaveMessage(MessageHeader header, Guid roomId, std::uint16_t playerId,
+                           Data::RoomLeaveReason reason)
+        : Header(header), RoomId(roomId), PlayerId(playerId), Reason(reason) {}
 };
 WIRE_RECORD(RoomPlayerLeaveMessage, (0, Header), (1, RoomId), (2, PlayerId), (3, Reason));
 

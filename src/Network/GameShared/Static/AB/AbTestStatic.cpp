@@ -8,7 +8,8 @@ std::vector<std::shared_ptr<const Core::ClientConfigOverride>> MakeOverrides(
     const ::GameShared::Config::AbGroupConfig& config) {
     std::vector<std::shared_ptr<const Core::ClientConfigOverride>> overrides;
     overrides.reserve(config.OverridesConfigs.size());
-    for (const auto& o : config.OverridesConfigs) overrides.push_back(std::make_shared<Core::ClientConfigOverride>(o));
+    for (const auto& o : config.OverridesConfigs)
+        overrides.push_back(std::make_shared<Core::ClientConfigOverride>(o));
     return overrides;
 }
 

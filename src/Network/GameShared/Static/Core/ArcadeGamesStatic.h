@@ -21,7 +21,8 @@ struct RewardCheckpoint {
 // The score-to-reward rule of one mini-game.
 class ArcadeGameStatic {
 public:
-    ArcadeGameStatic(std::uint32_t pointsMin, std::uint32_t pointsMax, ::GameShared::Config::RewardConfig rewardMax)
+    ArcadeGameStatic(std::uint32_t pointsMin, std::uint32_t pointsMax,
+                     ::GameShared::Config::RewardConfig rewardMax)
         : PointsMin(pointsMin), PointsMax(pointsMax), RewardMax(std::move(rewardMax)) {}
 
     std::uint32_t PointsMin;

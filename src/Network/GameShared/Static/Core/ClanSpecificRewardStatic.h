@@ -12,7 +12,8 @@ namespace GameShared::Static::Core {
 class ClanSpecificRewardStatic : public StaticObject<std::string> {
 public:
     explicit ClanSpecificRewardStatic(const ::GameShared::Config::ClanSpecificRewardConfig& config)
-        : StaticObject(config.StaticId), RewardByClan(config.RewardByClan.begin(), config.RewardByClan.end()) {}
+        : StaticObject(config.StaticId),
+          RewardByClan(config.RewardByClan.begin(), config.RewardByClan.end()) {}
 
     std::vector<::GameShared::Config::RewardConfig> RewardByClan;
 

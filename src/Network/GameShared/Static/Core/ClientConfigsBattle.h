@@ -36,8 +36,8 @@ struct FlappyBatClientConfig {
     float AccelerationTime{};
     std::int32_t AccelerationStartCheckpoint{};
 };
-JSON_FIELDS(FlappyBatClientConfig, CharacterStartPositionX, CharacterStartPositionY, ParalaxSpeed, Gravity, JumpForce,
-            BatCollisionSize, SpaceBetweenObstacles, GapSize, MinVerticalShift, MaxVerticalShift,
+JSON_FIELDS(FlappyBatClientConfig, CharacterStartPositionX, CharacterStartPositionY, ParalaxSpeed, Gravity,
+            JumpForce, BatCollisionSize, SpaceBetweenObstacles, GapSize, MinVerticalShift, MaxVerticalShift,
             ObstacleCollisionWidth, ObstaclesRandomFlipProbability, ObstaclesMinSpeed, ObstaclesMaxSpeed,
             PassObstacleOffset, StartObstacleShift, AccelerationTime, AccelerationStartCheckpoint);
 
@@ -108,7 +108,8 @@ struct MedicKitConfig {
     std::int32_t HealthToOffer{};
     std::string UnlockLocation;
 };
-JSON_FIELDS(MedicKitConfig, IsAvailable, ProductID, OfferPerBattle, HealthToShowButton, HealthToOffer, UnlockLocation);
+JSON_FIELDS(MedicKitConfig, IsAvailable, ProductID, OfferPerBattle, HealthToShowButton, HealthToOffer,
+            UnlockLocation);
 
 struct ProtectionAmuletConfig {
     std::string CurrencyId;
@@ -118,7 +119,8 @@ struct ProtectionAmuletConfig {
     std::string ProductID;
     std::string VipFreeTutorialKey;
 };
-JSON_FIELDS(ProtectionAmuletConfig, CurrencyId, ProtectImpacts, Duration, OnDamageTics, ProductID, VipFreeTutorialKey);
+JSON_FIELDS(ProtectionAmuletConfig, CurrencyId, ProtectImpacts, Duration, OnDamageTics, ProductID,
+            VipFreeTutorialKey);
 
 // "protection_amulets"
 struct ProtectionAmuletsConfig {

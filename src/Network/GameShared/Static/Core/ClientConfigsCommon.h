@@ -87,9 +87,9 @@ template <>
 struct JsonEnumNames<Config::PhraseConditionType> {
     using E = Config::PhraseConditionType;
     static constexpr std::pair<std::string_view, E> Names[] = {
-        {"PlayerHealth", E::PlayerHealth},       {"EnemyHealth", E::EnemyHealth},
-        {"TurnIndex", E::TurnIndex},             {"PlayerTeamCount", E::PlayerTeamCount},
-        {"EnemyTeamCount", E::EnemyTeamCount},   {"BattleActor", E::BattleActor}};
+        {"PlayerHealth", E::PlayerHealth},     {"EnemyHealth", E::EnemyHealth},
+        {"TurnIndex", E::TurnIndex},           {"PlayerTeamCount", E::PlayerTeamCount},
+        {"EnemyTeamCount", E::EnemyTeamCount}, {"BattleActor", E::BattleActor}};
 };
 
 template <>

@@ -114,8 +114,8 @@ struct WalletConfig {
     bool IsGateEnabled{};
     bool IsRepeatableEnabled{};
 };
-JSON_FIELDS(WalletConfig, IsPlayToEarnAvailable, IsRewardsEnabled, IsWelcomeBonusEnabled, IsMexcEnabled, IsGateEnabled,
-            IsRepeatableEnabled);
+JSON_FIELDS(WalletConfig, IsPlayToEarnAvailable, IsRewardsEnabled, IsWelcomeBonusEnabled, IsMexcEnabled,
+            IsGateEnabled, IsRepeatableEnabled);
 
 template <>
 inline constexpr bool ReadWithGeneralReader<DailyCheckInClientConfig> = true;

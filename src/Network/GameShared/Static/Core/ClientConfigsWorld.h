@@ -105,7 +105,8 @@ struct DungeonStationClientConfig {
     float PositionX{};
     float PositionY{};
 };
-JSON_FIELDS(DungeonStationClientConfig, StaticId, Name, LocationSceneKey, BattlePositionKey, PositionX, PositionY);
+JSON_FIELDS(DungeonStationClientConfig, StaticId, Name, LocationSceneKey, BattlePositionKey, PositionX,
+            PositionY);
 
 struct DungeonLabelClientConfig {
     std::string Id;
@@ -126,8 +127,8 @@ struct DungeonClientConfig {
     std::vector<std::shared_ptr<DungeonStationClientConfig>> Stations;
     std::vector<std::shared_ptr<DungeonLabelClientConfig>> Labels;
 };
-JSON_FIELDS(DungeonClientConfig, UnlockLocation, TutorialScenario, TutorialLocation, TutorialDialogs, CompleteDialogs,
-            Cinematics, Scenarios, Stations, Labels);
+JSON_FIELDS(DungeonClientConfig, UnlockLocation, TutorialScenario, TutorialLocation, TutorialDialogs,
+            CompleteDialogs, Cinematics, Scenarios, Stations, Labels);
 
 // "lair"
 struct LairConfig {
@@ -184,7 +185,8 @@ struct RivuruvSenseActorsGroupConfig {
     float ParticleScaleMax{};
     std::int32_t Count{};
 };
-JSON_FIELDS(RivuruvSenseActorsGroupConfig, Tag, DistanceMin, DistanceMax, ParticleScaleMin, ParticleScaleMax, Count);
+JSON_FIELDS(RivuruvSenseActorsGroupConfig, Tag, DistanceMin, DistanceMax, ParticleScaleMin, ParticleScaleMax,
+            Count);
 
 // "rivuruv_sense"
 struct RivuruvSenseConfig {
@@ -244,11 +246,11 @@ struct UrlsConfig {
     std::string BuyNftEarn;
 };
 JSON_FIELDS(UrlsConfig, Blockchain, BlockchainWallet, PrivacyPolicy, PlayToEarnBasics, Share, TermsOfUse,
-            TermsOfUseGooglePlay, TermsOfUseAppStore, NetworkWeb, NetworkTelegram, NetworkInstagram, NetworkTokTok,
-            NetworkYoutube, NetworkX, NetworkDiscord, ThanksTelegram, PromoTelegram, PromoX, PromoDiscord, PromoYoutube,
-            SubscriptionGooglePlay, SubscriptionAppStore, TokenCoinmarket, TokenCoinGecko, TokenBlockchain,
-            PromoGateExchange, PromoGateExchangeRegistred, PromoMexcExchange, PromoMexcExchangeRegistred, TopUpGateIO,
-            TopUpMexc, TopUpPancake, ZylVipFaq, NftStoreBase, NftStore, RivuruvStoreBase, RivuruvStore, ContractNft,
-            ContractNftEarn, ContractZyl, BuyNftEarn);
+            TermsOfUseGooglePlay, TermsOfUseAppStore, NetworkWeb, NetworkTelegram, NetworkInstagram,
+            NetworkTokTok, NetworkYoutube, NetworkX, NetworkDiscord, ThanksTelegram, PromoTelegram, PromoX,
+            PromoDiscord, PromoYoutube, SubscriptionGooglePlay, SubscriptionAppStore, TokenCoinmarket,
+            TokenCoinGecko, TokenBlockchain, PromoGateExchange, PromoGateExchangeRegistred, PromoMexcExchange,
+            PromoMexcExchangeRegistred, TopUpGateIO, TopUpMexc, TopUpPancake, ZylVipFaq, NftStoreBase,
+            NftStore, RivuruvStoreBase, RivuruvStore, ContractNft, ContractNftEarn, ContractZyl, BuyNftEarn);
 
 }  // namespace GameShared::Static::Core

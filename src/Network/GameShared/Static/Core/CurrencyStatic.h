@@ -10,7 +10,8 @@ namespace GameShared::Static::Core {
 // A currency: only its id is used.
 class CurrencyStatic : public StaticObject<std::string> {
 public:
-    explicit CurrencyStatic(const ::GameShared::Config::CurrencyConfig& config) : StaticObject(config.StaticId) {}
+    explicit CurrencyStatic(const ::GameShared::Config::CurrencyConfig& config)
+        : StaticObject(config.StaticId) {}
 };
 
 }  // namespace GameShared::Static::Core

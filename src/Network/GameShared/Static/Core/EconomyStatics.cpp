@@ -22,7 +22,8 @@ using Config::RewardConfig;
 void CheckClanWithinTables(User::Data::RivuruvClan clan) {
     constexpr auto max = User::Data::RivuruvClan::Max;
     if (static_cast<int>(clan) > static_cast<int>(max))
-        throw std::invalid_argument("Unexpected clan " + std::string(User::Data::RivuruvEnumExtension::ToStringFast(clan)) +
+        throw std::invalid_argument("Unexpected clan " +
+                                    std::string(User::Data::RivuruvEnumExtension::ToStringFast(clan)) +
                                     " above max " + std::to_string(static_cast<int>(max)));
 }
 
@@ -42,26 +43,33 @@ RandomRewardStatic::RandomRewardStatic(const Config::RandomRewardConfig& config)
 }
 
 const RewardConfig& RandomRewardStatic::GetReward(Engine::RandomSource& random) const {
-    return ChooseWeighted(Entries, TotalWeight, [](const auto& e) { return e.Weight; }, random).Reward;
+    return ChooseWeighted(
+               Entries, TotalWeight, [](const auto& e) { return e.Weight; }, random)
+        .Reward;
 }
 
 const RewardConfig& ClanSpecificRewardStatic::GetReward(User::Data::RivuruvClan clan) const {
     CheckClanWithinTables(clan);
     const auto value = static_cast<std::size_t>(clan);
     if (value >= RewardByClan.size())
-        throw std::out_of_range("Index " + std::to_string(value) + " was outside the bounds of the clan rewards");
+        throw std::out_of_range("Index " + std::to_string(value) +
+                                " was outside the bounds of the clan rewards");
     return RewardByClan[value];
 }
 
 const Config::SubscriptionConfig& VipStatic::GetConfig(User::Data::VipCategory category) const {
     switch (category) {
-        case User::Data::VipCategory::Gold: return GoldenSubscription;
-        case User::Data::VipCategory::Platinum: return PlatinumSubscription;
-        default: break;
+        case User::Data::VipCategory::Gold:
+            return GoldenSubscription;
+        case User::Data::VipCategory::Platinum:
+            return PlatinumSubscription;
+        default:
+            break;
     }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'category') "
-                            "Actual value was " +
-                            std::to_string(static_cast<int>(category)) + ".");
+    throw std::out_of_range(
+        "Specified argument was out of the range of valid values. (Parameter 'category') "
+        "Actual value was " +
+        std::to_string(static_cast<int>(category)) + ".");
 }
 
 namespace {
@@ -88,7 +96,8 @@ const std::vector<RewardCheckpoint>& ArcadeGameStatic::GetCheckPoints() const {
         const float f = Share(static_cast<std::uint32_t>(p), PointsMin, PointsMax);
         for (const auto& item : RewardMax.Items) {
             const float product = f * static_cast<float>(item.Count);
-            const std::uint64_t due = std::isnan(product) ? 0 : static_cast<std::uint64_t>(std::floor(product));
+            const std::uint64_t due =
+                std::isnan(product) ? 0 : static_cast<std::uint64_t>(std::floor(product));
             std::uint64_t& sum = paid[item.Id];
             if (due > sum) {
                 list->push_back({Config::ItemPair(item.Id, static_cast<std::uint32_t>(due - sum)),
@@ -102,9 +111,12 @@ const std::vector<RewardCheckpoint>& ArcadeGameStatic::GetCheckPoints() const {
 
 const ArcadeGameStatic* ArcadeGamesStatic::GetGame(User::Data::ArcadeGameType gameType) const {
     switch (gameType) {
-        case User::Data::ArcadeGameType::Dino: return &Dino;
-        case User::Data::ArcadeGameType::FlappyBat: return &FlappyBat;
-        default: return nullptr;
+        case User::Data::ArcadeGameType::Dino:
+            return &Dino;
+        case User::Data::ArcadeGameType::FlappyBat:
+            return &FlappyBat;
+        default:
+            return nullptr;
     }
 }
 

@@ -10,7 +10,8 @@ namespace GameShared::Static::Core {
 
 class ItemWithPriceProgressionStatic : public StaticObject<std::string> {
 public:
-    explicit ItemWithPriceProgressionStatic(const ::GameShared::Config::ItemWithPriceProgressionConfig& config)
+    explicit ItemWithPriceProgressionStatic(
+        const ::GameShared::Config::ItemWithPriceProgressionConfig& config)
         : StaticObject(config.StaticId),
           PriceProgression(config.PriceProgression.begin(), config.PriceProgression.end()),
           Reward(config.Reward),

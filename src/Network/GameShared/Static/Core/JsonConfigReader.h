@@ -14,13 +14,12 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Network/GameShared/Static/Core/JsonFields.h"
 #include "Network/GameShared/Static/Core/LazyJsonConfig.h"
@@ -60,7 +59,8 @@ inline void CheckNesting(std::string_view text) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > MaxNestingDepth)
-                throw JsonConfigException("JSON nested deeper than " + std::to_string(MaxNestingDepth) + " levels");
+                throw JsonConfigException("JSON nested deeper than " + std::to_string(MaxNestingDepth) +
+                                          " levels");
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
@@ -89,16 +89,20 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 inline Wire::Value ToValue(const nlohmann::json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::boolean: return Wire::Value(j.get<bool>());
-        case nlohmann::json::value_t::number_integer: return Wire::Value(j.get<std::int64_t>());
+        case nlohmann::json::value_t::boolean:
+            return Wire::Value(j.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            return Wire::Value(j.get<std::int64_t>());
         case nlohmann::json::value_t::number_unsigned: {
             const auto v = j.get<std::uint64_t>();
             if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
                 return Wire::Value(static_cast<std::int64_t>(v));
             return Wire::Value(v);
         }
-        case nlohmann::json::value_t::number_float: return Wire::Value(j.get<double>());
-        case nlohmann::json::value_t::string: return Wire::Value(j.get<std::string>());
+        case nlohmann::json::value_t::number_float:
+            return Wire::Value(j.get<double>());
+        case nlohmann::json::value_t::string:
+            return Wire::Value(j.get<std::string>());
         case nlohmann::json::value_t::array: {
             Wire::ValueArray items;
             for (const auto& e : j) items.push_back(ToValue(e));
@@ -109,7 +113,8 @@ inline Wire::Value ToValue(const nlohmann::json& j) {
             for (const auto& [key, item] : j.items()) entries.push_back({Wire::Value(key), ToValue(item)});
             return Wire::Value(std::move(entries));
         }
-        default: return Wire::Value();
+        default:
+            return Wire::Value();
     }
 }
 
@@ -121,7 +126,8 @@ I ReadInteger(const nlohmann::json& j) {
     } else if (j.is_number_integer()) {
         const auto v = j.get<std::int64_t>();
         if (v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
-            (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())))
+            (v < 0 ||
+             static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())))
             return static_cast<I>(v);
     } else {
         Reject("an integer", j);

@@ -30,25 +30,32 @@ struct Field {
 };
 
 template <class T>
-concept IsJsonRecord = requires { JsonFieldsOf(Tag<T>{}); };
+concept IsJsonRecord = requires {
+    JsonFieldsOf(Tag<T>{});
+};
 
 // Member names of an enumeration, for the general reader:
 //   template <> struct JsonEnumNames<OfferType> {
-//       static constexpr std::pair<std::string_view, OfferType> Names[] = {{"Product", OfferType::Product}, ...};
+//       static constexpr std::pair<std::string_view, OfferType> Names[] = {{"Product", OfferType::Product},
+//       ...};
 //   };
 template <class E>
 struct JsonEnumNames;
 
 template <class E>
-concept HasJsonEnumNames = requires { JsonEnumNames<E>::Names; };
+concept HasJsonEnumNames = requires {
+    JsonEnumNames<E>::Names;
+};
 
 }  // namespace GameShared::Static::Core::Json
 
-#define JSON_DETAIL_FIELD(Type, member) \
-    ::GameShared::Static::Core::Json::Field<Type, decltype(Type::member)>{#member, &Type::member}
+#define JSON_DETAIL_FIELD(Type, member)                                     \
+    ::GameShared::Static::Core::Json::Field<Type, decltype(Type::member)> { \
+#member, &Type::member                                              \
+    }
 
-#define JSON_FIELDS(Type, ...)                                                                \
+#define JSON_FIELDS(Type, ...)                                                               \
     [[maybe_unused]] inline auto JsonFieldsOf(::GameShared::Static::Core::Json::Tag<Type>) { \
         return std::make_tuple(WIRE_PP_FOR_EACH(JSON_DETAIL_FIELD, Type, __VA_ARGS__));      \
-    }                                                                                         \
+    }                                                                                        \
     static_assert(true, "")

@@ -62,7 +62,8 @@ private:
 // record type asked for last. Asking for another type drops the wrapper and reads the text again.
 class LazyJsonHolder {
 public:
-    explicit LazyJsonHolder(Wire::Text jsonData) : _jsonData(std::make_shared<const Wire::Text>(std::move(jsonData))) {}
+    explicit LazyJsonHolder(Wire::Text jsonData)
+        : _jsonData(std::make_shared<const Wire::Text>(std::move(jsonData))) {}
     // Shares a text that lives elsewhere (the registry's root) instead of copying it.
     explicit LazyJsonHolder(std::shared_ptr<const Wire::Text> jsonData) : _jsonData(std::move(jsonData)) {}
     virtual ~LazyJsonHolder() = default;

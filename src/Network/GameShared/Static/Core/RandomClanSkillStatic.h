@@ -24,7 +24,8 @@ public:
     // The clan's skill of an entry chosen by weight. Throws std::invalid_argument for a clan past
     // Max, WeightedChoiceException when no entry can win, std::out_of_range when the entry has no
     // skill for the clan.
-    ::GameShared::Config::SkillId GetSkillId(User::Data::RivuruvClan clan, Engine::RandomSource& random) const;
+    ::GameShared::Config::SkillId GetSkillId(User::Data::RivuruvClan clan,
+                                             Engine::RandomSource& random) const;
 
 private:
     std::int64_t _totalWeight = 0;

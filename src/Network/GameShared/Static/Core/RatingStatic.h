@@ -18,7 +18,8 @@ public:
     Wire::DateTime Start;
     Wire::TimeSpan Duration;
     Wire::TimeSpan DelayAfterFinish;
-    std::map<::GameShared::Config::RatingPointSource, std::int32_t> Source;  // a repeated source keeps its last amount
+    std::map<::GameShared::Config::RatingPointSource, std::int32_t>
+        Source;  // a repeated source keeps its last amount
     bool Enabled;
     std::string RewardDescription;
     std::vector<::GameShared::Config::RewardConfig> Prizes;  // [k] is the prize of place k + 1

@@ -19,7 +19,8 @@ public:
           SkillsInBooster(config.SkillsInBooster),
           BoosterRarityRandom(config.BoosterRarityRandom.begin(), config.BoosterRarityRandom.end()),
           BoosterRaritiesDefined(config.BoosterRaritiesDefined.begin(), config.BoosterRaritiesDefined.end()),
-          BoosterPriceProgression(config.BoosterPriceProgression.begin(), config.BoosterPriceProgression.end()),
+          BoosterPriceProgression(config.BoosterPriceProgression.begin(),
+                                  config.BoosterPriceProgression.end()),
           BoosterProgressionPeriod(config.BoosterProgressionPeriod),
           BoosterRarityDefined(config.BoosterRarityDefined.begin(), config.BoosterRarityDefined.end()),
           PhrasesInBook(config.PhrasesInBook) {}

@@ -52,7 +52,8 @@ SkillStatic::SkillStatic(const Config::SkillConfig& c)
 
 bool SkillStatic::IsMakesDamage() const {
     if (PhysicalDamage != 0) return true;
-    return TickDamage && TickDamage->Other && TickDamage->Other->Amount > 0 && TickDamage->Other->Duration != 0;
+    return TickDamage && TickDamage->Other && TickDamage->Other->Amount > 0 &&
+           TickDamage->Other->Duration != 0;
 }
 
 bool SkillStatic::IsNegativeEffect() const {
@@ -80,27 +81,33 @@ const std::string& SkillAt(const Wire::List<Wire::Text>& skills, std::size_t ind
 }  // namespace
 
 RandomClanSkillStatic::RandomClanSkillStatic(const Config::RandomClanSkillConfig& config)
-    : StaticObject(config.StaticId), Entries(config.Entries.begin(), config.Entries.end()),
+    : StaticObject(config.StaticId),
+      Entries(config.Entries.begin(), config.Entries.end()),
       _totalWeight(SumOfWeights(Entries)) {}
 
 SkillId RandomClanSkillStatic::GetSkillId(RivuruvClan clan, Engine::RandomSource& random) const {
     CheckClanWithinTables(clan);
     const auto value = static_cast<std::size_t>(clan);
-    const auto& entry = ChooseWeighted(Entries, _totalWeight, [](const auto& e) { return e.Weight; }, random);
+    const auto& entry = ChooseWeighted(
+        Entries, _totalWeight, [](const auto& e) { return e.Weight; }, random);
     return SkillId(SkillAt(entry.SkillIdsByClan, value, "the clan skills"), entry.Level);
 }
 
 RandomSectSkillStatic::RandomSectSkillStatic(const Config::RandomSectSkillConfig& config)
-    : StaticObject(config.StaticId), Entries(config.Entries.begin(), config.Entries.end()),
+    : StaticObject(config.StaticId),
+      Entries(config.Entries.begin(), config.Entries.end()),
       _totalWeight(SumOfWeights(Entries)) {}
 
-SkillId RandomSectSkillStatic::GetSkillId(std::optional<RivuruvSect> sect, Engine::RandomSource& random) const {
+SkillId RandomSectSkillStatic::GetSkillId(std::optional<RivuruvSect> sect,
+                                          Engine::RandomSource& random) const {
     if (sect && static_cast<int>(*sect) > static_cast<int>(RivuruvSect::Max))
-        throw std::invalid_argument("Unexpected sect " + std::to_string(static_cast<int>(*sect)) + " above max " +
-                                    std::to_string(static_cast<int>(RivuruvSect::Max)));
-    const auto& entry = ChooseWeighted(Entries, _totalWeight, [](const auto& e) { return e.Weight; }, random);
+        throw std::invalid_argument("Unexpected sect " + std::to_string(static_cast<int>(*sect)) +
+                                    " above max " + std::to_string(static_cast<int>(RivuruvSect::Max)));
+    const auto& entry = ChooseWeighted(
+        Entries, _totalWeight, [](const auto& e) { return e.Weight; }, random);
     if (!sect) return SkillId(entry.NoSectSkill, entry.Level);
-    return SkillId(SkillAt(entry.SkillIdsBySect, static_cast<std::size_t>(*sect), "the sect skills"), entry.Level);
+    return SkillId(SkillAt(entry.SkillIdsBySect, static_cast<std::size_t>(*sect), "the sect skills"),
+                   entry.Level);
 }
 
 std::uint32_t SkillCommonStatic::GetRandomBoosterRarity(std::uint32_t minRarity, bool isRarityDefined,
@@ -111,8 +118,8 @@ std::uint32_t SkillCommonStatic::GetRandomBoosterRarity(std::uint32_t minRarity,
     std::int64_t total = 0;
     for (std::size_t i = minRarity; i < weights.size(); ++i) total += weights[i];
     const std::size_t count = weights.size() - minRarity;
-    return minRarity + static_cast<std::uint32_t>(
-                           DrawWeighted(count, total, [&](std::size_t i) { return weights[minRarity + i]; }, random));
+    return minRarity + static_cast<std::uint32_t>(DrawWeighted(
+                           count, total, [&](std::size_t i) { return weights[minRarity + i]; }, random));
 }
 
 PvpStatic::PvpStatic(const Config::PvpConfig& config)

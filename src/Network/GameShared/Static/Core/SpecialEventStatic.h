@@ -10,7 +10,9 @@ namespace GameShared::Static::Core {
 class SpecialEventStatic : public StaticObject<> {
 public:
     explicit SpecialEventStatic(const ::GameShared::Config::SpecialEventConfig& c)
-        : HalloweenLocationId(c.HalloweenLocationId), StartOfHalloween(c.StartOfHalloween), EndOfHalloween(c.EndOfHalloween) {}
+        : HalloweenLocationId(c.HalloweenLocationId),
+          StartOfHalloween(c.StartOfHalloween),
+          EndOfHalloween(c.EndOfHalloween) {}
 
     std::string HalloweenLocationId;
     Wire::DateTime StartOfHalloween;

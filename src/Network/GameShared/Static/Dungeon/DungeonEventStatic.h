@@ -56,7 +56,7 @@ public:
     explicit DungeonEventStatic(const ::GameShared::Config::DungeonEventConfig& config);
 
     const Wire::Text DialogId;  // as the first reply says
-    const bool OneTime;  // as the first reply says
+    const bool OneTime;         // as the first reply says
     const std::vector<DungeonEventReplyStatic> Replies;
 };
 

@@ -24,7 +24,8 @@ class DungeonStationStatic;
 // One station of a scenario with what waits there.
 class DungeonScenarioEntryStatic {
 public:
-    DungeonScenarioEntryStatic(const ::GameShared::Config::DungeonScenarioEntryConfig& config, const Statics& statics);
+    DungeonScenarioEntryStatic(const ::GameShared::Config::DungeonScenarioEntryConfig& config,
+                               const Statics& statics);
 
     // Whether the icon names a victim (any case).
     bool IsVictim() const;

@@ -33,16 +33,17 @@ std::vector<TStatic> MakeAll(const Wire::List<TConfig>& configs, const Args&... 
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view lowerNeedle) {
-    const auto it = std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    });
+    const auto it =
+        std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
     return it != text.end();
 }
 
 }  // namespace
 
-DungeonScenarioEntryStatic::DungeonScenarioEntryStatic(const ::GameShared::Config::DungeonScenarioEntryConfig& config,
-                                                       const Statics& statics)
+DungeonScenarioEntryStatic::DungeonScenarioEntryStatic(
+    const ::GameShared::Config::DungeonScenarioEntryConfig& config, const Statics& statics)
     : Station(statics.CreateRef<DungeonStationStatic>(config.StationId)),
       Role(config.Role),
       Reward(config.Reward),
@@ -90,7 +91,8 @@ DungeonEventReplyStatic::DungeonEventReplyStatic(const ::GameShared::Config::Dun
     _totalWeight = static_cast<std::int32_t>(total);
 }
 
-const DungeonEventEntryStatic& DungeonEventReplyStatic::GetEntry(Engine::RandomSource& random, int& index) const {
+const DungeonEventEntryStatic& DungeonEventReplyStatic::GetEntry(Engine::RandomSource& random,
+                                                                 int& index) const {
     index = 0;
     if (Entries.size() == 1) return Entries.front();
     const auto winner = DrawWeighted(

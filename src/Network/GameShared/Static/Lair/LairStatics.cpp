@@ -9,7 +9,8 @@
 namespace GameShared::Static::Lair {
 
 LairZoneStatic::LairZoneStatic(const Config::LairZoneConfig& config) : StaticObject(config.StaticId) {
-    if (config.Levels.IsNil()) throw NullReferenceException("Lair zone " + config.StaticId + " has no level list");
+    if (config.Levels.IsNil())
+        throw NullReferenceException("Lair zone " + config.StaticId + " has no level list");
     if (config.Levels.empty()) throw std::out_of_range("Lair zone " + config.StaticId + " has no levels");
     const auto& first = config.Levels.front();
     DestroyableActorBlockers.assign(first.DestroyableActors.begin(), first.DestroyableActors.end());
@@ -32,7 +33,8 @@ LairFacilityStatic::LairFacilityStatic(const Config::LairFacilityConfig& config,
     if (config.Levels.IsNil())
         throw NullReferenceException("Lair facility " + config.StaticId + " has no level list");
     Levels.reserve(config.Levels.size());
-    for (const auto& level : config.Levels) Levels.push_back({level.Level, level.Price, level.DestroyChance, level.FixPrice});
+    for (const auto& level : config.Levels)
+        Levels.push_back({level.Level, level.Price, level.DestroyChance, level.FixPrice});
 }
 
 bool LairFacilityStatic::TryGetLevel(std::int32_t level, const LairFacilityLevelStatic*& result) const {

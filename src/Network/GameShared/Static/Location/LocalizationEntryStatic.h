@@ -23,10 +23,17 @@ public:
         using ::GameShared::User::Data::Language;
         const Wire::Text* chosen = &English;
         switch (language) {
-            case Language::Spanish: chosen = &Spanish; break;
-            case Language::Russian: chosen = &Russian; break;
-            case Language::Ukrainian: chosen = &Ukrainian; break;
-            default: break;
+            case Language::Spanish:
+                chosen = &Spanish;
+                break;
+            case Language::Russian:
+                chosen = &Russian;
+                break;
+            case Language::Ukrainian:
+                chosen = &Ukrainian;
+                break;
+            default:
+                break;
         }
         return chosen->IsNil() ? English : *chosen;
     }

@@ -2,12 +2,12 @@
 // The actors a location places on its map, one class per kind; each is its placement plus a reference
 // to the record of its kind.
 
-#include "Network/GameShared/Static/LocationEntity.h"
 #include "Network/GameShared/Static/Location/ActionPointStatic.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Location/InteractiveObjectStatic.h"
 #include "Network/GameShared/Static/Location/LocationItemStatic.h"
 #include "Network/GameShared/Static/Location/VictimStatic.h"
+#include "Network/GameShared/Static/LocationEntity.h"
 
 namespace GameShared::Static::Location {
 

@@ -18,7 +18,8 @@ class LocationScenarioStatic : public StaticObject<std::string> {
 public:
     using LocationRef = StaticRef<std::string, LocationStatic>;
 
-    LocationScenarioStatic(const ::GameShared::Config::LocationScenarioConfig& config, const Statics& statics);
+    LocationScenarioStatic(const ::GameShared::Config::LocationScenarioConfig& config,
+                           const Statics& statics);
 
     const LocationRef Location;
     const LocationRef LocationToUnlock;

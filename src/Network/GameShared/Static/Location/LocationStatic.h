@@ -36,7 +36,9 @@ public:
     GrainInterfaces::QuestChangedType QuestChangedListen() const { return _questChangedListen; }
     void SetQuestChangedListen(GrainInterfaces::QuestChangedType value) { _questChangedListen = value; }
     const std::vector<std::string>& GlobalVariablesListen() const { return _globalVariablesListen; }
-    void SetGlobalVariablesListen(std::vector<std::string> value) { _globalVariablesListen = std::move(value); }
+    void SetGlobalVariablesListen(std::vector<std::string> value) {
+        _globalVariablesListen = std::move(value);
+    }
 
     std::vector<VictimOnMap> Victims;
     std::vector<EnemyOnMap> Enemies;

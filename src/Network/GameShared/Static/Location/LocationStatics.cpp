@@ -81,13 +81,24 @@ LocationStatic::LocationStatic(const ::GameShared::Config::LocationConfig& confi
 void LocationStatic::LoadActors(const ::GameShared::Config::LocationConfig& config, const Statics& statics) {
     for (const auto& actor : Required(config.Data.Actors, "Location actors")) {
         switch (actor.ActorType) {
-            case ActorType::Victim: Victims.emplace_back(actor, statics); break;
-            case ActorType::Enemy: Enemies.emplace_back(actor, statics); break;
-            case ActorType::LocationItem: LocationItems.emplace_back(actor, statics); break;
-            case ActorType::InteractiveObject: InteractiveObjects.emplace_back(actor, statics); break;
-            case ActorType::ActionPoint: ActionPoints.emplace_back(actor, statics); break;
+            case ActorType::Victim:
+                Victims.emplace_back(actor, statics);
+                break;
+            case ActorType::Enemy:
+                Enemies.emplace_back(actor, statics);
+                break;
+            case ActorType::LocationItem:
+                LocationItems.emplace_back(actor, statics);
+                break;
+            case ActorType::InteractiveObject:
+                InteractiveObjects.emplace_back(actor, statics);
+                break;
+            case ActorType::ActionPoint:
+                ActionPoints.emplace_back(actor, statics);
+                break;
             default:
-                throw std::out_of_range("Actor type " + std::to_string(static_cast<unsigned>(actor.ActorType)) +
+                throw std::out_of_range("Actor type " +
+                                        std::to_string(static_cast<unsigned>(actor.ActorType)) +
                                         " is out of range");
         }
     }
@@ -129,7 +140,8 @@ QuestStatic::QuestStatic(const ::GameShared::Config::QuestConfig& config, const 
       ActorsHighlight(config.ActorsHighlight) {
     if (config.QuestCondition) QuestCondition = conditionFactory.Create(StaticId, *config.QuestCondition);
     QuestsBeforeStart.reserve(config.QuestsBeforeStart.size());
-    for (const auto& id : config.QuestsBeforeStart) QuestsBeforeStart.push_back(statics.CreateRef<QuestStatic>(id));
+    for (const auto& id : config.QuestsBeforeStart)
+        QuestsBeforeStart.push_back(statics.CreateRef<QuestStatic>(id));
     CompleteActions.reserve(config.CompleteActions.size());
     for (const auto& action : config.CompleteActions) CompleteActions.push_back(actionFactory.Create(action));
 }

@@ -23,9 +23,8 @@ struct UnionDataDto {
     std::int32_t TotalCounter{};
     std::optional<std::uint32_t> TotalOutgoing;
 };
-WIRE_RECORD(UnionDataDto,
-            (0, ActiveUnions), (1, Incoming), (2, Outgoing), (3, Rejected), (4, LastOutgoingUnion),
-            (5, UnionPurchases), (6, RivuruvLevelsWithTimeUnlimit), (7, BloodToGive), (8, LastBloodToGiveReset),
-            (9, TotalCounter), (10, TotalOutgoing));
+WIRE_RECORD(UnionDataDto, (0, ActiveUnions), (1, Incoming), (2, Outgoing), (3, Rejected),
+            (4, LastOutgoingUnion), (5, UnionPurchases), (6, RivuruvLevelsWithTimeUnlimit), (7, BloodToGive),
+            (8, LastBloodToGiveReset), (9, TotalCounter), (10, TotalOutgoing));
 
 }  // namespace GameShared::Union::Data

@@ -19,8 +19,7 @@ struct UnionEntryDto {
     DateTime LastBloodReceiveTime{};
     std::int64_t RivuruvId{};
 };
-WIRE_RECORD(UnionEntryDto,
-            (1, Name), (2, AvatarId), (3, BloodIncoming), (4, BloodTotalReceived), (5, BloodTotalSent),
-            (6, LastBloodSentTime), (7, LastBloodReceiveTime), (8, RivuruvId));
+WIRE_RECORD(UnionEntryDto, (1, Name), (2, AvatarId), (3, BloodIncoming), (4, BloodTotalReceived),
+            (5, BloodTotalSent), (6, LastBloodSentTime), (7, LastBloodReceiveTime), (8, RivuruvId));
 
 }  // namespace GameShared::Union::Data

@@ -41,10 +41,10 @@ struct OtherRivuruvDto {
     Wire::Text ProgressId;
     Wire::List<::GameShared::Config::IdLevel> Equipment;
 };
-WIRE_RECORD(OtherRivuruvDto,
-            (0, PowerLevel), (1, Clan), (2, Gender), (3, Level), (4, Name), (6, Customization), (7, Sect),
-            (9, PvpWins), (10, PvpLoses), (11, ActiveUnions), (13, PveStatistics), (14, Blood), (15, AvatarId),
-            (16, VipCategory), (17, PlayerProfileStatus), (18, RivuruvId), (19, GloryFragments), (20, PerkDrafts),
-            (21, Referrals), (22, ProgressId), (23, Equipment));
+WIRE_RECORD(OtherRivuruvDto, (0, PowerLevel), (1, Clan), (2, Gender), (3, Level), (4, Name),
+            (6, Customization), (7, Sect), (9, PvpWins), (10, PvpLoses), (11, ActiveUnions),
+            (13, PveStatistics), (14, Blood), (15, AvatarId), (16, VipCategory), (17, PlayerProfileStatus),
+            (18, RivuruvId), (19, GloryFragments), (20, PerkDrafts), (21, Referrals), (22, ProgressId),
+            (23, Equipment));
 
 }  // namespace GameShared::User::Data

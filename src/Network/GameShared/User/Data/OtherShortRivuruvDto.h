@@ -38,10 +38,9 @@ struct OtherShortRivuruvDto {
     std::int32_t Referrals{};
     std::uint32_t PowerLevel{};
 };
-WIRE_RECORD(OtherShortRivuruvDto,
-            (0, Name), (1, Clan), (2, Gender), (3, Sect), (4, Level), (5, Customization), (6, VipCategory),
-            (7, PlayerProfileStatus), (8, Equipment), (9, PvpWins), (10, PvpLoses), (11, ActiveUnions),
-            (12, PveStatistics), (13, Blood), (14, GloryFragments), (15, PerkDrafts), (16, Referrals),
-            (17, PowerLevel));
+WIRE_RECORD(OtherShortRivuruvDto, (0, Name), (1, Clan), (2, Gender), (3, Sect), (4, Level),
+            (5, Customization), (6, VipCategory), (7, PlayerProfileStatus), (8, Equipment), (9, PvpWins),
+            (10, PvpLoses), (11, ActiveUnions), (12, PveStatistics), (13, Blood), (14, GloryFragments),
+            (15, PerkDrafts), (16, Referrals), (17, PowerLevel));
 
 }  // namespace GameShared::User::Data

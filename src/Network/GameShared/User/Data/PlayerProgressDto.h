@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Network/GameShared/Dungeon/Data/DungeonDto.h"
+#include "Network/GameShared/Lair/Data/LairProgressDto.h"
 #include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/ScenarioLocationDto.h"
 #include "Network/GameShared/Nft/Data/ZylReward.h"
@@ -22,6 +23,12 @@
 #include "Network/GameShared/User/Data/OfferDto.h"
 #include "Network/GameShared/User/Data/PerksDataDto.h"
 #include "Network/GameShared/User/Data/PetDto.h"
+#include "Network/GameShared/User/Data/PlayerProfileStatus.h"
+#include "Network/GameShared/User/Data/ReferralDataDto.h"
+#include "Network/GameShared/User/Data/RivuruvClan.h"
+#include "Network/GameShared/User/Data/RivuruvCustomization.h"
+#include "Network/GameShared/User/Data/RivuruvGender.h"
+#include "Network/GameShared/User/Data/RivuruvSect.h"
 #include "Network/GameShared/User/Data/RivuruvStatisticsDto.h"
 #include "Network/GameShared/User/Data/SkillsDto.h"
 #include "Network/GameShared/User/Data/SocialNetworkDto.h"
@@ -29,13 +36,6 @@
 #include "Network/GameShared/User/Data/TrophyRoadDto.h"
 #include "Network/GameShared/User/Data/UserAnalyticsDataDto.h"
 #include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/Lair/Data/LairProgressDto.h"
-#include "Network/GameShared/User/Data/PlayerProfileStatus.h"
-#include "Network/GameShared/User/Data/ReferralDataDto.h"
-#include "Network/GameShared/User/Data/RivuruvClan.h"
-#include "Network/GameShared/User/Data/RivuruvCustomization.h"
-#include "Network/GameShared/User/Data/RivuruvGender.h"
-#include "Network/GameShared/User/Data/RivuruvSect.h"
 
 namespace GameShared::User::Data {
 
@@ -106,14 +106,16 @@ struct PlayerProgressDto {
     DailyCheckInDto DailyCheckInData;
 };
 WIRE_RECORD(PlayerProgressDto, (0, ProgressId), (4, ImageId), (5, Clan), (6, Gender), (7, Level), (8, Name),
-            (9, Inventory), (10, Skills), (11, Health), (12, TempUserStatistics), (13, Ownership), (14, Customization),
-            (16, Sect), (17, DamageProtections), (18, MaxHealth), (19, LastMaxHealthChange),
-            (20, TempLocationUserStatistics), (21, AvatarId), (22, PvpWins), (23, PvpLoses), (24, Unions),
-            (25, SocialNetwork), (26, Dungeon), (27, NextScenario), (28, DungeonPveWins), (29, DungeonPveLoses),
-            (30, UserGameRating), (31, Referral), (32, SubscriptionData), (33, Mana), (34, DungeonTutorialStarted),
-            (39, LairProgress), (40, ZylRewardInProgress), (41, ZylRewardHistory), (43, GlobalVariables), (45, Perks),
+            (9, Inventory), (10, Skills), (11, Health), (12, TempUserStatistics), (13, Ownership),
+            (14, Customization), (16, Sect), (17, DamageProtections), (18, MaxHealth),
+            (19, LastMaxHealthChange), (20, TempLocationUserStatistics), (21, AvatarId), (22, PvpWins),
+            (23, PvpLoses), (24, Unions), (25, SocialNetwork), (26, Dungeon), (27, NextScenario),
+            (28, DungeonPveWins), (29, DungeonPveLoses), (30, UserGameRating), (31, Referral),
+            (32, SubscriptionData), (33, Mana), (34, DungeonTutorialStarted), (39, LairProgress),
+            (40, ZylRewardInProgress), (41, ZylRewardHistory), (43, GlobalVariables), (45, Perks),
             (46, ChatBanned), (47, ZylRewardsRepeatable), (50, UserAnalytics), (51, DungeonVictims),
-            (52, PlayerProfileStatus), (53, RivuruvId), (54, LocationsData), (55, TrophyRoad), (56, ArcadeGame),
-            (57, ReceivedClientGifts), (59, Pet), (60, PowerLevel), (61, OfferData), (62, DailyCheckInData));
+            (52, PlayerProfileStatus), (53, RivuruvId), (54, LocationsData), (55, TrophyRoad),
+            (56, ArcadeGame), (57, ReceivedClientGifts), (59, Pet), (60, PowerLevel), (61, OfferData),
+            (62, DailyCheckInData));
 
 }  // namespace GameShared::User::Data

@@ -25,9 +25,9 @@ struct ReferralDataDto {
     std::uint32_t TotalReferralPointsReceived{};
     std::uint32_t ReferralPoints{};
 };
-WIRE_RECORD(ReferralDataDto,
-            (0, ReferralLink), (1, ReferrerRivuruvId), (2, ReferralsRivuruvIds), (3, ReferralRewards),
-            (4, Referrals1Level), (5, Referrals7Level), (6, ReferralsErCount), (7, Rewards1Level), (8, Rewards7Level),
-            (9, RewardsErCount), (10, TotalReferralPointsReceived), (11, ReferralPoints));
+WIRE_RECORD(ReferralDataDto, (0, ReferralLink), (1, ReferrerRivuruvId), (2, ReferralsRivuruvIds),
+            (3, ReferralRewards), (4, Referrals1Level), (5, Referrals7Level), (6, ReferralsErCount),
+            (7, Rewards1Level), (8, Rewards7Level), (9, RewardsErCount), (10, TotalReferralPointsReceived),
+            (11, ReferralPoints));
 
 }  // namespace GameShared::User::Data

@@ -6,8 +6,10 @@ namespace GameShared::User::Data {
 
 std::string_view RivuruvEnumExtension::ToStringFast(RivuruvGender gender) {
     switch (gender) {
-    case RivuruvGender::Male: return "Male";
-    case RivuruvGender::Female: return "Female";
+        case RivuruvGender::Male:
+            return "Male";
+        case RivuruvGender::Female:
+            return "Female";
     }
     return "Unknown";
 }
@@ -20,8 +22,8 @@ std::string_view RivuruvEnumExtension::ToStringFast(RivuruvSect sect) {
 
 std::string_view RivuruvEnumExtension::ToStringFast(RivuruvClan clan) {
     static constexpr std::array<std::string_view, 14> names = {
-        "Ghoul",  "Integrin",   "Aristo", "Lunacy",   "Rabfeet",    "Vipery",     "Vizari",
-        "Nomadize", "Ogremus", "Assabesque", "Gipsy", "Guerilla", "Balgojiani", "Arrossa"};
+        "Ghoul",    "Integrin", "Aristo",     "Lunacy", "Rabfeet",  "Vipery",     "Vizari",
+        "Nomadize", "Ogremus",  "Assabesque", "Gipsy",  "Guerilla", "Balgojiani", "Arrossa"};
     const auto index = static_cast<std::size_t>(clan);
     return index < names.size() ? names[index] : names[0];
 }

@@ -17,8 +17,8 @@ struct RivuruvStatisticsDto {
 
     // Counter by counter; each sum wraps at 32 bits like the server's.
     friend RivuruvStatisticsDto operator+(const RivuruvStatisticsDto& a, const RivuruvStatisticsDto& b) {
-        return {a.EnemyKills + b.EnemyKills, a.VictimBites + b.VictimBites, a.Customizations + b.Customizations,
-                a.BattlesLost + b.BattlesLost};
+        return {a.EnemyKills + b.EnemyKills, a.VictimBites + b.VictimBites,
+                a.Customizations + b.Customizations, a.BattlesLost + b.BattlesLost};
     }
 };
 WIRE_RECORD(RivuruvStatisticsDto, (0, EnemyKills), (1, VictimBites), (2, Customizations), (3, BattlesLost));

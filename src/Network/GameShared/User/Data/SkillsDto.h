@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Config/DeckType.h"
 #include "Network/GameShared/Config/SkillId.h"
 #include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/Config/DeckType.h"
 
 namespace GameShared::User::Data {
 

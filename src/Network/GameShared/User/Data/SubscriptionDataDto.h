@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Network/GameShared/Wire/WireRecord.h"
-#include "Network/GameShared/User/Data/VipCategory.h"
 #include "Network/GameShared/User/Data/ClientDeviceType.h"
+#include "Network/GameShared/User/Data/VipCategory.h"
+#include "Network/GameShared/Wire/WireRecord.h"
 
 namespace GameShared::User::Data {
 

@@ -32,14 +32,22 @@ void InstallFirebaseBackend(std::shared_ptr<IFirebaseBackend> backend) {
 
 std::string_view ToString(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdateRequired:
+            return "UnavailableUpdateRequired";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -71,10 +79,11 @@ Tasks::Task<void> FirebaseAnalyticService::InitializeAsync(Tasks::CancellationTo
 }
 
 void FirebaseAnalyticService::OnDependencies(DependencyStatus status) {
-    Debug::Log(Engine::Format("FirebaseAnalyticService CheckAndFixDependenciesAsync result  {0}", ToString(status)));
+    Debug::Log(
+        Engine::Format("FirebaseAnalyticService CheckAndFixDependenciesAsync result  {0}", ToString(status)));
     if (status != DependencyStatus::Available) {
-        Debug::LogError(Engine::Format("FirebaseAnalyticService Could not resolve all Firebase dependencies: {0}",
-                                       ToString(status)));
+        Debug::LogError(Engine::Format(
+            "FirebaseAnalyticService Could not resolve all Firebase dependencies: {0}", ToString(status)));
         return;
     }
     auto& backend = Backend();
@@ -96,7 +105,8 @@ Tasks::Task<void> FirebaseAnalyticService::AuthenticateAsync() {
         auto signIn = Backend().SignInAnonymouslyAsync();
         co_await signIn;
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("FirebaseAnalyticService AuthenticateAsync catch exception: ") + e.what());
+        Debug::LogError(std::string("FirebaseAnalyticService AuthenticateAsync catch exception: ") +
+                        e.what());
     }
     _isInitialized = true;
     while (!_awaitEvents.empty()) {
@@ -126,7 +136,8 @@ void FirebaseAnalyticService::SendMessage(const AnalyticEvent& analyticEvent) {
 void FirebaseAnalyticService::Deliver(const AnalyticEvent& analyticEvent) {
     std::vector<FirebaseParameter> parameters;
     parameters.reserve(analyticEvent.Parameters.size());
-    for (const auto& parameter : analyticEvent.Parameters) parameters.push_back(CreateFirebaseParameter(parameter));
+    for (const auto& parameter : analyticEvent.Parameters)
+        parameters.push_back(CreateFirebaseParameter(parameter));
     Backend().LogEvent(analyticEvent.Name(), parameters);
 }
 
@@ -135,14 +146,17 @@ FirebaseParameter FirebaseAnalyticService::CreateFirebaseParameter(const Analyti
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) result.Value = std::string();
-            else if constexpr (std::is_same_v<V, std::string>) result.Value = v;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                result.Value = std::string();
+            else if constexpr (std::is_same_v<V, std::string>)
+                result.Value = v;
             else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>)
                 result.Value = static_cast<double>(v);
             else if constexpr (std::is_same_v<V, std::int32_t> || std::is_same_v<V, std::int64_t> ||
                                std::is_same_v<V, std::uint8_t>)
                 result.Value = static_cast<std::int64_t>(v);
-            else result.Value = ValueText(parameter.Value);
+            else
+                result.Value = ValueText(parameter.Value);
         },
         parameter.Value);
     return result;

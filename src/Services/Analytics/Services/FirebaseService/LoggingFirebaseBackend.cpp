@@ -19,7 +19,8 @@ void LoggingFirebaseBackend::SetUserId(const std::string& userId) {
     Engine::Debug::Log("[Analytics] user id " + userId);
 }
 
-void LoggingFirebaseBackend::LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) {
+void LoggingFirebaseBackend::LogEvent(const std::string& name,
+                                      const std::vector<FirebaseParameter>& parameters) {
     std::string line = "[Analytics] " + name;
     for (const auto& parameter : parameters) {
         line += " " + parameter.Name + "=";

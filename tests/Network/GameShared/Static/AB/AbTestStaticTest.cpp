@@ -17,11 +17,12 @@ AbGroupConfig Group(char16_t letter, std::int32_t weight, Wire::List<AbGroupOver
 }
 
 TEST(AbTestStaticTest, CopiesTheTestAndItsGroupsInOrder) {
-    const AbTestStatic test(AbTestConfig{
-        "t1",
-        {Group(u'A', 1, {AbGroupOverrideConfig{"quests", R"({"MaxQuestsToPin":2})"}, AbGroupOverrideConfig{"lair", "{}"}}),
-         Group(u'B', 3)},
-        true});
+    const AbTestStatic test(AbTestConfig{"t1",
+                                         {Group(u'A', 1,
+                                                {AbGroupOverrideConfig{"quests", R"({"MaxQuestsToPin":2})"},
+                                                 AbGroupOverrideConfig{"lair", "{}"}}),
+                                          Group(u'B', 3)},
+                                         true});
     EXPECT_EQ(test.StaticId, "t1");
     EXPECT_TRUE(test.Enabled);
     ASSERT_EQ(test.Groups.size(), 2u);
@@ -30,7 +31,8 @@ TEST(AbTestStaticTest, CopiesTheTestAndItsGroupsInOrder) {
     EXPECT_EQ(test.Groups[1].Weight, 3);
     ASSERT_EQ(test.Groups[0].Overrides.size(), 2u);
     EXPECT_EQ(test.Groups[0].Overrides[0]->Id, "quests");
-    EXPECT_EQ(test.Groups[0].Overrides[0]->GetConfig<GameShared::Static::Core::QuestsConfig>().MaxQuestsToPin, 2);
+    EXPECT_EQ(test.Groups[0].Overrides[0]->GetConfig<GameShared::Static::Core::QuestsConfig>().MaxQuestsToPin,
+              2);
     EXPECT_EQ(test.Groups[0].Overrides[1]->Id, "lair");
     EXPECT_TRUE(test.Groups[1].Overrides.empty());
 }
@@ -65,13 +67,13 @@ TEST_P(NormalizedWeightTest, IsTheWeightOverTheTestsTotal) {
 }
 
 // The total wraps in 32 bits as the server's does: max + 1 is the lowest value.
-INSTANTIATE_TEST_SUITE_P(
-    Weights, NormalizedWeightTest,
-    testing::Values(WeightCase{"OneAndThree", 1, 3, 0.25f, 0.75f}, WeightCase{"Equal", 5, 5, 0.5f, 0.5f},
-                    WeightCase{"ZeroAndOne", 0, 1, 0.0f, 1.0f},
-                    WeightCase{"TotalWraps", std::numeric_limits<std::int32_t>::max(), 1, -1.0f,
-                               1.0f / -2147483648.0f}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Weights, NormalizedWeightTest,
+                         testing::Values(WeightCase{"OneAndThree", 1, 3, 0.25f, 0.75f},
+                                         WeightCase{"Equal", 5, 5, 0.5f, 0.5f},
+                                         WeightCase{"ZeroAndOne", 0, 1, 0.0f, 1.0f},
+                                         WeightCase{"TotalWraps", std::numeric_limits<std::int32_t>::max(), 1,
+                                                    -1.0f, 1.0f / -2147483648.0f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(AbTestStaticTest, WeightsThatAddUpToZeroGiveNotANumber) {
     const AbTestStatic test(AbTestConfig{"t", {Group(u'A', 0), Group(u'B', 0)}, true});

@@ -9,14 +9,14 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Network/GameShared/Pet/PetClientUtils.h"
-#include "Support/ConfigRootJson.h"
 #include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
 #include "Network/GameShared/Static/Core/RandomRewardStatic.h"
 #include "Network/GameShared/Static/Core/RatingStatic.h"
 #include "Network/GameShared/Static/Lair/LairZoneStatic.h"
+#include "Network/GameShared/Static/ScriptedRandom.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
-#include "Network/GameShared/Static/ScriptedRandom.h"
+#include "Support/ConfigRootJson.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ TEST_F(CheckedInWorldStaticsTest, TheWornBatGivesItsPerkWeakenedByNeglect) {
     progress.Inventory.Equipment = {{5, IdLevel("sword", 1)}, {6, IdLevel("bat", 1)}};
     progress.Inventory.EquipmentDeck = {5, 6};
     const Wire::DateTime now{std::chrono::duration_cast<Wire::TimeSpan>(std::chrono::hours(24 * 20000))};
-    const auto hours = [](int h) { return std::chrono::duration_cast<Wire::TimeSpan>(std::chrono::hours(h)); };
+    const auto hours = [](int h) {
+        return std::chrono::duration_cast<Wire::TimeSpan>(std::chrono::hours(h));
+    };
     progress.Pet = {now + hours(1), now - hours(2), now + hours(1)};
     using GameShared::Pet::PetClientUtils;
     EXPECT_EQ(PetClientUtils::GetPetSkill(progress, statics, now), SkillId("fang", 1));
@@ -65,7 +67,8 @@ TEST_F(CheckedInWorldStaticsTest, ArcadeLairAndRatingRecordsOfTheWorld) {
     const auto games = statics.Get<Core::ArcadeGamesStatic>();
     EXPECT_EQ(games->FlappyBat.GetReward(60).GetAmount("blood"), 25u);
     std::uint32_t gold = 0, blood = 0;
-    for (const auto& c : games->Dino.GetCheckPoints()) (c.ItemPair.Id == "gold" ? gold : blood) += c.ItemPair.Count;
+    for (const auto& c : games->Dino.GetCheckPoints())
+        (c.ItemPair.Id == "gold" ? gold : blood) += c.ItemPair.Count;
     EXPECT_EQ(gold, 20u);
     EXPECT_EQ(blood, 5u);
 

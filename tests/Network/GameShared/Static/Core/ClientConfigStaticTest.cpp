@@ -71,7 +71,9 @@ protected:
     }
 };
 
-ClientConfigStatic Make(Wire::Text json) { return ClientConfigStatic(ClientConfig{"quests", std::move(json), "{}"}); }
+ClientConfigStatic Make(Wire::Text json) {
+    return ClientConfigStatic(ClientConfig{"quests", std::move(json), "{}"});
+}
 
 TEST_F(ClientConfigStaticTest, KeepsKeyAndTextFromTheRecord) {
     const auto config = Make(R"({"MaxQuestsToPin":3})");
@@ -131,7 +133,8 @@ TEST_F(ClientConfigStaticTest, ABrokenTextFailsOnEveryCallAndIsReadAgainEachTime
 }
 
 TEST_F(ClientConfigStaticTest, TheWrapperReadsTheHoldersTextWithoutACopy) {
-    const auto text = std::make_shared<const Wire::Text>(R"({"MaxQuestsToPin":5,"padding":"a text long enough for the heap"})");
+    const auto text = std::make_shared<const Wire::Text>(
+        R"({"MaxQuestsToPin":5,"padding":"a text long enough for the heap"})");
     const ClientConfigStatic config(ClientConfig{"quests", Wire::Text::Nil(), "{}"}, text);
     (void)config.Init<Probe::First>();
     EXPECT_EQ(text.use_count(), 3);  // here, the holder and the wrapper: one text
@@ -141,7 +144,8 @@ TEST_F(ClientConfigStaticTest, TheWrapperReadsTheHoldersTextWithoutACopy) {
 }
 
 TEST_F(ClientConfigStaticTest, AnOverrideReadsItsReplacementTextTheSameWay) {
-    const ClientConfigOverride o(GameShared::Config::AbGroupOverrideConfig{"quests", R"({"MaxQuestsToPin":7})"});
+    const ClientConfigOverride o(
+        GameShared::Config::AbGroupOverrideConfig{"quests", R"({"MaxQuestsToPin":7})"});
     EXPECT_EQ(o.Id, "quests");
     EXPECT_EQ(o.GetConfig<Probe::First>().MaxQuestsToPin, 7);
     EXPECT_EQ(o.GetConfig<QuestsConfig>().MaxQuestsToPin, 7);
@@ -164,14 +168,13 @@ TEST_P(QuestsReadTest, FillsMembersByExactNameAndKeepsDefaultsOtherwise) {
     EXPECT_EQ(LazyJsonConfig<QuestsConfig>::ParseSlow(GetParam().Json).MaxQuestsToPin, GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, QuestsReadTest,
-                         testing::Values(QuestsCase{"Set", R"({"MaxQuestsToPin":3})", 3},
-                                         QuestsCase{"UnknownMemberIgnored", R"({"MaxQuestsToPin":3,"Other":[1]})", 3},
-                                         QuestsCase{"Missing", R"({})", 0},
-                                         QuestsCase{"OtherCase", R"({"maxQuestsToPin":3})", 0},
-                                         QuestsCase{"Negative", R"({"MaxQuestsToPin":-2})", -2},
-                                         QuestsCase{"Null", R"(null)", 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Readers, QuestsReadTest,
+    testing::Values(QuestsCase{"Set", R"({"MaxQuestsToPin":3})", 3},
+                    QuestsCase{"UnknownMemberIgnored", R"({"MaxQuestsToPin":3,"Other":[1]})", 3},
+                    QuestsCase{"Missing", R"({})", 0}, QuestsCase{"OtherCase", R"({"maxQuestsToPin":3})", 0},
+                    QuestsCase{"Negative", R"({"MaxQuestsToPin":-2})", -2}, QuestsCase{"Null", R"(null)", 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // `depth` arrays one inside the other, in the member "Any" of an object.
 std::string NestedInAny(std::size_t depth) {
@@ -222,16 +225,19 @@ INSTANTIATE_TEST_SUITE_P(Readers, RejectedTextTest,
 
 TEST(ClientConfigReaderTest, NestingUpToTheLimitReadsAndBracketsInTextsDoNotCount) {
     // The object and 499 arrays: 500 levels.
-    const auto deepest = Json::ParseText<Probe::Loose>(NestedInAny(Json::MaxNestingDepth - 1), Json::Mode::General);
+    const auto deepest =
+        Json::ParseText<Probe::Loose>(NestedInAny(Json::MaxNestingDepth - 1), Json::Mode::General);
     std::size_t depth = 0;
     for (const Wire::Value* v = &deepest.Any; v->Is<Wire::ValueArray>() && !v->As<Wire::ValueArray>().empty();
          v = &v->As<Wire::ValueArray>()[0])
         ++depth;
     EXPECT_EQ(depth, Json::MaxNestingDepth - 2);  // the innermost array is empty
-    EXPECT_NO_THROW((void)Json::ParseText<Probe::Loose>(NestedInAny(Json::MaxNestingDepth - 1), Json::Mode::Fast));
+    EXPECT_NO_THROW(
+        (void)Json::ParseText<Probe::Loose>(NestedInAny(Json::MaxNestingDepth - 1), Json::Mode::Fast));
 
     const std::string brackets(2 * Json::MaxNestingDepth, '[');
-    const auto text = Json::ParseText<Probe::Loose>(R"({"Any":"\")" + brackets + R"("})", Json::Mode::General);
+    const auto text =
+        Json::ParseText<Probe::Loose>(R"({"Any":"\")" + brackets + R"("})", Json::Mode::General);
     EXPECT_EQ(text.Any.As<std::string>(), "\"" + brackets);
 }
 
@@ -281,7 +287,8 @@ TEST(ClientConfigReaderTest, OnlyTheGeneralReaderFillsLooselyTypedMembers) {
 }
 
 TEST(ClientConfigReaderTest, OnlyTheGeneralReaderTakesEnumerationsByName) {
-    const char* json = R"({"OfferConfigs":[{"OfferType":"Gift","Conditions":[{"ConditionType":"PlayerLevel"}]}]})";
+    const char* json =
+        R"({"OfferConfigs":[{"OfferType":"Gift","Conditions":[{"ConditionType":"PlayerLevel"}]}]})";
     EXPECT_THROW(LazyJsonConfig<OffersClientConfig>::Parse(json), JsonConfigException);
     const auto offers = LazyJsonConfig<OffersClientConfig>::ParseSlow(json);
     ASSERT_EQ(offers.OfferConfigs.size(), 1u);
@@ -310,7 +317,11 @@ struct RecordCase {
 std::vector<RecordCase> RecordCases() {
     return {
         {"Checkpoints",
-         [] { EXPECT_EQ(LazyJsonConfig<CheckpointsClientConfig>::Parse(R"({"cooldownSeconds":30})").cooldownSeconds, 30); }},
+         [] {
+             EXPECT_EQ(
+                 LazyJsonConfig<CheckpointsClientConfig>::Parse(R"({"cooldownSeconds":30})").cooldownSeconds,
+                 30);
+         }},
         {"Notifications",
          [] {
              const auto n = LazyJsonConfig<NotificationsClientConfig>::Parse(
@@ -374,7 +385,8 @@ std::vector<RecordCase> RecordCases() {
              ASSERT_EQ(c.DialogConfigs.size(), 1u);
              const auto& step = c.DialogConfigs[0]->DialogSteps.at(0);
              EXPECT_EQ(step.Conditions.at(0).Condition, GameShared::Config::PhraseConditionType::TurnIndex);
-             EXPECT_EQ(step.Conditions.at(0).EqualityType, GameShared::Config::PhraseEqualityType::GreaterOrEquals);
+             EXPECT_EQ(step.Conditions.at(0).EqualityType,
+                       GameShared::Config::PhraseEqualityType::GreaterOrEquals);
              EXPECT_EQ(step.Conditions.at(0).Arg.ToInt64(), 3);
              ASSERT_NE(step.PlayerDialogOptions.at(0).Option, nullptr);
              EXPECT_EQ(step.PlayerDialogOptions[0].Option->Sound, ::Core::Media::SoundId::PopupOpened);
@@ -418,7 +430,8 @@ std::vector<RecordCase> RecordCases() {
          }},
         {"Wallet",
          [] {
-             const auto w = LazyJsonConfig<WalletConfig>::Parse(R"({"IsMexcEnabled":true,"IsRepeatableEnabled":true})");
+             const auto w =
+                 LazyJsonConfig<WalletConfig>::Parse(R"({"IsMexcEnabled":true,"IsRepeatableEnabled":true})");
              EXPECT_TRUE(w.IsMexcEnabled);
              EXPECT_TRUE(w.IsRepeatableEnabled);
              EXPECT_FALSE(w.IsGateEnabled);
@@ -437,7 +450,9 @@ std::vector<RecordCase> RecordCases() {
 
 class ClientConfigRecordTest : public testing::TestWithParam<RecordCase> {};
 
-TEST_P(ClientConfigRecordTest, ReadsItsMembers) { GetParam().Check(); }
+TEST_P(ClientConfigRecordTest, ReadsItsMembers) {
+    GetParam().Check();
+}
 
 INSTANTIATE_TEST_SUITE_P(Readers, ClientConfigRecordTest, testing::ValuesIn(RecordCases()),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -15,9 +15,9 @@
 #include "Network/GameShared/Static/Core/RecipeStatic.h"
 #include "Network/GameShared/Static/Core/ShopItemStatic.h"
 #include "Network/GameShared/Static/Core/VipStatic.h"
+#include "Network/GameShared/Static/ScriptedRandom.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Static/WeightedChoice.h"
-#include "Network/GameShared/Static/ScriptedRandom.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ using GameShared::User::Data::RivuruvClan;
 using GameShared::User::Data::VipCategory;
 using StaticsTestSupport::ScriptedRandom;
 
-RewardConfig Of(std::string id, std::uint32_t count) { return RewardConfig({ItemPair(std::move(id), count)}); }
+RewardConfig Of(std::string id, std::uint32_t count) {
+    return RewardConfig({ItemPair(std::move(id), count)});
+}
 
 RandomRewardConfig Table(std::vector<std::int32_t> weights) {
     RandomRewardConfig config{"chest", {}};
@@ -64,7 +66,8 @@ TEST(RandomRewardStaticTest, EachEntryWinsAsManyDrawsAsItsWeight) {
     };
     for (const auto& c : cases) {
         const RandomRewardStatic table(Table(c.weights));
-        EXPECT_EQ(WinsPerEntry(table), c.wins) << c.weights.size() << " entries, first weight " << c.weights[0];
+        EXPECT_EQ(WinsPerEntry(table), c.wins)
+            << c.weights.size() << " entries, first weight " << c.weights[0];
     }
 }
 
@@ -114,7 +117,8 @@ TEST(RandomRewardStaticTest, TotalWeightIsTheSumOfTheEntries) {
 }
 
 TEST(ClanSpecificRewardStaticTest, RewardsAreIndexedByClanAndClansPastTheMaxFail) {
-    const ClanSpecificRewardStatic rewards(ClanSpecificRewardConfig{"c", {Of("a", 1), Of("b", 2), Of("c", 3)}});
+    const ClanSpecificRewardStatic rewards(
+        ClanSpecificRewardConfig{"c", {Of("a", 1), Of("b", 2), Of("c", 3)}});
     EXPECT_EQ(rewards.GetReward(RivuruvClan::Ghoul), Of("a", 1));
     EXPECT_EQ(rewards.GetReward(RivuruvClan::Aristo), Of("c", 3));
     EXPECT_THROW(rewards.GetReward(RivuruvClan::Lunacy), std::out_of_range);
@@ -159,8 +163,8 @@ TEST(ArcadeGameStaticTest, RewardGrowsWithTheScoreBetweenTheBounds) {
     const ArcadeGamesStatic games(Games());
     const auto& flappy = *games.GetGame(ArcadeGameType::FlappyBat);
     const std::vector<std::pair<std::uint32_t, RewardConfig>> cases = {
-        {5, RewardConfig()}, {9, RewardConfig()}, {10, RewardConfig()}, {11, RewardConfig()},
-        {12, Of("blood", 1)}, {60, Of("blood", 25)}, {61, Of("blood", 25)}, {109, Of("blood", 49)},
+        {5, RewardConfig()},    {9, RewardConfig()},    {10, RewardConfig()},  {11, RewardConfig()},
+        {12, Of("blood", 1)},   {60, Of("blood", 25)},  {61, Of("blood", 25)}, {109, Of("blood", 49)},
         {110, Of("blood", 50)}, {500, Of("blood", 50)},
     };
     for (const auto& [points, reward] : cases) EXPECT_EQ(flappy.GetReward(points), reward) << points;
@@ -189,8 +193,8 @@ TEST(ArcadeGameStaticTest, CheckpointsPayWhatTheRewardAtEachScoreIs) {
 TEST(ArcadeGameStaticTest, CheckpointsOfSeveralItemsFollowTheRewardOrderWithinAScore) {
     const ArcadeGameStatic game(0, 4, RewardConfig({ItemPair("a", 4), ItemPair("b", 2)}));
     const std::vector<RewardCheckpoint> expected = {
-        {ItemPair("a", 1), 1}, {ItemPair("a", 1), 2}, {ItemPair("b", 1), 2}, {ItemPair("a", 1), 3},
-        {ItemPair("a", 1), 4}, {ItemPair("b", 1), 4},
+        {ItemPair("a", 1), 1}, {ItemPair("a", 1), 2}, {ItemPair("b", 1), 2},
+        {ItemPair("a", 1), 3}, {ItemPair("a", 1), 4}, {ItemPair("b", 1), 4},
     };
     EXPECT_EQ(game.GetCheckPoints(), expected);
     EXPECT_TRUE(ArcadeGameStatic(5, 3, Of("a", 9)).GetCheckPoints().empty());
@@ -207,12 +211,14 @@ ShopItemConfig Shop(std::string id, RewardConfig reward) {
 TEST(RecipeStaticTest, FindsTheFirstShopItemSellingOneUnitOfTheConsumedCurrency) {
     SharedConfigRoot root;
     root.Currency = {CurrencyConfig{"gem", {}, 0, {}}, CurrencyConfig{"gold", {}, 0, {}}};
-    root.ShopItems = {Shop("gems10", Of("gem", 10)), Shop("gem_a", Of("gem", 1)), Shop("gem_b", Of("gem", 1))};
-    root.Recipes = {RecipeConfig{"one_gem", PriceConfig({ItemPair("gem", 1)}), Of("x", 1)},
-                    RecipeConfig{"two_gems", PriceConfig({ItemPair("gem", 2)}), Of("x", 1)},
-                    RecipeConfig{"one_herb", PriceConfig({ItemPair("herb", 1)}), Of("x", 1)},
-                    RecipeConfig{"one_gold", PriceConfig({ItemPair("gold", 1)}), Of("x", 1)},
-                    RecipeConfig{"mixed", PriceConfig({ItemPair("gem", 1), ItemPair("gold", 1)}), Of("x", 1)}};
+    root.ShopItems = {Shop("gems10", Of("gem", 10)), Shop("gem_a", Of("gem", 1)),
+                      Shop("gem_b", Of("gem", 1))};
+    root.Recipes = {
+        RecipeConfig{"one_gem", PriceConfig({ItemPair("gem", 1)}), Of("x", 1)},
+        RecipeConfig{"two_gems", PriceConfig({ItemPair("gem", 2)}), Of("x", 1)},
+        RecipeConfig{"one_herb", PriceConfig({ItemPair("herb", 1)}), Of("x", 1)},
+        RecipeConfig{"one_gold", PriceConfig({ItemPair("gold", 1)}), Of("x", 1)},
+        RecipeConfig{"mixed", PriceConfig({ItemPair("gem", 1), ItemPair("gold", 1)}), Of("x", 1)}};
     Statics statics;
     statics.Initialize(root);
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -226,7 +232,9 @@ TEST(RecipeStaticTest, FindsTheFirstShopItemSellingOneUnitOfTheConsumedCurrency)
 
 TEST(ItemWithPriceProgressionStaticTest, KeepsThePricesInOrder) {
     const ItemWithPriceProgressionStatic item(ItemWithPriceProgressionConfig{
-        "boost", {PriceConfig({ItemPair("gold", 1)}), PriceConfig({ItemPair("gold", 3)})}, Of("boost", 1),
+        "boost",
+        {PriceConfig({ItemPair("gold", 1)}), PriceConfig({ItemPair("gold", 3)})},
+        Of("boost", 1),
         std::chrono::hours(24)});
     ASSERT_EQ(item.PriceProgression.size(), 2u);
     EXPECT_EQ(item.PriceProgression[1], PriceConfig({ItemPair("gold", 3)}));

@@ -30,7 +30,7 @@ DateTime At(std::chrono::hours day, TimeSpan offset = TimeSpan::zero()) {
 TEST(TrophyRoadCommonStaticTest, ActiveStrictlyBetweenStartAndEnd) {
     const TrophyRoadCommonStatic road(TrophyRoadCommonConfig{3, 40, At(10h), At(12h)});
     const std::vector<std::pair<DateTime, bool>> cases = {
-        {At(9h), false},  {At(10h), false},      {At(10h, 1s), true},   {At(11h), true},
+        {At(9h), false},      {At(10h), false}, {At(10h, 1s), true},  {At(11h), true},
         {At(12h, -1s), true}, {At(12h), false}, {At(12h, 1s), false},
     };
     for (const auto& [time, active] : cases) EXPECT_EQ(road.IsActive(time), active) << Wire::Ticks(time);
@@ -50,15 +50,32 @@ RatingConfig WeeklyRating(bool enabled = true) {
 
 TEST(RatingStaticTest, ActiveAfterEachCycleStartUpToAndIncludingItsEnd) {
     const RatingStatic rating(WeeklyRating());
-    const auto day = [](int d, TimeSpan offset = TimeSpan::zero()) { return At(std::chrono::hours(24 * d), offset); };
+    const auto day = [](int d, TimeSpan offset = TimeSpan::zero()) {
+        return At(std::chrono::hours(24 * d), offset);
+    };
     const std::vector<std::pair<DateTime, bool>> cases = {
-        {day(-1), false},    {day(0, -1s), false}, {day(0), false},     {day(0, 1s), true},  {day(0, TimeSpan(1)), true},
-        {day(3), true},      {day(7), true},       {day(7, 1s), false}, {day(8), false},     {day(8, 1s), true},
-        {day(15), true},     {day(15, 1s), false}, {day(16), false},    {day(16, 1s), true}, {day(800), false},
-        {day(803), true},    {day(807), true},     {day(807, 1s), false},
+        {day(-1), false},
+        {day(0, -1s), false},
+        {day(0), false},
+        {day(0, 1s), true},
+        {day(0, TimeSpan(1)), true},
+        {day(3), true},
+        {day(7), true},
+        {day(7, 1s), false},
+        {day(8), false},
+        {day(8, 1s), true},
+        {day(15), true},
+        {day(15, 1s), false},
+        {day(16), false},
+        {day(16, 1s), true},
+        {day(800), false},
+        {day(803), true},
+        {day(807), true},
+        {day(807, 1s), false},
     };
     for (const auto& [time, active] : cases)
-        EXPECT_EQ(rating.IsRatingActive(time), active) << "ticks after start " << Wire::Ticks(time) - Wire::Ticks(day(0));
+        EXPECT_EQ(rating.IsRatingActive(time), active)
+            << "ticks after start " << Wire::Ticks(time) - Wire::Ticks(day(0));
 }
 
 TEST(RatingStaticTest, DisabledOrTimelessRatingsAreNeverActive) {
@@ -75,18 +92,20 @@ TEST(RatingStaticTest, DisabledOrTimelessRatingsAreNeverActive) {
 
 TEST(RatingStaticTest, PointsBySourceKeepTheLastAmountAndPrizesStayInPlaceOrder) {
     RatingConfig config = WeeklyRating();
-    config.Source = {{RatingPointSource::PvpWins, 5}, {RatingPointSource::ChatMessage, -2},
+    config.Source = {{RatingPointSource::PvpWins, 5},
+                     {RatingPointSource::ChatMessage, -2},
                      {RatingPointSource::PvpWins, 7}};
     config.Prizes = {RewardConfig({ItemPair("gold", 100)}), RewardConfig({ItemPair("gold", 50)})};
     const RatingStatic rating(config);
-    EXPECT_EQ(rating.Source, (std::map<RatingPointSource, std::int32_t>{{RatingPointSource::PvpWins, 7},
-                                                                        {RatingPointSource::ChatMessage, -2}}));
+    EXPECT_EQ(rating.Source, (std::map<RatingPointSource, std::int32_t>{
+                                 {RatingPointSource::PvpWins, 7}, {RatingPointSource::ChatMessage, -2}}));
     ASSERT_EQ(rating.Prizes.size(), 2u);
     EXPECT_EQ(rating.Prizes[1].GetAmount("gold"), 50u);
 }
 
 TEST(UnionStaticTest, MinutesBetweenUnionsBecomeADuration) {
-    const std::vector<std::pair<std::uint32_t, TimeSpan>> cases = {{90, 1h + 30min}, {0, TimeSpan::zero()}, {1, 1min}};
+    const std::vector<std::pair<std::uint32_t, TimeSpan>> cases = {
+        {90, 1h + 30min}, {0, TimeSpan::zero()}, {1, 1min}};
     for (const auto& [minutes, expected] : cases) {
         UnionConfig config;
         config.MinutesBetweenUnions = minutes;
@@ -96,7 +115,8 @@ TEST(UnionStaticTest, MinutesBetweenUnionsBecomeADuration) {
 
 TEST(ProgressionStaticsTest, TheRegistryBuildsTheRecordsWithTheirRenamedMembers) {
     SharedConfigRoot root;
-    root.PowerLevels = {PowerLevelConfig{2, 150, "castle", 3, 4, 5, 6, 7, 1, 0.25f, {PowerFeatureUnlockType::FlappyBatGame}}};
+    root.PowerLevels = {
+        PowerLevelConfig{2, 150, "castle", 3, 4, 5, 6, 7, 1, 0.25f, {PowerFeatureUnlockType::FlappyBatGame}}};
     root.TrophyRoadLevels = {TrophyRoadLevelConfig{1, 10, RewardConfig({ItemPair("gold", 1)}), std::nullopt}};
     root.Common.AndroidMinVersion = "1.2.3";
     root.Common.LairRewardPeriod = std::chrono::duration_cast<TimeSpan>(6h);
@@ -109,7 +129,8 @@ TEST(ProgressionStaticsTest, TheRegistryBuildsTheRecordsWithTheirRenamedMembers)
     EXPECT_EQ(power->GloryFragmentsForUpgrade, 150u);
     EXPECT_EQ(power->LocationRequired, "castle");
     EXPECT_EQ(power->PetSlots, 1u);
-    EXPECT_EQ(power->FeatureUnlocks, std::vector<PowerFeatureUnlockType>{PowerFeatureUnlockType::FlappyBatGame});
+    EXPECT_EQ(power->FeatureUnlocks,
+              std::vector<PowerFeatureUnlockType>{PowerFeatureUnlockType::FlappyBatGame});
     const auto level = statics.Get<TrophyRoadLevelStatic>(1u);
     ASSERT_TRUE(level->FreeReward.has_value());
     EXPECT_FALSE(level->PaidReward.has_value());

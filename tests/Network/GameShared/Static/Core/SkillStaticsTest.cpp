@@ -16,10 +16,10 @@
 #include "Network/GameShared/Static/Core/SkillCommonStatic.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Core/SkillUpgradeStatic.h"
+#include "Network/GameShared/Static/ScriptedRandom.h"
 #include "Network/GameShared/Static/StaticTables.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Static/WeightedChoice.h"
-#include "Network/GameShared/Static/ScriptedRandom.h"
 
 namespace {
 
@@ -50,26 +50,37 @@ TEST(SkillStaticTest, DamageAndNegativeEffectFollowTheTargetSideOfEachEffect) {
         {"tick damage for two turns", [](SkillConfig& c) { c.TickDamage = OtherSide(5, 2); }, true, true},
         {"healing tick", [](SkillConfig& c) { c.TickDamage = OtherSide(-5, 2); }, false, false},
         {"tick on self only",
-         [](SkillConfig& c) { c.TickDamage = AmountDurationModifer{AmountDurationStat{2, 5}, std::nullopt}; }, false,
-         false},
+         [](SkillConfig& c) {
+             c.TickDamage = AmountDurationModifer{AmountDurationStat{2, 5}, std::nullopt};
+         },
+         false, false},
         {"defence damage", [](SkillConfig& c) { c.DefenceDamage = 1; }, false, true},
         {"defence ignore", [](SkillConfig& c) { c.DefenceIgnore = 1; }, false, true},
         {"life steal", [](SkillConfig& c) { c.LifeStealMultiplier = 0.1f; }, false, true},
         {"weakening", [](SkillConfig& c) { c.DamageModifier = OtherSide(-1, 0); }, false, true},
-        {"strengthening the target", [](SkillConfig& c) { c.DamageModifier = OtherSide(1, 3); }, false, false},
+        {"strengthening the target", [](SkillConfig& c) { c.DamageModifier = OtherSide(1, 3); }, false,
+         false},
         {"slowing", [](SkillConfig& c) { c.SpeedModifier = OtherSide(-2, 1); }, false, true},
         {"lowering defence", [](SkillConfig& c) { c.DefenceModifier = OtherSide(-4, 2); }, false, false},
         {"stun of any values",
-         [](SkillConfig& c) { c.StunModifier = MultiplierDurationModifer{std::nullopt, MultiplierDurationStat{}}; },
+         [](SkillConfig& c) {
+             c.StunModifier = MultiplierDurationModifer{std::nullopt, MultiplierDurationStat{}};
+         },
          false, true},
         {"self stun",
-         [](SkillConfig& c) { c.StunModifier = MultiplierDurationModifer{MultiplierDurationStat{1, 1}, std::nullopt}; },
+         [](SkillConfig& c) {
+             c.StunModifier = MultiplierDurationModifer{MultiplierDurationStat{1, 1}, std::nullopt};
+         },
          false, false},
-        {"lost control", [](SkillConfig& c) { c.LostControl = DurationModifer{std::nullopt, DurationStat{}}; }, false,
-         true},
+        {"lost control",
+         [](SkillConfig& c) {
+             c.LostControl = DurationModifer{std::nullopt, DurationStat{}};
+         },
+         false, true},
         {"ignoring negative effects",
          [](SkillConfig& c) {
-             c.NegativeEffectIgnoreModifier = MultiplierDurationModifer{std::nullopt, MultiplierDurationStat{2, -1}};
+             c.NegativeEffectIgnoreModifier =
+                 MultiplierDurationModifer{std::nullopt, MultiplierDurationStat{2, -1}};
          },
          false, false},
         {"temporary defence", [](SkillConfig& c) { c.TempDefence = -3; }, false, false},
@@ -105,15 +116,18 @@ RandomClanSkillConfig ClanTable(std::vector<std::int32_t> weights) {
     RandomClanSkillConfig config{"clan_table", {}};
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const std::string n = std::to_string(i);
-        config.Entries.push_back(
-            {"e" + n, weights[i], static_cast<std::int32_t>(i + 1), {"ghoul" + n, "integrin" + n, "aristo" + n}});
+        config.Entries.push_back({"e" + n,
+                                  weights[i],
+                                  static_cast<std::int32_t>(i + 1),
+                                  {"ghoul" + n, "integrin" + n, "aristo" + n}});
     }
     return config;
 }
 
 TEST(RandomClanSkillStaticTest, EveryDrawGoesToTheEntryItsWeightCovers) {
     const RandomClanSkillStatic table(ClanTable({1, 1, 2}));
-    const std::vector<SkillId> expected = {{"integrin0", 1}, {"integrin1", 2}, {"integrin2", 3}, {"integrin2", 3}};
+    const std::vector<SkillId> expected = {
+        {"integrin0", 1}, {"integrin1", 2}, {"integrin2", 3}, {"integrin2", 3}};
     for (int draw = 0; draw < 4; ++draw) {
         ScriptedRandom random({draw});
         EXPECT_EQ(table.GetSkillId(RivuruvClan::Integrin, random), expected[draw]) << draw;
@@ -135,7 +149,8 @@ TEST(RandomClanSkillStaticTest, OneEntryNeedsNoDrawAndBadClansFail) {
     // Within the bound but past the entry's list.
     EXPECT_THROW(single.GetSkillId(RivuruvClan::Lunacy, random), std::out_of_range);
     ScriptedRandom none({0});
-    EXPECT_THROW(RandomClanSkillStatic(ClanTable({})).GetSkillId(RivuruvClan::Ghoul, none), WeightedChoiceException);
+    EXPECT_THROW(RandomClanSkillStatic(ClanTable({})).GetSkillId(RivuruvClan::Ghoul, none),
+                 WeightedChoiceException);
 }
 
 RandomSectSkillConfig SectTable() {
@@ -152,9 +167,12 @@ TEST(RandomSectSkillStaticTest, SkillBySectOrTheNoSectSkillOfTheDrawnEntry) {
         SkillId expected;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, 0, {"none_a", 2}},           {std::nullopt, 1, {"none_b", 5}},
-        {std::nullopt, 2, {"none_b", 5}},           {RivuruvSect::Pluto, 0, {"pluto_a", 2}},
-        {RivuruvSect::Melinoe, 1, {"melinoe_b", 5}}, {RivuruvSect::Lyssa, 2, {"lyssa_b", 5}},
+        {std::nullopt, 0, {"none_a", 2}},
+        {std::nullopt, 1, {"none_b", 5}},
+        {std::nullopt, 2, {"none_b", 5}},
+        {RivuruvSect::Pluto, 0, {"pluto_a", 2}},
+        {RivuruvSect::Melinoe, 1, {"melinoe_b", 5}},
+        {RivuruvSect::Lyssa, 2, {"lyssa_b", 5}},
     };
     for (const auto& c : cases) {
         ScriptedRandom random({c.draw});
@@ -209,7 +227,8 @@ TEST(SkillCommonStaticTest, BoosterRarityEdges) {
     EXPECT_TRUE(random.Bounds.empty());
     for (std::uint32_t minRarity : {1u, 3u}) {
         ScriptedRandom draws({0});
-        EXPECT_THROW(common.GetRandomBoosterRarity(minRarity, true, draws), WeightedChoiceException) << minRarity;
+        EXPECT_THROW(common.GetRandomBoosterRarity(minRarity, true, draws), WeightedChoiceException)
+            << minRarity;
     }
 }
 
@@ -220,8 +239,8 @@ TEST(SkillUpgradeAndPvpStaticTest, PricesByRarityAndDurationsFromSeconds) {
 
     using std::chrono::milliseconds;
     const std::vector<std::pair<float, milliseconds>> cases = {
-        {0.3333f, milliseconds(333)}, {0.0f, milliseconds(0)}, {2.5f, milliseconds(2500)},
-        {0.0005f, milliseconds(1)}, {0.0015f, milliseconds(2)}, {30.0f, milliseconds(30000)}};
+        {0.3333f, milliseconds(333)}, {0.0f, milliseconds(0)},    {2.5f, milliseconds(2500)},
+        {0.0005f, milliseconds(1)},   {0.0015f, milliseconds(2)}, {30.0f, milliseconds(30000)}};
     for (const auto& [seconds, expected] : cases) {
         PvpConfig config;
         config.TickPeriodSeconds = seconds;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../ExceptionText.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Dungeon/DungeonEventStatic.h"
 #include "Network/GameShared/Static/Dungeon/DungeonEventsCommonStatic.h"
@@ -11,11 +12,10 @@
 #include "Network/GameShared/Static/Dungeon/DungeonStationStatic.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
+#include "Network/GameShared/Static/ScriptedRandom.h"
 #include "Network/GameShared/Static/StaticErrors.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Static/WeightedChoice.h"
-#include "Network/GameShared/Static/ScriptedRandom.h"
-#include "../ExceptionText.h"
 
 namespace {
 
@@ -81,10 +81,12 @@ TEST(DungeonScenarioStaticTest, EnabledComesFromTheFirstEntryAndTheFinishIsTheFi
     EXPECT_FALSE(scenario.Enabled);
     EXPECT_EQ(scenario.GetFinishEntry().Station.StaticId, "b");
 
-    record.Entries = {Entry("a", DungeonEntryRole::Start, true), Entry("b", DungeonEntryRole::Intermediate, false)};
+    record.Entries = {Entry("a", DungeonEntryRole::Start, true),
+                      Entry("b", DungeonEntryRole::Intermediate, false)};
     const DungeonScenarioStatic noFinish(record, statics);
     EXPECT_TRUE(noFinish.Enabled);
-    EXPECT_EQ(MessageOf([&] { (void)noFinish.GetFinishEntry(); }), "Must be validated in config update stage");
+    EXPECT_EQ(MessageOf([&] { (void)noFinish.GetFinishEntry(); }),
+              "Must be validated in config update stage");
 
     record.Entries.SetEmpty();
     EXPECT_THROW(DungeonScenarioStatic(record, statics), std::out_of_range);
@@ -97,12 +99,13 @@ TEST(DungeonScenarioStaticTest, IsVictimLooksForVictimInTheIconInAnyCase) {
     const struct {
         const char* icon;  // nullptr: absent
         bool victim;
-    } cases[] = {{"dungeon_Victim_small", true}, {"VICTIM", true}, {"victim", true},
+    } cases[] = {{"dungeon_Victim_small", true}, {"VICTIM", true},   {"victim", true},
                  {"dungeon_enemy", false},       {"vic_tim", false}, {nullptr, false}};
     for (const auto& c : cases) {
         auto config = Entry("a", DungeonEntryRole::Start, true);
         if (c.icon) config.Icon = c.icon;
-        EXPECT_EQ(DungeonScenarioEntryStatic(config, statics).IsVictim(), c.victim) << (c.icon ? c.icon : "absent");
+        EXPECT_EQ(DungeonScenarioEntryStatic(config, statics).IsVictim(), c.victim)
+            << (c.icon ? c.icon : "absent");
     }
 }
 
@@ -170,9 +173,17 @@ TEST(DungeonEventStaticTest, EachOutcomeWinsAsManyDrawsAsItsWeight) {
         int draw;
         int index;
     } cases[] = {
-        {{1, 1}, 0, 0},  {{1, 1}, 1, 1},  {{2, 1}, 1, 0},          {{2, 1}, 2, 1},
-        {{1, 2}, 0, 0},  {{1, 2}, 1, 1},  {{1, 2}, 2, 1},          {{std::nullopt, 3, 1}, 0, 0},
-        {{std::nullopt, 3, 1}, 3, 1},     {{std::nullopt, 3, 1}, 4, 2}, {{0, 2}, 0, 1},
+        {{1, 1}, 0, 0},
+        {{1, 1}, 1, 1},
+        {{2, 1}, 1, 0},
+        {{2, 1}, 2, 1},
+        {{1, 2}, 0, 0},
+        {{1, 2}, 1, 1},
+        {{1, 2}, 2, 1},
+        {{std::nullopt, 3, 1}, 0, 0},
+        {{std::nullopt, 3, 1}, 3, 1},
+        {{std::nullopt, 3, 1}, 4, 2},
+        {{0, 2}, 0, 1},
     };
     for (const auto& c : cases) {
         const DungeonEventReplyStatic reply(Reply(c.weights));
@@ -193,7 +204,8 @@ TEST(DungeonEventStaticTest, ASingleOutcomeWinsWithoutADrawAndNoOutcomeCannotWin
     EXPECT_TRUE(noDraws.Bounds.empty());
 
     const DungeonEventReplyStatic none(Reply({}));
-    EXPECT_EQ(MessageOf([&] { (void)none.GetEntry(noDraws, index); }), "Unreachable, impossible random reward config");
+    EXPECT_EQ(MessageOf([&] { (void)none.GetEntry(noDraws, index); }),
+              "Unreachable, impossible random reward config");
     const DungeonEventReplyStatic weightless(Reply({0, 0}));
     EXPECT_THROW((void)weightless.GetEntry(noDraws, index), WeightedChoiceException);
 }

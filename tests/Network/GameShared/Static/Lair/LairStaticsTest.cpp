@@ -24,13 +24,18 @@ using GameShared::Static::NullReferenceException;
 using GameShared::Static::Statics;
 
 LairZoneLevelConfig ZoneLevel(std::int32_t level, Wire::List<Wire::Text> blockers, std::string location) {
-    return LairZoneLevelConfig{"yard", level, RewardConfig({ItemPair("blood", static_cast<std::uint32_t>(level + 10))}),
-                               std::move(blockers), std::move(location), 0.1f * static_cast<float>(level)};
+    return LairZoneLevelConfig{"yard",
+                               level,
+                               RewardConfig({ItemPair("blood", static_cast<std::uint32_t>(level + 10))}),
+                               std::move(blockers),
+                               std::move(location),
+                               0.1f * static_cast<float>(level)};
 }
 
 TEST(LairZoneStaticTest, LevelsInRecordOrderWithTheHighestAndTheFirstLevelsBlockersAndLocation) {
-    const LairZoneStatic zone(LairZoneConfig{
-        "yard", {ZoneLevel(1, {"rock", "tree"}, "yard_1"), ZoneLevel(3, {"wall"}, "yard_3"), ZoneLevel(2, {}, "yard_2")}});
+    const LairZoneStatic zone(LairZoneConfig{"yard",
+                                             {ZoneLevel(1, {"rock", "tree"}, "yard_1"),
+                                              ZoneLevel(3, {"wall"}, "yard_3"), ZoneLevel(2, {}, "yard_2")}});
     ASSERT_EQ(zone.Levels.size(), 3u);
     EXPECT_EQ(zone.Levels[1].Level, 3);
     EXPECT_EQ(zone.MaxLevel, 3);
@@ -62,8 +67,10 @@ TEST(LairFacilityAndTrapStaticTest, LevelsByNumberAndZonesResolvedWhenRead) {
     SharedConfigRoot root;
     root.LairZones = {LairZoneConfig{"yard", {ZoneLevel(1, {}, "yard_1")}}};
     root.LairFacilities = {LairFacilityConfig{
-        "coffin", "yard",
-        {LairFacilityLevelConfig{"coffin", 1, "yard", PriceConfig({ItemPair("gold", 5)}), 0.5f, PriceConfig({ItemPair("gold", 1)})},
+        "coffin",
+        "yard",
+        {LairFacilityLevelConfig{"coffin", 1, "yard", PriceConfig({ItemPair("gold", 5)}), 0.5f,
+                                 PriceConfig({ItemPair("gold", 1)})},
          LairFacilityLevelConfig{"coffin", 2, "yard", PriceConfig({ItemPair("gold", 9)}), 0.25f, {}}}}};
     root.LairTraps = {LairTrapConfig{"spikes", "yard", 2, 0.3f, PriceConfig({ItemPair("gold", 3)}), true}};
     Statics statics;
@@ -92,11 +99,13 @@ TEST(LairFacilityAndTrapStaticTest, AFacilityWithoutALevelListFails) {
 
 TEST(PetCareStaticTest, AbsentBonusesStayAbsent) {
     using namespace std::chrono_literals;
-    const PetCareStatic care(PetCareConfig{"care", std::chrono::duration_cast<Wire::TimeSpan>(2h), Wire::TimeSpan(5), std::nullopt});
+    const PetCareStatic care(PetCareConfig{"care", std::chrono::duration_cast<Wire::TimeSpan>(2h),
+                                           Wire::TimeSpan(5), std::nullopt});
     EXPECT_EQ(care.CleanBonus, 2h);
     EXPECT_EQ(care.JoyBonus, Wire::TimeSpan(5));
     EXPECT_FALSE(care.FeedBonus.has_value());
-    const LairGuardStatic guard(LairGuardConfig{IdLevel("bat", 2), 3, 0.4f, PriceConfig({ItemPair("gold", 2)}), {}, false});
+    const LairGuardStatic guard(
+        LairGuardConfig{IdLevel("bat", 2), 3, 0.4f, PriceConfig({ItemPair("gold", 2)}), {}, false});
     EXPECT_EQ(guard.StaticId, IdLevel("bat", 2));
     EXPECT_EQ(guard.LairMinLevel, 3);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../ExceptionText.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Location/DestroyableActorStatic.h"
@@ -21,7 +22,6 @@
 #include "Network/GrainInterfaces/IQuestActionFactory.h"
 #include "Network/GrainInterfaces/IQuestConditionFactory.h"
 #include "QuestFactoryDoubles.h"
-#include "../ExceptionText.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ QuestConfig Quest(std::string id, std::string locationId, bool withCondition) {
     QuestConfig quest;
     quest.StaticId = std::move(id);
     quest.LocationId = std::move(locationId);
-    if (withCondition) quest.QuestCondition = QuestConditionConfig{ConditionType::KillEnemy, {Wire::Value(3)}};
+    if (withCondition)
+        quest.QuestCondition = QuestConditionConfig{ConditionType::KillEnemy, {Wire::Value(3)}};
     return quest;
 }
 
@@ -73,10 +74,10 @@ VictimConfig Victim(std::string id, std::string visual) {
 TEST(LocationStaticTest, SortsActorsByKindInRecordOrderWithReferencesToTheirKinds) {
     SharedConfigRoot root;
     root.Victims.push_back(Victim("peasant", "peasant_visual"));
-    root.Locations.push_back(Location("village", {Actor("v1", "peasant", ActorType::Victim),
-                                                  Actor("e1", "ghoul", ActorType::Enemy),
-                                                  Actor("v2", "peasant", ActorType::Victim),
-                                                  Actor("ap1", "altar", ActorType::ActionPoint)}));
+    root.Locations.push_back(
+        Location("village",
+                 {Actor("v1", "peasant", ActorType::Victim), Actor("e1", "ghoul", ActorType::Enemy),
+                  Actor("v2", "peasant", ActorType::Victim), Actor("ap1", "altar", ActorType::ActionPoint)}));
     Statics statics;
     statics.Initialize(root);
     const auto village = statics.Get<LocationStatic>("village");
@@ -108,11 +109,11 @@ TEST(LocationStaticTest, SortsActorsByKindInRecordOrderWithReferencesToTheirKind
 
 TEST(LocationStaticTest, HasActorSearchesEveryKindByExactId) {
     SharedConfigRoot root;
-    root.Locations.push_back(Location("village", {Actor("v1", "peasant", ActorType::Victim),
-                                                  Actor("item1", "skull", ActorType::LocationItem),
-                                                  Actor("obj1", "chest", ActorType::InteractiveObject),
-                                                  Actor("e1", "ghoul", ActorType::Enemy),
-                                                  Actor("ap1", "altar", ActorType::ActionPoint)}));
+    root.Locations.push_back(
+        Location("village",
+                 {Actor("v1", "peasant", ActorType::Victim), Actor("item1", "skull", ActorType::LocationItem),
+                  Actor("obj1", "chest", ActorType::InteractiveObject),
+                  Actor("e1", "ghoul", ActorType::Enemy), Actor("ap1", "altar", ActorType::ActionPoint)}));
     auto quest = Quest("q1", "village", false);
     quest.ActorsHighlight = {"only_in_quest"};
     root.Quests.push_back(quest);
@@ -231,10 +232,12 @@ TEST(QuestStaticTest, CopiesTheRecordAndAsksTheFactoriesForConditionAndActionsIn
     EXPECT_EQ(q2->QuestsBeforeStart[0].Value()->StaticId, "q1");
     EXPECT_EQ(q2->QuestsBeforeStart[1].Value()->StaticId, "q3");
     ASSERT_EQ(q2->CompleteActions.size(), 2u);
-    const auto* firstAction = dynamic_cast<const QuestFactoryDoubles::RecordedAction*>(q2->CompleteActions[0].get());
+    const auto* firstAction =
+        dynamic_cast<const QuestFactoryDoubles::RecordedAction*>(q2->CompleteActions[0].get());
     ASSERT_NE(firstAction, nullptr);
     EXPECT_EQ(firstAction->Config.ActionType, ActionType::SetActorExist);
-    const auto* secondAction = dynamic_cast<const QuestFactoryDoubles::RecordedAction*>(q2->CompleteActions[1].get());
+    const auto* secondAction =
+        dynamic_cast<const QuestFactoryDoubles::RecordedAction*>(q2->CompleteActions[1].get());
     ASSERT_NE(secondAction, nullptr);
     EXPECT_EQ(secondAction->Config.ActionType, ActionType::CompleteLocation);
 
@@ -291,9 +294,9 @@ TEST(WorldStaticsTest, TranslateFallsBackToEnglish) {
         const LocalizationEntryStatic* entry;
         Language language;
         const char* text;
-    } cases[] = {{&fullEntry, Language::English, "Hello"},   {&fullEntry, Language::Spanish, "Hola"},
-                 {&fullEntry, Language::Russian, "Privet"},  {&fullEntry, Language::Ukrainian, "Pryvit"},
-                 {&fullEntry, Language::German, "Hello"},    {&fullEntry, Language::Portuguese, "Hello"},
+    } cases[] = {{&fullEntry, Language::English, "Hello"},    {&fullEntry, Language::Spanish, "Hola"},
+                 {&fullEntry, Language::Russian, "Privet"},   {&fullEntry, Language::Ukrainian, "Pryvit"},
+                 {&fullEntry, Language::German, "Hello"},     {&fullEntry, Language::Portuguese, "Hello"},
                  {&englishEntry, Language::Russian, "Hello"}, {&englishEntry, Language::Spanish, "Hello"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.entry->Translate(c.language), c.text) << static_cast<int>(c.language);
@@ -398,7 +401,8 @@ TEST(RoomStaticTest, ViewDirectionOnTheByteScaleOf365Degrees) {
     const struct {
         float degrees;
         int byte;
-    } cases[] = {{0.0f, 0}, {182.5f, 127}, {360.0f, 251}, {365.0f, 255}, {1.0f, 0}, {-10.0f, 250}, {730.0f, 254}};
+    } cases[] = {{0.0f, 0}, {182.5f, 127}, {360.0f, 251}, {365.0f, 255},
+                 {1.0f, 0}, {-10.0f, 250}, {730.0f, 254}};
     for (const auto& c : cases) {
         auto record = Room(20);
         record.SpawnPoints = {RoomSpawnPoint{SharedVector3(), c.degrees}};

@@ -58,7 +58,8 @@ class RecordingActionFactory final : public GrainInterfaces::IQuestActionFactory
 public:
     std::optional<std::string> failWith;
 
-    std::shared_ptr<GrainInterfaces::IQuestAction> Create(const GameShared::Config::QuestActionConfig& config) override {
+    std::shared_ptr<GrainInterfaces::IQuestAction> Create(
+        const GameShared::Config::QuestActionConfig& config) override {
         if (failWith) throw std::runtime_error(*failWith);
         return std::make_shared<RecordedAction>(config);
     }

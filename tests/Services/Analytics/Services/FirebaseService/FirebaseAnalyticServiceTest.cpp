@@ -16,11 +16,11 @@
 namespace AnalyticsTest {
 namespace {
 
+using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::AnalyticEvent;
 using Services::Analytics::AnalyticEventId;
 using Services::Analytics::AnalyticParameter;
 using Services::Analytics::AnalyticValue;
-using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::Services::FirebaseService::DependencyStatus;
 using Services::Analytics::Services::FirebaseService::FirebaseAnalyticService;
 using Services::Analytics::Services::FirebaseService::FirebaseParameter;
@@ -53,11 +53,13 @@ TEST_F(FirebaseAnalyticServiceTest, EventsBeforeTheSignInEndsGoOutAfterItInOrder
     EXPECT_EQ(backend->crashesFatal, std::optional<bool>(true));
     backend->signInGate->TrySetResult(true);
     sink->SendMessage(Event(AnalyticEventId::LoginCompleted));
-    EXPECT_EQ(backend->LoggedNames(), (std::vector<std::string>{"app_launch", "login_started", "login_completed"}));
-    EXPECT_EQ(log->Lines(Engine::LogType::Log),
-              (std::vector<std::string>{"FirebaseAnalyticService DefaultInstance AppId: app-1 ProjectId: project-1",
-                                        "FirebaseAnalyticService CheckAndFixDependenciesAsync result  Available",
-                                        "FirebaseAnalyticService AuthenticateAsync"}));
+    EXPECT_EQ(backend->LoggedNames(),
+              (std::vector<std::string>{"app_launch", "login_started", "login_completed"}));
+    EXPECT_EQ(
+        log->Lines(Engine::LogType::Log),
+        (std::vector<std::string>{"FirebaseAnalyticService DefaultInstance AppId: app-1 ProjectId: project-1",
+                                  "FirebaseAnalyticService CheckAndFixDependenciesAsync result  Available",
+                                  "FirebaseAnalyticService AuthenticateAsync"}));
 }
 
 TEST_F(FirebaseAnalyticServiceTest, StartUpCompletesOnlyOnceTheDependencyCheckIsAnswered) {
@@ -76,8 +78,9 @@ TEST_F(FirebaseAnalyticServiceTest, AnUnavailableDependencyCheckNeverDeliversAnd
     ASSERT_TRUE(start.IsCompleted());
     EXPECT_FALSE(start.IsFaulted());
     for (int i = 0; i < 3; ++i) sink->SendMessage(Event(AnalyticEventId::FpsCount));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
-                              "FirebaseAnalyticService Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_TRUE(log->Contains(
+        Engine::LogType::Error,
+        "FirebaseAnalyticService Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_EQ(backend->signIns, 0);
     EXPECT_FALSE(sink->IsInitialized());
     EXPECT_EQ(sink->QueuedCount(), 3u);
@@ -108,10 +111,12 @@ TEST_F(FirebaseAnalyticServiceTest, AStartUpFailureIsLoggedAndTheStartUpComplete
     auto bare = std::make_shared<FirebaseAnalyticService>(nullptr);
     auto bareStart = bare->InitializeAsync({});
     EXPECT_FALSE(bareStart.IsFaulted());
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FirebaseAnalyticService Initialize catch exception: "
-                                                      "no outside analytics service is installed"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "FirebaseAnalyticService Initialize catch exception: "
+                              "no outside analytics service is installed"));
     EXPECT_NO_THROW(bare->SetUserId("77"));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FirebaseAnalyticService SetUserId: no outside analytics"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "FirebaseAnalyticService SetUserId: no outside analytics"));
 }
 
 TEST_F(FirebaseAnalyticServiceTest, ParametersBecomeTextFloatOrInteger) {
@@ -133,8 +138,8 @@ TEST_F(FirebaseAnalyticServiceTest, ParametersBecomeTextFloatOrInteger) {
         {AnalyticDateTime{date}, std::string("01/02/2026 03:00:00")},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto converted =
-            FirebaseAnalyticService::CreateFirebaseParameter(AnalyticParameter{AnaliticParameterId::Login, cases[i].first});
+        const auto converted = FirebaseAnalyticService::CreateFirebaseParameter(
+            AnalyticParameter{AnaliticParameterId::Login, cases[i].first});
         EXPECT_EQ(converted.Name, "login_n");
         EXPECT_EQ(converted.Value, cases[i].second) << i;
     }
@@ -148,10 +153,10 @@ TEST_F(FirebaseAnalyticServiceTest, DeliveredEventsCarryTheWireNamesAndConverted
                                      {AnaliticParameterId::AbTest, AnalyticValue()}}});
     ASSERT_EQ(backend->logged.size(), 1u);
     EXPECT_EQ(backend->logged[0].name, "battle_end");
-    EXPECT_EQ(backend->logged[0].parameters,
-              (std::vector<FirebaseParameter>{{"develop", std::string("False")},
-                                              {"login_n", std::int64_t{2}},
-                                              {"ab_test", std::string()}}));
+    EXPECT_EQ(
+        backend->logged[0].parameters,
+        (std::vector<FirebaseParameter>{
+            {"develop", std::string("False")}, {"login_n", std::int64_t{2}}, {"ab_test", std::string()}}));
 }
 
 TEST_F(FirebaseAnalyticServiceTest, EachReceivedTokenGoesToTheServerAndIsNeverLogged) {
@@ -163,7 +168,8 @@ TEST_F(FirebaseAnalyticServiceTest, EachReceivedTokenGoesToTheServerAndIsNeverLo
     EXPECT_TRUE(log->Contains("FirebaseAnalyticService Received Registration Token"));
     EXPECT_FALSE(log->Contains("secret-token"));
     backend->messageReceived.Invoke({"sender-9"});
-    EXPECT_TRUE(log->Contains(Engine::LogType::Log, "FirebaseAnalyticService Received a new message from: sender-9"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Log, "FirebaseAnalyticService Received a new message from: sender-9"));
 }
 
 TEST_F(FirebaseAnalyticServiceTest, RequestedTokenGoesToTheServerAndAFailedRequestOnlyLogs) {
@@ -187,12 +193,13 @@ TEST_F(FirebaseAnalyticServiceTest, DebugSinkWritesEachCallToTheLog) {
     auto start = debug.InitializeAsync({});
     EXPECT_TRUE(start.IsCompleted());
     debug.SetUserId("77");
-    debug.SendMessage(AnalyticEvent{AnalyticEventId::RateUs,
-                                    {{AnaliticParameterId::Rate, std::int32_t{5}},
-                                     {AnaliticParameterId::Develop, false}}});
-    EXPECT_EQ(log->Lines(Engine::LogType::Log),
-              (std::vector<std::string>{"[DebugAnalyticService SetUserId] 77",
-                                        "[DebugAnalyticService SendMessage] rate_us rate: 5 develop: False "}));
+    debug.SendMessage(
+        AnalyticEvent{AnalyticEventId::RateUs,
+                      {{AnaliticParameterId::Rate, std::int32_t{5}}, {AnaliticParameterId::Develop, false}}});
+    EXPECT_EQ(
+        log->Lines(Engine::LogType::Log),
+        (std::vector<std::string>{"[DebugAnalyticService SetUserId] 77",
+                                  "[DebugAnalyticService SendMessage] rate_us rate: 5 develop: False "}));
 }
 
 TEST_F(FirebaseAnalyticServiceTest, TheHeadlessServiceIsReadyAtOnceAndLogsEachDeliveredEvent) {
@@ -206,7 +213,8 @@ TEST_F(FirebaseAnalyticServiceTest, TheHeadlessServiceIsReadyAtOnceAndLogsEachDe
                                          {AnaliticParameterId::Level, std::int32_t{4}}}});
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "[Analytics] pvp_end develop=False rate=0.5 level=4"));
     headless->RequestToken();
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FirebaseAnalyticService RequestToken catch exception: "));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "FirebaseAnalyticService RequestToken catch exception: "));
     EXPECT_TRUE(calls->empty());
 }
 

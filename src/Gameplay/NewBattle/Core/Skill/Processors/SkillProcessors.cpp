@@ -37,38 +37,45 @@ std::string DurationText(std::uint32_t duration, bool present, const char* forma
 
 }  // namespace
 
-bool SkillProcessor::LogEnabled() const { return _context.Logger.IsEnabled(); }
+bool SkillProcessor::LogEnabled() const {
+    return _context.Logger.IsEnabled();
+}
 
 void SkillProcessor::Log(std::uint32_t currentRound, const ISkillData& skill, const IBattleActor& user,
                          const IBattleActor& target, const std::string& message) const {
     _context.Logger.Log(currentRound, skill.Id(), user, target, message);
 }
 
-void NegativeEffectIgnoreModifierProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
-                                                         const ISkillData& skill, bool isEquipment,
+void NegativeEffectIgnoreModifierProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user,
+                                                         IBattleActor& target, const ISkillData& skill,
+                                                         bool isEquipment,
                                                          Strategies::BattleStrategyRoundData&) {
     const auto& m = skill.NegativeEffectIgnore();
     if (!m) return;
     const auto& f = _context.Modifiers;
     if (m->Self)
-        user.AddModifier(f.Make<NegativeEffectIgnoreModifier>(round, m->Self->Duration, round, m->Self->Multiplier, isEquipment));
+        user.AddModifier(f.Make<NegativeEffectIgnoreModifier>(round, m->Self->Duration, round,
+                                                              m->Self->Multiplier, isEquipment));
     if (m->Other)
-        target.AddModifier(
-            f.Make<NegativeEffectIgnoreModifier>(round, m->Other->Duration, round, m->Other->Multiplier, isEquipment));
+        target.AddModifier(f.Make<NegativeEffectIgnoreModifier>(round, m->Other->Duration, round,
+                                                                m->Other->Multiplier, isEquipment));
     if (LogEnabled())
         Log(round, skill, user, target,
-            "Damage Ignore: " + PartText(m->Self, "self D:[{0}]M:[{1}]") + " " + PartText(m->Other, "other D:[{0}]M:[{1}]"));
+            "Damage Ignore: " + PartText(m->Self, "self D:[{0}]M:[{1}]") + " " +
+                PartText(m->Other, "other D:[{0}]M:[{1}]"));
 }
 
-void IgnoreNegativeEffectProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
-                                                 const ISkillData& skill, bool, Strategies::BattleStrategyRoundData&) {
+void IgnoreNegativeEffectProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user,
+                                                 IBattleActor& target, const ISkillData& skill, bool,
+                                                 Strategies::BattleStrategyRoundData&) {
     if (!_context.Statics.GetSkillStatic(skill.Id()).IsNegativeEffect()) return;
     auto* modifier = Utils::BattleUtils::HasIgnoreNegativeEffectsModifier(target);
     if (!modifier) return;
     const float roll = _context.Random.Value();
     const bool ignore = roll < modifier->Chance;
     if (LogEnabled())
-        Log(round, skill, user, target, Engine::Format("Negative effect ignore result: [{0}]", ignore ? "True" : "False"));
+        Log(round, skill, user, target,
+            Engine::Format("Negative effect ignore result: [{0}]", ignore ? "True" : "False"));
     auto& list = target.BattleCharacter().Modifiers;
     for (std::size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue;
@@ -88,10 +95,12 @@ void LostControlModifierProcessor::ProcessSkill(std::uint32_t round, IBattleActo
     if (Ignores(target) && m->Other && m->Other->Duration != 0) return;
     const auto& f = _context.Modifiers;
     if (m->Self) user.AddModifier(f.Make<LostControlModifier>(round, m->Self->Duration, round, isEquipment));
-    if (m->Other) target.AddModifier(f.Make<LostControlModifier>(round, m->Other->Duration, round, isEquipment));
+    if (m->Other)
+        target.AddModifier(f.Make<LostControlModifier>(round, m->Other->Duration, round, isEquipment));
     if (LogEnabled())
         Log(round, skill, user, target,
-            "Lost control: " + DurationText(m->Self ? m->Self->Duration : 0, m->Self.has_value(), "self D:[{0}]") + " " +
+            "Lost control: " +
+                DurationText(m->Self ? m->Self->Duration : 0, m->Self.has_value(), "self D:[{0}]") + " " +
                 DurationText(m->Other ? m->Other->Duration : 0, m->Other.has_value(), "other D:[{0}]"));
 }
 
@@ -99,12 +108,15 @@ namespace {
 
 template <class TModifier>
 void ApplyAmountModifier(const SkillProcessorContext& context, std::uint32_t round, IBattleActor& user,
-                         IBattleActor& target, const std::optional<GameShared::Config::AmountDurationModifer>& m,
+                         IBattleActor& target,
+                         const std::optional<GameShared::Config::AmountDurationModifer>& m,
                          bool isEquipment) {
     if (m->Self)
-        user.AddModifier(context.Modifiers.Make<TModifier>(round, m->Self->Duration, round, m->Self->Amount, isEquipment));
+        user.AddModifier(
+            context.Modifiers.Make<TModifier>(round, m->Self->Duration, round, m->Self->Amount, isEquipment));
     if (m->Other)
-        target.AddModifier(context.Modifiers.Make<TModifier>(round, m->Other->Duration, round, m->Other->Amount, isEquipment));
+        target.AddModifier(context.Modifiers.Make<TModifier>(round, m->Other->Duration, round,
+                                                             m->Other->Amount, isEquipment));
 }
 
 }  // namespace
@@ -122,16 +134,17 @@ void SpeedModifierSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor
                 PartText(m->Other, "other D:[{0}], A:[{1}]"));
 }
 
-void DefenceModifierSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
-                                                 const ISkillData& skill, bool isEquipment,
-                                                 Strategies::BattleStrategyRoundData&) {
+void DefenceModifierSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user,
+                                                 IBattleActor& target, const ISkillData& skill,
+                                                 bool isEquipment, Strategies::BattleStrategyRoundData&) {
     const auto& m = skill.DefenceModifier();
     if (!m) return;
     if (Ignores(target) && m->IsNegative()) return;
     ApplyAmountModifier<DefenceModifier>(_context, round, user, target, m, isEquipment);
     if (LogEnabled())
         Log(round, skill, user, target,
-            "Added defence modifier: " + PartText(m->Self, "self D:[{0}]") + " " + PartText(m->Other, "other D:[{0}]"));
+            "Added defence modifier: " + PartText(m->Self, "self D:[{0}]") + " " +
+                PartText(m->Other, "other D:[{0}]"));
 }
 
 void DamageModifierSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
@@ -155,19 +168,20 @@ void TickDamageModifierProcessor::ProcessSkill(std::uint32_t round, IBattleActor
     if (Ignores(target) && m->Other && m->Other->Amount > 0) return;
     const auto& f = _context.Modifiers;
     if (m->Self)
-        user.AddModifier(f.Make<TickDamageModifier>(round, m->Self->Duration, round,
-                                                    static_cast<std::uint32_t>(m->Self->Amount), isEquipment));
+        user.AddModifier(f.Make<TickDamageModifier>(
+            round, m->Self->Duration, round, static_cast<std::uint32_t>(m->Self->Amount), isEquipment));
     if (m->Other)
-        target.AddModifier(f.Make<TickDamageModifier>(round, m->Other->Duration, round,
-                                                      static_cast<std::uint32_t>(m->Other->Amount), isEquipment));
+        target.AddModifier(f.Make<TickDamageModifier>(
+            round, m->Other->Duration, round, static_cast<std::uint32_t>(m->Other->Amount), isEquipment));
     if (LogEnabled())
         Log(round, skill, user, target,
             "Added tick damage: " + PartText(m->Self, "self D:[{0}], A:[{1}]") + " " +
                 PartText(m->Other, "other D:[{0}], A:[{1}]"));
 }
 
-void DealDefenceDamageSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
-                                                   const ISkillData& skill, bool, Strategies::BattleStrategyRoundData&) {
+void DealDefenceDamageSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user,
+                                                   IBattleActor& target, const ISkillData& skill, bool,
+                                                   Strategies::BattleStrategyRoundData&) {
     if (skill.DefenceDamage() == 0 || Ignores(target)) return;
     auto& c = target.BattleCharacter();
     if (c.TotalDefence <= 0) return;
@@ -175,7 +189,8 @@ void DealDefenceDamageSkillProcessor::ProcessSkill(std::uint32_t round, IBattleA
     c.DamageDefence(skill.DefenceDamage());
     if (LogEnabled())
         Log(round, skill, user, target,
-            Engine::Format("Deal defence damage: {0}", static_cast<std::int64_t>(before) - static_cast<std::int64_t>(c.Defence)));
+            Engine::Format("Deal defence damage: {0}",
+                           static_cast<std::int64_t>(before) - static_cast<std::int64_t>(c.Defence)));
 }
 
 void DamageSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
@@ -188,7 +203,8 @@ void DamageSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user,
     const std::uint32_t healthBefore = t.Health;
     if (skill.PhysicalDamage() != 0) {
         const float factor =
-            isEquipment ? 1.0f : _context.DamageProgressionStep * static_cast<float>(roundData.RoundIndex) + 1.0f;
+            isEquipment ? 1.0f
+                        : _context.DamageProgressionStep * static_cast<float>(roundData.RoundIndex) + 1.0f;
         const auto sum = static_cast<float>(static_cast<std::int64_t>(u.BaseDamage) +
                                             static_cast<std::int64_t>(skill.PhysicalDamage()));
         const float raw = factor * sum;
@@ -207,7 +223,8 @@ void DamageSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user,
 }
 
 void StunSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, IBattleActor& target,
-                                      const ISkillData& skill, bool isEquipment, Strategies::BattleStrategyRoundData&) {
+                                      const ISkillData& skill, bool isEquipment,
+                                      Strategies::BattleStrategyRoundData&) {
     const auto& m = skill.StunModifier();
     if (!m) return;
     if (Ignores(target) && m->Other && m->Other->Duration != 0 && m->Other->Multiplier > 0.0f) return;
@@ -218,8 +235,8 @@ void StunSkillProcessor::ProcessSkill(std::uint32_t round, IBattleActor& user, I
         target.AddModifier(f.Make<StunModifier>(round, m->Other->Duration, round, isEquipment));
     if (LogEnabled())
         Log(round, skill, user, target,
-            "Stun: " + DurationText(m->Self ? m->Self->Duration : 0, m->Self.has_value(), "self D:[{0}]") + " " +
-                DurationText(m->Other ? m->Other->Duration : 0, m->Other.has_value(), "other D:[{0}]"));
+            "Stun: " + DurationText(m->Self ? m->Self->Duration : 0, m->Self.has_value(), "self D:[{0}]") +
+                " " + DurationText(m->Other ? m->Other->Duration : 0, m->Other.has_value(), "other D:[{0}]"));
 }
 
 SkillActionProcessorProvider::SkillActionProcessorProvider(const SkillProcessorContext& context) {
@@ -237,7 +254,8 @@ SkillActionProcessorProvider::SkillActionProcessorProvider(const SkillProcessorC
 
 void SkillActionProcessorProvider::ProcessSkill(std::uint32_t currentRound, IBattleActor& skillUser,
                                                 IBattleActor& skillTarget, const ISkillData& skillData,
-                                                bool isEquipment, Strategies::BattleStrategyRoundData& roundData) {
+                                                bool isEquipment,
+                                                Strategies::BattleStrategyRoundData& roundData) {
     for (auto& processor : _processors)
         processor->ProcessSkill(currentRound, skillUser, skillTarget, skillData, isEquipment, roundData);
 }

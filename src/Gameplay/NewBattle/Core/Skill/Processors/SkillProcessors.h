@@ -49,13 +49,13 @@ protected:
     const SkillProcessorContext& _context;
 };
 
-#define RV_SKILL_PROCESSOR(Name)                                                                                     \
-    class Name final : public SkillProcessor {                                                                       \
-    public:                                                                                                          \
-        using SkillProcessor::SkillProcessor;                                                                        \
-        void ProcessSkill(std::uint32_t currentRound, IBattleActor& skillUser, IBattleActor& skillTarget,            \
-                          const Battle::Skills::ISkillData& skillData, bool isEquipment,                             \
-                          Strategies::BattleStrategyRoundData& battleStrategyRoundData) override;                    \
+#define RV_SKILL_PROCESSOR(Name)                                                                          \
+    class Name final : public SkillProcessor {                                                            \
+    public:                                                                                               \
+        using SkillProcessor::SkillProcessor;                                                             \
+        void ProcessSkill(std::uint32_t currentRound, IBattleActor& skillUser, IBattleActor& skillTarget, \
+                          const Battle::Skills::ISkillData& skillData, bool isEquipment,                  \
+                          Strategies::BattleStrategyRoundData& battleStrategyRoundData) override;         \
     };
 
 RV_SKILL_PROCESSOR(NegativeEffectIgnoreModifierProcessor)
