@@ -1,5 +1,6 @@
 #include "Core/App.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -109,8 +110,8 @@ std::shared_ptr<I> RequiredService(App* app) {
     return Required(std::move(service));
 }
 
-// The game-server interface over the account module configuration's environments, the current one
-// first. It works with App::AccountManager() at each use (the login makes a new one each time).
+// The game-server interface over the account module configuration's environments. It works with
+// App::AccountManager() at each use (the login makes a new one each time).
 std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
     const auto config =
         App::RequireGlobalConfig()->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
@@ -118,10 +119,15 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
         throw std::logic_error(
             "App NetworkManager: there is no AccountModuleConfig in the global configuration");
     Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-    dependencies.networkConfigs.push_back(config->currentConfig);
-    for (const auto& other : config->networkConfigs)
-        if (other.Ip != config->currentConfig.Ip) dependencies.networkConfigs.push_back(other);
-    dependencies.currentNetworkConfig = 0;
+    // In the module configuration's order, so that a host override finds the first environment that
+    // names it; the current one is added last only when the list lacks it.
+    dependencies.networkConfigs = config->networkConfigs;
+    const auto current = std::find_if(dependencies.networkConfigs.begin(), dependencies.networkConfigs.end(),
+                                      [&](const auto& each) { return each.Ip == config->currentConfig.Ip; });
+    dependencies.currentNetworkConfig =
+        static_cast<std::size_t>(current - dependencies.networkConfigs.begin());
+    if (current == dependencies.networkConfigs.end())
+        dependencies.networkConfigs.push_back(config->currentConfig);
     dependencies.authenticationManager = App::AuthenticationManager();
     dependencies.walletManager = App::WalletManager();
     dependencies.analytics = App::AnalyticManager();
