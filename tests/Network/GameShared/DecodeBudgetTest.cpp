@@ -342,7 +342,7 @@ TEST(DecodeBudgetTest, TheLargestRealRootStaysFarBelowItsCeiling) {
         records = root.Enemies.size() + root.ClientConfigs.size();
     });
     EXPECT_GT(records, 0u);
-    EXPECT_LT(peak * 4, Wire::ConfigRootMemoryCeiling) << peak << " bytes for " << plain.size() << " plain";
+    EXPECT_LT(peak * 10, Wire::ConfigRootMemoryCeiling) << peak << " bytes for " << plain.size() << " plain";
     std::printf(
         "[ figure ] the checked-in world x160: %zu bytes plain, %zu compressed, %zu bytes at the peak of its "
         "read\n",
