@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -61,7 +60,7 @@ std::size_t IndexOf(const char* name) {
                                         "PvpRewardToDisplayConfig", "QuestsConfig", "SkillsConfig",
                                         "UnlockOnlineConfig", "UnlockConditionsConfig", "UrlsConfig",
                                         "RivuruvSenseConfig", "VIPConfig", "WalletConfig"};
-    static_assert(std::size(names) == RecordCount);
+    static_assert(sizeof(names) / sizeof(names[0]) == RecordCount);
     for (std::size_t i = 0; i < RecordCount; ++i)
         if (std::string_view(names[i]) == name) return i;
     std::abort();

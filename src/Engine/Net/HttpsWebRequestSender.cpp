@@ -1,6 +1,7 @@
 #include "Engine/Net/HttpsWebRequestSender.h"
 
 #include <charconv>
+#include <concepts>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -106,6 +107,33 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
         stream.lowest_layer().close(ignored);
     }
 
+private:
+    // Runs `step`; what it throws ends the transfer with the exception's text alone.
+    template <class Step>
+    void Guarded(Step&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            outcome = Outcome{};
+            End(e.what());
+        } catch (...) {
+            outcome = Outcome{};
+            End("Unknown transfer failure");
+        }
+    }
+
+    // The completion handler of a step: keeps the transfer alive and runs `step` on it, guarded. It
+    // takes only what `step` takes, so that Asio can tell its overloads apart by it.
+    template <class Step>
+    auto Then(Step step) {
+        return [self = shared_from_this(), step](auto&&... args)
+                   requires std::invocable<const Step&, Transfer&, decltype(args)...>
+        {
+            self->Guarded([&] { step(*self, std::forward<decltype(args)>(args)...); });
+        };
+    }
+
+public:
     void Start(const std::string& url, std::string method, std::string body, HttpHeaders headers,
                int timeoutSeconds, bool stopping) {
         Guarded([&] {
@@ -208,28 +236,6 @@ private:
         outcome.state = state;
         OnEnd done = std::move(onEnd);
         done(*this, std::move(outcome));
-    }
-
-    // Runs `step`; what it throws ends the transfer with the exception's text alone.
-    template <class Step>
-    void Guarded(Step&& step) {
-        try {
-            step();
-        } catch (const std::exception& e) {
-            outcome = Outcome{};
-            End(e.what());
-        } catch (...) {
-            outcome = Outcome{};
-            End("Unknown transfer failure");
-        }
-    }
-
-    // The completion handler of a step: keeps the transfer alive and runs `step` on it, guarded.
-    template <class Step>
-    auto Then(Step step) {
-        return [self = shared_from_this(), step](auto&&... args) {
-            self->Guarded([&] { step(*self, std::forward<decltype(args)>(args)...); });
-        };
     }
 
     tcp::resolver resolver;

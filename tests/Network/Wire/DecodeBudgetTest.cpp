@@ -305,17 +305,18 @@ TEST(DecodeBudgetTest, ACraftedRootIsRefusedBeforeItHoldsMoreThanItsBudget) {
 
 TEST(DecodeBudgetTest, TheLargestRealRootStaysFarBelowItsCeiling) {
     // The checked-in world repeated to over 1 MB plain, more than any root served.
-    const Bytes plain = Wire::Serialize(ConfigRootJson::CheckedInWorld(60));
+    const auto world = ConfigRootJson::CheckedInWorld(160);
+    const Bytes plain = Wire::Serialize(world);
     ASSERT_GT(plain.size(), 1u << 20);
-    const Bytes compressed = Wire::Serialize(ConfigRootJson::CheckedInWorld(60), Wire::ConfigRootOptions);
+    const Bytes compressed = Wire::Serialize(world, Wire::ConfigRootOptions);
     std::size_t records = 0;
     const std::size_t peak = PeakHeapBytes([&] {
         const auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(compressed, Wire::ConfigRootOptions);
         records = root.Enemies.size() + root.ClientConfigs.size();
     });
     EXPECT_GT(records, 0u);
-    EXPECT_LT(peak * 4, Wire::ConfigRootMemoryCeiling) << peak << " bytes for " << plain.size() << " plain";
-    std::printf("[ figure ] the checked-in world x60: %zu bytes plain, %zu compressed, %zu bytes at the peak of its read\n",
+    EXPECT_LT(peak * 10, Wire::ConfigRootMemoryCeiling) << peak << " bytes for " << plain.size() << " plain";
+    std::printf("[ figure ] the checked-in world x160: %zu bytes plain, %zu compressed, %zu bytes at the peak of its read\n",
                 plain.size(), compressed.size(), peak);
 }
 

@@ -49,8 +49,8 @@ inline constexpr std::size_t MaxDecompressedSize = 32u * 1024u * 1024u;
 // budget follows the input, not the element count. Real records take 5 to 12 bytes of memory per
 // input byte (a list of nearly empty progresses is the worst), so 64 leaves them a wide margin; the
 // floor lets a small answer hold a few large records. The ceilings are absolute: no real call answer
-// comes near 64 MB, and the configuration root (under 1 MB plain, about 12 MB decoded) has ten times
-// its size. The decompressed body is charged too. Checked by the budget tests.
+// comes near 64 MB, and the configuration root (under 1 MB plain, some 5 MB at the peak of its read)
+// has over twenty times its size. The decompressed body is charged too. Checked by the budget tests.
 inline constexpr std::size_t MemoryBudgetFloor = 16u * 1024u * 1024u;
 inline constexpr std::size_t MemoryBudgetPerInputByte = 64;
 inline constexpr std::size_t AnswerMemoryCeiling = 64u * 1024u * 1024u;
