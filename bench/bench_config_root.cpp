@@ -1,8 +1,8 @@
 // Loading the configuration root as the client loads a downloaded one (Statics::TryInitializeAsync):
 // decoded and built on a thread of its own, then, in a task pass on the main thread, the quests made
 // (with the client's quest factories) and the tables swapped in. Two figures for a large root:
-// - "frame_ms": how long the load holds the frame loop, the task pass that finishes it (the main
-//   thread's share once the thread's part is done);
+// - "frame_ms": how long the load holds the frame loop: the task pass that finishes it, the main
+//   thread's share once the thread's part is done;
 // - "x_lz4_unpack": the whole load, from the call to the end of that pass, divided by the bare minimum
 //   on the same bytes, one raw LZ4 block decompression plus msgpack-cxx's generic msgpack::unpack of
 //   the plain body, measured in the same run.
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -69,27 +70,32 @@ void RawLoad(const Bytes& bytes, std::vector<char>& plain) {
     benchmark::DoNotOptimize(handle.get().type);
 }
 
+double Since(Clock::time_point begin) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - begin).count();
+}
+
 struct LoadTimes {
     double wholeNs = 0;  // from the call to the end of the pass that finished the load
-    double frameNs = 0;  // that pass
+    double frameNs = 0;  // the longer of the two stretches on the main thread: the call, that pass
 };
 
 // One load of `result` into `statics`, as the frame loop runs it: task passes back to back until the
-// load has ended.
+// load has ended. The call itself counts as a frame too: when the system runs the new thread first on
+// this core, the load is done before the call gets to wait for it, and the call finishes it.
 LoadTimes Load(Statics& statics, const std::shared_ptr<const SharedConfigRootResult>& result) {
     const auto begin = Clock::now();
     auto task = statics.TryInitializeAsync(result, std::make_shared<GrainInterfaces::QuestActionFactory>(),
                                            std::make_shared<GrainInterfaces::QuestConditionFactory>());
-    for (;;) {
+    const double callNs = Since(begin);
+    double passNs = 0;
+    while (!task.IsCompleted()) {
         const auto passBegin = Clock::now();
         Tasks::Scheduler::Main().RunUpdatePass({});
-        const auto passEnd = Clock::now();
-        if (task.IsCompleted()) {
-            if (!task.Result()) throw std::runtime_error("root did not parse");
-            return {std::chrono::duration<double, std::nano>(passEnd - begin).count(),
-                    std::chrono::duration<double, std::nano>(passEnd - passBegin).count()};
-        }
+        passNs = Since(passBegin);
     }
+    const double wholeNs = Since(begin);
+    if (!task.Result()) throw std::runtime_error("root did not parse");
+    return {wholeNs, std::max(callNs, passNs)};
 }
 
 void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
@@ -99,19 +105,27 @@ void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
     if (!result->TryParseConfig(decoded)) throw std::runtime_error("root did not parse");
     std::vector<char> plain;
 
-    // Alternating short rounds, so that load on the machine touches both sides alike. Making the
-    // registry to replace, and dropping it afterwards, are not timed.
-    double wholeNs = 1e300, frameNs = 1e300, baseNs = 1e300;
-    for (int round = 0; round < 20; ++round) {
+    // Alternating short rounds, so that load on the machine touches every side alike; the best of
+    // each. decode_ms and registry_ms time the two parts of a load apart, on this thread: decoding,
+    // and Initialize of the decoded root (which builds the quests and swaps too). Making the registry
+    // that a load replaces, and dropping it, are not timed.
+    double wholeNs = 1e300, frameNs = 1e300, baseNs = 1e300, decodeNs = 1e300, buildNs = 1e300;
+    for (int round = 0; round < 100; ++round) {
         auto statics = std::make_unique<Statics>();
-        statics->Initialize(decoded);
+        SharedConfigRoot copy = decoded;
+        auto begin = Clock::now();
+        statics->Initialize(std::move(copy));
+        buildNs = std::min(buildNs, Since(begin));
         const LoadTimes times = Load(*statics, result);
-        statics.reset();
         wholeNs = std::min(wholeNs, times.wholeNs);
         frameNs = std::min(frameNs, times.frameNs);
-        const auto begin = Clock::now();
+        statics.reset();
+        begin = Clock::now();
+        benchmark::DoNotOptimize(result->ParseConfig());
+        decodeNs = std::min(decodeNs, Since(begin));
+        begin = Clock::now();
         RawLoad(bytes, plain);
-        baseNs = std::min(baseNs, std::chrono::duration<double, std::nano>(Clock::now() - begin).count());
+        baseNs = std::min(baseNs, Since(begin));
     }
     Statics statics;
     for (auto _ : state) Load(statics, result);
@@ -131,6 +145,8 @@ void BM_ConfigRoot_CompressedToStatics(benchmark::State& state) {
     state.counters["x_lz4_unpack"] = wholeNs / baseNs;
     state.counters["load_ms"] = wholeNs / 1e6;
     state.counters["baseline_ms"] = baseNs / 1e6;
+    state.counters["decode_ms"] = decodeNs / 1e6;
+    state.counters["registry_ms"] = buildNs / 1e6;
     state.counters["quests"] = static_cast<double>(r.Quests.size());
     state.counters["records"] = static_cast<double>(records);
     state.counters["compressed_kb"] = static_cast<double>(bytes.size()) / 1024.0;
