@@ -306,12 +306,13 @@ TEST(DecodeBudgetTest, ACraftedRootIsRefusedBeforeItHoldsMoreThanItsBudget) {
     };
     const Bytes oneLongList = RootOfOneLongList(4u << 20);
     const Case cases[] = {
-        // 4.2 MB plain, some 17 KB compressed.
+        // 4.2 MB plain; the next 16.8 MB.
         {"256 lists of 16K small inner lists", CompressedBody(RootOfInnerLists(256, 16u << 10))},
         {"1024 lists of 16K small inner lists", CompressedBody(RootOfInnerLists(1024, 16u << 10))},
         {"a list of 4M elements in chunks", ChunkedBody(oneLongList, 256u << 10)},
     };
     for (const auto& c : cases) {
+        EXPECT_LT(c.bytes.size(), 128u * 1024) << c.name;  // a small download
         std::string error = "<no error>";
         const std::size_t peak = PeakHeapBytes([&] {
             try {
