@@ -119,15 +119,9 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
         throw std::logic_error(
             "App NetworkManager: there is no AccountModuleConfig in the global configuration");
     Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
-    // In the module configuration's order, so that a host override finds the first environment that
-    // names it; the current one is added last only when the list lacks it.
-    dependencies.networkConfigs = config->networkConfigs;
-    const auto current = std::find_if(dependencies.networkConfigs.begin(), dependencies.networkConfigs.end(),
-                                      [&](const auto& each) { return each.Ip == config->currentConfig.Ip; });
-    dependencies.currentNetworkConfig =
-        static_cast<std::size_t>(current - dependencies.networkConfigs.begin());
-    if (current == dependencies.networkConfigs.end())
-        dependencies.networkConfigs.push_back(config->currentConfig);
+    auto environments = config->EnvironmentsInModuleOrder();
+    dependencies.networkConfigs = std::move(environments.configs);
+    dependencies.currentNetworkConfig = environments.current;
     dependencies.authenticationManager = App::AuthenticationManager();
     dependencies.walletManager = App::WalletManager();
     dependencies.analytics = App::AnalyticManager();

@@ -1,5 +1,7 @@
 #include "Meta/AccountManager/AccountModuleConfig.h"
 
+#include <algorithm>
+
 #include "Engine/JsonData.h"
 
 namespace Meta::AccountManager {
@@ -28,6 +30,16 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> AccountModuleConfig::Rea
     config->currentConfig = ReadNetworkConfig(node["currentConfig"]);
     config->networkConfigs = node.List<NetworkManager::NetworkConfig>("networkConfigs", ReadNetworkConfig);
     return config;
+}
+
+AccountModuleConfig::Environments AccountModuleConfig::EnvironmentsInModuleOrder() const {
+    Environments environments{networkConfigs, 0};
+    auto& configs = environments.configs;
+    const auto current = std::find_if(configs.begin(), configs.end(),
+                                      [&](const auto& each) { return each.Ip == currentConfig.Ip; });
+    environments.current = static_cast<std::size_t>(current - configs.begin());
+    if (current == configs.end()) configs.push_back(currentConfig);
+    return environments;
 }
 
 }  // namespace Meta::AccountManager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,15 @@ public:
     // "ProxyIps"}, "networkConfigs"); Engine::DataFileError naming the field for a malformed one and for a
     // current configuration without an Ip.
     static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
+
+    // The environments a host override searches: networkConfigs in their configured order, so that an
+    // override finds the first that names it, with the current one appended only when the list lacks
+    // it (matched by Ip); current is its index.
+    struct Environments {
+        std::vector<NetworkManager::NetworkConfig> configs;
+        std::size_t current = 0;
+    };
+    Environments EnvironmentsInModuleOrder() const;
 };
 
 }  // namespace Meta::AccountManager

@@ -40,5 +40,31 @@ TEST(AccountModuleConfigTest, ACurrentConfigurationWithoutAHostIsRefused) {
     }
 }
 
+TEST(AccountModuleConfigTest, TheEnvironmentsKeepTheirConfiguredOrderAndGainTheCurrentOnlyWhenMissing) {
+    using Meta::NetworkManager::NetworkConfig;
+    struct Case {
+        const char* name;
+        std::vector<NetworkConfig> listed;
+        NetworkConfig current;
+        std::vector<std::string> ips;  // of the result, in order
+        std::size_t currentIndex;
+    };
+    const Case cases[] = {
+        {"current listed second", {{"a", {}}, {"b", {"p"}}, {"c", {}}}, {"b", {"p"}}, {"a", "b", "c"}, 1},
+        {"current missing is appended", {{"a", {}}, {"c", {}}}, {"b", {}}, {"a", "c", "b"}, 2},
+        {"no list", {}, {"b", {}}, {"b"}, 0},
+    };
+    for (const auto& c : cases) {
+        AccountModuleConfig config;
+        config.networkConfigs = c.listed;
+        config.currentConfig = c.current;
+        const auto environments = config.EnvironmentsInModuleOrder();
+        std::vector<std::string> ips;
+        for (const auto& each : environments.configs) ips.push_back(each.Ip);
+        EXPECT_EQ(ips, c.ips) << c.name;
+        EXPECT_EQ(environments.current, c.currentIndex) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace MetaTests

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/Doubles/HttpDoubles.h"
@@ -78,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
         OverrideCase{"BackToTheMainHost", {"main.b"}, "main.a", kA, 0},
         OverrideCase{"UnknownHostBecomesTheOnlyOne", {}, "https://other.host:8443", {"other.host:8443"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FacadeTest, OverEnvironmentsInModuleOrderAProxySharedByTwoPicksTheFirstConfigured) {
+    // The current environment is the second: the override must still find the first that names the
+    // proxy, as the module lists them.
+    Meta::AccountManager::AccountModuleConfig module;
+    module.networkConfigs = {{"main.a", {"shared.p"}}, {"main.b", {"shared.p"}}};
+    module.currentConfig = {"main.b", {"shared.p"}};
+    auto environments = module.EnvironmentsInModuleOrder();
+    GameNetworkManager::Dependencies dependencies;
+    dependencies.networkConfigs = std::move(environments.configs);
+    dependencies.currentNetworkConfig = environments.current;
+    dependencies.accountManager = std::make_shared<FakeAccountManager>();
+    dependencies.webRequestSender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
+    dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
+    dependencies.socketClientFactory = transport.Factory();
+    dependencies.appDestroy = &appDestroy;
+    facade = std::make_unique<GameNetworkManager>(std::move(dependencies));
+    EXPECT_EQ(facade->NetworkDataProvider().Ips(), (std::vector<std::string>{"main.b", "shared.p"}));
+
+    facade->OverrideHost("https://shared.p");
+    EXPECT_EQ(facade->NetworkDataProvider().Ips(), (std::vector<std::string>{"main.a", "shared.p"}));
+    EXPECT_EQ(facade->NetworkDataProvider().SelectedIpIndex(), 1);
+}
 
 TEST_F(FacadeTest, ARefusedWebRequestReachesTheSessionAndOtherFailuresOnlyLog) {
     Meta::NetworkManager::WebRequestResult serverError;
