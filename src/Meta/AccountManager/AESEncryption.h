@@ -41,7 +41,8 @@ public:
     static std::string EncryptNotEmptyString(std::string_view plainText, std::string_view password,
                                              std::uint32_t iterations);
 
-    // The plain text of a text in either format; CryptographicException when it does not decrypt.
+    // The plain text of a text in either format; CryptographicException when it does not decrypt. A text
+    // in the current format reads the process's credential store (std::logic_error while none is set).
     static std::string DecryptString(std::string_view cipherText, std::string_view password);
 
     // Whether the text is in the legacy format (any text without the current format's marker).

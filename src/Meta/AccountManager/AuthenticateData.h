@@ -55,7 +55,8 @@ public:
     static bool TryDecryptWordsFromPin(const std::string& pin, const std::string& encriptedWords,
                                        std::string& decryptedWords);
     // Either format (AESEncryption.h). A text that does not decrypt, not Base64 included, is false with a
-    // warning; decrypted is emptied unless true.
+    // warning; decrypted is emptied unless true. The current format needs the process's credential store
+    // to be set (std::logic_error otherwise: a start-up fault, not a wrong PIN).
     static bool TryDecryptFromPin(const std::string& pin, const std::string& encriptedString,
                                   std::string& decrypted);
     static bool TryGetAccountForPrivateKey(const std::string& privateKeyString, WalletAccount& account);
