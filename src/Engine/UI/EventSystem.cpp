@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <tuple>
+#include <type_traits>
 
 #include "Engine/Debug.h"
 #include "Engine/Input.h"
@@ -128,6 +129,29 @@ void EventSystem::OnDisable() {
     auto& systems = EnabledSystems();
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
     CancelAll();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    if (_selected.Get() == selected) return;
+    const auto notify = [](GameObject* go, auto call, auto* tag) {
+        using Handler = std::remove_pointer_t<decltype(tag)>;
+        for (const auto& ref : HandlersOn<Handler>(go)) {
+            auto* component = ref.Get();
+            if (component == nullptr || !component->IsActiveAndEnabled()) continue;
+            try {
+                call(*dynamic_cast<Handler*>(component));
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    };
+    if (GameObject* old = _selected.Get())
+        notify(
+            old, [](IDeselectHandler& h) { h.OnDeselect(); }, static_cast<IDeselectHandler*>(nullptr));
+    _selected = selected;
+    if (selected != nullptr)
+        notify(
+            selected, [](ISelectHandler& h) { h.OnSelect(); }, static_cast<ISelectHandler*>(nullptr));
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {

@@ -35,6 +35,18 @@ namespace Engine {
 
 class Graphic;
 
+// Components told when their object becomes, or stops being, the selected control of the event system.
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
 struct RaycastResult {
     Ref<GameObject> gameObject;
     const Camera* eventCamera = nullptr;
@@ -52,6 +64,13 @@ public:
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
     // Whether the pointer (a mouse button's id or a finger's id) is over a UI element now.
     bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    // The selected control (the one that takes typed text), nullptr when none or destroyed.
+    GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
+    // Nothing when selected is already the selection. Otherwise the deselect handlers of the old
+    // selection run, then the new one is set and its select handlers run (active and enabled ones only;
+    // one that throws is logged). nullptr clears the selection.
+    void SetSelectedGameObject(GameObject* selected);
 
 protected:
     void OnEnable() override;
@@ -72,6 +91,7 @@ private:
     void CancelAll();
 
     int _pixelDragThreshold = 10;
+    Ref<GameObject> _selected;
     std::map<int, PointerEventData> _pointers;
     Vector2 _lastMouse{};
     bool _hasLastMouse = false;

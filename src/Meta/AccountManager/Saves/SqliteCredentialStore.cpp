@@ -1,0 +1,130 @@
+#include "Meta/AccountManager/Saves/SqliteCredentialStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace Meta::AccountManager::Saves {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : _db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("credential store: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, const std::string& value, bool blob) {
+        const int rc = blob ? sqlite3_bind_blob64(_stmt, index, value.data(), value.size(), SQLITE_TRANSIENT)
+                            : sqlite3_bind_text64(_stmt, index, value.data(), value.size(), SQLITE_TRANSIENT,
+                                                  SQLITE_UTF8);
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(std::string("credential store: ") + sqlite3_errmsg(_db));
+    }
+    // SQLITE_ROW or SQLITE_DONE; anything else throws.
+    int Step(const char* what) {
+        const int rc = sqlite3_step(_stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("credential store: ") + what +
+                                     " failed: " + sqlite3_errmsg(_db));
+        return rc;
+    }
+    sqlite3_stmt* Get() const { return _stmt; }
+
+private:
+    sqlite3* _db;
+    sqlite3_stmt* _stmt = nullptr;
+};
+
+void MakeOwnerOnlyFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        throw std::runtime_error("credential store: cannot create " + path.string() + ": " +
+                                 std::strerror(errno));
+    // An older file (or a umask-independent mode) is narrowed too.
+    const int rc = ::fchmod(fd, S_IRUSR | S_IWUSR);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0)
+        throw std::runtime_error("credential store: cannot restrict " + path.string() + ": " +
+                                 std::strerror(error));
+}
+
+}  // namespace
+
+SqliteCredentialStore::SqliteCredentialStore(const fs::path& dataFolder) : _path(dataFolder / FileName) {
+    std::error_code error;
+    fs::create_directories(dataFolder, error);
+    if (error)
+        throw std::runtime_error("credential store: cannot create " + dataFolder.string() + ": " +
+                                 error.message());
+    MakeOwnerOnlyFile(_path);
+    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        throw std::runtime_error("credential store: cannot open " + _path.string() + ": " + message);
+    }
+    try {
+        sqlite3_busy_timeout(_db, 2000);
+        Exec("PRAGMA journal_mode=DELETE");
+        Exec("PRAGMA synchronous=FULL");
+        // Deleted values do not linger in free pages.
+        Exec("PRAGMA secure_delete=ON");
+        Exec("CREATE TABLE IF NOT EXISTS credentials (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)");
+    } catch (...) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        throw;
+    }
+}
+
+SqliteCredentialStore::~SqliteCredentialStore() {
+    if (_db != nullptr) sqlite3_close_v2(_db);
+}
+
+std::optional<std::string> SqliteCredentialStore::Read(const std::string& key) {
+    Statement statement(_db, "SELECT value FROM credentials WHERE key = ?1");
+    statement.Bind(1, key, false);
+    if (statement.Step("read") != SQLITE_ROW) return std::nullopt;
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement.Get(), 0));
+    const int size = sqlite3_column_bytes(statement.Get(), 0);
+    return data == nullptr ? std::string() : std::string(data, static_cast<std::size_t>(size));
+}
+
+void SqliteCredentialStore::Write(const std::string& key, const std::string& value) {
+    Statement statement(_db, "INSERT OR REPLACE INTO credentials (key, value) VALUES (?1, ?2)");
+    statement.Bind(1, key, false);
+    statement.Bind(2, value, true);
+    statement.Step("write");
+}
+
+void SqliteCredentialStore::Remove(const std::string& key) {
+    Statement statement(_db, "DELETE FROM credentials WHERE key = ?1");
+    statement.Bind(1, key, false);
+    statement.Step("remove");
+}
+
+void SqliteCredentialStore::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string error = message ? message : sqlite3_errmsg(_db);
+        sqlite3_free(message);
+        throw std::runtime_error("credential store: " + error);
+    }
+}
+
+}  // namespace Meta::AccountManager::Saves
