@@ -194,7 +194,14 @@ TEST_F(LoginSocialTest, LinkSendsTheServiceTokenAndAFailedResolutionLinksNothing
     EXPECT_FALSE(Run(apple->LinkLoginMethod({})));
     for (const auto& line : *journal) EXPECT_EQ(line.find("server"), std::string::npos) << line;
 
+    // A token cancelled while the provider works links nothing.
     google->failure.reset();
+    Tasks::CancellationTokenSource cancel;
+    auto cancelled = googleLogin->LinkLoginMethod(cancel.Token());
+    cancel.Cancel();
+    EXPECT_FALSE(Run(std::move(cancelled)));
+    for (const auto& line : *journal) EXPECT_EQ(line.find("server"), std::string::npos) << line;
+
     server->refusal = GameShared::RpcErrorCode::TargetAuthAlreadyUsed;
     EXPECT_THROW(Run(googleLogin->LinkLoginMethod({})), GameShared::ExceptionWithCode);
     EXPECT_TRUE(sender->sent.empty());
