@@ -157,6 +157,10 @@ TEST_F(LoginFromWalletConnectTest, ACompletedImportAnnouncesTheLoginShowsThePopu
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->Target(), nullptr);
     EXPECT_EQ(popup->Target()->Title, "account/dialog_imported_title");
+    EXPECT_EQ(popup->Target()->Text, "account/dialog_imported_text");
+    EXPECT_EQ(popup->Target()->ActionText, "account/dialog_imported_button");
+    EXPECT_FALSE(popup->Target()->IsTitleLocalized || popup->Target()->IsTextLocalized ||
+                 popup->Target()->IsActionTextLocalized);
     EXPECT_EQ(popup->Target()->IconType, UI::UIElements::PopupHeaderIconType::Confirmation);
     EXPECT_EQ(popup->Target()->Width, 1000);
     EXPECT_TRUE(popup->Target()->CloseOnBackground);
