@@ -11,7 +11,7 @@ struct WebRequestResult;
 
 namespace Meta::Authentication::Services {
 
-// The attempts, status codes and time-out of the game server's HTTPS sign-ins.
+// How often and how long the game server's HTTPS sign-ins are tried.
 inline constexpr int SignInAttempts = 5;
 inline constexpr int SignInTimeoutSeconds = 30;
 
