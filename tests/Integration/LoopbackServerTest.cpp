@@ -105,16 +105,45 @@ TEST_F(LoopbackServerTest, StartOnAPortInUseFailsAndLeavesNothingBehind) {
 
 TEST_F(LoopbackServerTest, DeviceAndSocialSignInGiveTokenCookiesAndTheAddress) {
     server.SetWalletAddress("0xabc");
-    for (const auto& answer :
-         {Get("/signin/anonymously?id=device-1"), Post("/signin/firebase", "\"provider-token\"")}) {
+    const auto device = Get("/signin/anonymously?id=device-1");
+    const auto social = Post("/signin/firebase", "\"provider-token\"");
+    for (const auto& answer : {device, social}) {
         EXPECT_EQ(answer.Status, 200);
-        EXPECT_EQ(answer.Body, "0xabc");
         EXPECT_FALSE(TestLink::CookieFrom(answer.SetCookies, ".AspNetCore.Access").empty());
         EXPECT_FALSE(TestLink::CookieFrom(answer.SetCookies, ".AspNetCore.Refresh").empty());
     }
+    EXPECT_EQ(social.Body, "0xabc");
+    // The device's account was made by its first sign-in and has a placeholder address.
+    ASSERT_TRUE(server.DeviceAccount("device-1").has_value());
+    EXPECT_EQ(device.Body, *server.DeviceAccount("device-1"));
+    EXPECT_EQ(device.Body.rfind("0x00000000", 0), 0u) << device.Body;
+    EXPECT_EQ(device.Body.size(), 42u);
     EXPECT_EQ(server.SignInCount(), 2);
     EXPECT_EQ(Get("/signin/anonymously?id=").Status, 400);
     EXPECT_EQ(Post("/signin/firebase", "{}").Status, 400);
+}
+
+TEST_F(LoopbackServerTest, ADeviceIdSignsInToTheAccountItMade) {
+    const std::string first = Get("/signin/anonymously?id=device-a").Body;
+    const std::string other = Get("/signin/anonymously?id=device-b").Body;
+    EXPECT_NE(first, other);
+    EXPECT_EQ(Get("/signin/anonymously?id=device-a").Body, first);
+    EXPECT_FALSE(server.DeviceAccount("device-c").has_value());
+}
+
+TEST_F(LoopbackServerTest, AnOmittedCookieIsLeftOutOfEverySignIn) {
+    for (const std::string omitted : {".AspNetCore.Access", ".AspNetCore.Refresh"}) {
+        SCOPED_TRACE(omitted);
+        server.SetOmittedCookie(omitted);
+        const std::string kept =
+            omitted == ".AspNetCore.Access" ? ".AspNetCore.Refresh" : ".AspNetCore.Access";
+        for (const auto& answer :
+             {Get("/signin/anonymously?id=device-1"), Post("/signin/firebase", "\"provider-token\"")}) {
+            EXPECT_EQ(answer.Status, 200);
+            EXPECT_TRUE(TestLink::CookieFrom(answer.SetCookies, omitted).empty());
+            EXPECT_FALSE(TestLink::CookieFrom(answer.SetCookies, kept).empty());
+        }
+    }
 }
 
 TEST_F(LoopbackServerTest, RefreshRotatesTheTokensAndRefusesAUsedOrUnknownOne) {

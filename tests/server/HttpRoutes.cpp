@@ -79,13 +79,25 @@ std::string RandomHex(std::size_t bytes) {
     return out;
 }
 
-// A successful sign-in or refresh: both tokens as cookies, the signed-in address as the body.
-HttpReply SignedIn(const Tokens& tokens, const std::string& address) {
+// A successful sign-in or refresh: both tokens as cookies (but the omitted one), the signed-in address as
+// the body.
+HttpReply SignedIn(const Tokens& tokens, const std::string& address, const std::string& omittedCookie) {
     HttpReply reply;
-    reply.SetCookies = {".AspNetCore.Access=" + tokens.Access + "; path=/; secure; samesite=lax; httponly",
-                        ".AspNetCore.Refresh=" + tokens.Refresh + "; path=/; secure; samesite=lax; httponly"};
+    for (const auto& [name, value] :
+         {std::pair{".AspNetCore.Access", tokens.Access}, std::pair{".AspNetCore.Refresh", tokens.Refresh}}) {
+        if (name != omittedCookie)
+            reply.SetCookies.push_back(std::string(name) + "=" + value +
+                                       "; path=/; secure; samesite=lax; httponly");
+    }
     reply.Body = address;
     return reply;
+}
+
+// The placeholder address of the n-th account a device sign-in made.
+std::string DeviceAccountAddress(std::size_t n) {
+    std::string digits;
+    for (; n > 0; n /= 16) digits.insert(digits.begin(), "0123456789abcdef"[n % 16]);
+    return "0x00000000de71ce" + std::string(26 - digits.size(), '0') + digits;
 }
 
 }  // namespace
@@ -114,11 +126,16 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
     };
     HttpReply reply;
     if (path == "/signin/anonymously" && request.Method == "GET") {
-        if (QueryValue(request.Target, "id").empty()) {
+        const std::string deviceId = QueryValue(request.Target, "id");
+        if (deviceId.empty()) {
             reply = Status(400, "missing id");
         } else {
+            auto account = DeviceAccounts.find(deviceId);
+            if (account == DeviceAccounts.end())
+                account =
+                    DeviceAccounts.emplace(deviceId, DeviceAccountAddress(DeviceAccounts.size() + 1)).first;
             ++SignInCount;
-            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress));
+            reply = SignedIn(IssueTokensLocked(), answerAddress(account->second), OmittedCookie);
         }
     } else if (path == "/signin/firebase" && request.Method == "POST") {
         nlohmann::json token = nlohmann::json::parse(request.Body, nullptr, false);
@@ -126,7 +143,7 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
             reply = Status(400, "expected the provider token as a JSON string");
         } else {
             ++SignInCount;
-            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress));
+            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress), OmittedCookie);
         }
     } else if (path == "/signin/getsignmessage" && request.Method == "GET") {
         const std::string address = QueryValue(request.Target, "address");
@@ -155,7 +172,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
                 if (LastRecoveredAddress && *LastRecoveredAddress == address) {
                     Challenges.erase(challenge);
                     ++SignInCount;
-                    reply = SignedIn(IssueTokensLocked(), answerAddress(*LastRecoveredAddress));
+                    reply =
+                        SignedIn(IssueTokensLocked(), answerAddress(*LastRecoveredAddress), OmittedCookie);
                 } else {
                     reply = Status(401, "signature does not match the address");
                 }
@@ -165,7 +183,7 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
         ++RefreshCount;
         const std::string token = CookieValue(request.Cookie, ".AspNetCore.Refresh");
         if (!token.empty() && ValidRefresh.erase(token) == 1) {
-            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress));
+            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress), OmittedCookie);
         } else {
             reply = Status(401);
         }

@@ -251,6 +251,18 @@ void LoopbackServer::SetAnswerAddress(std::optional<std::string> address) {
     _impl->AnswerAddress = std::move(address);
 }
 
+std::optional<std::string> LoopbackServer::DeviceAccount(const std::string& deviceId) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->DeviceAccounts.find(deviceId);
+    if (found == _impl->DeviceAccounts.end()) return std::nullopt;
+    return found->second;
+}
+
+void LoopbackServer::SetOmittedCookie(std::string cookieName) {
+    std::lock_guard lock(_impl->Mutex);
+    _impl->OmittedCookie = std::move(cookieName);
+}
+
 int LoopbackServer::RefreshCount() const {
     std::lock_guard lock(_impl->Mutex);
     return _impl->RefreshCount;

@@ -122,10 +122,16 @@ public:
     void RevokeAccessTokens();                   // every access token issued so far is refused
     void RevokeRefreshTokens();                  // every refresh token issued so far is refused
     void SetRefuseToken(bool refuse);            // the socket refuses every authorisation
-    void SetWalletAddress(std::string address);  // body of device and social sign-ins
+    void SetWalletAddress(std::string address);  // body of social sign-ins
     void SetAnswerAddress(std::optional<std::string> address);  // overrides the body of every sign-in
-    int RefreshCount() const;                                   // "/signin/refresh" requests
-    int SignInCount() const;  // successful sign-ins of any kind (refresh excluded)
+    // A device sign-in with an id it has not seen makes an account for that id (a placeholder address
+    // beginning "0x00000000"); later ones with the id sign in to that account, whose address is the body.
+    std::optional<std::string> DeviceAccount(const std::string& deviceId) const;
+    // Sign-in and refresh answers leave out that cookie (".AspNetCore.Access" or ".AspNetCore.Refresh");
+    // empty: both are sent.
+    void SetOmittedCookie(std::string cookieName);
+    int RefreshCount() const;  // "/signin/refresh" requests
+    int SignInCount() const;   // successful sign-ins of any kind (refresh excluded)
     std::optional<std::string> LastRecoveredAddress() const;  // of the last "/signin/json"
 
     // ---- HTTP

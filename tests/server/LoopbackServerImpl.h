@@ -71,7 +71,9 @@ struct LoopbackServer::Impl {
     int RefreshCount = 0;
     int SignInCount = 0;
     std::optional<std::string> LastRecoveredAddress;
-    std::map<std::string, std::string> Challenges;  // lower-case address -> message to sign
+    std::map<std::string, std::string> Challenges;      // lower-case address -> message to sign
+    std::map<std::string, std::string> DeviceAccounts;  // device id -> the address of the account it made
+    std::string OmittedCookie;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
