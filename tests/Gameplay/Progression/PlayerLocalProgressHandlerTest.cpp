@@ -105,6 +105,103 @@ TEST_F(PlayerLocalProgressHandlerTest, TheCreationStepIsRaisedToWhatTheRecordPro
     }
 }
 
+TEST_F(PlayerLocalProgressHandlerTest, OnlyAPlayerWithoutNameStepOrLocationStartsInTheFirstLocation) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> recordName;  // empty: nil
+        std::int32_t step;
+        std::string current, expected;
+    };
+    const std::vector<Case> cases = {
+        {"nil name", std::nullopt, 0, "", "location1"},
+        {"empty but set name", std::string(), 0, "", ""},
+        {"a creation step", std::nullopt, 1, "", ""},
+        {"already in a location", std::nullopt, 0, "location_arena", "location_arena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto target = std::make_shared<FakePlayer>();
+        target->customizationStep.SetValue(c.step);
+        target->currentLocation.SetValue(c.current);
+        PlayerProgressDto record;
+        if (c.recordName) record.Name = *c.recordName;
+        auto manager = std::make_shared<FakeLocationManager>(target);
+        auto one = std::make_shared<PlayerLocalProgressHandler>(
+            PlayerLocalProgressHandler::Dependencies{manager, environment});
+        auto task = one->UpdateLocalProgress(target, record);
+        RunUntilDone(task);
+        EXPECT_EQ(target->currentLocation.Value(), c.expected);
+        EXPECT_TRUE(target->completeLocations.empty());
+    }
+}
+
+TEST_F(PlayerLocalProgressHandlerTest,
+       ACreatedCharacterWithoutSectResumesInThePartOfTheSecondLocationItReached) {
+    struct Case {
+        const char* name;
+        bool created, firstPartComplete, secondPartComplete;
+        std::optional<LocationProgressDto> answer;  // of the part fetched
+        std::string current, expected;
+        Strings refreshed;
+    };
+    const auto position = SharedVector3{2, 0, 1};
+    const std::vector<Case> cases = {
+        {"second part answered", true, true, false, Progress(false), "", "location2_01", {"location2_01"}},
+        {"second part refused", true, true, false, std::nullopt, "", "", {"location2_01"}},
+        {"first part with a position",
+         true,
+         false,
+         false,
+         Progress(false, position),
+         "",
+         "location2_00",
+         {"location2_00"}},
+        {"first part without a position", true, false, false, Progress(false), "", "", {"location2_00"}},
+        {"character not created", false, true, false, Progress(false), "", "", {"location2_01"}},
+        {"already in a location",
+         true,
+         true,
+         false,
+         Progress(false),
+         "location_arena",
+         "location_arena",
+         {"location2_01"}},
+        {"both parts done, in the first part",
+         true,
+         true,
+         true,
+         std::nullopt,
+         "location2_00",
+         "",
+         {"location3"}},
+        {"both parts done, in the first location",
+         true,
+         true,
+         true,
+         std::nullopt,
+         "location1",
+         "",
+         {"location3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto target = std::make_shared<FakePlayer>();
+        target->characterCreated = c.created;
+        target->currentLocation.SetValue(c.current);
+        target->completeLocations = {"location1"};
+        if (c.firstPartComplete) target->completeLocations.push_back("location2_00");
+        if (c.secondPartComplete) target->completeLocations.push_back("location2_01");
+        auto manager = std::make_shared<FakeLocationManager>(target);
+        if (c.answer) manager->progresses[c.firstPartComplete ? "location2_01" : "location2_00"] = *c.answer;
+        auto one = std::make_shared<PlayerLocalProgressHandler>(
+            PlayerLocalProgressHandler::Dependencies{manager, environment});
+        auto task = one->UpdateLocalProgress(target, Named("Vlad"));
+        RunUntilDone(task);
+        EXPECT_EQ(target->currentLocation.Value(), c.expected);
+        EXPECT_EQ(manager->refreshed, c.refreshed);
+    }
+}
+
 TEST_F(PlayerLocalProgressHandlerTest, ANamedPlayerHasPassedTheFirstLocationAndASectTheSecond) {
     Align(WithSect());
     EXPECT_EQ(player->completeLocations, (Strings{"location1", "location2_00", "location2_01"}));
