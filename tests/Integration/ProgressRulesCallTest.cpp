@@ -1,6 +1,7 @@
 // The account, economy, token and social calls through the whole facade against the loopback server:
 // each one's command and request bytes, the order of commands of a progress load that delivers a saved
-// referrer, the banned wallet, and the bounded asking of a refused referral link.
+// referrer, the transfer to another wallet, the banned wallet, and the bounded asking of a refused
+// referral link.
 
 #include <atomic>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Integration/FacadeFixture.h"
+#include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "server/ScriptedAnswers.h"
@@ -170,6 +172,39 @@ TEST_F(ProgressRulesCallTest, AnExistingProgressIsReadThenTheSavedReferrerDelive
     EXPECT_EQ(progressEnvironment->referrer, "");
     EXPECT_EQ(progressEnvironment->events,
               (std::vector<std::string>{"toast popup/assign_referrer_notification 2000ms"}));
+}
+
+TEST_F(ProgressRulesCallTest, AProgressMovesToAWalletWithOnlyTemporaryProgressesAndTheSocketCloses) {
+    const auto account = std::make_shared<Network::Ethereum::EthereumAccount>(
+        "4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318");
+    const std::string target = "0x00000000000000000000000000000000000000aa";
+    server.OnCall("GetUserProgressesByWalletCommand", [](const TestServer::CallInfo&) {
+        Commands::GetUserProgressesByWalletCommand::Response answer;
+        GameShared::User::Data::PlayerProgressDto temporary;
+        temporary.ProgressId = "tmp_guest";
+        answer.UserProgresses = {temporary};
+        return TestServer::Reply(answer);
+    });
+    server.OnCall("TransferProgressCommand", [target](const TestServer::CallInfo&) {
+        Commands::TransferProgressCommand::Response answer;
+        answer.NewWalletAddress = target;
+        return TestServer::Reply(answer);
+    });
+    ConnectFacade();
+    auto call =
+        facade->TryTransferProgressToNewAccountAsync(Services::Wallets::WalletService::None, account, target);
+    ASSERT_TRUE(Done(call));
+    EXPECT_TRUE(call.Result());
+    EXPECT_EQ(CommandNames(),
+              (std::vector<std::string>{"GetUserProgressesByWalletCommand", "TransferProgressCommand"}));
+    const auto calls = server.Calls();
+    EXPECT_EQ(calls[0].Request, BytesOf<Commands::GetUserProgressesByWalletCommand>(
+                                    [&](auto& r) { r.WalletAddress = target; }));
+    EXPECT_EQ(calls[1].Request, BytesOf<Commands::TransferProgressCommand>([&](auto& r) {
+                  r.WalletAddress = target;
+                  r.SignedWalletAddress = account->SignPersonalMessage(target);
+              }));
+    EXPECT_FALSE(facade->IsReady()) << "the socket is closed for a new sign-in";
 }
 
 TEST_F(ProgressRulesCallTest, ABannedWalletStartsTheAccountFlowAndFailsTheLoad) {
