@@ -1,9 +1,11 @@
 // Account and progress calls through the facade to the loopback server: a first login creates the
-// progress, the referral link is asked again after a refusal, the rating goes out as one byte.
+// progress, the referral link is asked again after a refusal, the rating goes out as one byte and one
+// outside a byte's range is refused.
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,11 +74,14 @@ TEST_F(ProgressCallTest, TheReferralLinkIsAskedAgainAfterARefusalUntilTheServerG
     EXPECT_EQ(server.Calls().size(), 2u);
 }
 
-TEST_F(ProgressCallTest, TheRatingReachesTheServerAsItsLowByte) {
+TEST_F(ProgressCallTest, TheRatingReachesTheServerAsOneByteAndOneOutsideItsRangeIsRefused) {
     server.OnCall("SetUserGameRatingCommand",
                   [](const TestServer::CallInfo&) { return TestServer::Reply(GameShared::EmptyResponse{}); });
     ConnectFacade();
-    auto call = facade->SetUserGameRatingAsync(261);
+    auto refused = facade->SetUserGameRatingAsync(261);
+    ASSERT_TRUE(Done(refused));
+    EXPECT_THROW(refused.Result(), std::out_of_range);
+    auto call = facade->SetUserGameRatingAsync(5);
     ASSERT_TRUE(Done(call));
     EXPECT_NO_THROW(call.Result());
     const auto calls = server.Calls();

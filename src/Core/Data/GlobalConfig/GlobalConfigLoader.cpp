@@ -9,6 +9,7 @@
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
 
@@ -33,6 +34,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
     static std::unordered_map<std::string, GlobalConfigLoader::Reader> readers{
         {"GameplayModuleConfig", ReadGameplayModuleConfig},
         {"AccountModuleConfig", Meta::AccountManager::AccountModuleConfig::Read},
+        {"ProgressionModuleConfig", ::Gameplay::Progression::ProgressionModuleConfig::Read},
     };
     return readers;
 }

@@ -52,4 +52,9 @@ void AppPlayerProgressEnvironment::ShowInfoPopup(const std::string& titleKey, co
                                                           false, false, width, closeOnBackground));
 }
 
+void AppPlayerProgressEnvironment::ProcessOnWalletBanned() {
+    Engine::Debug::LogError(
+        "PlayerProgressHandler the wallet is banned and the account manager has no flow for it");
+}
+
 }  // namespace Meta::NetworkManager

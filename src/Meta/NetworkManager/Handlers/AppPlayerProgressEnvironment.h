@@ -15,6 +15,9 @@ public:
     void ShowToast(const std::string& term, float seconds) override;
     void ShowInfoPopup(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey,
                        std::int32_t width, bool closeOnBackground) override;
+    // The account manager has no wallet-banned flow yet: logged as an error, and the caller's failure
+    // still ends the login.
+    void ProcessOnWalletBanned() override;
 };
 
 }  // namespace Meta::NetworkManager

@@ -1,6 +1,7 @@
 #pragma once
 // What the account, progress and economy calls need of the app around them: the analytics event of the
-// progress load, the referrer saved before login, a toast and the info popup. The app's own form is
+// progress load, the referrer saved before login, a toast, the info popup and the account layer's answer to
+// a banned wallet. The app's own form is
 // AppPlayerProgressEnvironment (analytics manager, account save, UI manager, localization). Main thread.
 
 #include <cstdint>
@@ -22,6 +23,9 @@ public:
     // Shows "InfoPopup" with the Info header icon, localization keys for its texts and no close callback.
     virtual void ShowInfoPopup(const std::string& titleKey, const std::string& textKey,
                                const std::string& buttonKey, std::int32_t width, bool closeOnBackground) = 0;
+    // Starts the account layer's flow for a banned wallet (its popup and the return to the login) without
+    // waiting for it.
+    virtual void ProcessOnWalletBanned() = 0;
 };
 
 }  // namespace Meta::NetworkManager

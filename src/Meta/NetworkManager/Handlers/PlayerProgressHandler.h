@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,14 @@ class PlayerProgressHandler {
 public:
     using ResendRPCType = Network::RpcCommands::ResendRPCType;
 
+    // How long a transfer waits for the socket to be ready before it gives up.
+    static constexpr std::chrono::milliseconds TransferReadyTimeout{30000};
+    static constexpr std::chrono::milliseconds TransferReadyPoll{100};
+    // How often the referral link is asked when the server refuses, and the first pause between asks
+    // (the n-th pause is n times as long).
+    static constexpr std::int32_t ReferralLinkAttempts = 3;
+    static constexpr std::chrono::milliseconds ReferralLinkPause{2000};
+
     explicit PlayerProgressHandler(TOwner& owner) : _networkManager(owner) {}
 
     // ---- the progress ----
@@ -64,6 +73,7 @@ public:
             found = co_await GetSelectedProgress();
         } catch (const GameShared::ExceptionWithCode& error) {
             if (error.Code != Code::ProgressNotFound) {
+                if (error.Code == Code::WalletIsBanned) Environment().ProcessOnWalletBanned();
                 Engine::Debug::LogError(Engine::Format("GetSelectedProgressCommand ExceptionWithCode {0}",
                                                        GameShared::ToString(error.Code)));
                 throw;
@@ -136,50 +146,52 @@ public:
     // ---- moving a progress ----
 
     // Moves the current progress to the wallet at address, which must hold no real progress of its own:
-    // signs the address, waits for the socket, transfers, and closes the socket for a new sign-in. False
-    // (after the conflict popup where it applies) when the wallet holds a progress or the signature is
-    // empty; server errors give false, other failures reach the caller.
+    // signs the address, waits for the socket (at most TransferReadyTimeout), transfers, and closes the
+    // socket for a new sign-in. False (after the conflict popup where it applies) when the wallet holds a
+    // progress, the signature is empty, the socket stays unready or the server refuses the transfer;
+    // failures of the progress lookup, the signing and the close reach the caller.
     Tasks::Task<bool> TryTransferProgressToNewAccountAsync(
         Services::Wallets::WalletService signService,
         std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount, std::string address) {
+        Engine::Debug::Log("Start Transfer");
+        Request<Network::RpcCommands::GetUserProgressesByWalletCommand> byWallet;
+        byWallet.WalletAddress = address;
+        auto progresses =
+            co_await Send<Network::RpcCommands::GetUserProgressesByWalletCommand>(std::move(byWallet));
+        Engine::Debug::Log(
+            Engine::Format("Progresses {0} count: {1}", address, progresses.UserProgresses.size()));
+        for (const auto& progress : progresses.UserProgresses) {
+            const bool temporary = Utils::AccountUtils::IsAccountTemporary(progress.ProgressId);
+            Engine::Debug::Log(Engine::Format("Progresses: {0} temp: {1}", std::string(progress.ProgressId),
+                                              temporary ? "True" : "False"));
+            if (!temporary) {
+                ShowTransferProgressExist();
+                co_return false;
+            }
+        }
+        const std::string signature =
+            co_await _networkManager.Sign(signService, std::move(signAccount), address);
+        if (signature.empty()) co_return false;
+        if (!co_await WaitUntilReady()) {
+            Engine::Debug::LogError(Engine::Format(
+                "TryTransferProgressToNewAccountAsync the connection is not ready after {0} s",
+                std::chrono::duration_cast<std::chrono::seconds>(TransferReadyTimeout).count()));
+            co_return false;
+        }
+        Request<Network::RpcCommands::TransferProgressCommand> transfer;
+        transfer.WalletAddress = address;
+        transfer.SignedWalletAddress = signature;
         try {
-            Engine::Debug::Log("Start Transfer");
-            Request<Network::RpcCommands::GetUserProgressesByWalletCommand> byWallet;
-            byWallet.WalletAddress = address;
-            auto progresses =
-                co_await Send<Network::RpcCommands::GetUserProgressesByWalletCommand>(std::move(byWallet));
-            Engine::Debug::Log(
-                Engine::Format("Progresses {0} count: {1}", address, progresses.UserProgresses.size()));
-            for (const auto& progress : progresses.UserProgresses) {
-                const bool temporary = Utils::AccountUtils::IsAccountTemporary(progress.ProgressId);
-                Engine::Debug::Log(Engine::Format("Progresses: {0} temp: {1}",
-                                                  std::string(progress.ProgressId),
-                                                  temporary ? "True" : "False"));
-                if (!temporary) {
-                    ShowTransferProgressExist();
-                    co_return false;
-                }
-            }
-            const std::string signature =
-                co_await _networkManager.Sign(signService, std::move(signAccount), address);
-            if (signature.empty()) co_return false;
-            while (!_networkManager.IsReady()) {
-                auto wait = Tasks::Delay(std::chrono::milliseconds(100));
-                co_await wait;
-            }
-            Request<Network::RpcCommands::TransferProgressCommand> transfer;
-            transfer.WalletAddress = address;
-            transfer.SignedWalletAddress = signature;
             co_await Send<Network::RpcCommands::TransferProgressCommand>(std::move(transfer));
-            Engine::Debug::Log("Signature is valid");
-            co_await _networkManager.CloseSocketAsync(true);
-            co_return true;
         } catch (const GameShared::ExceptionWithCode& error) {
             Engine::Debug::LogError(std::string("TryTransferProgressToNewAccountAsync catch error: ") +
                                     error.what());
             if (error.Code == Code::TargetWalletAlreadyHaveNftProgress) ShowTransferProgressExist();
+            co_return false;
         }
-        co_return false;
+        Engine::Debug::Log("Signature is valid");
+        co_await _networkManager.CloseSocketAsync(true);
+        co_return true;
     }
 
     // Moves a guest's progress to a wallet the server makes: (true, its address) and a closed socket, or
@@ -246,12 +258,28 @@ public:
         request.ReferrerWallet = std::move(referrer);
         co_await Send<Network::RpcCommands::AssignReferrerCommand>(std::move(request));
     }
-    // Sent with the caller's resend type (ExceptionWithCode: until the server gives a link).
+    // Sent with the caller's resend type. With ExceptionWithCode a server refusal is asked again, at most
+    // ReferralLinkAttempts times in all with growing pauses; the last refusal is logged and reaches the
+    // caller.
     Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType) {
-        auto response = co_await _networkManager.Execute(
-            Network::RpcCommands::ResolveReferralLinkCommand{},
-            Request<Network::RpcCommands::ResolveReferralLinkCommand>{}, resendType, IgnoreList{});
-        co_return std::string(response.Link);
+        const bool resendRefusals = resendType == ResendRPCType::ExceptionWithCode;
+        for (std::int32_t attempt = 1;; ++attempt) {
+            try {
+                auto response = co_await _networkManager.Execute(
+                    Network::RpcCommands::ResolveReferralLinkCommand{},
+                    Request<Network::RpcCommands::ResolveReferralLinkCommand>{},
+                    resendRefusals ? ResendRPCType::Exception : resendType, IgnoreList{});
+                co_return std::string(response.Link);
+            } catch (const GameShared::ExceptionWithCode& error) {
+                if (!resendRefusals) throw;
+                if (attempt >= ReferralLinkAttempts) {
+                    Engine::Debug::LogError(Engine::Format(
+                        "ResolveReferralLink gave up after {0} attempts: {1}", attempt, error.what()));
+                    throw;
+                }
+            }
+            co_await Tasks::Delay(ReferralLinkPause * attempt);
+        }
     }
     // The answer's RewardGiven is not passed on.
     Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType) {
@@ -368,8 +396,11 @@ public:
 
     // ---- rating and review ----
 
-    // The rating goes out as its low 8 bits.
+    // The rating goes out as one byte: a rating outside 0..255 is refused with std::out_of_range and
+    // nothing is sent.
     Tasks::Task<void> SetUserGameRating(std::int32_t rating) {
+        if (rating < 0 || rating > 255)
+            throw std::out_of_range(Engine::Format("SetUserGameRating rating {0} is outside 0..255", rating));
         Request<Network::RpcCommands::SetUserGameRatingCommand> request;
         request.Rating = static_cast<std::uint8_t>(rating);
         co_await Send<Network::RpcCommands::SetUserGameRatingCommand>(std::move(request));
@@ -388,6 +419,19 @@ private:
         auto selected = co_await Send<Network::RpcCommands::GetSelectedProgressCommand>({});
         _networkManager.ServerTime().SetTime(selected.ServerTime);
         co_return selected;
+    }
+
+    // True once the owner is ready: a first poll after TransferReadyPoll, then one per poll period until
+    // TransferReadyTimeout has passed (false then).
+    Tasks::Task<bool> WaitUntilReady() {
+        auto waited = TransferReadyPoll;
+        co_await Tasks::Delay(TransferReadyPoll);
+        while (!_networkManager.IsReady()) {
+            if (waited >= TransferReadyTimeout) co_return false;
+            co_await Tasks::Delay(TransferReadyPoll);
+            waited += TransferReadyPoll;
+        }
+        co_return true;
     }
 
     // With the options of the command's row in the one table (CommandOptions.h): its resend type and the

@@ -104,8 +104,8 @@ TEST_F(PlayerProgressHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
          FirstRequest<Commands::GetServerTimeCommand>, "[]"},
         {"SetUserGameRatingCommand", [](H& h) { return h.SetUserGameRating(5); },
          FirstRequest<Commands::SetUserGameRatingCommand>, "[5]"},
-        {"SetUserGameRatingCommand", [](H& h) { return h.SetUserGameRating(300); },
-         FirstRequest<Commands::SetUserGameRatingCommand>, "[44]"},
+        {"SetUserGameRatingCommand", [](H& h) { return h.SetUserGameRating(255); },
+         FirstRequest<Commands::SetUserGameRatingCommand>, "[255]"},
         {"SendUserReviewCommand", [](H& h) { return h.SendUserReview("nice"); },
          FirstRequest<Commands::SendUserReviewCommand>, R"(["nice"])"},
         {"UpgradeLairFacilityCommand", [](H& h) { return h.UpgradeLairFacility("altar", 4); },
@@ -243,7 +243,7 @@ TEST_F(PlayerProgressHandlerTest, AnotherRefusalOfTheProgressIsLoggedAndReachesT
     EXPECT_EQ(SentNames(calls), (std::vector<std::string>{"GetSelectedProgressCommand"}));
     EXPECT_TRUE(
         log->Contains(Engine::LogType::Error, "GetSelectedProgressCommand ExceptionWithCode WalletIsBanned"));
-    EXPECT_TRUE(owner.environment.events.empty());
+    EXPECT_EQ(owner.environment.events, (std::vector<std::string>{"wallet banned"}));
 }
 
 TEST_F(PlayerProgressHandlerTest, TheSavedReferrerIsSentOnceWhateverTheServerAnswers) {

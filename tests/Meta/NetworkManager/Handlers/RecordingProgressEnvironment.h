@@ -9,7 +9,8 @@
 
 namespace NetworkTests {
 
-// Records "analytics get", "toast <term> <seconds>", "popup <title> <text> <button> <width> <background>".
+// Records "analytics get", "toast <term> <seconds>", "popup <title> <text> <button> <width> <background>",
+// "wallet banned".
 class RecordingProgressEnvironment final : public Meta::NetworkManager::IPlayerProgressEnvironment {
 public:
     void FireGetProgress(const std::string& loginMethod) override {
@@ -25,6 +26,8 @@ public:
         events.push_back("popup " + titleKey + " " + textKey + " " + buttonKey + " " + std::to_string(width) +
                          (closeOnBackground ? " background" : " button"));
     }
+
+    void ProcessOnWalletBanned() override { events.push_back("wallet banned"); }
 
     std::string referrer;
     std::vector<std::string> events;

@@ -1,0 +1,186 @@
+#pragma once
+// In-memory doubles of what the progression code reads: the player model, the location manager, the
+// quests and the app around the local progress bookkeeping. They record what they were asked.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Gameplay/Location/ILocationManager.h"
+#include "Gameplay/Progression/ILocalProgressEnvironment.h"
+#include "Gameplay/Progression/IPlayerProgressModel.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Tasks/Waits.h"
+#include "UI/uGUIManager/LoadingPopupViewModel.h"
+
+namespace ProgressionTests {
+
+using Gameplay::Location::Configuration::LocationConfig;
+using GameShared::Location::Data::LocationProgressDto;
+using GameShared::User::Data::PlayerProgressDto;
+
+class FakePlayer final : public Gameplay::Progression::IPlayerProgressModel {
+public:
+    Observable<std::int32_t>& LevelObservable() override { return level; }
+    Observable<std::int32_t>& CustomizationStepObservable() override { return customizationStep; }
+    Observable<std::string>& CurrentLocationObservable() override { return currentLocation; }
+    Observable<std::string>& LastLocationCompletedObservable() override { return lastLocationCompleted; }
+    bool CharacterCreated() const override { return characterCreated; }
+    bool CompleteLocationsContains(const std::string& id) const override {
+        return std::find(completeLocations.begin(), completeLocations.end(), id) != completeLocations.end();
+    }
+    void AddCompleteLocation(const std::string& id) override {
+        completeLocations.push_back(id);
+        completeLocationsChanged.Invoke(std::vector<std::string>{id});
+    }
+    // A removal notice: nothing added.
+    void RemoveCompleteLocation(const std::string& id) {
+        completeLocations.erase(std::remove(completeLocations.begin(), completeLocations.end(), id),
+                                completeLocations.end());
+        completeLocationsChanged.Invoke(std::vector<std::string>{});
+    }
+    Engine::Event<const std::vector<std::string>&>& OnCompleteLocationsChanged() override {
+        return completeLocationsChanged;
+    }
+    Engine::Event<const PlayerProgressDto&>& OnPlayerProgressDtoInitialized() override {
+        return progressApplied;
+    }
+    void Dispose() override {}
+
+    Observable<std::int32_t> level{"LevelObservable", 1};
+    Observable<std::int32_t> customizationStep{"CustomizationStepObservable", 0};
+    Observable<std::string> currentLocation{"CurrentLocationObservable", ""};
+    Observable<std::string> lastLocationCompleted{"LastLocationCompletedObservable", ""};
+    bool characterCreated = false;
+    std::vector<std::string> completeLocations;
+    Engine::Event<const std::vector<std::string>&> completeLocationsChanged;
+    Engine::Event<const PlayerProgressDto&> progressApplied;
+};
+
+// Completion is the player's list plus the ids in completedByScenario; refreshes answer from
+// `progresses` (no entry: the server refused) one frame later and keep the answer.
+class FakeLocationManager final : public Gameplay::Location::ILocationManager {
+public:
+    explicit FakeLocationManager(std::shared_ptr<FakePlayer> player) : _player(std::move(player)) {}
+
+    bool IsCompleteLocation(const std::string& id) const override {
+        return completedByScenario.contains(id) || (_player && _player->CompleteLocationsContains(id));
+    }
+    Tasks::Task<std::optional<LocationProgressDto>> RefreshLocationProgressAsync(std::string id) override {
+        refreshed.push_back(id);
+        co_await Tasks::NextFrame();
+        if (failRefreshOf == id) throw std::runtime_error("refresh of " + id + " failed");
+        const auto found = progresses.find(id);
+        if (found == progresses.end()) co_return std::nullopt;
+        kept[id] = found->second;
+        co_return found->second;
+    }
+    std::optional<LocationProgressDto> TryGetLocationProgress(const std::string& id) const override {
+        const auto found = kept.find(id);
+        if (found == kept.end()) return std::nullopt;
+        return found->second;
+    }
+    std::shared_ptr<const LocationConfig> LocationConfigById(const std::string& id, bool) const override {
+        const auto found = configs.find(id);
+        return found == configs.end() ? nullptr : found->second;
+    }
+    std::shared_ptr<Gameplay::Location::TemporaryLocationState> GetTemporaryLocationState(
+        const LocationConfig& config) override {
+        const auto found = temporaryStates.find(config.Id());
+        return found == temporaryStates.end() ? nullptr : found->second;
+    }
+    void Dispose() override {}
+
+    void AddConfig(const std::string& id,
+                   LocationConfig::LocationAccessType type = LocationConfig::LocationAccessType::Base) {
+        auto config = std::make_shared<LocationConfig>();
+        config->id = id;
+        config->locationType = type;
+        configs[id] = std::move(config);
+    }
+
+    std::set<std::string> completedByScenario;
+    std::map<std::string, LocationProgressDto> progresses;  // the server's answers
+    std::map<std::string, LocationProgressDto> kept;        // what refreshes stored
+    std::map<std::string, std::shared_ptr<const LocationConfig>> configs;
+    std::map<std::string, std::shared_ptr<Gameplay::Location::TemporaryLocationState>> temporaryStates;
+    std::string failRefreshOf;
+    std::vector<std::string> refreshed;
+
+private:
+    std::shared_ptr<FakePlayer> _player;
+};
+
+class FakeQuest final : public Gameplay::Progression::Quest::ILocationQuest {
+public:
+    explicit FakeQuest(std::string id) : _id(std::move(id)) {}
+    const std::string& ID() const override { return _id; }
+    bool Completed() const override {
+        ++completedReads;
+        return completed;
+    }
+
+    bool completed = false;
+    mutable int completedReads = 0;
+
+private:
+    std::string _id;
+};
+
+class FakeQuestService final : public Gameplay::Progression::Quest::IQuestService {
+public:
+    std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> GetQuest(const std::string& id) override {
+        asked.push_back(id);
+        const auto found = quests.find(id);
+        return found == quests.end() ? nullptr : found->second;
+    }
+    void Dispose() override {}
+
+    std::map<std::string, std::shared_ptr<FakeQuest>> quests;
+    std::vector<std::string> asked;
+};
+
+// Records "avatar", "card", "skip <id>", "show <key>", "hide"; each upload and report ends a frame later.
+class RecordingLocalProgressEnvironment final : public Gameplay::Progression::ILocalProgressEnvironment {
+public:
+    Tasks::Task<void> SetAvatarAsync() override { return Record("avatar"); }
+    Tasks::Task<void> SetNftCardAsync() override { return Record("card"); }
+    Tasks::Task<void> SkipLocationAsync(std::string id) override { return Record("skip " + id); }
+    bool IsOnCustomization() override { return onCustomization; }
+    bool HaveToUpdateNftCard() override { return haveToUpdateNftCard; }
+    std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> ShowLoading(const std::string& key) override {
+        events.push_back("show " + key);
+        shown = std::make_shared<UI::uGUIManager::LoadingPopupViewModel>(
+            key, UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr, 0.0f, 1.0f,
+            3.0f);
+        return shown;
+    }
+    void HideLoading(const std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>& loading) override {
+        events.push_back(loading == shown ? "hide" : "hide another");
+    }
+    std::vector<std::string> LocationStaticIds() override { return locationStaticIds; }
+
+    bool onCustomization = false;
+    bool haveToUpdateNftCard = false;
+    std::vector<std::string> locationStaticIds;
+    std::string failing;  // the event that fails instead of ending
+    std::vector<std::string> events;
+    std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> shown;
+
+private:
+    Tasks::Task<void> Record(std::string event) {
+        events.push_back(event);
+        co_await Tasks::NextFrame();
+        if (event == failing) throw std::runtime_error(event + " failed");
+    }
+};
+
+}  // namespace ProgressionTests
