@@ -23,6 +23,7 @@ struct State {
     std::shared_ptr<ISaveStore> store;
     bool isInitialized = false;
     bool isSaveScheduled = false;
+    Engine::Tweens::Handle saveCall = 0;
     std::shared_ptr<Player::PlayerInfo> playerInfo;
     Engine::Subscription playerInfoUpdated;
 };
@@ -49,13 +50,15 @@ void WriteList() {
 
 void OnPlayerInfoUpdated() {
     auto& state = TheState();
-    if (state.isSaveScheduled) return;
+    // A pending call that the frame loop dropped (its tweens are cleared when a runtime ends) is made
+    // again, so that the pending mark cannot outlive it.
+    if (state.isSaveScheduled && Engine::Tweens::IsRunning(state.saveCall)) return;
     state.isSaveScheduled = true;
     Engine::TweenOptions options;
     options.delay = 0.01f;
     options.unscaledTime = true;
     options.id = SaveTweenKey();
-    Engine::Tweens::To(
+    state.saveCall = Engine::Tweens::To(
         0.0f, 1.0f, 0.0f, nullptr,
         [] {
             // A failed write is already logged; it must not break the frame loop's other tweens.

@@ -190,6 +190,19 @@ TEST_F(SavingManagerTest, EveryBurstOfChangesIsOneWrite) {
     EXPECT_FALSE(SavingManager::IsSaveScheduled());
 }
 
+TEST_F(SavingManagerTest, AWriteThatTheFrameLoopDroppedIsScheduledAgain) {
+    StartPlay("0xA");
+    player->RateUsShownCounter.SetValue(1);
+    runtime.reset();  // the frame loop ends, and its tweens with it
+    runtime = std::make_unique<Engine::Runtime>();
+    Frame();
+    EXPECT_TRUE(store->writes.empty());
+    player->RateUsShownCounter.SetValue(2);
+    Frame();
+    ASSERT_EQ(store->writes.size(), 1u);
+    EXPECT_NE(store->writes[0].find(R"("rateUsShownCounter":2)"), std::string::npos);
+}
+
 TEST_F(SavingManagerTest, LeavingPlayWritesAPendingSaveAtOnceAndOtherwiseNothing) {
     StartPlay("0xA");
     player->SetSessionNumber(5);  // not an update
