@@ -13,7 +13,7 @@ namespace Core::Session {
 
 namespace {
 
-using Gameplay::Player::PlayerInfo;
+using ::Gameplay::Player::PlayerInfo;
 
 PlayerInfo::DateTime LocalNow() {
     return Engine::Clock::LocalNow().time;
@@ -28,7 +28,7 @@ void Fire(Services::Analytics::AnalyticEventId eventId) {
 SessionController::SessionController() {
     StartSession();
     const auto today = std::chrono::floor<std::chrono::days>(LocalNow());
-    if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    if (auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
         player && player->LastLoginDate() != today) {
         player->SetLoginCount(player->LoginCount() + 1);
         player->SetLastLoginDate(today);
@@ -70,7 +70,7 @@ void SessionController::OnMessage(const ApplicationQuitMessage& /*message*/) {
 void SessionController::StartSession() {
     if (_isSessionStarted) return;
     _isSessionStarted = true;
-    if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
+    if (auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
         // The never-set date is checked first: subtracting it from now would overflow.
         const auto last = player->LastSessionDate();
         const bool longAbsence = last == PlayerInfo::EarliestDate ||
@@ -83,7 +83,7 @@ void SessionController::StartSession() {
 void SessionController::CompleteSession() {
     if (!_isSessionStarted) return;
     _isSessionStarted = false;
-    if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
+    if (auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
         player->SetLastSessionDate(LocalNow());
     // While the application quits the App is going away: the end is not reported (and asking for the
     // instance then only logs a warning).

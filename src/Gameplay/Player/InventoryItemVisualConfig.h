@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Gameplay/Items/ItemType.h"
+
 namespace Engine {
 class Sprite;
 }
@@ -14,13 +16,14 @@ struct InventoryItemVisualConfig {
     std::string NameLocalizationKey;
     std::string DescriptionLocalizationKey;
     std::shared_ptr<Engine::Sprite> Icon;
+    Items::ItemType Type = Items::ItemType::None;
 };
 
 // The application's item storages, as far as item visuals go.
 class IInventoryItemVisualStorage {
 public:
     virtual ~IInventoryItemVisualStorage() = default;
-    // nullptr for an item that no storage knows.
+    // nullptr for an item that no storage knows (the inventory refuses such an item).
     virtual std::shared_ptr<const InventoryItemVisualConfig> VisualConfig(
         const std::string& itemId) const = 0;
 

@@ -45,7 +45,7 @@ void InfoTooltipPopupView::Draw(const std::shared_ptr<InfoTooltipPopupViewModel>
             Write(itemDescription, Translation(visual->DescriptionLocalizationKey));
             if (auto* icon = itemIcon.Get()) icon->SetSprite(visual->Icon);
         }
-        Write(itemCount, Engine::Format(itemCountFormat, model->InventoryItem->Count));
+        Write(itemCount, Engine::Format(itemCountFormat, model->InventoryItem->Count()));
     }
     if (model->Skill) DrawSkillInfo(*model->Skill, true);
     if (model->Equipment) DrawEquipmentInfo(*model->Equipment);
