@@ -192,6 +192,7 @@ namespace {
 // goes on from the heap).
 struct ModifierArena {
     static constexpr std::size_t BufferSize = 16 * 1024;
+    ModifierArena() {}  // a constructor of its own: make_shared then leaves the buffer unwritten
     alignas(std::max_align_t) std::array<std::byte, BufferSize> buffer;
     std::pmr::monotonic_buffer_resource upstream{buffer.data(), buffer.size()};
     std::pmr::unsynchronized_pool_resource pool{&upstream};
