@@ -1,6 +1,6 @@
 // Seeded PvE battles through the headless driver with silent logs: battles per second, nanoseconds per
 // skill use, and heap allocations per skill use once a battle has started (counted by a replaced global
-// operator new; setting a battle up is counted apart).
+// operator new). Setting a battle up and the turn that ends it (which builds the result) are counted apart.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -124,8 +124,9 @@ Dev::HeadlessBattleSetup OneOnOne(const Core::Skill::SkillStaticTable& skills) {
     Dev::HeadlessBattleSetup s;
     s.Skills = &skills;
     s.DamageProgressionStep = 0.1f;
-    s.PlayerTeam = {{"hero", 90, 90, 3, 100, 6, 1, Deck({"bite", "guard", "haste", "claw", "shield"})}};
-    s.EnemyTeam = {{"ghoul", 100, 100, 2, 100, 5, 0, Deck({"stun", "crush", "weaken", "slow"})}};
+    // An even match of about 20 rounds: the hero wins about half of the seeds.
+    s.PlayerTeam = {{"hero", 86, 86, 3, 100, 6, 1, Deck({"bite", "guard", "haste", "claw", "shield"})}};
+    s.EnemyTeam = {{"ghoul", 72, 72, 2, 100, 5, 4, Deck({"stun", "crush", "weaken", "slow"})}};
     return s;
 }
 
@@ -146,34 +147,51 @@ void RunBattles(benchmark::State& state,
                 Dev::HeadlessBattleSetup (*make)(const Core::Skill::SkillStaticTable&)) {
     const auto skills = Skills();
     const auto setup = make(skills);
-    auto pool = Core::Modifiers::ModifierFactory::MakePool();
-    std::uint64_t battles = 0, uses = 0, rounds = 0, playAllocations = 0, setupAllocations = 0;
+    std::uint64_t battles = 0, wins = 0, uses = 0, playUses = 0, rounds = 0;
+    std::uint64_t playAllocations = 0, finishAllocations = 0, setupAllocations = 0;
     std::chrono::nanoseconds playTime{0};
     int seed = 1;
+    auto allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
     for (auto _ : state) {
         Core::SeededRandom random(seed++);
-        const auto beforeSetup = g_allocations.load(std::memory_order_relaxed);
+        const auto beforeSetup = allocations();
         Dev::HeadlessBattle battle(setup, random, Core::Logging::SilentBattleLog::Instance(),
-                                   Core::Logging::SilentSkillActionLogger::Instance(), nullptr, pool);
-        battle.PlayTurn();  // the first turn sizes the reused lists
-        const auto started = g_allocations.load(std::memory_order_relaxed);
+                                   Core::Logging::SilentSkillActionLogger::Instance());
+        setupAllocations += allocations() - beforeSetup;
         const auto t0 = std::chrono::steady_clock::now();
+        while (!battle.Finished() && battle.TurnsPlayed() < battle.TurnCap()) {
+            const auto before = allocations();
+            battle.PlayTurn();
+            // The turn that ends the battle also builds its result: counted apart.
+            if (battle.Finished()) {
+                finishAllocations += allocations() - before;
+            } else {
+                playAllocations += allocations() - before;
+                ++playUses;
+            }
+        }
+        const auto before = allocations();
         const auto outcome = battle.PlayToEnd();
+        finishAllocations += allocations() - before;
         playTime += std::chrono::steady_clock::now() - t0;
-        const auto ended = g_allocations.load(std::memory_order_relaxed);
         benchmark::DoNotOptimize(outcome.Result);
-        setupAllocations += started - beforeSetup;
-        playAllocations += ended - started;
-        uses += outcome.TurnsPlayed - 1;
+        if (outcome.Result && outcome.Result->ResultType == Core::BattleResultType::Win) ++wins;
+        uses += outcome.TurnsPlayed;
         rounds += outcome.CurrentRound - 1;
         ++battles;
     }
+    const auto perBattle = [&](std::uint64_t n) {
+        return static_cast<double>(n) / static_cast<double>(battles);
+    };
     state.counters["battles_per_s"] =
         benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
-    state.counters["rounds_per_battle"] = static_cast<double>(rounds) / static_cast<double>(battles);
+    state.counters["rounds_per_battle"] = perBattle(rounds);
+    state.counters["player_wins"] = perBattle(wins);
     state.counters["ns_per_skill_use"] = static_cast<double>(playTime.count()) / static_cast<double>(uses);
-    state.counters["allocs_per_skill_use"] = static_cast<double>(playAllocations) / static_cast<double>(uses);
-    state.counters["allocs_per_setup"] = static_cast<double>(setupAllocations) / static_cast<double>(battles);
+    state.counters["allocs_per_skill_use"] =
+        static_cast<double>(playAllocations) / static_cast<double>(playUses);
+    state.counters["allocs_per_finish"] = perBattle(finishAllocations);
+    state.counters["allocs_per_setup"] = perBattle(setupAllocations);
 }
 
 void BM_Battle_1v1(benchmark::State& state) {

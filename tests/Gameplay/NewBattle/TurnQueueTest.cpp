@@ -147,4 +147,46 @@ TEST(TurnQueueTest, ThePreviewHoldsTenStrategyRoundsFromTheCurrentOne) {
         EXPECT_EQ(one.Turns[i].RoundIndex, preview.front().Turns[i].RoundIndex);
 }
 
+// The battle refills one preview list after every change; each refill must plan the ten strategy rounds as
+// a plan made afresh, one round after another, does (also when a smaller battle reuses the list).
+TEST(TurnQueueTest, ARefilledPreviewPlansEveryRoundAsAFreshPlanDoes) {
+    auto p = Actor("p", 10, 0, 4, {MakeSkill("a"), MakeSkill("b"), MakeSkill("c")});
+    auto q = Actor("q", 10, 0, 6, {MakeSkill("d")});
+    auto e = Actor("e", 10, 0, 5, {MakeSkill("x"), MakeSkill("y")});
+    BattleTeam both{p.get(), q.get()}, alone{p.get()}, enemy{e.get()};
+    BattleTurnCalculator three(both, enemy), two(alone, enemy);
+    std::vector<Strategies::BattleStrategyRoundTurnsData> preview;
+    struct Case {
+        const char* what;
+        BattleTurnCalculator* calculator;
+        std::int32_t speedOfP;
+        std::uint32_t strategyRound, counter;
+    } cases[] = {
+        {"first fill", &three, 4, 0, 0},
+        {"p now acts first", &three, 9, 2, 14},
+        {"p now acts last", &three, 1, 3, 20},
+        {"fewer uses over a longer list", &two, 7, 5, 11},
+    };
+    for (const auto& c : cases) {
+        p->BattleCharacter().Speed = c.speedOfP;
+        c.calculator->FillPreviewStrategyTurns(c.strategyRound, c.counter, preview);
+        ASSERT_EQ(preview.size(), 10u) << c.what;
+        const auto total = c.calculator->TotalSkills();
+        std::uint32_t round = 1, skillIndex = total * (c.counter / total);
+        for (std::uint32_t i = 0; i < 10; ++i) {
+            const auto fresh = c.calculator->CalculateStrategyTurns(c.strategyRound + i, round, skillIndex);
+            EXPECT_EQ(preview[i].RoundIndex, fresh.RoundIndex) << c.what << ", round " << i;
+            ASSERT_EQ(preview[i].Turns.size(), fresh.Turns.size()) << c.what << ", round " << i;
+            for (std::size_t j = 0; j < fresh.Turns.size(); ++j) {
+                const auto& got = preview[i].Turns[j];
+                const auto& want = fresh.Turns[j];
+                EXPECT_EQ(got.Skill, want.Skill) << c.what << ", round " << i << ", use " << j;
+                EXPECT_EQ(got.SkillUser, want.SkillUser) << c.what << ", round " << i << ", use " << j;
+                EXPECT_EQ(got.RoundIndex, want.RoundIndex) << c.what << ", round " << i << ", use " << j;
+                EXPECT_FALSE(got.IsEquipment) << c.what;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -138,20 +138,15 @@ namespace {
 
 using Modifiers::BattleActorModifier;
 
-void CaptureKind(const std::vector<Modifiers::ModifierPtr>& modifiers,
-                 Modifiers::BattleActorModifierType type, std::vector<BattleModifierSnapshotData>& out) {
-    out.clear();
-    for (const auto& m : modifiers) {
-        if (m->ModifierType() != type) continue;
-        auto& entry = out.emplace_back();
-        entry.StartRound = m->StartRound;
-        entry.TurnsDuration = m->TurnsDuration;
-        entry.RoundCreated = m->RoundCreated;
-        entry.Amount = m->SnapshotAmount();
-        entry.Chance = m->SnapshotChance();
-        entry.IsEquipment = m->IsEquipment;
-        entry.AppliedChange = m->AppliedChange();
-    }
+void Capture(const BattleActorModifier& m, std::vector<BattleModifierSnapshotData>& out) {
+    auto& entry = out.emplace_back();
+    entry.StartRound = m.StartRound;
+    entry.TurnsDuration = m.TurnsDuration;
+    entry.RoundCreated = m.RoundCreated;
+    entry.Amount = m.SnapshotAmount();
+    entry.Chance = m.SnapshotChance();
+    entry.IsEquipment = m.IsEquipment;
+    entry.AppliedChange = m.AppliedChange();
 }
 
 }  // namespace
@@ -165,13 +160,37 @@ BattleCharacterStateSnapshot BattleCharacterSnapshotHandler::GetStateSnapshot() 
 void BattleCharacterSnapshotHandler::CaptureInto(BattleCharacterStateSnapshot& s) const {
     using T = Modifiers::BattleActorModifierType;
     const auto& c = _character;
-    CaptureKind(c.Modifiers, T::Damage, s.DamageModifiers);
-    CaptureKind(c.Modifiers, T::Defence, s.DefenceModifiers);
-    CaptureKind(c.Modifiers, T::Speed, s.SpeedModifiers);
-    CaptureKind(c.Modifiers, T::Stun, s.StunModifiers);
-    CaptureKind(c.Modifiers, T::PeriodicDamage, s.TickDamageModifiers);
-    CaptureKind(c.Modifiers, T::LostControl, s.LostControlModifiers);
-    CaptureKind(c.Modifiers, T::NegativeEffectIgnore, s.NegativeEffectIgnoreModifiers);
+    for (auto* kind : {&s.DamageModifiers, &s.DefenceModifiers, &s.SpeedModifiers, &s.StunModifiers,
+                       &s.TickDamageModifiers, &s.LostControlModifiers, &s.NegativeEffectIgnoreModifiers})
+        kind->clear();
+    // One pass over the list: each kind keeps the list's order.
+    for (const auto& m : c.Modifiers) {
+        switch (m->ModifierType()) {
+            case T::Damage:
+                Capture(*m, s.DamageModifiers);
+                break;
+            case T::Defence:
+                Capture(*m, s.DefenceModifiers);
+                break;
+            case T::Speed:
+                Capture(*m, s.SpeedModifiers);
+                break;
+            case T::Stun:
+                Capture(*m, s.StunModifiers);
+                break;
+            case T::PeriodicDamage:
+                Capture(*m, s.TickDamageModifiers);
+                break;
+            case T::LostControl:
+                Capture(*m, s.LostControlModifiers);
+                break;
+            case T::NegativeEffectIgnore:
+                Capture(*m, s.NegativeEffectIgnoreModifiers);
+                break;
+            default:
+                break;
+        }
+    }
     s.Health = c.Health;
     s.MaxHealth = c.MaxHealth;
     s.Defence = c.Defence;

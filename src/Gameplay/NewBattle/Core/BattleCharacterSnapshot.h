@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -64,6 +65,13 @@ struct BattleCharacterStateSnapshot {
 
     std::int32_t TotalDefence() const { return TempDefence + static_cast<std::int32_t>(Defence); }
 
+    // Room for the given number of modifiers of each kind, so that capturing into it does not grow it.
+    void Reserve(std::size_t perKind) {
+        for (auto* kind : {&DamageModifiers, &DefenceModifiers, &SpeedModifiers, &StunModifiers,
+                           &TickDamageModifiers, &LostControlModifiers, &NegativeEffectIgnoreModifiers})
+            kind->reserve(perKind);
+    }
+
     friend bool operator==(const BattleCharacterStateSnapshot&,
                            const BattleCharacterStateSnapshot&) = default;
 };
@@ -87,8 +95,17 @@ public:
     const Entry* begin() const { return _entries.data(); }
     const Entry* end() const { return _entries.data() + _count; }
 
+    // The modifiers of one kind that a reserved entry has room for: more make it grow.
+    static constexpr std::size_t ReservedModifiersPerKind = 4;
+
     // Filling reuses the entries of earlier fills.
     void Clear() { _count = 0; }
+    // Makes the entries for the given number of fighters ahead of the fills, each with room for a few
+    // modifiers of each kind: a snapshot that is filled again and again then does not grow during play.
+    void Reserve(std::size_t fighters) {
+        _entries.reserve(fighters);
+        while (_entries.size() < fighters) _entries.emplace_back().second.Reserve(ReservedModifiersPerKind);
+    }
     BattleCharacterStateSnapshot& Add(IBattleActor* actor) {
         if (Find(actor)) throw std::invalid_argument("A fighter is listed twice in one team");
         if (_count == _entries.size()) _entries.emplace_back();
@@ -114,6 +131,11 @@ private:
 struct BattleCharactersStatesSnapshot {
     TeamStates SkillUserTeamStates;
     TeamStates SkillTargetTeamStates;
+    // Room for teams of up to the given size on either side.
+    void Reserve(std::size_t fighters) {
+        SkillUserTeamStates.Reserve(fighters);
+        SkillTargetTeamStates.Reserve(fighters);
+    }
     friend bool operator==(const BattleCharactersStatesSnapshot&,
                            const BattleCharactersStatesSnapshot&) = default;
 };

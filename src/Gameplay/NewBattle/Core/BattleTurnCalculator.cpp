@@ -55,6 +55,12 @@ BattleTurnCalculator::BattleTurnCalculator(TeamView playerTeam, TeamView enemyTe
                 std::max(_maxStrategySize, static_cast<int>(actor->BattleStrategy().Skills.size()));
             _totalSkills += static_cast<std::uint32_t>(actor->BattleSkills().size());
         }
+    // Room for the largest step (every fighter acts), each use with room for a whole team of targets: the
+    // lists are rebuilt for every use and preview without growing.
+    for (auto* scratch : {&_scratch, &_previewScratch}) {
+        scratch->resize(playerTeam.size() + enemyTeam.size());
+        for (auto& turn : *scratch) turn.Targets.reserve(MaxTeamSize());
+    }
 }
 
 std::uint32_t BattleTurnCalculator::StepCount(int index) const {
@@ -92,7 +98,7 @@ void BattleTurnCalculator::BuildStep(int index, std::uint32_t& skillCounter, std
     auto add = [&](IBattleActor* actor, TeamView own, TeamView other) {
         const auto* skill = actor->BattleStrategy().GetSkill(static_cast<std::size_t>(index));
         if (!skill) return;
-        if (count == turns.size()) turns.emplace_back();
+        if (count == turns.size()) turns.emplace_back().Targets.reserve(MaxTeamSize());
         auto& turn = turns[count++];
         turn.SkillUser = actor;
         turn.SkillUserTeam = own;
@@ -176,28 +182,59 @@ const TurnData& BattleTurnCalculator::CalculateTurn(std::uint32_t skillCounter) 
     throw std::runtime_error(Engine::Format("Failed to find turn [{0}]", skillCounter));
 }
 
+namespace {
+
+// Writes one preview entry over a reused one; the skill is only reassigned when it changed.
+void SetTurn(std::vector<Strategies::BattleStrategyTurnData>& turns, std::size_t i,
+             const std::shared_ptr<const Battle::Skills::ISkillData>& skill, IBattleActor* user,
+             std::uint32_t counter) {
+    if (i == turns.size()) {
+        turns.emplace_back(skill, user, counter, false);
+        return;
+    }
+    auto& entry = turns[i];
+    if (entry.Skill != skill) entry.Skill = skill;
+    entry.SkillUser = user;
+    entry.RoundIndex = counter;
+    entry.IsEquipment = false;
+}
+
+}  // namespace
+
 void BattleTurnCalculator::FillRound(std::uint32_t strategyRound, std::uint32_t& skillIndex,
                                      BattleStrategyRoundTurnsData& out) {
     out.RoundIndex = strategyRound;
-    out.Turns.clear();
+    std::size_t filled = 0;
     for (int step = 0; step < _maxStrategySize; ++step) {
         std::size_t count = 0;
         BuildStep(step, skillIndex, _previewScratch, count);
         for (std::size_t i = 0; i < count; ++i) {
             const auto& turn = _previewScratch[i];
-            out.Turns.emplace_back(turn.Skill ? turn.Skill->Data : nullptr, turn.SkillUser, turn.SkillCounter,
-                                   false);
+            SetTurn(out.Turns, filled++, turn.Skill ? turn.Skill->Data : nullptr, turn.SkillUser,
+                    turn.SkillCounter);
         }
     }
+    out.Turns.erase(out.Turns.begin() + static_cast<std::ptrdiff_t>(filled), out.Turns.end());
 }
 
+// Every previewed strategy round is planned from the same fighters' state, so each one repeats the first
+// with its counters moved on by the uses of the rounds before it.
 void BattleTurnCalculator::FillPreviewStrategyTurns(std::uint32_t strategyRound,
                                                     std::uint32_t startSkillUseIndex,
                                                     std::vector<BattleStrategyRoundTurnsData>& out) {
     std::uint32_t skillIndex = _totalSkills == 0 ? 0 : _totalSkills * (startSkillUseIndex / _totalSkills);
     out.resize(MaxPreviewStrategies);
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(MaxPreviewStrategies); ++i)
-        FillRound(strategyRound + i, skillIndex, out[i]);
+    const std::uint32_t firstCounter = skillIndex;
+    FillRound(strategyRound, skillIndex, out[0]);
+    const auto& first = out[0].Turns;
+    const std::uint32_t uses = skillIndex - firstCounter;
+    for (std::uint32_t i = 1; i < static_cast<std::uint32_t>(MaxPreviewStrategies); ++i) {
+        auto& round = out[i];
+        round.RoundIndex = strategyRound + i;
+        for (std::size_t j = 0; j < first.size(); ++j)
+            SetTurn(round.Turns, j, first[j].Skill, first[j].SkillUser, first[j].RoundIndex + i * uses);
+        round.Turns.erase(round.Turns.begin() + static_cast<std::ptrdiff_t>(first.size()), round.Turns.end());
+    }
 }
 
 std::vector<BattleStrategyRoundTurnsData> BattleTurnCalculator::GetPreviewStrategyTurns(

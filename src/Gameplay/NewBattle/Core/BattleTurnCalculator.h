@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
     BattleTurnCalculator(TeamView playerTeam, TeamView enemyTeam);
 
     int MaxStrategySize() const { return _maxStrategySize; }
+    // The fighters of the larger team.
+    std::size_t MaxTeamSize() const { return std::max(_playerTeam.size(), _enemyTeam.size()); }
     // The sum of the fighters' skill counts: the numbers one strategy round consumes.
     std::uint32_t TotalSkills() const { return _totalSkills; }
     // How many uses a step holds: the fighters with a skill at that index.

@@ -58,6 +58,7 @@ PveBattleProcessor::PveBattleProcessor(Core::BattleType battleType, std::string 
     if (!_rules.Random) throw std::invalid_argument("PveBattleProcessor needs a random source");
     if (!_rules.SkillStatics) throw std::invalid_argument("PveBattleProcessor needs the skill records");
     if (_playerTeam.empty()) throw std::invalid_argument("PveBattleProcessor needs a player team");
+    if (!_rules.ModifierPool) _rules.ModifierPool = Modifiers::ModifierFactory::MakePool();
     Modifiers::ModifierFactory factory(_rules.ModifierPool);
     for (auto team : {&_playerOwners, &_enemyOwners})
         for (const auto& actor : *team)
@@ -70,6 +71,8 @@ PveBattleProcessor::PveBattleProcessor(Core::BattleType battleType, std::string 
     _battleSkillProcessor = std::make_unique<Skill::OfflineBattleSkillProcessor>(
         &_battleFinishSource, _modifierProcessor, *_context, battleLog, skillIndex);
     _roundData.RoundIndex = strategyRound;
+    _roundData.Reserve(_playerTeam.size() + _enemyTeam.size());
+    _tickScratch.Reserve(_battleTurnCalculator.MaxTeamSize());
     _currentRoundStep = GetCurrentRoundStep(skillIndex);
 }
 

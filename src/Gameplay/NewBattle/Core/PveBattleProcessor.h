@@ -55,7 +55,7 @@ struct PveBattleRules {
     IRandom* Random = nullptr;                                // required
     const Skill::ISkillStaticSource* SkillStatics = nullptr;  // required
     Logging::IBattleLog* BattleLog = nullptr;                 // none: the engine log
-    // The pool modifiers are made from; none: the heap.
+    // The pool modifiers are made from; none: a pool of the battle's own (ModifierFactory::MakePool).
     std::shared_ptr<std::pmr::memory_resource> ModifierPool;
     // The medic kits used in this battle (the medic kit service when the gameplay services exist).
     std::function<std::uint32_t()> AidKitsUsed;

@@ -62,6 +62,14 @@ HeadlessBattle::HeadlessBattle(const HeadlessBattleSetup& setup, IRandom& random
         Saves::BattleStateSaveHandler::RefreshBattleStateFromSave(
             *resume, _processor->PlayerTeamActors(), _processor->EnemyTeamActors(), &_processor->RoundData());
     _processor->Initialize();
+    // The storage every turn and round end reuses gets its room now, not during play.
+    const auto fighters = _processor->TurnCalculator().MaxTeamSize();
+    auto& use = _turn.SkillUseResult.SkillActionUseSnapshot;
+    use.SkillUseData.Targets.reserve(fighters);
+    use.BeforeActionSnapshot.Reserve(fighters);
+    use.AfterActionSnapshot.Reserve(fighters);
+    _beforeTick.Reserve(fighters);
+    _afterTick.Reserve(fighters);
 }
 
 bool HeadlessBattle::PlayTurn() {

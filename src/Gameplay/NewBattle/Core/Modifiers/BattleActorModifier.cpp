@@ -1,6 +1,8 @@
 #include "Gameplay/NewBattle/Core/Modifiers/BattleActorModifier.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 
 #include "Engine/Format.h"
@@ -183,8 +185,24 @@ std::string NegativeEffectIgnoreModifier::ToString() const {
     return Engine::Format("Ignore damage, chance: [{0}]", Chance);
 }
 
+namespace {
+
+// A battle's modifier memory: a pool that hands the blocks of expired modifiers out again, fed from a buffer
+// of its own, so that a battle of usual size never asks the heap for a modifier (past the buffer the pool
+// goes on from the heap).
+struct ModifierArena {
+    static constexpr std::size_t BufferSize = 16 * 1024;
+    ModifierArena() {}  // a constructor of its own: make_shared then leaves the buffer unwritten
+    alignas(std::max_align_t) std::array<std::byte, BufferSize> buffer;
+    std::pmr::monotonic_buffer_resource upstream{buffer.data(), buffer.size()};
+    std::pmr::unsynchronized_pool_resource pool{&upstream};
+};
+
+}  // namespace
+
 std::shared_ptr<std::pmr::memory_resource> ModifierFactory::MakePool() {
-    return std::make_shared<std::pmr::unsynchronized_pool_resource>();
+    auto arena = std::make_shared<ModifierArena>();
+    return std::shared_ptr<std::pmr::memory_resource>(arena, &arena->pool);
 }
 
 void BattleActorModifierProcessor::TickModifiers(IBattleActor& battleActor, std::uint32_t currentRound) {

@@ -5,6 +5,7 @@
 #include <memory_resource>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Event.h"
 #include "Utils/ObservableVars/Observable.h"
@@ -226,6 +227,8 @@ public:
 
 class BattleActorModifierProcessor final : public IBattleActorModifierProcessor {
 public:
+    // Room for as many expired modifiers at once as a fighter's list has room for.
+    BattleActorModifierProcessor() { _expired.reserve(16); }
     void ClearExpiredModifiers(IBattleActor& actor, std::uint32_t currentRound) override;
     void TickModifiers(IBattleActor& battleActor, std::uint32_t currentRound) override;
 

@@ -48,6 +48,8 @@ public:
         return 0;
     }
     void Clear() { _damages.clear(); }
+    // Room for the given number of users.
+    void Reserve(std::size_t users) { _damages.reserve(users); }
 
 private:
     std::vector<std::pair<const IBattleActor*, std::int32_t>> _damages;  // few fighters: a flat map
