@@ -171,6 +171,24 @@ TEST_F(AuthenticationManagerTest, LinkingTheDeviceIdRemovesNothing) {
     EXPECT_TRUE(device->IsLogined());
 }
 
+TEST_F(AuthenticationManagerTest, ARefreshThatFailsAfterTheLinkReachesTheCaller) {
+    calls.Outcomes.push_back([] { throw GameShared::ExceptionWithCode(Code::NotAuthorized, "expired"); });
+    auto link = manager->LinkLoginMethod(LoginMethod::DeviceID, {});
+    Frames(2);
+    ASSERT_TRUE(link.IsCompleted());
+    EXPECT_THROW((void)std::move(link).Result(), GameShared::ExceptionWithCode);
+    EXPECT_EQ(*journal, (Strings{"link DeviceID", "server GetAllAuthIds"}));
+}
+
+TEST(AuthenticationManagerAppTest, WithoutAGameNetworkManagerTheServerStepsFail) {
+    Meta::Authentication::AuthenticationManager manager;
+    manager.Initialize();  // no login services on this platform yet
+    EXPECT_FALSE(manager.IsLoginAvailable(LoginMethod::DeviceID));
+    auto refresh = manager.RefreshLoginMethods({});
+    ASSERT_TRUE(refresh.IsCompleted());
+    EXPECT_THROW(std::move(refresh).Result(), std::logic_error);
+}
+
 TEST_F(AuthenticationManagerTest, ALinkThatDoesNotHappenIsFalseWithoutServerCalls) {
     struct Case {
         const char* name;
