@@ -6,6 +6,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/JsonData.h"
+#include "Utils/Extensions/NetworkExtensions.h"
 
 namespace Meta::AccountManager {
 
@@ -47,9 +48,25 @@ bool AccountModuleConfig::IsSameEnvironment(const std::string& environmentHost1,
                                             const std::string& environmentHost2) const {
     const std::string host1 = GetHostFromUrl(environmentHost1);
     const std::string host2 = GetHostFromUrl(environmentHost2);
-    const auto all = AllConfigs();
-    const bool result = std::any_of(all.begin(), all.end(),
-                                    [&](const auto& config) { return config.IsSameHosts(host1, host2); });
+    // The configured hosts may carry a port ("127.0.0.1:8443"): they are reduced like the addresses, so
+    // that host names meet host names.
+    const auto reduce = [](const std::string& ip) {
+        const std::string address = Utils::Extensions::ToCleanAddress(ip);
+        return address.find("://") == std::string::npos
+                   ? GetHostFromUrl(Utils::Extensions::ToHostUrl(address))
+                   : GetHostFromUrl(address);
+    };
+    bool result = false;
+    if (!host1.empty() && !host2.empty()) {
+        for (const auto& config : AllConfigs()) {
+            NetworkManager::NetworkConfig hosts{reduce(config.Ip), {}, config.Id};
+            for (const auto& proxy : config.ProxyIps) hosts.ProxyIps.push_back(reduce(proxy));
+            if (hosts.IsSameHosts(host1, host2)) {
+                result = true;
+                break;
+            }
+        }
+    }
     Engine::Debug::Log(
         Engine::Format("AccountModuleConfig IsSameEnvironment host1: {0} host2: {1} result: {2}", host1,
                        host2, result ? "True" : "False"));

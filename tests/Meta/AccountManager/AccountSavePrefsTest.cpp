@@ -502,7 +502,8 @@ class AccountModuleConfigEnvironmentTest : public CoreTests::EngineFixture {};
 TEST_F(AccountModuleConfigEnvironmentTest, AddressesAreComparedByTheirHostsAcrossEveryEnvironment) {
     Meta::AccountManager::AccountModuleConfig config;
     config.currentConfig = NetworkConfig{"main.test", {"proxy.test"}};
-    config.networkConfigs = {NetworkConfig{"prod.test", {"prod-proxy.test"}}};
+    config.networkConfigs = {NetworkConfig{"prod.test", {"prod-proxy.test"}},
+                             NetworkConfig{"https://127.0.0.1:8443", {"localhost:9443"}}};
     struct Case {
         const char* host1;
         const char* host2;
@@ -514,6 +515,8 @@ TEST_F(AccountModuleConfigEnvironmentTest, AddressesAreComparedByTheirHostsAcros
         {"https://MAIN.test", "https://main.test", true},
         {"https://main.test", "https://prod.test", false},
         {"main.test", "https://main.test", false},
+        {"https://127.0.0.1:8443", "https://localhost:9443", true},
+        {"https://127.0.0.1:8443", "https://main.test", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(config.IsSameEnvironment(c.host1, c.host2), c.same) << c.host1 << " " << c.host2;
