@@ -21,6 +21,7 @@
 #include "Meta/NetworkManager/WebSocketHandlerRpc.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/MessagePackInitializer.h"
+#include "Support/AccountSaveScope.h"
 #include "Support/LoopbackNetworkManager.h"
 #include "Support/RawLink.h"
 #include "server/ScriptedAnswers.h"
@@ -48,6 +49,7 @@ TestServer::LoopbackServer& Server() {
 
 // The client side, connected once: runtime, host provider, network manager and socket handler.
 struct Client {
+    TestSupport::AccountSaveScope accountSave;
     Engine::Runtime runtime;
     std::shared_ptr<Meta::AccountManager::NetworkDataProvider> provider;
     std::unique_ptr<IntegrationTests::LoopbackNetworkManager> manager;

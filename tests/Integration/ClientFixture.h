@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
+#include "Support/AccountSaveScope.h"
 #include "Support/LoopbackNetworkManager.h"
 #include "server/LoopbackServer.h"
 
@@ -32,6 +34,7 @@ protected:
         Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
         Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
         tokens = server.IssueTokens();
+        accountSave.emplace();
         Meta::AccountManager::AccountPrefsManager::SetAccessToken(tokens.Access);
         Meta::AccountManager::AccountPrefsManager::SetRefreshToken(tokens.Refresh);
         account = std::make_shared<RecordingAccountManager>();
@@ -52,8 +55,7 @@ protected:
             handler.reset();
         }
         Core::App::SetAccountManager(nullptr);
-        Meta::AccountManager::AccountPrefsManager::SetAccessToken(std::nullopt);
-        Meta::AccountManager::AccountPrefsManager::SetRefreshToken(std::nullopt);
+        accountSave.reset();
         Meta::NetworkManager::TlsSettings::SetCaFile({});
         Engine::Clock::UseSystemClock();
         server.Stop();
@@ -92,6 +94,7 @@ protected:
     TestServer::Tokens tokens;
     Engine::Runtime runtime;
     Engine::CapturingLogSink log;
+    std::optional<TestSupport::AccountSaveScope> accountSave;
     std::shared_ptr<RecordingAccountManager> account;
     std::shared_ptr<Meta::AccountManager::NetworkDataProvider> provider;
     std::unique_ptr<LoopbackNetworkManager> manager;

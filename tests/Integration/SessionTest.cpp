@@ -71,8 +71,6 @@ protected:
         ClientFixture::TearDown();
         network->Session.reset();
         network->Web.reset();
-        AccountPrefsManager::SetWalletAddress(std::nullopt);
-        AccountPrefsManager::SetIsGuestAccount(false);
     }
     void Authorize() {
         auto task = network->Session->TryAuthorizeAsync();

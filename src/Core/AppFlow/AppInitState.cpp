@@ -11,12 +11,14 @@
 #include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
+#include "Meta/AccountManager/Saves/SqliteCredentialStore.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -97,6 +99,7 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
         if (token.IsCancellationRequested()) co_return;
         FireLoginStep("host override");
 
+        Meta::AccountManager::Saves::UseSqliteCredentialStoreIn(Engine::Application::PersistentDataPath());
         Meta::AccountManager::AccountPrefsManager::Initialize();
         App::LocalizationService()->SetLanguage(
             Meta::AccountManager::AccountPrefsManager::PreferredLanguage());

@@ -34,6 +34,15 @@ public:
     // current configuration without an Ip.
     static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 
+    // Every environment: networkConfigs, then the current one when that list lacks its main host.
+    std::vector<NetworkManager::NetworkConfig> AllConfigs() const;
+    // Both addresses, reduced to their host names, belong to one configured environment. Logs the
+    // comparison.
+    bool IsSameEnvironment(const std::string& environmentHost1, const std::string& environmentHost2) const;
+    // The host of an absolute address ("https://a.b:1/c" gives "a.b"); the empty text, with an error line,
+    // for an address that is not one.
+    static std::string GetHostFromUrl(const std::string& url);
+
     // The environments a host override searches: networkConfigs in their configured order, so that an
     // override finds the first that names it, with the current one appended only when the list lacks
     // it (matched by Ip); current is its index.

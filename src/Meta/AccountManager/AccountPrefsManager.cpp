@@ -1,177 +1,493 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
-#include <mutex>
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/UserPrefs/UserPrefs.h"
+#include "Engine/Clock.h"
 #include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Engine/PlayerPrefs.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/INetworkDataProvider.h"
+#include "Meta/AccountManager/Results/GetProgressResult.h"
+#include "Meta/AccountManager/Saves/AccountSaveData.h"
+#include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Utils/AccountUtils.h"
 
 namespace Meta::AccountManager {
 
 namespace {
 
-constexpr const char* PreferredLanguageKey = "preferredLanguage";
-constexpr const char* AccountReferrerKey = "accountReferrer";
+using GameShared::Nft::Data::TransferStatus;
+using GameShared::User::Data::PlayerProgressDto;
+using Saves::AccountSaveData;
 
-std::int64_t& CachedRivuruvId() {
-    static std::int64_t id = 0;
-    return id;
-}
+struct State {
+    bool initialized = false;
+    std::unique_ptr<AccountSaveData> save;
+    Engine::Subscription saveChanged;
 
-struct Stored {
-    std::mutex mutex;
-    std::optional<std::string> access;
-    std::optional<std::string> refresh;
-    std::optional<std::string> walletAddress;
-    LoginMethod loginMethod = LoginMethod::None;
-    Services::Wallets::WalletService walletService = Services::Wallets::WalletService::None;
-    bool isGuest = false;
+    std::shared_ptr<const PlayerProgressDto> progress;
+    std::vector<GameShared::Nft::Data::ZylReward> zylRewardsReceivedOnWallet;
+    TransferStatus tempTransferStatus = TransferStatus::NotTransferred;
+    std::optional<std::string> internalId;
+    std::optional<std::string> nftId;
+
+    std::string referralLinkPrefix;
+    AccountPrefsManager::HostUrlSource hostUrlSource;
+    AccountPrefsManager::ProgressSource progressSource;
+    AccountPrefsManager::ProgressSink progressSink;
+    AccountPrefsManager::LocalSaveRemover localSaveRemover;
 };
 
-Stored& Tokens() {
-    static Stored stored;
-    return stored;
+State& Current() {
+    static State state;
+    return state;
 }
 
-bool& InitializedFlag() {
-    static bool initialized = false;
-    return initialized;
+AccountSaveData& RequireSave() {
+    auto& save = Current().save;
+    if (!save) throw std::logic_error("AccountPrefsManager: no account save is loaded");
+    return *save;
 }
 
-AccountPrefsManager::PlayerProgressRefresher& Refresher() {
-    static AccountPrefsManager::PlayerProgressRefresher refresher;
-    return refresher;
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> GameNetwork() {
+    return std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+}
+
+// "1.2.3" as numbers; nullopt for anything that is not a dotted version.
+std::optional<std::vector<unsigned long>> VersionParts(const std::string& text) {
+    std::vector<unsigned long> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = text.find('.', start);
+        const std::string part =
+            text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        parts.push_back(std::stoul(part));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts;
+}
+
+// minimum <= version, both dotted; a version that is not dotted is never accepted.
+bool IsAtLeast(const std::string& version, const std::string& minimum) {
+    auto have = VersionParts(version);
+    auto need = VersionParts(minimum);
+    if (!have || !need) return false;
+    const std::size_t count = std::max(have->size(), need->size());
+    have->resize(count, 0);
+    need->resize(count, 0);
+    return *have >= *need;
+}
+
+void RemoveStoredTokens() {
+    std::shared_ptr<Saves::IProtectedCredentialStore> store;
+    try {
+        store = Saves::CurrentCredentialStore();
+    } catch (const std::logic_error&) {
+        return;  // nothing can have been stored
+    }
+    store->Remove(AccountPrefsManager::AccessTokenEntry);
+    store->Remove(AccountPrefsManager::RefreshTokenEntry);
+}
+
+void StoreToken(const char* entry, const std::optional<std::string>& token) {
+    auto store = Saves::CurrentCredentialStore();
+    if (!token || token->empty())
+        store->Remove(entry);
+    else
+        store->Write(entry, *token);
+}
+
+// Documents of earlier versions carried the tokens; they move to the protected store and the document
+// is written again without them.
+void MoveLegacyTokens(AccountSaveData& save) {
+    if (save.AccessToken().empty() && save.RefreshToken().empty()) return;
+    if (!save.AccessToken().empty()) StoreToken(AccountPrefsManager::AccessTokenEntry, save.AccessToken());
+    if (!save.RefreshToken().empty()) StoreToken(AccountPrefsManager::RefreshTokenEntry, save.RefreshToken());
+    save.SetAccessToken("");
+    save.SetRefreshToken("");
+}
+
+std::string UtcStamp() {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(Engine::Clock::UtcNow()));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
+    return buffer;
+}
+
+// Keeps an unreadable save under a key of its own, so that nothing is lost, and drops it from its key.
+void SetAsideUnreadable(const std::string& text, const std::string& why) {
+    const std::string key = AccountPrefsManager::UnreadableSavePrefix + UtcStamp();
+    Engine::PlayerPrefs::SetString(key, text);
+    Engine::PlayerPrefs::DeleteKey(AccountPrefsManager::PrefsSaveKey);
+    Engine::Debug::LogError("AccountPrefsManager Initialize the account save cannot be read (" + why +
+                            "); it is kept as " + key + " and a new save is started");
+}
+
+void Subscribe(AccountSaveData& save) {
+    Current().saveChanged = save.OnDataChanged.Subscribe([] { AccountPrefsManager::SaveDataAccountPrefs(); });
+}
+
+bool SameEnvironment(const std::string& saved, const std::string& host) {
+    const auto global = Core::App::GlobalConfig();
+    const auto config = global ? global->GetConfigOfType<AccountModuleConfig>() : nullptr;
+    return config && config->IsSameEnvironment(saved, host);
+}
+
+Tasks::Task<GetProgressResult> ProgressFromGameNetwork() {
+    auto network = GameNetwork();
+    if (!network)
+        throw std::logic_error("AccountPrefsManager RefreshPlayerProgressDtoAsync: no game network");
+    auto pending = network->GetProgress();
+    co_return co_await std::move(pending);
 }
 
 }  // namespace
 
+// ---- lifecycle ----
+
 void AccountPrefsManager::Initialize() {
-    InitializedFlag() = true;
-    Engine::Debug::Log("AccountPrefsManager Initialize");
+    auto& state = Current();
+    if (state.initialized) {
+        Engine::Debug::LogError("[AccountPrefsManager Initialize] but not Deinitialized");
+        Deinitialize();
+    }
+    state.initialized = true;
+
+    const std::string text = Engine::PlayerPrefs::GetString(PrefsSaveKey);
+    bool unreadable = false;
+    if (!text.empty()) {
+        try {
+            state.save = AccountSaveData::FromJson(text);
+        } catch (const Saves::AccountSaveParseError& error) {
+            SetAsideUnreadable(text, error.what());
+            unreadable = true;
+        }
+    }
+
+    if (state.save) {
+        const std::string version = state.save->SaveVersion.value_or("");
+        const bool keep = !version.empty() && IsAtLeast(version, MinSavesVersion) &&
+                          (state.save->SaveEnviroment.value_or("").empty() || IsEnvironmentCorrect());
+        if (keep) {
+            Subscribe(*state.save);
+            MoveLegacyTokens(*state.save);
+            return;
+        }
+        Engine::Debug::Log(
+            std::string("AccountPrefsManager InitializeAccountPrefs DeleteAccountPrefs MinSavesVersion: ") +
+            MinSavesVersion + " SaveVersion: " + version);
+        DeleteAccountPrefs();
+    } else if (!unreadable) {
+        Engine::Debug::Log(
+            std::string("AccountPrefsManager InitializeAccountPrefs DeleteAccountPrefs MinSavesVersion: ") +
+            MinSavesVersion + " SaveVersion: ");
+        DeleteAccountPrefs();
+    } else {
+        // The tokens of an account whose save is gone would sign in to an account the device no longer
+        // knows; the player's local save stays, in case the set-aside save is restored.
+        RemoveStoredTokens();
+    }
+
+    state.save = std::make_unique<AccountSaveData>();
+    state.save->SaveVersion = MinSavesVersion;
+    state.save->SaveEnviroment = HostUrl();
+    Subscribe(*state.save);
 }
 
 bool AccountPrefsManager::IsInitialized() {
-    return InitializedFlag();
+    return Current().initialized;
 }
 
-Tasks::Task<void> AccountPrefsManager::RefreshPlayerProgressDtoAsync() {
-    // A copy: the refresher may be replaced while the refresh runs.
-    auto refresher = Refresher();
-    if (!refresher)
-        throw std::logic_error(
-            "AccountPrefsManager RefreshPlayerProgressDtoAsync: no player progress source");
-    auto refresh = refresher();
-    co_await std::move(refresh);
+void AccountPrefsManager::Deinitialize() {
+    auto& state = Current();
+    if (!state.initialized) return;
+    state.initialized = false;
+    state.progress.reset();
+    state.tempTransferStatus = TransferStatus::NotMinted;
+    state.zylRewardsReceivedOnWallet.clear();
+    state.saveChanged.Unsubscribe();
+    state.save.reset();
+    state.internalId.reset();
+    state.nftId.reset();
 }
 
-void AccountPrefsManager::SetPlayerProgressRefresher(PlayerProgressRefresher refresher) {
-    Refresher() = std::move(refresher);
+void AccountPrefsManager::RemoveCurrent() {
+    Engine::Debug::Log("AccountPrefsManager RemoveCurrent");
+    const auto walletAddress = WalletAddress();
+    if (auto remover = Current().localSaveRemover) remover(walletAddress);
+    Deinitialize();
+    Engine::PlayerPrefs::DeleteKey(PrefsSaveKey);
+    Engine::PlayerPrefs::DeleteKey(PrefsReferrerKey);
+    RemoveStoredTokens();
+    Initialize();
 }
 
-std::string AccountPrefsManager::PreferredLanguage() {
-    return Core::UserPrefs::UserPrefString(PreferredLanguageKey, std::string()).Value();
+bool AccountPrefsManager::IsEnvironmentCorrect() {
+    auto& save = Current().save;
+    if (!save) return false;
+    const std::string host = HostUrl();
+    const std::string saved = save->SaveEnviroment.value_or("");
+    if ((saved == DevEnvironmentVersion && host.find("dev") != std::string::npos) ||
+        (saved == ProdEnvironmentVersion && host.find("prod") != std::string::npos)) {
+        save->SaveEnviroment = host;
+        return true;
+    }
+    if (saved != host && !SameEnvironment(saved, host)) {
+        Engine::Debug::Log(
+            Engine::Format("AccountPrefsManager IsEnvironmentCorrect result: {0} SaveEnviroment: {1} "
+                           "EnvironmentVersion: {2}",
+                           "False", saved, host));
+        return false;
+    }
+    return true;
 }
 
-void AccountPrefsManager::SetPreferredLanguage(const std::string& language) {
-    Core::UserPrefs::UserPrefString(PreferredLanguageKey, std::string()).SetValue(language);
+void AccountPrefsManager::DeleteAccountPrefs() {
+    Engine::Debug::Log("AccountPrefsManager DeleteAccountPrefs");
+    Engine::PlayerPrefs::DeleteKey(PrefsSaveKey);
+    Engine::PlayerPrefs::DeleteKey(LocalSaveKey);
+    RemoveStoredTokens();
 }
 
-std::string AccountPrefsManager::AccountReferrer() {
-    return Core::UserPrefs::UserPrefString(AccountReferrerKey, std::string()).Value();
+void AccountPrefsManager::SaveDataAccountPrefs() {
+    const auto& save = Current().save;
+    if (!save) return;
+    Core::UserPrefs::UserPrefString(PrefsSaveKey, std::nullopt).SetValue(save->ToJson());
 }
 
-void AccountPrefsManager::SetAccountReferrer(const std::string& referrer) {
-    Core::UserPrefs::UserPrefString(AccountReferrerKey, std::string()).SetValue(referrer);
-}
+// ---- the saved account ----
 
-std::int64_t AccountPrefsManager::RivuruvId() {
-    return CachedRivuruvId();
+std::optional<std::string> AccountPrefsManager::EncryptedWords() {
+    const auto& save = Current().save;
+    return save ? save->EncryptedWords() : std::nullopt;
 }
-
-void AccountPrefsManager::SetRivuruvId(std::int64_t rivuruvId) {
-    CachedRivuruvId() = rivuruvId;
+void AccountPrefsManager::SetEncryptedWords(std::optional<std::string> value) {
+    RequireSave().SetEncryptedWords(std::move(value));
 }
-
-static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto>& CachedProgress() {
-    static std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress;
-    return progress;
+std::optional<std::string> AccountPrefsManager::EncryptedPrivateKey() {
+    const auto& save = Current().save;
+    return save ? save->EncryptedPrivateKey() : std::nullopt;
 }
-
-std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> AccountPrefsManager::PlayerProgressDto() {
-    return CachedProgress();
+void AccountPrefsManager::SetEncryptedPrivateKey(std::optional<std::string> value) {
+    RequireSave().SetEncryptedPrivateKey(std::move(value));
 }
-
-void AccountPrefsManager::SetPlayerProgressDto(
-    std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress) {
-    CachedProgress() = std::move(progress);
+Services::Wallets::WalletService AccountPrefsManager::WalletService() {
+    const auto& save = Current().save;
+    return save ? save->WalletService() : Services::Wallets::WalletService::None;
 }
-
-std::string AccountPrefsManager::LoggedInProgressId() {
-    if (!IsPlayerLogined()) return {};
-    const auto& progress = CachedProgress();
-    return progress ? std::string(progress->ProgressId) : std::string();
+void AccountPrefsManager::SetWalletService(Services::Wallets::WalletService service) {
+    RequireSave().SetWalletService(service);
+}
+Meta::AccountManager::LoginMethod AccountPrefsManager::LoginMethod() {
+    const auto& save = Current().save;
+    return save ? save->LoginMethod() : LoginMethod::None;
+}
+void AccountPrefsManager::SetLoginMethod(Meta::AccountManager::LoginMethod method) {
+    RequireSave().SetLoginMethod(method);
+}
+std::optional<std::string> AccountPrefsManager::WalletAddress() {
+    const auto& save = Current().save;
+    return save ? save->WalletAddress() : std::nullopt;
+}
+void AccountPrefsManager::SetWalletAddress(std::optional<std::string> address) {
+    RequireSave().SetWalletAddress(std::move(address));
+}
+bool AccountPrefsManager::IsGuestAccount() {
+    const auto& save = Current().save;
+    return save && save->IsGuestAccount();
+}
+void AccountPrefsManager::SetIsGuestAccount(bool isGuest) {
+    RequireSave().SetIsGuestAccount(isGuest);
+}
+std::int64_t AccountPrefsManager::PinInputAttemptDate() {
+    const auto& save = Current().save;
+    return save ? save->PinInputAttemptDate() : 0;
+}
+void AccountPrefsManager::SetPinInputAttemptDate(std::int64_t ticks) {
+    RequireSave().SetPinInputAttemptDate(ticks);
+}
+std::int32_t AccountPrefsManager::PinInputsCount() {
+    const auto& save = Current().save;
+    return save ? save->PinInputsCount() : 0;
+}
+void AccountPrefsManager::SetPinInputsCount(std::int32_t count) {
+    RequireSave().SetPinInputsCount(count);
 }
 
 std::optional<std::string> AccountPrefsManager::AccessToken() {
-    std::lock_guard lock(Tokens().mutex);
-    return Tokens().access;
+    if (!Current().save) return std::nullopt;
+    return Saves::CurrentCredentialStore()->Read(AccessTokenEntry);
 }
-
 void AccountPrefsManager::SetAccessToken(std::optional<std::string> token) {
-    std::lock_guard lock(Tokens().mutex);
-    Tokens().access = std::move(token);
+    RequireSave();
+    StoreToken(AccessTokenEntry, token);
 }
-
 std::optional<std::string> AccountPrefsManager::RefreshToken() {
-    std::lock_guard lock(Tokens().mutex);
-    return Tokens().refresh;
+    if (!Current().save) return std::nullopt;
+    return Saves::CurrentCredentialStore()->Read(RefreshTokenEntry);
 }
-
 void AccountPrefsManager::SetRefreshToken(std::optional<std::string> token) {
-    std::lock_guard lock(Tokens().mutex);
-    Tokens().refresh = std::move(token);
+    RequireSave();
+    StoreToken(RefreshTokenEntry, token);
 }
 
-std::optional<std::string> AccountPrefsManager::WalletAddress() {
-    std::lock_guard lock(Tokens().mutex);
-    return Tokens().walletAddress;
+bool AccountPrefsManager::IsFakeWallet() {
+    const auto address = WalletAddress();
+    return !address || address->empty() || address->starts_with(FakeWalletPrefix);
 }
 
-void AccountPrefsManager::SetWalletAddress(std::optional<std::string> address) {
-    std::lock_guard lock(Tokens().mutex);
-    Tokens().walletAddress = std::move(address);
+// ---- further preference keys ----
+
+std::string AccountPrefsManager::PreferredLanguage() {
+    return Core::UserPrefs::UserPrefString(PrefsLanguageKey, std::string()).Value();
+}
+void AccountPrefsManager::SetPreferredLanguage(const std::string& language) {
+    Core::UserPrefs::UserPrefString(PrefsLanguageKey, std::string()).SetValue(language);
+}
+std::string AccountPrefsManager::AccountReferrer() {
+    return Core::UserPrefs::UserPrefString(PrefsReferrerKey, std::string()).Value();
+}
+void AccountPrefsManager::SetAccountReferrer(const std::string& referrer) {
+    Core::UserPrefs::UserPrefString(PrefsReferrerKey, std::string()).SetValue(referrer);
+}
+std::string AccountPrefsManager::EncryptedMigratedWords() {
+    return Core::UserPrefs::UserPrefString(EncryptedMigratedWordsKey, std::nullopt).Value();
+}
+void AccountPrefsManager::SetEncryptedMigratedWords(const std::string& value) {
+    Core::UserPrefs::UserPrefString(EncryptedMigratedWordsKey, std::nullopt).SetValue(value);
+}
+std::string AccountPrefsManager::EncryptedMigratedPrivateKey() {
+    return Core::UserPrefs::UserPrefString(EncryptedMigratedPrivateKeyKey, std::nullopt).Value();
+}
+void AccountPrefsManager::SetEncryptedMigratedPrivateKey(const std::string& value) {
+    Core::UserPrefs::UserPrefString(EncryptedMigratedPrivateKeyKey, std::nullopt).SetValue(value);
 }
 
-Meta::AccountManager::LoginMethod AccountPrefsManager::LoginMethod() {
-    std::lock_guard lock(Tokens().mutex);
-    return Tokens().loginMethod;
+void AccountPrefsManager::RegisterReferralLink(const std::string& link) {
+    Engine::Debug::Log("AccountPrefsManager RegisterReferralLink " + link);
+    const std::string prefix = ReferralLinkPrefix();
+    if (prefix.empty() || !link.starts_with(prefix)) return;
+    SetAccountReferrer(link.substr(prefix.size()));
+    auto network = GameNetwork();
+    if (network && Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
+        network->TryApplyReferrer().Forget();
 }
 
-void AccountPrefsManager::SetLoginMethod(Meta::AccountManager::LoginMethod method) {
-    std::lock_guard lock(Tokens().mutex);
-    Tokens().loginMethod = method;
+std::string AccountPrefsManager::ReferralLinkPrefix() {
+    return Current().referralLinkPrefix;
+}
+void AccountPrefsManager::SetReferralLinkPrefix(std::string prefix) {
+    Current().referralLinkPrefix = std::move(prefix);
 }
 
-Services::Wallets::WalletService AccountPrefsManager::WalletService() {
-    std::lock_guard lock(Tokens().mutex);
-    return Tokens().walletService;
+// ---- the progress cache ----
+
+Tasks::Task<void> AccountPrefsManager::RefreshPlayerProgressDtoAsync() {
+    // Copies: the hooks may be replaced while the load runs.
+    auto source =
+        Current().progressSource ? Current().progressSource : ProgressSource(ProgressFromGameNetwork);
+    auto pending = source();
+    GetProgressResult result = co_await std::move(pending);
+    auto& state = Current();
+    state.progress =
+        std::make_shared<const GameShared::User::Data::PlayerProgressDto>(std::move(result.Progress));
+    state.zylRewardsReceivedOnWallet.assign(result.ZylRewardsReceivedOnWallet.begin(),
+                                            result.ZylRewardsReceivedOnWallet.end());
+    if (auto sink = state.progressSink) sink(*state.progress);
 }
 
-void AccountPrefsManager::SetWalletService(Services::Wallets::WalletService service) {
-    std::lock_guard lock(Tokens().mutex);
-    Tokens().walletService = service;
+std::shared_ptr<const PlayerProgressDto> AccountPrefsManager::PlayerProgressDto() {
+    return Current().progress;
+}
+void AccountPrefsManager::SetPlayerProgressDto(
+    std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> progress) {
+    Current().progress = std::move(progress);
+}
+std::int64_t AccountPrefsManager::RivuruvId() {
+    const auto& progress = Current().progress;
+    return progress ? progress->RivuruvId : 0;
+}
+void AccountPrefsManager::SetRivuruvId(std::int64_t rivuruvId) {
+    auto& progress = Current().progress;
+    auto changed = progress ? std::make_shared<GameShared::User::Data::PlayerProgressDto>(*progress)
+                            : std::make_shared<GameShared::User::Data::PlayerProgressDto>();
+    changed->RivuruvId = rivuruvId;
+    progress = std::move(changed);
+}
+std::string AccountPrefsManager::LoggedInProgressId() {
+    if (!IsPlayerLogined()) return {};
+    return std::string(Current().progress->ProgressId);
+}
+bool AccountPrefsManager::IsTempAccount() {
+    const auto& progress = Current().progress;
+    return Utils::AccountUtils::IsAccountTemporary(progress ? std::string_view(progress->ProgressId)
+                                                            : std::string_view());
+}
+bool AccountPrefsManager::IsTransferred() {
+    const auto& progress = Current().progress;
+    return progress &&
+           progress->Ownership == GameShared::User::Data::ProgressOwnershipStatus::BlockchainNftOwnership;
+}
+bool AccountPrefsManager::HaveToUpdateNftCard() {
+    const auto status = Current().tempTransferStatus;
+    return IsTransferred() || status == TransferStatus::InProgress || status == TransferStatus::Transferred;
+}
+std::string AccountPrefsManager::NftID() {
+    const auto& state = Current();
+    if (state.nftId && !state.nftId->empty()) return *state.nftId;
+    return state.progress ? std::string(state.progress->ProgressId) : std::string();
+}
+std::vector<GameShared::Nft::Data::ZylReward> AccountPrefsManager::ZylRewardsReceivedOnWallet() {
+    return Current().zylRewardsReceivedOnWallet;
+}
+TransferStatus AccountPrefsManager::TempTransferStatus() {
+    return Current().tempTransferStatus;
+}
+void AccountPrefsManager::SetTempTransferStatus(TransferStatus status) {
+    Current().tempTransferStatus = status;
+}
+std::optional<std::string> AccountPrefsManager::InternalId() {
+    return Current().internalId;
+}
+void AccountPrefsManager::SetInternalId(std::optional<std::string> internalId) {
+    Current().internalId = std::move(internalId);
 }
 
-bool AccountPrefsManager::IsGuestAccount() {
-    std::lock_guard lock(Tokens().mutex);
-    return Tokens().isGuest;
-}
+// ---- neighbours ----
 
-void AccountPrefsManager::SetIsGuestAccount(bool isGuest) {
-    std::lock_guard lock(Tokens().mutex);
-    Tokens().isGuest = isGuest;
+std::string AccountPrefsManager::HostUrl() {
+    if (const auto& source = Current().hostUrlSource) return source();
+    const auto network = GameNetwork();
+    return network ? network->NetworkDataProvider().HostUrl() : std::string();
+}
+void AccountPrefsManager::SetHostUrlSource(HostUrlSource source) {
+    Current().hostUrlSource = std::move(source);
+}
+void AccountPrefsManager::SetProgressSource(ProgressSource source) {
+    Current().progressSource = std::move(source);
+}
+void AccountPrefsManager::SetPlayerProgressSink(ProgressSink sink) {
+    Current().progressSink = std::move(sink);
+}
+void AccountPrefsManager::SetLocalSaveRemover(LocalSaveRemover remover) {
+    Current().localSaveRemover = std::move(remover);
 }
 
 }  // namespace Meta::AccountManager

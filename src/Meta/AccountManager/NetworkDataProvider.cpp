@@ -10,6 +10,12 @@ NetworkDataProvider::NetworkDataProvider(std::vector<std::string> ips) {
     OverrideHost(std::move(ips), 0);
 }
 
+NetworkDataProvider::NetworkDataProvider(const NetworkManager::NetworkConfig& defaultNetworkConfig) {
+    std::vector<std::string> ips{defaultNetworkConfig.Ip};
+    ips.insert(ips.end(), defaultNetworkConfig.ProxyIps.begin(), defaultNetworkConfig.ProxyIps.end());
+    OverrideHost(std::move(ips), 0);
+}
+
 std::string NetworkDataProvider::HostUrl() const {
     return Utils::Extensions::ToHostUrl(_ips[static_cast<std::size_t>(_selectedIpIndex)]);
 }

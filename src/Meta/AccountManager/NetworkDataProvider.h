@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Meta/AccountManager/INetworkDataProvider.h"
+#include "Meta/NetworkManager/NetworkConfig.h"
 
 namespace Meta::AccountManager {
 
@@ -13,6 +14,8 @@ class NetworkDataProvider final : public INetworkDataProvider {
 public:
     // Throws std::invalid_argument for an empty list.
     explicit NetworkDataProvider(std::vector<std::string> ips);
+    // The environment's main host followed by its proxies, in their order.
+    explicit NetworkDataProvider(const NetworkManager::NetworkConfig& defaultNetworkConfig);
 
     const std::vector<std::string>& Ips() const override { return _ips; }
     int SelectedIpIndex() const override { return _selectedIpIndex; }

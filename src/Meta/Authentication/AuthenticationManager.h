@@ -1,38 +1,102 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Meta/Authentication/IAuthenticationManager.h"
-#include "Meta/Authentication/ILoginService.h"
+#include "Meta/Authentication/IAuthenticationService.h"
 #include "Tasks/Cancellation.h"
 
 namespace Meta::Authentication {
 
-// The login services by login method; last of the six app services. Main thread.
+// The login services by method, in registration order; last of the app services. Main thread. Keep the
+// manager alive while its operations run.
 class AuthenticationManager final : public IAuthenticationManager {
 public:
-    AuthenticationManager() = default;
+    // The two server calls the manager makes.
+    struct ServerCalls {
+        // The auth ids linked to the signed-in account (a missing list is empty).
+        std::function<Tasks::Task<std::vector<std::string>>()> GetAllAuthIds;
+        std::function<Tasks::Task<void>(std::string authId)> RemoveAuthId;
+    };
+    using ServiceFactory = std::function<std::vector<std::shared_ptr<IAuthenticationService>>()>;
+
+    // The texts of the unlink confirmation dialog (localization keys).
+    struct DialogTexts {
+        const char* Title;
+        const char* Text;
+        const char* Yes;
+        const char* No;
+    };
+    static constexpr DialogTexts RemoveAuthIdTexts{
+        "account/dialog_unlink_method_title", "account/dialog_unlink_method_text",
+        "account/dialog_unlink_method_yes", "account/dialog_unlink_method_no"};
+    static constexpr const char* InfoPopupId = "InfoPopup";
+    static constexpr const char* DialogPopupId = "GenericDialog";
+
+    // Calls the server through App::NetworkManager() at each use (std::logic_error without a game network
+    // manager).
+    AuthenticationManager();
+    explicit AuthenticationManager(ServerCalls calls);
     ~AuthenticationManager() override;
+    AuthenticationManager(const AuthenticationManager&) = delete;
+    AuthenticationManager& operator=(const AuthenticationManager&) = delete;
 
-    // Creates the lifetime token and registers the login services this platform offers (the headless
-    // client has no device or social provider of its own; providers add theirs with RegisterLoginService).
+    // Registers the platform's login services (CreateLoginServices) and creates the lifetime token.
     void Initialize();
-    // Sets (or replaces) the service of method.
-    void RegisterLoginService(AccountManager::LoginMethod method, std::shared_ptr<ILoginService> service);
-    bool HasLoginService(AccountManager::LoginMethod method) const { return _loginServices.contains(method); }
+    // The same with the given services, registered in the order given.
+    void Initialize(const ServiceFactory& createServices);
+    // Stores the service under its method (a service already there is replaced in its place) and listens
+    // to its OnLoginStateChanged.
+    void RegisterAuthenticationService(std::shared_ptr<IAuthenticationService> service);
+    // nullptr, with an error line, for a method without a service.
+    std::shared_ptr<IAuthenticationService> GetLoginService(AccountManager::LoginMethod method) const;
+    // Some service outside except is login-available and logged in.
+    bool IsLoginedAnyAvailbleService(const std::vector<AccountManager::LoginMethod>& except) const;
+    // The keep-method and link-exists information popups.
+    void ShowUnlinkKeepMessage();
+    void ShowLoginLinkExist();
+    // Raises OnLoginStateChanged.
+    void LoginStateChanged();
 
-    // Fails (at co_await) with std::out_of_range naming the method when no service is registered for it.
-    // A service that fails is logged and gives LoginResponse::Failure(); a cancelled login (Dispose) ends
-    // with Tasks::OperationCanceledException.
+    bool IsLogined(AccountManager::LoginMethod method) const override;
+    bool IsLoginAvailable(AccountManager::LoginMethod method) const override;
+    bool IsLogoutAvailable(AccountManager::LoginMethod method) const override;
     Tasks::Task<AccountManager::LoginResponse> Login(AccountManager::LoginMethod method) override;
+    Tasks::Task<void> Logout(Tasks::CancellationToken token) override;
+    Tasks::Task<void> RefreshLoginMethods(Tasks::CancellationToken token) override;
+    Tasks::Task<bool> LinkLoginMethod(AccountManager::LoginMethod method,
+                                      Tasks::CancellationToken token) override;
+    Tasks::Task<bool> RemoveLoginMethod(AccountManager::LoginMethod method,
+                                        Tasks::CancellationToken token) override;
 
-    // Cancels the logins under way and forgets the services.
+    // Stops listening to the services, forgets them, cancels the lifetime token.
     void Dispose() override;
 
 private:
-    std::map<AccountManager::LoginMethod, std::shared_ptr<ILoginService>> _loginServices;
-    std::unique_ptr<Tasks::CancellationTokenSource> _lifetime;
+    struct Entry {
+        AccountManager::LoginMethod method;
+        std::shared_ptr<IAuthenticationService> service;
+        Engine::Subscription changed;
+    };
+
+    // The services as they are now, so that a registration during an await changes no running loop.
+    std::vector<std::shared_ptr<IAuthenticationService>> Services() const;
+    Tasks::CancellationToken LifetimeToken() const;
+    // Shows the unlink dialog; true only for its yes button.
+    Tasks::Task<bool> AskToRemove();
+    void ShowInfoPopup(const char* title, const char* text, const char* button);
+
+    std::vector<Entry> _services;
+    std::unique_ptr<Tasks::CancellationTokenSource> _serviceLifetimeToken;
+    ServerCalls _calls;
 };
+
+// The login services of this platform, in registration order (Apple, Google, Facebook, device id,
+// external wallet).
+std::vector<std::shared_ptr<IAuthenticationService>> CreateLoginServices();
 
 }  // namespace Meta::Authentication

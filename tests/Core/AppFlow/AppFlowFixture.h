@@ -118,7 +118,8 @@ protected:
 
     void TearDown() override {
         Gameplay::GameplayFlow::GameplayServices::Deinitialize();
-        Meta::AccountManager::AccountPrefsManager::SetPlayerProgressRefresher(nullptr);
+        Meta::AccountManager::AccountPrefsManager::SetProgressSource(nullptr);
+        Meta::AccountManager::AccountPrefsManager::Deinitialize();
         EngineFixture::TearDown();
         rows.reset();
         network.reset();

@@ -14,6 +14,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Network/GameShared/MessageId.h"
 #include "Network/GameShared/User/Message/PurchaseRefundMessage.h"
 #include "Network/GameShared/Wire/WireCodec.h"
@@ -72,10 +73,10 @@ protected:
             },
             Core::UI::UIElement::UiGroup::Popup);
         assetsMaker = [this] { return prefabs; };
-        Meta::AccountManager::AccountPrefsManager::SetPlayerProgressRefresher(
-            [events = events]() -> Tasks::Task<void> {
+        Meta::AccountManager::AccountPrefsManager::SetProgressSource(
+            [events = events]() -> Tasks::Task<Meta::AccountManager::GetProgressResult> {
                 events->push_back("refresh progress");
-                co_return;
+                co_return Meta::AccountManager::GetProgressResult{};
             });
     }
 

@@ -20,6 +20,7 @@
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Services/Wallets/IWalletManager.h"
 #include "Support/AnalyticManagerDoubleBase.h"
+#include "Support/AuthenticationManagerDoubleBase.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
@@ -131,7 +132,7 @@ public:
         throw std::logic_error("WalletManagerDouble does not sign");
     }
 };
-class AuthenticationDouble final : public LoggingService<Meta::Authentication::IAuthenticationManager> {
+class AuthenticationDouble final : public LoggingService<TestSupport::AuthenticationManagerDoubleBase> {
 public:
     using LoggingService::LoggingService;
     Tasks::Task<Meta::AccountManager::LoginResponse> Login(Meta::AccountManager::LoginMethod) override {

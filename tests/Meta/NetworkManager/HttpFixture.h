@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Core/Doubles/EngineFixture.h"
@@ -10,6 +11,7 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/Doubles/HttpDoubles.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
+#include "Support/AccountSaveScope.h"
 #include "Support/AnalyticManagerDoubleBase.h"
 
 namespace HttpTest {
@@ -29,29 +31,19 @@ public:
     std::vector<std::pair<std::string, Parameters>> events;
 };
 
-inline void ResetAccountPrefs() {
-    using Meta::AccountManager::AccountPrefsManager;
-    AccountPrefsManager::SetAccessToken(std::nullopt);
-    AccountPrefsManager::SetRefreshToken(std::nullopt);
-    AccountPrefsManager::SetWalletAddress(std::nullopt);
-    AccountPrefsManager::SetLoginMethod(Meta::AccountManager::LoginMethod::None);
-    AccountPrefsManager::SetWalletService(Services::Wallets::WalletService::None);
-    AccountPrefsManager::SetIsGuestAccount(false);
-}
-
 // A handler over the in-memory transport, with a frame loop, a captured log and clean account prefs.
 class HttpFixture : public CoreTests::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ResetAccountPrefs();
+        accountSave.emplace();
         MakeHandler({"main.test"});
     }
     void TearDown() override {
         if (handler) handler->Dispose();
         handler.reset();
         Engine::Clock::UseSystemClock();
-        ResetAccountPrefs();
+        accountSave.reset();
         EngineFixture::TearDown();
     }
 
@@ -86,6 +78,8 @@ protected:
         }
     }
 
+    // A fresh account save (no tokens, no wallet, no login method) for each test.
+    std::optional<TestSupport::AccountSaveScope> accountSave;
     std::shared_ptr<Meta::AccountManager::NetworkDataProvider> provider;
     std::unique_ptr<NetworkManagerHttpDouble> manager;
     std::shared_ptr<InMemoryWebRequestSender> sender;

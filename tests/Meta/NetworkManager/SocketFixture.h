@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/NetworkEventsMainThreadDispatcher.h"
 #include "Meta/NetworkManager/WebSocketHandlerRpc.h"
+#include "Support/AccountSaveScope.h"
 
 namespace Meta::NetworkManager {
 
@@ -52,6 +54,7 @@ class SocketFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 50)));
+        accountSave.emplace();
         Meta::AccountManager::AccountPrefsManager::SetAccessToken(TestToken);
         account = std::make_shared<FakeAccountManager>();
         Core::App::SetAccountManager(account);
@@ -67,7 +70,7 @@ protected:
         handler.reset();
         Core::App::SetMessageBus(nullptr);
         Core::App::SetAccountManager(nullptr);
-        Meta::AccountManager::AccountPrefsManager::SetAccessToken(std::nullopt);
+        accountSave.reset();
         Engine::Clock::UseSystemClock();
     }
 
@@ -101,6 +104,7 @@ protected:
 
     Engine::Runtime runtime;
     Engine::CapturingLogSink log;
+    std::optional<TestSupport::AccountSaveScope> accountSave;
     FakeTransport transport;
     FakeNetworkManager manager;
     std::vector<std::string> urls;

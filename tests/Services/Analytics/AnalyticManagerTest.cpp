@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Services/Analytics/AnalyticDoubles.h"
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
+#include "Support/AccountSaveScope.h"
 #include "Support/ConfigRootBuilder.h"
 
 namespace AnalyticsTest {
@@ -45,6 +47,7 @@ protected:
         Engine::SystemInfo::SetDeviceModel("Coffin 3");
         Engine::Clock::SetUtcNow(Noon);
         Engine::Clock::SetUtcOffset(3h);
+        accountSave.emplace();
         ResetAccount();
         trace = std::make_shared<std::vector<std::string>>();
         first = std::make_shared<RecordingSink>(trace, "first");
@@ -54,11 +57,14 @@ protected:
     void TearDown() override {
         Gameplay::GameplayFlow::GameplayServices::Deinitialize();
         ResetAccount();
+        accountSave.reset();
         Engine::Clock::SetUtcOffset(std::nullopt);
         Engine::Clock::UseSystemClock();
         Engine::SystemInfo::Reset();
         EngineFixture::TearDown();
     }
+    std::optional<TestSupport::AccountSaveScope> accountSave;
+
     static void ResetAccount() {
         AccountPrefsManager::SetRivuruvId(0);
         AccountPrefsManager::SetPlayerProgressDto(nullptr);

@@ -17,6 +17,10 @@ std::shared_ptr<IProtectedCredentialStore> CurrentCredentialStore() {
     return Slot();
 }
 
+std::shared_ptr<IProtectedCredentialStore> TryCurrentCredentialStore() {
+    return Slot();
+}
+
 void SetCurrentCredentialStore(std::shared_ptr<IProtectedCredentialStore> store) {
     Slot() = std::move(store);
 }

@@ -25,6 +25,8 @@ public:
 // The store of the process: set at start-up by the app, in tests to an in-memory one. Current() throws
 // std::logic_error while none is set.
 std::shared_ptr<IProtectedCredentialStore> CurrentCredentialStore();
+// The store of the process, or nullptr while none is set.
+std::shared_ptr<IProtectedCredentialStore> TryCurrentCredentialStore();
 void SetCurrentCredentialStore(std::shared_ptr<IProtectedCredentialStore> store);
 
 }  // namespace Meta::AccountManager::Saves

@@ -127,4 +127,14 @@ void SqliteCredentialStore::Exec(const char* sql) {
     }
 }
 
+void UseSqliteCredentialStoreIn(const std::filesystem::path& dataFolder) {
+    const auto current = TryCurrentCredentialStore();
+    if (current) {
+        const auto* sqlite = dynamic_cast<const SqliteCredentialStore*>(current.get());
+        if (sqlite == nullptr) return;
+        if (sqlite->Path() == dataFolder / SqliteCredentialStore::FileName) return;
+    }
+    SetCurrentCredentialStore(std::make_shared<SqliteCredentialStore>(dataFolder));
+}
+
 }  // namespace Meta::AccountManager::Saves

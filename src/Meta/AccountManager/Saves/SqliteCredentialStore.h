@@ -39,4 +39,8 @@ private:
     sqlite3* _db = nullptr;
 };
 
+// Makes the process's store the SQLite store of dataFolder, unless the store already set is one of another
+// kind (a test's) or the one of that folder. The app's start-up calls it before it loads the account save.
+void UseSqliteCredentialStoreIn(const std::filesystem::path& dataFolder);
+
 }  // namespace Meta::AccountManager::Saves

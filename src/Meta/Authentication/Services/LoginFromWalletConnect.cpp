@@ -55,8 +55,7 @@ std::optional<std::string> LoginFromWalletConnect::AuthId() const {
 }
 
 bool LoginFromWalletConnect::IsLogined() const {
-    const std::string address = AccountPrefsManager::WalletAddress().value_or("");
-    return !address.empty() && address.rfind(FakeWalletPrefix, 0) != 0;
+    return !AccountPrefsManager::IsFakeWallet();
 }
 
 Tasks::Task<AccountManager::LoginResponse> LoginFromWalletConnect::Login(Tasks::CancellationToken) {

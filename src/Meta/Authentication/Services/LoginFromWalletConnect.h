@@ -15,9 +15,6 @@ namespace Meta::Authentication::Services {
 class LoginFromWalletConnect final : public IAuthenticationService,
                                      public std::enable_shared_from_this<LoginFromWalletConnect> {
 public:
-    // Placeholder wallet addresses of accounts without a wallet of their own begin with it.
-    static constexpr const char* FakeWalletPrefix = "0x00000000";
-
     // An empty factory leaves the wallet link without a flow: it fails.
     explicit LoginFromWalletConnect(AccountManager::UIFlow::ImportAccountFlowFactory createImportAccountFlow);
 

@@ -9,6 +9,7 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/Saves/SqliteCredentialStore.h"
+#include "Support/InMemoryCredentialStore.h"
 #include "Support/TempDir.h"
 
 namespace MetaTests {
@@ -94,6 +95,33 @@ TEST_F(SqliteCredentialStoreTest, AFolderThatCannotBeMadeOrAFileThatIsNoStoreThr
     std::ofstream(dir.Path() / "other" / SqliteCredentialStore::FileName)
         << "this is not a database, just text";
     EXPECT_THROW(SqliteCredentialStore(dir.Path() / "other"), std::runtime_error);
+}
+
+TEST(UseSqliteCredentialStoreInTest, InstallsTheFoldersStoreOnceAndKeepsAStoreOfAnotherKind) {
+    using namespace Meta::AccountManager::Saves;
+    TestSupport::TempDir first;
+    TestSupport::TempDir second;
+    SetCurrentCredentialStore(nullptr);
+
+    UseSqliteCredentialStoreIn(first.Path());
+    const auto made = TryCurrentCredentialStore();
+    ASSERT_NE(dynamic_cast<SqliteCredentialStore*>(made.get()), nullptr);
+    EXPECT_EQ(static_cast<SqliteCredentialStore&>(*made).Path(),
+              first.Path() / SqliteCredentialStore::FileName);
+    UseSqliteCredentialStoreIn(first.Path());
+    EXPECT_EQ(TryCurrentCredentialStore(), made) << "the same folder keeps its open store";
+
+    UseSqliteCredentialStoreIn(second.Path());
+    const auto moved = TryCurrentCredentialStore();
+    ASSERT_NE(moved, made);
+    EXPECT_EQ(static_cast<SqliteCredentialStore&>(*moved).Path(),
+              second.Path() / SqliteCredentialStore::FileName);
+
+    const auto own = std::make_shared<TestSupport::InMemoryCredentialStore>();
+    SetCurrentCredentialStore(own);
+    UseSqliteCredentialStoreIn(first.Path());
+    EXPECT_EQ(TryCurrentCredentialStore(), own);
+    SetCurrentCredentialStore(nullptr);
 }
 
 }  // namespace

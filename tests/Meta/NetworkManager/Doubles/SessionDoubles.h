@@ -15,6 +15,7 @@
 #include "Meta/NetworkManager/NetworkSession.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Services/Wallets/IWalletManager.h"
+#include "Support/AuthenticationManagerDoubleBase.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 
@@ -116,7 +117,7 @@ public:
     std::function<void(std::optional<std::string>)> pending;
 };
 
-class FakeAuthentication final : public Meta::Authentication::IAuthenticationManager {
+class FakeAuthentication final : public TestSupport::AuthenticationManagerDoubleBase {
 public:
     void Dispose() override {}
     Tasks::Task<Meta::AccountManager::LoginResponse> Login(

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Meta/AccountManager/Saves/AccountSaveData.h"
+
+namespace AccountSaveTests {
+namespace {
+
+using Meta::AccountManager::LoginMethod;
+using Meta::AccountManager::Saves::AccountSaveData;
+using Meta::AccountManager::Saves::AccountSaveParseError;
+using Meta::AccountManager::Saves::DateTimeTicksFromText;
+using Meta::AccountManager::Saves::DateTimeTicksToText;
+using Services::Wallets::WalletService;
+
+constexpr const char* NewSaveText =
+    R"({"SaveEnviroment":"https://main.test","SaveVersion":"0.0.1","EncryptedWords":null,)"
+    R"("EncryptedPrivateKey":null,"WalletService":0,"LoginMethod":0,"WalletAddress":null,"IsGuestAccount":false,)"
+    R"("PinInputAttemptDate":"0001-01-01T00:00:00","PinInputsCount":0,"RefreshToken":"","AccessToken":""})";
+
+TEST(AccountSaveDataTest, ANewSaveIsWrittenCompactWithTheKeysInOrder) {
+    AccountSaveData save;
+    EXPECT_EQ(save.SaveEnviroment, std::nullopt);
+    EXPECT_EQ(save.SaveVersion, std::nullopt);
+    save.SaveEnviroment = "https://main.test";
+    save.SaveVersion = "0.0.1";
+    EXPECT_EQ(save.ToJson(), NewSaveText);
+}
+
+TEST(AccountSaveDataTest, AFilledSaveReadsBackValueForValue) {
+    AccountSaveData save;
+    save.SaveEnviroment = "https://main.test";
+    save.SaveVersion = "0.0.2";
+    save.SetEncryptedWords("V1b3Jkcw==");
+    save.SetEncryptedPrivateKey("a2V5\"quoted\"");
+    save.SetWalletService(WalletService::Binance);
+    save.SetLoginMethod(LoginMethod::DeviceID);
+    save.SetWalletAddress("0xAbC");
+    save.SetIsGuestAccount(true);
+    save.SetPinInputAttemptDate(638448111301234567);
+    save.SetPinInputsCount(3);
+    const std::string text = save.ToJson();
+    EXPECT_EQ(
+        text,
+        R"({"SaveEnviroment":"https://main.test","SaveVersion":"0.0.2","EncryptedWords":"V1b3Jkcw==",)"
+        R"("EncryptedPrivateKey":"a2V5\"quoted\"","WalletService":7,"LoginMethod":4,"WalletAddress":"0xAbC",)"
+        R"("IsGuestAccount":true,"PinInputAttemptDate":"2024-02-29T13:45:30.1234567","PinInputsCount":3,)"
+        R"("RefreshToken":"","AccessToken":""})");
+
+    const auto read = AccountSaveData::FromJson(text);
+    EXPECT_EQ(read->ToJson(), text);
+    EXPECT_EQ(read->EncryptedPrivateKey(), "a2V5\"quoted\"");
+    EXPECT_EQ(read->WalletService(), WalletService::Binance);
+    EXPECT_EQ(read->PinInputAttemptDate(), 638448111301234567);
+}
+
+TEST(AccountSaveDataTest, MissingKeysKeepTheNewValuesAndUnknownKeysAreIgnored) {
+    const auto read = AccountSaveData::FromJson(
+        R"({"Later":{"x":1},"PinInputsCount":2,"WalletAddress":null,"SaveVersion":"0.0.1","AccessToken":null})");
+    EXPECT_EQ(read->SaveVersion, "0.0.1");
+    EXPECT_EQ(read->SaveEnviroment, std::nullopt);
+    EXPECT_EQ(read->PinInputsCount(), 2);
+    EXPECT_EQ(read->WalletAddress(), std::nullopt);
+    EXPECT_EQ(read->LoginMethod(), LoginMethod::None);
+    EXPECT_EQ(read->PinInputAttemptDate(), 0);
+    EXPECT_EQ(read->AccessToken(), "");
+    EXPECT_EQ(read->RefreshToken(), "");
+}
+
+TEST(AccountSaveDataTest, ADocumentThatIsNoSaveIsAParseErrorThatQuotesNothing) {
+    const char* cases[] = {
+        "{\"AccessToken\":\"SECRET-TOKEN",
+        "[1,2]",
+        "\"text\"",
+        "",
+        R"({"PinInputsCount":"2"})",
+        R"({"PinInputsCount":3000000000})",
+        R"({"IsGuestAccount":1})",
+        R"({"WalletAddress":5})",
+        R"({"LoginMethod":"DeviceID"})",
+        R"({"PinInputAttemptDate":"yesterday"})",
+        R"({"PinInputAttemptDate":0})",
+    };
+    for (const char* text : cases) {
+        try {
+            (void)AccountSaveData::FromJson(text);
+            ADD_FAILURE() << "read: " << text;
+        } catch (const AccountSaveParseError& error) {
+            EXPECT_EQ(std::string(error.what()).find("SECRET"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(AccountSaveDataTest, EveryRealChangeRaisesOnDataChangedOnce) {
+    AccountSaveData save;
+    int changes = 0;
+    auto subscription = save.OnDataChanged.Subscribe([&] { ++changes; });
+    save.SetPinInputsCount(0);
+    save.SetWalletAddress(std::nullopt);
+    save.SetLoginMethod(LoginMethod::None);
+    EXPECT_EQ(changes, 0);
+    save.SetPinInputsCount(1);
+    save.SetPinInputsCount(1);
+    save.SetWalletAddress("");  // empty is not none
+    save.SetEncryptedWords("w");
+    save.SetEncryptedPrivateKey("k");
+    save.SetWalletService(WalletService::OKX);
+    save.SetLoginMethod(LoginMethod::SocialGoogle);
+    save.SetIsGuestAccount(true);
+    save.SetPinInputAttemptDate(1);
+    save.SetRefreshToken("r");
+    save.SetAccessToken("a");
+    EXPECT_EQ(changes, 10);
+    save.SaveVersion = "9.9.9";  // not observed
+    EXPECT_EQ(changes, 10);
+}
+
+TEST(AccountSaveDateTimeTest, TicksAndTextGoBothWays) {
+    struct Case {
+        std::int64_t ticks;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0001-01-01T00:00:00"},
+        {621355968000000000, "1970-01-01T00:00:00"},
+        {638448111301234567, "2024-02-29T13:45:30.1234567"},
+        {639339591005000000, "2026-12-27T09:05:00.5"},
+        {630874656000000001, "2000-03-01T00:00:00.0000001"},
+        {3155378975999999999, "9999-12-31T23:59:59.9999999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateTimeTicksToText(c.ticks), c.text);
+        EXPECT_EQ(DateTimeTicksFromText(c.text), c.ticks) << c.text;
+    }
+    EXPECT_EQ(DateTimeTicksFromText("2026-12-27T09:05:00.50Z"), 639339591005000000);
+    EXPECT_THROW(DateTimeTicksToText(-1), std::out_of_range);
+    EXPECT_THROW(DateTimeTicksToText(3155378976000000000), std::out_of_range);
+}
+
+TEST(AccountSaveDateTimeTest, OtherTextsAreRefused) {
+    const char* cases[] = {
+        "",
+        "2024-02-30T00:00:00",
+        "2023-02-29T00:00:00",
+        "2024-13-01T00:00:00",
+        "0000-01-01T00:00:00",
+        "2024-1-01T00:00:00",
+        "2024-01-01 00:00:00",
+        "2024-01-01T24:00:00",
+        "2024-01-01T00:60:00",
+        "2024-01-01T00:00:00.",
+        "2024-01-01T00:00:00.12345678",
+        "2024-01-01T00:00:00+02:00",
+        "2024-01-01",
+    };
+    for (const char* text : cases) EXPECT_THROW(DateTimeTicksFromText(text), std::invalid_argument) << text;
+}
+
+}  // namespace
+}  // namespace AccountSaveTests
