@@ -116,9 +116,10 @@ Tasks::Task<bool> ItemsWithProgressionModel::BuyItemWithPriceProgression(std::st
 
     co_await environment->BuyItemWithPriceProgression(itemId);
 
-    _inventory->RemoveItems(price);
+    // Counted before the price is taken: the server has the purchase even if the price was spent meanwhile.
     model->LastPeriodItemBuy.SetValue(period);
     model->ItemBuyInPeriod.SetValue(model->ItemBuyInPeriod.Value() + 1);
+    _inventory->RemoveItems(price);
     co_await environment->GiveReward(reward, true, false, false);
 
     CloseProductPurchasePopup(itemId);
