@@ -13,6 +13,7 @@
 #include "Network/GameShared/MessageId.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/User/Message/ReferralJoinMessage.h"
+#include "Network/GameShared/Wire/WireCodec.h"
 
 namespace RewardTests {
 namespace {
@@ -82,10 +83,12 @@ protected:
         for (const auto& toast : environment->toasts) texts.push_back(toast.text);
         return texts;
     }
-    std::size_t ReferralSubscribers() {
-        return dynamic_cast<Meta::NetworkManager::Messages::MessageHandler<GameShared::ReferralJoinMessage>&>(
-                   *messages.TryGetHandler(GameShared::MessageId::ReferralJoinMessage))
-            .SubscriberCount();
+    // Delivers the push as the socket does: a whole frame handed to the handler of its id.
+    void PushReferralJoin() {
+        GameShared::ReferralJoinMessage message;
+        message.Header = GameShared::MessageHeader(GameShared::MessageId::ReferralJoinMessage);
+        messages.TryGetHandler(GameShared::MessageId::ReferralJoinMessage)
+            ->HandleMessage(Wire::Serialize(message));
     }
 
     CallLog calls;
@@ -295,8 +298,7 @@ TEST_F(RewardControllerTest, AddedEquipmentIsPutOnOnlyWhenAskedAndAlwaysChecked)
 }
 
 TEST_F(RewardControllerTest, TheReferralPushShowsTheToastAddsAPlaceholderAndGrantsBloodQuietly) {
-    EXPECT_EQ(ReferralSubscribers(), 1u);
-    controller->OnReferralJoinMessage(GameShared::ReferralJoinMessage{});
+    PushReferralJoin();
 
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "RewardController OnReferralJoinMessage"));
     ASSERT_EQ(environment->toasts.size(), 1u);
@@ -304,12 +306,15 @@ TEST_F(RewardControllerTest, TheReferralPushShowsTheToastAddsAPlaceholderAndGran
     EXPECT_EQ(player->Referrals.Items(), std::vector<std::int64_t>{0});
     EXPECT_EQ(Count("currency_blooddrop"), 25);
 
-    // Without a referral reward the toast and the placeholder still come; no blood.
+    // A disposed controller no longer answers the push.
     controller->Dispose();
-    EXPECT_EQ(ReferralSubscribers(), 0u);
+    PushReferralJoin();
+    EXPECT_EQ(environment->toasts.size(), 1u);
+    EXPECT_EQ(player->Referrals.size(), 1u);
+
+    // Without a referral reward the toast and the placeholder still come; no blood.
     controller = Make(GameShared::Config::RewardConfig{});
-    EXPECT_EQ(ReferralSubscribers(), 1u);
-    controller->OnReferralJoinMessage(GameShared::ReferralJoinMessage{});
+    PushReferralJoin();
     EXPECT_EQ(environment->toasts.size(), 2u);
     EXPECT_EQ(player->Referrals.Items(), (std::vector<std::int64_t>{0, 0}));
     EXPECT_EQ(Count("currency_blooddrop"), 25);
