@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Engine/Prefab.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Items/View/ItemViewsFixture.h"
 #include "Gameplay/Items/View/RewardsView.h"
 
@@ -27,6 +30,15 @@ protected:
     void Draw(const std::shared_ptr<T>& /*target*/) override {}
 };
 using SkillDrawer = RecordingDrawer<const ISkillData>;
+
+// Remembers which preset it was given.
+class PresetHandlerDouble final : public Utils::ValueChangers::ColorsPresetHandler {
+public:
+    void ApplyValues(const Utils::ValueChangers::ColorsPreset& config) override {
+        applied.push_back(&config);
+    }
+    std::vector<const Utils::ValueChangers::ColorsPreset*> applied;
+};
 using EquipmentDrawer = RecordingDrawer<const EquipmentData>;
 
 template <class Slot>
@@ -181,6 +193,27 @@ TEST_F(RewardsViewTest, TheSlotsInfoButtonsOpenTheTooltipOfTheShownSkillOrEquipm
     view->SetEnabled(false);
     view->_skillRewardView._rewardInfoButton->Press();
     EXPECT_EQ(ShownTooltip(), nullptr);
+}
+
+TEST_F(RewardsViewTest, TheSkillSlotTakesTheColoursOfTheSkillsRarity) {
+    auto skillsConfig = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+    skillsConfig->rarities = {{1, "rarity/common", {}}, {3, "rarity/epic", {}}};
+    auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+    config->SetModuleConfigs({skillsConfig});
+    auto* app = Engine::GameObject::Create("TheApp")->AddComponent<Core::App>();
+    app->SetAutorun(false);
+    app->SetGlobalConfig(config);
+    Frames(2);
+    auto* handler = ChildWith<PresetHandlerDouble>(view->GetTransform(), "Colours");
+    view->_skillRewardView._colorsPresetHandler = handler;
+
+    claw->rarity = 3;
+    view->ShowRewards({{"reward_skill_claw", 1}});
+    bite->rarity = 2;  // no such rarity: the colours stay
+    view->ShowRewards({{"reward_skill_bite", 1}});
+    EXPECT_EQ(
+        handler->applied,
+        (std::vector<const Utils::ValueChangers::ColorsPreset*>{&skillsConfig->rarities[1].colorsPreset}));
 }
 
 TEST_F(RewardsViewTest, OutsideAGameplaySessionEveryItemIsListedAsItStands) {
