@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/IDisposable.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Equipment {
@@ -11,9 +12,8 @@ class EquipmentData;
 
 // The player's equipment inventory as the reward grant uses it, registered in the gameplay service
 // locator. Implemented by the battle loadout subsystem (EquipmentManager). Main thread.
-class IEquipmentManager {
+class IEquipmentManager : public Core::IDisposable {
 public:
-    virtual ~IEquipmentManager() = default;
     // A new equipment of that id and level when the item id is an equipment id of the static data;
     // nullptr otherwise.
     virtual std::shared_ptr<EquipmentData> TryGetEquipmentFromItem(const std::string& itemId) = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/IDisposable.h"
+#include "Gameplay/Items/IRewardController.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Meta/NetworkManager/Messages/MessageHandler.h"
 #include "Network/GameShared/Config/RewardConfig.h"
@@ -52,7 +53,7 @@ class IRewardEnvironment;
 // from blood, alliance boosts, chat phrases); resolves clan-specific rewards to the item of the player's
 // clan; shows the toast of received items; and answers the push that a referred player has joined. A
 // gameplay service, made with std::make_shared (grants started without waiting hold it). Main thread.
-class RewardController final : public Core::IDisposable,
+class RewardController final : public IRewardController,
                                public std::enable_shared_from_this<RewardController> {
 public:
     // A missing manager means that kind of item is not recognised (the player properties: no healing);
@@ -91,7 +92,8 @@ public:
 
     // The rewards of the player's clan when the item is a clan-specific reward (empty when the clan has
     // no entry); no value for any other item.
-    std::optional<std::vector<InventoryItemPair>> TryGetSpecificReward(const InventoryItemPair& item) const;
+    std::optional<std::vector<InventoryItemPair>> TryGetSpecificReward(
+        const InventoryItemPair& item) const override;
     // The pairs of RewardByClan[clanId]; empty for a clan id outside the list.
     static std::vector<InventoryItemPair> RewardsByClan(
         const GameShared::Static::Core::ClanSpecificRewardStatic& reward, int clanId);

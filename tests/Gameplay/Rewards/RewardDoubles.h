@@ -29,6 +29,7 @@ using CallLog = std::vector<std::string>;
 class SkillsDouble final : public Gameplay::Lobby::Skills::ISkillsManager {
 public:
     explicit SkillsDouble(CallLog& log) : _log(log) {}
+    void Dispose() override {}
     std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> TryGetSkillFromItem(
         const Gameplay::Items::InventoryItemPair& item) override {
         auto found = skills.find(item.Id());
@@ -67,6 +68,7 @@ public:
 class EquipmentDouble final : public Gameplay::Equipment::IEquipmentManager {
 public:
     explicit EquipmentDouble(CallLog& log) : _log(log) {}
+    void Dispose() override {}
     std::shared_ptr<Gameplay::Equipment::EquipmentData> TryGetEquipmentFromItem(
         const std::string& itemId) override {
         auto found = names.find(itemId);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Core/IDisposable.h"
+
 namespace Gameplay::Battle::Skills {
 class ISkillData;
 }
@@ -14,9 +16,8 @@ namespace Gameplay::Lobby::Skills {
 
 // The player's skill inventory as the reward grant uses it, registered in the gameplay service locator.
 // Implemented by the battle loadout subsystem (SkillsManager). Main thread.
-class ISkillsManager {
+class ISkillsManager : public Core::IDisposable {
 public:
-    virtual ~ISkillsManager() = default;
     // The skill an item stands for (a clan- or sect-dependent random skill reward gives the skill of the
     // player's clan or sect); nullptr when the item is no skill.
     virtual std::shared_ptr<const Battle::Skills::ISkillData> TryGetSkillFromItem(
