@@ -107,6 +107,12 @@ const std::map<std::string, std::vector<std::string>> KeysRequested{
 
 class LoginFlowDefinitionTest : public AccountFlowFixture {
 protected:
+    void SetUp() override {
+        AccountFlowFixture::SetUp();
+        // The checked-in assets folder.
+        Engine::AssetData::SetRoot({});
+    }
+
     std::shared_ptr<LoginFlow> Build(const BaseFlowDefinition& definition) {
         return std::make_shared<LoginFlow>(definition, source.Token());
     }
@@ -239,7 +245,6 @@ TEST_F(LoginFlowDefinitionTest, ConvertingTheCheckedInGraphGivesTheDefinitionThe
     const auto named = Meta::AccountManager::UIFlow::LoadFlowDefinition(FlowsFolder() / graph.flowDefinition);
     EXPECT_EQ(Describe(graph.ToFlowDefinition()), Describe(named));
 
-    Engine::AssetData::SetRoot({});
     const auto config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault()
                             ->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
     ASSERT_NE(config, nullptr);
