@@ -113,13 +113,15 @@ protected:
         Engine::AssetData::SetRoot({});
     }
 
-    std::shared_ptr<LoginFlow> Build(const BaseFlowDefinition& definition) {
-        return std::make_shared<LoginFlow>(definition, source.Token());
+    // Built from the states the fixture registered (LoginFlow would register the account info state's own
+    // class over the stand-in).
+    std::shared_ptr<Core::Flow::BaseFlow> Build(const BaseFlowDefinition& definition) {
+        return std::make_shared<Core::Flow::BaseFlow>(definition, source.Token());
     }
-    static std::string Current(const std::shared_ptr<LoginFlow>& flow) {
+    static std::string Current(const std::shared_ptr<Core::Flow::BaseFlow>& flow) {
         return flow->CurrentState() ? flow->CurrentState()->FullName() : "none";
     }
-    std::string CurrentStateOf(const std::shared_ptr<LoginFlow>& flow) {
+    std::string CurrentStateOf(const std::shared_ptr<Core::Flow::BaseFlow>& flow) {
         const std::string name = Current(flow);
         // The stand-in's own name is not the account info state's.
         if (flow->CurrentState() && dynamic_cast<StandInAccountInfoState*>(flow->CurrentState().get()))
@@ -228,7 +230,7 @@ TEST_F(LoginFlowDefinitionTest, ADefinitionNamingAStateTypeThatDoesNotExistFails
     auto definition = CheckedInDefinition();
     definition.AllStateDefinitions.back().TypeName = "NoSuchState";
     try {
-        Build(definition);
+        std::make_shared<LoginFlow>(definition, source.Token());
         FAIL() << "built";
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("Operation is not valid"), std::string::npos) << e.what();
@@ -236,6 +238,19 @@ TEST_F(LoginFlowDefinitionTest, ADefinitionNamingAStateTypeThatDoesNotExistFails
                   std::string::npos)
             << e.what();
     }
+}
+
+TEST_F(LoginFlowDefinitionTest, TheLoginFlowRegistersTheAccountStatesItIsBuiltFrom) {
+    for (const char* state : {"IntroState", "ValidatePinState", "StopState"})
+        Core::Flow::FlowStateRegistry::Unregister(StateName(state));
+    BaseFlowDefinition definition;
+    definition.EntryStateTypeName = "IntroState";
+    for (const char* state : {"IntroState", "ValidatePinState", "StopState"})
+        definition.AllStateDefinitions.push_back({state, "Meta.AccountManager.UIFlow.States", false});
+    const auto flow = std::make_shared<LoginFlow>(definition, source.Token());
+    flow->Run();
+    EXPECT_EQ(Current(flow), StateName("IntroState"));
+    EXPECT_EQ(flow->AllStates().size(), 3u);
 }
 
 TEST_F(LoginFlowDefinitionTest, ConvertingTheCheckedInGraphGivesTheDefinitionTheClientReads) {
