@@ -6,6 +6,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
@@ -54,7 +55,10 @@ void RewardsView::SkillRewardViewPair::Show(std::shared_ptr<const Battle::Skills
     SetActive(true);
     _shownSkill = std::move(skill);
     if (auto* drawer = _skillDrawer.Get()) drawer->Bind(_shownSkill);
-    if (auto* icon = _icon.Get()) icon->Bind(NamedSprite(_shownSkill->Visual().IconName()));
+    if (auto* icon = _icon.Get()) {
+        const auto* sprite = _shownSkill->Visual().Icon();
+        icon->Bind(NamedSprite(sprite ? sprite->Name() : std::string()));
+    }
     if (auto* handler = _colorsPresetHandler.Get()) {
         auto config = Core::App::GlobalConfig();
         auto skills = config ? config->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr;

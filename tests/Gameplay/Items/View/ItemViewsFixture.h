@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Engine/Sprite.h"
 #include "Engine/UI/RectTransform.h"
@@ -53,9 +54,11 @@ struct ItemVisualsDouble final : Gameplay::Player::IInventoryItemVisualStorage {
 
 struct SkillDouble final : Gameplay::Battle::Skills::SkillData {
     struct Visual final : Gameplay::NewBattle::MockBattleSkillVisual {
-        explicit Visual(std::string skillId) : MockBattleSkillVisual(skillId), icon(skillId + "_icon") {}
-        const std::string& IconName() const override { return icon; }
-        std::string icon;
+        explicit Visual(std::string skillId) : MockBattleSkillVisual(skillId) {
+            icon.SetName(skillId + "_icon");
+        }
+        Engine::Addressables::Sprite* Icon() const override { return &icon; }
+        mutable Engine::Addressables::Sprite icon;
     };
     explicit SkillDouble(const std::string& skillId)
         : SkillData(Gameplay::Battle::Skills::SkillId(skillId, 1)) {
