@@ -41,8 +41,6 @@ public:
     virtual const std::string& NarrativeDescriptionLocalizationKey() const = 0;
     // The icon; nullptr when the visual has none. Valid while the assets manager that loaded it lives.
     virtual Engine::Addressables::Sprite* Icon() const = 0;
-    // The name the icon is registered under (empty when none): what the UI's sprite drawers show.
-    virtual const std::string& IconName() const = 0;
     virtual CharacterAnimationType AttackType() const = 0;
     virtual const std::vector<std::string>& VFXSpawnDataIds() const = 0;
     virtual const std::vector<std::string>& VFXAnimationSpawnDataIds() const = 0;
@@ -56,7 +54,6 @@ public:
     const std::string& NameLocalizationKey() const override { return _name; }
     const std::string& NarrativeDescriptionLocalizationKey() const override { return _narrative; }
     Engine::Addressables::Sprite* Icon() const override { return nullptr; }
-    const std::string& IconName() const override { return _noIcon; }
     CharacterAnimationType AttackType() const override {
         return CharacterAnimationType::Action_1_Attack_Direct;
     }
@@ -67,7 +64,6 @@ private:
     std::string _id;
     std::string _name;
     std::string _narrative = "skills/skill_mock_narrative";
-    std::string _noIcon;
     std::vector<std::string> _none;
 };
 
@@ -90,7 +86,6 @@ public:
     // The sprite named iconName, from the application's assets manager; an unknown name throws
     // std::invalid_argument naming it (as does a missing assets manager, std::logic_error).
     Engine::Addressables::Sprite* Icon() const override;
-    const std::string& IconName() const override { return iconName; }
     CharacterAnimationType AttackType() const override { return attackType; }
     const std::vector<std::string>& VFXSpawnDataIds() const override { return vfxSpawnDataIds; }
     const std::vector<std::string>& VFXAnimationSpawnDataIds() const override {
