@@ -18,6 +18,8 @@ public:
     // The skill that the equipment carries, or nullptr.
     virtual std::shared_ptr<const Battle::Skills::ISkillData> EquipmentSkill() const = 0;
     virtual const EquipmentConfig& Config() const = 0;
+    // The sprite name of its icon; empty when it has none.
+    virtual std::string Icon() const { return {}; }
 };
 
 }  // namespace Gameplay::Equipment

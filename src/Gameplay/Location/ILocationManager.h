@@ -6,6 +6,7 @@
 
 #include "Core/IDisposable.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Location/TemporaryLocationState.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Tasks/Task.h"
@@ -33,6 +34,10 @@ public:
     // The time window of a temporary location, or nullptr for any other.
     virtual std::shared_ptr<TemporaryLocationState> GetTemporaryLocationState(
         const Configuration::LocationConfig& locationConfig) = 0;
+    // The event hooks of the current location; they live as long as the manager.
+    virtual Location::LocationEvents& LocationEvents() = 0;
+    // The id of the location the player is in; empty in the lobby.
+    virtual std::string CurrentLocationId() const = 0;
 };
 
 }  // namespace Gameplay::Location

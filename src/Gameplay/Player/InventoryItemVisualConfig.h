@@ -16,7 +16,11 @@ struct InventoryItemVisualConfig {
     std::string NameLocalizationKey;
     std::string DescriptionLocalizationKey;
     std::shared_ptr<Engine::Sprite> Icon;
+    // The large picture; cards without one show Icon (GetIconBig).
+    std::shared_ptr<Engine::Sprite> IconBig;
     Items::ItemType Type = Items::ItemType::None;
+
+    const std::shared_ptr<Engine::Sprite>& GetIconBig() const { return IconBig ? IconBig : Icon; }
 };
 
 // The application's item storages, as far as item visuals go.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/JsonData.h"
+#include "Meta/AccountManager/UIFlow/FlowDefinitionFile.h"
 #include "Utils/Extensions/NetworkExtensions.h"
 
 namespace Meta::AccountManager {
@@ -33,6 +35,10 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> AccountModuleConfig::Rea
     config->assetsCreatedOnLoad = node.List<std::string>("assetsCreatedOnLoad", Text);
     config->currentConfig = ReadNetworkConfig(node["currentConfig"]);
     config->networkConfigs = node.List<NetworkManager::NetworkConfig>("networkConfigs", ReadNetworkConfig);
+    if (auto file = node.Optional("flowDefinition")) {
+        const auto path = std::filesystem::path(node.Source()).parent_path() / file->As<std::string>();
+        config->loginFlowDefinition = UIFlow::LoadFlowDefinition(path);
+    }
     return config;
 }
 

@@ -26,12 +26,19 @@ public:
     NetworkManager::NetworkConfig currentConfig;
     // The other environments a host override may switch to.
     std::vector<NetworkManager::NetworkConfig> networkConfigs;
-    // The data-driven login flow; none until the account screens define one.
+    // The definition of the data-driven login flow (read through FlowDefinition()); none when the module
+    // file names none.
     std::optional<Core::Flow::BaseFlowDefinition> loginFlowDefinition;
 
+    // The login flow definition that StartLoginFlow builds the login flow from, or none.
+    const std::optional<Core::Flow::BaseFlowDefinition>& FlowDefinition() const {
+        return loginFlowDefinition;
+    }
+
     // Reads the fields above from the module file ("assetsCreatedOnLoad", "currentConfig" {"Ip",
-    // "ProxyIps"}, "networkConfigs"); Engine::DataFileError naming the field for a malformed one and for a
-    // current configuration without an Ip.
+    // "ProxyIps"}, "networkConfigs", and "flowDefinition": the definition's file, relative to the module
+    // file's folder); Engine::DataFileError naming the field for a malformed one, for a current
+    // configuration without an Ip and for a definition file that cannot be read.
     static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 
     // Every environment: networkConfigs, then the current one when that list lacks its main host.

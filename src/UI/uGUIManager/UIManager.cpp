@@ -15,7 +15,7 @@
 #include "Engine/Prefab.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/BloodVisuals/IBloodFlowAnimationsService.h"
+#include "Gameplay/BloodVisuals/BloodFlowAnimationsService.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "Core/Transition/Elements/TransitionElements.h"
 #include "Core/Transition/TransitionsGroup.h"
+#include "Core/UI/3D/UIElement3D.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
@@ -14,7 +16,9 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/Video.h"
+#include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -217,6 +221,39 @@ void ClosableLayout(T& view) {
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
+// A blood-flow effect: hidden until it plays, two effect objects taken in turn, and the rectangle that
+// stretches towards the blood's source with the drop that follows it.
+Gameplay::BloodVisuals::BloodFlowAnimationView* BloodFlow(Transform* parent, const std::string& name) {
+    auto* object = Child(parent, name);
+    object->SetActive(false);
+    auto* view = object->AddComponent<Gameplay::BloodVisuals::BloodFlowAnimationView>();
+    auto* transition = object->AddComponent<Core::Transition::TransitionsGroup>();
+    auto alpha = std::make_shared<Core::Transition::CanvasAlphaTransition>();
+    alpha->canvasGroup = object->AddComponent<Engine::CanvasGroup>();
+    transition->transitions = {alpha};
+    view->transitionsGroup = transition;
+    for (const char* vfx : {"Vfx0", "Vfx1"}) {
+        auto* effect = Child(Under(object), vfx);
+        effect->SetActive(false);
+        view->vfxes.emplace_back(effect);
+    }
+    auto* flow = Child(Under(object), "Flow");
+    auto* element = flow->AddComponent<Core::UI::UIElement3D>();
+    element->rectTransform = RectOf(flow);
+    element->elementTransform = Under(Child(Under(flow), "Drop"));
+    view->transformToControl = RectOf(flow);
+    view->uiElement = element;
+    return view;
+}
+
+// The location HUD's player panel: its blood-flow effects (the blood counter and the health display come
+// with the location HUD).
+void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
+    panel.bloodFlowAnimation = BloodFlow(Under(panel), "BloodFlowAnimation");
+    panel.bloodFlowHealAnimation = BloodFlow(Under(panel), "BloodFlowHealAnimation");
+    panel.bloodFlowRivuruvSenseAnimation = BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -245,6 +282,7 @@ const Prefab Prefabs[] = {
     {"ThanksForFeedbackPopupView",
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
+    {"PlayerInfoPanel", &Make<Gameplay::Location::UI::PlayerInfoPanel, PlayerInfoPanelLayout, Group::Game>},
 };
 
 }  // namespace

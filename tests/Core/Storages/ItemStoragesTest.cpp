@@ -11,6 +11,7 @@
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
+#include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/Progression/QuestIconsMap.h"
 #include "Network/GameShared/Config/SkillId.h"
 
@@ -34,6 +35,8 @@ public:
 
 class SkillMapping final : public Gameplay::NewBattle::BattleSkillVisualMapping {
 public:
+    SkillMapping()
+        : BattleSkillVisualMapping(std::make_shared<Gameplay::NewBattle::Core::Skill::SkillStaticTable>()) {}
     std::shared_ptr<Gameplay::NewBattle::IBattleSkillVisual> GetSkillVisualById(
         const GameShared::Config::SkillId& skillId) const override {
         return std::make_shared<Visual>(skillId.ToString());

@@ -97,6 +97,8 @@ public:
         const auto found = temporaryStates.find(config.Id());
         return found == temporaryStates.end() ? nullptr : found->second;
     }
+    Gameplay::Location::LocationEvents& LocationEvents() override { return locationEvents; }
+    std::string CurrentLocationId() const override { return currentLocationId; }
     void Dispose() override {}
 
     void AddConfig(const std::string& id,
@@ -114,6 +116,8 @@ public:
     std::map<std::string, std::shared_ptr<Gameplay::Location::TemporaryLocationState>> temporaryStates;
     std::string failRefreshOf;
     std::vector<std::string> refreshed;
+    Gameplay::Location::LocationEvents locationEvents;
+    std::string currentLocationId;
 
 private:
     std::shared_ptr<FakePlayer> _player;

@@ -180,10 +180,14 @@ TEST_F(AuthenticationManagerTest, ARefreshThatFailsAfterTheLinkReachesTheCaller)
     EXPECT_EQ(*journal, (Strings{"link DeviceID", "server GetAllAuthIds"}));
 }
 
-TEST(AuthenticationManagerAppTest, WithoutAGameNetworkManagerTheServerStepsFail) {
+TEST(AuthenticationManagerAppTest,
+     ThePlatformOffersTheDeviceIdAndWithoutAGameNetworkManagerTheServerStepsFail) {
     Meta::Authentication::AuthenticationManager manager;
-    manager.Initialize();  // no login services on this platform yet
-    EXPECT_FALSE(manager.IsLoginAvailable(LoginMethod::DeviceID));
+    manager.Initialize();  // the headless platform has no social providers
+    EXPECT_TRUE(manager.IsLoginAvailable(LoginMethod::DeviceID));
+    for (const auto method :
+         {LoginMethod::SocialApple, LoginMethod::SocialGoogle, LoginMethod::SocialFacebook})
+        EXPECT_FALSE(manager.IsLoginAvailable(method)) << static_cast<int>(method);
     auto refresh = manager.RefreshLoginMethods({});
     ASSERT_TRUE(refresh.IsCompleted());
     EXPECT_THROW(std::move(refresh).Result(), std::logic_error);

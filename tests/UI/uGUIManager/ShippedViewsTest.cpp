@@ -16,6 +16,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "UI/Doubles/ShippedUI.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -114,6 +115,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                       [] { return std::make_shared<Feedback>(nullptr, nullptr); })},
         {"ThanksForFeedbackPopupView", Shows<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView, Thanks>(
                                            [] { return std::make_shared<Thanks>(nullptr); })},
+        {"PlayerInfoPanel",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* panel = ui.GetUiElement<Gameplay::Location::UI::PlayerInfoPanel>(id, true);
+             panel->Show();
+             return panel;
+         },
+         Group::Game},
     };
 
     // The table, the factories built in code and the shipped id tables name the same screens.
@@ -135,8 +143,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
         EXPECT_EQ(view->GetGameObject()->Name(), c.id);
         EXPECT_EQ(view->UIGroup(), c.group);
-        auto* area = c.group == Group::Video ? references._videoAreaCanvasRoot.Get()
-                                             : references._popupAreaCanvasRoot.Get();
+        auto* area = c.group == Group::Video  ? references._videoAreaCanvasRoot.Get()
+                     : c.group == Group::Game ? references._gameAreaElementsRoot.Get()
+                                              : references._popupAreaCanvasRoot.Get();
         EXPECT_EQ(view->GetTransform()->Parent(), area);
         // The screen manager keeps it: asked again it gives the same element.
         EXPECT_EQ(shipped->ui->GetUiElement<UIElement>(c.id, false), view);

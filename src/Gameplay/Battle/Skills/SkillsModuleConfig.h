@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Utils/ValueChangers/ValuePresetMapping.h"
 
@@ -16,6 +17,7 @@ struct SkillRarity {
     std::uint32_t rarity = 0;
     std::string localization;  // the rarity's name term
     Utils::ValueChangers::ColorsPreset colorsPreset;
+    std::shared_ptr<Engine::Addressables::Sprite> icon = nullptr;  // the rarity's mark on skill cards
 };
 
 enum class SkillsCategory : std::uint8_t { Active = 0, Inactive = 1, Deactivated = 2 };

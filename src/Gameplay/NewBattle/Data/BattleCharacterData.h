@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "Gameplay/Battle/StaticConfigCharacterStats.h"
 
 namespace Gameplay::NewBattle::Data {
 
@@ -68,6 +71,32 @@ public:
 
 private:
     std::string _avatarId;
+};
+
+// An enemy's configured statistics (computer-controlled opponents and allies). The name is translated once,
+// when the data is made; health is the statistics' current health, and the fighter starts with no speed,
+// base damage or mana.
+class StaticBattleCharacterData final : public IBattleCharacterData {
+public:
+    static constexpr std::uint32_t MaxDefenceValue = 100;
+
+    explicit StaticBattleCharacterData(std::shared_ptr<const Battle::StaticConfigCharacterStats> stats)
+        : _stats(std::move(stats)), _name(_stats->LocalizedName()) {}
+
+    const std::string& Name() const override { return _name; }
+    std::uint32_t Health() const override { return _stats->CurrentHealth(); }
+    std::uint32_t MaxHealth() const override { return _stats->MaxHealth(); }
+    std::uint32_t Defence() const override { return _stats->Defence(); }
+    std::uint32_t MaxDefence() const override { return MaxDefenceValue; }
+    std::int32_t Speed() const override { return 0; }
+    std::int32_t BaseDamage() const override { return 0; }
+    std::uint32_t Mana() const override { return 0; }
+    const std::string& VisualId() const override { return _stats->VisualId(); }
+    const std::string& StaticId() const { return _stats->StaticId(); }
+
+private:
+    std::shared_ptr<const Battle::StaticConfigCharacterStats> _stats;
+    std::string _name;
 };
 
 }  // namespace Gameplay::NewBattle::Data

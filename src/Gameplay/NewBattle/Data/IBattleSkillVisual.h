@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+namespace Engine::Addressables {
+class Sprite;
+}
+namespace Utils::Extensions {
+struct ValidationReport;
+}
+
 namespace Gameplay::NewBattle {
 
 // The character animations a skill use plays (the static data's numbering).
@@ -25,15 +32,16 @@ enum class CharacterAnimationType : std::int32_t {
     BlockFailed = 104,
 };
 
-// How a skill looks in battle and on its card (battle engine). The icon is the sprite named by the visual,
-// loaded by the presentation.
+// How a skill looks in battle and on its card (battle engine).
 class IBattleSkillVisual {
 public:
     virtual ~IBattleSkillVisual() = default;
     virtual const std::string& Id() const = 0;
     virtual const std::string& NameLocalizationKey() const = 0;
     virtual const std::string& NarrativeDescriptionLocalizationKey() const = 0;
-    // The sprite name of the icon; empty when the visual has none.
+    // The icon; nullptr when the visual has none. Valid while the assets manager that loaded it lives.
+    virtual Engine::Addressables::Sprite* Icon() const = 0;
+    // The name the icon is registered under (empty when none): what the UI's sprite drawers show.
     virtual const std::string& IconName() const = 0;
     virtual CharacterAnimationType AttackType() const = 0;
     virtual const std::vector<std::string>& VFXSpawnDataIds() const = 0;
@@ -47,7 +55,8 @@ public:
     const std::string& Id() const override { return _id; }
     const std::string& NameLocalizationKey() const override { return _name; }
     const std::string& NarrativeDescriptionLocalizationKey() const override { return _narrative; }
-    const std::string& IconName() const override { return _icon; }
+    Engine::Addressables::Sprite* Icon() const override { return nullptr; }
+    const std::string& IconName() const override { return _noIcon; }
     CharacterAnimationType AttackType() const override {
         return CharacterAnimationType::Action_1_Attack_Direct;
     }
@@ -58,7 +67,7 @@ private:
     std::string _id;
     std::string _name;
     std::string _narrative = "skills/skill_mock_narrative";
-    std::string _icon;
+    std::string _noIcon;
     std::vector<std::string> _none;
 };
 
@@ -78,12 +87,19 @@ public:
     const std::string& NarrativeDescriptionLocalizationKey() const override {
         return narrativeDescriptionLocalizationKey;
     }
+    // The sprite named iconName, from the application's assets manager; an unknown name throws
+    // std::invalid_argument naming it (as does a missing assets manager, std::logic_error).
+    Engine::Addressables::Sprite* Icon() const override;
     const std::string& IconName() const override { return iconName; }
     CharacterAnimationType AttackType() const override { return attackType; }
     const std::vector<std::string>& VFXSpawnDataIds() const override { return vfxSpawnDataIds; }
     const std::vector<std::string>& VFXAnimationSpawnDataIds() const override {
         return vfxFromAnimationSpawnDataIds;
     }
+
+    // The editor's check: the three keys are required (non-empty) texts and iconName names a sprite
+    // the assets manager has; each failure adds "BattleSkillVisual [" + id + "] " + field + ": " + why.
+    void Validate(::Utils::Extensions::ValidationReport& result) const;
 };
 
 }  // namespace Gameplay::NewBattle

@@ -25,8 +25,11 @@ std::vector<std::shared_ptr<IBattleActor>> HeadlessBattle::BuildTeam(const std::
             deck.push_back(
                 std::make_shared<BattleSkill>(std::make_shared<Battle::Skills::StaticSkillData>(record)));
         }
-        auto data = std::make_shared<Data::BattleCharacterData>(
-            f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence, f.Speed, f.BaseDamage, 0u, std::string());
+        std::shared_ptr<const Data::IBattleCharacterData> data =
+            f.Data ? f.Data
+                   : std::make_shared<Data::BattleCharacterData>(f.Name, f.Health, f.MaxHealth, f.Defence,
+                                                                 f.MaxDefence, f.Speed, f.BaseDamage, 0u,
+                                                                 std::string());
         auto character = std::make_unique<BattleCharacter>(std::move(data));
         if (playerTeam && i == 0)
             actors.push_back(std::make_shared<PlayerBattleActor>(std::move(character), std::move(deck),

@@ -11,6 +11,7 @@
 #include "Gameplay/NewBattle/Core/BattleResult.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
+#include "Gameplay/NewBattle/Data/BattleCharacterData.h"
 
 namespace Gameplay::NewBattle::Dev {
 
@@ -24,6 +25,9 @@ struct FighterSetup {
     std::int32_t Speed = 0;
     std::int32_t BaseDamage = 0;
     std::vector<GameShared::Config::SkillId> Deck;
+    // When given, the fighter starts from these values (an enemy's configured statistics, say) instead of
+    // the ones above.
+    std::shared_ptr<const Data::IBattleCharacterData> Data = nullptr;
 };
 
 struct HeadlessBattleSetup {

@@ -10,6 +10,7 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/LoginCompletedMessage.h"
 #include "Meta/Authentication/Services/LoginFromWalletConnect.h"
+#include "Support/AccountSaveScope.h"
 #include "Support/LoginDoubles.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -60,7 +61,7 @@ class LoginFromWalletConnectTest : public UITests::UIManagerFixture {
 protected:
     void SetUp() override {
         UIManagerFixture::SetUp();
-        AccountPrefsManager::SetWalletAddress(std::nullopt);
+        save = std::make_unique<TestSupport::AccountSaveScope>();
         assets->RegisterElement<InfoPopupView>(
             "InfoPopup",
             [](InfoPopupView& view) {
@@ -87,7 +88,7 @@ protected:
         });
     }
     void TearDown() override {
-        AccountPrefsManager::SetWalletAddress(std::nullopt);
+        save.reset();
         UIManagerFixture::TearDown();
     }
 
@@ -101,6 +102,7 @@ protected:
 
     Journal journal = MakeJournal();
     std::shared_ptr<ScriptedImportFlow> flow;
+    std::unique_ptr<TestSupport::AccountSaveScope> save;
     std::shared_ptr<LoginFromWalletConnect> service;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Core/IDisposable.h"
+#include "Tasks/Task.h"
+
+namespace Gameplay::Equipment {
+
+class EquipmentData;
+
+// The player's equipment inventory as the reward grant uses it, registered in the gameplay service
+// locator. Implemented by the battle loadout subsystem (EquipmentManager). Main thread.
+class IEquipmentManager : public Core::IDisposable {
+public:
+    // A new equipment of that id and level when the item id is an equipment id of the static data;
+    // nullptr otherwise.
+    virtual std::shared_ptr<EquipmentData> TryGetEquipmentFromItem(const std::string& itemId) = 0;
+    // Adds the piece to the equipment inventory and raises the equipment update.
+    virtual void GiveRewardEquipment(const std::shared_ptr<EquipmentData>& equipment) = 0;
+    // Refreshes the equipment ids from the server; completes when they are in.
+    virtual Tasks::Task<void> UpdateEquipmentIds() = 0;
+    // Puts the piece on (active) or takes it off through the server.
+    virtual Tasks::Task<void> ChangeEquipmentStatus(std::shared_ptr<EquipmentData> equipment,
+                                                    bool active) = 0;
+    // Checks the worn set against the inventory.
+    virtual Tasks::Task<void> CheckActiveEquipment() = 0;
+};
+
+}  // namespace Gameplay::Equipment

@@ -1,0 +1,28 @@
+#include "Gameplay/Items/AppRewardEnvironment.h"
+
+#include <memory>
+
+#include "Core/App.h"
+#include "Engine/Debug.h"
+#include "Services/Localization/ILocalizationService.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::Items {
+
+std::string AppRewardEnvironment::GetTranslation(const std::string& term) {
+    auto localization = Core::App::LocalizationService();
+    if (!localization) return term;
+    return localization->GetTranslation(term).value_or(term);
+}
+
+void AppRewardEnvironment::ViewToast(const std::string& text, float seconds, bool queued) {
+    auto ui = Core::App::UIManager();
+    if (!ui) {
+        Engine::Debug::LogError("RewardController no UIManager for the toast " + text);
+        return;
+    }
+    ui->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(text, seconds), queued);
+}
+
+}  // namespace Gameplay::Items

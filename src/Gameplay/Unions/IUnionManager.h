@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Tasks/Task.h"
+
+namespace Gameplay::Unions {
+
+// An item that boosts the player's alliances (more members, no delay); the alliances subsystem adds what
+// the boost does.
+struct UnionBoostItem {
+    std::string Id;
+};
+
+// The alliances as the reward grant uses them, registered in the gameplay service locator. Implemented by
+// the alliances subsystem (UnionManager). Main thread.
+class IUnionManager {
+public:
+    virtual ~IUnionManager() = default;
+    // The boost item of that id, or nullptr when the id is none of the alliance boost items.
+    virtual std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string& itemId) = 0;
+    // Applies the boost through the server; true on success.
+    virtual Tasks::Task<bool> TryApplyUnionBoostItemAsync(std::shared_ptr<const UnionBoostItem> item) = 0;
+};
+
+}  // namespace Gameplay::Unions

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "Core/Flow/BaseFlow.h"
+#include "Engine/Event.h"
+#include "Meta/AccountManager/UIFlow/IImportAccountFlow.h"
+
+namespace Meta::AccountManager::UIFlow::States {
+class ImportMethodsState;
+class TransferAccountState;
+class StopState;
+}  // namespace Meta::AccountManager::UIFlow::States
+
+namespace Meta::AccountManager::UIFlow::ImportAccount {
+
+// Imports an external wallet and moves the signed-in account to it: the import methods (external wallets
+// only), then the transfer, then the stop. OnComplete is raised when the transfer succeeded; going back
+// from the import methods stops the flow without it. Built when constructed. Hold it in a std::shared_ptr
+// (Factory makes one). Main thread.
+class ImportAccountFlow : public Core::Flow::BaseFlow, public IImportAccountFlow {
+public:
+    explicit ImportAccountFlow(Tasks::CancellationToken token);
+    ~ImportAccountFlow() override;
+
+    Engine::Event<>& Stopped() override { return OnStopped; }
+    void Run() override { BaseFlow::Run(); }
+
+    // The factory the wallet login service takes: a new flow on the token for every wallet link.
+    static ImportAccountFlowFactory Factory();
+
+    const std::shared_ptr<States::ImportMethodsState>& ImportMethods() const { return _importMethods; }
+    const std::shared_ptr<States::TransferAccountState>& TransferAccount() const { return _transferAccount; }
+    const std::shared_ptr<States::StopState>& StopStep() const { return _stop; }
+
+private:
+    void Build();
+
+    std::shared_ptr<States::ImportMethodsState> _importMethods;
+    std::shared_ptr<States::TransferAccountState> _transferAccount;
+    std::shared_ptr<States::StopState> _stop;
+    Engine::Subscription _transferCompleted;
+};
+
+}  // namespace Meta::AccountManager::UIFlow::ImportAccount

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
+#include "Core/Flow/BaseFlow.h"
+#include "Engine/AssetData.h"
+#include "Engine/JsonData.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/UIFlow/AccountFlowFixture.h"
+#include "Meta/AccountManager/UIFlow/FlowDefinitionFile.h"
+#include "Meta/AccountManager/UIFlow/Login/LoginFlow.h"
+#include "Meta/AccountManager/UIFlow/Nodes/LoginFlowGraph.h"
+#include "Tasks/Cancellation.h"
+
+namespace AccountFlowTests {
+namespace {
+
+using Core::Flow::BaseFlowDefinition;
+using Meta::AccountManager::UIFlow::Login::LoginFlow;
+
+std::filesystem::path FlowsFolder() {
+    return Engine::AssetData::PathOf("config/flows");
+}
+
+BaseFlowDefinition CheckedInDefinition() {
+    return Meta::AccountManager::UIFlow::LoadFlowDefinition(FlowsFolder() / "login_flow_definition.json");
+}
+
+// One line per fact, so that a difference shows as the lines that differ.
+std::vector<std::string> Describe(const BaseFlowDefinition& definition) {
+    std::vector<std::string> lines{"entry " + definition.EntryStateTypeName};
+    for (const auto& state : definition.AllStateDefinitions) {
+        lines.push_back("state " + state.Namespace + "." + state.TypeName +
+                        (state.SkipStateInHistory ? " skipped in history" : ""));
+        for (const auto& transition : state.TransitionDefinitions)
+            lines.push_back(state.TypeName + " --" + transition.TransitionKey + "--> " +
+                            transition.TargetStateTypeName);
+    }
+    return lines;
+}
+
+// Where each key that a login state requests leads (every key but "OnReturned", which follows the
+// history), and the one key offered that no state requests yet but is connected.
+struct Step {
+    const char* from;
+    const char* key;
+    const char* to;
+};
+const std::vector<Step> RequestedTransitions{
+    {"IntroState", "OnHasAccount", "AccountInfoState"},
+    {"IntroState", "OnMigrationRequired", "ConfirmMigrationState"},
+    {"IntroState", "OnMigrationGuestRequired", "AccountInfoState"},
+    {"IntroState", "OnGuestAccount", "GuestLoginState"},
+    {"IntroState", "OnLoginRequired", "ImportMethodsState"},
+    {"GuestLoginState", "OnGuestAccount", "AccountInfoState"},
+    {"GuestLoginState", "OnLoginRequired", "ImportMethodsState"},
+    {"ImportMethodsState", "OnGuestAccount", "GuestLoginState"},
+    {"ImportMethodsState", "OnImportSideWallet", "CreateAccountState"},
+    {"ImportMethodsState", "OnImportLoginMethod", "CreateAccountState"},
+    {"LinkWordsState", "OnCompleted", "CreatePinState"},
+    {"LinkWordsState", "OnGuestAccount", "GuestLoginState"},
+    {"LinkWordsState", "OnImportMethodsSelected", "ImportMethodsState"},
+    {"LinkPrivateKeyState", "OnCompleted", "CreatePinState"},
+    {"LinkPrivateKeyState", "OnGuestAccount", "GuestLoginState"},
+    {"LinkPrivateKeyState", "OnImportWordsSelected", "LinkWordsState"},
+    {"LinkPrivateKeyState", "OnImportMethodsSelected", "ImportMethodsState"},
+    {"GenerateWordsState", "OnCompleted", "CreateWordsState"},
+    {"CreateWordsState", "OnCompleted", "ConfirmWordsState"},
+    {"ShowWordsState", "OnShownWords", "ConfirmWordsState"},
+    {"ShowWordsState", "OnShownPrivateKey", "CreatePinState"},
+    {"ConfirmWordsState", "OnCompleted", "CreatePinState"},
+    {"CreatePinState", "OnCompleted", "ConfirmPinState"},
+    {"ConfirmPinState", "OnAccountCompleted", "CreateAccountState"},
+    {"ValidatePinState", "OnCompleted", "AccountInfoState"},
+    {"CreateAccountState", "OnCompleted", "AccountInfoState"},
+};
+
+// The keys each login state requests, other than "OnReturned".
+const std::map<std::string, std::vector<std::string>> KeysRequested{
+    {"IntroState",
+     {"OnHasAccount", "OnMigrationRequired", "OnMigrationGuestRequired", "OnGuestAccount",
+      "OnLoginRequired"}},
+    {"GuestLoginState", {"OnGuestAccount", "OnLoginRequired"}},
+    {"ImportMethodsState", {"OnGuestAccount", "OnImportLoginMethod", "OnImportSideWallet"}},
+    {"LinkWordsState", {"OnCompleted", "OnGuestAccount", "OnImportMethodsSelected"}},
+    {"LinkPrivateKeyState", {"OnCompleted", "OnGuestAccount", "OnImportMethodsSelected"}},
+    {"GenerateWordsState", {"OnCompleted"}},
+    {"CreateAccountState", {"OnCompleted"}},
+    {"CreateWordsState", {"OnCompleted"}},
+    {"ConfirmWordsState", {"OnCompleted"}},
+    {"ShowWordsState", {"OnShownWords", "OnShownPrivateKey"}},
+    {"ConfirmPinState", {"OnAccountCompleted"}},
+    {"CreatePinState", {"OnCompleted"}},
+    {"ValidatePinState", {"OnCompleted"}},
+    {"ConfirmMigrationState", {}},
+    {"AccountInfoState", {}},
+};
+
+class LoginFlowDefinitionTest : public AccountFlowFixture {
+protected:
+    void SetUp() override {
+        AccountFlowFixture::SetUp();
+        // The checked-in assets folder.
+        Engine::AssetData::SetRoot({});
+    }
+
+    // Built from the states the fixture registered (LoginFlow would register the account info state's own
+    // class over the stand-in).
+    std::shared_ptr<Core::Flow::BaseFlow> Build(const BaseFlowDefinition& definition) {
+        return std::make_shared<Core::Flow::BaseFlow>(definition, source.Token());
+    }
+    static std::string Current(const std::shared_ptr<Core::Flow::BaseFlow>& flow) {
+        return flow->CurrentState() ? flow->CurrentState()->FullName() : "none";
+    }
+    std::string CurrentStateOf(const std::shared_ptr<Core::Flow::BaseFlow>& flow) {
+        const std::string name = Current(flow);
+        // The stand-in's own name is not the account info state's.
+        if (flow->CurrentState() && dynamic_cast<StandInAccountInfoState*>(flow->CurrentState().get()))
+            return StateName("AccountInfoState");
+        return name;
+    }
+
+    Tasks::CancellationTokenSource source;
+};
+
+TEST_F(LoginFlowDefinitionTest,
+       TheCheckedInDefinitionHoldsEveryNodeStateAndConnectsEveryKeyItsStatesRequest) {
+    const auto definition = CheckedInDefinition();
+    EXPECT_EQ(definition.EntryStateTypeName, "IntroState");
+    std::vector<std::string> states;
+    for (const auto& state : definition.AllStateDefinitions) {
+        EXPECT_EQ(state.Namespace, "Meta.AccountManager.UIFlow.States") << state.TypeName;
+        states.push_back(state.TypeName);
+    }
+    std::vector<std::string> nodeStates;
+    for (const auto& type : Meta::AccountManager::UIFlow::Nodes::StateNodeTypes())
+        nodeStates.push_back(type.StateType);
+    EXPECT_EQ(states, nodeStates);
+
+    // Every key a state requests is connected, and the connections other than "OnReturned" are exactly
+    // the table's.
+    std::set<std::string> connected;
+    for (const auto& state : definition.AllStateDefinitions) {
+        for (const auto& transition : state.TransitionDefinitions) {
+            if (transition.TransitionKey == Core::Flow::BaseFlow::ReturnToPreviousStateKey) continue;
+            connected.insert(state.TypeName + " " + transition.TransitionKey + " " +
+                             transition.TargetStateTypeName);
+        }
+    }
+    std::set<std::string> expected;
+    for (const auto& step : RequestedTransitions)
+        expected.insert(std::string(step.from) + " " + step.key + " " + step.to);
+    EXPECT_EQ(connected, expected);
+    for (const auto& [state, keys] : KeysRequested) {
+        for (const auto& key : keys) {
+            EXPECT_TRUE(std::any_of(RequestedTransitions.begin(), RequestedTransitions.end(),
+                                    [&](const Step& s) { return state == s.from && key == s.key; }))
+                << state << " requests " << key;
+        }
+    }
+}
+
+TEST_F(LoginFlowDefinitionTest, EachRequestedKeyMovesTheBuiltFlowToItsTarget) {
+    const auto definition = CheckedInDefinition();
+    for (const auto& step : RequestedTransitions) {
+        SCOPED_TRACE(std::string(step.from) + " --" + step.key + "-->");
+        auto startingThere = definition;
+        startingThere.EntryStateTypeName = step.from;
+        auto flow = Build(startingThere);
+        flow->Run();
+        ASSERT_EQ(CurrentStateOf(flow), StateName(step.from));
+        flow->CurrentState()->RequestTransition(step.key);
+        EXPECT_EQ(CurrentStateOf(flow), StateName(step.to));
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u)
+            << ::testing::PrintToString(log->Lines(Engine::LogType::Error));
+        flow->Dispose();
+    }
+}
+
+TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        const char* expected;  // nullptr: the flow stopped
+    };
+    const std::vector<Case> cases{
+        {"back from the import methods", {"OnLoginRequired", "OnReturned"}, "IntroState"},
+        {"back from the import methods to the guest question",
+         {"OnGuestAccount", "OnLoginRequired", "OnReturned"},
+         "GuestLoginState"},
+        {"back twice", {"OnGuestAccount", "OnLoginRequired", "OnReturned", "OnReturned"}, "IntroState"},
+        {"back from the account info of a saved account", {"OnHasAccount", "OnReturned"}, "IntroState"},
+        {"back from the account info of a guest",
+         {"OnGuestAccount", "OnGuestAccount", "OnReturned"},
+         "GuestLoginState"},
+        // The stored account is left out of the history.
+        {"back from the account info of an imported wallet",
+         {"OnLoginRequired", "OnImportSideWallet", "OnCompleted", "OnReturned"},
+         "ImportMethodsState"},
+        {"back from the migration confirmation", {"OnMigrationRequired", "OnReturned"}, "IntroState"},
+        {"back from the intro", {"OnReturned"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto flow = Build(CheckedInDefinition());
+        int stopped = 0;
+        auto onStopped = flow->OnStopped.Subscribe([&] { ++stopped; });
+        flow->Run();
+        for (const auto& key : c.keys) flow->CurrentState()->RequestTransition(key);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(stopped, 1);
+        } else {
+            EXPECT_EQ(stopped, 0);
+            EXPECT_EQ(CurrentStateOf(flow), StateName(c.expected));
+        }
+        flow->Dispose();
+    }
+}
+
+TEST_F(LoginFlowDefinitionTest, ADefinitionNamingAStateTypeThatDoesNotExistFailsToBuild) {
+    auto definition = CheckedInDefinition();
+    definition.AllStateDefinitions.back().TypeName = "NoSuchState";
+    try {
+        std::make_shared<LoginFlow>(definition, source.Token());
+        FAIL() << "built";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Operation is not valid"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Meta.AccountManager.UIFlow.States.NoSuchState"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(LoginFlowDefinitionTest, TheLoginFlowRegistersTheAccountStatesItIsBuiltFrom) {
+    for (const char* state : {"IntroState", "ValidatePinState", "StopState"})
+        Core::Flow::FlowStateRegistry::Unregister(StateName(state));
+    BaseFlowDefinition definition;
+    definition.EntryStateTypeName = "IntroState";
+    for (const char* state : {"IntroState", "ValidatePinState", "StopState"})
+        definition.AllStateDefinitions.push_back({state, "Meta.AccountManager.UIFlow.States", false});
+    const auto flow = std::make_shared<LoginFlow>(definition, source.Token());
+    flow->Run();
+    EXPECT_EQ(Current(flow), StateName("IntroState"));
+    EXPECT_EQ(flow->AllStates().size(), 3u);
+}
+
+TEST_F(LoginFlowDefinitionTest, ConvertingTheCheckedInGraphGivesTheDefinitionTheClientReads) {
+    const auto graph =
+        Meta::AccountManager::UIFlow::Nodes::LoadLoginFlowGraph(FlowsFolder() / "login_flow_graph.json");
+    ASSERT_FALSE(graph.flowDefinition.empty());
+    const auto named = Meta::AccountManager::UIFlow::LoadFlowDefinition(FlowsFolder() / graph.flowDefinition);
+    EXPECT_EQ(Describe(graph.ToFlowDefinition()), Describe(named));
+
+    const auto config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault()
+                            ->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->FlowDefinition().has_value());
+    EXPECT_EQ(Describe(*config->FlowDefinition()), Describe(named));
+}
+
+}  // namespace
+}  // namespace AccountFlowTests
