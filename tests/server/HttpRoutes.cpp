@@ -135,7 +135,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
                 account =
                     DeviceAccounts.emplace(deviceId, DeviceAccountAddress(DeviceAccounts.size() + 1)).first;
             ++SignInCount;
-            reply = SignedIn(IssueTokensLocked(), answerAddress(account->second), OmittedCookie);
+            reply = SignedIn(IssueTokensLocked(answerAddress(account->second)),
+                             answerAddress(account->second), OmittedCookie);
         }
     } else if (path == "/signin/firebase" && request.Method == "POST") {
         nlohmann::json token = nlohmann::json::parse(request.Body, nullptr, false);
@@ -143,7 +144,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
             reply = Status(400, "expected the provider token as a JSON string");
         } else {
             ++SignInCount;
-            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress), OmittedCookie);
+            reply = SignedIn(IssueTokensLocked(answerAddress(WalletAddress)), answerAddress(WalletAddress),
+                             OmittedCookie);
         }
     } else if (path == "/signin/getsignmessage" && request.Method == "GET") {
         const std::string address = QueryValue(request.Target, "address");
@@ -172,8 +174,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
                 if (LastRecoveredAddress && *LastRecoveredAddress == address) {
                     Challenges.erase(challenge);
                     ++SignInCount;
-                    reply =
-                        SignedIn(IssueTokensLocked(), answerAddress(*LastRecoveredAddress), OmittedCookie);
+                    reply = SignedIn(IssueTokensLocked(answerAddress(*LastRecoveredAddress)),
+                                     answerAddress(*LastRecoveredAddress), OmittedCookie);
                 } else {
                     reply = Status(401, "signature does not match the address");
                 }
@@ -183,7 +185,8 @@ HttpReply LoopbackServer::Impl::Route(HttpRequestInfo& request) {
         ++RefreshCount;
         const std::string token = CookieValue(request.Cookie, ".AspNetCore.Refresh");
         if (!token.empty() && ValidRefresh.erase(token) == 1) {
-            reply = SignedIn(IssueTokensLocked(), answerAddress(WalletAddress), OmittedCookie);
+            reply = SignedIn(IssueTokensLocked(answerAddress(WalletAddress)), answerAddress(WalletAddress),
+                             OmittedCookie);
         } else {
             reply = Status(401);
         }

@@ -130,11 +130,12 @@ void LoopbackServer::Impl::Accept() {
     });
 }
 
-Tokens LoopbackServer::Impl::IssueTokensLocked() {
+Tokens LoopbackServer::Impl::IssueTokensLocked(const std::string& address) {
     ++TokenCounter;
     Tokens tokens{"access-" + std::to_string(TokenCounter) + "-loopback",
                   "refresh-" + std::to_string(TokenCounter) + "-loopback"};
     ValidAccess.insert(tokens.Access);
+    TokenAccounts[tokens.Access] = address.empty() ? WalletAddress : address;
     ValidRefresh.insert(tokens.Refresh);
     return tokens;
 }

@@ -134,6 +134,13 @@ public:
     int SignInCount() const;   // successful sign-ins of any kind (refresh excluded)
     std::optional<std::string> LastRecoveredAddress() const;  // of the last "/signin/json"
 
+    // ---- progress: "GetSelectedProgressCommand" answers the selected progress of the link's account
+    // (ProgressNotFound without one); "CreateNewProgressCommand" makes it from the configuration root's
+    // start (UserStart and the location "location1", else the first location; a root that does not read
+    // as one gives level 1 at "location1"). Kept for the run; an OnCall handler replaces either.
+    std::optional<std::int64_t> ProgressRivuruvId(const std::string& address) const;
+    std::vector<std::string> ProgressCalls() const;  // "<command> <lower-case address>", in order
+
     // ---- HTTP
     void SetConfigRoot(Bytes body);
     Bytes ConfigRoot() const;

@@ -11,12 +11,14 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "server/LoopbackServer.h"
 
 namespace TestServer {
@@ -30,6 +32,12 @@ using tcp = boost::asio::ip::tcp;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 class SocketSession;
+
+// The key of an account: its address in lower case.
+inline std::string AccountKey(std::string address) {
+    for (auto& c : address) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return address;
+}
 
 // What a route answers.
 struct HttpReply {
@@ -74,6 +82,11 @@ struct LoopbackServer::Impl {
     std::map<std::string, std::string> Challenges;      // lower-case address -> message to sign
     std::map<std::string, std::string> DeviceAccounts;  // device id -> the address of the account it made
     std::string OmittedCookie;
+    std::map<std::string, std::string> TokenAccounts;  // access token -> the address it signed in
+    // progress per account (lower-case address), kept for the run
+    std::map<std::string, GameShared::User::Data::PlayerProgressDto> Progresses;
+    std::int64_t NextRivuruvId = 1000;
+    std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -101,7 +114,11 @@ struct LoopbackServer::Impl {
     net::io_context Io{1};
     std::optional<tcp::acceptor> Acceptor;
 
-    Tokens IssueTokensLocked();
+    // A new pair for the account at address (empty: WalletAddress).
+    Tokens IssueTokensLocked(const std::string& address = {});
+    // ProgressRoutes.cpp, under Mutex: the double's own answer to a progress command of the account,
+    // nothing for any other command.
+    std::optional<Answer> BuiltInCall(const std::string& account, const CallInfo& call);
     HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.
@@ -121,6 +138,7 @@ public:
     int Link() const { return _link; }
     bool Echo() const { return _echo; }
     std::atomic<bool> Authorized{false};
+    std::string Account;  // lower-case address of the authorised token; under the server's Mutex
     std::atomic<bool> Open{false};
     int Pings = 0;  // I/O thread only
 

@@ -208,6 +208,11 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                 Auths.push_back(
                     {authorize.Cookie, authorize.DeviceName, accepted, session->Link(), session->Pings});
                 session->Authorized = accepted;
+                if (accepted) {
+                    const auto account = TokenAccounts.find(*authorize.Cookie);
+                    session->Account =
+                        AccountKey(account != TokenAccounts.end() ? account->second : WalletAddress);
+                }
                 lock.unlock();
                 session->Send(Wire::Serialize(WebsocketAuthorizeResult(accepted)));
                 return;
@@ -226,6 +231,8 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                     CallHandler run = handler->second;
                     lock.unlock();
                     answer = run(call);
+                } else if (auto builtIn = BuiltInCall(session->Account, call)) {
+                    answer = std::move(*builtIn);
                 } else {
                     answer.ErrorCode = RpcErrorCode::UnhandledException;
                     answer.ErrorMessage = "loopback server has no handler for " + request.CommandName;

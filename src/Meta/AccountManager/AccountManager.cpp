@@ -1,15 +1,22 @@
 #include "Meta/AccountManager/AccountManager.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <functional>
 
 #include "Core/App.h"
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
-#include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
-#include "Meta/AccountManager/AccountModuleConfig.h"
-#include "Meta/AccountManager/LoginCompletedMessage.h"
-#include "Services/Analytics/IAnalyticManager.h"
+#include "Engine/Format.h"
+#include "Meta/AccountManager/AESEncryption.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
+#include "Meta/AccountManager/IAccountManagerEnvironment.h"
+#include "Network/Ethereum/Bip39.h"
+#include "Network/Ethereum/EthereumAccount.h"
+#include "Network/Ethereum/HdWallet.h"
+#include "Tasks/Cancellation.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -20,22 +27,51 @@ namespace {
 using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::AnalyticEventId;
 
-// The analytics service once the app has made it; events before that go nowhere.
-std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
-    if (Core::App::ExistingInstance() == nullptr || Core::App::ExistingInstance()->Services() == nullptr)
-        return nullptr;
-    try {
-        return Core::App::AnalyticManager();
-    } catch (const std::out_of_range&) {
-        return nullptr;
+constexpr std::chrono::milliseconds FirstMinVersionPause{500};
+constexpr std::chrono::milliseconds LastMinVersionPause{8000};
+
+std::optional<std::vector<long long>> ParseVersion(const std::string& text) {
+    std::vector<long long> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('.', start), text.size());
+        long long value = 0;
+        const char* first = text.data() + start;
+        const char* last = text.data() + end;
+        const auto [ptr, error] = std::from_chars(first, last, value);
+        if (first == last || error != std::errc() || ptr != last || value < 0) return std::nullopt;
+        parts.push_back(value);
+        if (end == text.size()) break;
+        start = end + 1;
     }
+    return parts;
 }
 
-void FireLoginStep(Services::Analytics::IAnalyticManager& analytics, const char* step) {
-    analytics.FireEvent(AnalyticEventId::LoginStep, {{AnaliticParameterId::LoginStep, std::string(step)}});
+// The enumeration's member name, as log lines write it.
+std::string ServiceName(Services::Wallets::WalletService service) {
+    using Services::Wallets::WalletService;
+    constexpr std::pair<WalletService, const char*> names[] = {
+        {WalletService::None, "None"},
+        {WalletService::Metamask, "Metamask"},
+        {WalletService::WalletConnect, "WalletConnect"},
+        {WalletService::TrustWallet, "TrustWallet"},
+        {WalletService::Bybit, "Bybit"},
+        {WalletService::OKX, "OKX"},
+        {WalletService::GateIO, "GateIO"},
+        {WalletService::Binance, "Binance"}};
+    for (const auto& [value, name] : names)
+        if (value == service) return name;
+    return std::to_string(static_cast<int>(service));
 }
 
 }  // namespace
+
+AccountManager::AccountManager() : AccountManager(std::make_shared<AppAccountManagerEnvironment>()) {}
+
+AccountManager::AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment)
+    : _environment(std::move(environment)) {}
+
+AccountManager::~AccountManager() = default;
 
 void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     _isInternetErrorShown = true;
@@ -55,13 +91,56 @@ void AccountManager::HideNetworkErrorPopup() {
     OnInternetErrorShown.Invoke(false);
 }
 
-}  // namespace Meta::AccountManager
+std::string AccountManager::GetErrorMessage(const NetworkManager::WebRequestResult& response) {
+    if (response.result() == Engine::Net::WebRequestState::ConnectionError) return ServerConnectionError;
+    return response.responseCode < 500 ? ClientConnectionError : ServerConnectionError;
+}
 
-namespace Meta::AccountManager {
+std::optional<bool> AccountManager::IsVersionAllowed(const std::string& min, const std::string& app) {
+    auto minParts = ParseVersion(min);
+    auto appParts = ParseVersion(app);
+    if (!minParts || !appParts) return std::nullopt;
+    const std::size_t size = std::max(minParts->size(), appParts->size());
+    minParts->resize(size, 0);
+    appParts->resize(size, 0);
+    return *minParts <= *appParts;
+}
 
 Tasks::Task<bool> AccountManager::CheckAppMinVersionAsync(Tasks::CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    co_return true;
+    int attempt = 1;
+    bool popupShown = false;
+    auto pause = FirstMinVersionPause;
+    while (true) {
+        token.ThrowIfCancellationRequested();
+        Engine::Debug::Log(Engine::Format("Trying to get min version. Attempt #{0}", attempt));
+        auto result = co_await _environment->GetAppMinVersion(MinVersionKey);
+        ++attempt;
+        if (result.success) {
+            const std::string min = result.text.value_or("");
+            const std::string app = _environment->AppVersion();
+            const auto allowed = IsVersionAllowed(min, app);
+            if (!allowed) {
+                Engine::Debug::LogError(Engine::Format(
+                    "AccountManager min version answer is no version: \"{0}\" (app {1})", min, app));
+                co_return true;
+            }
+            Engine::Debug::Log(
+                Engine::Format("Version min: {0}, current: {1}, isAllowed: {2}", min, app, *allowed));
+            if (!*allowed) {
+                HideNetworkErrorPopup();
+                _environment->ShowUpdateAppPopup();
+            }
+            co_return *allowed;
+        }
+        if (!popupShown && !_isInternetErrorShown) {
+            popupShown = true;
+            ShowNetworkErrorPopup(GetErrorMessage(result));
+        }
+        popupShown = true;
+        token.ThrowIfCancellationRequested();
+        co_await _environment->Wait(pause, token);
+        pause = std::min(pause * 2, LastMinVersionPause);
+    }
 }
 
 void AccountManager::StartLoginFlow() {
@@ -69,36 +148,250 @@ void AccountManager::StartLoginFlow() {
         Engine::Debug::LogError("AccountManager StartLoginFlow but it's not stopped");
         CompleteLoginFlow(false);
     }
-    if (auto analytics = Analytics()) {
-        analytics->FireEvent(Services::Analytics::AnalyticEventId::LoginStarted, {});
-        FireLoginStep(*analytics, "login started");
-    }
+    _environment->FireEvent(AnalyticEventId::LoginStarted, {});
+    _environment->FireEvent(AnalyticEventId::LoginStep,
+                            {{AnaliticParameterId::LoginStep, std::string("login started")}});
     _isPinForgotten = false;
     _isIncorrectWallet = false;
-    ClearTempData(true);
+    _isInternetErrorShown = false;
+    _authenticateTemp = AuthenticateData();
+    _currentAccount = nullptr;
     _isLoginFlowRunning = true;
-
-    std::shared_ptr<AccountModuleConfig> config;
-    if (auto global = Core::App::GlobalConfig()) config = global->GetConfigOfType<AccountModuleConfig>();
-    if (!config || !config->loginFlowDefinition) {
-        Engine::Debug::Log("AccountManager StartLoginFlow: no login flow definition, waiting for the login");
-        return;
-    }
-    _loginFlow = std::make_shared<Core::Flow::BaseFlow>(*config->loginFlowDefinition,
-                                                        Core::App::AppCancelationToken());
-    _loginFlow->Run();
+    _loginFlow = _environment->RunLoginFlow();
 }
 
 void AccountManager::CompleteLoginFlow(bool silent) {
     if (!_isLoginFlowRunning) return;
     _isLoginFlowRunning = false;
-    if (auto bus = Core::App::MessageBus()) bus->SendMessage(LoginCompletedMessage{});
-    if (auto analytics = Analytics()) {
-        analytics->FireEvent(Services::Analytics::AnalyticEventId::LoginCompleted, {});
-        FireLoginStep(*analytics, "start screen completed");
-    }
+    _environment->SendLoginCompletedMessage();
+    _environment->FireEvent(AnalyticEventId::LoginCompleted,
+                            {{AnaliticParameterId::Language, AccountPrefsManager::PreferredLanguage()},
+                             {AnaliticParameterId::System, _environment->OperatingSystem()}});
+    _environment->FireEvent(AnalyticEventId::LoginStep,
+                            {{AnaliticParameterId::LoginStep, std::string("start screen completed")}});
     if (auto flow = std::move(_loginFlow)) flow->Stop();
     if (!silent) OnLoginCompleted.Invoke();
+}
+
+Tasks::Task<void> AccountManager::ReturnToLogin(bool deleteAccount) {
+    Engine::Debug::Log("AccountManager ReturnToLogin");
+    // Keeps the manager while the steps run (the login state may renew App::AccountManager meanwhile).
+    auto environment = _environment;
+    const auto failed = [](const char* step, const std::exception& error) {
+        Engine::Debug::LogError(
+            Engine::Format("AccountManager ReturnToLogin {0} failed: {1}", step, error.what()));
+    };
+    const auto run = [&](const char* step, const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            failed(step, error);
+        }
+    };
+    run("ShowLoading", [&] { environment->ShowLoadingOverlay(); });
+    const auto token = Core::App::AppCancelationToken();
+    using Step = std::pair<const char*, std::function<Tasks::Task<void>()>>;
+    std::vector<Step> steps = {
+        {"LeaveRoom", [&] { return environment->LeaveRoomIfInRoom(); }},
+        {"ResetPushToken", [&] { return environment->ResetPushTokenIfReady(); }},
+        {"DisconnectWallet", [&] { return environment->DisconnectWallet(); }},
+        {"Logout", [&] { return environment->LogoutLoginServices(token); }},
+    };
+    if (deleteAccount)
+        steps.emplace_back("DeleteAccount", [&] { return environment->DeleteAccountOnServer(); });
+    steps.emplace_back("CloseSocket", [&] { return environment->CloseSocket(); });
+    for (auto& [name, start] : steps) {
+        try {
+            co_await start();
+        } catch (const std::exception& error) {
+            failed(name, error);
+        }
+    }
+    run("ForgetSharedConfigRoot", [&] { environment->ForgetSharedConfigRoot(); });
+    run("RemovePlayerAvatar", [&] { environment->RemovePlayerAvatar(); });
+    run("HideSettingsWindow", [&] { environment->HideSettingsWindow(); });
+    run("HideLoading", [&] { environment->HideLoadingOverlay(); });
+    run("RemoveCurrent", [] { AccountPrefsManager::RemoveCurrent(); });
+    run("LeaveGameplay", [&] { environment->LeaveGameplay(); });
+    run("HideVisibleScreens", [&] { environment->HideVisibleScreens(); });
+    OnLoginRestartRequested.Invoke();
+}
+
+void AccountManager::ProcessOnWalletBanned() {
+    Engine::Debug::Log("Wallet is banned");
+    _environment->ShowInfoPopup("popup/wallet_banned_title", "popup/wallet_banned_text",
+                                "popup/wallet_banned_yes");
+    ReturnToLogin(false).Forget();
+}
+
+void AccountManager::ShowImportAccountError() {
+    _environment->ShowInfoPopup("popup/error_import_wallet_title", "popup/error_import_wallet_text",
+                                "popup/error_import_wallet_yes");
+}
+
+std::optional<std::string> AccountManager::TempPin() const {
+    if (_authenticateTemp.Pin().empty()) return std::nullopt;
+    return _authenticateTemp.Pin();
+}
+
+void AccountManager::SetTempLoginMethod(Meta::AccountManager::LoginMethod loginMethod, std::string address,
+                                        std::string accessToken, std::string refreshToken) {
+    _authenticateTemp.SetLoginMethod(loginMethod, std::move(address), std::move(accessToken),
+                                     std::move(refreshToken));
+}
+
+void AccountManager::ClearTempData(bool clearPin) {
+    if (clearPin) _authenticateTemp.ClearPin();
+    _authenticateTemp.ClearWords();
+    _authenticateTemp.ClearPrivateKey();
+    _authenticateTemp.ClearSideWallet();
+    _authenticateTemp.ClearLoginMethod();
+}
+
+bool AccountManager::IsValidPrivateKey(const std::string& privateKey) {
+    AuthenticateData::WalletAccount account;
+    return AuthenticateData::TryGetAccountForPrivateKey(privateKey, account);
+}
+
+bool AccountManager::IsValidChecksum(const std::vector<std::string>& words) {
+    std::string phrase;
+    for (const auto& word : words) {
+        if (!phrase.empty()) phrase += WordsSeparator;
+        phrase += word;
+    }
+    return Network::Ethereum::Bip39::IsValidChecksum(phrase, Network::Ethereum::Bip39WordList::English());
+}
+
+std::vector<std::string> AccountManager::GenerateWords() {
+    return Network::Ethereum::Bip39::SplitWords(
+        Network::Ethereum::Bip39::NewPhrase(DefaultWordsCount, Network::Ethereum::Bip39WordList::English()));
+}
+
+std::string AccountManager::EncryptWithTempPin(const std::string& plainText) const {
+    return AESEncryption::EncryptNotEmptyString(plainText, _authenticateTemp.Pin(), _pinIterations);
+}
+
+bool AccountManager::TryDecryptTempAccount(const std::string& pin) {
+    std::string words = AccountPrefsManager::EncryptedWords().value_or("");
+    std::string key = AccountPrefsManager::EncryptedPrivateKey().value_or("");
+    const bool saved = !words.empty() || !key.empty();
+    if (words.empty())
+        words = AESEncryption::EncryptNotEmptyString(_authenticateTemp.WordsString(), pin, _pinIterations);
+    if (key.empty())
+        key = AESEncryption::EncryptNotEmptyString(_authenticateTemp.PrivateKey(), pin, _pinIterations);
+    AuthenticateData::WalletAccount account;
+    bool success = false;
+    if (saved) {
+        const std::string oldWords = words;
+        const std::string oldKey = key;
+        success = AuthenticateData::TryDecryptAndUpgradeFromPin(pin, words, key, account, _pinIterations);
+        if (success && AccountPrefsManager::EncryptedWords().value_or("") == oldWords && oldWords != words)
+            AccountPrefsManager::SetEncryptedWords(words);
+        if (success && AccountPrefsManager::EncryptedPrivateKey().value_or("") == oldKey && oldKey != key)
+            AccountPrefsManager::SetEncryptedPrivateKey(key);
+    } else {
+        success = AuthenticateData::TryDecryptAccountFromPin(pin, words, key, account);
+    }
+    if (success) SetAccount(account);
+    return success;
+}
+
+bool AccountManager::TryDecryptWordsFromPin(const std::string& pin, std::string& decryptedWords) const {
+    return AuthenticateData::TryDecryptWordsFromPin(pin, AccountPrefsManager::EncryptedWords().value_or(""),
+                                                    decryptedWords);
+}
+
+bool AccountManager::TryDecryptPrivateKeyFromPin(const std::string& pin, std::string& decryptedKey) const {
+    return AuthenticateData::TryDecryptFromPin(pin, AccountPrefsManager::EncryptedPrivateKey().value_or(""),
+                                               decryptedKey);
+}
+
+void AccountManager::SetAccount(std::shared_ptr<const Network::Ethereum::EthereumAccount> account) {
+    Engine::Debug::Log("AccountManager SetAccount " + (account ? account->Address() : std::string()));
+    _currentAccount = std::move(account);
+}
+
+void AccountManager::StoreAccountTempDataInPrefs(
+    const std::shared_ptr<const Network::Ethereum::EthereumAccount>& account) {
+    Engine::Debug::Log("AccountManager StoreAccountDataInPrefs");
+    AccountPrefsManager::SetIsGuestAccount(false);
+    AccountPrefsManager::SetWalletService(_authenticateTemp.Service());
+    AccountPrefsManager::SetLoginMethod(_authenticateTemp.LoginMethod());
+    const bool withoutSecret = _authenticateTemp.Service() != Services::Wallets::WalletService::None ||
+                               _authenticateTemp.LoginMethod() != Meta::AccountManager::LoginMethod::None;
+    if (withoutSecret) {
+        AccountPrefsManager::SetEncryptedWords(std::string());
+        AccountPrefsManager::SetEncryptedPrivateKey(std::string());
+        Engine::Debug::Log(Engine::Format("AccountManager Set LoginMethod: {0} Service: {1} Address: {2}",
+                                          std::string(LoginMethodName(_authenticateTemp.LoginMethod())),
+                                          ServiceName(_authenticateTemp.Service()),
+                                          _authenticateTemp.Address()));
+        AccountPrefsManager::SetWalletAddress(_authenticateTemp.Address());
+        if (_authenticateTemp.LoginMethod() != Meta::AccountManager::LoginMethod::None) {
+            AccountPrefsManager::SetAccessToken(_authenticateTemp.AccessToken());
+            AccountPrefsManager::SetRefreshToken(_authenticateTemp.RefreshToken());
+        }
+        return;
+    }
+    AccountPrefsManager::SetEncryptedWords(EncryptWithTempPin(_authenticateTemp.WordsString()));
+    AccountPrefsManager::SetEncryptedPrivateKey(EncryptWithTempPin(_authenticateTemp.PrivateKey()));
+    const std::string address = account ? account->Address() : std::string();
+    Engine::Debug::Log(Engine::Format("AccountManager Set Wallet {0} {1}",
+                                      ServiceName(_authenticateTemp.Service()), address));
+    AccountPrefsManager::SetWalletAddress(address);
+}
+
+void AccountManager::CreateGuestAccount() {
+    SetTempLoginMethod(Meta::AccountManager::LoginMethod::DeviceID, "", "", "");
+    SetTempPin(_guestAccountPin);
+    StoreAccountTempDataInPrefs(_currentAccount);
+    ClearTempData(true);
+}
+
+Tasks::Task<bool> AccountManager::TransferProgressToNewWalletAsync() {
+    Engine::Debug::Log("AccountManager Start Transfer");
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> account;
+    std::string address;
+    const auto service = _authenticateTemp.Service();
+    if (service != Services::Wallets::WalletService::None) {
+        address = _authenticateTemp.Address();
+    } else if (!_authenticateTemp.Words().empty() &&
+               AuthenticateData::IsValidWords(_authenticateTemp.WordsString())) {
+        try {
+            account = std::make_shared<const Network::Ethereum::EthereumAccount>(
+                Network::Ethereum::AccountFromPhrase(_authenticateTemp.WordsString(), SeedPassword,
+                                                     Network::Ethereum::Bip39WordList::English(),
+                                                     Network::Ethereum::DefaultDerivationPathTemplate, 0));
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(std::string("Wallet create catch exception ") + error.what() + "\n" +
+                                    Engine::StackTrace());
+            ShowImportAccountError();
+            co_return false;
+        }
+        address = account->Address();
+    } else {
+        if (!AuthenticateData::TryGetAccountForPrivateKey(_authenticateTemp.PrivateKey(), account) ||
+            !account) {
+            ShowImportAccountError();
+            co_return false;
+        }
+        address = account->Address();
+    }
+    const bool transferred = co_await _environment->TransferProgressToNewAccount(service, account, address);
+    Engine::Debug::Log(Engine::Format("AccountManager Transfer result: {0}", transferred));
+    if (!transferred) co_return false;
+    StoreAccountTempDataInPrefs(account);
+    AccountPrefsManager::SetAccessToken(std::nullopt);
+    AccountPrefsManager::SetRefreshToken(std::nullopt);
+    const bool withoutSecret = service != Services::Wallets::WalletService::None ||
+                               _authenticateTemp.LoginMethod() != Meta::AccountManager::LoginMethod::None;
+    const bool authorized =
+        co_await _environment->AuthorizeWithPin(withoutSecret ? _guestAccountPin : _authenticateTemp.Pin());
+    if (!authorized) {
+        ShowImportAccountError();
+        co_return false;
+    }
+    co_return true;
 }
 
 }  // namespace Meta::AccountManager

@@ -457,6 +457,10 @@ std::string AccountPrefsManager::NftID() {
 std::vector<GameShared::Nft::Data::ZylReward> AccountPrefsManager::ZylRewardsReceivedOnWallet() {
     return Current().zylRewardsReceivedOnWallet;
 }
+void AccountPrefsManager::SetZylRewardsReceivedOnWallet(
+    std::vector<GameShared::Nft::Data::ZylReward> rewards) {
+    Current().zylRewardsReceivedOnWallet = std::move(rewards);
+}
 TransferStatus AccountPrefsManager::TempTransferStatus() {
     return Current().tempTransferStatus;
 }

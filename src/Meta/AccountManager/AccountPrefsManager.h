@@ -142,6 +142,7 @@ public:
     // An NFT id set explicitly, else the cached ProgressId.
     static std::string NftID();
     static std::vector<GameShared::Nft::Data::ZylReward> ZylRewardsReceivedOnWallet();
+    static void SetZylRewardsReceivedOnWallet(std::vector<GameShared::Nft::Data::ZylReward> rewards);
     static GameShared::Nft::Data::TransferStatus TempTransferStatus();
     static void SetTempTransferStatus(GameShared::Nft::Data::TransferStatus status);
     static std::optional<std::string> InternalId();

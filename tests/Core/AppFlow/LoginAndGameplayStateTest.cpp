@@ -14,6 +14,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Network/GameShared/MessageId.h"
 #include "Network/GameShared/User/Message/PurchaseRefundMessage.h"
@@ -25,6 +26,12 @@
 
 namespace CoreTests {
 namespace {
+
+// "login_completed" with the preferred language (none saved here) and the device's system.
+std::string LoginCompletedEvent() {
+    return "fire login_completed lang= system=" +
+           Meta::AccountManager::AppAccountManagerEnvironment().OperatingSystem();
+}
 
 using UI::UIElements::Popups::InfoPopupView;
 
@@ -133,7 +140,7 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringTheLoginStartsANewLoginFlow
     EXPECT_EQ(Core::App::AccountManager(), account);
     EXPECT_TRUE(account->IsLoginFlowRunning());
     EXPECT_EQ(*events, (std::vector<std::string>{
-                           "fire login_completed", "fire login_step login_step=start screen completed",
+                           LoginCompletedEvent(), "fire login_step login_step=start screen completed",
                            "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_FALSE(log->Contains("AccountManager StartLoginFlow but it's not stopped"));
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
@@ -244,7 +251,7 @@ TEST_F(LoginAndGameplayStateTest, StartingALoginFlowThatStillRunsCompletesItFirs
     account->StartLoginFlow();
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AccountManager StartLoginFlow but it's not stopped"));
     EXPECT_EQ(*events, (std::vector<std::string>{
-                           "fire login_completed", "fire login_step login_step=start screen completed",
+                           LoginCompletedEvent(), "fire login_step login_step=start screen completed",
                            "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_TRUE(account->IsLoginFlowRunning());
     // Completed not silently: the flow went on to the gameplay.

@@ -4,6 +4,7 @@
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
+#include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -53,8 +54,12 @@ void AppPlayerProgressEnvironment::ShowInfoPopup(const std::string& titleKey, co
 }
 
 void AppPlayerProgressEnvironment::ProcessOnWalletBanned() {
-    Engine::Debug::LogError(
-        "PlayerProgressHandler the wallet is banned and the account manager has no flow for it");
+    auto account = Core::App::AccountManager();
+    if (!account) {
+        Engine::Debug::LogError("PlayerProgressHandler the wallet is banned and there is no account manager");
+        return;
+    }
+    account->ProcessOnWalletBanned();
 }
 
 }  // namespace Meta::NetworkManager

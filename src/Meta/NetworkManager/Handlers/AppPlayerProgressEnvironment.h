@@ -15,8 +15,7 @@ public:
     void ShowToast(const std::string& term, float seconds) override;
     void ShowInfoPopup(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey,
                        std::int32_t width, bool closeOnBackground) override;
-    // The account manager has no wallet-banned flow yet: logged as an error, and the caller's failure
-    // still ends the login.
+    // AccountManager::ProcessOnWalletBanned of App::AccountManager() (logged as an error without one).
     void ProcessOnWalletBanned() override;
 };
 

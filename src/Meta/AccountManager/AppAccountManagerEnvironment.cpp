@@ -1,0 +1,184 @@
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
+
+#include <sys/utsname.h>
+
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
+#include "Core/Flow/FlowStateRegistry.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Application.h"
+#include "Engine/Debug.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/LoginCompletedMessage.h"
+#include "Meta/AccountManager/UIFlow/Login/LoginFlow.h"
+#include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
+#include "Meta/Authentication/IAuthenticationManager.h"
+#include "Meta/ImageManager/IImageManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Waits.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Meta::AccountManager {
+
+namespace {
+
+std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
+    return std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+}
+
+std::shared_ptr<NetworkManager::GameNetworkManager> RequireNetwork() {
+    auto network = Network();
+    if (!network) throw std::logic_error("AccountManager needs the game network manager");
+    return network;
+}
+
+}  // namespace
+
+void AppAccountManagerEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,
+                                             const Services::Analytics::AnalyticParameters& parameters) {
+    if (Core::App::ExistingInstance() == nullptr || Core::App::ExistingInstance()->Services() == nullptr)
+        return;
+    std::shared_ptr<Services::Analytics::IAnalyticManager> analytics;
+    try {
+        analytics = Core::App::AnalyticManager();
+    } catch (const std::out_of_range&) {
+        return;
+    }
+    if (analytics) analytics->FireEvent(eventId, parameters);
+}
+
+void AppAccountManagerEnvironment::SendLoginCompletedMessage() {
+    if (auto bus = Core::App::MessageBus()) bus->SendMessage(LoginCompletedMessage{});
+}
+
+std::string AppAccountManagerEnvironment::OperatingSystem() const {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
+
+// The one place where the login flow is made: the account module configuration's definition, built as
+// the login flow with the account states and the account info state registered, on the app lifetime token.
+std::shared_ptr<Core::Flow::BaseFlow> AppAccountManagerEnvironment::RunLoginFlow() {
+    std::shared_ptr<AccountModuleConfig> config;
+    if (auto global = Core::App::GlobalConfig()) config = global->GetConfigOfType<AccountModuleConfig>();
+    if (!config || !config->FlowDefinition()) {
+        Engine::Debug::Log("AccountManager StartLoginFlow: no login flow definition, waiting for the login");
+        return nullptr;
+    }
+    Core::Flow::FlowStateRegistry::Register<UIFlow::States::AccountInfoState>();
+    auto flow = std::make_shared<UIFlow::Login::LoginFlow>(*config->FlowDefinition(),
+                                                           Core::App::AppCancelationToken());
+    flow->Run();
+    return flow;
+}
+
+Tasks::Task<NetworkManager::WebRequestResult> AppAccountManagerEnvironment::GetAppMinVersion(
+    std::string key) {
+    auto network = RequireNetwork();
+    co_return co_await network->GetAppMinVersion(std::move(key));
+}
+
+std::string AppAccountManagerEnvironment::AppVersion() const {
+    return Engine::Application::Version();
+}
+
+Tasks::Task<void> AppAccountManagerEnvironment::Wait(std::chrono::milliseconds pause,
+                                                     Tasks::CancellationToken token) {
+    co_await Tasks::Delay(pause, Tasks::DelayType::DeltaTime, token);
+}
+
+void AppAccountManagerEnvironment::ShowUpdateAppPopup() {
+    // The update popup's screen is not built yet: the player stays on the version check's outcome.
+    Engine::Debug::LogError("AccountManager the app version is below the minimum: \"UpdateAppPopup\"");
+}
+
+void AppAccountManagerEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
+                                                 const std::string& button) {
+    using ::UI::UIElements::Popups::InfoPopupView;
+    using ::UI::UIElements::Popups::InfoPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<InfoPopupView, InfoPopupViewModel>(
+        "InfoPopup", std::make_shared<InfoPopupViewModel>(title, text, nullptr, button,
+                                                          ::UI::UIElements::PopupHeaderIconType::Info));
+}
+
+void AppAccountManagerEnvironment::ShowLoadingOverlay() {
+    auto ui = Core::App::UIManager();
+    if (!ui) return;
+    _loading = ui->LoadingManager().ShowLoading(
+        "loading", ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
+}
+
+void AppAccountManagerEnvironment::HideLoadingOverlay() {
+    auto loading = std::move(_loading);
+    if (auto ui = Core::App::UIManager(); ui && loading) ui->LoadingManager().HideLoading(loading);
+}
+
+// The online rooms are not built yet: there is no room to leave.
+Tasks::Task<void> AppAccountManagerEnvironment::LeaveRoomIfInRoom() {
+    co_return;
+}
+
+Tasks::Task<void> AppAccountManagerEnvironment::ResetPushTokenIfReady() {
+    auto network = Network();
+    if (network && network->IsReady()) co_await network->ResetPushTokenAsync();
+}
+
+// The external wallet link has no disconnection yet.
+Tasks::Task<void> AppAccountManagerEnvironment::DisconnectWallet() {
+    co_return;
+}
+
+Tasks::Task<void> AppAccountManagerEnvironment::LogoutLoginServices(Tasks::CancellationToken token) {
+    if (auto authentication = Core::App::AuthenticationManager()) co_await authentication->Logout(token);
+}
+
+Tasks::Task<void> AppAccountManagerEnvironment::DeleteAccountOnServer() {
+    auto network = RequireNetwork();
+    co_await network->DeleteAccount();
+}
+
+Tasks::Task<void> AppAccountManagerEnvironment::CloseSocket() {
+    if (auto network = Network()) co_await network->CloseSocketAsync(false);
+}
+
+void AppAccountManagerEnvironment::ForgetSharedConfigRoot() {
+    if (auto network = Core::App::NetworkManager()) network->ClearSharedConfigCash();
+}
+
+void AppAccountManagerEnvironment::RemovePlayerAvatar() {
+    if (auto images = Core::App::ImageManager()) images->RemovePlayerAvatar(false);
+}
+
+void AppAccountManagerEnvironment::HideSettingsWindow() {
+    // The settings window is not built yet; nothing is filed under "SettingsWindow".
+}
+
+void AppAccountManagerEnvironment::LeaveGameplay() {
+    // The gameplay state leaves gameplay on OnLoginRestartRequested.
+}
+
+void AppAccountManagerEnvironment::HideVisibleScreens() {
+    if (auto ui = Core::App::UIManager()) ui->HideVisible();
+}
+
+Tasks::Task<bool> AppAccountManagerEnvironment::TransferProgressToNewAccount(
+    Services::Wallets::WalletService service,
+    std::shared_ptr<const Network::Ethereum::EthereumAccount> account, std::string address) {
+    auto network = RequireNetwork();
+    co_return co_await network->TryTransferProgressToNewAccountAsync(service, std::move(account),
+                                                                     std::move(address));
+}
+
+Tasks::Task<bool> AppAccountManagerEnvironment::AuthorizeWithPin(std::string pin) {
+    auto network = RequireNetwork();
+    co_return co_await network->TryAuthorizeWithPinAsync(std::move(pin));
+}
+
+}  // namespace Meta::AccountManager

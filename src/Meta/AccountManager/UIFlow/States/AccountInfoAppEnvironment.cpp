@@ -1,0 +1,237 @@
+#include "Meta/AccountManager/UIFlow/States/AccountInfoAppEnvironment.h"
+
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Text.h"
+#include "Gameplay/Saving/SavingManager.h"
+#include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/Intro/IntroHandler.h"
+#include "Meta/Authentication/IAuthenticationManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Services/Analytics/IAbTestsManager.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/UIElements/ProgressBar.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Meta::AccountManager::UIFlow::States {
+
+namespace {
+
+std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
+    auto network = std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+    if (!network) throw std::logic_error("AccountInfoState needs the game network manager");
+    return network;
+}
+
+std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
+    try {
+        return Core::App::AnalyticManager();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+AccountInfoAppEnvironment::~AccountInfoAppEnvironment() {
+    if (auto* screen = _screen.Get()) Engine::Object::Destroy(screen);
+}
+
+void AccountInfoAppEnvironment::FireLoginStep(const std::string& step) {
+    using namespace Services::Analytics;
+    if (auto analytics = Analytics())
+        analytics->FireEvent(AnalyticEventId::LoginStep, {{AnaliticParameterId::LoginStep, step}});
+}
+
+// The shop is not built yet: there is no catalogue cached.
+void AccountInfoAppEnvironment::ClearShopCaches() {}
+
+void AccountInfoAppEnvironment::ShowIntro() {
+    try {
+        if (auto* intro = IntroHandler::Instance()) intro->Show();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("AccountInfoState no intro: ") + error.what());
+    }
+}
+
+void AccountInfoAppEnvironment::HideIntro() {
+    try {
+        if (auto* intro = IntroHandler::Instance()) intro->GetGameObject()->SetActive(false);
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("AccountInfoState no intro: ") + error.what());
+    }
+}
+
+void AccountInfoAppEnvironment::OpenLoadAccountScreen() {
+    if (_screen.Get() == nullptr) {
+        auto* screen = Engine::GameObject::Create("LoadAccountScreen", Core::App::RootTransform());
+        _screen = screen;
+        auto* label = Engine::GameObject::Create("loadingBarText", screen->GetTransform());
+        _loadingBarText = label->AddComponent<Engine::Text>();
+        auto* bar = Engine::GameObject::Create("loadingBar", screen->GetTransform());
+        _loadingBar = bar->AddComponent<UI::UIElements::ProgressBar>();
+        _loadingBar.Get()->texts.push_back(_loadingBarText);
+    }
+    _screen.Get()->SetActive(true);
+}
+
+void AccountInfoAppEnvironment::CloseLoadAccountScreen() {
+    if (auto* screen = _screen.Get()) screen->SetActive(false);
+}
+
+void AccountInfoAppEnvironment::SetLoadingText(const std::string& text) {
+    if (auto* label = _loadingBarText.Get()) label->SetText(text);
+}
+void AccountInfoAppEnvironment::StopVirtualProgress() {
+    if (auto* bar = _loadingBar.Get()) bar->StopVirtualProgress();
+}
+void AccountInfoAppEnvironment::SetProgress(float progress) {
+    if (auto* bar = _loadingBar.Get()) bar->SetProgress(progress);
+}
+void AccountInfoAppEnvironment::StartVirtualProgress(float target, float seconds) {
+    if (auto* bar = _loadingBar.Get()) bar->StartVirtualProgress(target, seconds);
+}
+
+Tasks::Task<bool> AccountInfoAppEnvironment::LoadSharedConfigRoot() {
+    auto config = Core::App::RequireGlobalConfig();
+    co_return co_await config->GetSharedConfigRoot();
+}
+
+Tasks::Task<void> AccountInfoAppEnvironment::TryAuthorize() {
+    auto network = Network();
+    co_await network->TryAuthorizeAsync();
+}
+
+bool AccountInfoAppEnvironment::IsNetworkReady() const {
+    return Network()->IsReady();
+}
+
+Tasks::Task<bool> AccountInfoAppEnvironment::LinkLoginMethod(LoginMethod method,
+                                                             Tasks::CancellationToken token) {
+    auto authentication = Core::App::RequireAuthenticationManager();
+    co_return co_await authentication->LinkLoginMethod(method, token);
+}
+
+Tasks::Task<std::pair<bool, std::string>> AccountInfoAppEnvironment::TransferProgressToFakeAccount() {
+    auto network = Network();
+    co_return co_await network->TryTransferProgressToFakeAccountAsync();
+}
+
+Tasks::Task<bool> AccountInfoAppEnvironment::AuthorizeWithPin(std::string pin) {
+    auto network = Network();
+    co_return co_await network->TryAuthorizeWithPinAsync(std::move(pin));
+}
+
+void AccountInfoAppEnvironment::MigrateLocalSave(const std::string& fromAddress,
+                                                 const std::string& toAddress) {
+    Gameplay::Saving::SavingManager::Migrate(fromAddress, toAddress);
+}
+
+void AccountInfoAppEnvironment::InitializeAbTests(const std::vector<Services::Analytics::AbTestData>& tests) {
+    auto analytics = Analytics();
+    if (!analytics) return;
+    if (auto abTests = analytics->AbTestsManager()) abTests->Initialize(tests);
+}
+
+Tasks::Task<void> AccountInfoAppEnvironment::InitializeAssets(Tasks::CancellationToken token) {
+    auto assets = Core::App::RequireAssetsManager();
+    auto config = Core::App::RequireGlobalConfig();
+    co_await assets->Initialize(config->ClientConfigAddressables(), token);
+}
+
+Tasks::Task<void> AccountInfoAppEnvironment::PreloadGeneralBundles(bool includeClans,
+                                                                   std::string analyticsKey,
+                                                                   Tasks::CancellationToken token) {
+    auto assets = Core::App::RequireAssetsManager();
+    co_await assets->PreloadGeneralBundles(includeClans, _loadingBar.Get(), _loadingBarText.Get(),
+                                           std::move(analyticsKey), token);
+}
+
+// What the wallet's synchronisation asks of the server; the wallet link keeps no flag of it yet.
+Tasks::Task<void> AccountInfoAppEnvironment::SynchronizeWalletNfts() {
+    auto network = Network();
+    co_await network->SynchronizeWalletNftsAsync();
+}
+
+Tasks::Task<GetProgressResult> AccountInfoAppEnvironment::GetProgressOnLogin() {
+    auto network = Network();
+    co_return co_await network->GetProgressOnLogin();
+}
+
+void AccountInfoAppEnvironment::SetAnalyticsUserId(const std::string& userId) {
+    if (auto analytics = Analytics()) analytics->SetUserId(userId);
+}
+
+Tasks::Task<void> AccountInfoAppEnvironment::CheckVip() {
+    auto network = Network();
+    co_await network->CheckVip();
+}
+
+Tasks::Task<void> AccountInfoAppEnvironment::RefreshLoginMethods(Tasks::CancellationToken token) {
+    auto authentication = Core::App::RequireAuthenticationManager();
+    co_await authentication->RefreshLoginMethods(token);
+}
+
+Tasks::Task<std::string> AccountInfoAppEnvironment::ResolveInternalId() {
+    auto network = Network();
+    co_return co_await network->ResolveInternalId();
+}
+
+Tasks::Task<void> AccountInfoAppEnvironment::SetUserDeviceSettings(const std::string& language) {
+    auto network = Network();
+    co_await network->SetUserDeviceSettingsAsync(language);
+}
+
+void AccountInfoAppEnvironment::ShowMessagePopup(const std::string& screenId, const std::string& text,
+                                                 const std::string& button, std::function<void()> onClose) {
+    using UI::UIElements::Popups::MessagePopupView;
+    using UI::UIElements::Popups::MessagePopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<MessagePopupView, MessagePopupViewModel>(
+        screenId, std::make_shared<MessagePopupViewModel>(text, std::move(onClose), button));
+}
+
+void AccountInfoAppEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
+                                              const std::string& button, std::function<void()> onClose) {
+    using UI::UIElements::Popups::InfoPopupView;
+    using UI::UIElements::Popups::InfoPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<InfoPopupView, InfoPopupViewModel>(
+        "InfoPopup", std::make_shared<InfoPopupViewModel>(title, text, std::move(onClose), button,
+                                                          UI::UIElements::PopupHeaderIconType::Info));
+}
+
+void AccountInfoAppEnvironment::ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
+                                                std::function<void()> onNo) {
+    using UI::UIElements::Popups::DialogPopupView;
+    using UI::UIElements::Popups::DialogPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<DialogPopupView, DialogPopupViewModel>(
+        screenId, std::make_shared<DialogPopupViewModel>("", "", onNo, onNo, "", std::move(onYes), "", true,
+                                                         true, UI::UIElements::PopupHeaderIconType::Info));
+}
+
+void AccountInfoAppEnvironment::ShowLoadingOverlay() {
+    if (auto ui = Core::App::UIManager())
+        ui->LoadingManager().ShowLoading(
+            "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Image, nullptr);
+}
+
+bool AccountInfoAppEnvironment::IsPinForgotten() const {
+    return Core::App::RequireAccountManager()->IsPinForgotten();
+}
+bool AccountInfoAppEnvironment::IsIncorrectWallet() const {
+    return Core::App::RequireAccountManager()->IsIncorrectWallet();
+}
+void AccountInfoAppEnvironment::CompleteLoginFlow() {
+    Core::App::RequireAccountManager()->CompleteLoginFlow(false);
+}
+void AccountInfoAppEnvironment::ReturnToLogin() {
+    Core::App::RequireAccountManager()->ReturnToLogin(false).Forget();
+}
+
+}  // namespace Meta::AccountManager::UIFlow::States

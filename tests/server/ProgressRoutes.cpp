@@ -1,0 +1,74 @@
+// The double's own progress per account: the selected progress and its creation from the
+// configuration root's start.
+
+#include <exception>
+
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/GameConstants.h"
+#include "Network/GameShared/User/Rpc/ProgressRequests.h"
+#include "server/LoopbackServerImpl.h"
+#include "server/ScriptedAnswers.h"
+
+namespace TestServer {
+
+namespace {
+
+GameShared::User::Data::PlayerProgressDto NewProgress(const Bytes& configRoot, std::int64_t rivuruvId) {
+    GameShared::User::Data::PlayerProgressDto progress;
+    progress.ProgressId = "loopback-progress-" + std::to_string(rivuruvId);
+    progress.RivuruvId = rivuruvId;
+    progress.Level = 1;
+    std::string location(GameShared::GameConstants::FirstLocation);
+    try {
+        const auto root =
+            Wire::Deserialize<GameShared::Config::SharedConfigRoot>(configRoot, Wire::ConfigRootOptions);
+        const auto& start = root.UserStart;
+        progress.Health = start.StartHealth;
+        progress.MaxHealth = start.MaxHealth;
+        progress.Mana = start.MaxMana;
+        bool hasFirst = false;
+        for (const auto& config : root.Locations) hasFirst = hasFirst || config.StaticId == location;
+        if (!hasFirst && !root.Locations.empty()) location = root.Locations.front().StaticId;
+    } catch (const std::exception&) {
+        // A placeholder root: the defaults above.
+    }
+    progress.LocationsData.Locations.push_back({location, false});
+    return progress;
+}
+
+}  // namespace
+
+std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& account, const CallInfo& call) {
+    if (call.CommandName == "GetSelectedProgressCommand") {
+        ProgressCalls.push_back(call.CommandName + " " + account);
+        const auto found = Progresses.find(account);
+        if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+        GameShared::User::Rpc::GetSelectedProgressResponse response;
+        response.Progress = found->second;
+        return Reply(response);
+    }
+    if (call.CommandName == "CreateNewProgressCommand") {
+        ProgressCalls.push_back(call.CommandName + " " + account);
+        if (Progresses.contains(account))
+            return Fail(GameShared::RpcErrorCode::ProgressAlreadyExists, "the account has a progress");
+        auto& progress = Progresses[account] = NewProgress(ConfigRoot, NextRivuruvId++);
+        GameShared::User::Rpc::CreateNewProgressResponse response;
+        response.SelectedProgress = progress;
+        return Reply(response);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> LoopbackServer::ProgressRivuruvId(const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return std::nullopt;
+    return found->second.RivuruvId;
+}
+
+std::vector<std::string> LoopbackServer::ProgressCalls() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->ProgressCalls;
+}
+
+}  // namespace TestServer
