@@ -18,6 +18,8 @@ struct SkillRarity {
     std::string localization;  // the rarity's name term
     Utils::ValueChangers::ColorsPreset colorsPreset;
     std::shared_ptr<Engine::Addressables::Sprite> icon = nullptr;  // the rarity's mark on skill cards
+    bool isAvailable = false;
+    std::string tagLocalization;  // the term of the rarity's tag
 };
 
 enum class SkillsCategory : std::uint8_t { Active = 0, Inactive = 1, Deactivated = 2 };
@@ -58,7 +60,7 @@ struct BattleSkillSO {
 class SkillsModuleConfig : public Core::Data::GlobalConfig::ModuleConfig {
 public:
     std::vector<BattleSkillSO> playerInitialSkills;
-    std::vector<SkillRarity> rarities;  // the skill levels
+    std::vector<SkillRarity> skillLevels;
     std::vector<SkillsDeckCategory> skillsDeckCategories;
     std::vector<SkillsDeckType> skillsDeckTypes;
     std::vector<SkillSortTypeData> skillSortTypes;
@@ -66,7 +68,7 @@ public:
 
     // The first record of that rarity; nullptr when there is none.
     const SkillRarity* GetSkillRarity(std::uint32_t rarity) const {
-        for (const auto& record : rarities)
+        for (const auto& record : skillLevels)
             if (record.rarity == rarity) return &record;
         return nullptr;
     }

@@ -197,7 +197,7 @@ TEST_F(RewardsViewTest, TheSlotsInfoButtonsOpenTheTooltipOfTheShownSkillOrEquipm
 
 TEST_F(RewardsViewTest, TheSkillSlotTakesTheColoursOfTheSkillsRarity) {
     auto skillsConfig = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
-    skillsConfig->rarities = {{1, "rarity/common", {}}, {3, "rarity/epic", {}}};
+    skillsConfig->skillLevels = {{1, "rarity/common", {}}, {3, "rarity/epic", {}}};
     auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
     config->SetModuleConfigs({skillsConfig});
     auto* app = Engine::GameObject::Create("TheApp")->AddComponent<Core::App>();
@@ -213,7 +213,7 @@ TEST_F(RewardsViewTest, TheSkillSlotTakesTheColoursOfTheSkillsRarity) {
     view->ShowRewards({{"reward_skill_bite", 1}});
     EXPECT_EQ(
         handler->applied,
-        (std::vector<const Utils::ValueChangers::ColorsPreset*>{&skillsConfig->rarities[1].colorsPreset}));
+        (std::vector<const Utils::ValueChangers::ColorsPreset*>{&skillsConfig->skillLevels[1].colorsPreset}));
 }
 
 TEST_F(RewardsViewTest, OutsideAGameplaySessionEveryItemIsListedAsItStands) {

@@ -67,7 +67,7 @@ protected:
         Engine::Screen::SetSize(1920.0f, 1080.0f);
         canvasRect()->SetSizeDelta({1920.0f, 1080.0f});
         auto skills = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
-        skills->rarities = {{2, "rarity/rare", {}}, {2, "rarity/second", {}}};
+        skills->skillLevels = {{2, "rarity/rare", {}}, {2, "rarity/second", {}}};
         auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
         config->SetModuleConfigs({skills});
         auto* appObject = Engine::GameObject::Create("TheApp");
