@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/User/Data/CharacterAnimationType.h"
+
 namespace Engine::Addressables {
 class Sprite;
 }
@@ -14,23 +16,7 @@ struct ValidationReport;
 namespace Gameplay::NewBattle {
 
 // The character animations a skill use plays (the static data's numbering).
-enum class CharacterAnimationType : std::int32_t {
-    None = 0,
-    TakeDamage = 10,
-    Action_1_Attack_Direct = 20,
-    Action_2_Attack_Boost = 21,
-    Action_3_Health_Steal = 22,
-    Action_4_Protect = 23,
-    Action_5_Spell_Attack = 24,
-    Action_6_Spell_Debuff = 25,
-    Action_7_Spell_Buff_Self = 26,
-    Action_8_Spell_Buff_Party = 27,
-    Win = 100,
-    Death = 101,
-    Blocking = 102,
-    BlockSuccess = 103,
-    BlockFailed = 104,
-};
+using CharacterAnimationType = GameShared::User::Data::CharacterAnimationType;
 
 // How a skill looks in battle and on its card (battle engine).
 class IBattleSkillVisual {
