@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,7 +10,6 @@
 #include "Engine/Png.h"
 #include "Support/FakeGallery.h"
 #include "Support/TempDir.h"
-#include "Utils/QRCodeUtils.h"
 
 namespace {
 
@@ -27,7 +27,12 @@ TEST(NativeGalleryTest, WithoutAGalleryNothingIsPickedAndImagesAreReadFromPngFil
     EXPECT_FALSE(called);
 
     TestSupport::TempDir dir;
-    const auto code = TestSupport::QrPicture("0x1234");
+    auto code = std::make_shared<Engine::Texture2D>(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            code->SetPixel(x, y,
+                           Engine::Color32{static_cast<std::uint8_t>(x * 50),
+                                           static_cast<std::uint8_t>(y * 80), 7, 255});
     const std::string png = dir.String() + "/code.png";
     WriteBytes(png, Engine::EncodeToPNG(*code));
     const std::string text = dir.String() + "/notes.png";
@@ -44,11 +49,9 @@ TEST(NativeGalleryTest, WithoutAGalleryNothingIsPickedAndImagesAreReadFromPngFil
         const auto picture = Engine::NativeGallery::LoadImageAtPath(c.path);
         ASSERT_EQ(picture != nullptr, c.loads);
         if (!picture) continue;
-        EXPECT_EQ(picture->Width(), code->Width());
-        // What was read is the code itself: it decodes.
-        EXPECT_EQ(Utils::QRCodeUtils::DecodeQRCodeFromTexture(picture->GetPixels32(), picture->Width(),
-                                                              picture->Height()),
-                  "0x1234");
+        EXPECT_EQ(picture->Width(), 5);
+        EXPECT_EQ(picture->Height(), 3);
+        EXPECT_EQ(picture->GetPixels32(), code->GetPixels32());
     }
 }
 
