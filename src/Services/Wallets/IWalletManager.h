@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Engine/Event.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Task.h"
 
@@ -13,12 +15,20 @@ namespace Services::Wallets {
 // subsystem (WalletManager).
 class IWalletManager : public Core::Patterns::Factory::IFactoryProduct, public Core::IDisposable {
 public:
+    // Raised when the wallet-connection service reports a changed account (connected, switched or
+    // disconnected).
+    Engine::Event<> OnAccountChanged;
+
     // Switches to the wallet service (disconnecting a different previous one) and initialises it.
     virtual Tasks::Task<void> Initialize(WalletService service) = 0;
     // Opens the wallet connection unless an account is connected; throws "WalletManager service not
     // initialized" without a service.
     virtual void Connect() = 0;
     virtual bool IsConnected() const = 0;
+    // The connected address; none without a service.
+    virtual std::optional<std::string> Address() const = 0;
+    // The chosen wallet service; none before Initialize.
+    virtual std::optional<WalletService> Service() const = 0;
     // The connected wallet's signature text of the message.
     virtual Tasks::Task<std::string> Sign(std::string message) = 0;
 };

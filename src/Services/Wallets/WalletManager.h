@@ -21,7 +21,9 @@ public:
     bool IsConnected() const override { return _isConnected; }
     // std::runtime_error while no wallet is connected.
     Tasks::Task<std::string> Sign(std::string message) override;
-    std::optional<WalletService> Service() const { return _service; }
+    // Never connects, so there is no address.
+    std::optional<std::string> Address() const override { return std::nullopt; }
+    std::optional<WalletService> Service() const override { return _service; }
 
     void Dispose() override;
 

@@ -20,6 +20,14 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
+#include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
+#include "Meta/AccountManager/UIComponents/ImportScreenLayouts.h"
+#include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
+#include "Meta/AccountManager/UIComponents/InputWordPopup.h"
+#include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
+#include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
+#include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -38,6 +46,7 @@ using Core::UI::UIElement;
 using Group = UIElement::UiGroup;
 using Engine::Transform;
 namespace Popups = ::UI::UIElements::Popups;
+namespace AccountUI = Meta::AccountManager::UIComponents;
 
 Transform* Under(Engine::Component& owner) {
     return owner.GetGameObject()->GetTransform();
@@ -283,6 +292,20 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
     {"PlayerInfoPanel", &Make<Gameplay::Location::UI::PlayerInfoPanel, PlayerInfoPanelLayout, Group::Game>},
+    // The account import screens and popups.
+    {"ImportWordsScreen", &Make<AccountUI::ImportWordsScreen, &AccountUI::ImportScreenLayouts::ImportWords>},
+    {"ImportPrivateKeyScreen",
+     &Make<AccountUI::ImportPrivateKeyScreen, &AccountUI::ImportScreenLayouts::ImportPrivateKey>},
+    {"QRReaderScreen", &Make<AccountUI::QRReaderScreen, &AccountUI::ImportScreenLayouts::QRReader>},
+    {"ImportMethodsScreen",
+     &Make<AccountUI::ImportMethodsScreen, &AccountUI::ImportScreenLayouts::ImportMethods>},
+    {"InputWordPopupView", &Make<AccountUI::InputWordPopupView, &AccountUI::ImportScreenLayouts::InputWord>},
+    {"SelectWordsCountPopupView",
+     &Make<AccountUI::SelectWordsCountPopupView, &AccountUI::ImportScreenLayouts::SelectWordsCount>},
+    {"DontHaveSecretWordsPopup",
+     &Make<AccountUI::DontHaveSecretWordsPopupView, &AccountUI::ImportScreenLayouts::DontHaveSecretWords>},
+    {"DontHavePrivateKeyPopup",
+     &Make<AccountUI::DontHavePrivateKeyPopupView, &AccountUI::ImportScreenLayouts::DontHavePrivateKey>},
 };
 
 }  // namespace

@@ -128,6 +128,8 @@ public:
     Tasks::Task<void> Initialize(Services::Wallets::WalletService) override { return Tasks::CompletedTask(); }
     void Connect() override {}
     bool IsConnected() const override { return false; }
+    std::optional<std::string> Address() const override { return std::nullopt; }
+    std::optional<Services::Wallets::WalletService> Service() const override { return std::nullopt; }
     Tasks::Task<std::string> Sign(std::string) override {
         throw std::logic_error("WalletManagerDouble does not sign");
     }

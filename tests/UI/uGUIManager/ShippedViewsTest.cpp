@@ -14,10 +14,18 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
+#include "Engine/Permission.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
+#include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
+#include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
+#include "Meta/AccountManager/UIComponents/InputWordPopup.h"
+#include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
+#include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
+#include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "UI/Doubles/ShippedUI.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -26,6 +34,7 @@
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/ViewPrefabs.h"
+#include "Utils/Doubles/FakeWebCam.h"
 
 namespace UITests {
 namespace {
@@ -33,6 +42,14 @@ namespace {
 using namespace UI::UIElements::Popups;
 using Core::UI::UIElement;
 using UI::uGUIManager::UIManager;
+
+// A screen that is not a view: made by the screen manager and shown.
+template <class TScreen>
+UIElement* OpensScreen(UIManager& ui, const std::string& id) {
+    auto* screen = ui.GetUiElement<TScreen>(id, true);
+    screen->Show();
+    return screen;
+}
 
 template <class TView, class TViewModel>
 std::function<UIElement*(UIManager&, const std::string&)> Shows(
@@ -66,6 +83,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     using Feedback = Gameplay::Lobby::Feedback::SendFeedbackPopupViewModel;
     using Thanks = Gameplay::Lobby::Feedback::ThanksForFeedbackPopupViewModel;
     using HostOverride = Meta::AccountManager::HostOverridePopupViewModel;
+    namespace Account = Meta::AccountManager::UIComponents;
     struct Case {
         const char* id;
         std::function<UIElement*(UIManager&, const std::string&)> open;
@@ -122,7 +140,33 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"ImportWordsScreen", &OpensScreen<Account::ImportWordsScreen>},
+        {"ImportPrivateKeyScreen", &OpensScreen<Account::ImportPrivateKeyScreen>},
+        {"QRReaderScreen", &OpensScreen<Account::QRReaderScreen>},
+        {"ImportMethodsScreen", &OpensScreen<Account::ImportMethodsScreen>},
+        {"InputWordPopupView", Shows<Account::InputWordPopupView, Account::InputWordPopupViewModel>([] {
+             return std::make_shared<Account::InputWordPopupViewModel>(0, "", nullptr, nullptr, nullptr);
+         })},
+        {"SelectWordsCountPopupView",
+         Shows<Account::SelectWordsCountPopupView, Account::SelectWordsCountPopupViewModel>([] {
+             return std::make_shared<Account::SelectWordsCountPopupViewModel>(
+                 std::vector<std::int32_t>{12, 24}, nullptr, nullptr);
+         })},
+        {"DontHaveSecretWordsPopup",
+         Shows<Account::DontHaveSecretWordsPopupView, Account::DontHaveSecretWordsPopupViewModel>(
+             [] { return std::make_shared<Account::DontHaveSecretWordsPopupViewModel>(nullptr, nullptr); })},
+        {"DontHavePrivateKeyPopup",
+         Shows<Account::DontHavePrivateKeyPopupView, Account::DontHavePrivateKeyPopupViewModel>(
+             [] { return std::make_shared<Account::DontHavePrivateKeyPopupViewModel>(nullptr, nullptr); })},
     };
+    // The QR reader stays open while its camera shows no code.
+    UtilsTest::ScopedFakeWebCam camera;
+    camera->devices = {{"back", false, {{640, 480, 30}}}};
+    camera->AddFrame({2, 2, std::vector<Engine::Color32>(4, Engine::Color32{255, 255, 255, 255})});
+    Engine::Permission::SetGranted(Engine::Permission::Camera, true);
+    struct PermissionReset {
+        ~PermissionReset() { Engine::Permission::Reset(); }
+    } permissionReset;
 
     // The table, the factories built in code and the shipped id tables name the same screens.
     std::set<std::string> tableIds;

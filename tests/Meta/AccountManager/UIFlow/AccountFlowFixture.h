@@ -11,6 +11,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/UIComponents/PinInputScreen.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowStates.h"
+#include "Support/ImportScreens.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Widgets.h"
 
@@ -40,6 +41,7 @@ protected:
             "BackButton", [](UI::UIElements::BaseUIButton& back) {
                 back.button = back.GetGameObject()->AddComponent<Engine::Button>();
             });
+        TestSupport::RegisterImportScreens(*assets);
         account = std::make_shared<Meta::AccountManager::AccountManager>();
         Core::App::SetAccountManager(account);
         Meta::AccountManager::UIFlow::RegisterAccountFlowStates();

@@ -145,6 +145,8 @@ public:
         ++const_cast<FakeWallet*>(this)->frame;
         return connectAtFrame >= 0 && frame >= connectAtFrame;
     }
+    std::optional<std::string> Address() const override { return std::nullopt; }
+    std::optional<Services::Wallets::WalletService> Service() const override { return initialized; }
     Tasks::Task<std::string> Sign(std::string message) override {
         co_return key->SignPersonalMessage(message);
     }

@@ -1,20 +1,69 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "Core/Flow/UIState.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Meta/AccountManager/LoginMethod.h"
+#include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
+#include "Meta/AccountManager/UIFlow/States/ImportServices.h"
+#include "Services/Wallets/WalletService.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 
-// A login flow state whose screen is not built yet; the flow enters and leaves it, and whoever stands in
-// for the player requests its keys. It is the choice of import methods: requests "OnGuestAccount",
-// "OnImportLoginMethod", "OnImportSideWallet" or "OnReturned".
+// The choice of import methods on "ImportMethodsScreen": back ("OnReturned"), play as guest
+// ("OnGuestAccount"), a social sign-in ("OnImportLoginMethod" once it succeeded) or an external wallet
+// ("OnImportSideWallet" when the wallet reports its connected account). One wallet or social request runs
+// at a time: others are ignored until it ends, however it ends. ImportWalletsOnly offers only the wallets
+// (the account import flow). Nothing is done on entry or exit once the token is cancelled. Main thread;
+// App::UIManager() and App::AccountManager() must exist on entry.
 class ImportMethodsState : public Core::Flow::UIState {
 public:
+    ImportMethodsState() = default;
+    ~ImportMethodsState() override;
+
+    Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
+    Tasks::Task<void> OnExit(Tasks::CancellationToken token) override;
+
     // Set by the account import flow: only the external wallets are offered.
     bool ImportWalletsOnly() const { return _importWalletsOnly; }
     void SetImportWalletsOnly(bool value) { _importWalletsOnly = value; }
+    // Instead of the services of App.
+    void SetServices(ImportServices services) { _services = std::move(services); }
+
+    bool IsImportRequested() const { return _isImportRequested; }
+
+    void OnReturn();
+    void OnPlayAsGuest();
+    void OnImportWallet(::Services::Wallets::WalletService service);
+    void OnLoginMethod(Meta::AccountManager::LoginMethod method);
+    void OnPlayByWalletId() {}
+    void OnAccountChanged();
+
+    // Nothing while a request runs; a failure reaches the caller after the request flag is cleared.
+    Tasks::Task<void> ImportWallet(::Services::Wallets::WalletService service);
+    Tasks::Task<void> LoginMethod(Meta::AccountManager::LoginMethod method);
 
 private:
+    const ImportServices& ActiveServices();
+    void Detach();
+
     bool _importWalletsOnly = false;
+    Engine::Ref<UIComponents::ImportMethodsScreen> _importMethodsScreen;
+    bool _isImportRequested = false;
+    std::unique_ptr<Tasks::CancellationTokenSource> _cancellationTokenSource;
+    std::optional<ImportServices> _services;
+    ImportServices _appServices;
+    std::shared_ptr<::Services::Wallets::IWalletManager> _attachedWallet;
+    Engine::Subscription _return;
+    Engine::Subscription _guest;
+    Engine::Subscription _wallet;
+    Engine::Subscription _social;
+    Engine::Subscription _accountChanged;
 };
 
 }  // namespace Meta::AccountManager::UIFlow::States

@@ -1,11 +1,56 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Core/Flow/UIState.h"
+#include "Engine/ActionEvent.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
+#include "Meta/AccountManager/UIFlow/States/ImportServices.h"
+#include "UI/UIElements/Widgets.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 
-// The recovery phrase import. Its screen is not built yet: the flow enters and leaves the state, and whoever
-// answers for the player requests its keys: "OnCompleted", "OnGuestAccount" or "OnImportMethodsSelected".
-class LinkWordsState : public Core::Flow::UIState {};
+// The recovery phrase import: opens "ImportWordsScreen" with the shared "BackButton" and "NextButton".
+// Next and the screen's submit are interactable exactly while every cell holds a word of the list; the
+// error state shows while a cell holds another text. A phrase whose checksum holds becomes the login's
+// temporary phrase and requests "OnCompleted"; another shows the incorrect-words toast. Back requests
+// "OnImportMethodsSelected"; the no-words popup plays as a guest ("OnGuestAccount"). Nothing is done on
+// entry or exit once the token is cancelled. Main thread; App::UIManager() and App::AccountManager() must
+// exist on entry.
+class LinkWordsState : public Core::Flow::UIState {
+public:
+    LinkWordsState() = default;
+
+    Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
+    Tasks::Task<void> OnExit(Tasks::CancellationToken token) override;
+
+    static std::string text_toast_incorrect_words();
+
+    void ValidateInput();
+    void CreateWords();
+    void Back();
+    void ShowNoWordsPopup();
+    void OnPlayAsGuest();
+
+    // Instead of the services of App.
+    void SetServices(ImportServices services) { _services = std::move(services); }
+
+protected:
+    Engine::Ref<UIComponents::ImportWordsScreen> importWordsScreen;
+    Engine::Ref<::UI::UIElements::BaseUIButton> backButton;
+    Engine::Ref<::UI::UIElements::BaseUIButton> nextButton;
+
+private:
+    void SetButtonsInteractable(bool interactable);
+
+    std::optional<ImportServices> _services;
+    Engine::Subscription _inputChanged;
+    Engine::Action<> _create{[this] { CreateWords(); }};
+    Engine::Action<> _back{[this] { Back(); }};
+    Engine::Action<> _noWords{[this] { ShowNoWordsPopup(); }};
+};
 
 }  // namespace Meta::AccountManager::UIFlow::States
