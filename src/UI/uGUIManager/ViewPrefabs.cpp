@@ -20,6 +20,9 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/ConfirmWords.h"
+#include "Meta/AccountManager/UIComponents/QrPopupView.h"
+#include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -283,6 +286,16 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
     {"PlayerInfoPanel", &Make<Gameplay::Location::UI::PlayerInfoPanel, PlayerInfoPanelLayout, Group::Game>},
+    // The recovery phrase screens and the QR code popup.
+    {"CreateWordsScreen", &Make<Meta::AccountManager::UIComponents::CreateWordsScreen,
+                                &Meta::AccountManager::UIComponents::CreateWordsScreen::Layout, Group::Main>},
+    {"ShowWordsScreen", &Make<Meta::AccountManager::UIComponents::ShowWordsScreen,
+                              &Meta::AccountManager::UIComponents::ShowWordsScreen::Layout, Group::Main>},
+    {"ConfirmWordsScreen",
+     &Make<Meta::AccountManager::UIComponents::ConfirmWordsScreen,
+           &Meta::AccountManager::UIComponents::ConfirmWordsScreen::Layout, Group::Main>},
+    {"QRPopup", &Make<Meta::AccountManager::UIComponents::QrPopupView,
+                      &Meta::AccountManager::UIComponents::QrPopupView::Layout>},
 };
 
 }  // namespace

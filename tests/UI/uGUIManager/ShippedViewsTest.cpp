@@ -18,6 +18,9 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/ConfirmWords.h"
+#include "Meta/AccountManager/UIComponents/QrPopupView.h"
+#include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "UI/Doubles/ShippedUI.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -26,6 +29,7 @@
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/ViewPrefabs.h"
+#include "Utils/QRCodeUtils.h"
 
 namespace UITests {
 namespace {
@@ -39,6 +43,16 @@ std::function<UIElement*(UIManager&, const std::string&)> Shows(
     std::function<std::shared_ptr<TViewModel>()> model) {
     return [model](UIManager& ui, const std::string& id) -> UIElement* {
         return ui.ViewShow<TView, TViewModel>(id, model());
+    };
+}
+
+// A screen without a view model, shown as its state shows it.
+template <class TScreen>
+std::function<UIElement*(UIManager&, const std::string&)> Opens() {
+    return [](UIManager& ui, const std::string& id) -> UIElement* {
+        auto* screen = ui.GetUiElement<TScreen>(id, true);
+        screen->Show();
+        return screen;
     };
 }
 
@@ -66,6 +80,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     using Feedback = Gameplay::Lobby::Feedback::SendFeedbackPopupViewModel;
     using Thanks = Gameplay::Lobby::Feedback::ThanksForFeedbackPopupViewModel;
     using HostOverride = Meta::AccountManager::HostOverridePopupViewModel;
+    using QrPopup = Meta::AccountManager::UIComponents::QrPopupViewModel;
     struct Case {
         const char* id;
         std::function<UIElement*(UIManager&, const std::string&)> open;
@@ -122,6 +137,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"CreateWordsScreen", Opens<Meta::AccountManager::UIComponents::CreateWordsScreen>(), Group::Main},
+        {"ShowWordsScreen", Opens<Meta::AccountManager::UIComponents::ShowWordsScreen>(), Group::Main},
+        {"ConfirmWordsScreen", Opens<Meta::AccountManager::UIComponents::ConfirmWordsScreen>(), Group::Main},
+        {"QRPopup", Shows<Meta::AccountManager::UIComponents::QrPopupView, QrPopup>([] {
+             return std::make_shared<QrPopup>(Utils::QRCodeUtils::CreateQRCode("0x0123456789abcdef"));
+         })},
     };
 
     // The table, the factories built in code and the shipped id tables name the same screens.
@@ -145,6 +166,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         EXPECT_EQ(view->UIGroup(), c.group);
         auto* area = c.group == Group::Video  ? references._videoAreaCanvasRoot.Get()
                      : c.group == Group::Game ? references._gameAreaElementsRoot.Get()
+                     : c.group == Group::Main ? references._mainAreaElementsRoot.Get()
                                               : references._popupAreaCanvasRoot.Get();
         EXPECT_EQ(view->GetTransform()->Parent(), area);
         // The screen manager keeps it: asked again it gives the same element.
