@@ -187,6 +187,17 @@ void ConfirmWordsScreen::Initialize(const std::shared_ptr<ConfirmWordsViewModel>
 }
 
 void ConfirmWordsScreen::Deinitialize() {
+    // The drag controller must not keep pointing at a slot or word that is about to go: a hovered one is
+    // forgotten, a dragged one ends as a cancelled drag.
+    if (auto* controller = Plugins::ThingsInput::ThingsInputController::Instance()) {
+        const auto isOurs = [this](const IThingInfo* thing) {
+            return thing != nullptr && (std::find(slots.begin(), slots.end(), thing) != slots.end() ||
+                                        std::find(variants.begin(), variants.end(), thing) != variants.end());
+        };
+        if (isOurs(controller->HoveredThing())) controller->OnSlotEnter(nullptr);
+        if (IThingInfo* dragged = controller->DraggingThing(); isOurs(dragged))
+            controller->OnSlotEndDrag(dragged);
+    }
     for (auto* slot : slots) Engine::Object::DestroyImmediate(slot->GetGameObject());
     for (auto* variant : variants) Engine::Object::DestroyImmediate(variant->GetGameObject());
     slots.clear();

@@ -149,7 +149,16 @@ TEST_F(ConfirmWordsTest, ThePoolHoldsEveryWordOnceInAShuffledOrder) {
         EXPECT_EQ(screen->variantsTransform->ChildCount(), static_cast<std::size_t>(count));
         EXPECT_EQ(screen->slotsTransform->ChildCount(), 3u);
     }
+    // Left while the pointer is over a slot and a word is being dragged: the drag controller lets go of
+    // both, the drag ending as a cancelled one.
+    int cancelled = 0;
+    auto onCancel = things->SlotCancelDrag.Subscribe([&](IThingInfo*) { ++cancelled; });
+    things->OnSlotBeginDrag(Pool(0));
+    things->OnSlotEnter(Slot(1));
     screen->Deinitialize();
+    EXPECT_EQ(things->HoveredThing(), nullptr);
+    EXPECT_EQ(things->DraggingThing(), nullptr);
+    EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(screen->variantsTransform->ChildCount(), 0u);
     EXPECT_EQ(screen->slotsTransform->ChildCount(), 0u);
 }

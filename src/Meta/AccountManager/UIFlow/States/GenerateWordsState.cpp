@@ -27,7 +27,10 @@ Tasks::Task<void> GenerateWordsState::OnEnter(Tasks::CancellationToken token) {
 Tasks::Task<void> GenerateWordsState::Generate(Tasks::CancellationToken token) {
     co_await Tasks::Delay(std::chrono::milliseconds(100));
     if (token.IsCancellationRequested()) co_return;
-    Core::App::RequireAccountManager()->SetTempWords(AccountManager::GenerateWords());
+    // The login may have been left meanwhile.
+    const auto account = Core::App::AccountManager();
+    if (!account) co_return;
+    account->SetTempWords(AccountManager::GenerateWords());
     RequestTransition(Core::Flow::BaseFlow::OnCompletedStateKey);
 }
 

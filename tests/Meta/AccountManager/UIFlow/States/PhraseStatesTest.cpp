@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Core/Flow/BaseFlow.h"
+#include "Engine/AssetData.h"
 #include "Engine/Random.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AuthenticateData.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowFixture.h"
+#include "Meta/AccountManager/UIFlow/FlowDefinitionFile.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/CreateWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/GenerateWordsState.h"
@@ -270,9 +273,6 @@ TEST_F(ConfirmWordsStateTest, NextBecomesUsableAtTheDropThatMakesTheLastSlotRigh
         Exit(*state);
         EXPECT_FALSE(screen->IsVisible());
         EXPECT_TRUE(screen->Variants().empty());
-        keys.clear();
-        Drop(Pool(*screen, 0), nullptr);
-        EXPECT_TRUE(keys.empty());
     }
     ExpectNoSecretLogged();
 }
@@ -303,6 +303,24 @@ TEST_F(ConfirmWordsStateTest, WithoutAPhraseOfThreeWordsTheErrorIsShownAndTheSta
         Exit(*state);
         ui->ViewHide(ErrorPopup());
     }
+}
+
+TEST_F(ConfirmWordsStateTest, TheLoginFlowReturnsFromAConfirmationWithoutAPhraseToTheCreateScreen) {
+    Engine::AssetData::SetRoot({});
+    auto definition = Meta::AccountManager::UIFlow::LoadFlowDefinition(
+        Engine::AssetData::PathOf("config/flows") / "login_flow_definition.json");
+    definition.EntryStateTypeName = "CreateWordsState";
+    auto flow = std::make_shared<Core::Flow::BaseFlow>(definition, source.Token());
+    flow->Run();
+    ASSERT_NE(flow->CurrentState(), nullptr);
+    flow->CurrentState()->RequestTransition("OnCompleted");
+    EXPECT_EQ(flow->CurrentState()->FullName(), StateName("CreateWordsState"));
+    ASSERT_NE(ErrorPopup(), nullptr);
+    EXPECT_TRUE(ErrorPopup()->IsVisible());
+    EXPECT_TRUE(Screen<CreateWordsScreen>(CreateWordsScreen::ScreenId)->IsVisible());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u)
+        << ::testing::PrintToString(log->Lines(Engine::LogType::Error));
+    flow->Dispose();
 }
 
 }  // namespace
