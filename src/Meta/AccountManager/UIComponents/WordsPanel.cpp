@@ -163,16 +163,4 @@ void CopyWordsButton::OnDestroy() {
     if (auto* live = button.Get()) live->OnClick().RemoveListener(_copy);
 }
 
-void PDFWordsButton::CopyWordsToClipboard() {
-    if (auto* panel = wordsPanel.Get()) CopyToBuffer(panel->GetFormattedWords(), true);
-}
-
-void PDFWordsButton::Start() {
-    if (auto* live = button.Get()) live->OnClick().AddListener(_copy);
-}
-
-void PDFWordsButton::OnDestroy() {
-    if (auto* live = button.Get()) live->OnClick().RemoveListener(_copy);
-}
-
 }  // namespace Meta::AccountManager::UIComponents

@@ -141,20 +141,7 @@ private:
     Engine::Action<> _copy{[this] { CopyWordsToClipboard(); }};
 };
 
-// The same copy behind the button of the printable page, which makes no document.
-class PDFWordsButton : public Engine::Component {
-public:
-    Engine::Ref<Engine::Button> button;
-    Engine::Ref<WordsPanel> wordsPanel;
-
-    void CopyWordsToClipboard();
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    Engine::Action<> _copy{[this] { CopyWordsToClipboard(); }};
-};
+// The button of the printable page: the same copy, and no document.
+class PDFWordsButton : public CopyWordsButton {};
 
 }  // namespace Meta::AccountManager::UIComponents

@@ -6,26 +6,11 @@
 #include "Core/App.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Meta/AccountManager/AccountManager.h"
-#include "Meta/AccountManager/UIFlow/States/WordsStateButtons.h"
+#include "Meta/AccountManager/UIFlow/States/PhraseStateSupport.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager::UIFlow::States {
-
-namespace {
-
-std::vector<std::string> SplitWords(const std::string& text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == AccountManager::WordsSeparator)
-            words.emplace_back();
-        else
-            words.back() += c;
-    }
-    return words;
-}
-
-}  // namespace
 
 ConfirmWordsState::ConfirmWordsState() : _next([this] { ConfirmWords(); }), _back([this] { Back(); }) {}
 
@@ -61,8 +46,8 @@ Tasks::Task<void> ConfirmWordsState::OnEnter(Tasks::CancellationToken token) {
     _correctChanged =
         _confirmWordsController->OnCorrectChanged.Subscribe([this](bool value) { OnCorrectChanged(value); });
 
-    auto* back = WordsStateButtons::Take("BackButton", _back);
-    auto* next = WordsStateButtons::Take("NextButton", _next);
+    auto* back = PhraseStateSupport::TakeButton("BackButton", _back);
+    auto* next = PhraseStateSupport::TakeButton("NextButton", _next);
     _backButton = back;
     _nextButton = next;
     next->SetInteractable(false);
@@ -77,8 +62,8 @@ Tasks::Task<void> ConfirmWordsState::OnExit(Tasks::CancellationToken token) {
     co_await std::move(baseExit);
     if (token.IsCancellationRequested()) co_return;
 
-    WordsStateButtons::Release(_nextButton, _next);
-    WordsStateButtons::Release(_backButton, _back);
+    PhraseStateSupport::ReleaseButton(_nextButton, _next);
+    PhraseStateSupport::ReleaseButton(_backButton, _back);
     _correctChanged.Unsubscribe();
     if (_confirmWordsController) _confirmWordsController->Deinitialize();
     _confirmWordsController.reset();
@@ -88,10 +73,9 @@ Tasks::Task<void> ConfirmWordsState::OnExit(Tasks::CancellationToken token) {
 }
 
 std::optional<std::vector<std::string>> ConfirmWordsState::GetWords() const {
+    if (const auto decrypted = PhraseStateSupport::DecryptSavedPhrase())
+        return PhraseStateSupport::SplitWords(*decrypted);
     const auto account = Core::App::RequireAccountManager();
-    const auto pin = account->TempPin();
-    std::string decrypted;
-    if (pin && account->TryDecryptWordsFromPin(*pin, decrypted)) return SplitWords(decrypted);
     // A new account is confirmed before its PIN exists and anything is saved.
     if (!account->TempWords().empty()) return account->TempWords();
     return std::nullopt;

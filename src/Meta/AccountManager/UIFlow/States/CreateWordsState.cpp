@@ -6,7 +6,7 @@
 #include "Core/App.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Meta/AccountManager/AccountManager.h"
-#include "Meta/AccountManager/UIFlow/States/WordsStateButtons.h"
+#include "Meta/AccountManager/UIFlow/States/PhraseStateSupport.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager::UIFlow::States {
@@ -27,8 +27,8 @@ Tasks::Task<void> CreateWordsState::OnEnter(Tasks::CancellationToken token) {
         throw std::logic_error("CreateWordsState has no CreateWordsScreen");
     createdWordsScreen = screen;
     if (auto* header = screen->wordsPanel()->headerLocalize()) header->SetTerm(ShowWordsHeaderKey);
-    auto* back = WordsStateButtons::Take("BackButton", _back);
-    auto* next = WordsStateButtons::Take("NextButton", _next);
+    auto* back = PhraseStateSupport::TakeButton("BackButton", _back);
+    auto* next = PhraseStateSupport::TakeButton("NextButton", _next);
     backButton = back;
     nextButton = next;
     uiElements = {Engine::Ref<Core::UI::UIElement>(screen), Engine::Ref<Core::UI::UIElement>(back),
@@ -43,8 +43,8 @@ Tasks::Task<void> CreateWordsState::OnExit(Tasks::CancellationToken token) {
     co_await std::move(baseExit);
     if (token.IsCancellationRequested()) co_return;
 
-    WordsStateButtons::Release(nextButton, _next);
-    WordsStateButtons::Release(backButton, _back);
+    PhraseStateSupport::ReleaseButton(nextButton, _next);
+    PhraseStateSupport::ReleaseButton(backButton, _back);
     if (auto* screen = createdWordsScreen.Get())
         if (auto* panel = screen->wordsPanel()) panel->ClearKeywords();
     ClosePanels();

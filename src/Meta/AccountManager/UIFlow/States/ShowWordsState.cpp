@@ -9,27 +9,11 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/AuthenticateData.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
-#include "Meta/AccountManager/UIFlow/States/WordsStateButtons.h"
+#include "Meta/AccountManager/UIFlow/States/PhraseStateSupport.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager::UIFlow::States {
-
-namespace {
-
-// Split at each space, empty pieces kept.
-std::vector<std::string> SplitWords(const std::string& text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == AccountManager::WordsSeparator)
-            words.emplace_back();
-        else
-            words.back() += c;
-    }
-    return words;
-}
-
-}  // namespace
 
 ShowWordsState::ShowWordsState() : _next([this] { Next(); }), _back([this] { Back(); }) {}
 
@@ -56,8 +40,8 @@ Tasks::Task<void> ShowWordsState::OnEnter(Tasks::CancellationToken token) {
     if (auto* field = screen->WalletInput())
         field->SetText(AccountPrefsManager::WalletAddress().value_or(""));
 
-    auto* back = WordsStateButtons::Take("BackButton", _back);
-    auto* next = WordsStateButtons::Take("NextButton", _next);
+    auto* back = PhraseStateSupport::TakeButton("BackButton", _back);
+    auto* next = PhraseStateSupport::TakeButton("NextButton", _next);
     _backButton = back;
     _nextButton = next;
     next->SetInteractable(true);
@@ -71,8 +55,8 @@ Tasks::Task<void> ShowWordsState::OnExit(Tasks::CancellationToken token) {
     co_await std::move(baseExit);
     if (token.IsCancellationRequested()) co_return;
 
-    WordsStateButtons::Release(_nextButton, _next);
-    WordsStateButtons::Release(_backButton, _back);
+    PhraseStateSupport::ReleaseButton(_nextButton, _next);
+    PhraseStateSupport::ReleaseButton(_backButton, _back);
     if (auto* screen = _showWordsScreen.Get()) {
         if (auto* panel = screen->wordsPanel()) panel->ClearKeywords();
         // The key stays in no field once the screen is left.
@@ -82,12 +66,9 @@ Tasks::Task<void> ShowWordsState::OnExit(Tasks::CancellationToken token) {
 }
 
 void ShowWordsState::SetWords() {
-    const auto account = Core::App::RequireAccountManager();
-    const auto pin = account->TempPin();
-    std::string decrypted;
-    if (pin && account->TryDecryptWordsFromPin(*pin, decrypted)) {
-        _decriptedWords = std::move(decrypted);
-        _words = SplitWords(_decriptedWords);
+    if (auto decrypted = PhraseStateSupport::DecryptSavedPhrase()) {
+        _decriptedWords = std::move(*decrypted);
+        _words = PhraseStateSupport::SplitWords(_decriptedWords);
     }
 }
 
