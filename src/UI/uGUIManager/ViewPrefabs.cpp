@@ -20,6 +20,7 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/ConfirmWords.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportScreenLayouts.h"
@@ -27,7 +28,9 @@
 #include "Meta/AccountManager/UIComponents/InputWordPopup.h"
 #include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
+#include "Meta/AccountManager/UIComponents/QrPopupView.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
+#include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -306,6 +309,16 @@ const Prefab Prefabs[] = {
      &Make<AccountUI::DontHaveSecretWordsPopupView, &AccountUI::ImportScreenLayouts::DontHaveSecretWords>},
     {"DontHavePrivateKeyPopup",
      &Make<AccountUI::DontHavePrivateKeyPopupView, &AccountUI::ImportScreenLayouts::DontHavePrivateKey>},
+    // The recovery phrase screens and the QR code popup.
+    {"CreateWordsScreen", &Make<Meta::AccountManager::UIComponents::CreateWordsScreen,
+                                &Meta::AccountManager::UIComponents::CreateWordsScreen::Layout, Group::Main>},
+    {"ShowWordsScreen", &Make<Meta::AccountManager::UIComponents::ShowWordsScreen,
+                              &Meta::AccountManager::UIComponents::ShowWordsScreen::Layout, Group::Main>},
+    {"ConfirmWordsScreen",
+     &Make<Meta::AccountManager::UIComponents::ConfirmWordsScreen,
+           &Meta::AccountManager::UIComponents::ConfirmWordsScreen::Layout, Group::Main>},
+    {"QRPopup", &Make<Meta::AccountManager::UIComponents::QrPopupView,
+                      &Meta::AccountManager::UIComponents::QrPopupView::Layout>},
 };
 
 }  // namespace

@@ -19,13 +19,16 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/ConfirmWords.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
 #include "Meta/AccountManager/UIComponents/InputWordPopup.h"
 #include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
+#include "Meta/AccountManager/UIComponents/QrPopupView.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
+#include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "UI/Doubles/ShippedUI.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -35,6 +38,7 @@
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/ViewPrefabs.h"
 #include "Utils/Doubles/FakeWebCam.h"
+#include "Utils/QRCodeUtils.h"
 
 namespace UITests {
 namespace {
@@ -84,6 +88,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     using Thanks = Gameplay::Lobby::Feedback::ThanksForFeedbackPopupViewModel;
     using HostOverride = Meta::AccountManager::HostOverridePopupViewModel;
     namespace Account = Meta::AccountManager::UIComponents;
+    using QrPopup = Account::QrPopupViewModel;
     struct Case {
         const char* id;
         std::function<UIElement*(UIManager&, const std::string&)> open;
@@ -158,6 +163,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"DontHavePrivateKeyPopup",
          Shows<Account::DontHavePrivateKeyPopupView, Account::DontHavePrivateKeyPopupViewModel>(
              [] { return std::make_shared<Account::DontHavePrivateKeyPopupViewModel>(nullptr, nullptr); })},
+        {"CreateWordsScreen", &OpensScreen<Account::CreateWordsScreen>, Group::Main},
+        {"ShowWordsScreen", &OpensScreen<Account::ShowWordsScreen>, Group::Main},
+        {"ConfirmWordsScreen", &OpensScreen<Account::ConfirmWordsScreen>, Group::Main},
+        {"QRPopup", Shows<Account::QrPopupView, QrPopup>([] {
+             return std::make_shared<QrPopup>(Utils::QRCodeUtils::CreateQRCode("0x0123456789abcdef"));
+         })},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
@@ -189,6 +200,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         EXPECT_EQ(view->UIGroup(), c.group);
         auto* area = c.group == Group::Video  ? references._videoAreaCanvasRoot.Get()
                      : c.group == Group::Game ? references._gameAreaElementsRoot.Get()
+                     : c.group == Group::Main ? references._mainAreaElementsRoot.Get()
                                               : references._popupAreaCanvasRoot.Get();
         EXPECT_EQ(view->GetTransform()->Parent(), area);
         // The screen manager keeps it: asked again it gives the same element.

@@ -9,6 +9,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/UIComponents/PhraseScreens.h"
 #include "Meta/AccountManager/UIComponents/PinInputScreen.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowStates.h"
 #include "Support/ImportScreens.h"
@@ -24,9 +25,9 @@ inline std::string StateName(const std::string& typeName) {
 // Stands in for the account info state, whose sign-in needs the server: entering it does nothing more.
 class StandInAccountInfoState : public Core::Flow::UIState {};
 
-// The screen manager with the keypad ("PinInputScreen", its forgotten-PIN panel active) and the shared
-// "BackButton", an account manager, and the account states registered (the account info state by a
-// stand-in) for as long as the test runs.
+// The screen manager with the keypad ("PinInputScreen", its forgotten-PIN panel active), the shared
+// "BackButton", the recovery-phrase screens (PhraseScreens.h), an account manager, and the account states
+// registered (the account info state by a stand-in) for as long as the test runs.
 class AccountFlowFixture : public UITests::UIManagerFixture {
 protected:
     void SetUp() override {
@@ -42,6 +43,7 @@ protected:
                 back.button = back.GetGameObject()->AddComponent<Engine::Button>();
             });
         TestSupport::RegisterImportScreens(*assets);
+        RegisterPhraseScreens(*assets);
         account = std::make_shared<Meta::AccountManager::AccountManager>();
         Core::App::SetAccountManager(account);
         Meta::AccountManager::UIFlow::RegisterAccountFlowStates();

@@ -111,6 +111,9 @@ protected:
         AccountFlowFixture::SetUp();
         // The checked-in assets folder.
         Engine::AssetData::SetRoot({});
+        // The confirmation asks for words of the login's new phrase.
+        account->SetTempWords({"legal", "winner", "thank", "year", "wave", "sausage", "worth", "useful",
+                               "legal", "winner", "thank", "yellow"});
     }
 
     // Built from the states the fixture registered (LoginFlow would register the account info state's own

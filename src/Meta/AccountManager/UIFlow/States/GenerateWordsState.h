@@ -4,8 +4,13 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 
-// The making of a new recovery phrase. Its screen is not built yet: the flow enters and leaves the state, and
-// whoever answers for the player requests its keys: "OnCompleted".
-class GenerateWordsState : public Core::Flow::UIState {};
+// Makes a fresh 12-word phrase: 100 ms after entry (on the frame loop) the phrase becomes the login
+// flow's temporary words and the state requests "OnCompleted"; nothing once the flow's token is
+// cancelled. It has no screen.
+class GenerateWordsState : public Core::Flow::UIState {
+public:
+    Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
+    Tasks::Task<void> Generate(Tasks::CancellationToken token);
+};
 
 }  // namespace Meta::AccountManager::UIFlow::States
