@@ -118,6 +118,7 @@ public:
                            std::vector<std::pair<std::string, std::string>> parameters) = 0;
     virtual std::vector<LocationQuestInfo> GetLocationQuests(const std::string& locationId,
                                                              const std::string& scenarioId) = 0;
+    // Hands the progress's quest records to the quest service.
     virtual void UpdateQuests(const GameShared::Location::Data::LocationProgressDto& progress) = 0;
     virtual void TakeQuestReward(const std::string& questId) = 0;
 
@@ -139,6 +140,8 @@ public:
     virtual bool HaveToUpdateNftCard() const = 0;
 
     // ---- screens ----
+    // The loading screen with the picture background; a loadingId is filed (an earlier screen of that id
+    // is hidden first), an empty one is not.
     virtual LoadingHandle ShowLoading(const std::string& loadingId, const std::string& localizationKey) = 0;
     virtual void HideLoading(const LoadingHandle& loading) = 0;
     virtual void ForceHideLoading() = 0;

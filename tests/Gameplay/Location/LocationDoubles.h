@@ -116,7 +116,7 @@ private:
 };
 
 // Everything around the manager, recorded in order in `log` (network calls go to network.calls).
-class FakeLocationEnvironment final : public ILocationEnvironment {
+class FakeLocationEnvironment : public ILocationEnvironment {
 public:
     FakeLocationNetwork network;
     std::vector<std::string> log;
