@@ -1,38 +1,284 @@
 #include "Gameplay/Location/LocationManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Network/GameShared/ExceptionWithCode.h"
+
 namespace Gameplay::Location {
 
-LocationManager::LocationManager() = default;
+using Configuration::LocationConfig;
+using AccessType = LocationConfig::LocationAccessType;
+
+LocationManager::LocationManager()
+    : _pointsOfInterestArray(std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>()) {}
+
+LocationManager::LocationManager(std::shared_ptr<ILocationEnvironment> environment,
+                                 std::shared_ptr<Player::PlayerInfo> player,
+                                 std::shared_ptr<const Configuration::LocationModuleConfig> config)
+    : LocationManager() {
+    Configure(std::move(environment), std::move(player), std::move(config));
+}
+
 LocationManager::~LocationManager() = default;
 
+void LocationManager::Configure(std::shared_ptr<ILocationEnvironment> environment,
+                                std::shared_ptr<Player::PlayerInfo> player,
+                                std::shared_ptr<const Configuration::LocationModuleConfig> config) {
+    _environment = std::move(environment);
+    _player = std::move(player);
+    _locationModuleConfig = std::move(config);
+}
+
+ILocationEnvironment& LocationManager::Env() const {
+    if (!_environment) throw std::logic_error("LocationManager has no environment");
+    return *_environment;
+}
+
+Player::PlayerInfo& LocationManager::Player() const {
+    if (!_player) throw std::logic_error("LocationManager has no player model");
+    return *_player;
+}
+
+const Configuration::LocationModuleConfig& LocationManager::ModuleConfig() const {
+    if (!_locationModuleConfig)
+        throw std::logic_error("LocationManager has no location module configuration");
+    return *_locationModuleConfig;
+}
+
 Tasks::Task<void> LocationManager::Initialize() {
-    co_return;
+    co_await RequestScenarioLocationsAsync();
 }
 
-bool LocationManager::IsCompleteLocation(const std::string& /*locationId*/) const {
-    return false;
+void LocationManager::Dispose() {
+    _currentLocationId.clear();
+    _targetLocationId.clear();
+    _lastLocationId.clear();
+    _lastLocationScenarioId.clear();
+    _pointsOfInterestList.clear();
+    _pointsOfInterestRefresh = false;
+    _pointsOfInterestArray = std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>();
+    _currentLocationConfig.reset();
+    _currentLocationSceneConfig.reset();
+    _currentLocationProgress.reset();
+    _currentLocationScenario.reset();
+    _currentLocation.reset();
+    _uiFlow.reset();
+    _finishing.clear();
 }
 
-Tasks::Task<std::optional<ILocationManager::LocationProgressDto>>
-LocationManager::RefreshLocationProgressAsync(std::string /*locationId*/) {
-    co_return std::nullopt;
+// ---- lookups ----
+
+std::shared_ptr<const Configuration::LocationSceneConfig> LocationManager::LocationSceneById(
+    const std::string& id, bool logError) const {
+    return ModuleConfig().LocationSceneById(id, logError);
+}
+
+std::shared_ptr<const LocationConfig> LocationManager::LocationConfigById(const std::string& locationId,
+                                                                          bool logError) const {
+    return ModuleConfig().LocationConfigById(locationId, logError);
+}
+
+bool LocationManager::IsLocationDestroyable(const std::string& locationId, bool& isCompleted) const {
+    isCompleted = false;
+    const auto config = LocationConfigById(locationId, true);
+    if (!config) {
+        Engine::Debug::LogError("Could not find location config for " + locationId);
+        return false;
+    }
+    if (config->locationType != AccessType::Destroyable) return false;
+    if (const auto value =
+            Env().TryGetGlobalVariable(Engine::Format(DestroyableLocationCompleteFormat, locationId)))
+        isCompleted = *value == 1;
+    return true;
+}
+
+bool LocationManager::IsCompleteLocation(const std::string& locationId) const {
+    bool isCompleted = false;
+    if (IsLocationDestroyable(locationId, isCompleted)) return isCompleted;
+    if (const auto scenario = GetLocationScenario(locationId))
+        return scenario->ScenarioRewardTaken || scenario->LocationClosed;
+    return Player().CompleteLocations.Contains(locationId);
+}
+
+std::shared_ptr<LocationManager::LocationScenario> LocationManager::GetLocationScenario(
+    const std::string& locationId) const {
+    for (const auto& [id, scenario] : _scenarioLocations)
+        if (id == locationId) return scenario;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<LocationManager::LocationScenario>> LocationManager::GetLocationScenarios()
+    const {
+    std::vector<std::shared_ptr<LocationScenario>> scenarios;
+    for (const auto& entry : _scenarioLocations) scenarios.push_back(entry.second);
+    return scenarios;
+}
+
+std::shared_ptr<LocationManager::LocationScenario> LocationManager::GetActiveLocationScenario() const {
+    for (const auto& entry : _scenarioLocations)
+        if (!entry.second->IsExpired()) return entry.second;
+    return nullptr;
 }
 
 std::optional<ILocationManager::LocationProgressDto> LocationManager::TryGetLocationProgress(
-    const std::string& /*locationStaticId*/) const {
-    return std::nullopt;
-}
-
-std::shared_ptr<const Configuration::LocationConfig> LocationManager::LocationConfigById(
-    const std::string& /*locationId*/, bool /*logError*/) const {
-    return nullptr;
+    const std::string& locationStaticId) const {
+    const auto it = _locationProgresses.find(locationStaticId);
+    if (it == _locationProgresses.end()) return std::nullopt;
+    return it->second;
 }
 
 std::shared_ptr<TemporaryLocationState> LocationManager::GetTemporaryLocationState(
-    const Configuration::LocationConfig& /*locationConfig*/) {
-    return nullptr;
+    const LocationConfig& locationConfig) {
+    if (locationConfig.locationType != AccessType::Temporary) return nullptr;
+    if (const auto it = _temporaryLocations.find(locationConfig.id); it != _temporaryLocations.end())
+        return it->second;
+    const auto event = Env().GetSpecialEvent();
+    if (locationConfig.id != event.HalloweenLocationId)
+        throw std::out_of_range("GetTemporaryLocation for unknown location " + locationConfig.id);
+    auto state = std::make_shared<TemporaryLocationState>(
+        locationConfig.id, event.StartOfHalloween, event.EndOfHalloween, Env().Network().ServerTime(), this);
+    _temporaryLocations.emplace(locationConfig.id, state);
+    return state;
 }
 
-void LocationManager::Dispose() {}
+// ---- points of interest ----
+
+void LocationManager::RegisterPOI(const std::shared_ptr<LocationPointOfInterest>& point) {
+    if (std::find(_pointsOfInterestList.begin(), _pointsOfInterestList.end(), point) !=
+        _pointsOfInterestList.end())
+        return;
+    _pointsOfInterestList.push_back(point);
+    _pointsOfInterestRefresh = true;
+}
+
+void LocationManager::UnregisterPOI(const std::shared_ptr<LocationPointOfInterest>& point) {
+    const auto it = std::find(_pointsOfInterestList.begin(), _pointsOfInterestList.end(), point);
+    if (it == _pointsOfInterestList.end()) return;
+    _pointsOfInterestList.erase(it);
+    _pointsOfInterestRefresh = true;
+}
+
+const std::shared_ptr<const std::vector<std::shared_ptr<LocationManager::LocationPointOfInterest>>>&
+LocationManager::PointsOfInterest() {
+    if (_pointsOfInterestRefresh) {
+        _pointsOfInterestArray =
+            std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>(_pointsOfInterestList);
+        _pointsOfInterestRefresh = false;
+    }
+    return _pointsOfInterestArray;
+}
+
+// ---- missions and actors ----
+
+std::vector<LocationQuestInfo> LocationManager::LocationMissions(const std::string& locationId,
+                                                                 const std::string& scenarioId,
+                                                                 bool onlyVisible) const {
+    std::vector<LocationQuestInfo> missions;
+    for (auto& quest : Env().GetLocationQuests(locationId, scenarioId))
+        if (!onlyVisible || quest.IsVisible) missions.push_back(std::move(quest));
+    return missions;
+}
+
+std::vector<LocationQuestInfo> LocationManager::CurrentLocationMissions(std::string& locationId,
+                                                                        bool onlyVisible) const {
+    locationId.clear();
+    if (_currentLocationConfig)
+        locationId = _currentLocationConfig->questsListLocationKey.empty()
+                         ? _currentLocationConfig->id
+                         : _currentLocationConfig->questsListLocationKey;
+    return LocationMissions(locationId, _currentLocationScenario ? _currentLocationScenario->ScenarioId : "",
+                            onlyVisible);
+}
+
+bool LocationManager::IsAvailableActor(
+    bool configuredSpawn, Engine::Vector3 configuredPosition,
+    const std::optional<GameShared::Location::Data::LocationEntityDto>& data,
+    const LocationConfig& locationConfig) {
+    if (!data) return configuredSpawn;
+    const float squared = configuredPosition.x * configuredPosition.x +
+                          configuredPosition.y * configuredPosition.y +
+                          configuredPosition.z * configuredPosition.z;
+    if (squared < 1e-10f && data->Enabled == GameShared::Config::EnableStatus::Disabled) return false;
+    if (locationConfig.locationType == AccessType::Event)
+        return data->Spawned == GameShared::Config::SpawnedStatus::Spawned;
+    if (data->Spawned == GameShared::Config::SpawnedStatus::NotSpawned) return false;
+    return configuredSpawn;
+}
+
+// ---- access and progress ----
+
+Tasks::Task<bool> LocationManager::TrySetTargetLocationAsync(std::string locationId, bool isReconnecting) {
+    Engine::Debug::Log("LocationManager TrySetTargetLocationAsync: " + locationId);
+    if (_targetLocationId == locationId) co_return true;
+    if (locationId.empty()) {
+        _targetLocationId = locationId;
+        co_return true;
+    }
+    const auto config = LocationConfigById(locationId, true);
+    if (!config) throw std::invalid_argument("Could not find location config with id: " + locationId);
+    switch (config->locationType) {
+        case AccessType::Base:
+            break;
+        case AccessType::Event: {
+            const auto scenario = GetLocationScenario(config->id);
+            if (!scenario || scenario->IsExpired() || scenario->LocationClosed) co_return false;
+            break;
+        }
+        case AccessType::Temporary: {
+            const auto state = GetTemporaryLocationState(*config);
+            if (!state || state->IsExpired()) co_return false;
+            break;
+        }
+        case AccessType::Destroyable: {
+            const auto value =
+                Env().TryGetGlobalVariable(Engine::Format(DestroyableLocationCompleteFormat, config->id));
+            if (value && *value == 1) co_return false;
+            break;
+        }
+        default:
+            throw std::out_of_range(
+                Engine::Format("Unknown LocationAccessType {0}", static_cast<int>(config->locationType)));
+    }
+    if (!(co_await RefreshLocationProgressAsync(config->id))) co_return false;
+    if (!config->questsListLocationKey.empty())
+        (void)co_await RefreshLocationProgressAsync(config->questsListLocationKey);
+    switch (Env().RoomsState()) {
+        case OnlineRoomsState::InBattle:
+            co_return false;
+        case OnlineRoomsState::ReconnectingInPvP:
+            if (!isReconnecting) co_return false;
+            break;
+        case OnlineRoomsState::InRoom:
+            if (!(co_await Env().TryLeaveCurrentRoom(true))) co_return false;
+            break;
+        default:
+            break;
+    }
+    _targetLocationId = locationId;
+    Env().FireEvent("location_start", {{"location_id", locationId}});
+    co_return true;
+}
+
+Tasks::Task<std::optional<ILocationManager::LocationProgressDto>>
+LocationManager::RefreshLocationProgressAsync(std::string locationId) {
+    Engine::Debug::Log("RefreshLocationProgressAsync " + locationId);
+    LocationProgressDto progress;
+    try {
+        progress = co_await Env().Network().GetLocationProgressAsync(locationId);
+    } catch (const GameShared::ExceptionWithCode& error) {
+        Engine::Debug::Log(std::string("LocationManager RefreshLocationProgressAsync catch error ") +
+                           error.what());
+        co_return std::nullopt;
+    }
+    _locationProgresses[locationId] = progress;
+    Env().UpdateQuests(progress);
+    const std::optional<LocationProgressDto> stored = progress;
+    OnRefreshLocationProgressDto.Invoke(locationId, stored);
+    co_return stored;
+}
 
 }  // namespace Gameplay::Location

@@ -1,41 +1,200 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Engine/Event.h"
+#include "Gameplay/Location/Configuration/LocationModuleConfig.h"
+#include "Gameplay/Location/ILocationEnvironment.h"
 #include "Gameplay/Location/ILocationManager.h"
+#include "Gameplay/Location/LocationData/LocationScenario.h"
+#include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Tasks/Task.h"
+
+namespace Gameplay::Player {
+class PlayerInfo;
+}
 
 namespace Gameplay::Location {
 
-// The location world's manager: the player's location state, its loading, set-up, finish and restart.
-// One per gameplay session, registered in the gameplay service locator. Main thread.
+// The location world's manager: which location the player is in, is about to enter and left; whether a
+// location may be entered; the server's progress of each location, the scenario runs and the temporary
+// windows; loading, set-up, finish and restart of locations. One per gameplay session, registered in the
+// gameplay service locator. Main thread.
+//
+// The services around it come through an ILocationEnvironment given to Configure (or the constructor)
+// before Initialize; the operations that reach them throw std::logic_error without one.
 class LocationManager : public ILocationManager {
 public:
+    using LocationScenario = LocationData::LocationScenario;
+    using LocationPointOfInterest = PointOfInterest::LocationPointOfInterest;
+
+    static constexpr const char* DestroyableLocationCompleteFormat = "{0}_complete";
+    static constexpr const char* ScenarioPassConfigId = "shop_scenario_pass";
+
     LocationManager();
+    LocationManager(std::shared_ptr<ILocationEnvironment> environment,
+                    std::shared_ptr<Player::PlayerInfo> player,
+                    std::shared_ptr<const Configuration::LocationModuleConfig> config);
     ~LocationManager() override;
 
-    // Reads the location configuration and prepares the manager; awaited by the gameplay initializer.
+    void Configure(std::shared_ptr<ILocationEnvironment> environment,
+                   std::shared_ptr<Player::PlayerInfo> player,
+                   std::shared_ptr<const Configuration::LocationModuleConfig> config);
+
+    // Requests the scenario runs of the player (errors are logged, never thrown).
     Tasks::Task<void> Initialize();
 
-    bool IsCompleteLocation(const std::string& locationId) const override;
-    Tasks::Task<std::optional<LocationProgressDto>> RefreshLocationProgressAsync(
-        std::string locationId) override;
-    std::optional<LocationProgressDto> TryGetLocationProgress(
-        const std::string& locationStaticId) const override;
+    // Raised after every successful refresh of a location's progress.
+    Engine::Event<const std::string&, const std::optional<LocationProgressDto>&> OnRefreshLocationProgressDto;
+
+    // ---- state ----
+    const std::string& TargetLocationId() const { return _targetLocationId; }
+    std::string CurrentLocationId() const override { return _currentLocationId; }
+    const std::string& LastLocationId() const { return _lastLocationId; }
+    const std::string& LastLocationScenarioId() const { return _lastLocationScenarioId; }
+    const std::string& TargetLocationEnterPointId() const { return _targetLocationEnterPointId; }
+    const std::string& LoadingLocalizationKey() const { return _loadingLocalizationKey; }
+    Location::LocationEvents& LocationEvents() override { return _events; }
+    const std::shared_ptr<ILocationUiFlow>& UiFlow() const { return _uiFlow; }
+    const std::shared_ptr<ILocationInstance>& CurrentLocation() const { return _currentLocation; }
+    const std::shared_ptr<const Configuration::LocationSceneConfig>& CurrentLocationSceneConfig() const {
+        return _currentLocationSceneConfig;
+    }
+    const std::shared_ptr<const Configuration::LocationConfig>& CurrentLocationConfig() const {
+        return _currentLocationConfig;
+    }
+    const std::optional<LocationProgressDto>& CurrentLocationProgress() const {
+        return _currentLocationProgress;
+    }
+    const std::shared_ptr<LocationScenario>& CurrentLocationScenario() const {
+        return _currentLocationScenario;
+    }
+    const std::optional<GameShared::Location::Data::NextLocationScenarioDto>& NextLocationScenario() const {
+        return _nextLocationScenario;
+    }
+
+    // ---- lookups and setters ----
+    std::shared_ptr<const Configuration::LocationSceneConfig> LocationSceneById(const std::string& id,
+                                                                                bool logError) const;
     std::shared_ptr<const Configuration::LocationConfig> LocationConfigById(const std::string& locationId,
                                                                             bool logError) const override;
+    bool IsCompleteLocation(const std::string& locationId) const override;
+    bool IsLocationDestroyable(const std::string& locationId, bool& isCompleted) const;
+    std::shared_ptr<LocationScenario> GetLocationScenario(const std::string& locationId) const;
+    std::vector<std::shared_ptr<LocationScenario>> GetLocationScenarios() const;
+    std::shared_ptr<LocationScenario> GetActiveLocationScenario() const;
+    std::optional<LocationProgressDto> TryGetLocationProgress(
+        const std::string& locationStaticId) const override;
     std::shared_ptr<TemporaryLocationState> GetTemporaryLocationState(
         const Configuration::LocationConfig& locationConfig) override;
-    Location::LocationEvents& LocationEvents() override { return _events; }
-    std::string CurrentLocationId() const override { return _currentLocationId; }
+    void SetLocationEnterPoint(std::string enterPointActorId) {
+        _targetLocationEnterPointId = std::move(enterPointActorId);
+    }
+    void SetLoadingLocalizationKey(std::string key) { _loadingLocalizationKey = std::move(key); }
+    void SetLastLocation(std::string locationId, std::string locationScenarioId) {
+        _lastLocationId = std::move(locationId);
+        _lastLocationScenarioId = std::move(locationScenarioId);
+    }
+
+    void RegisterPOI(const std::shared_ptr<LocationPointOfInterest>& point);
+    void UnregisterPOI(const std::shared_ptr<LocationPointOfInterest>& point);
+    // The same array until the next change.
+    const std::shared_ptr<const std::vector<std::shared_ptr<LocationPointOfInterest>>>& PointsOfInterest();
+
+    std::vector<LocationQuestInfo> LocationMissions(const std::string& locationId,
+                                                    const std::string& scenarioId, bool onlyVisible) const;
+    std::vector<LocationQuestInfo> CurrentLocationMissions(std::string& locationId, bool onlyVisible) const;
+
+    // Whether a location actor exists for the player: its configured spawn flag and position, the server's
+    // entity of it (when there is one) and the location's access type.
+    static bool IsAvailableActor(bool configuredSpawn, Engine::Vector3 configuredPosition,
+                                 const std::optional<GameShared::Location::Data::LocationEntityDto>& data,
+                                 const Configuration::LocationConfig& locationConfig);
+
+    // ---- server-backed ----
+    Tasks::Task<bool> TrySetTargetLocationAsync(std::string locationId, bool isReconnecting);
+    Tasks::Task<std::optional<LocationProgressDto>> RefreshLocationProgressAsync(
+        std::string locationId) override;
+
+    // ---- loading, set-up and unloading ----
+    Tasks::Task<void> LoadTargetLocation(Tasks::CancellationToken token, std::string loadingLocalizationKey);
+    Tasks::Task<void> PreInitializeObjects();
+    Tasks::Task<void> SetupLocationAsync();
+    void CreateUIFlow(bool startOnEmptyState);
+    Tasks::Task<void> ResetPlayerPosition();
+    Tasks::Task<void> SetupPlayerCharacter(Engine::Vector3 position, Engine::Vector3 rotation, float pitch,
+                                           float yaw, bool zeroApply);
+    void PlayMusicOnCurrentLocation();
+    void DeinitializeLocation();
+    Tasks::Task<void> UnloadCurrentLocationAsync();
+
+    // ---- finish, restart and scenarios ----
+    // One finish per location run: a second call for the same location while the first runs, or after it,
+    // until the location is loaded again, does nothing. A failure hides the loading screen, shows an error
+    // and takes the player to the lobby (foreground finishes), then reaches the caller.
+    Tasks::Task<void> FinishLocationAsync(std::string locationId, std::shared_ptr<LocationScenario> scenario,
+                                          std::optional<std::string> actorId, bool cheat,
+                                          bool isBackgroundAction);
+    bool CheckLocationAutocomplete(const std::string& locationId);
+    std::optional<std::string> LocationCompleteActor(const std::string& locationId,
+                                                     const std::string& scenarioId);
+    void TakeCompletedQuestMissions(const LocationQuestInfo& quest);
+    void TakeCompletedMissionReward(const LocationQuestInfo& mission);
+    void OnDeathOnLocation();
+    Tasks::Task<void> RestartLocationAsync(std::string locationId, bool useCheckpoint);
+    void ResetLocationProgress(const std::string& locationId);
+    void RemoveLocationSaveData(const std::string& locationId);
+    void AddLocationReplay(const std::string& locationId);
+    std::int32_t GetLocationReplay(const std::string& locationId) const;
+    bool IsReplayLocationAvailable() const;
+    Tasks::Task<void> RequestScenarioLocationsAsync();
+    Tasks::Task<void> ScenarioPassAsync();
 
     void Dispose() override;
 
 private:
-    Location::LocationEvents _events;
+    ILocationEnvironment& Env() const;
+    Player::PlayerInfo& Player() const;
+    const Configuration::LocationModuleConfig& ModuleConfig() const;
+    void FireStep(const std::string& step, const std::string& locationId);
+    Tasks::Task<void> FinishLocationSteps(std::string locationId, std::shared_ptr<LocationScenario> scenario,
+                                          std::optional<std::string> actorId, bool cheat,
+                                          bool isBackgroundAction);
+
+    std::shared_ptr<ILocationEnvironment> _environment;
+    std::shared_ptr<Player::PlayerInfo> _player;
+    std::shared_ptr<const Configuration::LocationModuleConfig> _locationModuleConfig;
+
+    std::string _targetLocationId;
     std::string _currentLocationId;
+    std::string _lastLocationId;
+    std::string _targetLocationEnterPointId;
+    std::string _loadingLocalizationKey = "loading_location";
+    std::string _lastLocationScenarioId;
+    Location::LocationEvents _events;
+    std::shared_ptr<ILocationUiFlow> _uiFlow;
+    std::shared_ptr<ILocationInstance> _currentLocation;
+    std::shared_ptr<const Configuration::LocationSceneConfig> _currentLocationSceneConfig;
+    std::shared_ptr<const Configuration::LocationConfig> _currentLocationConfig;
+    std::optional<LocationProgressDto> _currentLocationProgress;
+    std::shared_ptr<LocationScenario> _currentLocationScenario;
+    std::optional<GameShared::Location::Data::NextLocationScenarioDto> _nextLocationScenario;
+
+    std::vector<std::shared_ptr<LocationPointOfInterest>> _pointsOfInterestList;
+    bool _pointsOfInterestRefresh = false;
+    std::shared_ptr<const std::vector<std::shared_ptr<LocationPointOfInterest>>> _pointsOfInterestArray;
+    // Insertion order is the storage order of the scenario runs.
+    std::vector<std::pair<std::string, std::shared_ptr<LocationScenario>>> _scenarioLocations;
+    std::map<std::string, std::shared_ptr<TemporaryLocationState>> _temporaryLocations;
+    std::map<std::string, LocationProgressDto> _locationProgresses;
+    std::map<std::string, std::int32_t> _locationsReplayed;
+    // The locations whose finish has started in this run (cleared when a location is set up again).
+    std::vector<std::string> _finishing;
 };
 
 }  // namespace Gameplay::Location

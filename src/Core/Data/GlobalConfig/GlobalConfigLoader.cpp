@@ -9,6 +9,7 @@
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
@@ -35,6 +36,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"GameplayModuleConfig", ReadGameplayModuleConfig},
         {"AccountModuleConfig", Meta::AccountManager::AccountModuleConfig::Read},
         {"ProgressionModuleConfig", ::Gameplay::Progression::ProgressionModuleConfig::Read},
+        {"LocationModuleConfig", ::Gameplay::Location::Configuration::LocationModuleConfig::Read},
     };
     return readers;
 }

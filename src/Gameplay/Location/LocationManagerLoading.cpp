@@ -1,0 +1,201 @@
+// Loading, set-up, placing of the player, music and unloading of a location.
+
+#include <stdexcept>
+
+#include "Engine/Debug.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Tasks/Waits.h"
+
+namespace Gameplay::Location {
+
+namespace {
+
+bool IsZero(Engine::Vector3 v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f;
+}
+
+}  // namespace
+
+void LocationManager::FireStep(const std::string& step, const std::string& locationId) {
+    Env().FireEvent("location_step", {{"login_step", step}, {"location_id", locationId}});
+}
+
+Tasks::Task<void> LocationManager::LoadTargetLocation(Tasks::CancellationToken token,
+                                                      std::string loadingLocalizationKey) {
+    Engine::Debug::Log("LocationManager LoadTargetLocation: " + _targetLocationId);
+    Env().ShowLoading("location_loading", loadingLocalizationKey);
+    _currentLocationConfig = LocationConfigById(_targetLocationId, true);
+    if (!_currentLocationConfig)
+        throw std::invalid_argument("Could not find location config with id: " + _targetLocationId);
+    _currentLocationSceneConfig = LocationSceneById(_currentLocationConfig->locationSceneId, true);
+    if (!_currentLocationSceneConfig)
+        throw std::invalid_argument("Could not find location scene with id: " +
+                                    _currentLocationConfig->locationSceneId);
+    _currentLocationScenario = GetLocationScenario(_currentLocationConfig->id);
+    _currentLocationProgress = co_await RefreshLocationProgressAsync(_currentLocationConfig->id);
+
+    co_await Tasks::Delay(std::chrono::milliseconds(100));
+    if (token.IsCancellationRequested()) co_return;
+    Env().ClearHiddenUI();
+    Env().CleanAssets();
+    const LoadingHandle downloading = Env().ShowLoading("", "downloading_assets");
+    co_await Env().PreloadLocationBundles(_currentLocationSceneConfig->sceneBundle,
+                                          _currentLocationConfig->locationBundle, token);
+    if (token.IsCancellationRequested()) co_return;
+    Env().HideLoading(downloading);
+    FireStep("refresh progress", _targetLocationId);
+
+    co_await Tasks::Delay(std::chrono::milliseconds(100));
+    if (token.IsCancellationRequested()) co_return;
+    FireStep("load scene", _targetLocationId);
+    bool first = true;
+    for (const std::string& scene : _currentLocationSceneConfig->locationScenes) {
+        co_await Env().LoadSceneAsync(scene, first);
+        first = false;
+        if (token.IsCancellationRequested()) co_return;
+        co_await Tasks::NextFrame();
+        if (token.IsCancellationRequested()) co_return;
+    }
+    FireStep("load scene done", _targetLocationId);
+    if (!_currentLocationSceneConfig->locationTriggersKey.empty())
+        _currentLocation = Env().CreateLocationObject(_currentLocationSceneConfig->locationTriggersKey);
+    co_await PreInitializeObjects();
+    if (token.IsCancellationRequested()) co_return;
+    FireStep("load done", _targetLocationId);
+    co_await Tasks::NextFrame();
+}
+
+Tasks::Task<void> LocationManager::PreInitializeObjects() {
+    Env().ClearObjectsPool();
+    Env().InitObjectsPool();
+    using Type = Configuration::PreInitializationData::PreInitializationType;
+    for (const auto& entry : ModuleConfig().PreInitializationObjects()) {
+        switch (entry.initializationType) {
+            case Type::LoadAsset:
+                co_await Env().LoadAsset(entry.key);
+                break;
+            case Type::AddToPool:
+                Env().WarmPool(entry.key, entry.count);
+                break;
+            default:
+                throw std::out_of_range("initializationType");
+        }
+        co_await Tasks::NextFrame();
+    }
+}
+
+Tasks::Task<void> LocationManager::SetupLocationAsync() {
+    FireStep("setup", _targetLocationId);
+    const auto scenario = GetLocationScenario(_targetLocationId);
+    _lastLocationId = _targetLocationId;
+    _lastLocationScenarioId = scenario ? scenario->ScenarioId : "";
+    _currentLocationId = _targetLocationId;
+    _targetLocationId.clear();
+    // A new run of the location: it may be finished once more.
+    std::erase(_finishing, _currentLocationId);
+    if (!_currentLocation)
+        throw std::logic_error("LocationManager SetupLocationAsync without a loaded location");
+    _currentLocation->Initialize();
+    CreateUIFlow(false);
+    if (!_currentLocationProgress)
+        throw std::logic_error("LocationManager SetupLocationAsync without the location's progress");
+    co_await Env().InitializeGameplayAsync(_currentLocation, *_currentLocationConfig,
+                                           *_currentLocationProgress);
+    FireStep("setup done", _currentLocationId);
+}
+
+void LocationManager::CreateUIFlow(bool startOnEmptyState) {
+    if (_uiFlow)
+        Engine::Debug::LogError(
+            "LocationManager SetupLocationAsync create new LocationUiFlow, when previous not stopped");
+    _uiFlow = Env().CreateUiFlow(startOnEmptyState);
+}
+
+Tasks::Task<void> LocationManager::ResetPlayerPosition() {
+    if (!_targetLocationEnterPointId.empty()) {
+        const auto pose = Env().ActorPose(_targetLocationEnterPointId);
+        if (!pose)
+            throw std::runtime_error("Enter Point Actor with ID: " + _targetLocationEnterPointId +
+                                     " do not exist");
+        co_await SetupPlayerCharacter(pose->first, pose->second, 0.0f, 0.0f, true);
+        co_return;
+    }
+    Engine::Vector3 position;
+    Engine::Vector3 rotation;
+    if (_currentLocationProgress && _currentLocationProgress->PlayerPosition) {
+        const auto& saved = *_currentLocationProgress->PlayerPosition;
+        const Engine::Vector3 candidate{saved.X, saved.Y, saved.Z};
+        if (!IsZero(candidate)) position = candidate;
+    }
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    if (_currentLocation) {
+        if (const auto rotationY = _currentLocation->SavedPlayerRotationY())
+            rotation = {0.0f, *rotationY, 0.0f};
+        pitch = _currentLocation->SavedCameraPitch();
+        yaw = _currentLocation->SavedCameraYaw();
+    }
+    co_await SetupPlayerCharacter(position, rotation, pitch, yaw, false);
+}
+
+Tasks::Task<void> LocationManager::SetupPlayerCharacter(Engine::Vector3 position, Engine::Vector3 rotation,
+                                                        float pitch, float yaw, bool zeroApply) {
+    if (!Env().EnsurePlayerCharacter()) co_return;
+    if (zeroApply || !IsZero(position)) Env().SetPlayerPosition(position);
+    if (zeroApply || !IsZero(rotation)) Env().SetPlayerRotation(rotation);
+    if (!Env().HasPlayerCamera()) {
+        if (yaw != 0.0f || pitch != 0.0f)
+            Env().InitPlayerCamera(std::make_pair(pitch, yaw));
+        else
+            Env().InitPlayerCamera(std::nullopt);
+    }
+    Env().SetCharacterLocationActive(false);
+    co_await Tasks::NextFrame();
+    Env().SetCharacterLocationActive(true);
+}
+
+void LocationManager::PlayMusicOnCurrentLocation() {
+    using Configuration::MusicId;
+    MusicId music = MusicId::Lobby;
+    if (_currentLocationConfig) {
+        music = _currentLocationConfig->musicId;
+        if (music == MusicId::None) {
+            const auto scene = LocationSceneById(_currentLocationConfig->locationSceneId, true);
+            music = scene ? scene->musicId : MusicId::None;
+        }
+    }
+    Env().PlayMusic(music);
+}
+
+void LocationManager::DeinitializeLocation() {
+    if (_currentLocation) _currentLocation->Deinitialize();
+}
+
+Tasks::Task<void> LocationManager::UnloadCurrentLocationAsync() {
+    Engine::Debug::Log(std::string("LocationManager UnloadCurrentLocationAsync ") +
+                       (_currentLocation ? _currentLocationId : std::string("null")));
+    if (_uiFlow) {
+        _uiFlow->Stop();
+        _uiFlow.reset();
+    }
+    if (_currentLocation) {
+        Env().DeinitializeGameplay();
+        _currentLocation->Deinitialize();
+        Env().DestroyLocationObject(_currentLocation);
+        _lastLocationId = _currentLocationId;
+        _lastLocationScenarioId = _currentLocationScenario ? _currentLocationScenario->ScenarioId : "";
+    }
+    Env().DisableGameplayCamera();
+    _currentLocationId.clear();
+    _currentLocationConfig.reset();
+    _currentLocationSceneConfig.reset();
+    _currentLocationProgress.reset();
+    _currentLocationScenario.reset();
+    _currentLocation.reset();
+    Env().ClearObjectsPool();
+    Env().ClearHiddenUI();
+    co_await Env().LoadEmptySceneAsync();
+    Engine::Debug::Log("LocationManager UnloadCurrentLocationAsync done");
+}
+
+}  // namespace Gameplay::Location
