@@ -18,6 +18,9 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/UIComponents/PinInputScreen.h"
+#include "Meta/AccountManager/UIComponents/SelectLanguage/LanguageSelectPopup.h"
+#include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "UI/Doubles/ShippedUI.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -122,6 +125,26 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"PinInputScreen",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* screen = ui.GetUiElement<Meta::AccountManager::UIComponents::PinInputScreen>(id, true);
+             screen->Show();
+             return screen;
+         },
+         Group::Main},
+        {"PinForgotConfirmationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>([] {
+             return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "");
+         })},
+        {"UpdateAppPopup", Shows<Meta::AccountManager::UIComponents::UpdateAppPopupView,
+                                 Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>([] {
+             return std::make_shared<Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>();
+         })},
+        {"LanguageSelectPopup",
+         Shows<Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView,
+               Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>([] {
+             return std::make_shared<
+                 Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>();
+         })},
     };
 
     // The table, the factories built in code and the shipped id tables name the same screens.
@@ -145,6 +168,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         EXPECT_EQ(view->UIGroup(), c.group);
         auto* area = c.group == Group::Video  ? references._videoAreaCanvasRoot.Get()
                      : c.group == Group::Game ? references._gameAreaElementsRoot.Get()
+                     : c.group == Group::Main ? references._mainAreaElementsRoot.Get()
                                               : references._popupAreaCanvasRoot.Get();
         EXPECT_EQ(view->GetTransform()->Parent(), area);
         // The screen manager keeps it: asked again it gives the same element.
