@@ -333,10 +333,13 @@ void UpdateAppLayout(Meta::AccountManager::UIComponents::UpdateAppPopupView& vie
 Engine::GameObject* LanguageItemPrefab(Transform* parent) {
     namespace SelectLanguage = Meta::AccountManager::UIComponents::SelectLanguage;
     auto* object = Child(parent, "Language");
+    // Laid out before it wakes, so that its button is known when it is enabled.
+    object->SetActive(false);
     auto* item = object->AddComponent<SelectLanguage::LanguageView>();
     item->language = LocalizedLabel(Under(*item), "Name");
     item->selected = ChildWith<Engine::Image>(Under(*item), "Selected");
     item->selectButton = object->AddComponent<Engine::Button>();
+    object->SetActive(true);
     return object;
 }
 

@@ -24,7 +24,8 @@ namespace {
 constexpr std::size_t ShortWalletPart = 7;
 constexpr float CopiedToastSeconds = 2.0f;
 
-const GameShared::Static::Core::UrlsConfig& Urls() {
+// A copy: the configuration hands its records out by value.
+GameShared::Static::Core::UrlsConfig Urls() {
     auto config = Core::App::RequireGlobalConfig();
     return config->ClientConfigUrls();
 }
@@ -67,7 +68,7 @@ void ShowLanguageSelectButton::Execute() {
 }
 
 std::string CopyContractAddress::GetContractAdress() const {
-    const auto& urls = Urls();
+    const auto urls = Urls();
     switch (_contractType) {
         case ContractType::ContractNft:
             return urls.ContractNft;
@@ -96,7 +97,7 @@ void CopyNFTID::Execute() {
 }
 
 void CopyNFTEarnID::Execute() {
-    auto player = Gameplay::GameplayFlow::GameplayServices::PlayerInfo();
+    auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
     if (!player || player->EarnNfts.size() == 0) return;
     CopyWithToast(player->EarnNfts[0]);
 }
