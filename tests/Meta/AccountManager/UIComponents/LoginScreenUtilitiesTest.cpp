@@ -23,6 +23,9 @@
 #include "Meta/AccountManager/UIComponents/PinInputScreen.h"
 #include "Meta/AccountManager/UIComponents/SelectLanguage/LanguageSelectPopup.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
+#include "Meta/NetworkManager/Doubles/FakeSocket.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/HttpFixture.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -219,6 +222,26 @@ TEST_F(LoginScreenUtilitiesTest, TheUpdatePopupOfTheVersionCheckShowsOnlyThePlay
     EXPECT_TRUE(popup->IsVisible());
     EXPECT_TRUE(popup->playMarketButton.Get()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(popup->appStoreButton.Get()->GetGameObject()->ActiveSelf());
+
+    // Either store button opens the configured store page and leaves the popup up.
+    NetworkTests::FakeTransport transport;
+    Meta::NetworkManager::GameNetworkManager::Dependencies dependencies;
+    dependencies.networkConfigs = {{"main.a", {}}};
+    dependencies.accountManager = std::make_shared<NetworkTests::FakeAccountManager>();
+    dependencies.webRequestSender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
+    dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
+    dependencies.socketClientFactory = transport.Factory();
+    dependencies.thanksGooglePlay = "https://play.example/store/rivuruv";
+    Core::App::SetNetworkManager(
+        std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies)));
+    popup->playMarketButton.Get()->Press();
+    popup->appStoreButton.Get()->GetGameObject()->SetActive(true);
+    popup->appStoreButton.Get()->Press();
+    EXPECT_EQ(Engine::SystemBrowser::OpenedUrls(),
+              (std::vector<std::string>{"https://play.example/store/rivuruv",
+                                        "https://play.example/store/rivuruv"}));
+    EXPECT_TRUE(popup->IsVisible());
+    Core::App::SetNetworkManager(nullptr);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u)
         << ::testing::PrintToString(log->Lines(Engine::LogType::Error));
 }
