@@ -31,6 +31,7 @@
 #include "Gameplay/Notifications/NotificationsController.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -124,6 +125,7 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
     dependencies.currentNetworkConfig = environments.current;
     dependencies.authenticationManager = App::AuthenticationManager();
     dependencies.walletManager = App::WalletManager();
+    dependencies.pinEntry = std::make_shared<Meta::AccountManager::UIFlow::States::ValidatePinEntry>();
     dependencies.analytics = App::AnalyticManager();
     if (auto* app = App::ExistingInstance()) dependencies.appDestroy = &app->OnAppDestroy;
     return std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));

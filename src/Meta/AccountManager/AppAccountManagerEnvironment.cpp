@@ -13,6 +13,7 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/LoginCompletedMessage.h"
+#include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIFlow/Login/LoginFlow.h"
 #include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
@@ -95,8 +96,10 @@ Tasks::Task<void> AppAccountManagerEnvironment::Wait(std::chrono::milliseconds p
 }
 
 void AppAccountManagerEnvironment::ShowUpdateAppPopup() {
-    // The update popup's screen is not built yet: the player stays on the version check's outcome.
-    Engine::Debug::LogError("AccountManager the app version is below the minimum: \"UpdateAppPopup\"");
+    using UIComponents::UpdateAppPopupView;
+    using UIComponents::UpdateAppPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<UpdateAppPopupView, UpdateAppPopupViewModel>(
+        UpdateAppPopupViewModel::ViewId, std::make_shared<UpdateAppPopupViewModel>());
 }
 
 void AppAccountManagerEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,

@@ -25,15 +25,21 @@ public:
         : BasePopupViewModel(std::move(onCloseAction)), _hostOverride(std::move(hostOverride)) {}
 
     const GameShared::Global::Data::HostOverride& HostOverride() const { return _hostOverride; }
+    const std::string& Host() const { return _hostOverride.Host; }
+    const std::string& Author() const { return _hostOverride.Author; }
 
 private:
     GameShared::Global::Data::HostOverride _hostOverride;
 };
 
-// Writes the host and the author into its texts (either may be missing); its close buttons close it.
+// Its text is the translation of "account/host_override_popup_text" with the author as {0}; the host and
+// author texts, where the layout has them, show the two values as they are. Its close buttons close it.
 class HostOverridePopupView
     : public Core::UI::ViewModel::BasePopupView<HostOverridePopupView, HostOverridePopupViewModel> {
 public:
+    static constexpr const char* PopupLocalizationKey = "account/host_override_popup_text";
+
+    Engine::Ref<Engine::Text> _text;
     Engine::Ref<Engine::Text> hostText;
     Engine::Ref<Engine::Text> authorText;
 

@@ -5,9 +5,13 @@
 #include "Core/Transition/Elements/TransitionElements.h"
 #include "Core/Transition/TransitionsGroup.h"
 #include "Core/UI/3D/UIElement3D.h"
+#include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/UIElement.h"
+#include "Engine/ActionEvent.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
+#include "Engine/Prefab.h"
+#include "Engine/Sprite.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
@@ -27,9 +31,12 @@
 #include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
 #include "Meta/AccountManager/UIComponents/InputWordPopup.h"
 #include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
+#include "Meta/AccountManager/UIComponents/PinInputScreen.h"
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
 #include "Meta/AccountManager/UIComponents/QrPopupView.h"
+#include "Meta/AccountManager/UIComponents/SelectLanguage/LanguageSelectPopup.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
+#include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -222,6 +229,7 @@ void LoadingLayout(LoadingPopupView& view) {
 }
 
 void HostOverrideLayout(Meta::AccountManager::HostOverridePopupView& view) {
+    view._text = Label(Under(view), "Text", false);
     view.hostText = Label(Under(view), "Host", false);
     view.authorText = Label(Under(view), "Author", false);
     view.closeButtons = {Button(Under(view), "CloseButton")};
@@ -264,6 +272,98 @@ void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
     panel.bloodFlowAnimation = BloodFlow(Under(panel), "BloodFlowAnimation");
     panel.bloodFlowHealAnimation = BloodFlow(Under(panel), "BloodFlowHealAnimation");
     panel.bloodFlowRivuruvSenseAnimation = BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
+}
+
+// The PIN keypad: title, description, the error line with its block timer, the two feedback images, the
+// dot template and the dots' row, the ten digit keys and the delete key, and the forgotten-PIN panel.
+std::shared_ptr<Engine::Sprite> PinSprite(const std::string& name) {
+    return std::make_shared<Engine::Sprite>(name, Engine::Rect{0.0f, 0.0f, 32.0f, 32.0f},
+                                            Engine::Vector2{16.0f, 16.0f});
+}
+
+Meta::AccountManager::UIComponents::ImageStateSwitcher* PinStateImage(Transform* parent,
+                                                                      const std::string& name) {
+    auto* image = ChildWith<Engine::Image>(parent, name);
+    auto* switcher =
+        image->GetGameObject()->AddComponent<Meta::AccountManager::UIComponents::ImageStateSwitcher>();
+    switcher->icon = image;
+    switcher->normal = PinSprite(name + "Normal");
+    switcher->correct = PinSprite(name + "Correct");
+    switcher->incorrect = PinSprite(name + "Incorrect");
+    return switcher;
+}
+
+Engine::GameObject* PinPointPrefab(Transform* parent) {
+    auto* object = Child(parent, "PinPoint");
+    auto* image = object->AddComponent<Engine::Image>();
+    auto* point = object->AddComponent<Meta::AccountManager::UIComponents::PinPoint>();
+    point->icon = image;
+    point->empty = PinSprite("PinPointEmpty");
+    point->full = PinSprite("PinPointFull");
+    point->incorrect = PinSprite("PinPointIncorrect");
+    image->SetSprite(point->empty);
+    return object;
+}
+
+void PinInputLayout(Meta::AccountManager::UIComponents::PinInputScreen& screen) {
+    screen.pinBackgroundStateSwitcher = PinStateImage(Under(screen), "Background");
+    screen.pinGradientStateSwitcher = PinStateImage(Under(screen), "Gradient");
+    screen.titleLocalize = LocalizedLabel(Under(screen), "Title");
+    screen.descriptionLocalize = LocalizedLabel(Under(screen), "Description");
+    auto* error = LocalizedLabel(Under(screen), "Error");
+    screen.errorMessageLocalize = error;
+    auto* timer = ChildWith<::UI::UIElements::UITimer>(Under(*error), "Timer");
+    timer->localizeFormat = false;
+    timer->timerFormat = "{2}:{3:00}";
+    timer->timers = {timer->GetGameObject()->AddComponent<Engine::Text>()};
+    screen.errorMessageTimer = timer;
+    error->GetGameObject()->SetActive(false);
+    auto* dotTemplate = Engine::Prefab::Build(&PinPointPrefab, Under(screen));
+    dotTemplate->SetActive(false);
+    screen.pinPointTemplate = dotTemplate->GetComponent<Meta::AccountManager::UIComponents::PinPoint>();
+    screen.PinPointsParent = Under(Child(Under(screen), "PinPoints"));
+    auto* keys = Child(Under(screen), "Keypad");
+    auto* owner = &screen;
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto* key = Button(Under(keys), "Key" + std::to_string(digit));
+        key->OnClick().AddListener(Engine::Action<>([owner, digit] { owner->AddDigit(digit); }));
+    }
+    auto* remove = Button(Under(keys), "DeleteKey");
+    remove->OnClick().AddListener(Engine::Action<>([owner] { owner->RemoveLastDigit(); }));
+    auto* forgot = Child(Under(screen), "ForgotPinPanel");
+    screen.forgotPinStateObject = forgot;
+    screen.forgotPinButton = Button(Under(forgot), "ForgotPinButton");
+    LocalizedLabel(Under(*screen.forgotPinButton), "ForgotPinText")->SetTerm("account/pin_forgot");
+}
+
+void UpdateAppLayout(Meta::AccountManager::UIComponents::UpdateAppPopupView& view) {
+    LocalizedLabel(Under(view), "Text")->SetTerm("account/update_app_text");
+    view.playMarketButton = Button(Under(view), "PlayMarketButton");
+    view.appStoreButton = Button(Under(view), "AppStoreButton");
+}
+
+Engine::GameObject* LanguageItemPrefab(Transform* parent) {
+    namespace SelectLanguage = Meta::AccountManager::UIComponents::SelectLanguage;
+    auto* object = Child(parent, "Language");
+    // Laid out before it wakes, so that its button is known when it is enabled.
+    object->SetActive(false);
+    auto* item = object->AddComponent<SelectLanguage::LanguageView>();
+    item->language = LocalizedLabel(Under(*item), "Name");
+    item->selected = ChildWith<Engine::Image>(Under(*item), "Selected");
+    item->selectButton = object->AddComponent<Engine::Button>();
+    object->SetActive(true);
+    return object;
+}
+
+void LanguageSelectLayout(Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView& view) {
+    auto* list = ChildWith<Core::UI::Drawers::UICollectionDrawer>(Under(view), "Languages");
+    auto* itemTemplate = Engine::Prefab::Build(&LanguageItemPrefab, Under(*list));
+    itemTemplate->SetActive(false);
+    list->template_ =
+        itemTemplate->GetComponent<Meta::AccountManager::UIComponents::SelectLanguage::LanguageView>();
+    list->container = Under(Child(Under(*list), "Content"));
+    view.languages = list;
+    view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
 struct Prefab {
@@ -319,6 +419,12 @@ const Prefab Prefabs[] = {
            &Meta::AccountManager::UIComponents::ConfirmWordsScreen::Layout, Group::Main>},
     {"QRPopup", &Make<Meta::AccountManager::UIComponents::QrPopupView,
                       &Meta::AccountManager::UIComponents::QrPopupView::Layout>},
+    {"PinInputScreen",
+     &Make<Meta::AccountManager::UIComponents::PinInputScreen, PinInputLayout, Group::Main>},
+    {"PinForgotConfirmationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"UpdateAppPopup", &Make<Meta::AccountManager::UIComponents::UpdateAppPopupView, UpdateAppLayout>},
+    {"LanguageSelectPopup", &Make<Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView,
+                                  LanguageSelectLayout>},
 };
 
 }  // namespace

@@ -25,9 +25,12 @@
 #include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
 #include "Meta/AccountManager/UIComponents/InputWordPopup.h"
 #include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
+#include "Meta/AccountManager/UIComponents/PinInputScreen.h"
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
 #include "Meta/AccountManager/UIComponents/QrPopupView.h"
+#include "Meta/AccountManager/UIComponents/SelectLanguage/LanguageSelectPopup.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
+#include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "UI/Doubles/ShippedUI.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -168,6 +171,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"ConfirmWordsScreen", &OpensScreen<Account::ConfirmWordsScreen>, Group::Main},
         {"QRPopup", Shows<Account::QrPopupView, QrPopup>([] {
              return std::make_shared<QrPopup>(Utils::QRCodeUtils::CreateQRCode("0x0123456789abcdef"));
+         })},
+        {"PinInputScreen", &OpensScreen<Account::PinInputScreen>, Group::Main},
+        {"PinForgotConfirmationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>([] {
+             return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "");
+         })},
+        {"UpdateAppPopup", Shows<Meta::AccountManager::UIComponents::UpdateAppPopupView,
+                                 Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>([] {
+             return std::make_shared<Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>();
+         })},
+        {"LanguageSelectPopup",
+         Shows<Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView,
+               Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>([] {
+             return std::make_shared<
+                 Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>();
          })},
     };
     // The QR reader stays open while its camera shows no code.

@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "Core/Flow/BaseFlow.h"
+#include "Engine/PlayerPrefs.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowFixture.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
 #include "Meta/AccountManager/UIFlow/States/BaseValidatedInputState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmPinState.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
+#include "Support/InMemoryCredentialStore.h"
+#include "Support/TempDir.h"
 #include "Tasks/Cancellation.h"
 
 namespace AccountFlowTests {
@@ -158,6 +163,13 @@ public:
 };
 
 TEST_F(BaseValidatedInputStateTest, TheConfirmationAndTheValidationAcceptOnlyTheRightPin) {
+    // The validation counts failures in the account save.
+    TestSupport::TempDir dir;
+    Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
+    Meta::AccountManager::Saves::SetCurrentCredentialStore(
+        std::make_shared<TestSupport::InMemoryCredentialStore>());
+    Meta::AccountManager::AccountPrefsManager::Deinitialize();
+    Meta::AccountManager::AccountPrefsManager::Initialize();
     auto tempPin = std::make_shared<TempPinAccount>();
     Core::App::SetAccountManager(tempPin);
     struct Case {
@@ -185,10 +197,17 @@ TEST_F(BaseValidatedInputStateTest, TheConfirmationAndTheValidationAcceptOnlyThe
             [&](const std::string& k) { validateKeys.push_back(k); });
         auto first = confirm.ValidateInputAsync(c.typed);
         auto second = validate.ValidateInputAsync(c.typed);
+        // Either answer comes after its half-second feedback.
+        Frames(30);
         ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+        Frames(1);
         EXPECT_EQ(confirmKeys, c.confirmKeys);
         EXPECT_EQ(validateKeys, c.validateKeys);
     }
+    Meta::AccountManager::AccountPrefsManager::Deinitialize();
+    Meta::AccountManager::Saves::SetCurrentCredentialStore(nullptr);
+    Engine::PlayerPrefs::Close();
+    Engine::PlayerPrefs::SetFilePath("");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Core/Flow/UIState.h"
@@ -39,7 +40,11 @@ protected:
     bool useBackButton = true;
     bool showForgotPinPanel = false;
 
+    // Expires when the state goes: a wait of a derived state checks it before it touches the state.
+    std::weak_ptr<void> LifeToken() const { return _life; }
+
 private:
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
     void OnInputChanged(const std::string& input);
 
     Engine::Subscription _pinChanged;
