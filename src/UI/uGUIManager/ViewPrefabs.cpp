@@ -20,6 +20,8 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
+#include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -27,6 +29,7 @@
 #include "UI/UIElements/Popups/VideoPopup.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/UIElements/SubtitlesView.h"
+#include "UI/UIElements/Widgets.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
@@ -254,6 +257,26 @@ void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
     panel.bloodFlowRivuruvSenseAnimation = BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
 }
 
+// The start screen's buttons: the element is the button.
+void StartButtonLayout(::UI::UIElements::BaseUIButton& element) {
+    element.button = element.GetGameObject()->AddComponent<Engine::Button>();
+}
+
+void StartLoadingLayout(Meta::AccountManager::StartLoadingPopupView& view) {
+    view.localizedText = LocalizedLabel(Under(view), "Text");
+}
+
+void LoadAccountLayout(Meta::AccountManager::LoadAccountScreen& screen) {
+    auto* container = Child(Under(screen), "LoadingContainer");
+    screen.loadingContainer = container;
+    auto* bar = ChildWith<::UI::UIElements::ProgressBar>(Under(container), "LoadingBar");
+    bar->images = {ChildWith<Engine::Image>(Under(*bar), "Fill")};
+    auto* text = Label(Under(container), "LoadingBarText", false);
+    bar->texts = {text};
+    screen.loadingBar = bar;
+    screen.loadingBarText = text;
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -283,6 +306,14 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
     {"PlayerInfoPanel", &Make<Gameplay::Location::UI::PlayerInfoPanel, PlayerInfoPanelLayout, Group::Game>},
+    // The intro's start screen, the migration question and the account loading screen.
+    {"StartPanel", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"StartLoadingPopupView", &Make<Meta::AccountManager::StartLoadingPopupView, StartLoadingLayout>},
+    {"ContinueButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout, Group::Main>},
+    {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout, Group::Main>},
+    {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout, Group::Main>},
+    {"ConfirmMigrationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout, Group::Main>},
 };
 
 }  // namespace
