@@ -309,11 +309,11 @@ const Prefab Prefabs[] = {
     // The intro's start screen, the migration question and the account loading screen.
     {"StartPanel", &Make<Popups::DialogPopupView, DialogLayout>},
     {"StartLoadingPopupView", &Make<Meta::AccountManager::StartLoadingPopupView, StartLoadingLayout>},
-    {"ContinueButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout, Group::Main>},
-    {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout, Group::Main>},
-    {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout, Group::Main>},
+    {"ContinueButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
     {"ConfirmMigrationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
-    {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout, Group::Main>},
+    {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout>},
 };
 
 }  // namespace
