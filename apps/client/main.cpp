@@ -4,6 +4,8 @@
 // server's address (instead of the account module configuration's), --ca-file the certificates its TLS
 // links trust (instead of the system's), --data the folder of the persistent data, --build-number the
 // build's number (a test build asks the server for a host override; --production is -1, no query).
+// --guest plays the login's guest path as a player would: it presses the start panel's and the guest
+// question's play-as-guest buttons, and on a later start the saved account's continue button.
 
 #include <atomic>
 #include <cctype>
@@ -33,6 +35,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Analytics/Services/FirebaseService/LoggingFirebaseBackend.h"
 
@@ -80,14 +83,21 @@ std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig>& StartConfig() {
     return config;
 }
 
+bool& PlayAsGuest() {
+    static bool value = false;
+    return value;
+}
+
 void BuildStartScene(Engine::Scene& /*scene*/) {
     Core::AppFlow::BuildStartScene(StartConfig());
     Engine::GameObject::Create("QuitOnSignal")->AddComponent<QuitOnSignal>();
+    if (PlayAsGuest())
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
 }
 
 void PrintUsage() {
     std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]"
-                 " [--build-number N | --production]\n";
+                 " [--build-number N | --production] [--guest]\n";
 }
 
 std::optional<int> ParseBuildNumber(const char* text) {
@@ -162,6 +172,8 @@ int main(int argc, char** argv) {
                 PrintUsage();
                 return 2;
             }
+        } else if (arg == "--guest") {
+            PlayAsGuest() = true;
         } else if (arg == "--production") {
             buildNumber = Core::Data::BuildData::ProductionBuildNumber;
         } else if (arg == "--help" || arg == "-h") {

@@ -17,25 +17,32 @@
 #include "Core/AppFlow/AppInitState.h"
 #include "Core/AppFlow/StartScene.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/Application.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/SystemInfo.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
 #include "server/LoopbackServer.h"
+#include "server/SignInAnswers.h"
 
 namespace IntegrationTests {
 namespace {
 
 constexpr const char* RedirectPath = "/Version/GetServerRedirect";
 constexpr const char* Login = "Core.AppFlow.LoginState";
+constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
+constexpr const char* Device = "0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d";
 
 class AppFlowRunTest : public CoreTests::EngineFixture {
 protected:
@@ -86,13 +93,19 @@ protected:
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
-    // The start scene of the client with a test build number.
-    void StartApp(int buildNumber) {
+    // The start scene of the client with a test build number (and the checked-in login flow when asked).
+    void StartApp(int buildNumber, bool withLoginFlow = false) {
         Engine::Application::SetBuildNumber(buildNumber);
         auto account = std::make_shared<Meta::AccountManager::AccountModuleConfig>();
-        account->currentConfig.Ip = server.Address();
         auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
-        config->SetModuleConfigs({account});
+        if (withLoginFlow) {
+            // The checked-in modules: the login flow's definition and the screens it shows.
+            config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
+            account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
+        } else {
+            config->SetModuleConfigs({account});
+        }
+        account->currentConfig = Meta::NetworkManager::NetworkConfig{server.Address(), {}};
         Core::Data::BuildData build;
         build.buildNumber = buildNumber;
         config->SetBuildData(build);
@@ -115,6 +128,16 @@ protected:
     bool RunUntilLogin(int limit = 1500) {
         for (int i = 0; i < limit && CurrentState() != Login; ++i) Frame();
         return CurrentState() == Login;
+    }
+    bool RunUntil(const char* state, int limit) {
+        for (int i = 0; i < limit && CurrentState() != state; ++i) Frame();
+        return CurrentState() == state;
+    }
+    std::vector<std::string> Fired(const std::string& event) const {
+        std::vector<std::string> lines;
+        for (const auto& line : *events)
+            if (line.rfind("fire " + event + " ", 0) == 0 || line == "fire " + event) lines.push_back(line);
+        return lines;
     }
 
     std::vector<std::string> LoginSteps() const {
@@ -177,6 +200,74 @@ TEST_F(AppFlowRunTest, TheStartUpRunsAgainstTheServerIntoTheLogin) {
         // It stays in the login, waiting for it, until asked to stop.
         for (int i = 0; i < 20; ++i) Frame();
         EXPECT_EQ(CurrentState(), Login);
+    }
+}
+
+// The whole client against the double, the player's guest choices answered by the guest player: a first
+// start with an empty save makes a device-id account and its progress and reaches gameplay; a second start
+// with the same save continues with that account and makes nothing new.
+TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinuesTheSavedAccount) {
+    Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
+    server.SetConfigRoot(TestServer::SignInConfigRoot());
+    TestServer::AnswerSignInCalls(server);
+    struct Start {
+        const char* name;
+        std::vector<std::string> pressed;
+        bool guestQuestion;
+        int progressCreations;
+    };
+    const std::vector<Start> starts{
+        {"first start", {"StartPanel NoButton", "GenericDialog NoButton"}, true, 1},
+        {"second start", {"ContinueButton"}, false, 1},
+    };
+    std::string account;
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        StopApp();
+        StartApp(3, true);
+        auto* player =
+            Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        ASSERT_TRUE(RunUntil(Gameplay, 3000)) << "stopped in " << CurrentState() << "\n"
+                                              << testing::PrintToString(log->Lines(Engine::LogType::Error));
+
+        std::vector<std::string> pressed;
+        for (const auto& line : log->Lines())
+            if (line.rfind("GuestPlayer presses ", 0) == 0) pressed.push_back(line.substr(20));
+        EXPECT_EQ(pressed, start.pressed);
+        const std::string states = "FlowState Meta.AccountManager.UIFlow.States.";
+        EXPECT_TRUE(log->Contains(states + "IntroState OnEnter"));
+        EXPECT_EQ(log->Contains(states + "GuestLoginState OnEnter"), start.guestQuestion);
+        EXPECT_TRUE(log->Contains(states + "AccountInfoState OnEnter"));
+        EXPECT_EQ(server.HttpRequestCount("/version/androidmin"),
+                  static_cast<int>(&start - starts.data()) + 1);
+
+        // One device account for the run, and its progress made once.
+        const auto address = server.DeviceAccount(Device);
+        ASSERT_TRUE(address.has_value());
+        if (account.empty()) account = *address;
+        EXPECT_EQ(*address, account);
+        EXPECT_EQ(Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or(""), account);
+        int creations = 0;
+        for (const auto& call : server.ProgressCalls())
+            creations += call.rfind("CreateNewProgressCommand", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(creations, start.progressCreations);
+
+        const auto completed = Fired("login_completed");
+        ASSERT_EQ(completed.size(), 1u) << testing::PrintToString(*events);
+        EXPECT_NE(completed[0].find(" lang="), std::string::npos) << completed[0];
+        EXPECT_NE(completed[0].find(" system=Linux"), std::string::npos) << completed[0];
+        const auto steps = LoginSteps();
+        for (const char* step : {"login started", "intro started", "start screen started",
+                                 "account info started", "account info completed", "start screen completed"})
+            EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
+        // Nothing failed but what the save and the guest's secrets report on their own: the save loaded
+        // again in the same process, and the guest account, which has no secret to decrypt.
+        for (const auto& line : log->Lines(Engine::LogType::Error)) {
+            EXPECT_TRUE(line == "[AccountPrefsManager Initialize] but not Deinitialized" ||
+                        line == "TryDecryptFromPin empty encriptedString!")
+                << line;
+        }
+        Engine::Object::Destroy(player->GetGameObject());
     }
 }
 

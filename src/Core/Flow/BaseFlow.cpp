@@ -21,11 +21,6 @@ std::string StateName(const std::shared_ptr<FlowState>& state) {
     return state ? state->FullName() : std::string();
 }
 
-// Runs a state's OnEnter started by Run, keeping the state alive while it is suspended.
-Tasks::Task<void> EnterDetached(std::shared_ptr<FlowState> state, Tasks::CancellationToken token) {
-    co_await state->OnEnter(std::move(token));
-}
-
 }  // namespace
 
 BaseFlow::BaseFlow(Tasks::CancellationToken token) : _token(std::move(token)) {}
@@ -92,7 +87,23 @@ void BaseFlow::Run() {
     if (!_entryState)
         throw std::logic_error(Engine::Format("BaseFlow {0} Run without an entry state", FullName()));
     _currentState = _entryState;
-    EnterDetached(_currentState, _token).Forget();
+    EnterEntryState(_currentState).Forget();
+}
+
+// Keeps the state (and the flow, when it is shared) alive while the entry is suspended.
+Tasks::Task<void> BaseFlow::EnterEntryState(std::shared_ptr<FlowState> state) {
+    const auto keepAlive = weak_from_this().lock();
+    std::exception_ptr enterError;
+    try {
+        co_await state->OnEnter(_token);
+    } catch (...) {
+        enterError = std::current_exception();
+    }
+    if (enterError) {
+        Engine::Debug::LogError(Engine::Format("Run {0} OnEnter catch exception {1}\n{2}", StateName(state),
+                                               Engine::ExceptionMessage(enterError), Engine::StackTrace()));
+        OnStateEnterFailed.Invoke(StateName(state));
+    }
 }
 
 void BaseFlow::ExecuteTransition(const std::string& transitionKey) {
@@ -159,6 +170,7 @@ Tasks::Task<void> BaseFlow::DoTransition(std::shared_ptr<FlowState> toState) {
         Engine::Debug::LogError(Engine::Format("DoTransition {0} OnEnter catch exception {1}\n{2}",
                                                StateName(toState), Engine::ExceptionMessage(enterError),
                                                Engine::StackTrace()));
+        OnStateEnterFailed.Invoke(StateName(toState));
     }
 }
 

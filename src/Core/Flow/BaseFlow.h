@@ -39,6 +39,8 @@ public:
     ~BaseFlow() override;
 
     Engine::Event<> OnStopped;
+    // Raised with the state's full name after a state's OnEnter failed (the failure is logged first).
+    Engine::Event<const std::string&> OnStateEnterFailed;
 
     // The state entered last; nullptr before Run and after Dispose.
     const std::shared_ptr<FlowState>& CurrentState() const { return _currentState; }
@@ -102,6 +104,7 @@ private:
         Engine::Subscription stop;
     };
 
+    Tasks::Task<void> EnterEntryState(std::shared_ptr<FlowState> state);
     void AddTransitionToHistory(const std::shared_ptr<FlowState>& fromState,
                                 const std::shared_ptr<FlowState>& toState);
     Tasks::Task<void> DoTransition(std::shared_ptr<FlowState> toState);

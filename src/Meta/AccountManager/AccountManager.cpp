@@ -71,7 +71,14 @@ AccountManager::AccountManager() : AccountManager(std::make_shared<AppAccountMan
 AccountManager::AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment)
     : _environment(std::move(environment)) {}
 
-AccountManager::~AccountManager() = default;
+AccountManager::~AccountManager() {
+    _lifetime.Cancel();
+}
+
+void AccountManager::FireEvent(Services::Analytics::AnalyticEventId eventId,
+                               const Services::Analytics::AnalyticParameters& parameters) {
+    _environment->FireEvent(eventId, parameters);
+}
 
 void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
     _isInternetErrorShown = true;
@@ -157,7 +164,33 @@ void AccountManager::StartLoginFlow() {
     _authenticateTemp = AuthenticateData();
     _currentAccount = nullptr;
     _isLoginFlowRunning = true;
-    _loginFlow = _environment->RunLoginFlow();
+    _loginFlow = _environment->BuildLoginFlow();
+    if (!_loginFlow) return;
+    // Subscribed before the flow runs: the intro can fail while it is entered.
+    _loginFlowFailure = _loginFlow->OnStateEnterFailed.Subscribe(
+        [this](const std::string& state) { OnLoginFlowFailed(state); });
+    auto flow = _loginFlow;
+    flow->Run();
+}
+
+void AccountManager::OnLoginFlowFailed(const std::string& state) {
+    Engine::Debug::LogError("AccountManager the login flow failed in " + state + ", restarting the login");
+    try {
+        _environment->ShowLoginFailedPopup();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("AccountManager the login error popup failed: ") + error.what());
+    }
+    RestartLoginAfterFailure().Forget();
+}
+
+Tasks::Task<void> AccountManager::RestartLoginAfterFailure() {
+    auto environment = _environment;
+    try {
+        co_await environment->Wait(LoginFailureRestartPause, _lifetime.Token());
+    } catch (const Tasks::OperationCanceledException&) {
+        co_return;  // the manager is gone
+    }
+    RequestLoginRestart();
 }
 
 void AccountManager::CompleteLoginFlow(bool silent) {
@@ -169,6 +202,7 @@ void AccountManager::CompleteLoginFlow(bool silent) {
                              {AnaliticParameterId::System, _environment->OperatingSystem()}});
     _environment->FireEvent(AnalyticEventId::LoginStep,
                             {{AnaliticParameterId::LoginStep, std::string("start screen completed")}});
+    _loginFlowFailure.Unsubscribe();
     if (auto flow = std::move(_loginFlow)) flow->Stop();
     if (!silent) OnLoginCompleted.Invoke();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "Meta/AccountManager/LoginMethod.h"
 #include "Meta/AccountManager/PinCipher.h"
 #include "Meta/NetworkManager/WebRequestResult.h"
+#include "Services/Analytics/AnalyticEvent.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -90,6 +92,14 @@ public:
     virtual void CompleteLoginFlow(bool silent);
     // Raises OnLoginRestartRequested.
     void RequestLoginRestart() { OnLoginRestartRequested.Invoke(); }
+    // A state of the login flow failed to enter: logged, the login error popup is shown over what is
+    // left on the screen and, after a pause of LoginFailureRestartPause, the login restarts
+    // (OnLoginRestartRequested). The popup's own failure is logged and the restart still follows.
+    void OnLoginFlowFailed(const std::string& state);
+    static constexpr std::chrono::milliseconds LoginFailureRestartPause{1000};
+    // The analytics of the login screens, through the environment.
+    void FireEvent(Services::Analytics::AnalyticEventId eventId,
+                   const Services::Analytics::AnalyticParameters& parameters);
     // The running login flow; nullptr when none runs or it had no definition.
     const std::shared_ptr<Core::Flow::BaseFlow>& LoginFlow() const { return _loginFlow; }
 
@@ -172,6 +182,7 @@ public:
 
 private:
     std::string EncryptWithTempPin(const std::string& plainText) const;
+    Tasks::Task<void> RestartLoginAfterFailure();
 
     std::shared_ptr<IAccountManagerEnvironment> _environment;
     bool _isInternetErrorShown = false;
@@ -181,6 +192,9 @@ private:
     std::string _guestAccountPin = "9426";
     bool _isLoginFlowRunning = false;
     std::shared_ptr<Core::Flow::BaseFlow> _loginFlow;
+    Engine::Subscription _loginFlowFailure;
+    // Cancelled when the manager goes, so that a pending restart never reaches a gone manager.
+    Tasks::CancellationTokenSource _lifetime;
     AuthenticateData _authenticateTemp;
     std::uint32_t _pinIterations = PinCipher::ProductionIterations;
 };

@@ -7,7 +7,6 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
-#include "Core/Flow/FlowStateRegistry.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
@@ -15,7 +14,6 @@
 #include "Meta/AccountManager/LoginCompletedMessage.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIFlow/Login/LoginFlow.h"
-#include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -65,19 +63,24 @@ std::string AppAccountManagerEnvironment::OperatingSystem() const {
 }
 
 // The one place where the login flow is made: the account module configuration's definition, built as
-// the login flow with the account states and the account info state registered, on the app lifetime token.
-std::shared_ptr<Core::Flow::BaseFlow> AppAccountManagerEnvironment::RunLoginFlow() {
+// the login flow (which registers the account states) on the app lifetime token.
+std::shared_ptr<Core::Flow::BaseFlow> AppAccountManagerEnvironment::BuildLoginFlow() {
     std::shared_ptr<AccountModuleConfig> config;
     if (auto global = Core::App::GlobalConfig()) config = global->GetConfigOfType<AccountModuleConfig>();
     if (!config || !config->FlowDefinition()) {
         Engine::Debug::Log("AccountManager StartLoginFlow: no login flow definition, waiting for the login");
         return nullptr;
     }
-    Core::Flow::FlowStateRegistry::Register<UIFlow::States::AccountInfoState>();
-    auto flow = std::make_shared<UIFlow::Login::LoginFlow>(*config->FlowDefinition(),
-                                                           Core::App::AppCancelationToken());
-    flow->Run();
-    return flow;
+    return std::make_shared<UIFlow::Login::LoginFlow>(*config->FlowDefinition(),
+                                                      Core::App::AppCancelationToken());
+}
+
+void AppAccountManagerEnvironment::ShowLoginFailedPopup() {
+    using ::UI::UIElements::Popups::MessagePopupView;
+    using ::UI::UIElements::Popups::MessagePopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<MessagePopupView, MessagePopupViewModel>(
+        "LoginFailedPopup",
+        std::make_shared<MessagePopupViewModel>("popup/login_failed", nullptr, "popup/login_failed_button"));
 }
 
 Tasks::Task<NetworkManager::WebRequestResult> AppAccountManagerEnvironment::GetAppMinVersion(

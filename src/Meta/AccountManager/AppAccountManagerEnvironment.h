@@ -20,7 +20,8 @@ public:
                    const Services::Analytics::AnalyticParameters& parameters) override;
     void SendLoginCompletedMessage() override;
     std::string OperatingSystem() const override;
-    std::shared_ptr<Core::Flow::BaseFlow> RunLoginFlow() override;
+    std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() override;
+    void ShowLoginFailedPopup() override;
 
     Tasks::Task<NetworkManager::WebRequestResult> GetAppMinVersion(std::string key) override;
     std::string AppVersion() const override;

@@ -32,9 +32,11 @@ public:
     // The device's operating system, as the analytics of the login report it.
     virtual std::string OperatingSystem() const = 0;
 
-    // Builds the login flow of the account module configuration with the app lifetime token and runs it;
-    // nullptr when there is no flow to run (the login then waits for CompleteLoginFlow).
-    virtual std::shared_ptr<Core::Flow::BaseFlow> RunLoginFlow() = 0;
+    // Builds the login flow of the account module configuration with the app lifetime token, without
+    // running it; nullptr when there is no flow to run (the login then waits for CompleteLoginFlow).
+    virtual std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() = 0;
+    // The login error popup ("LoginFailedPopup") of a login flow that failed in a state.
+    virtual void ShowLoginFailedPopup() = 0;
 
     // ---- the minimum version check ----
     virtual Tasks::Task<NetworkManager::WebRequestResult> GetAppMinVersion(std::string key) = 0;

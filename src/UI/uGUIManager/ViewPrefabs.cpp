@@ -24,6 +24,8 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
+#include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
 #include "Meta/AccountManager/UIComponents/ConfirmWords.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
@@ -45,6 +47,7 @@
 #include "UI/UIElements/Popups/VideoPopup.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/UIElements/SubtitlesView.h"
+#include "UI/UIElements/Widgets.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
@@ -366,6 +369,26 @@ void LanguageSelectLayout(Meta::AccountManager::UIComponents::SelectLanguage::La
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
+// The start screen's buttons: the element is the button.
+void StartButtonLayout(::UI::UIElements::BaseUIButton& element) {
+    element.button = element.GetGameObject()->AddComponent<Engine::Button>();
+}
+
+void StartLoadingLayout(Meta::AccountManager::StartLoadingPopupView& view) {
+    view.localizedText = LocalizedLabel(Under(view), "Text");
+}
+
+void LoadAccountLayout(Meta::AccountManager::LoadAccountScreen& screen) {
+    auto* container = Child(Under(screen), "LoadingContainer");
+    screen.loadingContainer = container;
+    auto* bar = ChildWith<::UI::UIElements::ProgressBar>(Under(container), "LoadingBar");
+    bar->images = {ChildWith<Engine::Image>(Under(*bar), "Fill")};
+    auto* text = Label(Under(container), "LoadingBarText", false);
+    bar->texts = {text};
+    screen.loadingBar = bar;
+    screen.loadingBarText = text;
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -425,6 +448,14 @@ const Prefab Prefabs[] = {
     {"UpdateAppPopup", &Make<Meta::AccountManager::UIComponents::UpdateAppPopupView, UpdateAppLayout>},
     {"LanguageSelectPopup", &Make<Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView,
                                   LanguageSelectLayout>},
+    // The intro's start screen, the migration question and the account loading screen.
+    {"StartPanel", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"StartLoadingPopupView", &Make<Meta::AccountManager::StartLoadingPopupView, StartLoadingLayout>},
+    {"ContinueButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"ConfirmMigrationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout>},
 };
 
 }  // namespace

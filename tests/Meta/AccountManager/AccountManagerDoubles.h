@@ -51,6 +51,7 @@ public:
     std::string appVersion = "1.2.0";
     std::vector<std::chrono::milliseconds> pauses;
     std::function<void()> onWait;  // runs in each pause (a test cancels there)
+    std::function<std::shared_ptr<Core::Flow::BaseFlow>()> loginFlow;  // none: no login flow
     bool transferAccepted = true;
     bool pinAccepted = true;
     std::vector<std::string> transfers;  // "service address"
@@ -62,10 +63,11 @@ public:
     }
     void SendLoginCompletedMessage() override { journal.push_back("LoginCompletedMessage"); }
     std::string OperatingSystem() const override { return "TestOS 1"; }
-    std::shared_ptr<Core::Flow::BaseFlow> RunLoginFlow() override {
+    std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() override {
         journal.push_back("RunLoginFlow");
-        return nullptr;
+        return loginFlow ? loginFlow() : nullptr;
     }
+    void ShowLoginFailedPopup() override { journal.push_back("LoginFailedPopup"); }
     Tasks::Task<Meta::NetworkManager::WebRequestResult> GetAppMinVersion(std::string key) override {
         journal.push_back("GetAppMinVersion " + key);
         if (versionAnswers.empty()) throw std::logic_error("no version answer scripted");

@@ -19,6 +19,8 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
+#include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
 #include "Meta/AccountManager/UIComponents/ConfirmWords.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
@@ -37,6 +39,7 @@
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/Popups/VideoPopup.h"
+#include "UI/UIElements/Widgets.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/ViewPrefabs.h"
@@ -69,6 +72,18 @@ std::function<UIElement*(UIManager&, const std::string&)> Shows(
 std::shared_ptr<MessagePopupViewModel> Message() {
     return std::make_shared<MessagePopupViewModel>("popup/load_config_failed", nullptr,
                                                    "popup/login_failed_button");
+}
+
+std::shared_ptr<DialogPopupViewModel> StartDialog() {
+    return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "");
+}
+
+// A screen element without a view-model, shown as its state opens it.
+template <class T>
+UIElement* ShowsElement(UIManager& ui, const std::string& id) {
+    auto* element = ui.GetUiElement<T>(id, true);
+    element->Show();
+    return element;
 }
 
 class ShippedViewsTest : public CoreTests::EngineFixture {
@@ -186,6 +201,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<
                  Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>();
          })},
+        {"StartPanel", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"StartLoadingPopupView",
+         Shows<Meta::AccountManager::StartLoadingPopupView, Meta::AccountManager::StartLoadingPopupViewModel>(
+             [] { return std::make_shared<Meta::AccountManager::StartLoadingPopupViewModel>(); })},
+        {"ContinueButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"PrivacyPolicyButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"LanguageSelectButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"ConfirmMigrationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"LoadAccountScreen", ShowsElement<Meta::AccountManager::LoadAccountScreen>},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

@@ -19,6 +19,7 @@
 
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "server/ScriptedAnswers.h"
+#include "server/SignInAnswers.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     TestServer::LoopbackServer server;
+    server.SetConfigRoot(TestServer::SignInConfigRoot());
+    TestServer::AnswerSignInCalls(server);
     if (!configRoot.empty()) {
         std::ifstream in(configRoot, std::ios::binary);
         if (!in) {

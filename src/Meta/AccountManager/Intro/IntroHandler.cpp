@@ -9,12 +9,19 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Utils/AnimatorHashes.h"
 
 namespace Meta::AccountManager {
 
+Engine::Ref<IntroHandler> IntroHandler::_instance;
+
 IntroHandler* IntroHandler::Instance() {
+    if (auto* remembered = _instance.Get()) return remembered;
     for (auto* handler : Engine::Object::FindObjectsOfType<IntroHandler>(true)) {
-        if (handler->GetGameObject()->Name() == ObjectName) return handler;
+        if (handler->GetGameObject()->Name() == ObjectName) {
+            _instance = handler;
+            return handler;
+        }
     }
     auto assets = Core::App::AssetsManager();
     if (!assets)
@@ -22,21 +29,60 @@ IntroHandler* IntroHandler::Instance() {
     auto* object = assets->CreateObject(AssetId, Core::App::RootTransform());
     auto* handler = object ? object->GetComponent<IntroHandler>() : nullptr;
     if (!handler) throw std::runtime_error("IntroHandler Instance: the asset \"Intro\" has no intro handler");
+    _instance = handler;
     return handler;
 }
 
 void IntroHandler::Show() {
-    if (_isShown) return;
+    if (_isActive) return;
+    _isActive = true;
     try {
-        auto bus = Core::App::RequireMessageBus();
+        if (auto* camera = _cameraData.Get()) camera->SetEnabled(true);
         GetGameObject()->SetActive(true);
-        bus->Subscribe(this);
-        _isShown = true;
+        if (auto* animator = _animator.Get()) animator->SetTrigger(Utils::AnimatorHashes::PlayParameterId);
+        Core::App::RequireMessageBus()->Subscribe(this);
+        PlayMusic();
         Engine::Debug::Log("IntroHandler Show");
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[IntroHandler Show] catch exception ") + e.what() + "\n" +
                                 Engine::StackTrace());
     }
 }
+
+void IntroHandler::Hide() {
+    if (!_isActive) return;
+    _isActive = false;
+    try {
+        if (auto* camera = _cameraData.Get()) camera->SetEnabled(false);
+        GetGameObject()->SetActive(false);
+        Core::App::RequireMessageBus()->Unsubscribe(this);
+        Engine::Debug::Log("IntroHandler Hide");
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[IntroHandler Hide] catch exception ") + e.what() + "\n" +
+                                Engine::StackTrace());
+    }
+}
+
+void IntroHandler::Destroy() {
+    Hide();
+    StopMusic();
+    if (_instance.Get() == this) _instance = nullptr;
+    if (auto assets = Core::App::AssetsManager()) {
+        assets->DestroyObject(GetGameObject());
+    } else {
+        Engine::Object::Destroy(GetGameObject());
+    }
+}
+
+// The headless scene has no audio sources on the music mixer group: playing marks the music on.
+void IntroHandler::PlayMusic() {
+    _isMusicPlaying = true;
+}
+
+void IntroHandler::StopMusic() {
+    _isMusicPlaying = false;
+}
+
+void IntroHandler::OnMessage(const AudioInitializedMessage& /*message*/) {}
 
 }  // namespace Meta::AccountManager

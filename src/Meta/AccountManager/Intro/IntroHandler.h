@@ -1,29 +1,57 @@
 #pragma once
 
+#include "Core/MessageSystem/IMessage.h"
 #include "Core/MessageSystem/IMessageListener.h"
+#include "Engine/Animator.h"
+#include "Engine/Camera.h"
 #include "Engine/Component.h"
+#include "Engine/Ref.h"
 
 namespace Meta::AccountManager {
 
-// The intro screen shown from the start-up until the login screens take over. The account subsystem
-// builds out its camera, animation and music; this is what the start-up relies on. Main thread.
-class IntroHandler : public Engine::Component, public Core::MessageSystem::IMessageListener<> {
+// The message that the audio manager sends once it is ready; the intro listens and has nothing to do.
+struct AudioInitializedMessage final : Core::MessageSystem::IMessage {};
+
+// The intro scene of the start screen: its camera, its animation and its music, shown from the start-up
+// until gameplay destroys it. The headless scene has neither camera nor music: a missing camera or
+// animator is skipped. Main thread.
+class IntroHandler : public Engine::Component,
+                     public Core::MessageSystem::IMessageListener<AudioInitializedMessage> {
 public:
     static constexpr const char* ObjectName = "Intro";
     static constexpr const char* AssetId = "Intro";
+    static constexpr const char* IntroMixerPath = "Master/Music/Background";
 
-    // The intro object of the loaded scenes (named "Intro", inactive ones included); only when there is
-    // none, it is created from the asset "Intro" under App::RootTransform() through App::AssetsManager()
-    // (std::logic_error when there is no assets manager yet).
+    // The remembered instance; else the intro object of the loaded scenes (named "Intro", inactive ones
+    // included); only when there is none, it is created from the asset "Intro" under App::RootTransform()
+    // through App::AssetsManager() (std::logic_error when there is no assets manager yet).
     static IntroHandler* Instance();
 
-    // Shows the intro once: activates its object and subscribes it to App::MessageBus(). A failure (no
-    // message bus) is logged "[IntroHandler Show] catch exception ..." and swallowed.
+    // Nothing while shown. Otherwise: its camera renders, the object is active, the animator's "play"
+    // trigger is set, it listens on App::MessageBus() and plays the music. A failure (no message bus) is
+    // logged "[IntroHandler Show] catch exception ..." and swallowed.
     void Show();
-    bool IsShown() const { return _isShown; }
+    // Nothing while hidden. Otherwise the camera stops rendering, the object is inactive and it stops
+    // listening. A failure is logged "[IntroHandler Hide] catch exception ..." and swallowed.
+    void Hide();
+    // Hide, then the object goes (through App::AssetsManager() when there is one).
+    void Destroy();
+    // An animation event of the intro asset may call it: plays the music.
+    void AfterShow() { PlayMusic(); }
+    void PlayMusic();
+    void StopMusic();
+    void OnMessage(const AudioInitializedMessage& message) override;
+
+    bool IsShown() const { return _isActive; }
+    bool IsMusicPlaying() const { return _isMusicPlaying; }
+
+    Engine::Ref<Engine::Camera> _cameraData;
+    Engine::Ref<Engine::Animator> _animator;
 
 private:
-    bool _isShown = false;
+    static Engine::Ref<IntroHandler> _instance;
+    bool _isActive = false;
+    bool _isMusicPlaying = false;
 };
 
 }  // namespace Meta::AccountManager

@@ -1,6 +1,8 @@
 #include "Meta/AccountManager/UIFlow/AccountFlowStates.h"
 
 #include "Core/Flow/FlowStateRegistry.h"
+#include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
+#include "Meta/AccountManager/UIFlow/States/AssignLoginMethodState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmMigrationState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmPinState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmWordsState.h"
@@ -39,6 +41,8 @@ void RegisterAccountFlowStates() {
     FlowStateRegistry::Register<ConfirmMigrationState>();
     FlowStateRegistry::Register<TransferAccountState>();
     FlowStateRegistry::Register<StopState>();
+    FlowStateRegistry::Register<AssignLoginMethodState>();
+    FlowStateRegistry::Register<AccountInfoState>();
 }
 
 }  // namespace Meta::AccountManager::UIFlow

@@ -105,6 +105,19 @@ const std::map<std::string, std::vector<std::string>> KeysRequested{
     {"AccountInfoState", {}},
 };
 
+// Stands in for a login state so that the wiring is walked without the states' own screens and calls;
+// it keeps the name it is registered under and counts its entries.
+class WiringStandIn : public Core::Flow::UIState {
+public:
+    explicit WiringStandIn(std::string name) : name(std::move(name)) {}
+    Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override {
+        ++entries;
+        co_await UIState::OnEnter(token);
+    }
+    const std::string name;
+    int entries = 0;
+};
+
 class LoginFlowDefinitionTest : public AccountFlowFixture {
 protected:
     void SetUp() override {
@@ -116,6 +129,17 @@ protected:
                                "legal", "winner", "thank", "yellow"});
     }
 
+    // Every state of the checked-in definition by a stand-in (the fixture's tear-down registers the real
+    // states again).
+    void UseStandIns() {
+        for (const auto& state : CheckedInDefinition().AllStateDefinitions) {
+            const std::string name = StateName(state.TypeName);
+            Core::Flow::FlowStateRegistry::Register(name, [name] {
+                return std::shared_ptr<Core::Flow::FlowState>(std::make_shared<WiringStandIn>(name));
+            });
+        }
+    }
+
     // Built from the states the fixture registered (LoginFlow would register the account info state's own
     // class over the stand-in).
     std::shared_ptr<Core::Flow::BaseFlow> Build(const BaseFlowDefinition& definition) {
@@ -125,6 +149,7 @@ protected:
         return flow->CurrentState() ? flow->CurrentState()->FullName() : "none";
     }
     std::string CurrentStateOf(const std::shared_ptr<Core::Flow::BaseFlow>& flow) {
+        if (auto* standIn = dynamic_cast<WiringStandIn*>(flow->CurrentState().get())) return standIn->name;
         const std::string name = Current(flow);
         // The stand-in's own name is not the account info state's.
         if (flow->CurrentState() && dynamic_cast<StandInAccountInfoState*>(flow->CurrentState().get()))
@@ -173,6 +198,7 @@ TEST_F(LoginFlowDefinitionTest,
 }
 
 TEST_F(LoginFlowDefinitionTest, EachRequestedKeyMovesTheBuiltFlowToItsTarget) {
+    UseStandIns();
     const auto definition = CheckedInDefinition();
     for (const auto& step : RequestedTransitions) {
         SCOPED_TRACE(std::string(step.from) + " --" + step.key + "-->");
@@ -190,10 +216,12 @@ TEST_F(LoginFlowDefinitionTest, EachRequestedKeyMovesTheBuiltFlowToItsTarget) {
 }
 
 TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
+    UseStandIns();
     struct Case {
         const char* name;
         std::vector<std::string> keys;
         const char* expected;  // nullptr: the flow stopped
+        const char* entry = "IntroState";
     };
     const std::vector<Case> cases{
         {"back from the import methods", {"OnLoginRequired", "OnReturned"}, "IntroState"},
@@ -211,10 +239,42 @@ TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
          "ImportMethodsState"},
         {"back from the migration confirmation", {"OnMigrationRequired", "OnReturned"}, "IntroState"},
         {"back from the intro", {"OnReturned"}, nullptr},
+        // The PIN and phrase states go back one step, to where they were entered from.
+        {"back from the PIN of an imported phrase",
+         {"OnCompleted", "OnReturned"},
+         "LinkWordsState",
+         "LinkWordsState"},
+        {"back from the PIN of an imported key",
+         {"OnCompleted", "OnReturned"},
+         "LinkPrivateKeyState",
+         "LinkPrivateKeyState"},
+        {"back from the PIN of a shown key",
+         {"OnShownPrivateKey", "OnReturned"},
+         "ShowWordsState",
+         "ShowWordsState"},
+        {"back from the PIN of a confirmed phrase",
+         {"OnCompleted", "OnReturned"},
+         "ConfirmWordsState",
+         "ConfirmWordsState"},
+        {"back from the PIN confirmation",
+         {"OnCompleted", "OnCompleted", "OnReturned"},
+         "CreatePinState",
+         "LinkWordsState"},
+        {"back from the confirmation of a made phrase",
+         {"OnCompleted", "OnCompleted", "OnReturned"},
+         "CreateWordsState",
+         "GenerateWordsState"},
+        // The phrase maker is left out of the history: going back from the made phrase ends the flow.
+        {"back from a made phrase at the start",
+         {"OnCompleted", "OnReturned"},
+         nullptr,
+         "GenerateWordsState"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto flow = Build(CheckedInDefinition());
+        auto definition = CheckedInDefinition();
+        definition.EntryStateTypeName = c.entry;
+        auto flow = Build(definition);
         int stopped = 0;
         auto onStopped = flow->OnStopped.Subscribe([&] { ++stopped; });
         flow->Run();
@@ -225,6 +285,13 @@ TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
             EXPECT_EQ(stopped, 0);
             EXPECT_EQ(CurrentStateOf(flow), StateName(c.expected));
         }
+        // Going back enters only the state it returns to.
+        int entries = 0;
+        for (const auto& state : flow->AllStates())
+            if (auto* standIn = dynamic_cast<WiringStandIn*>(state.get())) entries += standIn->entries;
+        EXPECT_EQ(entries, static_cast<int>(c.keys.size()) + 1 - (c.expected == nullptr ? 1 : 0));
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u)
+            << ::testing::PrintToString(log->Lines(Engine::LogType::Error));
         flow->Dispose();
     }
 }

@@ -11,6 +11,7 @@
 #include "Gameplay/Saving/SavingManager.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Analytics/IAbTestsManager.h"
@@ -40,9 +41,7 @@ std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
 
 }  // namespace
 
-AccountInfoAppEnvironment::~AccountInfoAppEnvironment() {
-    if (auto* screen = _screen.Get()) Engine::Object::Destroy(screen);
-}
+AccountInfoAppEnvironment::~AccountInfoAppEnvironment() = default;
 
 void AccountInfoAppEnvironment::FireLoginStep(const std::string& step) {
     using namespace Services::Analytics;
@@ -63,40 +62,38 @@ void AccountInfoAppEnvironment::ShowIntro() {
 
 void AccountInfoAppEnvironment::HideIntro() {
     try {
-        if (auto* intro = IntroHandler::Instance()) intro->GetGameObject()->SetActive(false);
+        if (auto* intro = IntroHandler::Instance()) intro->Hide();
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("AccountInfoState no intro: ") + error.what());
     }
 }
 
 void AccountInfoAppEnvironment::OpenLoadAccountScreen() {
-    if (_screen.Get() == nullptr) {
-        auto* screen = Engine::GameObject::Create("LoadAccountScreen", Core::App::RootTransform());
-        _screen = screen;
-        auto* label = Engine::GameObject::Create("loadingBarText", screen->GetTransform());
-        _loadingBarText = label->AddComponent<Engine::Text>();
-        auto* bar = Engine::GameObject::Create("loadingBar", screen->GetTransform());
-        _loadingBar = bar->AddComponent<UI::UIElements::ProgressBar>();
-        _loadingBar.Get()->texts.push_back(_loadingBarText);
-    }
-    _screen.Get()->SetActive(true);
+    auto* screen = Core::App::RequireUIManager()->GetUiElement<LoadAccountScreen>(LoadAccountScreen::ScreenId,
+                                                                                  true, nullptr, -1);
+    _screen = screen;
+    screen->Show();
 }
 
 void AccountInfoAppEnvironment::CloseLoadAccountScreen() {
-    if (auto* screen = _screen.Get()) screen->SetActive(false);
+    if (auto* screen = _screen.Get()) screen->Hide();
 }
 
 void AccountInfoAppEnvironment::SetLoadingText(const std::string& text) {
-    if (auto* label = _loadingBarText.Get()) label->SetText(text);
+    if (auto* screen = _screen.Get(); screen && screen->LoadingBarText())
+        screen->LoadingBarText()->SetText(text);
 }
 void AccountInfoAppEnvironment::StopVirtualProgress() {
-    if (auto* bar = _loadingBar.Get()) bar->StopVirtualProgress();
+    if (auto* screen = _screen.Get(); screen && screen->LoadingBar())
+        screen->LoadingBar()->StopVirtualProgress();
 }
 void AccountInfoAppEnvironment::SetProgress(float progress) {
-    if (auto* bar = _loadingBar.Get()) bar->SetProgress(progress);
+    if (auto* screen = _screen.Get(); screen && screen->LoadingBar())
+        screen->LoadingBar()->SetProgress(progress);
 }
 void AccountInfoAppEnvironment::StartVirtualProgress(float target, float seconds) {
-    if (auto* bar = _loadingBar.Get()) bar->StartVirtualProgress(target, seconds);
+    if (auto* screen = _screen.Get(); screen && screen->LoadingBar())
+        screen->LoadingBar()->StartVirtualProgress(target, seconds);
 }
 
 Tasks::Task<bool> AccountInfoAppEnvironment::LoadSharedConfigRoot() {
@@ -150,7 +147,9 @@ Tasks::Task<void> AccountInfoAppEnvironment::PreloadGeneralBundles(bool includeC
                                                                    std::string analyticsKey,
                                                                    Tasks::CancellationToken token) {
     auto assets = Core::App::RequireAssetsManager();
-    co_await assets->PreloadGeneralBundles(includeClans, _loadingBar.Get(), _loadingBarText.Get(),
+    auto* screen = _screen.Get();
+    co_await assets->PreloadGeneralBundles(includeClans, screen ? screen->LoadingBar() : nullptr,
+                                           screen ? screen->LoadingBarText() : nullptr,
                                            std::move(analyticsKey), token);
 }
 

@@ -3,17 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "Engine/GameObject.h"
 #include "Engine/Ref.h"
-#include "Engine/UI/Text.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/UIFlow/States/AccountInfoEnvironment.h"
-#include "UI/UIElements/ProgressBar.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 
 // The account info state's environment in the running app: App's global configuration, network manager,
 // login services, analytics, asset system and screens, and App::AccountManager(). The loading screen is
-// an object "LoadAccountScreen" under the app root with its progress bar and text, made on first use.
+// the screen element "LoadAccountScreen" with its progress bar and text.
 class AccountInfoAppEnvironment final : public IAccountInfoEnvironment {
 public:
     ~AccountInfoAppEnvironment() override;
@@ -62,9 +60,7 @@ public:
     void ReturnToLogin() override;
 
 private:
-    Engine::Ref<Engine::GameObject> _screen;
-    Engine::Ref<UI::UIElements::ProgressBar> _loadingBar;
-    Engine::Ref<Engine::Text> _loadingBarText;
+    Engine::Ref<LoadAccountScreen> _screen;
 };
 
 }  // namespace Meta::AccountManager::UIFlow::States
