@@ -4,6 +4,7 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Services/Wallets/ITransactionsService.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Task.h"
 
@@ -21,6 +22,8 @@ public:
     virtual bool IsConnected() const = 0;
     // The connected wallet's signature text of the message.
     virtual Tasks::Task<std::string> Sign(std::string message) = 0;
+    // The token reward transactions; nullptr where a wallet manager keeps none.
+    virtual ITransactionsService* TransactionsService() { return nullptr; }
 };
 
 }  // namespace Services::Wallets
