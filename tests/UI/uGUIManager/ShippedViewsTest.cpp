@@ -15,7 +15,10 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "UI/Doubles/ShippedUI.h"
@@ -118,6 +121,24 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"PlayerInfoPanel",
          [](UIManager& ui, const std::string& id) -> UIElement* {
              auto* panel = ui.GetUiElement<Gameplay::Location::UI::PlayerInfoPanel>(id, true);
+             panel->Show();
+             return panel;
+         },
+         Group::Game},
+        {"BlackoutPopupView", Shows<Gameplay::GameplayFlow::UI::BlackoutPopupView,
+                                    Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>([] {
+             return std::make_shared<Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>(0, 1.0f);
+         })},
+        {"NavigationPanel",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* panel = ui.GetUiElement<Gameplay::Lobby::Navigation::NavigationPanel>(id, true);
+             panel->Show();
+             return panel;
+         },
+         Group::Game},
+        {"CharacterControllerPanel",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* panel = ui.GetUiElement<Gameplay::CharacterControl::CharacterControllerPanel>(id, true);
              panel->Show();
              return panel;
          },
