@@ -304,7 +304,7 @@ TEST_F(AppTest, DisposeTearsEverythingDownOnceInTheReverseOfTheStartUp) {
     StartWithoutFlow();
     App::SetNetworkManager(std::make_shared<NetworkManagerDouble>(events, "network"));
     App::SetGraphicsManager(std::make_shared<GraphicsManagerDouble>(events, "graphics"));
-    Gameplay::GameplayFlow::GameplayServices::Initialize(Tasks::CancellationToken::None());
+    Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
     Gameplay::GameplayFlow::GameplayServices::Instance()->Services().Register<Services::Logger::ILogManager>(
         std::make_shared<LogManagerDouble>(events, "gameplay service"));
     Services::Wallets::WalletConnection::SetShutdownHandler([this] { events->push_back("wallet shutdown"); });

@@ -142,7 +142,7 @@ protected:
         Core::App::MessageBus()->Subscribe(&avatarMessages);
         ui = std::make_shared<UI::uGUIManager::UIManager>();
         Core::App::SetUIManager(ui);
-        Gameplay::GameplayFlow::GameplayServices::Initialize({});
+        Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
         Gameplay::GameplayFlow::GameplayServices::Instance()
             ->Services()
             .Register<Gameplay::Player::IPlayerInfo>(player);

@@ -75,6 +75,19 @@ void ServiceLocator::Dispose() {
     _registry.clear();
 }
 
+void ServiceLocator::DisposeInReverseOrder() {
+    const auto services = _registry;
+    std::vector<const IDisposable*> disposed;
+    for (auto it = services.rbegin(); it != services.rend(); ++it) {
+        const IDisposable* object = it->disposable.get();
+        if (!object || std::find(disposed.begin(), disposed.end(), object) != disposed.end()) continue;
+        disposed.push_back(object);
+        DisposeGuarded("[ServiceLocator Dispose] service t:", Engine::FullTypeName(*it->type),
+                       [&] { it->disposable->Dispose(); });
+    }
+    _registry.clear();
+}
+
 void DisposeGuarded(const char* context, const std::string& part, const std::function<void()>& dispose) {
     try {
         dispose();

@@ -52,6 +52,9 @@ public:
     // Disposes every service in first-registration order, each under its own guard (a failure is logged and
     // the rest are still disposed), then empties the registry. A second call finds nothing to dispose.
     void Dispose() override;
+    // The same teardown for services that rely on those registered before them: the last registered
+    // first, and an object registered under several types disposed once.
+    void DisposeInReverseOrder();
 
     std::size_t Count() const { return _registry.size(); }
 

@@ -10,6 +10,8 @@
 
 namespace Gameplay::CharacterControl {
 
+class StarterAssetsInputs;
+
 enum class ControllerPanelState : std::int32_t { Disabled = 0, LookOnly = 1, LookAndMove = 2 };
 
 // The touch controller panel of gameplay: the move joystick, the look joystick and the mouse-look area.
@@ -30,6 +32,12 @@ public:
         if (auto* o = lookJoystick.Get()) o->SetActive(look);
         if (auto* o = mouseLookArea.Get()) o->SetActive(look);
     }
+    // The character input state the on-screen controls write into; nullptr unlinks.
+    void LinkInputs(StarterAssetsInputs* inputs) { _linkedInputs = inputs; }
+    StarterAssetsInputs* LinkedInputs() const { return _linkedInputs; }
+
+private:
+    StarterAssetsInputs* _linkedInputs = nullptr;
 };
 
 // Asks the subscribers to clear the current movement input.

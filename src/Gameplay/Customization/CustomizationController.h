@@ -9,8 +9,11 @@ namespace Gameplay::Customization {
 // by the customization subsystem.
 class CustomizationController : public Core::IDisposable {
 public:
-    // Asks the game server to update the player's NFT card, under the "loading" overlay.
-    virtual Tasks::Task<void> TryUpdateNftCard() = 0;
+    // Shows the "loading" overlay, asks the game server to update the player's NFT card and hides the
+    // overlay (also when the call fails, whose failure then reaches the caller). std::logic_error when the
+    // app has no game network manager.
+    virtual Tasks::Task<void> TryUpdateNftCard();
+    void Dispose() override {}
 };
 
 }  // namespace Gameplay::Customization

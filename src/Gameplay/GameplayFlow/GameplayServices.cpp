@@ -1,10 +1,72 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
+#include "Core/Gameplay/Impact/IImpactManager.h"
+#include "Core/Gameplay/ObservationSystem/IObservationManager.h"
+#include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Core/Session/SessionController.h"
 #include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/ActivityPoints/ActivityPointsController.h"
+#include "Gameplay/Ads/IAdsService.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/ArcadeGames/ArcadeGamesService.h"
+#include "Gameplay/Battle/IChatActionPhrasesManager.h"
+#include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
+#include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
+#include "Gameplay/Items/AppRewardEnvironment.h"
+#include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Leaderboards/ILeaderboardsManager.h"
+#include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Rating/IRatingManager.h"
+#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Mail/IMailService.h"
+#include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/Online/Chat/IChatService.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/PlayerProgressModel.h"
+#include "Gameplay/Player/Power/IPowerService.h"
+#include "Gameplay/Progression/Dialog/DialogManager.h"
+#include "Gameplay/Progression/IPlayerProgressModel.h"
+#include "Gameplay/Progression/PlayerLocalProgressHandler.h"
+#include "Gameplay/Progression/Quest/OnlineQuestService.h"
+#include "Gameplay/Pursuing/PursuingManager.h"
+#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Taggable/ITagManager.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Unions/IUnionManager.h"
+#include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/NetworkManager/NetworkManager.h"
+#include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
+#include "Network/GameShared/Static/Core/CommonStatic.h"
+#include "Network/GameShared/Static/Statics.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
+#include "Services/Wallets/IWalletManager.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::GameplayFlow {
 
@@ -13,6 +75,34 @@ namespace {
 std::shared_ptr<GameplayServices>& TheInstance() {
     static std::shared_ptr<GameplayServices> instance;
     return instance;
+}
+
+GameplayServices::StepHook& TheStepHook() {
+    static GameplayServices::StepHook hook;
+    return hook;
+}
+
+// The reward grant's dependencies from the services registered before it and the app's static data.
+Items::RewardController::Dependencies RewardDependencies(Core::Patterns::ServiceLocator& services) {
+    Items::RewardController::Dependencies dependencies;
+    dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
+    dependencies.skillsManager = services.GetService<Lobby::Skills::ISkillsManager>();
+    dependencies.equipmentManager = services.GetService<Equipment::IEquipmentManager>();
+    dependencies.emoteManager = services.GetService<Lobby::Emotes::IEmoteManager>();
+    dependencies.unionManager = services.GetService<Unions::IUnionManager>();
+    dependencies.phrasesManager = services.GetService<Battle::IChatActionPhrasesManager>();
+    // The player properties heal once the gameplay runtime implements them; until then no healing.
+    dependencies.environment = std::make_shared<Items::AppRewardEnvironment>();
+    auto global = Core::App::GlobalConfig();
+    if (const auto& statics = global ? global->StaticConfigs() : nullptr) {
+        for (const auto& reward : statics->GetAll<GameShared::Static::Core::ClanSpecificRewardStatic>())
+            dependencies.clanSpecificRewards.push_back(reward);
+        if (auto common = statics->Get<GameShared::Static::Core::CommonStatic>())
+            dependencies.rewardForReferral = common->RewardForReferral;
+    }
+    if (auto network = Core::App::NetworkManager())
+        dependencies.networkMessageManager = &network->NetworkMessageManager();
+    return dependencies;
 }
 
 }  // namespace
@@ -27,11 +117,18 @@ std::shared_ptr<GameplayServices> GameplayServices::Instance() {
     return TheInstance();
 }
 
-void GameplayServices::Initialize(Tasks::CancellationToken /*token*/) {
+void GameplayServices::Initialize(Tasks::CancellationToken token) {
     if (TheInstance()) {
         Engine::Debug::LogError("[GameplayServices Initialize] there is initialized already!");
         Deinitialize();
     }
+    auto instance = std::make_shared<GameplayServices>();
+    TheInstance() = instance;
+    instance->InitializeInternalAsync(std::move(token)).Forget();
+}
+
+void GameplayServices::InitializeEmpty() {
+    Deinitialize();
     TheInstance() = std::make_shared<GameplayServices>();
 }
 
@@ -40,6 +137,10 @@ void GameplayServices::Deinitialize() {
     if (!instance) return;
     instance->Dispose();
     if (TheInstance() == instance) TheInstance().reset();
+}
+
+void GameplayServices::SetStepHook(StepHook hook) {
+    TheStepHook() = std::move(hook);
 }
 
 GameplayServices& GameplayServices::RequireInstance() {
@@ -53,9 +154,299 @@ Core::Patterns::ServiceLocator& GameplayServices::Services() {
     return *_services;
 }
 
-std::shared_ptr<Player::PlayerInfo> GameplayServices::PlayerInfo() {
-    return GetService<Player::PlayerInfo>();
+bool GameplayServices::Stopped() const {
+    return _disposed || _lifetime.IsCancellationRequested() || TheInstance().get() != this;
 }
+
+template <class T>
+Tasks::Task<std::shared_ptr<T>> GameplayServices::CreateAndRegister(Tasks::CancellationToken token) {
+    auto creation = _servicesFactory->Create<T>(std::move(token));
+    auto service = co_await std::move(creation);
+    if (Stopped()) {
+        // Made for a session that has ended: nobody else will dispose it.
+        if (service) service->Dispose();
+        co_return nullptr;
+    }
+    Register<T>(service);
+    co_return service;
+}
+
+Tasks::Task<void> GameplayServices::InitializeInternalAsync(Tasks::CancellationToken token) {
+    // The initializer holds its instance: a Deinitialize while it waits must not free it under the steps.
+    auto self = shared_from_this();
+    try {
+        co_await RunStepsAsync(std::move(token));
+    } catch (const std::exception& exception) {
+        if (Stopped()) co_return;
+        Engine::Debug::LogError(
+            Engine::Format("GameplayServices Initialize_InternalAsync catch exception {0}\n{1}",
+                           exception.what(), Engine::StackTrace()));
+        ShowStartErrorAndReturnToLogin();
+    }
+}
+
+Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appToken) {
+    using namespace Core::Gameplay;
+    // The factory's creations end with either the entry token or this session.
+    auto linked = Tasks::CancellationTokenSource::CreateLinkedTokenSource(appToken, _lifetime.Token());
+    const auto token = linked.Token();
+    int step = 1;
+    // Ends the initializer after a step: at once when this instance was disposed or replaced, and at the
+    // steps that test it when the entry token was cancelled.
+    auto after = [&](bool tokenTest) -> Tasks::Task<bool> {
+        if (auto& hook = TheStepHook()) {
+            auto copy = hook;
+            co_await copy(step);
+        }
+        ++step;
+        co_return Stopped() || (tokenTest && appToken.IsCancellationRequested());
+    };
+
+    // 1: the locator and the factory exist from construction.
+    if (co_await after(false)) co_return;
+    // 2
+    co_await CreateAndRegister<GameplaySystem::IGameplayManager>(token);
+    if (co_await after(true)) co_return;
+    // 3
+    Register(std::make_shared<Customization::CustomizationController>());
+    if (co_await after(false)) co_return;
+    // 4: the player model, also reachable as the views and the progression see it.
+    auto playerInfo = std::make_shared<Player::PlayerInfo>();
+    Register<Player::PlayerInfo>(playerInfo);
+    Register<Player::IPlayerInfo>(playerInfo);
+    auto progressModel = std::make_shared<Player::PlayerProgressModel>(playerInfo);
+    Register<Progression::IPlayerProgressModel>(progressModel);
+    if (co_await after(false)) co_return;
+    // 5: the local save of this account, or a new one and the defaults.
+    {
+        const auto key = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
+        if (Saving::SavingManager::Initialize(key)) {
+            playerInfo->Initialize(*Saving::SavingManager::CurrentPlayerData());
+        } else {
+            Saving::SavingManager::CreatePlayerData(key);
+            playerInfo->Initialize();
+        }
+    }
+    if (co_await after(false)) co_return;
+    // 6 to 11
+    co_await CreateAndRegister<ActorSystem::IActorManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Taggable::ITagManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<ObservationSystem::IObservationManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Impact::IImpactManager>(token);
+    if (co_await after(true)) co_return;
+    auto subscriptions = co_await CreateAndRegister<Shop::ISubscriptionsManager>(token);
+    if (co_await after(true)) co_return;
+    auto mapService = co_await CreateAndRegister<Lobby::Map::IMapService>(token);
+    if (co_await after(true)) co_return;
+    // 12: also reachable under the interface the progression and the views use.
+    auto locationManager = std::make_shared<Location::LocationManager>();
+    Register<Location::LocationManager>(locationManager);
+    Register<Location::ILocationManager>(locationManager);
+    co_await locationManager->Initialize();
+    if (co_await after(false)) co_return;
+    // 13
+    co_await CreateAndRegister<Player::Power::IPowerService>(token);
+    if (co_await after(true)) co_return;
+    // 14
+    {
+        auto quests = std::make_shared<Progression::Quest::OnlineQuestService>();
+        Register<Progression::Quest::IQuestService>(quests);
+        quests->Initialize();
+    }
+    if (co_await after(false)) co_return;
+    // 15
+    {
+        auto dialogs = std::make_shared<Progression::Dialog::DialogManager>();
+        Register(dialogs);
+        dialogs->Initialize();
+    }
+    if (co_await after(false)) co_return;
+    // 16: the local progress in line with the record loaded at login.
+    {
+        auto handler = std::make_shared<Progression::PlayerLocalProgressHandler>(
+            Progression::PlayerLocalProgressHandler::Dependencies{
+                locationManager, std::make_shared<AppLocalProgressEnvironment>()});
+        Register(handler);
+        auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
+        GameShared::User::Data::PlayerProgressDto record =
+            cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
+        co_await handler->UpdateLocalProgress(progressModel, std::move(record));
+    }
+    if (co_await after(false)) co_return;
+    // 17
+    co_await CreateAndRegister<Gameplay::RivuruvSense::IRivuruvSenseManager>(token);
+    if (co_await after(true)) co_return;
+    // 18
+    Register(std::make_shared<Core::Session::SessionController>());
+    if (co_await after(false)) co_return;
+    // 19
+    {
+        auto activity = std::make_shared<ActivityPoints::ActivityPointsController>(
+            ActivityPoints::ActivityPointsController::Dependencies{playerInfo, locationManager});
+        Register(activity);
+        activity->Initialize();
+    }
+    if (co_await after(false)) co_return;
+    // 20 to 23
+    co_await CreateAndRegister<Tutorial::ITutorialManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Lobby::Skills::ISkillsManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Equipment::IEquipmentManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Lobby::Emotes::IEmoteManager>(token);
+    if (co_await after(false)) co_return;
+    // 24 to 27
+    Register(std::make_shared<Properties::PlayerPropertiesController>());
+    if (co_await after(false)) co_return;
+    Register(std::make_shared<Amulets::PlayerAmuletsController>());
+    if (co_await after(false)) co_return;
+    {
+        auto rooms = std::make_shared<Online::OnlineRoomsManager>();
+        Register(rooms);
+        rooms->Initialize();
+    }
+    if (co_await after(false)) co_return;
+    {
+        auto dungeons = std::make_shared<Dungeons::DungeonService>();
+        Register(dungeons);
+        co_await dungeons->Initialize();
+    }
+    if (co_await after(false)) co_return;
+    // 28, 29
+    co_await CreateAndRegister<Unions::IUnionManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Battle::IChatActionPhrasesManager>(token);
+    if (co_await after(true)) co_return;
+    // 30: the reward grant, handed to the subscriptions of step 10.
+    {
+        auto rewards = std::make_shared<Items::RewardController>(RewardDependencies(*_services));
+        Register(rewards);
+        co_await subscriptions->InitializeRewardController(rewards);
+    }
+    if (co_await after(false)) co_return;
+    // 31, 32
+    co_await CreateAndRegister<Lobby::Rating::IRatingManager>(token);
+    if (co_await after(true)) co_return;
+    mapService->Initialize();
+    if (co_await after(false)) co_return;
+    // 33 to 35: the battle manager is also reachable as the blood-flow animations see it.
+    {
+        auto battles = std::make_shared<NewBattle::NewBattleManager>();
+        Register<NewBattle::NewBattleManager>(battles);
+        Register<NewBattle::INewBattleManager>(battles);
+    }
+    if (co_await after(false)) co_return;
+    Register(std::make_shared<Battle::MedicKitService>());
+    if (co_await after(false)) co_return;
+    Register(std::make_shared<Pursuing::PursuingManager>());
+    if (co_await after(false)) co_return;
+    // 36 to 39
+    co_await CreateAndRegister<Mail::IMailService>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Online::Chat::IChatService>(token);
+    if (co_await after(false)) co_return;
+    co_await CreateAndRegister<Facilities::IFacilitiesManager>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Leaderboards::ILeaderboardsManager>(token);
+    if (co_await after(true)) co_return;
+    // 40, 41
+    Register(std::make_shared<Shop::OffersService>());
+    if (co_await after(false)) co_return;
+    Register(std::make_shared<ArcadeGames::ArcadeGamesService>());
+    if (co_await after(false)) co_return;
+    // 42, 43
+    co_await CreateAndRegister<DailyCheckIn::IDailyCheckInService>(token);
+    if (co_await after(true)) co_return;
+    co_await CreateAndRegister<Ads::IAdsService>(token);
+    if (co_await after(true)) co_return;
+    // 44: the app's wallet manager, not a service of this locator.
+    if (auto wallet = Core::App::WalletManager()) {
+        if (auto* transactions = wallet->TransactionsService()) transactions->Initialize();
+    }
+    if (co_await after(false)) co_return;
+    // 45
+    CreateAndRunGameFlow(token);
+    _initializerCompleted = true;
+    if (co_await after(false)) co_return;
+}
+
+void GameplayServices::CreateAndRunGameFlow(Tasks::CancellationToken /*token*/) {
+    // The gameplay flow subsystem creates GameFlow here with the token (its three states), stores it with
+    // SetGameFlow and runs it into its init state.
+}
+
+void GameplayServices::ShowStartErrorAndReturnToLogin() {
+    using UI::UIElements::Popups::InfoPopupView;
+    using UI::UIElements::Popups::InfoPopupViewModel;
+    try {
+        if (auto ui = Core::App::UIManager()) {
+            ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
+                StartErrorPopupId,
+                std::make_shared<InfoPopupViewModel>(
+                    StartErrorTitleKey, StartErrorTextKey, nullptr, StartErrorButtonKey,
+                    UI::UIElements::Popups::PopupHeaderIconType::Info, false, false, false, 1000, false));
+        }
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(
+            Engine::Format("GameplayServices start error popup catch exception {0}", exception.what()));
+    }
+    // The login state takes over (and its entry deinitialises this session).
+    if (auto account = Core::App::AccountManager()) account->RequestLoginRestart();
+}
+
+// ---- getters ----
+
+#define RV_GAMEPLAY_GETTER(Name, Type)               \
+    std::shared_ptr<Type> GameplayServices::Name() { \
+        return GetService<Type>();                   \
+    }
+
+RV_GAMEPLAY_GETTER(GameplayManager, Core::Gameplay::GameplaySystem::IGameplayManager)
+RV_GAMEPLAY_GETTER(CustomizationController, Customization::CustomizationController)
+RV_GAMEPLAY_GETTER(PlayerInfo, Player::PlayerInfo)
+RV_GAMEPLAY_GETTER(ActorManager, Core::Gameplay::ActorSystem::IActorManager)
+RV_GAMEPLAY_GETTER(TagManager, Taggable::ITagManager)
+RV_GAMEPLAY_GETTER(ObservationManager, Core::Gameplay::ObservationSystem::IObservationManager)
+RV_GAMEPLAY_GETTER(ImpactManager, Core::Gameplay::Impact::IImpactManager)
+RV_GAMEPLAY_GETTER(SubscriptionsManager, Shop::ISubscriptionsManager)
+RV_GAMEPLAY_GETTER(MapService, Lobby::Map::IMapService)
+RV_GAMEPLAY_GETTER(LocationManager, Location::LocationManager)
+RV_GAMEPLAY_GETTER(PowerService, Player::Power::IPowerService)
+RV_GAMEPLAY_GETTER(QuestService, Progression::Quest::IQuestService)
+RV_GAMEPLAY_GETTER(DialogManager, Progression::Dialog::DialogManager)
+RV_GAMEPLAY_GETTER(PlayerLocalProgressHandler, Progression::PlayerLocalProgressHandler)
+RV_GAMEPLAY_GETTER(RivuruvSenseManager, RivuruvSense::IRivuruvSenseManager)
+RV_GAMEPLAY_GETTER(SessionController, Core::Session::SessionController)
+RV_GAMEPLAY_GETTER(ActivityPointsController, ActivityPoints::ActivityPointsController)
+RV_GAMEPLAY_GETTER(TutorialManager, Tutorial::ITutorialManager)
+RV_GAMEPLAY_GETTER(SkillsManager, Lobby::Skills::ISkillsManager)
+RV_GAMEPLAY_GETTER(EquipmentManager, Equipment::IEquipmentManager)
+RV_GAMEPLAY_GETTER(EmoteManager, Lobby::Emotes::IEmoteManager)
+RV_GAMEPLAY_GETTER(PlayerPropertiesController, Core::Gameplay::Properties::PlayerPropertiesController)
+RV_GAMEPLAY_GETTER(PlayerAmuletsController, Amulets::PlayerAmuletsController)
+RV_GAMEPLAY_GETTER(OnlineRoomsManager, Online::OnlineRoomsManager)
+RV_GAMEPLAY_GETTER(DungeonService, Dungeons::DungeonService)
+RV_GAMEPLAY_GETTER(UnionManager, Unions::IUnionManager)
+RV_GAMEPLAY_GETTER(ChatActionPhrasesManager, Battle::IChatActionPhrasesManager)
+RV_GAMEPLAY_GETTER(RewardController, Items::RewardController)
+RV_GAMEPLAY_GETTER(RatingManager, Lobby::Rating::IRatingManager)
+RV_GAMEPLAY_GETTER(NewBattleManager, NewBattle::NewBattleManager)
+RV_GAMEPLAY_GETTER(MedicKitService, Battle::MedicKitService)
+RV_GAMEPLAY_GETTER(PursuingManager, Pursuing::PursuingManager)
+RV_GAMEPLAY_GETTER(MailService, Mail::IMailService)
+RV_GAMEPLAY_GETTER(ChatService, Online::Chat::IChatService)
+RV_GAMEPLAY_GETTER(FacilitiesManager, Facilities::IFacilitiesManager)
+RV_GAMEPLAY_GETTER(LeaderboardsManager, Leaderboards::ILeaderboardsManager)
+RV_GAMEPLAY_GETTER(OffersService, Shop::OffersService)
+RV_GAMEPLAY_GETTER(ArcadeGamesService, ArcadeGames::ArcadeGamesService)
+RV_GAMEPLAY_GETTER(DailyCheckInService, DailyCheckIn::IDailyCheckInService)
+RV_GAMEPLAY_GETTER(AdsService, Ads::IAdsService)
+
+#undef RV_GAMEPLAY_GETTER
 
 std::shared_ptr<Player::PlayerInfo> GameplayServices::TryPlayerInfo() {
     auto instance = TheInstance();
@@ -63,12 +454,90 @@ std::shared_ptr<Player::PlayerInfo> GameplayServices::TryPlayerInfo() {
     return instance->_services->TryGetService<Player::PlayerInfo>();
 }
 
+// ---- the session's scene references ----
+
+void GameplayServices::ExitGameplay() {
+    auto flow = _gameFlow;
+    if (!flow) throw std::logic_error("GameplayServices ExitGameplay: no gameplay flow is running");
+    flow->ExecuteTransition(ExitGameplayTransitionKey);
+    flow->Stop();
+    flow->Dispose();
+    _gameFlow.reset();
+}
+
+Lobby::Navigation::NavigationPanel* GameplayServices::InitNavigationPanel() {
+    auto* panel = Core::App::RequireUIManager()->GetUiElement<Lobby::Navigation::NavigationPanel>(
+        NavigationPanelId, true, nullptr, -1);
+    _navigationPanel = panel;
+    if (panel) panel->Initialize();
+    return panel;
+}
+
+CharacterControl::CharacterControllerPanel* GameplayServices::InitCharacterControllerPanel() {
+    auto* panel = Core::App::RequireUIManager()->GetUiElement<CharacterControl::CharacterControllerPanel>(
+        CharacterControllerPanelId, true, nullptr, -1);
+    _characterControllerPanel = panel;
+    return panel;
+}
+
+CharacterControl::PlayerCharacterController* GameplayServices::InitPlayerCharacter() {
+    auto actors = Services().GetService<Core::Gameplay::ActorSystem::IActorManager>();
+    auto* actor = actors ? actors->GetPlayerActor() : nullptr;
+    if (!actor) return nullptr;
+    auto* character = actor->GetComponent<CharacterControl::PlayerCharacterController>();
+    _playerCharacter = character;
+    return character;
+}
+
+Engine::VirtualCamera* GameplayServices::InitPlayerCamera() {
+    auto* character = _playerCharacter.Get();
+    if (!character) throw std::logic_error("GameplayServices InitPlayerCamera: no player character");
+    auto* camera = character->GetGameObject()->GetComponentInChildren<Engine::VirtualCamera>(true);
+    _playerCamera = camera;
+    if (!camera) return nullptr;
+    auto* cameraTransform = camera->GetTransform();
+    if (auto* holder = cameraTransform->Parent()) {
+        cameraTransform->SetPosition(holder->Position());
+        cameraTransform->SetRotation(holder->Rotation());
+    }
+    // Under the character's parent the camera follows the character through the camera rig instead of
+    // moving (and being destroyed) with it.
+    cameraTransform->SetParent(character->GetTransform()->Parent(), true);
+    return camera;
+}
+
+void GameplayServices::DeinitializePlayerCharacterAndControls() {
+    if (auto* character = _playerCharacter.Get()) character->SetlocationCharacterActive(false);
+    _playerCharacter.Reset();
+    _playerCamera.Reset();
+    if (auto* panel = _characterControllerPanel.Get()) {
+        panel->SetupController(CharacterControl::ControllerPanelState::Disabled);
+        panel->LinkInputs(nullptr);
+    }
+    _characterControllerPanel.Reset();
+}
+
 void GameplayServices::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    // The initializer of this session stops at its next step instead of running into the next session.
+    try {
+        _lifetime.Cancel();
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(
+            Engine::Format("GameplayServices Dispose cancel catch exception {0}", exception.what()));
+    }
+    _lifetime.Dispose();
     _servicesFactory.reset();
     if (_services) {
-        _services->Dispose();
+        _services->DisposeInReverseOrder();
         _services.reset();
     }
+    _gameFlow.reset();
+    _playerCharacter.Reset();
+    _playerCamera.Reset();
+    _navigationPanel.Reset();
+    _characterControllerPanel.Reset();
 }
 
 }  // namespace Gameplay::GameplayFlow

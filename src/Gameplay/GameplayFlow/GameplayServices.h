@@ -1,28 +1,163 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/ServiceLocator.h"
 #include "Engine/Ref.h"
+#include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Meta {
 class ServicesFactory;
 }
+namespace Core::Flow {
+class BaseFlow;
+}
+namespace Core::Session {
+class SessionController;
+}
+namespace Core::Gameplay::GameplaySystem {
+class IGameplayManager;
+}
+namespace Core::Gameplay::ActorSystem {
+class IActorManager;
+}
+namespace Core::Gameplay::ObservationSystem {
+class IObservationManager;
+}
+namespace Core::Gameplay::Impact {
+class IImpactManager;
+}
+namespace Core::Gameplay::Properties {
+class PlayerPropertiesController;
+}
 namespace Gameplay::Player {
 class PlayerInfo;
+}
+namespace Gameplay::Player::Power {
+class IPowerService;
+}
+namespace Gameplay::Customization {
+class CustomizationController;
+}
+namespace Gameplay::Taggable {
+class ITagManager;
+}
+namespace Gameplay::Shop {
+class ISubscriptionsManager;
+class OffersService;
+}  // namespace Gameplay::Shop
+namespace Gameplay::Lobby::Map {
+class IMapService;
+}
+namespace Gameplay::Lobby::Rating {
+class IRatingManager;
+}
+namespace Gameplay::Lobby::Skills {
+class ISkillsManager;
+}
+namespace Gameplay::Lobby::Emotes {
+class IEmoteManager;
+}
+namespace Gameplay::Location {
+class LocationManager;
+}
+namespace Gameplay::Progression {
+class PlayerLocalProgressHandler;
+}
+namespace Gameplay::Progression::Quest {
+class IQuestService;
+}
+namespace Gameplay::Progression::Dialog {
+class DialogManager;
+}
+namespace Gameplay::RivuruvSense {
+class IRivuruvSenseManager;
+}
+namespace Gameplay::ActivityPoints {
+class ActivityPointsController;
+}
+namespace Gameplay::Tutorial {
+class ITutorialManager;
+}
+namespace Gameplay::Equipment {
+class IEquipmentManager;
+}
+namespace Gameplay::Amulets {
+class PlayerAmuletsController;
+}
+namespace Gameplay::Online {
+class OnlineRoomsManager;
+}
+namespace Gameplay::Online::Chat {
+class IChatService;
+}
+namespace Gameplay::Dungeons {
+class DungeonService;
+}
+namespace Gameplay::Unions {
+class IUnionManager;
+}
+namespace Gameplay::Battle {
+class IChatActionPhrasesManager;
+class MedicKitService;
+}  // namespace Gameplay::Battle
+namespace Gameplay::Items {
+class RewardController;
+}
+namespace Gameplay::NewBattle {
+class NewBattleManager;
+}
+namespace Gameplay::Pursuing {
+class PursuingManager;
+}
+namespace Gameplay::Mail {
+class IMailService;
+}
+namespace Gameplay::Facilities {
+class IFacilitiesManager;
+}
+namespace Gameplay::Leaderboards {
+class ILeaderboardsManager;
+}
+namespace Gameplay::ArcadeGames {
+class ArcadeGamesService;
+}
+namespace Gameplay::DailyCheckIn {
+class IDailyCheckInService;
+}
+namespace Gameplay::Ads {
+class IAdsService;
 }
 
 namespace Gameplay::GameplayFlow {
 
-// The root of one play session: the gameplay service locator (separate from the app's) and its factory,
-// from entering the gameplay state until leaving it. The gameplay flow subsystem fills the locator in its
-// fixed order and adds the per-service getters and the session's scene references.
-class GameplayServices final : public Core::IDisposable {
+// The root of one play session, from entering the app's gameplay state until leaving it: the gameplay
+// service locator (separate from the app's) and its factory, filled in one fixed order by the initializer
+// and torn down in the reverse order; the session's flow and scene references. A service may reach, while
+// it is created or initialised, only the services registered before it. Main thread.
+class GameplayServices final : public Core::IDisposable,
+                               public std::enable_shared_from_this<GameplayServices> {
 public:
+    // The error popup shown when the initializer fails, before the login restarts.
+    static constexpr const char* StartErrorPopupId = "InfoPopup";
+    static constexpr const char* StartErrorTitleKey = "popup/gameplay_start_failed_title";
+    static constexpr const char* StartErrorTextKey = "popup/gameplay_start_failed_text";
+    static constexpr const char* StartErrorButtonKey = "popup/gameplay_start_failed_button";
+    // The transition of the gameplay flow that leaves the play session.
+    static constexpr const char* ExitGameplayTransitionKey = "ExitGameplay";
+    static constexpr const char* NavigationPanelId = "NavigationPanel";
+    static constexpr const char* CharacterControllerPanelId = "CharacterControllerPanel";
+
     GameplayServices();
     ~GameplayServices() override;
 
@@ -30,44 +165,153 @@ public:
     static std::shared_ptr<GameplayServices> Instance();
 
     // An existing instance is reported ("[GameplayServices Initialize] there is initialized already!") and
-    // deinitialised first; then a new instance with its own locator and factory becomes current.
+    // deinitialised first; then a new instance becomes current and its initializer starts (not awaited: this
+    // returns at the initializer's first wait that does not complete at once). The initializer ends quietly
+    // at the token tests once token is cancelled, and after any step once its instance was disposed. A
+    // failing step is logged ("GameplayServices Initialize_InternalAsync catch exception ..."), the error
+    // popup is shown and the login restarts; nothing after it runs and no flow starts.
     static void Initialize(Tasks::CancellationToken token);
+    // A new current instance with an empty locator and no initializer, for tools and tests that fill the
+    // locator themselves (an existing instance is deinitialised first, without a report).
+    static void InitializeEmpty();
     // Disposes the current instance, if any, and clears it.
     static void Deinitialize();
 
-    // The service registered under T in the current instance's locator (std::logic_error without one).
+    // The service registered under T in the current instance's locator (std::logic_error without an
+    // instance, std::out_of_range naming T before its step).
     template <class T>
     static std::shared_ptr<T> GetService() {
         return RequireInstance().Services().GetService<T>();
     }
-
     Core::Patterns::ServiceLocator& Services();
 
-    // The player model registered in the current instance's locator (std::logic_error without an
-    // instance, std::out_of_range when none is registered); the try form gives nullptr instead.
+    // The 40 services, in registration order; each valid from the initializer step that registers it.
+    static std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> GameplayManager();
+    static std::shared_ptr<Customization::CustomizationController> CustomizationController();
     static std::shared_ptr<Player::PlayerInfo> PlayerInfo();
+    static std::shared_ptr<Core::Gameplay::ActorSystem::IActorManager> ActorManager();
+    static std::shared_ptr<Taggable::ITagManager> TagManager();
+    static std::shared_ptr<Core::Gameplay::ObservationSystem::IObservationManager> ObservationManager();
+    static std::shared_ptr<Core::Gameplay::Impact::IImpactManager> ImpactManager();
+    static std::shared_ptr<Shop::ISubscriptionsManager> SubscriptionsManager();
+    static std::shared_ptr<Lobby::Map::IMapService> MapService();
+    static std::shared_ptr<Location::LocationManager> LocationManager();
+    static std::shared_ptr<Player::Power::IPowerService> PowerService();
+    static std::shared_ptr<Progression::Quest::IQuestService> QuestService();
+    static std::shared_ptr<Progression::Dialog::DialogManager> DialogManager();
+    static std::shared_ptr<Progression::PlayerLocalProgressHandler> PlayerLocalProgressHandler();
+    static std::shared_ptr<RivuruvSense::IRivuruvSenseManager> RivuruvSenseManager();
+    static std::shared_ptr<Core::Session::SessionController> SessionController();
+    static std::shared_ptr<ActivityPoints::ActivityPointsController> ActivityPointsController();
+    static std::shared_ptr<Tutorial::ITutorialManager> TutorialManager();
+    static std::shared_ptr<Lobby::Skills::ISkillsManager> SkillsManager();
+    static std::shared_ptr<Equipment::IEquipmentManager> EquipmentManager();
+    static std::shared_ptr<Lobby::Emotes::IEmoteManager> EmoteManager();
+    static std::shared_ptr<Core::Gameplay::Properties::PlayerPropertiesController>
+    PlayerPropertiesController();
+    static std::shared_ptr<Amulets::PlayerAmuletsController> PlayerAmuletsController();
+    static std::shared_ptr<Online::OnlineRoomsManager> OnlineRoomsManager();
+    static std::shared_ptr<Dungeons::DungeonService> DungeonService();
+    static std::shared_ptr<Unions::IUnionManager> UnionManager();
+    static std::shared_ptr<Battle::IChatActionPhrasesManager> ChatActionPhrasesManager();
+    static std::shared_ptr<Items::RewardController> RewardController();
+    static std::shared_ptr<Lobby::Rating::IRatingManager> RatingManager();
+    static std::shared_ptr<NewBattle::NewBattleManager> NewBattleManager();
+    static std::shared_ptr<Battle::MedicKitService> MedicKitService();
+    static std::shared_ptr<Pursuing::PursuingManager> PursuingManager();
+    static std::shared_ptr<Mail::IMailService> MailService();
+    static std::shared_ptr<Online::Chat::IChatService> ChatService();
+    static std::shared_ptr<Facilities::IFacilitiesManager> FacilitiesManager();
+    static std::shared_ptr<Leaderboards::ILeaderboardsManager> LeaderboardsManager();
+    static std::shared_ptr<Shop::OffersService> OffersService();
+    static std::shared_ptr<ArcadeGames::ArcadeGamesService> ArcadeGamesService();
+    static std::shared_ptr<DailyCheckIn::IDailyCheckInService> DailyCheckInService();
+    static std::shared_ptr<Ads::IAdsService> AdsService();
+
+    // The player model, or nullptr without an instance or before its step.
     static std::shared_ptr<Player::PlayerInfo> TryPlayerInfo();
 
-    // The session's touch controller panel and lobby tab bar, nullptr when the scene has none.
+    // The session's flow (set by the initializer's last step) and scene references; nullptr when unset
+    // or destroyed.
+    const std::shared_ptr<Core::Flow::BaseFlow>& GameFlow() const { return _gameFlow; }
+    void SetGameFlow(std::shared_ptr<Core::Flow::BaseFlow> flow) { _gameFlow = std::move(flow); }
+    CharacterControl::PlayerCharacterController* PlayerCharacter() const { return _playerCharacter.Get(); }
+    Engine::VirtualCamera* PlayerCamera() const { return _playerCamera.Get(); }
+    Lobby::Navigation::NavigationPanel* NavigationPanel() const { return _navigationPanel.Get(); }
+    void SetNavigationPanel(Lobby::Navigation::NavigationPanel* panel) { _navigationPanel = panel; }
     CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const {
         return _characterControllerPanel.Get();
     }
     void SetCharacterControllerPanel(CharacterControl::CharacterControllerPanel* panel) {
         _characterControllerPanel = panel;
     }
-    Lobby::Navigation::NavigationPanel* NavigationPanel() const { return _navigationPanel.Get(); }
-    void SetNavigationPanel(Lobby::Navigation::NavigationPanel* panel) { _navigationPanel = panel; }
 
-    // Drops the factory, disposes the locator (and with it every gameplay service) and drops it.
+    // Leaves the play session from inside: starts the flow's "ExitGameplay" transition and its stop (not
+    // awaited), then disposes the flow and clears it. std::logic_error without a flow.
+    void ExitGameplay();
+    // "NavigationPanel" from the screen manager (created when missing), stored and initialised.
+    Lobby::Navigation::NavigationPanel* InitNavigationPanel();
+    // "CharacterControllerPanel" from the screen manager (created when missing) and stored.
+    CharacterControl::CharacterControllerPanel* InitCharacterControllerPanel();
+    // The controller on the player actor's object, stored; nullptr (PlayerCharacter unchanged) without a
+    // player actor.
+    CharacterControl::PlayerCharacterController* InitPlayerCharacter();
+    // The first virtual camera on or under the player character, placed where its parent is and moved
+    // under the character's parent so that it no longer moves with the character; stored. std::logic_error
+    // without a player character, nullptr when it carries no camera.
+    Engine::VirtualCamera* InitPlayerCamera();
+    // Switches the location character off and clears the character and its camera; disables the controller
+    // panel, unlinks its inputs and clears it. The navigation panel stays.
+    void DeinitializePlayerCharacterAndControls();
+
+    // Stops the initializer, drops the factory, disposes every service once (the last registered first),
+    // drops the locator and clears the flow and the scene references. A second call does nothing.
     void Dispose() override;
+
+    // The registration types of the initializer's services in the order they were registered (a service
+    // registered under two types is listed twice).
+    const std::vector<const std::type_info*>& RegisteredTypes() const { return _registeredTypes; }
+    // The initializer's last step has started the flow.
+    bool InitializerCompleted() const { return _initializerCompleted; }
+
+    // Test tooling: awaited after each initializer step (1 to 45) has done its work and before its token
+    // test; a failure counts as the step's. Empty: none.
+    using StepHook = std::function<Tasks::Task<void>(int step)>;
+    static void SetStepHook(StepHook hook);
 
 private:
     static GameplayServices& RequireInstance();
 
+    Tasks::Task<void> InitializeInternalAsync(Tasks::CancellationToken token);
+    Tasks::Task<void> RunStepsAsync(Tasks::CancellationToken token);
+    // The initializer's last step: creates the gameplay flow with the token and runs it.
+    void CreateAndRunGameFlow(Tasks::CancellationToken token);
+    // The mend of a failed start: the error popup, then the return to the login.
+    static void ShowStartErrorAndReturnToLogin();
+    // This instance was disposed or replaced: its initializer must not go on.
+    bool Stopped() const;
+
+    template <class T>
+    void Register(std::shared_ptr<T> service) {
+        _services->Register<T>(std::move(service));
+        _registeredTypes.push_back(&typeid(T));
+    }
+    template <class T>
+    Tasks::Task<std::shared_ptr<T>> CreateAndRegister(Tasks::CancellationToken token);
+
     std::unique_ptr<Meta::ServicesFactory> _servicesFactory;
     std::unique_ptr<Core::Patterns::ServiceLocator> _services;
-    Engine::Ref<CharacterControl::CharacterControllerPanel> _characterControllerPanel;
+    // Cancelled by Dispose: the initializer of a disposed session stops.
+    Tasks::CancellationTokenSource _lifetime;
+    std::vector<const std::type_info*> _registeredTypes;
+    bool _initializerCompleted = false;
+    bool _disposed = false;
+
+    std::shared_ptr<Core::Flow::BaseFlow> _gameFlow;
+    Engine::Ref<CharacterControl::PlayerCharacterController> _playerCharacter;
+    Engine::Ref<Engine::VirtualCamera> _playerCamera;
     Engine::Ref<Lobby::Navigation::NavigationPanel> _navigationPanel;
+    Engine::Ref<CharacterControl::CharacterControllerPanel> _characterControllerPanel;
 };
 
 }  // namespace Gameplay::GameplayFlow

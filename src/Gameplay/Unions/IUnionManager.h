@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/IDisposable.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Unions {
@@ -15,9 +16,10 @@ struct UnionBoostItem {
 
 // The alliances as the reward grant uses them, registered in the gameplay service locator. Implemented by
 // the alliances subsystem (UnionManager). Main thread.
-class IUnionManager {
+class IUnionManager : public Core::IDisposable {
 public:
-    virtual ~IUnionManager() = default;
+    // Most users hold nothing to release.
+    void Dispose() override {}
     // The boost item of that id, or nullptr when the id is none of the alliance boost items.
     virtual std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string& itemId) = 0;
     // Applies the boost through the server; true on success.

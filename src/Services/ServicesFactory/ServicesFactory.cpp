@@ -4,8 +4,30 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Core/Gameplay/ActorSystem/ActorManager.h"
+#include "Core/Gameplay/GameplaySystem/GameplayManager.h"
+#include "Core/Gameplay/Impact/ImpactManager.h"
+#include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
+#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Battle/ChatActionPhrasesManager.h"
+#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/Equipment/EquipmentManager.h"
+#include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/Leaderboards/LeaderboardsManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteManager.h"
+#include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Rating/RatingManager.h"
+#include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Online/Chat/ChatService.h"
+#include "Gameplay/Player/Power/PowerService.h"
+#include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
+#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Taggable/TagManager.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
+#include "Gameplay/Unions/UnionManager.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/ImageManager/ImageManager.h"
 #include "Services/Analytics/AnalyticManager.h"
@@ -62,6 +84,32 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
     SetInitializedSync<Meta::Authentication::IAuthenticationManager,
                        Meta::Authentication::AuthenticationManager>();
+
+    // The gameplay services that the gameplay initializer asks for, by kind of initialisation.
+    using namespace ::Gameplay;
+    using namespace ::Core::Gameplay;
+    SetConstructed<GameplaySystem::IGameplayManager, GameplaySystem::GameplayManager>();
+    SetConstructed<ActorSystem::IActorManager, ActorSystem::ActorManager>();
+    SetConstructed<Taggable::ITagManager, Taggable::TagManager>();
+    SetConstructed<ObservationSystem::IObservationManager, ObservationSystem::ObservationManager>();
+    SetConstructed<Impact::IImpactManager, Impact::ImpactManager>();
+    SetConstructed<RivuruvSense::IRivuruvSenseManager, RivuruvSense::RivuruvSenseManager>();
+    SetConstructed<Tutorial::ITutorialManager, Tutorial::TutorialManager>();
+    SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
+    SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
+    SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>();
+    SetInitializedSync<Player::Power::IPowerService, Player::Power::PowerService>();
+    SetInitializedSync<Lobby::Skills::ISkillsManager, Lobby::Skills::SkillsManager>();
+    SetInitializedSync<Lobby::Emotes::IEmoteManager, Lobby::Emotes::EmoteManager>();
+    SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>();
+    SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();
+    SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>();
+    SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>();
+    SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
+    SetInitializedAwaited<Equipment::IEquipmentManager, Equipment::EquipmentManager>();
+    SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>();
+    SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>();
+    SetInitializedAwaitedWithToken<Mail::IMailService, Mail::MailService>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

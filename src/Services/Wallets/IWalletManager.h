@@ -6,6 +6,7 @@
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
 #include "Engine/Event.h"
+#include "Services/Wallets/ITransactionsService.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Task.h"
 
@@ -31,6 +32,8 @@ public:
     virtual std::optional<WalletService> Service() const = 0;
     // The connected wallet's signature text of the message.
     virtual Tasks::Task<std::string> Sign(std::string message) = 0;
+    // The token reward transactions; nullptr where a wallet manager keeps none.
+    virtual ITransactionsService* TransactionsService() { return nullptr; }
 };
 
 }  // namespace Services::Wallets

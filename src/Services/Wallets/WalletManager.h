@@ -26,8 +26,15 @@ public:
     std::optional<WalletService> Service() const override { return _service; }
 
     void Dispose() override;
+    ITransactionsService* TransactionsService() override { return &_transactionsService; }
 
 private:
+    // The wallet subsystem fills the token reward transactions; until then initialising them does nothing.
+    class TransactionsServiceSeam final : public ITransactionsService {
+    public:
+        void Initialize() override {}
+    };
+    TransactionsServiceSeam _transactionsService;
     void Disconnect();
 
     std::optional<WalletService> _service;

@@ -15,6 +15,11 @@ class LoadingPopupView;
 class LoadingPopupViewModel
     : public Core::UI::ViewModel::BasePopupViewModel<LoadingPopupView, LoadingPopupViewModel> {
 public:
+    // The terms its users show.
+    static constexpr const char* LoadingTextKey = "loading";
+    static constexpr const char* LoadingLocationTextKey = "loading_location";
+    static constexpr const char* DownloadingTextKey = "downloading_assets";
+
     // Flags of the popup's background.
     enum class BackgroundMode : int { Transparent = 1, Image = 2, Black = 4 };
 

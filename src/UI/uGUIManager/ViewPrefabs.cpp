@@ -21,7 +21,10 @@
 #include "Engine/UI/Toggle.h"
 #include "Engine/Video.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
@@ -220,15 +223,24 @@ void VideoLayout(Popups::VideoPopupView& view) {
     view.closeButtons = {Button(Under(view), "SkipButton")};
 }
 
+// One background piece per mode.
 void LoadingLayout(LoadingPopupView& view) {
-    view.transparentBackground = Child(Under(view), "TransparentBackground");
-    view.imageBackground = ChildWith<Engine::Image>(Under(view), "ImageBackground")->GetGameObject();
-    view.blackBackground = Child(Under(view), "BlackBackground");
-    view.text = LocalizedLabel(Under(view), "Text");
+    using Mode = LoadingPopupViewModel::BackgroundMode;
+    auto piece = [&view](Mode mode, Engine::GameObject* object) {
+        Core::UI::Drawers::UIContentStateVisual<Mode> visual;
+        visual._states = mode;
+        visual._stateObjects = {object};
+        view.stateVisuals.push_back(std::move(visual));
+    };
+    piece(Mode::Transparent, Child(Under(view), "TransparentBackground"));
+    piece(Mode::Image, ChildWith<Engine::Image>(Under(view), "ImageBackground")->GetGameObject());
+    piece(Mode::Black, Child(Under(view), "BlackBackground"));
+    view.loadingTextLocalize = LocalizedLabel(Under(view), "Text");
     auto* bar = ChildWith<::UI::UIElements::ProgressBar>(Under(view), "ProgressBar");
     bar->images = {ChildWith<Engine::Image>(Under(*bar), "Fill")};
     bar->texts = {Label(Under(*bar), "Percent", false)};
-    view.progressBar = bar;
+    view.loadingBar = bar;
+    view.loadingBarText = Label(Under(view), "BarText", false);
 }
 
 void HostOverrideLayout(Meta::AccountManager::HostOverridePopupView& view) {
@@ -389,6 +401,23 @@ void LoadAccountLayout(Meta::AccountManager::LoadAccountScreen& screen) {
     screen.loadingBarText = text;
 }
 
+// The black layer over the whole screen.
+void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
+    view._background = Child(Under(view), "Background")->AddComponent<Engine::CanvasGroup>();
+}
+
+// The lobby tab bar; its tabs come with the lobby.
+void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
+    panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
+}
+
+// The on-screen movement controls.
+void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControllerPanel& panel) {
+    panel.moveJoystick = Child(Under(panel), "MoveJoystick");
+    panel.lookJoystick = Child(Under(panel), "LookJoystick");
+    panel.mouseLookArea = Child(Under(panel), "MouseLookArea");
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -456,6 +485,11 @@ const Prefab Prefabs[] = {
     {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
     {"ConfirmMigrationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
     {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout>},
+    {"BlackoutPopupView", &Make<Gameplay::GameplayFlow::UI::BlackoutPopupView, BlackoutLayout>},
+    {"NavigationPanel",
+     &Make<Gameplay::Lobby::Navigation::NavigationPanel, NavigationPanelLayout, Group::Game>},
+    {"CharacterControllerPanel", &Make<Gameplay::CharacterControl::CharacterControllerPanel,
+                                       CharacterControllerPanelLayout, Group::Game>},
 };
 
 }  // namespace

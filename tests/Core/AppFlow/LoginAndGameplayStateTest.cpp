@@ -38,6 +38,15 @@ using UI::UIElements::Popups::InfoPopupView;
 constexpr const char* Login = "Core.AppFlow.LoginState";
 constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
 
+// The journal without the play session's own analytics (the gameplay's session controller starts a session
+// whenever the gameplay state is entered, also on the way through it).
+std::vector<std::string> WithoutSessionEvents(const std::vector<std::string>& events) {
+    std::vector<std::string> kept;
+    for (const auto& event : events)
+        if (event != "fire session_start" && event != "fire session_end") kept.push_back(event);
+    return kept;
+}
+
 // Writes its disposal and its NFT card updates into the journal.
 class JournalingCustomization final : public Gameplay::Customization::CustomizationController {
 public:
@@ -127,7 +136,7 @@ TEST_F(LoginAndGameplayStateTest, ACompletedLoginEntersTheGameplayWhichMakesItsS
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), services);
     EXPECT_FALSE(log->Contains("[GameplayServices Initialize] there is initialized already!"));
     EXPECT_FALSE(account->IsLoginFlowRunning());
-    EXPECT_EQ(From("fire login_step login_step=start screen completed").size(), 1u);
+    EXPECT_EQ(WithoutSessionEvents(From("fire login_step login_step=start screen completed")).size(), 1u);
 }
 
 TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringTheLoginStartsANewLoginFlowInPlace) {
@@ -139,9 +148,10 @@ TEST_F(LoginAndGameplayStateTest, ALoginRestartDuringTheLoginStartsANewLoginFlow
     EXPECT_EQ(CurrentState(), Login);
     EXPECT_EQ(Core::App::AccountManager(), account);
     EXPECT_TRUE(account->IsLoginFlowRunning());
-    EXPECT_EQ(*events, (std::vector<std::string>{
-                           LoginCompletedEvent(), "fire login_step login_step=start screen completed",
-                           "fire login_started", "fire login_step login_step=login started"}));
+    EXPECT_EQ(
+        WithoutSessionEvents(*events),
+        (std::vector<std::string>{LoginCompletedEvent(), "fire login_step login_step=start screen completed",
+                                  "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_FALSE(log->Contains("AccountManager StartLoginFlow but it's not stopped"));
     EXPECT_EQ(Gameplay::GameplayFlow::GameplayServices::Instance(), nullptr);
 }
@@ -250,9 +260,10 @@ TEST_F(LoginAndGameplayStateTest, StartingALoginFlowThatStillRunsCompletesItFirs
     events->clear();
     account->StartLoginFlow();
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AccountManager StartLoginFlow but it's not stopped"));
-    EXPECT_EQ(*events, (std::vector<std::string>{
-                           LoginCompletedEvent(), "fire login_step login_step=start screen completed",
-                           "fire login_started", "fire login_step login_step=login started"}));
+    EXPECT_EQ(
+        WithoutSessionEvents(*events),
+        (std::vector<std::string>{LoginCompletedEvent(), "fire login_step login_step=start screen completed",
+                                  "fire login_started", "fire login_step login_step=login started"}));
     EXPECT_TRUE(account->IsLoginFlowRunning());
     // Completed not silently: the flow went on to the gameplay.
     EXPECT_TRUE(RunUntilState(Gameplay));

@@ -104,6 +104,26 @@ TEST_F(ServiceLocatorTest, DisposeFollowsTheRegistrationOrderAndEmptiesTheRegist
     EXPECT_TRUE(events->empty());
 }
 
+TEST_F(ServiceLocatorTest, DisposeInReverseOrderDisposesTheLastFirstAndAnObjectUnderTwoTypesOnce) {
+    auto analytics = std::make_shared<AnalyticDouble>(events, "analytics");
+    auto broken = std::make_shared<LocalizationDouble>(events, "localization");
+    broken->throwOnDispose = true;
+    auto logManager = std::make_shared<LogManagerDouble>(events, "log");
+    locator.Register<Services::Analytics::IAnalyticManager>(analytics);
+    locator.Register<Services::Logger::ILogManager>(logManager);
+    locator.Register<Core::IDisposable>(logManager);  // the same object under a second type
+    locator.Register<Services::Localization::ILocalizationService>(broken);
+
+    EXPECT_NO_THROW(locator.DisposeInReverseOrder());
+    EXPECT_EQ(*events,
+              (std::vector<std::string>{"dispose localization", "dispose log", "dispose analytics"}));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(locator.Count(), 0u);
+    events->clear();
+    locator.DisposeInReverseOrder();
+    EXPECT_TRUE(events->empty());
+}
+
 TEST_F(ServiceLocatorTest, AThrowingDisposeIsLoggedAndTheOthersAreStillDisposed) {
     auto analytics = std::make_shared<AnalyticDouble>(events, "analytics");
     auto broken = std::make_shared<LocalizationDouble>(events, "localization");

@@ -52,7 +52,7 @@ protected:
             });
         Engine::GameObject::Create("App")->AddComponent<Core::App>()->SetAutorun(false);
         Frames(2);
-        GameplayServices::Initialize({});
+        GameplayServices::InitializeEmpty();
         GameplayServices::Instance()->Services().Register<PlayerInfo>(player);
     }
     void TearDown() override {

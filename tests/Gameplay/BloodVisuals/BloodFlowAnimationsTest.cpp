@@ -262,7 +262,7 @@ TEST_F(BloodFlowAnimationsTest, LifestealPlaysOnTheRunningBattlesViewWithoutTheC
     auto* panel = OpenPanel();
     EXPECT_FALSE(service.ShowFlowLifestealAnimation(1.0f, Target())) << "no gameplay session";
 
-    GameplayServices::Initialize({});
+    GameplayServices::InitializeEmpty();
     auto battles = std::make_shared<BattleManagerDouble>();
     GameplayServices::Instance()->Services().Register<Gameplay::NewBattle::INewBattleManager>(battles);
     EXPECT_FALSE(service.ShowFlowLifestealAnimation(1.0f, Target())) << "no battle view";

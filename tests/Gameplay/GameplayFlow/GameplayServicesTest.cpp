@@ -1,51 +1,599 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
+#include "Core/App.h"
 #include "Core/Doubles/AppServiceDoubles.h"
-#include "Engine/CapturingLogSink.h"
+#include "Core/Gameplay/ActorSystem/ActorManager.h"
+#include "Core/Gameplay/GameplaySystem/GameplayManager.h"
+#include "Core/Gameplay/Impact/ImpactManager.h"
+#include "Core/Gameplay/ObservationSystem/ObservationManager.h"
+#include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Core/Session/SessionController.h"
+#include "Engine/GameObject.h"
+#include "Engine/TypeName.h"
+#include "Engine/VirtualCamera.h"
+#include "Gameplay/ActivityPoints/ActivityPointsController.h"
+#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/ArcadeGames/ArcadeGamesService.h"
+#include "Gameplay/Battle/ChatActionPhrasesManager.h"
+#include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Equipment/EquipmentManager.h"
+#include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Leaderboards/LeaderboardsManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteManager.h"
+#include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Rating/RatingManager.h"
+#include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/Online/Chat/ChatService.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/PowerService.h"
+#include "Gameplay/Progression/Dialog/DialogManager.h"
+#include "Gameplay/Progression/IPlayerProgressModel.h"
+#include "Gameplay/Progression/PlayerLocalProgressHandler.h"
+#include "Gameplay/Progression/Quest/OnlineQuestService.h"
+#include "Gameplay/Pursuing/PursuingManager.h"
+#include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
+#include "Gameplay/Saving/SaveStoreDouble.h"
+#include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Taggable/TagManager.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
+#include "Gameplay/Unions/UnionManager.h"
+#include "Meta/AccountManager/AccountManager.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/TaskCompletionSource.h"
+#include "UI/Doubles/UIManagerFixture.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 
 namespace CoreTests {
 namespace {
 
 using Gameplay::GameplayFlow::GameplayServices;
+using Meta::ServicesFactory;
+namespace CG = ::Core::Gameplay;
+namespace G = ::Gameplay;
 
-class GameplayServicesTest : public ::testing::Test {
-protected:
-    void TearDown() override { GameplayServices::Deinitialize(); }
-    EventLog events = MakeEventLog();
-    Engine::CapturingLogSink log;
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+// A factory product that writes its creation and its disposals to a shared journal.
+template <class Impl>
+class Journaled final : public Impl {
+public:
+    Journaled(Journal journal, std::string name) : _journal(std::move(journal)), _name(std::move(name)) {
+        _journal->push_back("create " + _name);
+    }
+    void Dispose() override { _journal->push_back("dispose " + _name); }
+
+private:
+    Journal _journal;
+    std::string _name;
 };
 
-TEST_F(GameplayServicesTest, DeinitializeDisposesTheSessionServicesOnce) {
-    GameplayServices::Deinitialize();  // nothing to do
-    GameplayServices::Initialize({});
-    auto service = std::make_shared<LogManagerDouble>(events, "gameplay");
-    GameplayServices::Instance()->Services().Register<Services::Logger::ILogManager>(service);
-    EXPECT_EQ(GameplayServices::GetService<Services::Logger::ILogManager>(), service);
+template <class I, class Impl>
+void JournalRow(const Journal& journal) {
+    const std::string name = Engine::FullTypeName<I>();
+    ServicesFactory::SetCreation<I>(
+        [journal, name](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<I>> {
+            co_return std::make_shared<Journaled<Impl>>(journal, name);
+        });
+}
 
+// Every factory-made gameplay service journals its life.
+void JournalAllFactoryRows(const Journal& journal) {
+    JournalRow<CG::GameplaySystem::IGameplayManager, CG::GameplaySystem::GameplayManager>(journal);
+    JournalRow<CG::ActorSystem::IActorManager, CG::ActorSystem::ActorManager>(journal);
+    JournalRow<G::Taggable::ITagManager, G::Taggable::TagManager>(journal);
+    JournalRow<CG::ObservationSystem::IObservationManager, CG::ObservationSystem::ObservationManager>(
+        journal);
+    JournalRow<CG::Impact::IImpactManager, CG::Impact::ImpactManager>(journal);
+    JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
+    JournalRow<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(journal);
+    JournalRow<G::Player::Power::IPowerService, G::Player::Power::PowerService>(journal);
+    JournalRow<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(journal);
+    JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
+    JournalRow<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(journal);
+    JournalRow<G::Equipment::IEquipmentManager, G::Equipment::EquipmentManager>(journal);
+    JournalRow<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(journal);
+    JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
+    JournalRow<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(journal);
+    JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
+    JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
+    JournalRow<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(journal);
+    JournalRow<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(journal);
+    JournalRow<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(journal);
+    JournalRow<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(journal);
+    JournalRow<G::Ads::IAdsService, G::Ads::AdsService>(journal);
+}
+
+// The registration types the initializer gives, step by step (a second type of the same object right
+// after the first).
+struct Registration {
+    int step;
+    std::string type;
+};
+const std::vector<Registration>& ExpectedRegistrations() {
+    static const std::vector<Registration> registrations = {
+        {2, Engine::FullTypeName<CG::GameplaySystem::IGameplayManager>()},
+        {3, Engine::FullTypeName<G::Customization::CustomizationController>()},
+        {4, Engine::FullTypeName<G::Player::PlayerInfo>()},
+        {4, Engine::FullTypeName<G::Player::IPlayerInfo>()},
+        {4, Engine::FullTypeName<G::Progression::IPlayerProgressModel>()},
+        {6, Engine::FullTypeName<CG::ActorSystem::IActorManager>()},
+        {7, Engine::FullTypeName<G::Taggable::ITagManager>()},
+        {8, Engine::FullTypeName<CG::ObservationSystem::IObservationManager>()},
+        {9, Engine::FullTypeName<CG::Impact::IImpactManager>()},
+        {10, Engine::FullTypeName<G::Shop::ISubscriptionsManager>()},
+        {11, Engine::FullTypeName<G::Lobby::Map::IMapService>()},
+        {12, Engine::FullTypeName<G::Location::LocationManager>()},
+        {12, Engine::FullTypeName<G::Location::ILocationManager>()},
+        {13, Engine::FullTypeName<G::Player::Power::IPowerService>()},
+        {14, Engine::FullTypeName<G::Progression::Quest::IQuestService>()},
+        {15, Engine::FullTypeName<G::Progression::Dialog::DialogManager>()},
+        {16, Engine::FullTypeName<G::Progression::PlayerLocalProgressHandler>()},
+        {17, Engine::FullTypeName<G::RivuruvSense::IRivuruvSenseManager>()},
+        {18, Engine::FullTypeName<::Core::Session::SessionController>()},
+        {19, Engine::FullTypeName<G::ActivityPoints::ActivityPointsController>()},
+        {20, Engine::FullTypeName<G::Tutorial::ITutorialManager>()},
+        {21, Engine::FullTypeName<G::Lobby::Skills::ISkillsManager>()},
+        {22, Engine::FullTypeName<G::Equipment::IEquipmentManager>()},
+        {23, Engine::FullTypeName<G::Lobby::Emotes::IEmoteManager>()},
+        {24, Engine::FullTypeName<CG::Properties::PlayerPropertiesController>()},
+        {25, Engine::FullTypeName<G::Amulets::PlayerAmuletsController>()},
+        {26, Engine::FullTypeName<G::Online::OnlineRoomsManager>()},
+        {27, Engine::FullTypeName<G::Dungeons::DungeonService>()},
+        {28, Engine::FullTypeName<G::Unions::IUnionManager>()},
+        {29, Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>()},
+        {30, Engine::FullTypeName<G::Items::RewardController>()},
+        {31, Engine::FullTypeName<G::Lobby::Rating::IRatingManager>()},
+        {33, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
+        {33, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
+        {34, Engine::FullTypeName<G::Battle::MedicKitService>()},
+        {35, Engine::FullTypeName<G::Pursuing::PursuingManager>()},
+        {36, Engine::FullTypeName<G::Mail::IMailService>()},
+        {37, Engine::FullTypeName<G::Online::Chat::IChatService>()},
+        {38, Engine::FullTypeName<G::Facilities::IFacilitiesManager>()},
+        {39, Engine::FullTypeName<G::Leaderboards::ILeaderboardsManager>()},
+        {40, Engine::FullTypeName<G::Shop::OffersService>()},
+        {41, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
+        {42, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
+        {43, Engine::FullTypeName<G::Ads::IAdsService>()},
+    };
+    return registrations;
+}
+std::vector<std::string> RegistrationsThrough(int lastStep) {
+    std::vector<std::string> types;
+    for (const auto& registration : ExpectedRegistrations())
+        if (registration.step <= lastStep) types.push_back(registration.type);
+    return types;
+}
+
+// A running app with a screen manager (the error popup, the panels), an account manager (the return to
+// the login), a save store of its own, and the session's initializer observable step by step.
+class GameplayServicesTest : public UITests::UIManagerFixture {
+protected:
+    void SetUp() override {
+        UIManagerFixture::SetUp();
+        assets->RegisterElement<UI::UIElements::Popups::InfoPopupView>(
+            GameplayServices::StartErrorPopupId, [](UI::UIElements::Popups::InfoPopupView& view) {
+                view.popupHeaderIconView =
+                    view.GetGameObject()->AddComponent<::Core::UI::Generic::PopupHeaderIconView>();
+            });
+        // No local save is open from an earlier session of this process.
+        G::Saving::SavingManager::Deinitialize();
+        G::Saving::SavingManager::SetStore(store);
+        account = std::make_shared<Meta::AccountManager::AccountManager>();
+        ::Core::App::SetAccountManager(account);
+        loginRestarts = account->OnLoginRestartRequested.Subscribe([this] { ++restarts; });
+    }
+    void TearDown() override {
+        GameplayServices::SetStepHook(nullptr);
+        GameplayServices::Deinitialize();
+        ServicesFactory::RestoreDefaultRows();
+        G::Saving::SavingManager::Deinitialize();
+        G::Saving::SavingManager::SetStore(nullptr);
+        loginRestarts.Unsubscribe();
+        account.reset();
+        UIManagerFixture::TearDown();
+    }
+
+    std::vector<std::string> Registered() const {
+        std::vector<std::string> types;
+        if (auto instance = GameplayServices::Instance())
+            for (const auto* type : instance->RegisteredTypes()) types.push_back(Engine::FullTypeName(*type));
+        return types;
+    }
+    // Holds the initializer after the given step until the gate opens.
+    std::shared_ptr<Tasks::TaskCompletionSource<bool>> HoldAfterStep(int heldStep) {
+        auto gate = std::make_shared<Tasks::TaskCompletionSource<bool>>();
+        GameplayServices::SetStepHook([gate, heldStep](int step) -> Tasks::Task<void> {
+            if (step == heldStep) co_await gate->Task();
+        });
+        return gate;
+    }
+    bool ErrorPopupShown() {
+        auto* popup = ui->GetUiElement<UI::UIElements::Popups::InfoPopupView>(
+            GameplayServices::StartErrorPopupId, false);
+        if (!popup || !popup->IsVisible()) return false;
+        auto model = popup->Target();
+        return model && model->Title == GameplayServices::StartErrorTitleKey &&
+               model->Text == GameplayServices::StartErrorTextKey;
+    }
+
+    std::shared_ptr<GameplayTests::SaveStoreDouble> store =
+        std::make_shared<GameplayTests::SaveStoreDouble>();
+    std::shared_ptr<Meta::AccountManager::AccountManager> account;
+    Engine::Subscription loginRestarts;
+    int restarts = 0;
+    Journal journal = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(GameplayServicesTest, TheInitializerRegistersEveryServiceInItsStepOrderAndReachesTheLastStep) {
+    GameplayServices::Initialize({});
+    Frames(2);
+    const auto instance = GameplayServices::Instance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(Registered(), RegistrationsThrough(45));
+    EXPECT_TRUE(instance->InitializerCompleted());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(restarts, 0);
+    // A first login: no save for the account, so a new one was made and the model has its defaults.
+    EXPECT_TRUE(G::Saving::SavingManager::IsInitialized());
+    EXPECT_NE(G::Saving::SavingManager::CurrentPlayerData(), nullptr);
+    // The location manager and the player model are also reachable as their users look them up.
+    EXPECT_EQ(std::static_pointer_cast<void>(GameplayServices::GetService<G::Location::ILocationManager>()),
+              std::static_pointer_cast<void>(GameplayServices::LocationManager()));
+    EXPECT_EQ(std::static_pointer_cast<void>(GameplayServices::GetService<G::Player::IPlayerInfo>()),
+              std::static_pointer_cast<void>(GameplayServices::PlayerInfo()));
+}
+
+// Each getter resolves from the step that registers its service on, and fails the lookup before it.
+struct GetterCase {
+    const char* name;
+    int step;
+    std::function<bool()> resolves;
+};
+template <class T>
+GetterCase Getter(const char* name, int step, std::shared_ptr<T> (*getter)()) {
+    return {name, step, [getter] { return getter() != nullptr; }};
+}
+
+TEST_F(GameplayServicesTest, EachGetterResolvesFromItsStepAndFailsBeforeIt) {
+    const std::vector<GetterCase> getters = {
+        Getter("GameplayManager", 2, &GameplayServices::GameplayManager),
+        Getter("CustomizationController", 3, &GameplayServices::CustomizationController),
+        Getter("PlayerInfo", 4, &GameplayServices::PlayerInfo),
+        Getter("ActorManager", 6, &GameplayServices::ActorManager),
+        Getter("TagManager", 7, &GameplayServices::TagManager),
+        Getter("ObservationManager", 8, &GameplayServices::ObservationManager),
+        Getter("ImpactManager", 9, &GameplayServices::ImpactManager),
+        Getter("SubscriptionsManager", 10, &GameplayServices::SubscriptionsManager),
+        Getter("MapService", 11, &GameplayServices::MapService),
+        Getter("LocationManager", 12, &GameplayServices::LocationManager),
+        Getter("PowerService", 13, &GameplayServices::PowerService),
+        Getter("QuestService", 14, &GameplayServices::QuestService),
+        Getter("DialogManager", 15, &GameplayServices::DialogManager),
+        Getter("PlayerLocalProgressHandler", 16, &GameplayServices::PlayerLocalProgressHandler),
+        Getter("RivuruvSenseManager", 17, &GameplayServices::RivuruvSenseManager),
+        Getter("SessionController", 18, &GameplayServices::SessionController),
+        Getter("ActivityPointsController", 19, &GameplayServices::ActivityPointsController),
+        Getter("TutorialManager", 20, &GameplayServices::TutorialManager),
+        Getter("SkillsManager", 21, &GameplayServices::SkillsManager),
+        Getter("EquipmentManager", 22, &GameplayServices::EquipmentManager),
+        Getter("EmoteManager", 23, &GameplayServices::EmoteManager),
+        Getter("PlayerPropertiesController", 24, &GameplayServices::PlayerPropertiesController),
+        Getter("PlayerAmuletsController", 25, &GameplayServices::PlayerAmuletsController),
+        Getter("OnlineRoomsManager", 26, &GameplayServices::OnlineRoomsManager),
+        Getter("DungeonService", 27, &GameplayServices::DungeonService),
+        Getter("UnionManager", 28, &GameplayServices::UnionManager),
+        Getter("ChatActionPhrasesManager", 29, &GameplayServices::ChatActionPhrasesManager),
+        Getter("RewardController", 30, &GameplayServices::RewardController),
+        Getter("RatingManager", 31, &GameplayServices::RatingManager),
+        Getter("NewBattleManager", 33, &GameplayServices::NewBattleManager),
+        Getter("MedicKitService", 34, &GameplayServices::MedicKitService),
+        Getter("PursuingManager", 35, &GameplayServices::PursuingManager),
+        Getter("MailService", 36, &GameplayServices::MailService),
+        Getter("ChatService", 37, &GameplayServices::ChatService),
+        Getter("FacilitiesManager", 38, &GameplayServices::FacilitiesManager),
+        Getter("LeaderboardsManager", 39, &GameplayServices::LeaderboardsManager),
+        Getter("OffersService", 40, &GameplayServices::OffersService),
+        Getter("ArcadeGamesService", 41, &GameplayServices::ArcadeGamesService),
+        Getter("DailyCheckInService", 42, &GameplayServices::DailyCheckInService),
+        Getter("AdsService", 43, &GameplayServices::AdsService),
+    };
+    ASSERT_EQ(getters.size(), 40u);
+    std::vector<std::string> wrong;
+    GameplayServices::SetStepHook([&](int step) -> Tasks::Task<void> {
+        for (const auto& getter : getters) {
+            bool resolved = false;
+            try {
+                resolved = getter.resolves();
+            } catch (const std::out_of_range&) {
+            }
+            if (resolved != (getter.step <= step))
+                wrong.push_back(std::string(getter.name) + " after step " + std::to_string(step));
+        }
+        co_return;
+    });
+    GameplayServices::Initialize({});
+    EXPECT_TRUE(GameplayServices::Instance()->InitializerCompleted());
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+
+    GameplayServices::Deinitialize();
+    for (const auto& getter : getters) EXPECT_THROW(getter.resolves(), std::logic_error) << getter.name;
+}
+
+// A cancellation of the entry token ends the initializer quietly at the next step that tests it.
+struct CancellationCase {
+    int cancelledDuringStep;
+    int lastRegisteredStep;
+};
+
+class GameplayServicesCancellationTest : public GameplayServicesTest,
+                                         public ::testing::WithParamInterface<CancellationCase> {};
+
+TEST_P(GameplayServicesCancellationTest, StopsAfterTheNextTestedStepWithoutAFlow) {
+    const auto param = GetParam();
+    Tasks::CancellationTokenSource entry;
+    auto gate = HoldAfterStep(param.cancelledDuringStep);
+    GameplayServices::Initialize(entry.Token());
+    Frames(1);
+    entry.Cancel();
+    gate->TrySetResult(true);
+    Frames(2);
+
+    const auto instance = GameplayServices::Instance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(Registered(), RegistrationsThrough(param.lastRegisteredStep));
+    EXPECT_FALSE(instance->InitializerCompleted());
+    EXPECT_EQ(instance->GameFlow(), nullptr);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(restarts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TokenTests, GameplayServicesCancellationTest,
+                         ::testing::Values(CancellationCase{2, 2}, CancellationCase{3, 6},
+                                           CancellationCase{12, 13}, CancellationCase{14, 17},
+                                           CancellationCase{23, 28}, CancellationCase{30, 31},
+                                           CancellationCase{37, 38}, CancellationCase{43, 43}),
+                         [](const auto& info) {
+                             return "DuringStep" + std::to_string(info.param.cancelledDuringStep);
+                         });
+
+TEST_F(GameplayServicesTest, AThrowingStepIsLoggedShowsTheErrorPopupAndReturnsToTheLogin) {
+    GameplayServices::SetStepHook([](int step) -> Tasks::Task<void> {
+        if (step == 30) throw std::runtime_error("rewards broke");
+        co_return;
+    });
+    GameplayServices::Initialize({});
+    Frames(2);
+
+    EXPECT_EQ(Registered(), RegistrationsThrough(30));
+    EXPECT_FALSE(GameplayServices::Instance()->InitializerCompleted());
+    EXPECT_EQ(GameplayServices::Instance()->GameFlow(), nullptr);
+    const auto errors = log->Lines(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("GameplayServices Initialize_InternalAsync catch exception rewards broke\n", 0),
+              0u)
+        << errors[0];
+    EXPECT_TRUE(ErrorPopupShown());
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GameplayServicesTest, AFailingFactoryCreationEndsTheInitializerAtItsStep) {
+    ServicesFactory::SetCreation<G::Mail::IMailService>(
+        [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {
+            throw std::runtime_error("mail broke");
+            co_return nullptr;
+        });
+    GameplayServices::Initialize({});
+    Frames(2);
+
+    EXPECT_EQ(Registered(), RegistrationsThrough(35));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "GameplayServices Initialize_InternalAsync catch exception mail broke"));
+    EXPECT_TRUE(ErrorPopupShown());
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
+    JournalAllFactoryRows(journal);
+    GameplayServices::Initialize({});
+    ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
+    std::vector<std::string> created(journal->begin(), journal->end());
+    ASSERT_EQ(created.size(), 22u);
+    journal->clear();
+
+    GameplayServices::Deinitialize();
+    GameplayServices::Deinitialize();
+    std::vector<std::string> expected;
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        expected.push_back("dispose " + it->substr(7));
+    EXPECT_EQ(*journal, expected);
+    EXPECT_EQ(GameplayServices::Instance(), nullptr);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(GameplayServicesTest, ADeinitializedSessionsInitializerStopsAndNeverReachesTheNextSession) {
+    JournalAllFactoryRows(journal);
+    // The mail service's creation is still pending when the session ends.
+    auto mailGate = std::make_shared<Tasks::TaskCompletionSource<bool>>();
+    ServicesFactory::SetCreation<G::Mail::IMailService>(
+        [mailGate,
+         j = journal](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {
+            co_await mailGate->Task();
+            co_return std::make_shared<Journaled<G::Mail::MailService>>(j, "mail");
+        });
+    GameplayServices::Initialize({});
+    auto first = GameplayServices::Instance();
+    ASSERT_EQ(Registered().back(), Engine::FullTypeName<G::Pursuing::PursuingManager>());
+
+    GameplayServices::Deinitialize();
+    GameplayServices::InitializeEmpty();
+    auto next = GameplayServices::Instance();
+    journal->clear();
+    mailGate->TrySetResult(true);
+    Frames(2);
+
+    // The product made for the ended session is disposed at once and nothing further is created.
+    EXPECT_EQ(*journal, (std::vector<std::string>{"create mail", "dispose mail"}));
+    EXPECT_EQ(next->Services().Count(), 0u);
+    EXPECT_FALSE(first->InitializerCompleted());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(GameplayServicesTest, ASecondInitializeReportsAndReplacesTheRunningSession) {
+    auto gate = HoldAfterStep(2);
+    GameplayServices::Initialize({});
+    auto first = GameplayServices::Instance();
+    auto service = std::make_shared<LogManagerDouble>(MakeEventLog(), "gameplay");
+    first->Services().Register<Services::Logger::ILogManager>(service);
+
+    GameplayServices::SetStepHook(nullptr);
+    GameplayServices::Initialize({});
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Error, "[GameplayServices Initialize] there is initialized already!"));
+    EXPECT_EQ(service->disposeCount, 1);
+    gate->TrySetResult(true);
+    Frames(2);
+    EXPECT_NE(GameplayServices::Instance(), first);
+    EXPECT_EQ(Registered(), RegistrationsThrough(45));
+    EXPECT_EQ(first->RegisteredTypes().size(), 1u);
+}
+
+TEST_F(GameplayServicesTest, DeinitializeWithoutASessionDoesNothingAndTwiceDisposesOnce) {
+    GameplayServices::Deinitialize();
+    GameplayServices::InitializeEmpty();
+    auto service = std::make_shared<LogManagerDouble>(MakeEventLog(), "gameplay");
+    GameplayServices::Instance()->Services().Register<Services::Logger::ILogManager>(service);
     GameplayServices::Deinitialize();
     GameplayServices::Deinitialize();
     EXPECT_EQ(service->disposeCount, 1);
     EXPECT_EQ(GameplayServices::Instance(), nullptr);
     EXPECT_THROW((void)GameplayServices::GetService<Services::Logger::ILogManager>(), std::logic_error);
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
 
-TEST_F(GameplayServicesTest, ASecondInitializeReportsAndReplacesTheRunningSession) {
-    GameplayServices::Initialize({});
-    auto first = GameplayServices::Instance();
-    auto service = std::make_shared<LogManagerDouble>(events, "gameplay");
-    first->Services().Register<Services::Logger::ILogManager>(service);
+// ---- the session's scene references ----
 
-    GameplayServices::Initialize({});
-    EXPECT_EQ(log.Lines(Engine::LogType::Error),
-              std::vector<std::string>{"[GameplayServices Initialize] there is initialized already!"});
-    EXPECT_EQ(service->disposeCount, 1);
-    EXPECT_NE(GameplayServices::Instance(), first);
-    EXPECT_EQ(GameplayServices::Instance()->Services().Count(), 0u);
+// An actor manager whose player actor the test builds.
+class PlayerActorManager final : public CG::ActorSystem::ActorManager {
+public:
+    Engine::GameObject* GetPlayerActor() const override { return actor; }
+    Engine::GameObject* actor = nullptr;
+};
+
+class GameplayServicesSceneTest : public GameplayServicesTest {
+protected:
+    void SetUp() override {
+        GameplayServicesTest::SetUp();
+        ServicesFactory::SetCreation<CG::ActorSystem::IActorManager>(
+            [this](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<CG::ActorSystem::IActorManager>> {
+                co_return actors;
+            });
+        assets->RegisterElement<G::Lobby::Navigation::NavigationPanel>(
+            GameplayServices::NavigationPanelId, nullptr, ::Core::UI::UIElement::UiGroup::Game);
+        assets->RegisterElement<G::CharacterControl::CharacterControllerPanel>(
+            GameplayServices::CharacterControllerPanelId,
+            [](G::CharacterControl::CharacterControllerPanel& panel) {
+                panel.moveJoystick = Engine::GameObject::Create("Move", panel.GetTransform());
+            },
+            ::Core::UI::UIElement::UiGroup::Game);
+        GameplayServices::Initialize({});
+        services = GameplayServices::Instance();
+        ASSERT_TRUE(services->InitializerCompleted());
+    }
+    // World / Player (controller) / CameraRoot at (1, 2, 3) / Camera (virtual camera, offset)
+    void BuildPlayer() {
+        world = Engine::GameObject::Create("World");
+        auto* player = Engine::GameObject::Create("Player", world->GetTransform());
+        player->GetTransform()->SetPosition({10.0f, 0.0f, 0.0f});
+        character = player->AddComponent<G::CharacterControl::PlayerCharacterController>();
+        character->locationCharacter =
+            Engine::GameObject::Create("LocationCharacter", player->GetTransform());
+        auto* root = Engine::GameObject::Create("CameraRoot", player->GetTransform());
+        root->GetTransform()->SetPosition({1.0f, 2.0f, 3.0f});
+        auto* cameraObject = Engine::GameObject::Create("Camera", root->GetTransform());
+        cameraObject->GetTransform()->SetPosition({5.0f, 5.0f, 5.0f});
+        camera = cameraObject->AddComponent<Engine::VirtualCamera>();
+        actors->actor = player;
+    }
+
+    std::shared_ptr<PlayerActorManager> actors = std::make_shared<PlayerActorManager>();
+    std::shared_ptr<GameplayServices> services;
+    Engine::GameObject* world = nullptr;
+    G::CharacterControl::PlayerCharacterController* character = nullptr;
+    Engine::VirtualCamera* camera = nullptr;
+};
+
+TEST_F(GameplayServicesSceneTest, WithoutAPlayerActorThereIsNoCharacterAndTheCameraNeedsOne) {
+    EXPECT_EQ(services->InitPlayerCharacter(), nullptr);
+    EXPECT_EQ(services->PlayerCharacter(), nullptr);
+    EXPECT_THROW(services->InitPlayerCamera(), std::logic_error);
+}
+
+TEST_F(GameplayServicesSceneTest, ThePlayerCameraLeavesTheCharacterAndSurvivesIt) {
+    BuildPlayer();
+    EXPECT_EQ(services->InitPlayerCharacter(), character);
+    EXPECT_EQ(services->InitPlayerCamera(), camera);
+    EXPECT_EQ(services->PlayerCamera(), camera);
+    auto* cameraTransform = camera->GetTransform();
+    EXPECT_EQ(cameraTransform->Parent(), world->GetTransform());
+    const auto position = cameraTransform->Position();
+    EXPECT_FLOAT_EQ(position.x, 1.0f);
+    EXPECT_FLOAT_EQ(position.y, 2.0f);
+    EXPECT_FLOAT_EQ(position.z, 3.0f);
+
+    Engine::Object::Destroy(character->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(services->PlayerCharacter(), nullptr);
+    EXPECT_EQ(services->PlayerCamera(), camera);
+}
+
+TEST_F(GameplayServicesSceneTest, DeinitializingTheCharacterAndControlsKeepsTheNavigationPanel) {
+    BuildPlayer();
+    services->InitPlayerCharacter();
+    services->InitPlayerCamera();
+    auto* navigation = services->InitNavigationPanel();
+    auto* controls = services->InitCharacterControllerPanel();
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(services->InitNavigationPanel(), navigation);  // brought back, not made again
+    controls->SetupController(G::CharacterControl::ControllerPanelState::LookAndMove);
+    character->starterAssetsInputs =
+        character->GetGameObject()->AddComponent<G::CharacterControl::StarterAssetsInputs>();
+    controls->LinkInputs(character->starterAssetsInputs);
+
+    services->DeinitializePlayerCharacterAndControls();
+    EXPECT_FALSE(character->locationCharacter->ActiveSelf());
+    EXPECT_EQ(services->PlayerCharacter(), nullptr);
+    EXPECT_EQ(services->PlayerCamera(), nullptr);
+    EXPECT_EQ(services->CharacterControllerPanel(), nullptr);
+    EXPECT_FALSE(controls->moveJoystick->ActiveSelf());
+    EXPECT_EQ(controls->LinkedInputs(), nullptr);
+    EXPECT_EQ(services->NavigationPanel(), navigation);
+
+    // Already gone: nothing to switch off.
+    services->DeinitializePlayerCharacterAndControls();
+    services->Dispose();
+    EXPECT_EQ(services->NavigationPanel(), nullptr);
 }
 
 }  // namespace

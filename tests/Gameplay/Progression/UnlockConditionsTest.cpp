@@ -30,7 +30,7 @@ protected:
         ProgressionFixture::TearDown();
     }
     void StartSession() {
-        GameplayServices::Initialize({});
+        GameplayServices::InitializeEmpty();
         auto& services = GameplayServices::Instance()->Services();
         services.Register<Gameplay::Progression::IPlayerProgressModel>(player);
         services.Register<Gameplay::Location::ILocationManager>(locations);

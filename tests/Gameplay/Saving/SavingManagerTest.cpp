@@ -58,7 +58,7 @@ protected:
         runtime = std::make_unique<Engine::Runtime>();
         log = std::make_unique<Engine::CapturingLogSink>();
         SavingManager::SetStore(store);
-        GameplayServices::Initialize({});
+        GameplayServices::InitializeEmpty();
         GameplayServices::Instance()->Services().Register<PlayerInfo>(player);
     }
     void TearDown() override {

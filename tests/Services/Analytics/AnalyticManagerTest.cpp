@@ -322,7 +322,7 @@ TEST_F(AnalyticManagerTest, BaseValuesFollowTheAccountAndThePlayerModelOfTheGame
     EXPECT_EQ(first->events.at(0).Parameters[5].Value, AnalyticValue(std::string())) << "not logged in yet";
 
     AccountPrefsManager::SetRivuruvId(77);
-    Gameplay::GameplayFlow::GameplayServices::Initialize({});
+    Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
     manager.FireEvent(AnalyticEventId::GetProgress, {});
     EXPECT_EQ(first->events.at(1).Parameters[5].Value, AnalyticValue(std::string("progress-42")));
     EXPECT_EQ(first->events.at(1).Parameters[8].Value, AnalyticValue(std::int32_t{0}))

@@ -88,13 +88,16 @@ protected:
             auto* object = view.GetGameObject();
             auto* label = Engine::GameObject::Create<Engine::RectTransform>("text", object->GetTransform());
             label->AddComponent<Engine::Text>();
-            view.text = label->AddComponent<Engine::Localize>();
-            view.progressBar =
-                Engine::GameObject::Create<Engine::RectTransform>("bar", object->GetTransform())
-                    ->AddComponent<UI::UIElements::ProgressBar>();
-            view.transparentBackground = Engine::GameObject::Create("transparent", object->GetTransform());
-            view.imageBackground = Engine::GameObject::Create("image", object->GetTransform());
-            view.blackBackground = Engine::GameObject::Create("black", object->GetTransform());
+            view.loadingTextLocalize = label->AddComponent<Engine::Localize>();
+            view.loadingBar = Engine::GameObject::Create<Engine::RectTransform>("bar", object->GetTransform())
+                                  ->AddComponent<UI::UIElements::ProgressBar>();
+            for (auto [mode, name] : {std::pair{Mode::Transparent, "transparent"},
+                                      std::pair{Mode::Image, "image"}, std::pair{Mode::Black, "black"}}) {
+                Core::UI::Drawers::UIContentStateVisual<Mode> visual;
+                visual._states = mode;
+                visual._stateObjects = {Engine::GameObject::Create(name, object->GetTransform())};
+                view.stateVisuals.push_back(std::move(visual));
+            }
         });
         Core::App::SetAssetsManager(assets);
         ui = std::make_shared<UI::uGUIManager::UIManager>();
@@ -108,18 +111,18 @@ TEST_F(LoadingViewTest, TheViewShowsTheTermTheBackgroundAndAVirtualProgress) {
     auto model =
         ui->LoadingManager().ShowLoading("loading/location", Mode::Transparent | Mode::Black, nullptr);
     auto* view = ui->GetUiElement<LoadingPopupView>("LoadingPopupView", false);
-    EXPECT_EQ(view->text.Get()->ShownText(), "loading/location");
-    EXPECT_TRUE(view->transparentBackground.Get()->ActiveSelf());
-    EXPECT_FALSE(view->imageBackground.Get()->ActiveSelf());
-    EXPECT_TRUE(view->blackBackground.Get()->ActiveSelf());
+    EXPECT_EQ(view->loadingTextLocalize.Get()->ShownText(), "loading/location");
+    EXPECT_TRUE(view->stateVisuals[0]._stateObjects[0]->ActiveSelf());
+    EXPECT_FALSE(view->stateVisuals[1]._stateObjects[0]->ActiveSelf());
+    EXPECT_TRUE(view->stateVisuals[2]._stateObjects[0]->ActiveSelf());
     Frames(3, 0.5f);
-    EXPECT_NEAR(view->progressBar.Get()->CurrentProgress(), 0.5f, 1e-3f);  // 1.5 of 3 s
+    EXPECT_NEAR(view->loadingBar.Get()->CurrentProgress(), 0.5f, 1e-3f);  // 1.5 of 3 s
     ui->LoadingManager().HideLoading(model);
-    EXPECT_FLOAT_EQ(view->progressBar.Get()->CurrentProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(view->loadingBar.Get()->CurrentProgress(), 1.0f);
     Frames(2, 0.5f);
-    EXPECT_FLOAT_EQ(view->progressBar.Get()->CurrentProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(view->loadingBar.Get()->CurrentProgress(), 1.0f);
     ui->LoadingManager().ShowLoading("again", Mode::Image, nullptr);
-    EXPECT_LT(view->progressBar.Get()->CurrentProgress(), 0.01f);
+    EXPECT_LT(view->loadingBar.Get()->CurrentProgress(), 0.01f);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
 #include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
@@ -210,6 +213,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"LanguageSelectButton", ShowsElement<UI::UIElements::BaseUIButton>},
         {"ConfirmMigrationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
         {"LoadAccountScreen", ShowsElement<Meta::AccountManager::LoadAccountScreen>},
+        {"BlackoutPopupView", Shows<Gameplay::GameplayFlow::UI::BlackoutPopupView,
+                                    Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>([] {
+             return std::make_shared<Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>(0, 1.0f);
+         })},
+        {"NavigationPanel", &OpensScreen<Gameplay::Lobby::Navigation::NavigationPanel>, Group::Game},
+        {"CharacterControllerPanel", &OpensScreen<Gameplay::CharacterControl::CharacterControllerPanel>,
+         Group::Game},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

@@ -264,7 +264,7 @@ TEST_F(UIManagerTest, GamePanelsFollowTheirFlags) {
     ResetListener listener;
     bus->Subscribe(&listener);
     Core::App::SetMessageBus(bus);
-    Gameplay::GameplayFlow::GameplayServices::Initialize({});
+    Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
     for (const char* id : {"InteractPanel", "PlayerInfoPanel", "SensePanel"})
         assets->RegisterElement<HudPanel>(id, nullptr, Group::Game);
     auto* interact = ui->GetUiElement<UIElement>("InteractPanel", true);
@@ -288,7 +288,7 @@ TEST_F(UIManagerTest, GamePanelsFollowTheirFlags) {
 }
 
 TEST_F(UIManagerTest, TheSessionsControllerAndTabBarFollowThePanels) {
-    Gameplay::GameplayFlow::GameplayServices::Initialize({});
+    Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
     auto services = Gameplay::GameplayFlow::GameplayServices::Instance();
     auto* hud = Engine::GameObject::Create<Engine::RectTransform>("hud");
     hud->SetActive(false);

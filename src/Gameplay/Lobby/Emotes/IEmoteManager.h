@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Core/IDisposable.h"
+
 namespace Gameplay::Lobby::Emotes {
 
 // An emote the player may own; the emote subsystem adds its visuals.
@@ -12,9 +14,10 @@ struct EmoteData {
 
 // The player's emotes as the reward grant uses them, registered in the gameplay service locator.
 // Implemented by the battle loadout subsystem (EmoteManager). Main thread.
-class IEmoteManager {
+class IEmoteManager : public Core::IDisposable {
 public:
-    virtual ~IEmoteManager() = default;
+    // Most users hold nothing to release.
+    void Dispose() override {}
     // The emote an item id stands for, or nullptr.
     virtual std::shared_ptr<const EmoteData> TryGetEmoteFromItem(const std::string& itemId) = 0;
     // Adds the emote once and raises the emote update; false when it is already owned.

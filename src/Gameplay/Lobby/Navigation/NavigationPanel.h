@@ -13,6 +13,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
 
     bool IsBlock() const override { return false; }
+    // Called each time the bar is brought back; the lobby subsystem fills it.
+    void Initialize() {}
     // Enables or disables input on the tab bar through its canvas group.
     void SetInteractable(bool interactable) {
         if (auto* group = canvasGroup.Get()) group->SetInteractable(interactable);

@@ -161,7 +161,7 @@ protected:
         Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemVisualsDouble>());
         assets->RegisterElement<Tooltip>("InfoTooltipPopupView", nullptr,
                                          Core::UI::UIElement::UiGroup::Popup);
-        Gameplay::GameplayFlow::GameplayServices::Initialize({});
+        Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
         auto& services = Gameplay::GameplayFlow::GameplayServices::Instance()->Services();
         services.Register<Gameplay::Items::IRewardController>(rewards);
         services.Register<Gameplay::Lobby::Skills::ISkillsManager>(skills);

@@ -23,7 +23,7 @@ class CharacterCustomizationHandlerTest : public CallPathFixture {
 protected:
     void SetUp() override {
         CallPathFixture::SetUp();
-        GameplayServices::Initialize({});
+        GameplayServices::InitializeEmpty();
         GameplayServices::Instance()->Services().Register<Gameplay::Player::IPlayerInfo>(player);
         bus->Subscribe(&avatarMessages);
         Core::App::SetMessageBus(bus);

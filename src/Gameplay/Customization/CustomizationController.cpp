@@ -1,0 +1,33 @@
+#include "Gameplay/Customization/CustomizationController.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::Customization {
+
+Tasks::Task<void> CustomizationController::TryUpdateNftCard() {
+    auto network =
+        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+    if (!network) throw std::logic_error("CustomizationController: the app has no game network manager");
+    auto ui = Core::App::UIManager();
+    std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> loading;
+    if (ui) {
+        loading = ui->LoadingManager().ShowLoading(
+            "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
+    }
+    std::exception_ptr failure;
+    try {
+        co_await network->SetNftCardAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (ui && loading) ui->LoadingManager().HideLoading(loading);
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace Gameplay::Customization

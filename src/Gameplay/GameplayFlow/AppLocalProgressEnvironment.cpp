@@ -1,0 +1,69 @@
+#include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
+
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Network/GameShared/Static/Statics.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> GameNetwork() {
+    auto network =
+        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+    if (!network) throw std::logic_error("AppLocalProgressEnvironment: the app has no game network manager");
+    return network;
+}
+
+}  // namespace
+
+Tasks::Task<void> AppLocalProgressEnvironment::SetAvatarAsync() {
+    auto network = GameNetwork();
+    co_await network->SetAvatarAsync();
+}
+
+Tasks::Task<void> AppLocalProgressEnvironment::SetNftCardAsync() {
+    auto network = GameNetwork();
+    co_await network->SetNftCardAsync();
+}
+
+Tasks::Task<void> AppLocalProgressEnvironment::SkipLocationAsync(std::string locationId) {
+    auto network = GameNetwork();
+    co_await network->SkipLocationAsync(std::move(locationId));
+}
+
+bool AppLocalProgressEnvironment::HaveToUpdateNftCard() {
+    return Meta::AccountManager::AccountPrefsManager::HaveToUpdateNftCard();
+}
+
+std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> AppLocalProgressEnvironment::ShowLoading(
+    const std::string& localizationKey) {
+    auto ui = Core::App::UIManager();
+    if (!ui) return nullptr;
+    return ui->LoadingManager().ShowLoading(
+        localizationKey, UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
+}
+
+void AppLocalProgressEnvironment::HideLoading(
+    const std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>& loading) {
+    if (auto ui = Core::App::UIManager()) ui->LoadingManager().HideLoading(loading);
+}
+
+std::vector<std::string> AppLocalProgressEnvironment::LocationStaticIds() {
+    std::vector<std::string> ids;
+    auto global = Core::App::GlobalConfig();
+    const auto& statics = global ? global->StaticConfigs() : nullptr;
+    if (!statics) return ids;
+    for (const auto& location : statics->GetAll<GameShared::Static::Location::LocationStatic>())
+        ids.push_back(location->StaticId);
+    return ids;
+}
+
+}  // namespace Gameplay::GameplayFlow

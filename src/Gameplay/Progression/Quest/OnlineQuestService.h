@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Gameplay/Progression/Quest/IQuestService.h"
+
+namespace Gameplay::Progression::Quest {
+
+// Registered by the gameplay initializer under IQuestService; the quests subsystem fills it (until then
+// it holds no quest).
+class OnlineQuestService : public IQuestService {
+public:
+    void Initialize() {}
+    std::shared_ptr<ILocationQuest> GetQuest(const std::string&) override { return nullptr; }
+    void Dispose() override {}
+};
+
+}  // namespace Gameplay::Progression::Quest

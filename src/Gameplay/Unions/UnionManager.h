@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Gameplay/Unions/IUnionManager.h"
+
+namespace Gameplay::Unions {
+
+// Registered by the gameplay initializer; the alliances subsystem fills it (until then no item is an
+// alliance boost).
+class UnionManager : public IUnionManager {
+public:
+    std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string&) override {
+        return nullptr;
+    }
+    Tasks::Task<bool> TryApplyUnionBoostItemAsync(std::shared_ptr<const UnionBoostItem>) override {
+        co_return false;
+    }
+};
+
+}  // namespace Gameplay::Unions

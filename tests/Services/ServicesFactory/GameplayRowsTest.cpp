@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Core/Gameplay/ActorSystem/ActorManager.h"
+#include "Core/Gameplay/GameplaySystem/GameplayManager.h"
+#include "Core/Gameplay/Impact/ImpactManager.h"
+#include "Core/Gameplay/ObservationSystem/ObservationManager.h"
+#include "Engine/TypeName.h"
+#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Battle/ChatActionPhrasesManager.h"
+#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/Equipment/EquipmentManager.h"
+#include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/Leaderboards/LeaderboardsManager.h"
+#include "Gameplay/Lobby/Emotes/EmoteManager.h"
+#include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Rating/RatingManager.h"
+#include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Online/Chat/ChatService.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/PowerService.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
+#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Taggable/TagManager.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
+#include "Gameplay/Unions/UnionManager.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
+
+namespace CoreTests {
+namespace {
+
+using Meta::ServicesFactory;
+namespace CG = ::Core::Gameplay;
+namespace G = ::Gameplay;
+
+// What one row makes: two creations of its interface, as the dynamic types of the products.
+struct RowCase {
+    std::string interfaceName;
+    std::type_index expected;
+    std::function<std::vector<std::type_index>()> createTwice;
+};
+
+template <class I, class Impl>
+RowCase Row() {
+    return {Engine::FullTypeName<I>(), std::type_index(typeid(Impl)), [] {
+                ServicesFactory factory;
+                std::vector<std::type_index> types;
+                std::vector<std::shared_ptr<I>> products;
+                for (int i = 0; i < 2; ++i) {
+                    auto product = factory.Create<I>({}).Result();
+                    if (!product) return types;
+                    types.emplace_back(typeid(*product));
+                    products.push_back(product);
+                }
+                if (products[0] == products[1]) types.clear();  // a row makes a new instance each time
+                return types;
+            }};
+}
+
+class GameplayRowsTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        ServicesFactory::RestoreDefaultRows();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
+    const std::vector<RowCase> rows = {
+        Row<CG::GameplaySystem::IGameplayManager, CG::GameplaySystem::GameplayManager>(),
+        Row<CG::ActorSystem::IActorManager, CG::ActorSystem::ActorManager>(),
+        Row<G::Taggable::ITagManager, G::Taggable::TagManager>(),
+        Row<CG::ObservationSystem::IObservationManager, CG::ObservationSystem::ObservationManager>(),
+        Row<CG::Impact::IImpactManager, CG::Impact::ImpactManager>(),
+        Row<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(),
+        Row<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(),
+        Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
+        Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
+        Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
+        Row<G::Player::Power::IPowerService, G::Player::Power::PowerService>(),
+        Row<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(),
+        Row<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(),
+        Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
+        Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
+        Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
+        Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
+        Row<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(),
+        Row<G::Equipment::IEquipmentManager, G::Equipment::EquipmentManager>(),
+        Row<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(),
+        Row<G::Ads::IAdsService, G::Ads::AdsService>(),
+        Row<G::Mail::IMailService, G::Mail::MailService>(),
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.createTwice(), (std::vector<std::type_index>{row.expected, row.expected}))
+            << row.interfaceName;
+    }
+}
+
+// The gameplay initializer creates these itself; the factory does not serve them.
+TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory) {
+    const std::vector<std::pair<std::string, std::function<void()>>> unserved = {
+        {Engine::FullTypeName<G::Location::LocationManager>(),
+         [] { (void)ServicesFactory().Create<G::Location::LocationManager>({}).Result(); }},
+        {Engine::FullTypeName<G::Player::PlayerInfo>(),
+         [] { (void)ServicesFactory().Create<G::Player::PlayerInfo>({}).Result(); }},
+        {Engine::FullTypeName<G::Progression::Quest::IQuestService>(),
+         [] { (void)ServicesFactory().Create<G::Progression::Quest::IQuestService>({}).Result(); }},
+        {Engine::FullTypeName<G::Shop::SubscriptionsManager>(),
+         [] { (void)ServicesFactory().Create<G::Shop::SubscriptionsManager>({}).Result(); }},
+    };
+    for (const auto& [name, create] : unserved) {
+        try {
+            create();
+            ADD_FAILURE() << name << " was served";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Unknown type of service " + name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace CoreTests
