@@ -26,6 +26,7 @@ public:
     Tasks::Task<void> Execute(Engine::GameObject* data, Tasks::CancellationToken token) override {
         journal->push_back(name);
         lastData = data;
+        lastToken = token;
         for (int i = 0; i < frames; ++i) co_await Tasks::NextFrame();
         if (hook) hook();
         if (throws) throw std::runtime_error(name + " failed");
@@ -40,6 +41,7 @@ public:
     bool throwsIfCancelled = false;
     std::function<void()> hook;
     Engine::GameObject* lastData = nullptr;
+    Tasks::CancellationToken lastToken;
     int validations = 0;
 
 protected:
@@ -47,8 +49,8 @@ protected:
 };
 
 // Steps frames until the task ends (at most `limit`), then hands it back.
-template <class Step>
-void RunUntilDone(Tasks::Task<void>& task, Step step, int limit = 200) {
+template <class T, class Step>
+void RunUntilDone(Tasks::Task<T>& task, Step step, int limit = 200) {
     for (int i = 0; i < limit && !task.IsCompleted(); ++i) step();
 }
 
