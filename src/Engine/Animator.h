@@ -87,6 +87,10 @@ public:
     void ResetTrigger(int id);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
 
+    // Playback speed of the states (1 by default, 0 stops them). Headless: only kept for whoever reads it.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
     // ---- states ----
     // Adds a state (and the layer and machines of its path). The first state of a layer is its default.
     // std::invalid_argument for a path without a layer and a state name, or one added before.
@@ -165,6 +169,7 @@ private:
     std::vector<Layer> _layers;
     std::vector<Attached> _behaviours;
     bool _inCallback = false;
+    float _speed = 1.0f;
 };
 
 }  // namespace Engine

@@ -94,7 +94,14 @@ public:
         Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
     };
 
+    // Whether the system emits new particles.
+    struct EmissionModule {
+        bool enabled = true;
+    };
+
     MainModule& Main() { return _main; }
+    EmissionModule& Emission() { return _emission; }
+    const EmissionModule& Emission() const { return _emission; }
     const MainModule& Main() const { return _main; }
     ShapeModule& Shape() { return _shape; }
     const ShapeModule& Shape() const { return _shape; }
@@ -102,6 +109,7 @@ public:
 private:
     MainModule _main;
     ShapeModule _shape;
+    EmissionModule _emission;
 };
 
 }  // namespace Engine

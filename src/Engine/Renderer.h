@@ -8,6 +8,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Material.h"
+#include "Engine/MaterialPropertyBlock.h"
 #include "Engine/Mesh.h"
 
 namespace Engine {
@@ -33,8 +34,16 @@ public:
     // The renderer's own instances of every slot, made on first use as copies named "<source> (Instance)".
     const std::vector<std::shared_ptr<Material>>& Materials();
 
+    // Keeps a copy of the block; its values draw over the materials'.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+    // Copies the renderer's block into block (an empty one when none was assigned).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
+    bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
+
 private:
     void MakeInstances();
+
+    MaterialPropertyBlock _propertyBlock;
 
     std::vector<std::shared_ptr<Material>> _sharedMaterials;
     bool _ownsInstance = false;

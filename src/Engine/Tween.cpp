@@ -77,6 +77,11 @@ Tweens::Handle Tweens::To(float from, float to, float duration, std::function<vo
     return running->handle;
 }
 
+Tweens::Handle Tweens::DelayedCall(float delay, std::function<void()> call, TweenOptions options) {
+    options.delay = delay;
+    return To(0.0f, 0.0f, 0.0f, nullptr, std::move(call), std::move(options));
+}
+
 int Tweens::Kill(Handle handle, bool complete) {
     return KillWhere([handle](const Running& r) { return r.handle == handle; }, complete);
 }

@@ -25,6 +25,10 @@ public:
     // From from to to over duration seconds (linear); duration 0 or less completes in the next tick.
     static Handle To(float from, float to, float duration, std::function<void(float)> onUpdate,
                      std::function<void()> onComplete = nullptr, TweenOptions options = {});
+    // Calls call once, after delay seconds of the clock the options choose (scaled unless unscaledTime; at
+    // a time scale of 0 it waits): a tween without movement, killed like any other by handle, id or tag
+    // (its owner), and with complete it is called at once. options.delay is replaced by delay.
+    static Handle DelayedCall(float delay, std::function<void()> call, TweenOptions options = {});
     // Stops the tweens; with complete they first jump to their end (final update, then completion).
     // Returns how many were stopped.
     static int Kill(Handle handle, bool complete = false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Runtime.h"
@@ -73,6 +74,26 @@ TEST_F(TweenTest, KillingByIdOrTagStopsWithOrWithoutJumpingToTheEnd) {
     runtime->Step(2.0f);
     EXPECT_TRUE(a.empty());
     EXPECT_EQ(Tweens::KillById("missing"), 0);
+}
+
+TEST_F(TweenTest, DelayedCallsWaitScaledTimeOnceAndDieWithTheirOwner) {
+    int owner = 0;
+    std::vector<const char*> calls;
+    Tweens::DelayedCall(0.5f, [&] { calls.push_back("scaled"); });
+    Tweens::DelayedCall(0.5f, [&] { calls.push_back("owned"); }, {0.0f, false, "", &owner});
+    Tweens::DelayedCall(0.25f, [&] { calls.push_back("unscaled"); }, {0.0f, true});
+    Engine::Time::SetTimeScale(0.5f);
+    runtime->Step(0.5f);
+    EXPECT_EQ(calls, std::vector<const char*>{"unscaled"});
+    EXPECT_EQ(Tweens::KillByTag(&owner), 1);
+    runtime->Step(0.5f);
+    EXPECT_EQ(calls, (std::vector<const char*>{"unscaled", "scaled"}));
+    runtime->Step(5.0f);
+    EXPECT_EQ(calls.size(), 2u) << "once, and never after its owner killed it";
+
+    const auto handle = Tweens::DelayedCall(10.0f, [&] { calls.push_back("now"); });
+    EXPECT_EQ(Tweens::Kill(handle, true), 1);
+    EXPECT_EQ(calls.back(), std::string("now")) << "completing calls it at once";
 }
 
 TEST_F(TweenTest, ANewRuntimeStartsWithoutTweens) {

@@ -5,30 +5,31 @@
 
 #include "Core/App.h"
 #include "Core/Pools/ObjectsPool.h"
+#include "Engine/Debug.h"
 #include "Engine/Ref.h"
-#include "Tasks/Task.h"
-#include "Tasks/Waits.h"
+#include "Engine/Tween.h"
 
 namespace Core::Pools {
-
-namespace {
-
-// Holds a handle, not the component: the component may be destroyed (and its memory freed) during the wait.
-Tasks::Task<void> ReleaseAfter(Engine::Ref<PooledBehaviour> self, std::string vfxId,
-                               std::chrono::milliseconds wait) {
-    co_await Tasks::Delay(wait, Tasks::DelayType::DeltaTime);
-    PooledBehaviour* behaviour = self.Get();
-    if (behaviour == nullptr) co_return;
-    auto pool = App::RequireObjectsPool();
-    pool->Release(vfxId, behaviour->GetGameObject());
-}
-
-}  // namespace
 
 void PooledBehaviour::ReleaseDelayed(std::string vfxId, float delay) {
     SetId(vfxId);
     const auto wait = std::chrono::milliseconds(static_cast<long long>(delay * 1000.0f));
-    ReleaseAfter(Engine::Ref<PooledBehaviour>(this), std::move(vfxId), wait).Forget();
+    // Owned by this component: its destruction kills the call, so the released object is never a dead one.
+    Engine::Tweens::DelayedCall(std::chrono::duration<float>(wait).count(),
+                                [self = Engine::Ref<PooledBehaviour>(this), id = std::move(vfxId)] {
+                                    PooledBehaviour* behaviour = self.Get();
+                                    if (behaviour == nullptr) return;
+                                    try {
+                                        App::RequireObjectsPool()->Release(id, behaviour->GetGameObject());
+                                    } catch (const std::exception& e) {
+                                        Engine::Debug::LogException(e);
+                                    }
+                                },
+                                {0.0f, false, "", this});
+}
+
+void PooledBehaviour::OnDestroy() {
+    Engine::Tweens::KillByTag(this);
 }
 
 }  // namespace Core::Pools

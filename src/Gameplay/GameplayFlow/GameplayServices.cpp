@@ -7,6 +7,7 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/Gameplay/Impact/IImpactManager.h"
@@ -483,8 +484,9 @@ CharacterControl::CharacterControllerPanel* GameplayServices::InitCharacterContr
 CharacterControl::PlayerCharacterController* GameplayServices::InitPlayerCharacter() {
     auto actors = Services().GetService<Core::Gameplay::ActorSystem::IActorManager>();
     auto* actor = actors ? actors->GetPlayerActor() : nullptr;
-    if (!actor) return nullptr;
-    auto* character = actor->GetComponent<CharacterControl::PlayerCharacterController>();
+    auto* object = actor ? actor->ActorObject() : nullptr;
+    if (!object) return nullptr;
+    auto* character = object->GetComponent<CharacterControl::PlayerCharacterController>();
     _playerCharacter = character;
     return character;
 }

@@ -8,7 +8,8 @@
 
 namespace Gameplay::Customization {
 struct ClanEntityConfig;
-}
+struct SectConfig;
+}  // namespace Gameplay::Customization
 
 namespace Gameplay::Player {
 
@@ -26,6 +27,9 @@ public:
     virtual const Customization::ClanEntityConfig* SelectedEntity() const = 0;
     // The character's VIP level; no value: not a VIP.
     virtual Utils::ObservableVars::Observable<OptionalVipCategory>& VipCategory() = 0;
+    // The configuration of the character's sect, or nullptr when none has its sect id (the lookup logs
+    // that). Looks that carry no sect have none.
+    virtual const Customization::SectConfig* SelectedSect() const { return nullptr; }
 };
 
 }  // namespace Gameplay::Player

@@ -9,6 +9,7 @@
 
 #include "Core/App.h"
 #include "Core/Doubles/AppServiceDoubles.h"
+#include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/Impact/ImpactManager.h"
@@ -496,8 +497,8 @@ TEST_F(GameplayServicesTest, DeinitializeWithoutASessionDoesNothingAndTwiceDispo
 // An actor manager whose player actor the test builds.
 class PlayerActorManager final : public CG::ActorSystem::ActorManager {
 public:
-    Engine::GameObject* GetPlayerActor() const override { return actor; }
-    Engine::GameObject* actor = nullptr;
+    CG::ActorSystem::IActor* GetPlayerActor() override { return actor; }
+    CG::ActorSystem::IActor* actor = nullptr;
 };
 
 class GameplayServicesSceneTest : public GameplayServicesTest {
@@ -533,7 +534,7 @@ protected:
         auto* cameraObject = Engine::GameObject::Create("Camera", root->GetTransform());
         cameraObject->GetTransform()->SetPosition({5.0f, 5.0f, 5.0f});
         camera = cameraObject->AddComponent<Engine::VirtualCamera>();
-        actors->actor = player;
+        actors->actor = player->AddComponent<CoreTests::ActorDoubles::FakeActor>("player");
     }
 
     std::shared_ptr<PlayerActorManager> actors = std::make_shared<PlayerActorManager>();

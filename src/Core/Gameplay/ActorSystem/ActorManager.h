@@ -4,11 +4,12 @@
 
 namespace Core::Gameplay::ActorSystem {
 
-// Registered by the gameplay initializer; the gameplay runtime fills it (until then there is no player
-// actor).
+// Registered by the gameplay initializer; the gameplay runtime fills it (until then it holds no actors).
 class ActorManager : public IActorManager {
 public:
-    Engine::GameObject* GetPlayerActor() const override { return nullptr; }
+    IActor* Get(const std::string& /*id*/) override { return nullptr; }
+    IActor* GetPlayerActor() override { return nullptr; }
+    void SetActorState(IActor& /*actor*/, States::StateNames /*state*/) override {}
     void Dispose() override {}
 };
 
