@@ -8,7 +8,10 @@
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/ItemID.h"
+#include "Gameplay/Player/Power/IPowerService.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Utils/AccountUtils.h"
@@ -287,6 +290,14 @@ void PlayerInfo::SetCurrentHealth(std::uint32_t value) {
     CurrentHealthObservable.SetValue(std::min(value, MaxHealth()));
 }
 
+std::shared_ptr<Power::IPowerService> PlayerInfo::PowerService() const {
+    return GameplayFlow::GameplayServices::PowerService();
+}
+
+Utils::ObservableVars::Observable<std::uint32_t>& PlayerInfo::PowerLevel() const {
+    return PowerService()->PowerLevelObservable();
+}
+
 std::string PlayerInfo::VisualId() const {
     return _customizationInfo ? _customizationInfo->VisualId() : std::string();
 }
@@ -302,6 +313,10 @@ std::string PlayerInfo::LocalizedName() const {
 void PlayerInfo::AddVisitedLocation(const std::string& location) {
     if (location.empty() || VisitedLocations.Contains(location)) return;
     VisitedLocations.Add(location);
+}
+
+void PlayerInfo::RefreshEquipment(const Equipment::IEquipmentManager& equipmentManager) {
+    SetCustomizationEquipment(equipmentManager.ActiveEquipmentLevels());
 }
 
 void PlayerInfo::SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& equipment) {
