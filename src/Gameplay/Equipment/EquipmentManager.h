@@ -14,6 +14,7 @@ public:
     Tasks::Task<void> UpdateEquipmentIds() override { co_return; }
     Tasks::Task<void> ChangeEquipmentStatus(std::shared_ptr<EquipmentData>, bool) override { co_return; }
     Tasks::Task<void> CheckActiveEquipment() override { co_return; }
+    std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const override { return {}; }
     void Dispose() override {}
 };
 

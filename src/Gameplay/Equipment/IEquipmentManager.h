@@ -2,16 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/IDisposable.h"
+#include "Network/GameShared/Config/IdLevel.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Equipment {
 
 class EquipmentData;
 
-// The player's equipment inventory as the reward grant uses it, registered in the gameplay service
-// locator. Implemented by the battle loadout subsystem (EquipmentManager). Main thread.
+// The player's equipment inventory as the reward grant and the player model use it, registered in the
+// gameplay service locator. Implemented by the battle loadout subsystem (EquipmentManager). Main thread.
 class IEquipmentManager : public Core::IDisposable {
 public:
     // A new equipment of that id and level when the item id is an equipment id of the static data;
@@ -26,6 +28,8 @@ public:
                                                     bool active) = 0;
     // Checks the worn set against the inventory.
     virtual Tasks::Task<void> CheckActiveEquipment() = 0;
+    // The static id and level of every worn piece, in the manager's order.
+    virtual std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const = 0;
 };
 
 }  // namespace Gameplay::Equipment

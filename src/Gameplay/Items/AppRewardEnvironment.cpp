@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -23,6 +25,13 @@ void AppRewardEnvironment::ViewToast(const std::string& text, float seconds, boo
         return;
     }
     ui->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(text, seconds), queued);
+}
+
+std::shared_ptr<const Shop::Configs::IProductConfig> AppRewardEnvironment::GetProductConfig(
+    const std::string& productId) {
+    auto global = Core::App::GlobalConfig();
+    auto shop = global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr;
+    return shop ? shop->GetProductConfig(productId) : nullptr;
 }
 
 }  // namespace Gameplay::Items

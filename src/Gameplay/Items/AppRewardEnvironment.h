@@ -1,5 +1,6 @@
 #pragma once
-// The reward grant's environment in the running app: the localization service and the UI manager's toast.
+// The reward grant's environment in the running app: the localization service, the UI manager's toast
+// and the shop's module configuration.
 
 #include "Gameplay/Items/IRewardEnvironment.h"
 
@@ -11,6 +12,9 @@ public:
     std::string GetTranslation(const std::string& term) override;
     // Without a UI manager the toast is logged as an error and not shown.
     void ViewToast(const std::string& text, float seconds, bool queued) override;
+    // nullptr without a global configuration or a shop configuration in it.
+    std::shared_ptr<const Shop::Configs::IProductConfig> GetProductConfig(
+        const std::string& productId) override;
 };
 
 }  // namespace Gameplay::Items

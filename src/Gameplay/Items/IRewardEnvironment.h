@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+namespace Gameplay::Shop::Configs {
+class IProductConfig;
+}
 
 namespace Gameplay::Items {
 
-// What the reward grant needs of the screens around it: translations and toasts. Main thread.
+// What the reward grant needs of the app around it: translations, toasts and the shop's products. Main
+// thread.
 class IRewardEnvironment {
 public:
     virtual ~IRewardEnvironment() = default;
@@ -12,6 +18,9 @@ public:
     virtual std::string GetTranslation(const std::string& term) = 0;
     // A toast with an already translated text, shown for seconds, at once or behind the queued ones.
     virtual void ViewToast(const std::string& text, float seconds, bool queued) = 0;
+    // The shop's product of that id (InAppModuleConfig.GetProductConfig), nullptr when there is none.
+    virtual std::shared_ptr<const Shop::Configs::IProductConfig> GetProductConfig(
+        const std::string& productId) = 0;
 };
 
 }  // namespace Gameplay::Items

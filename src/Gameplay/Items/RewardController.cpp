@@ -16,6 +16,8 @@
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Network/GameShared/MessageId.h"
@@ -28,6 +30,8 @@ namespace Gameplay::Items {
 namespace {
 
 constexpr float NotificationSeconds = 2.0f;
+// The visual of a skill reward card; every other card visual is a product id.
+constexpr const char* SkillRewardVisual = "reward_skill";
 
 std::int32_t SaturatedProduct(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(a * b, std::numeric_limits<std::int32_t>::min(),
@@ -198,6 +202,29 @@ std::string RewardController::GetNotificationText(const std::vector<InventoryIte
 void RewardController::ShowNotification(const std::vector<InventoryItemPair>& items) {
     if (items.empty()) return;
     _environment->ViewToast(GetNotificationText(items), NotificationSeconds, true);
+}
+
+// ---- reward cards ----
+
+Shop::Configs::RewardWithCountConfig RewardController::GetRewardWithCountConfig(
+    const std::string& visual, std::uint32_t count, std::vector<InventoryItemPair> rewardPairs,
+    std::int32_t sale, bool isPopular) const {
+    std::string visualId = visual;
+    if (visual != SkillRewardVisual) {
+        auto product = _environment->GetProductConfig(visual);
+        if (!product) throw std::out_of_range("GetRewardWithCountConfig product not found: " + visual);
+        visualId = product->Reward().VisualId();
+    }
+    return {std::move(visualId), count, sale, isPopular, std::move(rewardPairs)};
+}
+
+// Placeholders for the developer tools, which expect nothing of them but completion.
+Tasks::Task<void> RewardController::AddCurrency(std::string /*currencyId*/, std::int32_t /*amount*/) {
+    co_return;
+}
+
+Tasks::Task<void> RewardController::SetCurrency(std::string /*currencyId*/, std::int32_t /*amount*/) {
+    co_return;
 }
 
 // ---- the referral push ----

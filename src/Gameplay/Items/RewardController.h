@@ -43,6 +43,9 @@ class IUnionManager;
 namespace Gameplay::Battle {
 class IChatActionPhrasesManager;
 }
+namespace Gameplay::Shop::Configs {
+class RewardWithCountConfig;
+}
 
 namespace Gameplay::Items {
 
@@ -107,6 +110,18 @@ public:
     // "toast_item_count" with the translated item name as {0} and the count as {1}, each followed by a
     // line break. Empty for no items.
     std::string GetNotificationText(const std::vector<InventoryItemPair>& items) const;
+
+    // A reward card for showing a reward: visual "reward_skill" keeps that visual id; any other visual is a
+    // product id and the card takes the visual id of that product's reward (std::out_of_range naming the
+    // id when the shop has no such product). Count, sale, popular flag and pairs as given.
+    Shop::Configs::RewardWithCountConfig GetRewardWithCountConfig(const std::string& visual,
+                                                                  std::uint32_t count,
+                                                                  std::vector<InventoryItemPair> rewardPairs,
+                                                                  std::int32_t sale, bool isPopular) const;
+
+    // The developer tools' currency buttons: complete at once and change nothing.
+    Tasks::Task<void> AddCurrency(std::string currencyId, std::int32_t amount);
+    Tasks::Task<void> SetCurrency(std::string currencyId, std::int32_t amount);
 
     // A player referred by this one has joined: the toast, a placeholder referral (0) until the next
     // progress record, and the referral blood granted without waiting and without a toast.

@@ -8,7 +8,11 @@
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/ItemID.h"
+#include "Gameplay/Player/Power/IPowerService.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Utils/AccountUtils.h"
@@ -56,7 +60,12 @@ std::shared_ptr<const PlayerProgressDto> CachedProgress() {
 }  // namespace
 
 PlayerInfo::PlayerInfo(std::shared_ptr<IPlayerCustomization> customizationInfo)
-    : _customizationInfo(std::move(customizationInfo)) {}
+    : _customizationInfo(std::move(customizationInfo)) {
+    // The session's goods limited per period reach the app's server clock, calls, data and screens.
+    auto shopGoods = std::make_shared<Inventory::AppShopGoodsEnvironment>();
+    _inventory.ItemsWithProgressionModel().SetEnvironment(shopGoods);
+    _inventory.RewardsForAdModel().SetEnvironment(shopGoods);
+}
 
 PlayerInfo::~PlayerInfo() = default;
 
@@ -287,6 +296,14 @@ void PlayerInfo::SetCurrentHealth(std::uint32_t value) {
     CurrentHealthObservable.SetValue(std::min(value, MaxHealth()));
 }
 
+std::shared_ptr<Power::IPowerService> PlayerInfo::PowerService() const {
+    return GameplayFlow::GameplayServices::PowerService();
+}
+
+Utils::ObservableVars::Observable<std::uint32_t>& PlayerInfo::PowerLevel() const {
+    return PowerService()->PowerLevelObservable();
+}
+
 std::string PlayerInfo::VisualId() const {
     return _customizationInfo ? _customizationInfo->VisualId() : std::string();
 }
@@ -302,6 +319,10 @@ std::string PlayerInfo::LocalizedName() const {
 void PlayerInfo::AddVisitedLocation(const std::string& location) {
     if (location.empty() || VisitedLocations.Contains(location)) return;
     VisitedLocations.Add(location);
+}
+
+void PlayerInfo::RefreshEquipment(const Equipment::IEquipmentManager& equipmentManager) {
+    SetCustomizationEquipment(equipmentManager.ActiveEquipmentLevels());
 }
 
 void PlayerInfo::SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& equipment) {

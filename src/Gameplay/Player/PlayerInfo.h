@@ -21,6 +21,13 @@
 #include "Network/GameShared/User/Data/VipCategory.h"
 #include "Utils/ObservableVars/Observable.h"
 
+namespace Gameplay::Equipment {
+class IEquipmentManager;
+}
+namespace Gameplay::Player::Power {
+class IPowerService;
+}
+
 namespace Gameplay::Player {
 
 // The local player's model for one play session, filled from the server's progress record
@@ -183,6 +190,11 @@ public:
         return _arcadeGamesLastPlayedWithReward;
     }
 
+    // The power service of the gameplay services (std::logic_error without a session, std::out_of_range
+    // before its step), and its observable power level.
+    std::shared_ptr<Power::IPowerService> PowerService() const;
+    Utils::ObservableVars::Observable<std::uint32_t>& PowerLevel() const;
+
     // ---- battle statistics of the player ----
     std::string VisualId() const;
     bool IsUnique() const { return false; }
@@ -192,6 +204,9 @@ public:
     // ---- operations ----
     // Adds the id unless it is empty or already listed.
     void AddVisitedLocation(const std::string& location);
+    // Passes the levels of the manager's worn pieces to the look; the equipment manager calls it whenever
+    // its equipment changes.
+    void RefreshEquipment(const Equipment::IEquipmentManager& equipmentManager);
     void SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& equipment);
     // The state of that amulet currency (ordinal match), created Passive with the minimum end time and
     // hooked to OnPlayerInfoUpdated when missing; the creation raises nothing.

@@ -9,7 +9,10 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/PowerService.h"
+#include "Gameplay/Rewards/RewardDoubles.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "PlayerCustomizationDouble.h"
 
@@ -31,6 +34,7 @@ class PlayerInfoTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Debug::SetDefaultSinkEnabled(false); }
     void TearDown() override {
+        Gameplay::GameplayFlow::GameplayServices::Deinitialize();
         AccountPrefsManager::SetPlayerProgressDto(nullptr);
         Engine::Clock::UseSystemClock();
         Engine::Debug::SetDefaultSinkEnabled(true);
@@ -410,6 +414,40 @@ TEST_F(PlayerInfoTest, ANewAccountStartsAtFullHealthOfLevelOneBeforeItsRecord) {
     EXPECT_TRUE(data.rivuruvSenseDeactivatedTags->empty());
     ASSERT_TRUE(data.questsSaveData.has_value());
     EXPECT_EQ(data.lastLoginDate, Gameplay::Saving::Data::DateTimeValue::MinValue());
+}
+
+TEST_F(PlayerInfoTest, TheWornEquipmentReachesTheLookEachTimeItIsRefreshed) {
+    Start();
+    RewardTests::CallLog calls;
+    RewardTests::EquipmentDouble equipment(calls);
+    equipment.worn = {{"sword", 2}, {"cloak", 1}};
+    player->RefreshEquipment(equipment);
+    EXPECT_EQ(look->lastEquipment, equipment.worn);
+
+    equipment.worn = {{"sword", 3}};
+    player->RefreshEquipment(equipment);
+    EXPECT_EQ(look->lastEquipment, equipment.worn) << "a later change replaces the levels";
+    EXPECT_TRUE(calls.empty()) << "only the worn levels are read";
+    EXPECT_EQ(updates, 0) << "the look is not part of the local save";
+}
+
+TEST_F(PlayerInfoTest, ThePowerLevelIsTheSessionsPowerServiceObservable) {
+    using Gameplay::GameplayFlow::GameplayServices;
+    EXPECT_THROW(player->PowerService(), std::logic_error) << "no session";
+
+    GameplayServices::InitializeEmpty();
+    EXPECT_THROW(player->PowerLevel(), std::out_of_range) << "before the power service's step";
+    auto power = std::make_shared<Gameplay::Player::Power::PowerService>();
+    GameplayServices::Instance()->Services().Register<Gameplay::Player::Power::IPowerService>(power);
+
+    EXPECT_EQ(player->PowerService(), power);
+    std::vector<std::uint32_t> seen;
+    auto watch = player->PowerLevel().OnValueChanged.Subscribe(
+        [&](const std::uint32_t& level) { seen.push_back(level); });
+    power->PowerLevelObservable().SetValue(4);
+    EXPECT_EQ(player->PowerLevel().Value(), 4u);
+    EXPECT_EQ(seen, std::vector<std::uint32_t>{4});
+    watch.Unsubscribe();
 }
 
 }  // namespace

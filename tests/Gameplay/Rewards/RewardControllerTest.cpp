@@ -337,5 +337,32 @@ TEST_F(RewardControllerTest, AFailingItemEndsTheGrantWithTheEarlierItemsApplied)
     EXPECT_TRUE(environment->toasts.empty());
 }
 
+TEST_F(RewardControllerTest, ARewardCardTakesTheVisualOfItsProductsRewardExceptForASkillReward) {
+    environment->products["pack_blood"] = std::make_shared<ProductDouble>("pack_blood", "visual_blood_pile");
+    // A product under the skill card's own id must not replace its visual.
+    environment->products["reward_skill"] = std::make_shared<ProductDouble>("reward_skill", "visual_other");
+
+    const Pairs pairs{{"currency_blooddrop", 50}, {"coffin_rare", 1}};
+    const auto card = controller->GetRewardWithCountConfig("pack_blood", 50, pairs, 20, true);
+    EXPECT_EQ(card.VisualId(), "visual_blood_pile");
+    EXPECT_EQ(card.Count(), 50u);
+    EXPECT_EQ(card.Sale(), 20);
+    EXPECT_TRUE(card.IsPopular());
+    EXPECT_EQ(card.Items(), pairs);
+
+    const auto skill = controller->GetRewardWithCountConfig("reward_skill", 2, {}, 0, false);
+    EXPECT_EQ(skill.VisualId(), "reward_skill");
+    EXPECT_EQ(skill.Count(), 2u);
+    EXPECT_FALSE(skill.IsPopular());
+    EXPECT_TRUE(skill.Items().empty());
+
+    try {
+        (void)controller->GetRewardWithCountConfig("pack_unknown", 1, {}, 0, false);
+        ADD_FAILURE() << "an unknown product must be refused";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("pack_unknown"), std::string::npos) << error.what();
+    }
+}
+
 }  // namespace
 }  // namespace RewardTests

@@ -18,6 +18,8 @@
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -90,7 +92,9 @@ public:
         _log.push_back("check active equipment");
         return Tasks::CompletedTask();
     }
+    std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const override { return worn; }
     std::map<std::string, std::string> names;  // equipment item id -> name term
+    std::vector<GameShared::Config::IdLevel> worn;
 
 private:
     static std::string IdOf(const std::shared_ptr<Gameplay::Equipment::EquipmentData>& equipment) {
@@ -164,6 +168,23 @@ private:
     Gameplay::Player::PlayerInfo& _player;
 };
 
+// A shop product with its purchase popup and the visual of its reward card.
+class ProductDouble final : public Gameplay::Shop::Configs::IProductConfig {
+public:
+    ProductDouble(std::string id, std::string rewardVisual, std::string purchasePopup = "")
+        : _id(std::move(id)),
+          _purchasePopup(std::move(purchasePopup)),
+          _reward(std::move(rewardVisual), 1, 0, false, {}) {}
+    const std::string& Id() const override { return _id; }
+    const std::string& PurchasePopup() const override { return _purchasePopup; }
+    const Gameplay::Shop::Configs::RewardWithCountConfig& Reward() const override { return _reward; }
+
+private:
+    std::string _id;
+    std::string _purchasePopup;
+    Gameplay::Shop::Configs::RewardWithCountConfig _reward;
+};
+
 // Translations from a table (a missing term stays as it is) and the toasts shown.
 class RewardEnvironmentDouble final : public Gameplay::Items::IRewardEnvironment {
 public:
@@ -180,8 +201,14 @@ public:
     void ViewToast(const std::string& text, float seconds, bool queued) override {
         toasts.push_back({text, seconds, queued});
     }
+    std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> GetProductConfig(
+        const std::string& productId) override {
+        auto found = products.find(productId);
+        return found == products.end() ? nullptr : found->second;
+    }
     std::map<std::string, std::string> translations;
     std::vector<Toast> toasts;
+    std::map<std::string, std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig>> products;
 };
 
 }  // namespace RewardTests

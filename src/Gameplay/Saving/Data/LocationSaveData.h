@@ -7,6 +7,16 @@
 #include "Engine/Math.h"
 #include "Gameplay/Saving/Data/DateTimeValue.h"
 
+namespace Core::Effects {
+class IEffectsController;
+}
+namespace Engine {
+class VirtualCamera;
+}
+namespace Gameplay::Player {
+class PlayerInfo;
+}
+
 namespace Gameplay::Saving::Data {
 
 struct SerializedColor {
@@ -33,6 +43,9 @@ struct FogSaveData {
 struct EffectsSaveData {
     std::optional<FogSaveData> fog;
 
+    // fog = the controller's current fog.
+    void Read(const Core::Effects::IEffectsController& effects);
+
     friend bool operator==(const EffectsSaveData&, const EffectsSaveData&) = default;
 };
 
@@ -45,6 +58,21 @@ struct ActorSaveData {
     float rotationY = 0.0f;
     // The actor's state (StateNames).
     std::int32_t state = 0;
+
+    // Where an actor stands, and where its configuration places it.
+    struct Reading {
+        std::string id;
+        Engine::Vector3 position;
+        // Degrees 0 to 360 about the vertical axis.
+        float rotationY = 0.0f;
+        std::int32_t state = 0;
+        Engine::Vector3 configuredPosition;
+        float configuredRotationY = 0.0f;
+    };
+    // Stores the actor's id, place and state: a position equal to the configured one in all three
+    // coordinates is stored as (0, 0, 0), a rotation within 0.1 degree of the configured one (both brought
+    // into 0 to 360) as 0.
+    void Read(const Reading& actor);
 
     friend bool operator==(const ActorSaveData&, const ActorSaveData&) = default;
 };
@@ -66,6 +94,15 @@ public:
     float cameraTargetPitch = 0.0f;
     float cameraTargetYaw = 0.0f;
     std::optional<ActorSaveData> playerSaveData;
+
+    // Stores the run's present state when this record is one of the player's saved runs (the same object):
+    // the effects read from the controller (kept without one), the pitch and yaw of the follow camera's
+    // point-of-view aim (kept without one) and the player actor; then the record is stored again at its
+    // index, a change of the saved runs that leads to a save. False, and nothing changed, for a record the
+    // player does not hold.
+    bool Refresh(Player::PlayerInfo& playerInfo, const Engine::VirtualCamera* followCamera,
+                 const ActorSaveData::Reading& playerActor,
+                 const Core::Effects::IEffectsController* effectsController);
 };
 
 }  // namespace Gameplay::Saving::Data

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
+#include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/SubscriptionConfig.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 
@@ -20,6 +23,17 @@ public:
 
     // The first subscription of that VIP category, or nullptr. Valid until the configs change.
     const SubscriptionConfig* GetSubscriptionConfig(GameShared::User::Data::VipCategory vipCategory) const;
+
+    // Editor data: the products of each kind, in their configured order.
+    std::vector<std::shared_ptr<const IProductConfig>> inAppProducts;
+    std::vector<std::shared_ptr<const IProductConfig>> lootboxes;
+    std::vector<std::shared_ptr<const IProductConfig>> starterPacks;
+
+    // The first product with that id among the in-app products, the lootboxes and the starter packs, in
+    // this order; nullptr when none has it.
+    std::shared_ptr<const IProductConfig> GetProductConfig(const std::string& id) const;
+    // The id is one of the lootbox products.
+    bool IsLootboxConfig(const std::string& id) const;
 
     // Editor data: refresh the NFT card after a purchase refund.
     bool refreshNftCardOnPurchases = false;

@@ -103,6 +103,7 @@ struct EquipmentManagerDouble final : Gameplay::Equipment::IEquipmentManager {
         return Tasks::CompletedTask();
     }
     Tasks::Task<void> CheckActiveEquipment() override { return Tasks::CompletedTask(); }
+    std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const override { return {}; }
     void Dispose() override {}
     std::map<std::string, std::shared_ptr<Gameplay::Equipment::EquipmentData>> equipments;
 };
