@@ -63,6 +63,7 @@ protected:
         app->SetAutorun(false);
         app->SetGlobalConfig(config);
         Frames(2);
+        log->Clear();  // the app's own start-up lines
 
         target = MakeModel("Target", {0.0f, 0.0f, 5.0f});
         user = MakeModel("User", {0.0f, 0.0f, -5.0f});
