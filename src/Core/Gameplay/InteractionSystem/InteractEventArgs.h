@@ -21,6 +21,8 @@ class IInteractable {
 public:
     virtual ~IInteractable() = default;
     virtual InteractionType Type() const = 0;
+    // An interaction with it is going on.
+    virtual bool OnInteraction() const { return false; }
 };
 
 // The data every interaction runs on; the interaction system adds the interactor and the actor.
