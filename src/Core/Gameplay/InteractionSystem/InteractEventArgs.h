@@ -51,6 +51,8 @@ public:
     virtual ~IInteractable() = default;
     // nullptr when the point belongs to no actor.
     virtual ActorSystem::IActor* Actor() const = 0;
+    // An interaction with it is going on.
+    virtual bool OnInteraction() const { return false; }
     virtual InteractionType Type() const = 0;
     // The scene object the point lives on.
     virtual Engine::GameObject* SceneObject() const = 0;

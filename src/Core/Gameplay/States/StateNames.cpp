@@ -1,0 +1,18 @@
+#include "Core/Gameplay/States/StateNames.h"
+
+#include <array>
+#include <string>
+
+namespace Core::Gameplay::States {
+
+std::string_view ToString(StateNames state) {
+    static constexpr std::array<std::string_view, 9> names{
+        "Main", "Alert", "Pursuit", "Interaction", "Hidden", "Dead", "Collect", "Visible", "Ready"};
+    const auto index = static_cast<std::int32_t>(state);
+    if (index >= 0 && index < static_cast<std::int32_t>(names.size())) return names[index];
+    thread_local std::string number;
+    number = std::to_string(index);
+    return number;
+}
+
+}  // namespace Core::Gameplay::States
