@@ -12,6 +12,7 @@
 #include "Core/Gameplay/Actions/ActionsSequence.h"
 #include "Core/Gameplay/Actions/Effects/SFXFireAction.h"
 #include "Core/Gameplay/ActorDoubles.h"
+#include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
 #include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
@@ -81,6 +82,7 @@ protected:
         player = playerObject->AddComponent<FakeActor>("player");
         interactor = playerObject->AddComponent<FakeInteractor>();
         interactor->actor = player;
+        actors->actors = {wolf, player};
     }
     void TearDown() override {
         GameplayServices::Deinitialize();
@@ -159,8 +161,8 @@ TEST_F(InteractionActionsTest, SetActorStateActsOnTheChosenSideAndIgnoresObjects
     EXPECT_EQ(Run(action, Args()), nullptr);
     EXPECT_EQ(actors->requests, (std::vector<std::pair<std::string, StateNames>>{
                                     {"wolf", StateNames::Dead}, {"player", StateNames::Interaction}}));
-    EXPECT_EQ(wolf->states.current->Id(), StateNames::Dead);
-    EXPECT_EQ(player->states.current->Id(), StateNames::Interaction);
+    EXPECT_EQ(wolf->states.Current()->Id(), StateNames::Dead);
+    EXPECT_EQ(player->states.Current()->Id(), StateNames::Interaction);
 
     auto* rock = Engine::GameObject::Create("Rock");
     auto* rockPoint = rock->AddComponent<FakeInteractable>();
@@ -285,19 +287,19 @@ TEST_F(InteractionActionsTest, PursueOrAlertPursuesOnlyWhenItMayAndTheInteractor
     PursueOrAlertByDistanceAction action;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
-        wolf->states.current.emplace(StateNames::Main);
+        wolf->states.SetState(StateNames::Main);
         pursuit->ResetTarget("wolf");
         if (c.hasTarget) pursuit->SetTarget("wolf", player);
         wolfObject->GetTransform()->SetPosition({1.0f, 5.0f, 0.0f});
         playerObject->GetTransform()->SetPosition({1.0f, 5.0f, c.distance});
         EXPECT_EQ(Run(action, Args()), nullptr);
-        EXPECT_EQ(wolf->states.current->Id(), c.expected);
+        EXPECT_EQ(wolf->states.Current()->Id(), c.expected);
     }
 }
 
 TEST_F(InteractionActionsTest, PursueOrAlertLeavesAnActorInTheSameStateAloneAndCancelsWithoutOne) {
     PursueOrAlertByDistanceAction action;
-    wolf->states.current.emplace(StateNames::Alert);
+    wolf->states.SetState(StateNames::Alert);
     EXPECT_EQ(Run(action, Args()), nullptr);
     EXPECT_TRUE(actors->requests.empty());
 
@@ -316,7 +318,42 @@ TEST_F(InteractionActionsTest, PursueOrAlertSquaresItsDistanceOnLoad) {
     pursuit->SetTarget("wolf", player);
     playerObject->GetTransform()->SetPosition({0.0f, 0.0f, 2.5f});
     EXPECT_EQ(Run(action, Args()), nullptr);
-    EXPECT_EQ(wolf->states.current->Id(), StateNames::Pursuit);
+    EXPECT_EQ(wolf->states.Current()->Id(), StateNames::Pursuit);
+}
+
+TEST_F(InteractionActionsTest, PursuingTargetActionsSetAndResetTheTargetOfTheAuthoredActor) {
+    auto* batObject = Engine::GameObject::Create("Bat");
+    auto* bat = batObject->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    bat->SetConfiguration(std::make_shared<ActorDoubles::FakeActorConfiguration>("bat", "bat"));
+    SetPursuingTargetAction set;
+    set.Validate(batObject);
+    EXPECT_EQ(set._actor.Get(), bat) << "taken from the object";
+    EXPECT_EQ(Run(set, Args()), nullptr);
+    EXPECT_EQ(pursuit->GetTarget("bat"), player);
+    EXPECT_TRUE(pursuit->CanPursue("bat"));
+
+    ResetPursuingTargetAction reset;
+    reset._actor = bat;
+    EXPECT_EQ(Run(reset, Args()), nullptr);
+    EXPECT_EQ(pursuit->GetTarget("bat"), nullptr);
+    EXPECT_FALSE(pursuit->CanPursue("bat"));
+
+    // Without an interactor actor the interaction is called off instead.
+    interactor->actor = nullptr;
+    EXPECT_EQ(Run(set, Args()), nullptr);
+    EXPECT_EQ(interactable->cancelRequests, 1);
+    EXPECT_EQ(pursuit->GetTarget("bat"), nullptr);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(InteractionActionsTest, APursuingTargetActionWithoutAnActorIsReportedAndFails) {
+    ResetPursuingTargetAction reset;
+    reset.Validate(playerObject);  // a fake actor, not the actor component
+    EXPECT_EQ(log->Lines(Engine::LogType::Error),
+              (std::vector<std::string>{"[Player] ResetPursuingTargetAction: Value is required"}));
+    auto failure = Run(reset, Args());
+    ASSERT_NE(failure, nullptr);
+    EXPECT_THROW(std::rethrow_exception(failure), Engine::MissingReferenceException);
 }
 
 TEST_F(InteractionActionsTest, CompleteAndFailPointsReachTheCurrentLocationWithTheArguments) {
@@ -326,7 +363,7 @@ TEST_F(InteractionActionsTest, CompleteAndFailPointsReachTheCurrentLocationWithT
         [&](const InteractEventArgs& args) { raised.emplace_back("completed", args.Interactable); });
     auto failed = locations->LocationEvents().OnTriggerFailed.Subscribe(
         [&](const InteractEventArgs& args) { raised.emplace_back("failed", args.Interactable); });
-    wolf->states.current.emplace(StateNames::Dead);
+    wolf->states.SetState(StateNames::Dead);
 
     SendInteractionCompleteEvent complete;
     SendInteractionFailEvent fail;

@@ -53,4 +53,25 @@ Tasks::Task<void> PursueOrAlertByDistanceAction::Execute(InteractEventArgs data,
         GameplayServices::GetService<ActorSystem::IActorManager>()->SetActorState(*actor, state);
 }
 
+void PursuingTargetActionBase::OnValidate(Engine::GameObject* gameObject) {
+    if (!_actor && gameObject) _actor = gameObject->GetComponent<ActorSystem::Actor>();
+    ValidateSceneObjectForConsole(_actor, false, true);
+}
+
+Tasks::Task<void> ResetPursuingTargetAction::Execute(InteractEventArgs, Tasks::CancellationToken) {
+    GameplayServices::GetService<::Gameplay::Pursuing::PursuingManager>()->ResetTarget((*_actor).Id());
+    co_return;
+}
+
+Tasks::Task<void> SetPursuingTargetAction::Execute(InteractEventArgs data, Tasks::CancellationToken) {
+    ActorSystem::IActor* target = data.Interactor ? data.Interactor->Actor() : nullptr;
+    if (target) {
+        GameplayServices::GetService<::Gameplay::Pursuing::PursuingManager>()->SetTarget((*_actor).Id(),
+                                                                                         target);
+    } else if (data.Interactable) {
+        data.Interactable->RequestToCancelInteractions();
+    }
+    co_return;
+}
+
 }  // namespace Core::Gameplay::InteractionSystem::Actions

@@ -3,8 +3,10 @@
 // The interaction actions on actors: their states and their pursuit of the interactor. Each completes at
 // once.
 
+#include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/InteractionSystem/InteractionActionBase.h"
 #include "Core/Gameplay/States/StateNames.h"
+#include "Engine/Ref.h"
 
 namespace Core::Gameplay::InteractionSystem::Actions {
 
@@ -38,6 +40,29 @@ public:
 
 protected:
     void OnValidate(Engine::GameObject*) override {}
+};
+
+// The authored actor whose pursuit target the two pursuit target actions change.
+class PursuingTargetActionBase : public InteractionActionBase {
+public:
+    Engine::Ref<ActorSystem::Actor> _actor;
+
+protected:
+    // Fills a missing actor from the object's own Actor component; required, may be the object itself.
+    void OnValidate(Engine::GameObject* gameObject) override;
+};
+
+// Removes _actor's pursuit target (an unset actor fails with Engine::MissingReferenceException).
+class ResetPursuingTargetAction final : public PursuingTargetActionBase {
+public:
+    Tasks::Task<void> Execute(InteractEventArgs data, Tasks::CancellationToken token) override;
+};
+
+// Makes the interactor's actor the pursuit target of _actor; without an interactor actor the
+// interactable's interactions are cancelled instead.
+class SetPursuingTargetAction final : public PursuingTargetActionBase {
+public:
+    Tasks::Task<void> Execute(InteractEventArgs data, Tasks::CancellationToken token) override;
 };
 
 }  // namespace Core::Gameplay::InteractionSystem::Actions
