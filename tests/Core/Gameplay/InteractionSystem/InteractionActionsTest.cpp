@@ -17,6 +17,7 @@
 #include "Core/Gameplay/EventActionSystem/EventHandlerProviders.h"
 #include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
 #include "Core/Gameplay/InteractionSystem/Actions/InteractionEventActions.h"
+#include "Core/Gameplay/InteractionSystem/InteractionActionsSequence.h"
 #include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageListener.h"
@@ -379,6 +380,34 @@ TEST_F(InteractionActionsTest, CompleteAndFailPointsReachTheCurrentLocationWithT
     EXPECT_EQ(Run(complete, Args()), nullptr);
     EXPECT_EQ(raised.size(), 3u);
     EXPECT_TRUE(log->Contains(Engine::LogType::Log, "SendInteractionCompleteEvent null null"));
+}
+
+TEST_F(InteractionActionsTest, AnInteractionsListRunsInOrderPastAFailingActionToItsEnd) {
+    std::vector<std::string> raised;
+    auto failed = locations->LocationEvents().OnTriggerFailed.Subscribe(
+        [&](const InteractEventArgs&) { raised.push_back("failed"); });
+    auto dead = std::make_shared<SetActorStateAction>();
+    dead->_state = StateNames::Dead;
+    auto broken = std::make_shared<FireEventAction>();
+    broken->m_eventCategory = static_cast<FireEventAction::EventCategory>(9);
+    wolfObject->AddComponent<EventActionsHandler>();
+    auto skipped = std::make_shared<SendInteractionFailEvent>();
+    skipped->m_skip = true;
+    InteractionActionsSequence sequence(
+        {dead, broken, skipped, nullptr, std::make_shared<SendInteractionFailEvent>()});
+
+    std::optional<bool> completed;
+    auto run = sequence.Execute(Args(), [&](bool whole) { completed = whole; }, {});
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(completed, true);
+    EXPECT_EQ(wolf->states.Current()->Id(), StateNames::Dead);
+    EXPECT_EQ(raised, (std::vector<std::string>{"failed"})) << "the skipped one did not run";
+    const auto errors = log->Lines(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(
+        errors[0].rfind("Execute Core.Gameplay.InteractionSystem.Actions.FireEventAction throw error\n", 0),
+        0u)
+        << errors[0];
 }
 
 }  // namespace
