@@ -1,11 +1,11 @@
 #include "Gameplay/Taggable/TagNames.h"
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace Gameplay::Taggable {
 
-std::string_view ToString(TagNames tag) {
+std::string ToString(TagNames tag) {
     static constexpr std::array<std::string_view, 24> names{"None",
                                                             "Sense_Available",
                                                             "Sense_Activated",
@@ -31,10 +31,8 @@ std::string_view ToString(TagNames tag) {
                                                             "LevelUp4",
                                                             "LevelUp5"};
     const auto index = static_cast<std::int32_t>(tag);
-    if (index >= 0 && index < static_cast<std::int32_t>(names.size())) return names[index];
-    thread_local std::string number;
-    number = std::to_string(index);
-    return number;
+    if (index >= 0 && index < static_cast<std::int32_t>(names.size())) return std::string(names[index]);
+    return std::to_string(index);
 }
 
 }  // namespace Gameplay::Taggable

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "Network/ClientEnums/TagNames.h"
 
@@ -11,6 +11,6 @@ namespace Gameplay::Taggable {
 using TagNames = ::Core::Gameplay::TagNames;
 
 // The tag's name as the logs write it; a value outside the names gives its number.
-std::string_view ToString(TagNames tag);
+std::string ToString(TagNames tag);
 
 }  // namespace Gameplay::Taggable

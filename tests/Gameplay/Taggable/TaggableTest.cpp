@@ -13,6 +13,7 @@
 #include "Core/Gameplay/States/StatesController.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Taggable/Actions/TagActions.h"
 #include "Gameplay/Taggable/TagManager.h"
 #include "Gameplay/Taggable/Taggable.h"
 
@@ -128,6 +129,42 @@ TEST_F(TaggableTest, SetViewScaleScalesTheViewNodeWhenThereIsOne) {
     taggable->_viewTransform = view->GetTransform();
     taggable->SetViewScale(0.5f);
     EXPECT_EQ(view->GetTransform()->LocalScale(), (Engine::Vector3{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(TaggableTest, TagActionsSwitchTheirTagAndFailWithoutATaggable) {
+    auto* taggable = MakeTaggable({}, {Actions(TagNames::Reset, "reset")});
+    auto add = std::make_shared<Gameplay::Taggable::Actions::TagAddAction>();
+    add->_taggable = taggable;
+    add->_tagName = TagNames::Reset;
+    auto remove = std::make_shared<Gameplay::Taggable::Actions::TagRemoveAction>();
+    remove->_taggable = taggable;
+    remove->_tagName = TagNames::Reset;
+    auto unset = std::make_shared<Gameplay::Taggable::Actions::TagAddAction>();
+    unset->_tagName = TagNames::Reset;
+
+    Core::Gameplay::Actions::ActionsSequence sequence({add, unset, remove});
+    auto run = sequence.Execute(object, {});
+    EXPECT_TRUE(run.IsCompleted()) << "both complete at once";
+    EXPECT_EQ(*journal,
+              (std::vector<std::string>{"reset on", "reset on done", "reset off", "reset off done"}));
+    EXPECT_FALSE(taggable->IsTag(TagNames::Reset));
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u) << "the unset one fails and the sequence runs on";
+}
+
+TEST_F(TaggableTest, ValidationFillsAnUnsetTaggableFromTheObjectsChildrenAndThenRequiresOne) {
+    auto* owner = Engine::GameObject::Create("Owner");
+    auto* child = Engine::GameObject::Create("Child", owner->GetTransform());
+    child->SetActive(false);
+    auto* taggable = child->AddComponent<Taggable>();
+    Gameplay::Taggable::Actions::TagAddAction found;
+    found.Validate(owner);
+    EXPECT_EQ(found._taggable.Get(), taggable);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+
+    Gameplay::Taggable::Actions::TagRemoveAction missing;
+    missing.Validate(Engine::GameObject::Create("Lonely"));
+    EXPECT_EQ(missing._taggable.Get(), nullptr);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
 }
 
 TEST(VirtualTaggableTest, KeepsASetOfTagsIncludingNoneWithoutActions) {

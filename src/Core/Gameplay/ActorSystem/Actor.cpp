@@ -51,7 +51,7 @@ States::IStatesController& Actor::States() {
 
 ::Gameplay::Taggable::ITaggable* Actor::Taggable() {
     if (!_taggable) _taggable = GetComponent<::Gameplay::Taggable::Taggable>();
-    return _taggable;
+    return _taggable.Get();
 }
 
 InteractionSystem::IInteractable* Actor::Interactable() const {

@@ -10,13 +10,11 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Configuration/Actors/ActorConfigContainer.h"
 #include "Gameplay/Taggable/ITaggable.h"
+#include "Gameplay/Taggable/Taggable.h"
 #include "Tasks/Cancellation.h"
 
 namespace Core::Gameplay::States {
 class IStatesController;
-}
-namespace Gameplay::Taggable {
-class Taggable;
 }
 
 namespace Core::Gameplay::ActorSystem {
@@ -57,7 +55,7 @@ public:
 
     // Authored on the template. A missing taggable or interactable is looked up on the same object.
     std::shared_ptr<States::IStatesController> _states;
-    ::Gameplay::Taggable::Taggable* _taggable = nullptr;
+    Engine::Ref<::Gameplay::Taggable::Taggable> _taggable;
     InteractionSystem::IInteractable* _interactable = nullptr;
     std::shared_ptr<ObservationSystem::IViewPoint> _viewPoint;
 

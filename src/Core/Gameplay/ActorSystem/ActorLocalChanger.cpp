@@ -8,6 +8,10 @@ namespace Core::Gameplay::ActorSystem {
 
 ActorLocalChanger::ActorLocalChanger() : _sequence(std::make_shared<Actions::ActionsSequence>()) {}
 
+void ActorLocalChanger::Validate() {
+    if (_sequence) _sequence->Validate(GetGameObject());
+}
+
 void ActorLocalChanger::Update() {
     const auto now = static_cast<float>(Engine::Time::GameTime());
     if (now < _lastActionTime + _actionRate) return;
@@ -17,6 +21,10 @@ void ActorLocalChanger::Update() {
 
 ActorLocalChangerOnEnable::ActorLocalChangerOnEnable()
     : _sequence(std::make_shared<Actions::ActionsSequence>()) {}
+
+void ActorLocalChangerOnEnable::Validate() {
+    if (_sequence) _sequence->Validate(GetGameObject());
+}
 
 void ActorLocalChangerOnEnable::OnEnable() {
     if (_sequence) _sequence->Execute(GetGameObject(), DestroyCancellationToken()).Forget();

@@ -15,6 +15,8 @@ namespace Core::Gameplay::ActorSystem {
 class ActorLocalChanger : public Engine::Component {
 public:
     ActorLocalChanger();
+    // The editor check of the sequence against the object.
+    void Validate();
 
     // Authored.
     std::shared_ptr<Actions::ActionsSequence> _sequence;
@@ -31,6 +33,7 @@ private:
 class ActorLocalChangerOnEnable : public Engine::Component {
 public:
     ActorLocalChangerOnEnable();
+    void Validate();
 
     // Authored.
     std::shared_ptr<Actions::ActionsSequence> _sequence;

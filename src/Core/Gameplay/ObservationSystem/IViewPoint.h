@@ -1,14 +1,12 @@
 #pragma once
 
 #include "Engine/Math.h"
-
-namespace Engine {
-class Transform;
-}
+#include "Engine/Ref.h"
+#include "Engine/Transform.h"
 
 namespace Core::Gameplay::ObservationSystem {
 
-// Where an actor's eyes are and where they look. Read by the observation system.
+// Where an actor's eyes are and where they look, in world space. Read by the observation system.
 class IViewPoint {
 public:
     virtual ~IViewPoint() = default;
@@ -16,16 +14,18 @@ public:
     virtual Engine::Vector3 Direction() const = 0;
 };
 
-// The eyes at a scene node: its world position and forward direction.
+// The eyes at a scene node: its world position plus _offset along the world axes (the offset does not turn
+// with the node), looking along the node's forward axis. Without a node: the origin, looking forward.
 class TransformViewPoint final : public IViewPoint {
 public:
-    explicit TransformViewPoint(Engine::Transform* transform = nullptr) : _transform(transform) {}
+    explicit TransformViewPoint(Engine::Transform* transform = nullptr, Engine::Vector3 offset = {})
+        : m_transform(transform), _offset(offset) {}
     Engine::Vector3 Position() const override;
     Engine::Vector3 Direction() const override;
-    void SetTransform(Engine::Transform* transform) { _transform = transform; }
 
-private:
-    Engine::Transform* _transform;
+    // Authored.
+    Engine::Ref<Engine::Transform> m_transform;
+    Engine::Vector3 _offset{};
 };
 
 }  // namespace Core::Gameplay::ObservationSystem

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace Core::Gameplay::States {
 
@@ -19,6 +19,6 @@ enum class StateNames : std::int32_t {
 };
 
 // The state's name as the logs write it ("Dead"); a value outside the names gives its number.
-std::string_view ToString(StateNames state);
+std::string ToString(StateNames state);
 
 }  // namespace Core::Gameplay::States

@@ -17,6 +17,7 @@
 #include "Core/Gameplay/ActorSystem/ActorVisualsFactory.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/Gameplay/ObservationSystem/IViewPoint.h"
 #include "Core/Gameplay/States/State.h"
 #include "Core/Gameplay/States/StatesController.h"
 #include "Engine/Addressables/Addressables.h"
@@ -226,7 +227,10 @@ TEST_F(ActorManagerTest, ARealActorIsMadeFromItsTemplateNamedPlacedInitialisedAn
     EXPECT_EQ(manager->Actors(), (std::vector<IActor*>{actor}));
     EXPECT_EQ(actor->ConfigContainer().GetConfigContainer<ActorRewardConfigContainer>()->RewardConfig.Items,
               (std::vector<GameShared::Config::ItemPair>{GameShared::Config::ItemPair("gold", 7)}));
-    EXPECT_NE(actor->ViewPoint(), nullptr);
+    // The eyes are at the object, looking along its forward axis (turned 90 degrees to +x).
+    ASSERT_NE(actor->ViewPoint(), nullptr);
+    EXPECT_EQ(actor->ViewPoint()->Position(), (Engine::Vector3{1.0f, 0.0f, 2.0f}));
+    EXPECT_EQ(actor->ViewPoint()->Direction(), (Engine::Vector3{1.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(ActorManagerTest, AHiddenActorIsVirtualUnlessItsTypeKeepsItsVisual) {
