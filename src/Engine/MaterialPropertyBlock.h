@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "Engine/Math.h"
+
 namespace Engine {
 
 class MaterialPropertyBlock {
@@ -18,11 +20,21 @@ public:
         if (found == _floats.end()) return std::nullopt;
         return found->second;
     }
-    bool IsEmpty() const { return _floats.empty(); }
-    void Clear() { _floats.clear(); }
+    void SetColor(int propertyId, Color value) { _colors[propertyId] = value; }
+    std::optional<Color> TryGetColor(int propertyId) const {
+        const auto found = _colors.find(propertyId);
+        if (found == _colors.end()) return std::nullopt;
+        return found->second;
+    }
+    bool IsEmpty() const { return _floats.empty() && _colors.empty(); }
+    void Clear() {
+        _floats.clear();
+        _colors.clear();
+    }
 
 private:
     std::unordered_map<int, float> _floats;
+    std::unordered_map<int, Color> _colors;
 };
 
 }  // namespace Engine

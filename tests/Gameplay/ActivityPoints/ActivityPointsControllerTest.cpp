@@ -47,6 +47,11 @@ public:
 struct Point final : IInteractable {
     explicit Point(InteractionType type) : type(type) {}
     InteractionType Type() const override { return type; }
+    Core::Gameplay::ActorSystem::IActor* Actor() const override { return nullptr; }
+    Engine::GameObject* SceneObject() const override { return nullptr; }
+    void ExecuteInteraction(Core::Gameplay::InteractionSystem::InteractionNames,
+                            Core::Gameplay::InteractionSystem::IInteractor*) override {}
+    void RequestToCancelInteractions() override {}
     InteractionType type;
 };
 
@@ -62,11 +67,11 @@ protected:
     }
     void Complete(InteractionType type) {
         Point point(type);
-        locations->events.OnTriggerCompleted.Invoke(InteractEventArgs{&point});
+        locations->events.OnTriggerCompleted.Invoke(InteractEventArgs(nullptr, &point));
     }
     void Fail(InteractionType type) {
         Point point(type);
-        locations->events.OnTriggerFailed.Invoke(InteractEventArgs{&point});
+        locations->events.OnTriggerFailed.Invoke(InteractEventArgs(nullptr, &point));
     }
     int Total(ActivityId id) { return player->ActivityPoints().GetEntry(id)->totalCount.Value(); }
     int In(ActivityId id, const std::string& location) {

@@ -4,6 +4,8 @@
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Transition/MonoTransition.h"
 #include "Engine/Debug.h"
+#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "Utils/Extensions/TransformExtensions.h"
 
 namespace Core::Gameplay::Actions {
@@ -160,6 +162,18 @@ Tasks::Task<void> EditorEventAction::Execute(Engine::GameObject*, Tasks::Cancell
 
 void EditorEventAction::OnValidate(Engine::GameObject*) {
     ValidateEditorEventForConsole(m_event, true);
+}
+
+Tasks::Task<void> ShowBlackoutAction::Execute(Engine::GameObject*, Tasks::CancellationToken) {
+    using ::Gameplay::GameplayFlow::UI::BlackoutPopupView;
+    using ::Gameplay::GameplayFlow::UI::BlackoutPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<BlackoutPopupView, BlackoutPopupViewModel>(
+        BlackoutPopupViewModel::ViewId, std::make_shared<BlackoutPopupViewModel>(m_duration, 1.0f));
+    co_return;
+}
+
+void ShowBlackoutAction::OnValidate(Engine::GameObject*) {
+    ValidateIntForConsole(m_duration);
 }
 
 }  // namespace Core::Gameplay::Actions

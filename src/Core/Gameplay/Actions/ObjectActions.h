@@ -168,6 +168,18 @@ protected:
     void OnValidate(Engine::GameObject* validatedBy) override;
 };
 
+// Shows the full-screen fade "BlackoutPopupView" to full opacity over m_duration milliseconds through the
+// app's screen manager (std::logic_error without one); completes at once, before the fade has played.
+class ShowBlackoutAction final : public ActionBase {
+public:
+    int m_duration = 1000;
+
+    Tasks::Task<void> Execute(Engine::GameObject* data, Tasks::CancellationToken token) override;
+
+protected:
+    void OnValidate(Engine::GameObject* validatedBy) override;
+};
+
 // Invokes the editor-configured event, every listener in order.
 class EditorEventAction final : public ActionBase {
 public:

@@ -1,6 +1,17 @@
 #pragma once
 
+// The two sides of an interaction and the data every interaction action runs on. Implemented by the
+// gameplay runtime's interaction system (the Interactable and Interactor components); the members here are
+// those the actions and their users need so far. Main thread.
+
 #include <cstdint>
+
+namespace Core::Gameplay::ActorSystem {
+class IActor;
+}
+namespace Engine {
+class GameObject;
+}
 
 namespace Core::Gameplay::InteractionSystem {
 
@@ -15,17 +26,58 @@ enum class InteractionType : std::int32_t {
     Destroyable = 6,
 };
 
-// The side of an interaction that is interacted with (an interaction point of a location). Implemented by
-// the gameplay runtime's interaction system. Main thread.
+// The interaction ids of an interactable's entries.
+enum class InteractionNames : std::int32_t {
+    Select = 0,
+    Interact = 1,
+    Deselect = 2,
+    Break = 3,
+    Win = 4,
+    Lose = 5,
+    In = 6,
+    Stay = 7,
+    Out = 8,
+    OnTarget = 9,
+    Manual = 10,
+    Battle = 11,
+};
+
+class IInteractor;
+
+// The side of an interaction that is interacted with (an interaction point of a location). The component
+// form is found on its scene object with GetComponent<IInteractable>().
 class IInteractable {
 public:
     virtual ~IInteractable() = default;
+    // nullptr when the point belongs to no actor.
+    virtual ActorSystem::IActor* Actor() const = 0;
+    // An interaction with it is going on.
+    virtual bool OnInteraction() const { return false; }
     virtual InteractionType Type() const = 0;
+    // The scene object the point lives on.
+    virtual Engine::GameObject* SceneObject() const = 0;
+    // Runs the entries of that id with the interactor (which may be nullptr).
+    virtual void ExecuteInteraction(InteractionNames id, IInteractor* interactor) = 0;
+    // Cancels the token of every running interaction of this point.
+    virtual void RequestToCancelInteractions() = 0;
 };
 
-// The data every interaction runs on; the interaction system adds the interactor and the actor.
+// The side that interacts (normally the player).
+class IInteractor {
+public:
+    virtual ~IInteractor() = default;
+    // nullptr when the interactor belongs to no actor.
+    virtual ActorSystem::IActor* Actor() const = 0;
+    virtual Engine::GameObject* SceneObject() const = 0;
+};
+
+// The data of one interaction; either side may be missing.
 struct InteractEventArgs {
-    // The point interacted with; may be missing.
+    InteractEventArgs() = default;
+    InteractEventArgs(IInteractor* interactor, IInteractable* interactable)
+        : Interactor(interactor), Interactable(interactable) {}
+
+    IInteractor* Interactor = nullptr;
     IInteractable* Interactable = nullptr;
 };
 

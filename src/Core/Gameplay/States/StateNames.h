@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Core::Gameplay::States {
 
@@ -16,5 +17,8 @@ enum class StateNames : std::int32_t {
     Visible = 7,
     Ready = 8,
 };
+
+// The state's name as the logs write it ("Dead"); a value outside the names gives its number.
+std::string ToString(StateNames state);
 
 }  // namespace Core::Gameplay::States

@@ -5,7 +5,7 @@
 namespace Gameplay::Configuration::Actors {
 
 // The configuration kind of a location actor, taken from its actor type.
-enum class ActorConfigType : std::int32_t {
+enum class ActorConfigType : std::uint8_t {
     None = 0,
     LocationItem = 1,
     Victim = 2,

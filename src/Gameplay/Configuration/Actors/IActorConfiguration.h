@@ -1,6 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "Core/Gameplay/States/StateNames.h"
+#include "Engine/Math.h"
 #include "Gameplay/Configuration/Actors/ActorConfigType.h"
+
+namespace Gameplay::Location::Configuration {
+struct ActorType;
+}
 
 namespace Gameplay::Configuration::Actors {
 
@@ -10,8 +19,25 @@ class IActorConfiguration {
 public:
     virtual ~IActorConfiguration() = default;
 
-    // The actor's configuration kind, taken from its actor type configuration.
-    virtual Actors::ActorConfigType ActorConfigType() const = 0;
+    // The actor's unique id in its location.
+    virtual const std::string& Id() const = 0;
+    // Whether the actor is spawned when the location is set up.
+    virtual bool Spawn() const = 0;
+    // The id of its static data record, also the id of its actor type.
+    virtual const std::string& StaticId() const = 0;
+    virtual Engine::Vector3 Position() const = 0;
+    // Euler angles in degrees.
+    virtual Engine::Vector3 Rotation() const = 0;
+    virtual Core::Gameplay::States::StateNames State() const = 0;
+    // The kind of its actor type; std::logic_error for an actor whose static id names no actor type.
+    virtual Actors::ActorConfigType ActorConfigType() const;
+    // The actor type of its static id in the location module configuration, looked up on every read;
+    // nullptr (logged by the lookup) when there is none or no configuration.
+    virtual std::shared_ptr<const Location::Configuration::ActorType> ActorType() const;
+    // Flags of its actor type: battle statistics marked unique, and a visual kept on the scene while the
+    // actor is hidden (no actor type carries that flag yet, so false unless an implementer says so).
+    virtual bool IsUnique() const;
+    virtual bool VisibleOnHidden() const { return false; }
 };
 
 }  // namespace Gameplay::Configuration::Actors

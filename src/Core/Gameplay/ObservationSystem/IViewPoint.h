@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Math.h"
+#include "Engine/Ref.h"
+#include "Engine/Transform.h"
+
+namespace Core::Gameplay::ObservationSystem {
+
+// Where an actor's eyes are and where they look, in world space. Read by the observation system.
+class IViewPoint {
+public:
+    virtual ~IViewPoint() = default;
+    virtual Engine::Vector3 Position() const = 0;
+    virtual Engine::Vector3 Direction() const = 0;
+};
+
+// The eyes at a scene node: its world position plus _offset along the world axes (the offset does not turn
+// with the node), looking along the node's forward axis. Without a node: the origin, looking forward.
+class TransformViewPoint final : public IViewPoint {
+public:
+    explicit TransformViewPoint(Engine::Transform* transform = nullptr, Engine::Vector3 offset = {})
+        : m_transform(transform), _offset(offset) {}
+    Engine::Vector3 Position() const override;
+    Engine::Vector3 Direction() const override;
+
+    // Authored.
+    Engine::Ref<Engine::Transform> m_transform;
+    Engine::Vector3 _offset{};
+};
+
+}  // namespace Core::Gameplay::ObservationSystem

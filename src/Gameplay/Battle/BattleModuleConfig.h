@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Data/GlobalConfig/ModuleConfig.h"
+#include "Gameplay/NewBattle/View/ModelWrapper.h"
+
+namespace Gameplay::Battle {
+
+// One battle visual effect: which pooled effect shows at which slot of a model, for how long.
+class VFXSpawnData {
+public:
+    std::string m_vfxSpawnDataId;
+    std::string m_vfxId;
+    NewBattle::View::BattleVFXSlotType m_slotType = NewBattle::View::BattleVFXSlotType::Shield;
+    // The effect follows the slot (a child of it) instead of staying where it was spawned.
+    bool m_joinToPoint = false;
+    // The slot is taken on the skill user's model when there is one.
+    bool m_spawnOnSource = false;
+    float m_lifetime = 0.0f;
+
+    const std::string& VfxSpawnDataId() const { return m_vfxSpawnDataId; }
+    const std::string& VfxId() const { return m_vfxId; }
+    NewBattle::View::BattleVFXSlotType SlotType() const { return m_slotType; }
+    bool JoinToPoint() const { return m_joinToPoint; }
+    bool SpawnOnSource() const { return m_spawnOnSource; }
+    float Lifetime() const { return m_lifetime; }
+};
+
+// The battle's module configuration (editor data, GlobalConfig::GetConfigOfType<BattleModuleConfig>()); so
+// far the effect records of the skills. The battle presentation adds the rest.
+class BattleModuleConfig : public Core::Data::GlobalConfig::ModuleConfig {
+public:
+    std::vector<VFXSpawnData> vfxSpawnDatas;
+
+    // The first record with that id (exact comparison); none when no record has it.
+    std::optional<VFXSpawnData> GetVfxSpawnDataById(const std::string& id) const {
+        for (const auto& data : vfxSpawnDatas)
+            if (data.VfxSpawnDataId() == id) return data;
+        return std::nullopt;
+    }
+};
+
+}  // namespace Gameplay::Battle
