@@ -457,7 +457,8 @@ TEST_F(ActorManagerTest, TheActorListSeenByACallerChangesOnlyWhenItAsksAgain) {
     Create("ghoul_1", "ghoul", ActorConfigType::Enemy, StateNames::Main);
     const std::vector<IActor*>& before = manager->Actors();
     const std::vector<IActor*> copy = before;
-    Create("ghoul_2", "ghoul", ActorConfigType::Enemy, StateNames::Main);
+    IActor* second = Create("ghoul_2", "ghoul", ActorConfigType::Enemy, StateNames::Main);
+    EXPECT_EQ(manager->Get("ghoul_2"), second);
     EXPECT_EQ(before, copy);
     EXPECT_EQ(manager->Actors().size(), 2u);
 }
