@@ -93,7 +93,8 @@ const std::vector<IActor*>& ActorManager::Actors() {
 }
 
 IActor* ActorManager::Get(const std::string& id) {
-    for (auto* actor : Actors())
+    // The registry itself, so that a lookup never replaces the list a caller may be walking.
+    for (auto* actor : _actorsList)
         if (actor->Id() == id) return actor;
     return nullptr;
 }

@@ -28,7 +28,8 @@ class IActor;
 // Returned actor pointers stay valid until the actor is destroyed, cleared or switches form.
 class IActorManager : public ::Core::Patterns::Factory::IFactoryProduct, public ::Core::IDisposable {
 public:
-    // The registered actors in registration order; the same list until the next registration change.
+    // The registered actors in registration order. The returned list does not change until Actors() is
+    // called again after a registration change.
     virtual const std::vector<IActor*>& Actors() = 0;
     // The registered actor with that id, or nullptr (an empty id finds none).
     virtual IActor* Get(const std::string& id) = 0;

@@ -462,7 +462,8 @@ TEST_F(ActorManagerTest, TheActorListSeenByACallerChangesOnlyWhenItAsksAgain) {
     Create("ghoul_1", "ghoul", ActorConfigType::Enemy, StateNames::Main);
     const std::vector<IActor*>& before = manager->Actors();
     const std::vector<IActor*> copy = before;
-    Create("ghoul_2", "ghoul", ActorConfigType::Enemy, StateNames::Main);
+    IActor* second = Create("ghoul_2", "ghoul", ActorConfigType::Enemy, StateNames::Main);
+    EXPECT_EQ(manager->Get("ghoul_2"), second);
     EXPECT_EQ(before, copy);
     EXPECT_EQ(manager->Actors().size(), 2u);
 }
@@ -528,6 +529,85 @@ TEST_F(ActorManagerTest, TheChangerOnEnableStartsItsSequenceEachTimeItIsEnabled)
     changer->SetEnabled(false);
     changer->SetEnabled(true);
     EXPECT_EQ(*journal, (std::vector<std::string>{"ring", "ring done", "ring", "ring done"}));
+}
+
+}  // namespace
+}  // namespace CoreTests
+
+namespace CoreTests {
+namespace {
+
+TEST(ActorVisualsFactoryTest, TheVisualIdComesFromTheStaticRecordOfTheActorsKind) {
+    Engine::CapturingLogSink log;
+    GameShared::Config::SharedConfigRoot root;
+    GameShared::Config::EnemyConfig enemy;
+    enemy.StaticId = "ghoul";
+    enemy.Visual = "enemy_visual";
+    enemy.SkillsIds.SetEmpty();
+    root.Enemies.push_back(enemy);
+    GameShared::Config::VictimConfig victim;
+    victim.StaticId = "peasant";
+    victim.Visual = "victim_visual";
+    root.Victims.push_back(victim);
+    GameShared::Config::LocationItemConfig item;
+    item.StaticId = "chest";
+    item.Visual = "item_visual";
+    root.LocationItems.push_back(item);
+    GameShared::Config::InteractiveObjectConfig object;
+    object.StaticId = "lever";
+    object.Visual = "object_visual";
+    root.InteractiveObjects.push_back(object);
+    auto statics = std::make_shared<GameShared::Static::Statics>();
+    statics->Initialize(root);
+    auto module = std::make_shared<Gameplay::Location::Configuration::LocationModuleConfig>();
+    Gameplay::Location::Configuration::ActorTypeGroupSO group;
+    std::vector<std::pair<std::string, std::shared_ptr<Core::Data::AssetsManager::AssetReference>>> visuals;
+    for (const char* visualId : {"enemy_visual", "victim_visual", "item_visual", "object_visual", "door"}) {
+        auto type = std::make_shared<Gameplay::Location::Configuration::ActorType>();
+        type->id = visualId;
+        type->VisualId = visualId;
+        type->Visual = std::make_shared<Core::Data::AssetsManager::AssetReference>();
+        visuals.emplace_back(visualId, type->Visual);
+        group.m_actorTypes.push_back(type);
+    }
+    module->_actorTypeGroups.push_back(group);
+    const ActorVisualsFactory factory(statics, module);
+    const auto visualOf = [&](const std::string& id) {
+        for (const auto& [visualId, reference] : visuals)
+            if (visualId == id) return reference;
+        return std::shared_ptr<Core::Data::AssetsManager::AssetReference>();
+    };
+
+    struct Case {
+        const char* staticId;
+        ActorConfigType type;
+        const char* visualId;  // nullptr: none, logged
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"door", ActorConfigType::None, "door", nullptr},
+        {"chest", ActorConfigType::LocationItem, "item_visual", nullptr},
+        {"peasant", ActorConfigType::Victim, "victim_visual", nullptr},
+        {"ghoul", ActorConfigType::Enemy, "enemy_visual", nullptr},
+        {"lever", ActorConfigType::InteractiveObject, "object_visual", nullptr},
+        {"ghoul", ActorConfigType::Victim, nullptr, "FindActorTemplate throw Exception "},
+        {"ghoul", static_cast<ActorConfigType>(7), nullptr,
+         "FindActorTemplate throw Exception actorConfigType 7"},
+        {"gate", ActorConfigType::None, nullptr, "ActorType not found visualId: gate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.staticId);
+        log.Clear();
+        const FakeActorConfiguration configuration("a_1", c.staticId, c.type);
+        const auto found = factory.FindActorTemplate(configuration);
+        if (c.visualId) {
+            EXPECT_EQ(found, visualOf(c.visualId));
+            EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+        } else {
+            EXPECT_EQ(found, nullptr);
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.logged)) << c.logged;
+        }
+    }
 }
 
 }  // namespace
