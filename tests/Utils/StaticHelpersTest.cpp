@@ -261,9 +261,16 @@ class KindConfiguration final : public Gameplay::Configuration::Actors::IActorCo
 public:
     explicit KindConfiguration(Kind kind) : _kind(kind) {}
     Kind ActorConfigType() const override { return _kind; }
+    const std::string& Id() const override { return _id; }
+    bool Spawn() const override { return true; }
+    const std::string& StaticId() const override { return _id; }
+    Engine::Vector3 Position() const override { return {}; }
+    Engine::Vector3 Rotation() const override { return {}; }
+    Core::Gameplay::States::StateNames State() const override { return {}; }
 
 private:
     Kind _kind;
+    std::string _id = "actor_1";
 };
 
 GameShared::Location::Data::LocationEntityDto Entity(EnableStatus enabled, InteractedStatus interacted,
