@@ -184,6 +184,15 @@ TEST_F(TriggerTest, EnterStayAndExitOnBothSidesAsABodyPassesThrough) {
     walker->GetTransform()->SetPosition({1.6f, 0, 0});  // 0.1 clear of the sphere
     EXPECT_EQ(Frame(), (Events{"zone exit walker", "walker exit zone"}));
     EXPECT_EQ(Frame(), Events{});
+    // A jump across the sphere between two frames, from just inside on one side to just outside on the other.
+    walker->GetTransform()->SetPosition({-1.2f, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone enter walker", "walker enter zone"}));
+    walker->GetTransform()->SetPosition({1.6f, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone exit walker", "walker exit zone"}));
+    walker->GetTransform()->SetPosition({-1.2f, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone enter walker", "walker enter zone"}));
+    walker->GetTransform()->SetPosition({1.3f, 1.3f, 0});  // beside it, the bounding boxes still overlapping
+    EXPECT_EQ(Frame(), (Events{"zone exit walker", "walker exit zone"}));
 }
 
 TEST_F(TriggerTest, LeavingTheWorldEndsTheOverlap) {
