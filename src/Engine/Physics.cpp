@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/CharacterJoint.h"
 #include "Engine/Collider.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -113,6 +114,7 @@ public:
         auto it = std::find(_bodies.begin(), _bodies.end(), &body);
         if (it == _bodies.end()) return;
         _bodies.erase(it);
+        DropJoints(body);
         _world.removeRigidBody(&body.object);
         Collider* leaving = body.collider;
         std::vector<Ref<Collider>> others;
@@ -139,6 +141,7 @@ public:
             if (resized || body->trigger != body->collider->IsTrigger() ||
                 body->rigidbody != SimulatedBody(*body)) {
                 // A new shape, trigger flag or kind of body needs fresh broadphase pairs.
+                DropJoints(*body);
                 _world.removeRigidBody(&body->object);
                 Build(*body);
                 Place(*body);
@@ -173,6 +176,7 @@ public:
         bool any = false;
         for (PhysicsBody* body : _bodies) any = any || body->rigidbody;
         if (!any) return;
+        UpdateJoints();
         _world.stepSimulation(deltaTime, MaxSubSteps, FixedStep);
         for (PhysicsBody* body : _bodies) {
             if (!body->rigidbody) continue;
@@ -320,6 +324,56 @@ private:
         body.object.updateInertiaTensor();
     }
 
+    struct Joint {
+        Ref<CharacterJoint> joint;
+        PhysicsBody* body;       // the joint's own, moved by physics
+        PhysicsBody* connected;  // the connected body's
+        std::unique_ptr<btPoint2PointConstraint> constraint;
+    };
+
+    void DropJoints(PhysicsBody& body) {
+        std::erase_if(_joints, [&](Joint& j) {
+            if (j.body != &body && j.connected != &body) return false;
+            _world.removeConstraint(j.constraint.get());
+            return true;
+        });
+    }
+
+    PhysicsBody* BodyOn(const GameObject* object) const {
+        for (PhysicsBody* body : _bodies)
+            if (body->collider->GetGameObject() == object) return body;
+        return nullptr;
+    }
+
+    // Keeps one constraint per active joint between two bodies in the world, the joint's own one moving.
+    void UpdateJoints() {
+        std::erase_if(_joints, [&](Joint& j) {
+            CharacterJoint* joint = j.joint.Get();
+            Rigidbody* connected = joint ? joint->ConnectedBody() : nullptr;
+            const bool holds = joint && joint->IsActiveAndEnabled() && j.body->rigidbody && connected &&
+                               BodyOn(connected->GetGameObject()) == j.connected;
+            if (!holds) _world.removeConstraint(j.constraint.get());
+            return !holds;
+        });
+        for (PhysicsBody* body : _bodies) {
+            if (!body->rigidbody) continue;
+            CharacterJoint* joint = body->collider->GetComponent<CharacterJoint>();
+            if (!joint || !joint->IsActiveAndEnabled() || !joint->ConnectedBody()) continue;
+            if (std::any_of(_joints.begin(), _joints.end(),
+                            [&](const Joint& j) { return j.joint.Get() == joint; }))
+                continue;
+            PhysicsBody* connected = BodyOn(joint->ConnectedBody()->GetGameObject());
+            if (!connected || connected == body) continue;
+            const btVector3 anchor = ToBt(joint->GetTransform()->Position());
+            const btVector3 pivotA = body->object.getWorldTransform().inverse() * anchor;
+            const btVector3 pivotB = connected->object.getWorldTransform().inverse() * anchor;
+            auto constraint =
+                std::make_unique<btPoint2PointConstraint>(body->object, connected->object, pivotA, pivotB);
+            _world.addConstraint(constraint.get(), true);  // the joined limbs do not collide with each other
+            _joints.push_back({joint, body, connected, std::move(constraint)});
+        }
+    }
+
     static Rigidbody* SimulatedBody(const PhysicsBody& body) {
         Rigidbody* rigidbody = body.collider->GetComponent<Rigidbody>();
         return rigidbody && rigidbody->IsSimulated() ? rigidbody : nullptr;
@@ -375,6 +429,7 @@ private:
     std::vector<PhysicsBody*> _bodies;
     std::vector<Overlap> _overlaps;  // sorted
     std::vector<Overlap> _current, _entered, _stayed, _exited;
+    std::vector<Joint> _joints;
 };
 
 PhysicsWorld& TheWorld() {

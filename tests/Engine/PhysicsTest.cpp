@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/CharacterJoint.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
@@ -314,6 +315,27 @@ TEST_F(RigidbodyTest, AFallingBodyEntersATriggerOnTheWay) {
     Seconds(2.0f);
     EXPECT_EQ(entered, 1);
     EXPECT_NEAR(Height(crate), 0.5f, 0.05f);  // a trigger stops nothing
+}
+
+TEST_F(RigidbodyTest, AJointedLimbHangsFromItsConnectedBodyAndFollowsIt) {
+    auto* pelvis = Crate({0, 4, 0});
+    pelvis->SetIsKinematic(true);
+    auto* limb = Crate({0, 2.8f, 0});
+    auto* joint = limb->GetGameObject()->AddComponent<Engine::CharacterJoint>();
+    joint->SetConnectedBody(pelvis);
+    auto* loose = Crate({5, 2.8f, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(Height(limb), 2.8f, 0.05f);
+    EXPECT_NEAR(Height(loose), 0.5f, 0.05f);
+
+    pelvis->GetTransform()->SetPosition({2, 4, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(limb->GetTransform()->Position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(Height(limb), 2.8f, 0.05f);
+
+    Engine::Object::DestroyImmediate(joint);
+    Seconds(2.0f);
+    EXPECT_NEAR(Height(limb), 0.5f, 0.1f);
 }
 
 }  // namespace
