@@ -22,7 +22,10 @@ public:
 
     // A trigger is a volume that reports what enters it instead of blocking.
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        _isTrigger = trigger;
+        Changed();
+    }
 
     // Raised on both colliders of a pair in which one is a trigger, with the other collider: when they start
     // to overlap, at each physics step while they overlap, and when they stop (also when either one stops
@@ -49,6 +52,8 @@ protected:
     Collider();
     void OnEnable() override;
     void OnDisable() override;
+    // Tells the physics world that the shape or its settings changed, for the next query.
+    void Changed();
 
 private:
     friend class Physics;
@@ -61,9 +66,15 @@ private:
 class BoxCollider final : public Collider {
 public:
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) { _center = center; }
+    void SetCenter(Vector3 center) {
+        _center = center;
+        Changed();
+    }
     Vector3 Size() const { return _size; }
-    void SetSize(Vector3 size) { _size = size; }
+    void SetSize(Vector3 size) {
+        _size = size;
+        Changed();
+    }
 
     float IntersectRay(Vector3 origin, Vector3 unitDirection, Vector3& normal) const override;
     WorldShape GetWorldShape() const override;
@@ -77,9 +88,15 @@ private:
 class SphereCollider final : public Collider {
 public:
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) { _center = center; }
+    void SetCenter(Vector3 center) {
+        _center = center;
+        Changed();
+    }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        Changed();
+    }
 
     float IntersectRay(Vector3 origin, Vector3 unitDirection, Vector3& normal) const override;
     WorldShape GetWorldShape() const override;

@@ -16,6 +16,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/Rigidbody.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 
 namespace Engine {
@@ -102,7 +103,11 @@ public:
         _world.setGravity(btVector3(0.0f, Gravity, 0.0f));
     }
 
+    // Settings changed since the last sync: the next query syncs first.
+    void MarkDirty() { _dirty = true; }
+
     void Add(PhysicsBody& body) {
+        _dirty = true;
         Build(body);
         Place(body);
         Insert(body);
@@ -133,6 +138,8 @@ public:
     }
 
     void Sync() {
+        _dirty = false;
+        _syncedFrame = Time::FrameCount();
         for (PhysicsBody* body : _bodies) {
             const Collider::WorldShape shape = body->collider->GetWorldShape();
             const bool resized = shape.kind != body->built.kind ||
@@ -199,7 +206,7 @@ public:
 
     bool Raycast(Vector3 origin, Vector3 unit, float maxDistance, std::uint32_t layerMask, bool hitTriggers,
                  RaycastHit& hit) {
-        Sync();
+        if (_dirty || _syncedFrame != Time::FrameCount()) Sync();
         RayCallback callback(origin, unit, maxDistance, layerMask, hitTriggers);
         const float reach = std::min(maxDistance, LongestRay);
         _world.rayTest(ToBt(origin), ToBt(origin + unit * reach), callback);
@@ -430,6 +437,8 @@ private:
     std::vector<Overlap> _overlaps;  // sorted
     std::vector<Overlap> _current, _entered, _stayed, _exited;
     std::vector<Joint> _joints;
+    bool _dirty = true;
+    std::int64_t _syncedFrame = -1;
 };
 
 PhysicsWorld& TheWorld() {
@@ -448,6 +457,10 @@ Collider::~Collider() {
 void Collider::OnEnable() {
     if (!_body) _body = std::make_unique<PhysicsBody>(this);
     TheWorld().Add(*_body);
+}
+
+void Collider::Changed() {
+    if (_body) TheWorld().MarkDirty();
 }
 
 void Collider::OnDisable() {

@@ -3,9 +3,12 @@
 // Physics queries and trigger volumes over the colliders that take part (Engine/Collider.h), held in one
 // physics world. Main-thread only.
 //
-// The world follows the colliders' transforms: queries bring it up to date before they run, and the frame
-// loop calls Simulate once per frame (before the Update pass), which detects the overlaps of trigger
-// volumes and raises their enter, stay and exit events.
+// The world follows the colliders' transforms at each physics step (Simulate, called by the frame loop once
+// per frame before the Update pass), and before a query when a collider was added, removed or changed its
+// own settings since, or when no step has run in this frame yet. A transform moved later in the frame is
+// taken at once by SyncTransforms, else at the next step; until then a query still meets the collider
+// where it is now as long as its ray crosses the collider's old bounds. Simulate also detects the overlaps
+// of trigger volumes and raises their enter, stay and exit events.
 
 #include <cstdint>
 

@@ -131,16 +131,24 @@ TEST_F(PhysicsTest, RaysFollowCollidersMovedSinceTheLastFrame) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit, std::numeric_limits<float>::infinity()));
     EXPECT_EQ(hit.collider, row[0]);
-    // Moved away without a frame in between; the next one in the row is met instead.
+    // Moved away without a frame in between: the ray through where it was meets the next one in the row.
     row[0]->GetTransform()->SetPosition({0, 50, 0});
     ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit, 1000));
     EXPECT_EQ(hit.collider, row[1]);
     EXPECT_NEAR(hit.distance, 12.5f, 1e-4f);
+    // Where it went, it is met once the world has followed: at once on request, or at the next frame.
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({-10, 50, 0}, {1, 0, 0}, hit, 1000));
+    EXPECT_EQ(hit.collider, row[0]);
+    row[0]->GetTransform()->SetPosition({0, 80, 0});
+    runtime.Step(0.02f);
+    ASSERT_TRUE(Physics::Raycast({-10, 80, 0}, {1, 0, 0}, hit, 1000));
+    EXPECT_EQ(hit.collider, row[0]);
     // Grown in place: the ray now stops at the bigger box's face.
     row[1]->SetSize({9, 1, 1});
     ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit, 1000));
     EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
-    EXPECT_FALSE(Physics::Raycast({-10, 50, 0}, {1, 0, 0}, hit, 9.4f));
+    EXPECT_FALSE(Physics::Raycast({-10, 80, 0}, {1, 0, 0}, hit, 9.4f));
 }
 
 class TriggerTest : public PhysicsTest {
