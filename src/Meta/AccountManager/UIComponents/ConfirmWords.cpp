@@ -267,6 +267,9 @@ void ConfirmWordsScreen::Layout(ConfirmWordsScreen& screen) {
     pool->AddComponent<ConfirmVariantArea>();
     MakeThing(pool, false);
     screen.variantsTransform = pool->GetTransform();
+    // The drops reach the controller through the scene's drag input; the login scene has no other.
+    if (Plugins::ThingsInput::ThingsInputController::Instance() == nullptr)
+        Child(root, "DragInput")->AddComponent<Plugins::ThingsInput::ThingsInputController>();
     auto* templates = Child(root, "Templates");
     templates->SetActive(false);
     screen.slotTemplate = BuildSlot(templates->GetTransform())->GetComponent<ConfirmWordSlot>();
