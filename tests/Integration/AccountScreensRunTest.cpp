@@ -409,6 +409,8 @@ protected:
         EXPECT_EQ(AccountPrefsManager::WalletAddress().value_or(""), "");
         EXPECT_EQ(AccountPrefsManager::EncryptedMigratedWords(), keptWords);
         EXPECT_EQ(AccountPrefsManager::EncryptedMigratedPrivateKey(), keptKey);
+        // The player reads the start screen a while: the signed-out session's connection winds down.
+        for (int i = 0; i < 200; ++i) Frame();
     }
 
     std::string keptWords;
