@@ -29,6 +29,7 @@
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
+#include "Meta/AccountManager/UIComponents/Buttons/LoginButtons.h"
 #include "Meta/AccountManager/UIComponents/ConfirmWords.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
@@ -386,6 +387,15 @@ void StartButtonLayout(::UI::UIElements::BaseUIButton& element) {
     element.button = element.GetGameObject()->AddComponent<Engine::Button>();
 }
 
+// Pressing it opens the language picker.
+void LanguageSelectButtonLayout(::UI::UIElements::BaseUIButton& element) {
+    StartButtonLayout(element);
+    auto* opener =
+        element.GetGameObject()
+            ->AddComponent<Meta::AccountManager::UIComponents::Buttons::ShowLanguageSelectButton>();
+    opener->button = element.button.Get();
+}
+
 void StartLoadingLayout(Meta::AccountManager::StartLoadingPopupView& view) {
     view.localizedText = LocalizedLabel(Under(view), "Text");
 }
@@ -482,7 +492,7 @@ const Prefab Prefabs[] = {
     {"StartLoadingPopupView", &Make<Meta::AccountManager::StartLoadingPopupView, StartLoadingLayout>},
     {"ContinueButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
     {"PrivacyPolicyButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
-    {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"LanguageSelectButton", &Make<::UI::UIElements::BaseUIButton, LanguageSelectButtonLayout>},
     {"ConfirmMigrationDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
     {"LoadAccountScreen", &Make<Meta::AccountManager::LoadAccountScreen, LoadAccountLayout>},
     {"BlackoutPopupView", &Make<Gameplay::GameplayFlow::UI::BlackoutPopupView, BlackoutLayout>},
@@ -490,6 +500,9 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::Navigation::NavigationPanel, NavigationPanelLayout, Group::Game>},
     {"CharacterControllerPanel", &Make<Gameplay::CharacterControl::CharacterControllerPanel,
                                        CharacterControllerPanelLayout, Group::Game>},
+    // The shared back and next buttons of the PIN and recovery phrase screens.
+    {"BackButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    {"NextButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
 };
 
 }  // namespace

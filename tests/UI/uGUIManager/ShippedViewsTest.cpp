@@ -220,6 +220,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"NavigationPanel", &OpensScreen<Gameplay::Lobby::Navigation::NavigationPanel>, Group::Game},
         {"CharacterControllerPanel", &OpensScreen<Gameplay::CharacterControl::CharacterControllerPanel>,
          Group::Game},
+        {"BackButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"NextButton", ShowsElement<UI::UIElements::BaseUIButton>},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
@@ -279,6 +281,20 @@ TEST_F(ShippedViewsTest, TheMessagePopupShowsItsTranslatedTextsAndItsButtonClose
     EXPECT_TRUE(view->closeButtons[0]->Press());
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(view->IsVisible());
+}
+
+TEST_F(ShippedViewsTest, TheStartScreensLanguageButtonOpensTheLanguagePicker) {
+    using Picker = Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView;
+    auto* button = shipped->ui->GetUiElement<UI::UIElements::BaseUIButton>("LanguageSelectButton", true);
+    button->Show();
+    Frames(1);
+    ASSERT_NE(button->button.Get(), nullptr);
+    EXPECT_EQ(shipped->ui->GetUiElement<Picker>("LanguageSelectPopup", false), nullptr);
+    EXPECT_TRUE(button->button.Get()->Press());
+    Frames(2);
+    auto* picker = shipped->ui->GetUiElement<Picker>("LanguageSelectPopup", false);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->IsVisible());
 }
 
 }  // namespace

@@ -267,6 +267,11 @@ void ConfirmWordsScreen::Layout(ConfirmWordsScreen& screen) {
     pool->AddComponent<ConfirmVariantArea>();
     MakeThing(pool, false);
     screen.variantsTransform = pool->GetTransform();
+    // The drops reach the controller through the scene's drag input; the login scene has none of its own.
+    // It is made awake at once, before the screen is first shown.
+    if (Plugins::ThingsInput::ThingsInputController::Instance() == nullptr)
+        Engine::GameObject::Create("ThingsInput")
+            ->AddComponent<Plugins::ThingsInput::ThingsInputController>();
     auto* templates = Child(root, "Templates");
     templates->SetActive(false);
     screen.slotTemplate = BuildSlot(templates->GetTransform())->GetComponent<ConfirmWordSlot>();

@@ -36,6 +36,7 @@ std::vector<ImportMethodsScreen::Binding> ImportMethodsScreen::Bindings() {
         {appleButton, Engine::Action<>(social(LoginMethod::SocialApple))},
         {facebookButton, Engine::Action<>(social(LoginMethod::SocialFacebook))},
         {googleButton, Engine::Action<>(social(LoginMethod::SocialGoogle))},
+        {walletIdButton, Engine::Action<>([this] { WalletIdButtonClicked(); })},
     };
 }
 
@@ -69,6 +70,10 @@ void ImportMethodsScreen::DisableLeaveButtons() {
 void ImportMethodsScreen::BackButtonClicked() {
     DisableLeaveButtons();
     OnReturn.Invoke();
+}
+
+void ImportMethodsScreen::WalletIdButtonClicked() {
+    OnPlayByWalletId.Invoke();
 }
 
 void ImportMethodsScreen::GuestButtonClicked() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The choice of import methods ("ImportMethodsScreen"): the social sign-ins, the external wallets, play as
-// guest and back. With wallets only, the social group is hidden and the wallet title is shown. The Apple
-// button is never shown. Main thread.
+// guest, a wallet of one's own ("wallet id") and back. With wallets only, the social group is hidden and the
+// wallet title is shown. The Apple button is never shown. Main thread.
 
 #include <memory>
 #include <utility>
@@ -37,6 +37,8 @@ public:
     Engine::Event<> OnPlayAsGuest;
     Engine::Event<Services::Wallets::WalletService> OnImportWallet;
     Engine::Event<LoginMethod> OnLoginMethod;
+    // The player holds a wallet of their own (a private key or a recovery phrase) to play with.
+    Engine::Event<> OnPlayByWalletId;
 
     // Editor data; the back button is optional.
     Engine::Ref<Engine::Button> backButton;
@@ -51,6 +53,7 @@ public:
     Engine::Ref<Engine::Button> okxButton;
     Engine::Ref<Engine::Button> gateIOButton;
     Engine::Ref<Engine::Button> binanceButton;
+    Engine::Ref<Engine::Button> walletIdButton;
     Engine::Ref<Engine::Localize> titleText;
     Engine::Ref<Engine::Localize> descriptionText;
     std::vector<Engine::Ref<Engine::GameObject>> socialImportElements;
@@ -64,7 +67,7 @@ public:
 
     void BackButtonClicked();
     void GuestButtonClicked();
-    void WalletIdButtonClicked() {}
+    void WalletIdButtonClicked();
 
     bool IsBlock() const override { return IsVisible(); }
 

@@ -30,12 +30,15 @@ public:
     // Editor data.
     Engine::Ref<Engine::InputField> privateKeyInput;
     Engine::Ref<Engine::Button> noKeyButton;
+    // Enter a recovery phrase instead of a key.
+    Engine::Ref<Engine::Button> wordsButton;
     Engine::Ref<Engine::Button> pasteKeyButton;
     Engine::Ref<Engine::Button> scanQrButton;
     Engine::Ref<Engine::Button> submitButton;
     Engine::Ref<Engine::Localize> errorMessageLocalize;
 
     Engine::Button* NoKeyButton() const { return noKeyButton.Get(); }
+    Engine::Button* WordsButton() const { return wordsButton.Get(); }
     Engine::Button* SubmitButton() const { return submitButton.Get(); }
     Engine::Localize* ErrorMessageLocalize() const { return errorMessageLocalize.Get(); }
 

@@ -15,12 +15,12 @@
 #include "Meta/AccountManager/UIComponents/AccountKeyword.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
-#include "Meta/AccountManager/UIComponents/ImportWordsGrid.h"
 #include "Meta/AccountManager/UIComponents/ImportWordsScreen.h"
 #include "Meta/AccountManager/UIComponents/InputWordPopup.h"
 #include "Meta/AccountManager/UIComponents/NoSecretPopups.h"
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
+#include "Meta/AccountManager/UIComponents/WordsScreens.h"
 
 namespace Meta::AccountManager::UIComponents {
 
@@ -75,16 +75,14 @@ void ImportScreenLayouts::ImportWords(ImportWordsScreen& screen) {
     screen._submitButton = Button(root, "SubmitButton");
     screen._errorMessageState = Child(root, "ErrorMessageState");
     screen._noErrorMessageState = Child(root, "NoErrorMessageState");
-    auto* panel = Child(root, "WordsPanel")->AddComponent<ImportWordsGrid>();
-    panel->container = Child(Under(*panel), "Grid")->GetTransform();
-    panel->cellFactory = [](Transform* parent) { return WordCell(parent); };
-    screen._wordsPanel = panel;
+    screen._wordsPanel = BuildWordsPanel(root, "WordsPanel");
 }
 
 void ImportScreenLayouts::ImportPrivateKey(ImportPrivateKeyScreen& screen) {
     auto* root = Under(screen);
     screen.privateKeyInput = Input(root, "PrivateKeyInput");
     screen.noKeyButton = Button(root, "NoKeyButton");
+    screen.wordsButton = Button(root, "WordsButton");
     screen.pasteKeyButton = Button(root, "PasteKeyButton");
     screen.scanQrButton = Button(root, "ScanQrButton");
     screen.submitButton = Button(root, "SubmitButton");
@@ -113,6 +111,7 @@ void ImportScreenLayouts::ImportMethods(ImportMethodsScreen& screen) {
     screen.appleButton = Button(social->GetTransform(), "AppleButton");
     screen.facebookButton = Button(social->GetTransform(), "FacebookButton");
     screen.googleButton = Button(social->GetTransform(), "GoogleButton");
+    screen.walletIdButton = Button(social->GetTransform(), "WalletIdButton");
     auto* wallets = Child(root, "WalletImport");
     auto* walletsRoot = wallets->GetTransform();
     screen.walletConnectButton = Button(walletsRoot, "WalletConnectButton");

@@ -138,14 +138,13 @@ void ImportWordsScreen::PasteWordsToInputPanel(const std::string& text) {
     }
     if (!piece.empty()) pieces.push_back(std::move(piece));
 
-    std::vector<std::optional<std::string>> words(pieces.size());
+    // A piece without letters stays as an empty cell.
+    std::vector<std::string> words(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        std::string word;
         for (char c : pieces[i]) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c >= 'a' && c <= 'z') word.push_back(c);
+            if (c >= 'a' && c <= 'z') words[i].push_back(c);
         }
-        if (!word.empty()) words[i] = std::move(word);
     }
     if (auto* panel = _wordsPanel.Get()) panel->SetWords(words, true);
     OnInputChanged.Invoke();

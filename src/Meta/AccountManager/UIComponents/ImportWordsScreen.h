@@ -16,7 +16,7 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Meta/AccountManager/UIComponents/AccountKeyword.h"
-#include "Meta/AccountManager/UIComponents/ImportWordsGrid.h"
+#include "Meta/AccountManager/UIComponents/WordsPanel.h"
 #include "Tasks/Task.h"
 #include "Utils/QRCodeUtils.h"
 
@@ -39,9 +39,10 @@ public:
     Engine::Ref<Engine::Button> _submitButton;
     Engine::Ref<Engine::GameObject> _errorMessageState;
     Engine::Ref<Engine::GameObject> _noErrorMessageState;
-    Engine::Ref<ImportWordsGrid> _wordsPanel;
+    // The word grid that the create and backup screens share.
+    Engine::Ref<::Meta::AccountManager::UIComponents::WordsPanel> _wordsPanel;
 
-    ImportWordsGrid* WordsPanel() const { return _wordsPanel.Get(); }
+    ::Meta::AccountManager::UIComponents::WordsPanel* WordsPanel() const { return _wordsPanel.Get(); }
     Engine::Button* NoWordsButton() const { return _noWordsButton.Get(); }
     Engine::Button* SubmitButton() const { return _submitButton.Get(); }
     Engine::GameObject* ErrorMessageState() const { return _errorMessageState.Get(); }

@@ -17,6 +17,8 @@ struct AccountFlowTransitionNames {
     static constexpr const char* OnImportSideWallet = "OnImportSideWallet";
     static constexpr const char* OnImportLoginMethod = "OnImportLoginMethod";
     static constexpr const char* OnAccountCompleted = "OnAccountCompleted";
+    // Offered by the private-key node: a recovery phrase instead of a key.
+    static constexpr const char* OnImportWordsSelected = "OnImportWordsSelected";
 };
 
 }  // namespace Meta::AccountManager::UIFlow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,7 +50,7 @@ std::vector<std::string> Describe(const BaseFlowDefinition& definition) {
 }
 
 // Where each key that a login state requests leads (every key but "OnReturned", which follows the
-// history), and the one key offered that no state requests yet but is connected.
+// history).
 struct Step {
     const char* from;
     const char* key;
@@ -57,15 +58,18 @@ struct Step {
 };
 const std::vector<Step> RequestedTransitions{
     {"IntroState", "OnHasAccount", "AccountInfoState"},
-    {"IntroState", "OnMigrationRequired", "ConfirmMigrationState"},
+    // An account kept on the phone proves its PIN and is shown for backup before it moves.
+    {"IntroState", "OnMigrationRequired", "ValidatePinState"},
     {"IntroState", "OnMigrationGuestRequired", "AccountInfoState"},
     {"IntroState", "OnGuestAccount", "GuestLoginState"},
     {"IntroState", "OnLoginRequired", "ImportMethodsState"},
     {"GuestLoginState", "OnGuestAccount", "AccountInfoState"},
-    {"GuestLoginState", "OnLoginRequired", "ImportMethodsState"},
+    // Instead of a guest kept on this device: an account of one's own with a new phrase.
+    {"GuestLoginState", "OnLoginRequired", "GenerateWordsState"},
     {"ImportMethodsState", "OnGuestAccount", "GuestLoginState"},
     {"ImportMethodsState", "OnImportSideWallet", "CreateAccountState"},
     {"ImportMethodsState", "OnImportLoginMethod", "CreateAccountState"},
+    {"ImportMethodsState", "OnPlayByWalletId", "LinkPrivateKeyState"},
     {"LinkWordsState", "OnCompleted", "CreatePinState"},
     {"LinkWordsState", "OnGuestAccount", "GuestLoginState"},
     {"LinkWordsState", "OnImportMethodsSelected", "ImportMethodsState"},
@@ -75,12 +79,12 @@ const std::vector<Step> RequestedTransitions{
     {"LinkPrivateKeyState", "OnImportMethodsSelected", "ImportMethodsState"},
     {"GenerateWordsState", "OnCompleted", "CreateWordsState"},
     {"CreateWordsState", "OnCompleted", "ConfirmWordsState"},
-    {"ShowWordsState", "OnShownWords", "ConfirmWordsState"},
-    {"ShowWordsState", "OnShownPrivateKey", "CreatePinState"},
+    {"ShowWordsState", "OnShownWords", "ConfirmMigrationState"},
+    {"ShowWordsState", "OnShownPrivateKey", "ConfirmMigrationState"},
     {"ConfirmWordsState", "OnCompleted", "CreatePinState"},
     {"CreatePinState", "OnCompleted", "ConfirmPinState"},
     {"ConfirmPinState", "OnAccountCompleted", "CreateAccountState"},
-    {"ValidatePinState", "OnCompleted", "AccountInfoState"},
+    {"ValidatePinState", "OnCompleted", "ShowWordsState"},
     {"CreateAccountState", "OnCompleted", "AccountInfoState"},
 };
 
@@ -90,9 +94,11 @@ const std::map<std::string, std::vector<std::string>> KeysRequested{
      {"OnHasAccount", "OnMigrationRequired", "OnMigrationGuestRequired", "OnGuestAccount",
       "OnLoginRequired"}},
     {"GuestLoginState", {"OnGuestAccount", "OnLoginRequired"}},
-    {"ImportMethodsState", {"OnGuestAccount", "OnImportLoginMethod", "OnImportSideWallet"}},
+    {"ImportMethodsState",
+     {"OnGuestAccount", "OnImportLoginMethod", "OnImportSideWallet", "OnPlayByWalletId"}},
     {"LinkWordsState", {"OnCompleted", "OnGuestAccount", "OnImportMethodsSelected"}},
-    {"LinkPrivateKeyState", {"OnCompleted", "OnGuestAccount", "OnImportMethodsSelected"}},
+    {"LinkPrivateKeyState",
+     {"OnCompleted", "OnGuestAccount", "OnImportMethodsSelected", "OnImportWordsSelected"}},
     {"GenerateWordsState", {"OnCompleted"}},
     {"CreateAccountState", {"OnCompleted"}},
     {"CreateWordsState", {"OnCompleted"}},
@@ -215,6 +221,102 @@ TEST_F(LoginFlowDefinitionTest, EachRequestedKeyMovesTheBuiltFlowToItsTarget) {
     }
 }
 
+// What the states can actually ask for decides what is reachable: a walk from the entry along the keys each
+// state requests (never "OnReturned", which only goes back) must meet every state of the node table, and
+// every key it meets must have exactly one transition.
+std::vector<std::string> ProblemsOfTheWalk(const BaseFlowDefinition& definition) {
+    std::map<std::string, const Core::Flow::FlowStateDefinition*> states;
+    for (const auto& state : definition.AllStateDefinitions) states[state.TypeName] = &state;
+    std::vector<std::string> problems;
+    std::set<std::string> reached{definition.EntryStateTypeName};
+    std::vector<std::string> open{definition.EntryStateTypeName};
+    while (!open.empty()) {
+        const std::string current = open.back();
+        open.pop_back();
+        const auto state = states.find(current);
+        const auto requested = KeysRequested.find(current);
+        if (state == states.end() || requested == KeysRequested.end()) {
+            problems.push_back(current + " is not a login state of the definition");
+            continue;
+        }
+        for (const auto& key : requested->second) {
+            std::vector<std::string> targets;
+            for (const auto& transition : state->second->TransitionDefinitions)
+                if (transition.TransitionKey == key) targets.push_back(transition.TargetStateTypeName);
+            if (targets.size() != 1) {
+                problems.push_back(current + " requests " + key + " with " + std::to_string(targets.size()) +
+                                   " transitions");
+                continue;
+            }
+            if (reached.insert(targets.front()).second) open.push_back(targets.front());
+        }
+    }
+    for (const auto& type : Meta::AccountManager::UIFlow::Nodes::StateNodeTypes())
+        if (reached.count(type.StateType) == 0) problems.push_back(type.StateType + " is not reached");
+    return problems;
+}
+
+TEST_F(LoginFlowDefinitionTest, WalkingTheRequestedKeysFromTheEntryReachesEveryNodeStateByOneTransitionEach) {
+    EXPECT_EQ(ProblemsOfTheWalk(CheckedInDefinition()), std::vector<std::string>{});
+
+    // The walk finds the faults it is there for.
+    struct Case {
+        const char* name;
+        std::function<void(BaseFlowDefinition&)> change;
+        std::vector<std::string> problems;
+    };
+    auto transitionsOf =
+        [](BaseFlowDefinition& definition,
+           const std::string& state) -> std::vector<Core::Flow::FlowStateTransitionDefinition>& {
+        for (auto& s : definition.AllStateDefinitions)
+            if (s.TypeName == state) return s.TransitionDefinitions;
+        throw std::out_of_range(state);
+    };
+    auto drop = [&](const std::string& state, const std::string& key) {
+        return [=](BaseFlowDefinition& definition) {
+            auto& transitions = transitionsOf(definition, state);
+            transitions.erase(std::remove_if(transitions.begin(), transitions.end(),
+                                             [&](const auto& t) { return t.TransitionKey == key; }),
+                              transitions.end());
+        };
+    };
+    const std::vector<Case> cases{
+        {"a requested key without transition",
+         drop("ConfirmPinState", "OnAccountCompleted"),
+         {"ConfirmPinState requests OnAccountCompleted with 0 transitions"}},
+        {"a state that only a key its source never requests leads to",
+         [&](BaseFlowDefinition& definition) {
+             for (auto& t : transitionsOf(definition, "LinkPrivateKeyState"))
+                 if (t.TransitionKey == "OnImportWordsSelected") t.TransitionKey = "OnShownWords";
+         },
+         {"LinkPrivateKeyState requests OnImportWordsSelected with 0 transitions",
+          "LinkWordsState is not reached"}},
+        {"a key with two transitions",
+         [&](BaseFlowDefinition& definition) {
+             transitionsOf(definition, "ValidatePinState").push_back({"OnCompleted", "AccountInfoState"});
+         },
+         {"ValidatePinState requests OnCompleted with 2 transitions", "ShowWordsState is not reached",
+          "ConfirmMigrationState is not reached"}},
+        {"going back is no way in",
+         [&](BaseFlowDefinition& definition) {
+             drop("IntroState", "OnMigrationRequired")(definition);
+             transitionsOf(definition, "IntroState").push_back({"OnReturned", "ValidatePinState"});
+         },
+         {"IntroState requests OnMigrationRequired with 0 transitions", "ShowWordsState is not reached",
+          "ValidatePinState is not reached", "ConfirmMigrationState is not reached"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = CheckedInDefinition();
+        c.change(definition);
+        auto problems = ProblemsOfTheWalk(definition);
+        auto expected = c.problems;
+        std::sort(problems.begin(), problems.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(problems, expected);
+    }
+}
+
 TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
     UseStandIns();
     struct Case {
@@ -225,10 +327,16 @@ TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
     };
     const std::vector<Case> cases{
         {"back from the import methods", {"OnLoginRequired", "OnReturned"}, "IntroState"},
-        {"back from the import methods to the guest question",
-         {"OnGuestAccount", "OnLoginRequired", "OnReturned"},
+        // The phrase maker is left out of the history.
+        {"back from a made phrase to the guest question",
+         {"OnGuestAccount", "OnLoginRequired", "OnCompleted", "OnReturned"},
          "GuestLoginState"},
-        {"back twice", {"OnGuestAccount", "OnLoginRequired", "OnReturned", "OnReturned"}, "IntroState"},
+        {"back twice",
+         {"OnGuestAccount", "OnLoginRequired", "OnCompleted", "OnReturned", "OnReturned"},
+         "IntroState"},
+        {"back from the key import to the import methods",
+         {"OnLoginRequired", "OnPlayByWalletId", "OnReturned"},
+         "ImportMethodsState"},
         {"back from the account info of a saved account", {"OnHasAccount", "OnReturned"}, "IntroState"},
         {"back from the account info of a guest",
          {"OnGuestAccount", "OnGuestAccount", "OnReturned"},
@@ -237,7 +345,10 @@ TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
         {"back from the account info of an imported wallet",
          {"OnLoginRequired", "OnImportSideWallet", "OnCompleted", "OnReturned"},
          "ImportMethodsState"},
-        {"back from the migration confirmation", {"OnMigrationRequired", "OnReturned"}, "IntroState"},
+        {"back from the PIN before a migration", {"OnMigrationRequired", "OnReturned"}, "IntroState"},
+        {"back from the migration confirmation",
+         {"OnMigrationRequired", "OnCompleted", "OnShownWords", "OnReturned"},
+         "ShowWordsState"},
         {"back from the intro", {"OnReturned"}, nullptr},
         // The PIN and phrase states go back one step, to where they were entered from.
         {"back from the PIN of an imported phrase",
@@ -248,7 +359,7 @@ TEST_F(LoginFlowDefinitionTest, GoingBackFollowsTheHistoryFromTheIntro) {
          {"OnCompleted", "OnReturned"},
          "LinkPrivateKeyState",
          "LinkPrivateKeyState"},
-        {"back from the PIN of a shown key",
+        {"back from the migration confirmation of a shown key",
          {"OnShownPrivateKey", "OnReturned"},
          "ShowWordsState",
          "ShowWordsState"},

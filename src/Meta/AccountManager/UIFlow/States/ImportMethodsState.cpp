@@ -67,6 +67,7 @@ Tasks::Task<void> ImportMethodsState::OnEnter(Tasks::CancellationToken token) {
         [this](::Services::Wallets::WalletService service) { OnImportWallet(service); });
     _social = screen->OnLoginMethod.Subscribe(
         [this](Meta::AccountManager::LoginMethod method) { OnLoginMethod(method); });
+    _walletId = screen->OnPlayByWalletId.Subscribe([this] { OnPlayByWalletId(); });
     _attachedWallet = ActiveServices().wallets;
     if (_attachedWallet)
         _accountChanged = _attachedWallet->OnAccountChanged.Subscribe([this] { OnAccountChanged(); });
@@ -88,6 +89,7 @@ void ImportMethodsState::Detach() {
     _guest.Unsubscribe();
     _wallet.Unsubscribe();
     _social.Unsubscribe();
+    _walletId.Unsubscribe();
     _accountChanged.Unsubscribe();
     _attachedWallet.reset();
 }
@@ -99,6 +101,11 @@ void ImportMethodsState::OnReturn() {
 void ImportMethodsState::OnPlayAsGuest() {
     ActiveServices().FireLoginMethod("guest");
     RequestTransition(AccountFlowTransitionNames::OnGuestAccount);
+}
+
+void ImportMethodsState::OnPlayByWalletId() {
+    if (_importWalletsOnly || _isImportRequested) return;
+    RequestTransition(AccountFlowTransitionNames::OnPlayByWalletId);
 }
 
 void ImportMethodsState::OnImportWallet(::Services::Wallets::WalletService service) {

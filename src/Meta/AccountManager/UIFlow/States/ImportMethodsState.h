@@ -41,7 +41,8 @@ public:
     void OnPlayAsGuest();
     void OnImportWallet(::Services::Wallets::WalletService service);
     void OnLoginMethod(Meta::AccountManager::LoginMethod method);
-    void OnPlayByWalletId() {}
+    // Ignored while a request runs and when only wallets are offered (the import flow has no key entry).
+    void OnPlayByWalletId();
     void OnAccountChanged();
 
     // Nothing while a request runs; a failure reaches the caller after the request flag is cleared.
@@ -63,6 +64,7 @@ private:
     Engine::Subscription _guest;
     Engine::Subscription _wallet;
     Engine::Subscription _social;
+    Engine::Subscription _walletId;
     Engine::Subscription _accountChanged;
 };
 

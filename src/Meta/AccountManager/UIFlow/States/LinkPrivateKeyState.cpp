@@ -35,6 +35,7 @@ Tasks::Task<void> LinkPrivateKeyState::OnEnter(Tasks::CancellationToken token) {
 
     _inputChanged = screen->OnInputChanged.Subscribe([this] { ActivateSubmitButton(); });
     if (auto* button = screen->NoKeyButton()) button->OnClick().AddListener(_noKey);
+    if (auto* button = screen->WordsButton()) button->OnClick().AddListener(_words);
     if (auto* button = screen->SubmitButton()) button->OnClick().AddListener(_submit);
     if (auto* button = next != nullptr ? next->Button() : nullptr) button->OnClick().AddListener(_submit);
     if (auto* button = back != nullptr ? back->Button() : nullptr) button->OnClick().AddListener(_back);
@@ -51,6 +52,7 @@ Tasks::Task<void> LinkPrivateKeyState::OnExit(Tasks::CancellationToken token) {
     _inputChanged.Unsubscribe();
     if (auto* screen = importPrivateKeyScreen.Get()) {
         if (auto* button = screen->NoKeyButton()) button->OnClick().RemoveListener(_noKey);
+        if (auto* button = screen->WordsButton()) button->OnClick().RemoveListener(_words);
         if (auto* button = screen->SubmitButton()) button->OnClick().RemoveListener(_submit);
     }
     if (auto* next = nextButton.Get())
@@ -86,6 +88,10 @@ void LinkPrivateKeyState::SubmitPrivateKey() {
 
 void LinkPrivateKeyState::Back() {
     RequestTransition(AccountFlowTransitionNames::OnImportMethodsSelected);
+}
+
+void LinkPrivateKeyState::ImportWords() {
+    RequestTransition(AccountFlowTransitionNames::OnImportWordsSelected);
 }
 
 void LinkPrivateKeyState::ShowNoPrivateKeyPopup() {

@@ -15,7 +15,8 @@ namespace Meta::AccountManager::UIFlow::States {
 // The private-key import: opens "ImportPrivateKeyScreen" with the shared "BackButton" and "NextButton".
 // Next and the screen's submit are interactable exactly while the input is not empty; submitting a key
 // that makes an account stores it as the login's temporary key and requests "OnCompleted", any other shows
-// the screen's error line. Back requests "OnImportMethodsSelected"; the no-key popup's create button plays
+// the screen's error line. Back requests "OnImportMethodsSelected", the screen's words button
+// "OnImportWordsSelected" (a recovery phrase instead); the no-key popup's create button plays
 // as a guest ("OnGuestAccount"). Nothing is done on entry or exit once the token is cancelled. Main thread;
 // App::UIManager() and App::AccountManager() must exist on entry.
 class LinkPrivateKeyState : public Core::Flow::UIState {
@@ -29,6 +30,7 @@ public:
     void SubmitPrivateKey();
     void Back();
     void ShowNoPrivateKeyPopup();
+    void ImportWords();
     void OnPlayAsGuest();
 
     // Instead of the services of App.
@@ -47,6 +49,7 @@ private:
     Engine::Action<> _submit{[this] { SubmitPrivateKey(); }};
     Engine::Action<> _back{[this] { Back(); }};
     Engine::Action<> _noKey{[this] { ShowNoPrivateKeyPopup(); }};
+    Engine::Action<> _words{[this] { ImportWords(); }};
 };
 
 }  // namespace Meta::AccountManager::UIFlow::States

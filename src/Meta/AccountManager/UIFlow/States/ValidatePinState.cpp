@@ -12,6 +12,7 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
@@ -207,6 +208,27 @@ Tasks::Task<void> ValidatePinState::ValidatePin(std::function<void(std::optional
     auto entered = co_await std::move(waiting);
     if (onComplete) onComplete(std::move(entered));
 }
+
+namespace {
+
+LoadAccountScreen* ExistingLoadAccountScreen() {
+    const auto ui = Core::App::UIManager();
+    return ui ? ui->GetUiElement<LoadAccountScreen>(LoadAccountScreen::ScreenId, false) : nullptr;
+}
+
+}  // namespace
+
+ValidatePinEntry::ValidatePinEntry()
+    : ValidatePinEntry(
+          [] {
+              auto* screen = ExistingLoadAccountScreen();
+              if (screen == nullptr || !screen->IsVisible()) return false;
+              screen->HideLoadingContainer();
+              return true;
+          },
+          [] {
+              if (auto* screen = ExistingLoadAccountScreen()) screen->ShowLoadingContainer();
+          }) {}
 
 ValidatePinEntry::ValidatePinEntry(std::function<bool()> hideLoadingContainerIfVisible,
                                    std::function<void()> showLoadingContainer)

@@ -75,12 +75,14 @@ private:
 };
 
 // The PIN prompt of the server connection's authorisation: a ValidatePinState without the back button
-// and without the temporary data, run on its own; it stays alive until it has an outcome. The two loading
-// container hooks stand for the account loading screen, when the login has one (none by default).
+// and without the temporary data, run on its own; it stays alive until it has an outcome. The loading
+// container hooks work on the account loading screen ("LoadAccountScreen") of the screen manager, when
+// it exists; other hooks may be given instead.
 class ValidatePinEntry : public IPinEntry {
 public:
-    ValidatePinEntry(std::function<bool()> hideLoadingContainerIfVisible = nullptr,
-                     std::function<void()> showLoadingContainer = nullptr);
+    ValidatePinEntry();
+    ValidatePinEntry(std::function<bool()> hideLoadingContainerIfVisible,
+                     std::function<void()> showLoadingContainer);
 
     void ValidatePin(std::function<void(std::optional<std::string>)> onComplete,
                      Tasks::CancellationToken token) override;

@@ -139,6 +139,38 @@ TEST_F(ImportMethodsStateTest, BackAndGuestDisableBothLeavingButtonsAndRequestTh
     EXPECT_EQ(analytics->events, GuestEvent());
 }
 
+// The wallet-id button leads to the entry of the player's own key; the account import flow, which offers
+// only wallets, has nowhere to take it, and a running request keeps the player on the screen.
+TEST_F(ImportMethodsStateTest, TheWalletIdButtonAsksForTheOwnWalletUnlessOnlyWalletsOrARequestRuns) {
+    Enter(state);
+    auto* screen = Screen();
+    ASSERT_NE(screen->walletIdButton.Get(), nullptr);
+    ASSERT_TRUE(screen->walletIdButton->Press());
+    EXPECT_EQ(keys, (std::vector<std::string>{"OnPlayByWalletId"}));
+    EXPECT_TRUE(screen->backButton->Interactable());
+
+    keys.clear();
+    ASSERT_TRUE(screen->googleButton->Press());
+    ASSERT_TRUE(state.IsImportRequested());
+    ASSERT_TRUE(screen->walletIdButton->Press());
+    EXPECT_TRUE(keys.empty());
+    authentication->pending->TrySetResult(LoginResponse::Failure());
+    Exit(state);
+
+    // With wallets only the button is not offered, and a click reaching the state does nothing.
+    state.SetImportWalletsOnly(true);
+    Enter(state);
+    EXPECT_FALSE(screen->walletIdButton->GetGameObject()->ActiveInHierarchy());
+    state.OnPlayByWalletId();
+    EXPECT_TRUE(keys.empty());
+    Exit(state);
+    // Shown again by someone else, the screen no longer reaches the state.
+    screen->SetImportMethods(false);
+    screen->Show();
+    ASSERT_TRUE(screen->walletIdButton->Press());
+    EXPECT_TRUE(keys.empty());
+}
+
 TEST_F(ImportMethodsStateTest, EachWalletButtonConnectsItsWalletAndTheConnectedAccountIsTakenAsSideWallet) {
     Enter(state);
     auto* screen = Screen();

@@ -112,11 +112,14 @@ TEST_F(LinkPrivateKeyStateTest, OnlyAKeyOfThirtyTwoHexadecimalBytesIsTakenAsTheT
     ExpectNoSecretLogged();
 }
 
-TEST_F(LinkPrivateKeyStateTest, TheNextButtonSubmitsAndBackReturnsToTheImportMethods) {
+TEST_F(LinkPrivateKeyStateTest, TheNextButtonSubmitsBackReturnsToTheImportMethodsAndWordsAsksForAPhrase) {
     Type(Key);
     ASSERT_TRUE(NextButton()->Button()->Press());
     ASSERT_TRUE(BackButton()->Button()->Press());
-    EXPECT_EQ(keys, (std::vector<std::string>{"OnCompleted", "OnImportMethodsSelected"}));
+    ASSERT_NE(screen->WordsButton(), nullptr);
+    ASSERT_TRUE(screen->WordsButton()->Press());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"OnCompleted", "OnImportMethodsSelected", "OnImportWordsSelected"}));
 }
 
 TEST_F(LinkPrivateKeyStateTest, TheNoKeyPopupPlaysAsAGuest) {
@@ -261,6 +264,7 @@ TEST_F(LinkPrivateKeyStateTest, ExitDisablesTheButtonsAndDetachesTheState) {
     EXPECT_TRUE(screen->SubmitButton()->Press());
     EXPECT_TRUE(BackButton()->Button()->Press());
     EXPECT_TRUE(screen->NoKeyButton()->Press());
+    EXPECT_TRUE(screen->WordsButton()->Press());
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(account->TempData().PrivateKey(), "");
     EXPECT_EQ(Element<DontHavePrivateKeyPopupView>("DontHavePrivateKeyPopup"), nullptr);

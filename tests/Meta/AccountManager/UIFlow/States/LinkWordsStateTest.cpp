@@ -59,7 +59,7 @@ protected:
         ImportFixture::TearDown();
     }
 
-    UIC::ImportWordsGrid& Grid() { return *screen->WordsPanel(); }
+    UIC::WordsPanel& Grid() { return *screen->WordsPanel(); }
     Words Cells() { return Grid().GetWords(); }
     static Engine::InputField* InputOf(UIC::AccountKeyword* cell) {
         return cell->GetGameObject()->GetComponentInChildren<Engine::InputField>();

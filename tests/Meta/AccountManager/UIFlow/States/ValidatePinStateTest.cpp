@@ -10,6 +10,9 @@
 
 #include "Core/App.h"
 #include "Engine/Clock.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/RectTransform.h"
+#include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/UIComponents/PinScreenFixture.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 #include "Tasks/Cancellation.h"
@@ -301,6 +304,31 @@ TEST_F(ValidatePinStateTest, StandaloneACancelledTokenGivesNoPinAndLeavesTheKeyp
     ASSERT_TRUE(waiting.IsCompleted());
     EXPECT_EQ(waiting.Result(), std::nullopt);
     EXPECT_TRUE(PinScreen()->IsVisible());
+}
+
+// The connection's prompt hides the loading bar of the account loading screen while the keypad is up and
+// shows it again afterwards; without a visible loading screen there is nothing to hide or bring back.
+TEST_F(ValidatePinStateTest, StandaloneTheEntryHidesTheLoadingContainerOfAShownLoadAccountScreen) {
+    using Meta::AccountManager::LoadAccountScreen;
+    assets->RegisterElement<LoadAccountScreen>(LoadAccountScreen::ScreenId, [](LoadAccountScreen& screen) {
+        screen.loadingContainer = Engine::GameObject::Create<Engine::RectTransform>(
+            "LoadingContainer", screen.GetGameObject()->GetTransform());
+    });
+    ValidatePinEntry entry;
+    // No screen yet.
+    EXPECT_FALSE(entry.HideLoadingContainerIfVisible());
+    auto* screen = ui->GetUiElement<LoadAccountScreen>(LoadAccountScreen::ScreenId, true);
+    ASSERT_NE(screen, nullptr);
+    // Made but not shown.
+    EXPECT_FALSE(entry.HideLoadingContainerIfVisible());
+    screen->Show();
+    Frames(1);
+    ASSERT_TRUE(screen->IsLoadingContainerShown());
+    EXPECT_TRUE(entry.HideLoadingContainerIfVisible());
+    EXPECT_FALSE(screen->IsLoadingContainerShown());
+    EXPECT_TRUE(screen->IsVisible());
+    entry.ShowLoadingContainer();
+    EXPECT_TRUE(screen->IsLoadingContainerShown());
 }
 
 }  // namespace
