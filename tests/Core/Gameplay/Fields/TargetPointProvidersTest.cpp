@@ -7,6 +7,7 @@
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorDoubles.h"
+#include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/Fields/TargetPointProviders.h"
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/GameObject.h"
@@ -123,17 +124,6 @@ public:
     Core::Gameplay::ActorSystem::IActor* target = nullptr;
 };
 
-class VirtualActor final : public Core::Gameplay::ActorSystem::IActor {
-public:
-    const std::string& Id() const override { return _id; }
-    Core::Gameplay::States::IStatesController& States() override { return _states; }
-    Engine::GameObject* ActorObject() override { return nullptr; }
-
-private:
-    std::string _id = "hidden";
-    CoreTests::ActorDoubles::FakeStates _states;
-};
-
 TEST_F(TargetPointProvidersTest, PursuitPointIsWhereThePursuedActorStands) {
     using CoreTests::ActorDoubles::FakeActor;
     auto* wolf = Engine::GameObject::Create("Wolf")->AddComponent<FakeActor>("wolf");
@@ -150,7 +140,7 @@ TEST_F(TargetPointProvidersTest, PursuitPointIsWhereThePursuedActorStands) {
     ASSERT_TRUE(provider.TryGetTargetPoint({0, 0, 0}, {}, position));
     EXPECT_EQ(position, Vector3(4, 0, 6));
 
-    VirtualActor hidden;
+    Core::Gameplay::ActorSystem::VirtualActor hidden(nullptr, {7, 0, 7}, {});
     targets->target = &hidden;
     EXPECT_FALSE(provider.TryGetTargetPoint({0, 0, 0}, {}, position));
     EXPECT_EQ(position, Vector3::Zero());
