@@ -14,6 +14,7 @@
 #include "Core/Gameplay/ObservationSystem/ObservationChangeEventActionHandler.h"
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Engine/CapturingLogSink.h"
+#include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
 #include "Engine/Transform.h"
@@ -333,6 +334,29 @@ TEST_F(ObserverTest, EachObserverKeepsItsOwnViewAndDisablingTakesTargetsOut) {
     Look();
     EXPECT_TRUE(interactions.Take().empty());
     EXPECT_EQ(other.Take(), Lines{"In none"});
+}
+
+TEST_F(ObserverTest, AWallOnThePhysicsWorldHidesTheTargetFromTheActorsEyes) {
+    auto* object = GameObject::Create("ghoul");
+    auto* ghoul = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    auto* observer = object->AddComponent<OS::Observer>();
+    observer->m_fieldOfView = std::make_shared<OS::FieldOfView>(
+        std::make_shared<OS::ActorViewPoint>(ghoul), 8.0f, 120.0f, std::make_shared<OS::RaycastField>());
+    observer->m_interactable = &interactions;
+    observer->Initialize(manager);
+    Target("player", {0, 0, 6}, true);
+    auto* wall = GameObject::Create("wall");
+    wall->GetTransform()->SetPosition({0, 0, 3});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 0.2f});
+
+    Look();
+    EXPECT_TRUE(interactions.Take().empty());
+    wall->GetTransform()->SetPosition({10, 0, 3});  // out of the way
+    Look();
+    EXPECT_EQ(interactions.Take(), Lines{"In player"});
+    wall->GetTransform()->SetPosition({0, 0, 3});
+    Look();
+    EXPECT_EQ(interactions.Take(), Lines{"Out player"});
 }
 
 TEST_F(ObserverTest, StayCarriesTheLastRememberedInteractorUntilItIsDestroyed) {
