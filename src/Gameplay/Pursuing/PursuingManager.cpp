@@ -1,28 +1,82 @@
 #include "Gameplay/Pursuing/PursuingManager.h"
 
+#include <algorithm>
+
+#include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
-#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/MessageSystem/IMessageBus.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Pursuing {
 
-bool PursuingManager::CanPursue(const std::string& actorId) const {
-    const auto* target = GetTarget(actorId);
-    return target && !target->OnInteraction();
+namespace {
+
+template <class M>
+void Send(const M& message) {
+    if (auto bus = ::Core::App::MessageBus()) bus->SendMessage(message);
 }
 
-void PursuingManager::SetTarget(const std::string& actorId, ::Core::Gameplay::ActorSystem::IActor* target) {
-    if (target)
-        _targets[actorId] = target->Id();
-    else
-        _targets.erase(actorId);
-}
+}  // namespace
 
-::Core::Gameplay::ActorSystem::IActor* PursuingManager::GetTarget(const std::string& actorId) const {
+PursuingManager::PursuingManager() : PursuingManager(GameplayFlow::GameplayServices::TryPlayerInfo(), 0) {}
+
+PursuingManager::PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo,
+                                 std::int32_t minHealthForPursue)
+    : _playerInfo(std::move(playerInfo)), _minHealthForPursue(minHealthForPursue) {}
+
+bool PursuingManager::TryGetTarget(const std::string& actorId, IActor*& target) const {
     const auto found = _targets.find(actorId);
-    if (found == _targets.end()) return nullptr;
-    return GameplayFlow::GameplayServices::GetService<::Core::Gameplay::ActorSystem::IActorManager>()->Get(
-        found->second);
+    target = found != _targets.end() ? found->second : nullptr;
+    return found != _targets.end();
+}
+
+PursuingManager::IActor* PursuingManager::TryGetTarget(const std::string& pursuerId) {
+    IActor* target = nullptr;
+    TryGetTarget(pursuerId, target);
+    return target;
+}
+
+void PursuingManager::SetTarget(const std::string& actorId, IActor* target) {
+    _targets[actorId] = target;
+}
+
+void PursuingManager::ResetTarget(const std::string& actorId) {
+    _targets.erase(actorId);
+}
+
+bool PursuingManager::CanPursue(const std::string& actorId) const {
+    IActor* target = nullptr;
+    if (!TryGetTarget(actorId, target) || !target) return false;
+    if (target->OnInteraction()) return false;
+    const auto ui = ::Core::App::UIManager();
+    if (ui && ui->IsInputBlockedByUI()) return false;
+    if (!_playerInfo) return false;
+    // Wide signed comparison: a negative limit always allows pursuit.
+    return static_cast<std::int64_t>(_playerInfo->CurrentHealth()) >
+           static_cast<std::int64_t>(_minHealthForPursue);
+}
+
+void PursuingManager::OnPursuingStarted(IActor* actor) {
+    if (_activePursuers.empty()) {
+        Send(::Core::Media::PlayMusicMessage(PursuingMusicId, ::Core::Media::MusicChanelId::Pursuing));
+    }
+    OnPursueStarted.Invoke(actor);
+    _activePursuers.push_back(actor);
+}
+
+void PursuingManager::OnPursuingStop(IActor* actor) {
+    const auto found = std::find(_activePursuers.begin(), _activePursuers.end(), actor);
+    if (found != _activePursuers.end()) _activePursuers.erase(found);
+    if (!_activePursuers.empty()) return;
+    Send(::Core::Media::StopMusicMessage(::Core::Media::MusicChanelId::Pursuing));
+    OnPursueFinished.Invoke(actor);
+}
+
+void PursuingManager::Dispose() {
+    _targets.clear();
+    _activePursuers.clear();
 }
 
 }  // namespace Gameplay::Pursuing

@@ -1,34 +1,66 @@
 #pragma once
 
+// The shared bookkeeping of the location characters that chase the player: targets by pursuer, the
+// pursuers running now, whether pursuit is allowed, the pursuit music and the start and finish events the
+// HUD shows. Made by the gameplay services and held for their life. Main thread.
+
+#include <cstdint>
+#include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "Core/Gameplay/Fields/TargetPointProviders.h"
 #include "Core/IDisposable.h"
+#include "Core/Media/MusicMessages.h"
+#include "Engine/Event.h"
 
 namespace Core::Gameplay::ActorSystem {
 class IActor;
 }
+namespace Gameplay::Player {
+class PlayerInfo;
+}
 
 namespace Gameplay::Pursuing {
 
-// The pursuit of the player by location actors: which actor pursues whom. A gameplay service registered by
-// the gameplay initializer. The pursuit itself (the chase, its music, and the other conditions of
-// CanPursue: no UI blocking input, enough player health) is the gameplay runtime's; so far this keeps the
-// targets. Main thread.
-class PursuingManager : public ::Core::IDisposable {
+class PursuingManager : public ::Core::IDisposable, public ::Core::Gameplay::Fields::IPursuitTargets {
 public:
-    // True when the actor may chase its target now; so far: when it has one that is not in an interaction.
-    virtual bool CanPursue(const std::string& actorId) const;
-    // Sets or replaces the actor's pursuit target (kept by id: an actor object may go away meanwhile).
-    virtual void SetTarget(const std::string& actorId, ::Core::Gameplay::ActorSystem::IActor* target);
-    virtual void ResetTarget(const std::string& actorId) { _targets.erase(actorId); }
-    // The actor's target as the location's actor registry has it now, or nullptr.
-    ::Core::Gameplay::ActorSystem::IActor* GetTarget(const std::string& actorId) const;
+    using IActor = ::Core::Gameplay::ActorSystem::IActor;
 
-    void Dispose() override { _targets.clear(); }
+    static constexpr ::Core::Media::MusicId PursuingMusicId = static_cast<::Core::Media::MusicId>(52);
+
+    // The player model of the gameplay services; pursuit needs no health limit until the battle module
+    // configuration reaches it (a limit of 0: a living player may be chased).
+    PursuingManager();
+    // Pursuit is allowed while the player's current health is strictly above minHealthForPursue.
+    PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo, std::int32_t minHealthForPursue);
+
+    Engine::Event<IActor*> OnPursueStarted;
+    Engine::Event<IActor*> OnPursueFinished;
+
+    bool TryGetTarget(const std::string& actorId, IActor*& target) const;
+    // nullptr when the pursuer has no target.
+    IActor* TryGetTarget(const std::string& pursuerId) override;
+    void SetTarget(const std::string& actorId, IActor* target);
+    void ResetTarget(const std::string& actorId);
+    // False without a target, while the target is busy in an interaction or the UI blocks gameplay
+    // input; otherwise whether the player's health is above the limit.
+    bool CanPursue(const std::string& actorId) const;
+    // The first pursuer starts the pursuit music.
+    void OnPursuingStarted(IActor* actor);
+    // The last pursuer to stop stops the music and finishes the pursuit.
+    void OnPursuingStop(IActor* actor);
+    // Forgets targets and pursuers, silently.
+    void Dispose() override;
+
+    std::size_t ActivePursuersCount() const { return _activePursuers.size(); }
 
 private:
-    std::unordered_map<std::string, std::string> _targets;
+    std::shared_ptr<Player::PlayerInfo> _playerInfo;
+    std::int32_t _minHealthForPursue = 0;
+    std::unordered_map<std::string, IActor*> _targets;
+    std::list<IActor*> _activePursuers;
 };
 
 }  // namespace Gameplay::Pursuing

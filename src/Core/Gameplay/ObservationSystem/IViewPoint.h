@@ -4,6 +4,10 @@
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 
+namespace Core::Gameplay::ActorSystem {
+class IActor;
+}
+
 namespace Core::Gameplay::ObservationSystem {
 
 // Where an actor's eyes are and where they look, in world space. Read by the observation system.
@@ -26,6 +30,18 @@ public:
     // Authored.
     Engine::Ref<Engine::Transform> m_transform;
     Engine::Vector3 _offset{};
+};
+
+// The eyes of an actor (its own view point). Without an actor, or one without eyes: the origin, looking
+// forward.
+class ActorViewPoint final : public IViewPoint {
+public:
+    explicit ActorViewPoint(ActorSystem::IActor* actor = nullptr) : _actor(actor) {}
+    Engine::Vector3 Position() const override;
+    Engine::Vector3 Direction() const override;
+
+    // Authored; the actor outlives the components of its object that look through it.
+    ActorSystem::IActor* _actor = nullptr;
 };
 
 }  // namespace Core::Gameplay::ObservationSystem
