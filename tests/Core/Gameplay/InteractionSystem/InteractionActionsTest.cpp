@@ -27,6 +27,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 
 namespace CoreTests {
@@ -63,6 +64,15 @@ public:
     }
     std::vector<Core::Media::SoundId> sounds;
 };
+
+// A player model with health left, so that pursuit is allowed whenever there is a target.
+std::shared_ptr<Gameplay::Player::PlayerInfo> LivingPlayer() {
+    auto player = std::make_shared<Gameplay::Player::PlayerInfo>();
+    player->SetHealthLimit(100);
+    player->SetMaxHealth(100);
+    player->SetCurrentHealth(50);
+    return player;
+}
 
 // A wolf (actor and interactable) and the player (actor and interactor) in the gameplay services.
 class InteractionActionsTest : public EngineFixture {
@@ -105,7 +115,7 @@ protected:
 
     std::shared_ptr<FakeActorManager> actors = std::make_shared<FakeActorManager>();
     std::shared_ptr<Gameplay::Pursuing::PursuingManager> pursuit =
-        std::make_shared<Gameplay::Pursuing::PursuingManager>();
+        std::make_shared<Gameplay::Pursuing::PursuingManager>(LivingPlayer(), 0);
     std::shared_ptr<Gameplay::Location::LocationManager> locations =
         std::make_shared<Gameplay::Location::LocationManager>();
     Engine::GameObject* wolfObject = nullptr;
@@ -330,20 +340,20 @@ TEST_F(InteractionActionsTest, PursuingTargetActionsSetAndResetTheTargetOfTheAut
     set.Validate(batObject);
     EXPECT_EQ(set._actor.Get(), bat) << "taken from the object";
     EXPECT_EQ(Run(set, Args()), nullptr);
-    EXPECT_EQ(pursuit->GetTarget("bat"), player);
+    EXPECT_EQ(pursuit->TryGetTarget("bat"), player);
     EXPECT_TRUE(pursuit->CanPursue("bat"));
 
     ResetPursuingTargetAction reset;
     reset._actor = bat;
     EXPECT_EQ(Run(reset, Args()), nullptr);
-    EXPECT_EQ(pursuit->GetTarget("bat"), nullptr);
+    EXPECT_EQ(pursuit->TryGetTarget("bat"), nullptr);
     EXPECT_FALSE(pursuit->CanPursue("bat"));
 
     // Without an interactor actor the interaction is called off instead.
     interactor->actor = nullptr;
     EXPECT_EQ(Run(set, Args()), nullptr);
     EXPECT_EQ(interactable->cancelRequests, 1);
-    EXPECT_EQ(pursuit->GetTarget("bat"), nullptr);
+    EXPECT_EQ(pursuit->TryGetTarget("bat"), nullptr);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
