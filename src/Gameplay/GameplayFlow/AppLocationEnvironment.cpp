@@ -20,7 +20,6 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
-#include "Gameplay/Location/LocationActorsWalk.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -410,43 +409,13 @@ std::shared_ptr<Location::ILocationUiFlow> AppLocationEnvironment::CreateUiFlow(
 Tasks::Task<void> AppLocationEnvironment::InitializeGameplayAsync(
     const std::shared_ptr<Location::ILocationInstance>& /*location*/,
     const Location::Configuration::LocationConfig& config,
-    const GameShared::Location::Data::LocationProgressDto& progress) {
-    DeinitializeGameplay();
-    auto statics = StaticData();
-    auto location =
-        statics ? statics->TryGet<GameShared::Static::Location::LocationStatic>(config.id) : nullptr;
-    if (!location) {
-        Engine::Debug::LogError("AppLocationEnvironment no static record of location " + config.id);
-        co_return;
-    }
-    auto* root = Engine::GameObject::Create("LocationActors");
-    _placedActors.emplace_back("", root);
-    co_await Location::ExecuteForLocationAsync(
-        *location, progress,
-        [this, rootRef = Engine::Ref<Engine::GameObject>(root)](
-            const Location::LocationActorPlacement& placement,
-            const std::optional<GameShared::Location::Data::LocationEntityDto>& /*entity*/) {
-            auto* parent = rootRef.Get();
-            if (!parent) return;
-            auto* object = Engine::GameObject::Create(placement.Id, parent->GetTransform());
-            object->GetTransform()->SetPosition(placement.Position);
-            object->GetTransform()->SetEulerAngles(placement.Rotation);
-            auto* actor = object->AddComponent<Location::World::PlacedActor>();
-            actor->actorId = placement.Id;
-            actor->staticId = placement.StaticId;
-            _placedActors.emplace_back(placement.Id, object);
-        });
-    Engine::Debug::Log("AppLocationEnvironment placed " + std::to_string(_placedActors.size() - 1) +
-                       " actors of " + config.id);
+    const GameShared::Location::Data::LocationProgressDto& /*progress*/) {
+    // The gameplay manager makes the location's actors once the gameplay runtime has it.
+    Engine::Debug::Log("AppLocationEnvironment InitializeGameplay " + config.id);
+    co_return;
 }
 
-void AppLocationEnvironment::DeinitializeGameplay() {
-    auto& actors = _placedActors;
-    // The root goes last and takes every actor under it.
-    if (!actors.empty())
-        if (auto* root = actors.front().second.Get()) Engine::Object::Destroy(root);
-    actors.clear();
-}
+void AppLocationEnvironment::DeinitializeGameplay() {}
 
 std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironment::ActorPose(
     const std::string& actorId) {
@@ -454,9 +423,6 @@ std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironmen
     Engine::GameObject* object = nullptr;
     if (GameplayServices::Instance())
         if (auto* actor = GameplayServices::ActorManager()->Get(actorId)) object = actor->ActorObject();
-    if (!object)
-        for (const auto& [id, placed] : _placedActors)
-            if (id == actorId) object = placed.Get();
     if (!object) return std::nullopt;
     return std::make_pair(object->GetTransform()->Position(), object->GetTransform()->EulerAngles());
 }

@@ -6,12 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Ref.h"
 #include "Gameplay/Location/ILocationEnvironment.h"
 
-namespace Engine {
-class GameObject;
-}
 namespace Gameplay::Location {
 class GameLocationNetwork;
 }
@@ -114,9 +110,6 @@ private:
     std::unique_ptr<Location::GameLocationNetwork> _network;
     // Global variables set locally (the dialogs keep them once they exist).
     std::vector<std::pair<std::string, int>> _globals;
-    // The actors placed from the location's static record while it is set up, by id; the first entry is
-    // their root object.
-    std::vector<std::pair<std::string, Engine::Ref<Engine::GameObject>>> _placedActors;
 };
 
 }  // namespace Gameplay::GameplayFlow

@@ -2,8 +2,8 @@
 
 // The built-in world that the headless client and the tests play: the scenes and the triggers object of
 // the story location, made by builders registered in code under the keys that the addressable catalogue
-// and the location module configuration name. Everything else of a location (its actors) comes from the
-// configuration root's static records.
+// and the location module configuration name. The actors of a location come from the configuration
+// root's static records through the gameplay runtime.
 
 #include <string>
 #include <vector>
@@ -16,13 +16,6 @@ namespace Gameplay::Location::World {
 class LocationTriggers final : public Engine::Component {
 public:
     std::string locationId;
-};
-
-// Marks a placed actor's object with the actor's id and the static record it is made from.
-class PlacedActor final : public Engine::Component {
-public:
-    std::string actorId;
-    std::string staticId;
 };
 
 class LocationWorld {
