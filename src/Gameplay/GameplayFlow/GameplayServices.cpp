@@ -142,6 +142,15 @@ void GameplayServices::Deinitialize() {
     if (TheInstance() == instance) TheInstance().reset();
 }
 
+static GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
+    static GameplayServices::LocationWorldMaker maker;
+    return maker;
+}
+
+void GameplayServices::SetLocationWorldMaker(LocationWorldMaker maker) {
+    TheLocationWorldMaker() = std::move(maker);
+}
+
 void GameplayServices::SetStepHook(StepHook hook) {
     TheStepHook() = std::move(hook);
 }
@@ -247,10 +256,17 @@ Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appTo
     // 12: also reachable under the interface the progression and the views use.
     auto locationManager = std::make_shared<Location::LocationManager>();
     {
-        auto global = Core::App::GlobalConfig();
-        locationManager->Configure(
-            std::make_shared<AppLocationEnvironment>(), playerInfo,
-            global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>() : nullptr);
+        LocationWorld world;
+        if (auto& maker = TheLocationWorldMaker()) world = maker();
+        if (!world.environment) world.environment = std::make_shared<AppLocationEnvironment>();
+        if (!world.config) {
+            auto global = Core::App::GlobalConfig();
+            world.config =
+                global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>() : nullptr;
+        }
+        // A game without locations configured still runs its session.
+        if (!world.config) world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
+        locationManager->Configure(world.environment, playerInfo, world.config);
     }
     Register<Location::LocationManager>(locationManager);
     Register<Location::ILocationManager>(locationManager);
