@@ -24,6 +24,7 @@
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -33,6 +34,7 @@
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
+#include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
 #include "server/SignInAnswers.h"
 
@@ -210,6 +212,7 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
     Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
     server.SetConfigRoot(TestServer::SignInConfigRoot());
     TestServer::AnswerSignInCalls(server);
+    TestServer::AnswerLocationCalls(server);
     struct Start {
         const char* name;
         std::vector<std::string> pressed;
@@ -227,8 +230,13 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
         StartApp(3, true);
         auto* player =
             Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        Engine::Ref<Meta::AccountManager::GuestPlayer> guest(player);
         ASSERT_TRUE(RunUntil(Gameplay, 3000)) << "stopped in " << CurrentState() << "\n"
                                               << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        // The play session starts and its flow makes its first arrival (a new player's story location).
+        for (int i = 0; i < 1500 && !log->Contains("LocationTransitionedAsync "); ++i) Frame();
+        EXPECT_TRUE(log->Contains("LocationTransitionedAsync "))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
 
         std::vector<std::string> pressed;
         for (const auto& line : log->Lines())
@@ -260,14 +268,18 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
         for (const char* step : {"login started", "intro started", "start screen started",
                                  "account info started", "account info completed", "start screen completed"})
             EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
-        // Nothing failed but what the save and the guest's secrets report on their own: the save loaded
-        // again in the same process, and the guest account, which has no secret to decrypt.
+        // Nothing failed but what the saves and the guest's secrets report on their own: the saves loaded
+        // again in the same process, and the guest account, which has no secret to decrypt; and the local
+        // progress's look at the later story locations, which the checked-in world does not have.
         for (const auto& line : log->Lines(Engine::LogType::Error)) {
             EXPECT_TRUE(line == "[AccountPrefsManager Initialize] but not Deinitialized" ||
-                        line == "TryDecryptFromPin empty encriptedString!")
+                        line == "[SavingManager Initialize] but not Deinitialized" ||
+                        line == "TryDecryptFromPin empty encriptedString!" ||
+                        line.rfind("Could not find location config", 0) == 0)
                 << line;
         }
-        Engine::Object::Destroy(player->GetGameObject());
+        // The story location's single scene load may have taken the guest player's object already.
+        if (auto* alive = guest.Get()) Engine::Object::Destroy(alive->GetGameObject());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/Application.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
@@ -68,6 +69,8 @@ class GameplayRunTest : public CoreTests::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // Loaded prefabs of an earlier run's engine are gone with it.
+        Engine::Addressables::AddressableAssets::Reset();
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
         server.SetConfigRoot(CheckedInConfigRoot());
         TestServer::AnswerSignInCalls(server);
@@ -108,6 +111,7 @@ protected:
         Engine::Clock::UseSystemClock();
         server.Stop();
         EngineFixture::TearDown();
+        Engine::Addressables::AddressableAssets::Reset();
     }
 
     void Frame(double dt = 0.05) {
