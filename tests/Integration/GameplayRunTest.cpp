@@ -20,7 +20,6 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/AppServiceDoubles.h"
-#include "Core/Doubles/EngineFixture.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Application.h"
 #include "Engine/Clock.h"
@@ -35,6 +34,7 @@
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
@@ -65,61 +65,18 @@ std::vector<std::uint8_t> CheckedInConfigRoot() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class GameplayRunTest : public CoreTests::EngineFixture {
+class GameplayRunTest : public AppRunFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        // Loaded prefabs of an earlier run's engine are gone with it.
-        Engine::Addressables::AddressableAssets::Reset();
+        AppRunFixture::SetUp();
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
         server.SetConfigRoot(CheckedInConfigRoot());
         TestServer::AnswerSignInCalls(server);
         TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
-        server.Start();
-        Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
-        Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
-        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
-        rows = std::make_unique<CoreTests::AppServiceRows>(events);
-        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
-                                              Services::Wallets::WalletManager>();
-        Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
-                                                  Meta::Authentication::AuthenticationManager>();
-        Core::App::SetManagerMakers({});
-        Core::AppFlow::AppFlow::Register();
-
-        Engine::Application::SetBuildNumber(3);
-        auto config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
-        auto account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
-        account->currentConfig = Meta::NetworkManager::NetworkConfig{server.Address(), {}};
-        Core::Data::BuildData build;
-        build.buildNumber = 3;
-        config->SetBuildData(build);
-        app = Core::AppFlow::BuildStartScene(config);
-        auto* guest = Engine::GameObject::Create("GuestPlayer");
-        guest->AddComponent<Meta::AccountManager::GuestPlayer>();
+        StartApp(3, true);
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
 
-    void TearDown() override {
-        if (app) {
-            Engine::Object::Destroy(app->GetGameObject());
-            for (int i = 0; i < 5; ++i) Frame();
-        }
-        rows.reset();
-        Engine::PlayerPrefs::Close();
-        Engine::PlayerPrefs::SetFilePath("");
-        Meta::NetworkManager::TlsSettings::SetCaFile({});
-        Engine::Clock::UseSystemClock();
-        server.Stop();
-        EngineFixture::TearDown();
-        Engine::Addressables::AddressableAssets::Reset();
-    }
-
-    void Frame(double dt = 0.05) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Engine::Clock::AdvanceBy(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
-        runtime->Step(static_cast<float>(dt));
-    }
     template <class Condition>
     bool FramesUntil(Condition condition, int limit = 3000) {
         for (int i = 0; i < limit && !condition(); ++i) Frame();
@@ -131,10 +88,6 @@ protected:
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
     }
 
-    std::string AppState() const {
-        if (!app || !app->AppFlow() || !app->AppFlow()->CurrentState()) return "none";
-        return app->AppFlow()->CurrentState()->FullName();
-    }
     std::shared_ptr<GameFlow> Flow() const {
         auto instance = GameplayServices::Instance();
         return instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
@@ -142,8 +95,8 @@ protected:
     // Signs in as guest and waits until the gameplay flow has made its first arrival: a new player starts
     // in the story location.
     void PlayIntoTheGameplay() {
-        ASSERT_TRUE(FramesUntil([&] { return AppState() == Gameplay; }))
-            << "stopped in " << AppState() << "\n"
+        ASSERT_TRUE(FramesUntil([&] { return CurrentState() == Gameplay; }))
+            << "stopped in " << CurrentState() << "\n"
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
         ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
@@ -177,12 +130,6 @@ protected:
             names.push_back(Engine::SceneManager::GetSceneAt(i).Name());
         return names;
     }
-
-    TestServer::LoopbackServer server;
-    TestSupport::TempDir dir;
-    CoreTests::EventLog events = CoreTests::MakeEventLog();
-    std::unique_ptr<CoreTests::AppServiceRows> rows;
-    Core::App* app = nullptr;
 };
 
 TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRestartsAndFinishesIt) {
