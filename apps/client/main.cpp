@@ -5,7 +5,8 @@
 // links trust (instead of the system's), --data the folder of the persistent data, --build-number the
 // build's number (a test build asks the server for a host override; --production is -1, no query).
 // --guest plays the login's guest path as a player would: it presses the start panel's and the guest
-// question's play-as-guest buttons, and on a later start the saved account's continue button.
+// question's play-as-guest buttons, and on a later start the saved account's continue button. --location
+// travels from the lobby to that location once the gameplay has opened the lobby.
 
 #include <atomic>
 #include <cctype>
@@ -34,6 +35,8 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/TlsSettings.h"
@@ -77,6 +80,37 @@ protected:
     }
 };
 
+std::string& TripLocation() {
+    static std::string value;
+    return value;
+}
+
+// Once the gameplay flow has opened the lobby, travels to the --location as the world map's destination
+// does, once per play session.
+class LocationTraveller final : public Engine::Component {
+protected:
+    void Update() override {
+        auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
+        if (session.get() != _tripped) _started = false;
+        if (_started || !session) return;
+        auto flow = std::dynamic_pointer_cast<Gameplay::GameplayFlow::GameFlow>(session->GameFlow());
+        if (!flow || !flow->CurrentState() ||
+            !std::dynamic_pointer_cast<Gameplay::GameplayFlow::LocationState>(flow->CurrentState()) ||
+            !session->NavigationPanel() || !session->NavigationPanel()->IsVisible())
+            return;
+        _started = true;
+        _tripped = session.get();
+        Engine::Debug::Log("Client travels to " + TripLocation());
+        flow->TryMoveToLocationAsync(TripLocation(), std::nullopt,
+                                     Gameplay::GameplayFlow::GameFlow::DefaultLoadingLocalizationKey)
+            .Forget();
+    }
+
+private:
+    bool _started = false;
+    const void* _tripped = nullptr;
+};
+
 // The configuration the start scene's App is given.
 std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig>& StartConfig() {
     static std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig> config;
@@ -90,14 +124,22 @@ bool& PlayAsGuest() {
 
 void BuildStartScene(Engine::Scene& /*scene*/) {
     Core::AppFlow::BuildStartScene(StartConfig());
-    Engine::GameObject::Create("QuitOnSignal")->AddComponent<QuitOnSignal>();
+    // Locations load single scenes: the client's own objects live on across them.
+    auto* quit = Engine::GameObject::Create("QuitOnSignal");
+    quit->AddComponent<QuitOnSignal>();
+    Engine::Object::DontDestroyOnLoad(quit);
     if (PlayAsGuest())
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+    if (!TripLocation().empty()) {
+        auto* traveller = Engine::GameObject::Create("LocationTraveller");
+        traveller->AddComponent<LocationTraveller>();
+        Engine::Object::DontDestroyOnLoad(traveller);
+    }
 }
 
 void PrintUsage() {
     std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]"
-                 " [--build-number N | --production] [--guest]\n";
+                 " [--build-number N | --production] [--guest] [--location ID]\n";
 }
 
 std::optional<int> ParseBuildNumber(const char* text) {
@@ -174,6 +216,12 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--guest") {
             PlayAsGuest() = true;
+        } else if (arg == "--location" && i + 1 < argc) {
+            TripLocation() = argv[++i];
+            if (TripLocation().empty()) {
+                PrintUsage();
+                return 2;
+            }
         } else if (arg == "--production") {
             buildNumber = Core::Data::BuildData::ProductionBuildNumber;
         } else if (arg == "--help" || arg == "-h") {

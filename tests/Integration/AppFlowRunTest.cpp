@@ -19,12 +19,13 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/AppServiceDoubles.h"
-#include "Core/Doubles/EngineFixture.h"
 #include "Engine/Application.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
+#include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -33,6 +34,7 @@
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
+#include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
 #include "server/SignInAnswers.h"
 
@@ -44,94 +46,16 @@ constexpr const char* Login = "Core.AppFlow.LoginState";
 constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
 constexpr const char* Device = "0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d";
 
-class AppFlowRunTest : public CoreTests::EngineFixture {
+class AppFlowRunTest : public AppRunFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        server.Start();
-        Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
-        Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
-        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
-        rows = std::make_unique<CoreTests::AppServiceRows>(events);
-        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
-                                              Services::Wallets::WalletManager>();
-        Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
-                                                  Meta::Authentication::AuthenticationManager>();
-        Core::App::SetManagerMakers({});
-        Core::AppFlow::AppFlow::Register();
-    }
-
-    void TearDown() override {
-        StopApp();
-        rows.reset();
-        Engine::PlayerPrefs::Close();
-        Engine::PlayerPrefs::SetFilePath("");
-        Meta::NetworkManager::TlsSettings::SetCaFile({});
-        Engine::Clock::UseSystemClock();
-        server.Stop();
-        EngineFixture::TearDown();
-    }
-
-    // Destroys the start scene's App (which tears its managers down) and forgets the app-wide state, the
-    // journal and the log lines, for the next run in the same test.
-    void StopApp() {
-        if (app) {
-            Engine::Object::Destroy(app->GetGameObject());
-            for (int i = 0; i < 5; ++i) Frame();
-            app = nullptr;
-        }
-        ResetAppState();
-        Core::AppFlow::AppFlow::Register();
-        events->clear();
-        log = std::make_unique<Engine::CapturingLogSink>();
-        server.SetRedirect(std::nullopt);
-        server.ClearHttpFaults();
-    }
-
     int LogCount(const std::string& line) const {
         const auto lines = log->Lines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
-    // The start scene of the client with a test build number (and the checked-in login flow when asked).
-    void StartApp(int buildNumber, bool withLoginFlow = false) {
-        Engine::Application::SetBuildNumber(buildNumber);
-        auto account = std::make_shared<Meta::AccountManager::AccountModuleConfig>();
-        auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
-        if (withLoginFlow) {
-            // The checked-in modules: the login flow's definition and the screens it shows.
-            config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
-            account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
-        } else {
-            config->SetModuleConfigs({account});
-        }
-        account->currentConfig = Meta::NetworkManager::NetworkConfig{server.Address(), {}};
-        Core::Data::BuildData build;
-        build.buildNumber = buildNumber;
-        config->SetBuildData(build);
-
-        app = Core::AppFlow::BuildStartScene(config);
-    }
-
-    void Frame(double dt = 0.05) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Engine::Clock::AdvanceBy(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
-        runtime->Step(static_cast<float>(dt));
-    }
-
-    std::string CurrentState() const {
-        if (!app || !app->AppFlow() || !app->AppFlow()->CurrentState()) return "none";
-        return app->AppFlow()->CurrentState()->FullName();
-    }
-
     bool RunUntilLogin(int limit = 1500) {
         for (int i = 0; i < limit && CurrentState() != Login; ++i) Frame();
         return CurrentState() == Login;
-    }
-    bool RunUntil(const char* state, int limit) {
-        for (int i = 0; i < limit && CurrentState() != state; ++i) Frame();
-        return CurrentState() == state;
     }
     std::vector<std::string> Fired(const std::string& event) const {
         std::vector<std::string> lines;
@@ -147,12 +71,6 @@ protected:
                 steps.push_back(event.substr(std::string("fire login_step login_step=").size()));
         return steps;
     }
-
-    TestServer::LoopbackServer server;
-    TestSupport::TempDir dir;
-    CoreTests::EventLog events = CoreTests::MakeEventLog();
-    std::unique_ptr<CoreTests::AppServiceRows> rows;
-    Core::App* app = nullptr;
 };
 
 TEST_F(AppFlowRunTest, TheStartUpRunsAgainstTheServerIntoTheLogin) {
@@ -210,6 +128,7 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
     Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
     server.SetConfigRoot(TestServer::SignInConfigRoot());
     TestServer::AnswerSignInCalls(server);
+    TestServer::AnswerLocationCalls(server);
     struct Start {
         const char* name;
         std::vector<std::string> pressed;
@@ -227,8 +146,13 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
         StartApp(3, true);
         auto* player =
             Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        Engine::Ref<Meta::AccountManager::GuestPlayer> guest(player);
         ASSERT_TRUE(RunUntil(Gameplay, 3000)) << "stopped in " << CurrentState() << "\n"
                                               << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        // The play session starts and its flow makes its first arrival (a new player's story location).
+        for (int i = 0; i < 1500 && !log->Contains("LocationTransitionedAsync "); ++i) Frame();
+        EXPECT_TRUE(log->Contains("LocationTransitionedAsync "))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
 
         std::vector<std::string> pressed;
         for (const auto& line : log->Lines())
@@ -260,14 +184,18 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
         for (const char* step : {"login started", "intro started", "start screen started",
                                  "account info started", "account info completed", "start screen completed"})
             EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
-        // Nothing failed but what the save and the guest's secrets report on their own: the save loaded
-        // again in the same process, and the guest account, which has no secret to decrypt.
+        // Nothing failed but what the saves and the guest's secrets report on their own: the saves loaded
+        // again in the same process, and the guest account, which has no secret to decrypt; and the local
+        // progress's look at the later story locations, which the checked-in world does not have.
         for (const auto& line : log->Lines(Engine::LogType::Error)) {
             EXPECT_TRUE(line == "[AccountPrefsManager Initialize] but not Deinitialized" ||
-                        line == "TryDecryptFromPin empty encriptedString!")
+                        line == "[SavingManager Initialize] but not Deinitialized" ||
+                        line == "TryDecryptFromPin empty encriptedString!" ||
+                        line.rfind("Could not find location config", 0) == 0)
                 << line;
         }
-        Engine::Object::Destroy(player->GetGameObject());
+        // The story location's single scene load may have taken the guest player's object already.
+        if (auto* alive = guest.Get()) Engine::Object::Destroy(alive->GetGameObject());
     }
 }
 

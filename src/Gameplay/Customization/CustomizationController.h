@@ -13,6 +13,9 @@ public:
     // overlay (also when the call fails, whose failure then reaches the caller). std::logic_error when the
     // app has no game network manager.
     virtual Tasks::Task<void> TryUpdateNftCard();
+    // Without the customization screens there is no unfinished or waiting step to complete.
+    virtual Tasks::Task<void> ApplyUncompletedCustomization() { co_return; }
+    virtual Tasks::Task<bool> ApplyWaitedCustomization() { co_return false; }
     void Dispose() override {}
 };
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "Core/IDisposable.h"
 #include "Tasks/Task.h"
+
+namespace Gameplay::Battle {
+struct BattleStateData;
+}
 
 namespace Gameplay::Dungeons {
 
@@ -10,6 +16,15 @@ namespace Gameplay::Dungeons {
 class DungeonService : public ::Core::IDisposable {
 public:
     Tasks::Task<void> Initialize() { co_return; }
+    // Without dungeons no saved battle is resumed in one and no lobby screen belongs to one.
+    virtual bool ShouldLoadToBattle(const Battle::BattleStateData& /*battleStateData*/) const {
+        return false;
+    }
+    virtual bool IsAvailable() const { return false; }
+    virtual bool TryFindScenarioForLocationScenario(const std::string& /*locationScenarioId*/) const {
+        return false;
+    }
+    virtual void StartStationBattle(const std::string& /*dungeonStationId*/, bool /*cheat*/) {}
     void Dispose() override {}
 };
 

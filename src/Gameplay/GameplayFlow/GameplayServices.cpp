@@ -30,6 +30,8 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
+#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
@@ -140,6 +142,15 @@ void GameplayServices::Deinitialize() {
     if (TheInstance() == instance) TheInstance().reset();
 }
 
+static GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
+    static GameplayServices::LocationWorldMaker maker;
+    return maker;
+}
+
+void GameplayServices::SetLocationWorldMaker(LocationWorldMaker maker) {
+    TheLocationWorldMaker() = std::move(maker);
+}
+
 void GameplayServices::SetStepHook(StepHook hook) {
     TheStepHook() = std::move(hook);
 }
@@ -244,6 +255,19 @@ Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appTo
     if (co_await after(true)) co_return;
     // 12: also reachable under the interface the progression and the views use.
     auto locationManager = std::make_shared<Location::LocationManager>();
+    {
+        LocationWorld world;
+        if (auto& maker = TheLocationWorldMaker()) world = maker();
+        if (!world.environment) world.environment = std::make_shared<AppLocationEnvironment>();
+        if (!world.config) {
+            auto global = Core::App::GlobalConfig();
+            world.config =
+                global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>() : nullptr;
+        }
+        // A game without locations configured still runs its session.
+        if (!world.config) world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
+        locationManager->Configure(world.environment, playerInfo, world.config);
+    }
     Register<Location::LocationManager>(locationManager);
     Register<Location::ILocationManager>(locationManager);
     co_await locationManager->Initialize();
@@ -370,14 +394,15 @@ Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appTo
     }
     if (co_await after(false)) co_return;
     // 45
-    CreateAndRunGameFlow(token);
+    CreateAndRunGameFlow(appToken);
     _initializerCompleted = true;
     if (co_await after(false)) co_return;
 }
 
-void GameplayServices::CreateAndRunGameFlow(Tasks::CancellationToken /*token*/) {
-    // The gameplay flow subsystem creates GameFlow here with the token (its three states), stores it with
-    // SetGameFlow and runs it into its init state.
+void GameplayServices::CreateAndRunGameFlow(Tasks::CancellationToken token) {
+    auto flow = std::make_shared<GameplayFlow::GameFlow>(std::move(token));
+    SetGameFlow(flow);
+    flow->Run();
 }
 
 void GameplayServices::ShowStartErrorAndReturnToLogin() {

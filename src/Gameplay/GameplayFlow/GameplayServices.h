@@ -69,7 +69,11 @@ namespace Gameplay::Lobby::Emotes {
 class IEmoteManager;
 }
 namespace Gameplay::Location {
+class ILocationEnvironment;
 class LocationManager;
+}  // namespace Gameplay::Location
+namespace Gameplay::Location::Configuration {
+class LocationModuleConfig;
 }
 namespace Gameplay::Progression {
 class PlayerLocalProgressHandler;
@@ -278,6 +282,14 @@ public:
     // test; a failure counts as the step's. Empty: none.
     using StepHook = std::function<Tasks::Task<void>(int step)>;
     static void SetStepHook(StepHook hook);
+    // Test tooling: the world step 12 gives the location manager. Empty maker (the default): the app's
+    // location environment and the global configuration's location module (an empty module without one).
+    struct LocationWorld {
+        std::shared_ptr<Location::ILocationEnvironment> environment;
+        std::shared_ptr<const Location::Configuration::LocationModuleConfig> config;
+    };
+    using LocationWorldMaker = std::function<LocationWorld()>;
+    static void SetLocationWorldMaker(LocationWorldMaker maker);
 
 private:
     static GameplayServices& RequireInstance();

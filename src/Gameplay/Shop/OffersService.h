@@ -8,6 +8,8 @@ namespace Gameplay::Shop {
 // gameplay initializer; the shop subsystem fills it.
 class OffersService : public ::Core::IDisposable {
 public:
+    // Without offers there is no condition to check again.
+    virtual void ForceCheckConditions() {}
     void Dispose() override {}
 };
 

@@ -64,6 +64,9 @@
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 
+// After the battle headers: it brings the battle engine's Core namespace along.
+#include "Gameplay/Location/LocationDoubles.h"
+
 namespace CoreTests {
 namespace {
 
@@ -203,10 +206,24 @@ protected:
         account = std::make_shared<Meta::AccountManager::AccountManager>();
         ::Core::App::SetAccountManager(account);
         loginRestarts = account->OnLoginRestartRequested.Subscribe([this] { ++restarts; });
+        // The location world of the session: the locations that the local progress looks at, answered by
+        // the location doubles.
+        auto module = std::make_shared<G::Location::Configuration::LocationModuleConfig>();
+        for (const char* id : {"location1", "location2_00", "location2_01", "location3", "location_dungeon",
+                               "location4", "location6", "location_halloween"}) {
+            auto config = std::make_shared<G::Location::Configuration::LocationConfig>();
+            config->id = id;
+            module->_locationConfigs.push_back(config);
+        }
+        GameplayServices::SetLocationWorldMaker([module] {
+            return GameplayServices::LocationWorld{std::make_shared<LocationTests::FakeLocationEnvironment>(),
+                                                   module};
+        });
     }
     void TearDown() override {
         GameplayServices::SetStepHook(nullptr);
         GameplayServices::Deinitialize();
+        GameplayServices::SetLocationWorldMaker(nullptr);
         ServicesFactory::RestoreDefaultRows();
         G::Saving::SavingManager::Deinitialize();
         G::Saving::SavingManager::SetStore(nullptr);

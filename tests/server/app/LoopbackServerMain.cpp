@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "server/LocationAnswers.h"
 #include "server/ScriptedAnswers.h"
 #include "server/SignInAnswers.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     TestServer::LoopbackServer server;
     server.SetConfigRoot(TestServer::SignInConfigRoot());
     TestServer::AnswerSignInCalls(server);
+    TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     if (!configRoot.empty()) {
         std::ifstream in(configRoot, std::ios::binary);
         if (!in) {

@@ -1,0 +1,505 @@
+#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Media/MusicMessages.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Core/Pools/ObjectsPool.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Engine/Transform.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Location/GameLocationNetwork.h"
+#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/Static/Core/SpecialEventStatic.h"
+#include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
+#include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Network/GameShared/Static/Statics.h"
+#include "Services/Analytics/AnalyticIds.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Waits.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/LoadingPopupView.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+using Services::Analytics::AnaliticParameterId;
+using Services::Analytics::AnalyticEventId;
+using Mode = UI::uGUIManager::LoadingPopupViewModel::BackgroundMode;
+
+const std::map<std::string, AnalyticEventId>& EventIds() {
+    static const std::map<std::string, AnalyticEventId> ids = {
+#define RV_EVENT_ROW(member, value, name) {name, AnalyticEventId::member},
+        RV_ANALYTIC_EVENTS(RV_EVENT_ROW)
+#undef RV_EVENT_ROW
+    };
+    return ids;
+}
+
+const std::map<std::string, AnaliticParameterId>& ParameterIds() {
+    static const std::map<std::string, AnaliticParameterId> ids = {
+#define RV_PARAMETER_ROW(member, value, name) {name, AnaliticParameterId::member},
+        RV_ANALYTIC_PARAMETERS(RV_PARAMETER_ROW)
+#undef RV_PARAMETER_ROW
+    };
+    return ids;
+}
+
+std::shared_ptr<GameShared::Static::Statics> StaticData() {
+    auto global = Core::App::GlobalConfig();
+    return global ? global->StaticConfigs() : nullptr;
+}
+
+// The scene object of a loaded location: the triggers object and the player's local save record of it.
+class SceneLocationInstance final : public Location::ILocationInstance {
+public:
+    SceneLocationInstance(Engine::GameObject* object, std::string locationId)
+        : _object(object), _locationId(std::move(locationId)) {}
+
+    void Initialize() override { Engine::Debug::Log("Location Initialize " + _locationId); }
+    void Deinitialize() override { Engine::Debug::Log("Location Deinitialize " + _locationId); }
+    std::optional<float> SavedPlayerRotationY() const override {
+        const auto* save = SaveData();
+        if (!save || !save->playerSaveData) return std::nullopt;
+        return save->playerSaveData->rotationY;
+    }
+    float SavedCameraPitch() const override {
+        const auto* save = SaveData();
+        return save ? save->cameraTargetPitch : 0.0f;
+    }
+    float SavedCameraYaw() const override {
+        const auto* save = SaveData();
+        return save ? save->cameraTargetYaw : 0.0f;
+    }
+    Engine::GameObject* Object() const { return _object.Get(); }
+
+private:
+    const Saving::Data::LocationSaveData* SaveData() const {
+        auto player = GameplayServices::TryPlayerInfo();
+        if (!player) return nullptr;
+        for (const auto& save : player->LocationsSaveData)
+            if (save && save->locationId == _locationId) return save.get();
+        return nullptr;
+    }
+
+    Engine::Ref<Engine::GameObject> _object;
+    std::string _locationId;
+};
+
+Engine::GameObject* PlayerObject() {
+    auto instance = GameplayServices::Instance();
+    if (!instance) return nullptr;
+    auto actors = GameplayServices::ActorManager();
+    auto* player = actors ? actors->GetPlayerActor() : nullptr;
+    return player ? player->ActorObject() : nullptr;
+}
+
+}  // namespace
+
+AppLocationEnvironment::AppLocationEnvironment() {
+    Location::World::LocationWorld::Register();
+}
+
+AppLocationEnvironment::~AppLocationEnvironment() = default;
+
+void AppLocationEnvironment::ShowLocationErrorPopup(const std::string& textKey) {
+    using UI::UIElements::Popups::InfoPopupView;
+    using UI::UIElements::Popups::InfoPopupViewModel;
+    auto ui = Core::App::UIManager();
+    if (!ui) return;
+    try {
+        ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
+            ErrorPopupId,
+            std::make_shared<InfoPopupViewModel>(ErrorTitleKey, textKey, nullptr, ErrorButtonKey,
+                                                 UI::UIElements::Popups::PopupHeaderIconType::Info, false,
+                                                 false, false, 1000, false));
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("Location error popup catch exception ") + error.what());
+    }
+}
+
+Location::ILocationNetwork& AppLocationEnvironment::Network() {
+    if (!_network) {
+        auto network =
+            std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+        if (!network) throw std::logic_error("AppLocationEnvironment: the app has no game network manager");
+        _network = std::make_unique<Location::GameLocationNetwork>(*network);
+    }
+    return *_network;
+}
+
+// ---- dialogs, rooms, analytics, quests ----
+
+std::optional<int> AppLocationEnvironment::TryGetGlobalVariable(const std::string& variableId) const {
+    for (const auto& [id, value] : _globals)
+        if (id == variableId) return value;
+    return std::nullopt;
+}
+
+void AppLocationEnvironment::SetGlobalVariableLocally(const std::string& variableId, int value) {
+    for (auto& [id, stored] : _globals)
+        if (id == variableId) {
+            stored = value;
+            return;
+        }
+    _globals.emplace_back(variableId, value);
+}
+
+Location::OnlineRoomsState AppLocationEnvironment::RoomsState() const {
+    return Location::OnlineRoomsState::NotInRoom;
+}
+
+Tasks::Task<bool> AppLocationEnvironment::TryLeaveCurrentRoom(bool /*checkForActivePvp*/) {
+    co_return true;
+}
+
+void AppLocationEnvironment::FireEvent(const std::string& eventId,
+                                       std::vector<std::pair<std::string, std::string>> parameters) {
+    auto analytics = Core::App::AnalyticManager();
+    if (!analytics) return;
+    const auto event = EventIds().find(eventId);
+    if (event == EventIds().end()) {
+        Engine::Debug::LogError("AppLocationEnvironment unknown analytics event " + eventId);
+        return;
+    }
+    Services::Analytics::AnalyticParameters values;
+    for (auto& [name, value] : parameters) {
+        const auto parameter = ParameterIds().find(name);
+        if (parameter == ParameterIds().end()) {
+            Engine::Debug::LogError("AppLocationEnvironment unknown analytics parameter " + name);
+            continue;
+        }
+        values.emplace_back(parameter->second, std::move(value));
+    }
+    analytics->FireEvent(event->second, values);
+}
+
+std::vector<Location::LocationQuestInfo> AppLocationEnvironment::GetLocationQuests(
+    const std::string& /*locationId*/, const std::string& /*scenarioId*/) {
+    // The quest service keeps no quests of its own yet.
+    return {};
+}
+
+void AppLocationEnvironment::UpdateQuests(
+    const GameShared::Location::Data::LocationProgressDto& /*progress*/) {}
+
+void AppLocationEnvironment::TakeQuestReward(const std::string& /*questId*/) {}
+
+// ---- static game data ----
+
+std::uint32_t AppLocationEnvironment::LocationGloryFragments(const std::string& locationId) const {
+    auto statics = StaticData();
+    auto location =
+        statics ? statics->TryGet<GameShared::Static::Location::LocationStatic>(locationId) : nullptr;
+    return location ? location->GloryFragments : 0;
+}
+
+Meta::NetworkManager::ServerTime::TimeSpan AppLocationEnvironment::TimeForScenario(
+    const std::string& locationId) const {
+    auto statics = StaticData();
+    auto location =
+        statics ? statics->TryGet<GameShared::Static::Location::LocationStatic>(locationId) : nullptr;
+    return location ? location->TimeForScenario : Meta::NetworkManager::ServerTime::TimeSpan{};
+}
+
+std::vector<Items::InventoryItemPair> AppLocationEnvironment::ScenarioRewards(
+    const std::string& scenarioId) const {
+    std::vector<Items::InventoryItemPair> rewards;
+    auto statics = StaticData();
+    auto scenario =
+        statics ? statics->TryGet<GameShared::Static::Location::LocationScenarioStatic>(scenarioId) : nullptr;
+    if (!scenario) return rewards;
+    for (const auto& item : scenario->CompleteReward.Items) rewards.emplace_back(item);
+    return rewards;
+}
+
+Location::ILocationEnvironment::SpecialEvent AppLocationEnvironment::GetSpecialEvent() const {
+    SpecialEvent special;
+    auto statics = StaticData();
+    if (!statics) return special;
+    std::shared_ptr<const GameShared::Static::Core::SpecialEventStatic> event;
+    try {
+        event = statics->Get<GameShared::Static::Core::SpecialEventStatic>();
+    } catch (const std::exception&) {
+        // A configuration root without the special event has none.
+    }
+    if (!event) return special;
+    special.HalloweenLocationId = event->HalloweenLocationId;
+    special.StartOfHalloween = event->StartOfHalloween;
+    special.EndOfHalloween = event->EndOfHalloween;
+    return special;
+}
+
+std::optional<float> AppLocationEnvironment::VipCompleteLevelMultiplier() const {
+    // The subscriptions manager does not track a VIP category yet: no player has one.
+    return std::nullopt;
+}
+
+bool AppLocationEnvironment::IsCompleteDungeonTutorial() const {
+    return false;
+}
+
+bool AppLocationEnvironment::HaveToUpdateNftCard() const {
+    return Meta::AccountManager::AccountPrefsManager::HaveToUpdateNftCard();
+}
+
+// ---- screens ----
+
+Location::LoadingHandle AppLocationEnvironment::ShowLoading(const std::string& loadingId,
+                                                            const std::string& localizationKey) {
+    auto ui = Core::App::UIManager();
+    if (!ui) return nullptr;
+    auto& loading = ui->LoadingManager();
+    auto model = loadingId.empty() ? loading.ShowLoading(localizationKey, Mode::Image, nullptr)
+                                   : loading.ShowLoading(loadingId, localizationKey, Mode::Image, nullptr);
+    // The downloads write their progress into the view from its start.
+    if (auto* view = ui->GetUiElement<UI::uGUIManager::LoadingPopupView>(
+            UI::uGUIManager::LoadingManager::LoadingPopupViewId, false))
+        view->CleanLoadingProgress();
+    return model;
+}
+
+void AppLocationEnvironment::HideLoading(const Location::LoadingHandle& loading) {
+    auto ui = Core::App::UIManager();
+    if (!ui || !loading) return;
+    if (auto* view = ui->GetUiElement<UI::uGUIManager::LoadingPopupView>(
+            UI::uGUIManager::LoadingManager::LoadingPopupViewId, false)) {
+        view->CleanLoadingProgress();
+        view->StartVirtualProgress();
+    }
+    ui->LoadingManager().HideLoading(
+        std::static_pointer_cast<UI::uGUIManager::LoadingPopupViewModel>(loading));
+}
+
+void AppLocationEnvironment::ForceHideLoading() {
+    if (auto ui = Core::App::UIManager()) ui->LoadingManager().ForceHideLoading();
+}
+
+void AppLocationEnvironment::HideNavigationPanel() {
+    auto instance = GameplayServices::Instance();
+    if (auto* panel = instance ? instance->NavigationPanel() : nullptr) panel->Hide();
+}
+
+void AppLocationEnvironment::ShowLoseScreen() {
+    // The battle presentation's lose screen is not among the shipped views yet; the death is reported.
+    Engine::Debug::Log(std::string("AppLocationEnvironment lose screen ") + LoseScreenId);
+}
+
+void AppLocationEnvironment::ShowErrorPopup(const std::string& message) {
+    ShowLocationErrorPopup(message);
+}
+
+void AppLocationEnvironment::ShowLocationCompletePopup(const std::string& screenId,
+                                                       const std::string& locationId,
+                                                       std::function<void()> onComplete) {
+    // The completion popups are not among the shipped views yet: the location completes as if its
+    // complete button were pressed.
+    Engine::Debug::Log("AppLocationEnvironment complete popup " + screenId + " " + locationId);
+    if (onComplete) onComplete();
+}
+
+void AppLocationEnvironment::ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) {
+    if (auto instance = GameplayServices::Instance())
+        GameplayServices::RewardController()->ShowNotification(items);
+}
+
+// ---- scenes and assets ----
+
+void AppLocationEnvironment::ClearHiddenUI() {
+    if (auto ui = Core::App::UIManager()) ui->ClearHiddenUI();
+}
+
+void AppLocationEnvironment::CleanAssets() {
+    Core::Data::AssetsManager::AssetsManager::Clean();
+}
+
+Tasks::Task<void> AppLocationEnvironment::PreloadLocationBundles(std::string sceneBundle,
+                                                                 std::string locationBundle,
+                                                                 Tasks::CancellationToken token) {
+    // A location whose scenes and actors sit in the local bundle has nothing to download.
+    if (sceneBundle.empty() && locationBundle.empty()) co_return;
+    auto assets = Core::App::RequireAssetsManager();
+    auto ui = Core::App::UIManager();
+    auto* view = ui ? ui->GetUiElement<UI::uGUIManager::LoadingPopupView>(
+                          UI::uGUIManager::LoadingManager::LoadingPopupViewId, false)
+                    : nullptr;
+    co_await assets->PreloadLocationBundles(std::move(sceneBundle), std::move(locationBundle),
+                                            view ? view->LoadingBar() : nullptr,
+                                            view ? view->LoadingBarText() : nullptr, std::move(token));
+}
+
+Tasks::Task<void> AppLocationEnvironment::LoadSceneAsync(std::string sceneKey, bool single) {
+    auto assets = Core::App::RequireAssetsManager();
+    co_await assets->LoadSceneAsync(Core::Data::AssetsManager::AssetReference(std::move(sceneKey)),
+                                    single ? Engine::LoadSceneMode::Single : Engine::LoadSceneMode::Additive);
+}
+
+Tasks::Task<void> AppLocationEnvironment::LoadEmptySceneAsync() {
+    auto assets = Core::App::RequireAssetsManager();
+    co_await assets->LoadEmptySceneAsync();
+}
+
+std::shared_ptr<Location::ILocationInstance> AppLocationEnvironment::CreateLocationObject(
+    const std::string& key) {
+    auto* object = Core::App::RequireAssetsManager()->CreateObject(key, nullptr);
+    auto* triggers = object ? object->GetComponent<Location::World::LocationTriggers>() : nullptr;
+    if (!triggers) {
+        Core::App::RequireAssetsManager()->DestroyObject(object);
+        Engine::Debug::LogError("AppLocationEnvironment " + key + " has no location component");
+        return nullptr;
+    }
+    return std::make_shared<SceneLocationInstance>(object, triggers->locationId);
+}
+
+void AppLocationEnvironment::DestroyLocationObject(
+    const std::shared_ptr<Location::ILocationInstance>& location) {
+    auto* scene = dynamic_cast<SceneLocationInstance*>(location.get());
+    if (!scene || !scene->Object()) return;
+    if (auto assets = Core::App::AssetsManager()) assets->DestroyObject(scene->Object());
+}
+
+void AppLocationEnvironment::ClearObjectsPool() {
+    if (auto pool = Core::App::ObjectsPool()) pool->Clear();
+}
+
+void AppLocationEnvironment::InitObjectsPool() {
+    if (auto pool = Core::App::ObjectsPool()) pool->Init();
+}
+
+Tasks::Task<void> AppLocationEnvironment::LoadAsset(std::string key) {
+    auto assets = Core::App::RequireAssetsManager();
+    (void)co_await assets->GetAssetAsync<Engine::GameObject>(std::move(key));
+}
+
+void AppLocationEnvironment::WarmPool(const std::string& key, std::int32_t count) {
+    auto pool = Core::App::RequireObjectsPool();
+    std::vector<Engine::GameObject*> taken;
+    for (std::int32_t i = 0; i < count; ++i) taken.push_back(pool->Get(key));
+    for (auto* object : taken) pool->Release(key, object);
+}
+
+void AppLocationEnvironment::DisableGameplayCamera() {
+    // The camera manager has no gameplay camera yet: nothing to switch off.
+}
+
+// ---- gameplay runtime and the player ----
+
+std::shared_ptr<Location::ILocationUiFlow> AppLocationEnvironment::CreateUiFlow(bool /*startOnEmptyState*/) {
+    // The location screens are not built yet: no screen flow runs.
+    return nullptr;
+}
+
+Tasks::Task<void> AppLocationEnvironment::InitializeGameplayAsync(
+    const std::shared_ptr<Location::ILocationInstance>& /*location*/,
+    const Location::Configuration::LocationConfig& config,
+    const GameShared::Location::Data::LocationProgressDto& /*progress*/) {
+    // The gameplay manager makes the location's actors once the gameplay runtime has it.
+    Engine::Debug::Log("AppLocationEnvironment InitializeGameplay " + config.id);
+    co_return;
+}
+
+void AppLocationEnvironment::DeinitializeGameplay() {}
+
+std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironment::ActorPose(
+    const std::string& actorId) {
+    if (actorId.empty()) return std::nullopt;
+    Engine::GameObject* object = nullptr;
+    if (GameplayServices::Instance())
+        if (auto* actor = GameplayServices::ActorManager()->Get(actorId)) object = actor->ActorObject();
+    if (!object) return std::nullopt;
+    return std::make_pair(object->GetTransform()->Position(), object->GetTransform()->EulerAngles());
+}
+
+bool AppLocationEnvironment::EnsurePlayerCharacter() {
+    auto instance = GameplayServices::Instance();
+    if (!instance) return false;
+    if (instance->PlayerCharacter()) return true;
+    auto* character = instance->InitPlayerCharacter();
+    if (!character) return false;
+    if (auto* panel = instance->CharacterControllerPanel()) panel->LinkInputs(character->starterAssetsInputs);
+    return true;
+}
+
+void AppLocationEnvironment::SetPlayerPosition(Engine::Vector3 position) {
+    if (auto* player = PlayerObject()) player->GetTransform()->SetPosition(position);
+}
+
+void AppLocationEnvironment::SetPlayerRotation(Engine::Vector3 eulerAngles) {
+    if (auto* player = PlayerObject()) player->GetTransform()->SetEulerAngles(eulerAngles);
+}
+
+bool AppLocationEnvironment::HasPlayerCamera() const {
+    auto instance = GameplayServices::Instance();
+    return instance && instance->PlayerCamera() != nullptr;
+}
+
+void AppLocationEnvironment::InitPlayerCamera(std::optional<std::pair<float, float>> pitchYaw) {
+    auto instance = GameplayServices::Instance();
+    if (!instance || !instance->PlayerCharacter()) return;
+    auto* camera = instance->InitPlayerCamera();
+    if (!camera || !pitchYaw) return;
+    // The follow camera looks at the character from the saved pitch and yaw.
+    camera->GetTransform()->SetEulerAngles({pitchYaw->first, pitchYaw->second, 0.0f});
+}
+
+void AppLocationEnvironment::SetCharacterLocationActive(bool active) {
+    auto instance = GameplayServices::Instance();
+    if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
+        character->SetlocationCharacterActive(active);
+}
+
+void AppLocationEnvironment::PlayMusic(Location::Configuration::MusicId musicId) {
+    auto bus = Core::App::MessageBus();
+    if (!bus) return;
+    Core::Media::PlayMusicMessage message(static_cast<Core::Media::MusicId>(musicId),
+                                          Core::Media::MusicChanelId::General);
+    bus->SendMessage(message);
+}
+
+// ---- finish ----
+
+Tasks::Task<void> AppLocationEnvironment::CheatAddLocationEquipment(std::string /*locationId*/) {
+    co_return;
+}
+
+void AppLocationEnvironment::GiveReward(const std::vector<Items::InventoryItemPair>& items) {
+    GameplayServices::RewardController()->GiveReward(items, true, false, false).Forget();
+}
+
+Tasks::Task<void> AppLocationEnvironment::FinishScenarioLocation(std::string /*scenarioId*/,
+                                                                 bool /*isSuccess*/) {
+    // Without dungeons no dungeon scenario follows a location's scenario.
+    co_return;
+}
+
+void AppLocationEnvironment::SetWaitedCustomization(Location::Configuration::CustomizationStage /*stage*/) {
+    // The customization screens are not built yet: no step waits to be offered.
+}
+
+Tasks::Task<void> AppLocationEnvironment::MoveToLobbyAsync() {
+    auto instance = GameplayServices::Instance();
+    auto flow = instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
+    if (!flow) throw std::logic_error("AppLocationEnvironment: no gameplay flow to go to the lobby");
+    (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+}
+
+void AppLocationEnvironment::RateUsIfNeeded() {}
+
+}  // namespace Gameplay::GameplayFlow

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Gameplay/Location/ILocationEnvironment.h"
+
+namespace Gameplay::Location {
+class GameLocationNetwork;
+}
+
+namespace Gameplay::GameplayFlow {
+
+// The location manager's world in the running app: the game server's location calls through the network
+// manager, the analytics manager, the screen manager's loading screens and popups, the assets manager's
+// scenes and objects, the object pool, the message bus's music, the gameplay services' player character
+// and controls, the reward controller and the gameplay flow's trips. Services the game has no
+// implementation of yet (rooms, dialogs' variables, quests, dungeons, rating) answer as a game without them.
+// Registers the scenes and prefabs of the built-in world when made. Main thread.
+class AppLocationEnvironment final : public Location::ILocationEnvironment {
+public:
+    // The error popup of a location that failed to load or finish (its text key is given per failure).
+    static constexpr const char* ErrorPopupId = "InfoPopup";
+    static constexpr const char* ErrorTitleKey = "popup/location_error_title";
+    static constexpr const char* ErrorButtonKey = "popup/location_error_button";
+    // The lose screen of a death in a location.
+    static constexpr const char* LoseScreenId = "SplashEndLose";
+
+    AppLocationEnvironment();
+    ~AppLocationEnvironment() override;
+
+    // The error popup with that text key; a popup that cannot be shown is logged. Nothing without a
+    // screen manager.
+    static void ShowLocationErrorPopup(const std::string& textKey);
+
+    // std::logic_error when the app has no game network manager.
+    Location::ILocationNetwork& Network() override;
+
+    std::optional<int> TryGetGlobalVariable(const std::string& variableId) const override;
+    void SetGlobalVariableLocally(const std::string& variableId, int value) override;
+    Location::OnlineRoomsState RoomsState() const override;
+    Tasks::Task<bool> TryLeaveCurrentRoom(bool checkForActivePvp) override;
+    // Events and parameters outside the analytics catalogue are logged as errors and dropped.
+    void FireEvent(const std::string& eventId,
+                   std::vector<std::pair<std::string, std::string>> parameters) override;
+    std::vector<Location::LocationQuestInfo> GetLocationQuests(const std::string& locationId,
+                                                               const std::string& scenarioId) override;
+    void UpdateQuests(const GameShared::Location::Data::LocationProgressDto& progress) override;
+    void TakeQuestReward(const std::string& questId) override;
+
+    std::uint32_t LocationGloryFragments(const std::string& locationId) const override;
+    Meta::NetworkManager::ServerTime::TimeSpan TimeForScenario(const std::string& locationId) const override;
+    std::vector<Items::InventoryItemPair> ScenarioRewards(const std::string& scenarioId) const override;
+    SpecialEvent GetSpecialEvent() const override;
+    std::optional<float> VipCompleteLevelMultiplier() const override;
+    bool IsCompleteDungeonTutorial() const override;
+    bool HaveToUpdateNftCard() const override;
+
+    Location::LoadingHandle ShowLoading(const std::string& loadingId,
+                                        const std::string& localizationKey) override;
+    void HideLoading(const Location::LoadingHandle& loading) override;
+    void ForceHideLoading() override;
+    void HideNavigationPanel() override;
+    void ShowLoseScreen() override;
+    void ShowErrorPopup(const std::string& message) override;
+    void ShowLocationCompletePopup(const std::string& screenId, const std::string& locationId,
+                                   std::function<void()> onComplete) override;
+    void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) override;
+
+    void ClearHiddenUI() override;
+    void CleanAssets() override;
+    Tasks::Task<void> PreloadLocationBundles(std::string sceneBundle, std::string locationBundle,
+                                             Tasks::CancellationToken token) override;
+    Tasks::Task<void> LoadSceneAsync(std::string sceneKey, bool single) override;
+    Tasks::Task<void> LoadEmptySceneAsync() override;
+    std::shared_ptr<Location::ILocationInstance> CreateLocationObject(const std::string& key) override;
+    void DestroyLocationObject(const std::shared_ptr<Location::ILocationInstance>& location) override;
+    void ClearObjectsPool() override;
+    void InitObjectsPool() override;
+    Tasks::Task<void> LoadAsset(std::string key) override;
+    void WarmPool(const std::string& key, std::int32_t count) override;
+    void DisableGameplayCamera() override;
+
+    std::shared_ptr<Location::ILocationUiFlow> CreateUiFlow(bool startOnEmptyState) override;
+    Tasks::Task<void> InitializeGameplayAsync(
+        const std::shared_ptr<Location::ILocationInstance>& location,
+        const Location::Configuration::LocationConfig& config,
+        const GameShared::Location::Data::LocationProgressDto& progress) override;
+    void DeinitializeGameplay() override;
+    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> ActorPose(const std::string& actorId) override;
+    bool EnsurePlayerCharacter() override;
+    void SetPlayerPosition(Engine::Vector3 position) override;
+    void SetPlayerRotation(Engine::Vector3 eulerAngles) override;
+    bool HasPlayerCamera() const override;
+    void InitPlayerCamera(std::optional<std::pair<float, float>> pitchYaw) override;
+    void SetCharacterLocationActive(bool active) override;
+    void PlayMusic(Location::Configuration::MusicId musicId) override;
+
+    Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) override;
+    void GiveReward(const std::vector<Items::InventoryItemPair>& items) override;
+    Tasks::Task<void> FinishScenarioLocation(std::string scenarioId, bool isSuccess) override;
+    void SetWaitedCustomization(Location::Configuration::CustomizationStage stage) override;
+    Tasks::Task<void> MoveToLobbyAsync() override;
+    void RateUsIfNeeded() override;
+
+private:
+    std::unique_ptr<Location::GameLocationNetwork> _network;
+    // Global variables set locally (the dialogs keep them once they exist).
+    std::vector<std::pair<std::string, int>> _globals;
+};
+
+}  // namespace Gameplay::GameplayFlow

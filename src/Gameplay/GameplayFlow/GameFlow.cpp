@@ -1,0 +1,391 @@
+#include "Gameplay/GameplayFlow/GameFlow.h"
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Graphics/GraphicsManager.h"
+#include "Core/Media/MusicMessages.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Battle/BattleStateData.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
+#include "Gameplay/GameplayFlow/GameplayMessages.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/OffersService.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/Intro/IntroHandler.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Tasks/Waits.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/UIManager.h"
+#include "Utils/SharedVectorUtils.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+using Meta::AccountManager::AccountPrefsManager;
+
+constexpr const char* FirstStoryLocationId = "location1";
+
+std::shared_ptr<GameFlow> CurrentGameFlow() {
+    auto instance = GameplayServices::Instance();
+    if (!instance) throw std::logic_error("GameFlow: no gameplay session is running");
+    auto flow = std::dynamic_pointer_cast<GameFlow>(instance->GameFlow());
+    if (!flow) throw std::logic_error("GameFlow: the gameplay session has no game flow");
+    return flow;
+}
+
+template <class M>
+void SendOnBus(const M& message) {
+    if (auto bus = Core::App::MessageBus()) bus->SendMessage(message);
+}
+
+void ForceHideLoadingScreen() {
+    if (auto ui = Core::App::UIManager()) ui->LoadingManager().ForceHideLoading();
+}
+
+}  // namespace
+
+// ---- GameFlow ----
+
+GameFlow::GameFlow(Tasks::CancellationToken token) : BaseFlow(std::move(token)) {
+    Build();
+}
+
+void GameFlow::Build() {
+    auto init = CreateState<GameplayInitState>();
+    auto location = CreateState<LocationState>();
+    auto exit = CreateState<ExitGameplayState>();
+    init->AddTransition(ToLocationTransitionKey, location);
+    location->AddTransition(ToLocationTransitionKey, location);
+    init->AddTransition(ExitGameplayTransitionKey, exit);
+    location->AddTransition(ExitGameplayTransitionKey, exit);
+    SetEntryState(init);
+}
+
+Tasks::Task<bool> GameFlow::TryMoveToLocationAsync(std::string targetLocationKey,
+                                                   std::optional<std::string> enterPointActorId,
+                                                   std::string loadingLocalizationKey) {
+    auto self = shared_from_this();
+    Engine::Debug::Log("TryMoveToLocationAsync " + targetLocationKey);
+    auto locationManager = GameplayServices::LocationManager();
+    auto accepted = co_await locationManager->TrySetTargetLocationAsync(targetLocationKey, false);
+    if (!accepted) co_return false;
+    locationManager->SetLocationEnterPoint(enterPointActorId.value_or(""));
+    locationManager->SetLoadingLocalizationKey(std::move(loadingLocalizationKey));
+    co_await ExecuteTransitionAsync(ToLocationTransitionKey);
+    co_return true;
+}
+
+Tasks::Task<void> GameFlow::ReplayLocationAsync(bool clearProgress, bool useCheckpoint) {
+    auto self = shared_from_this();
+    auto locationManager = GameplayServices::LocationManager();
+    const auto currentLocationId = locationManager->CurrentLocationId();
+    locationManager->DeinitializeLocation();
+    if (clearProgress) co_await locationManager->RestartLocationAsync(currentLocationId, useCheckpoint);
+    locationManager->ResetLocationProgress(currentLocationId);
+    co_await AccountPrefsManager::RefreshPlayerProgressDtoAsync();
+    co_await CurrentGameFlow()->TryMoveToLocationAsync(currentLocationId, std::nullopt,
+                                                       DefaultLoadingLocalizationKey);
+    if (clearProgress) locationManager->AddLocationReplay(currentLocationId);
+}
+
+void GameFlow::ExitGameplay() {
+    auto self = shared_from_this();
+    ExecuteTransition(ExitGameplayTransitionKey);
+    Stop();
+    Dispose();
+}
+
+// ---- GameplayInitState ----
+
+Tasks::Task<void> GameplayInitState::OnEnter(Tasks::CancellationToken token) {
+    auto self = shared_from_this();
+    co_await FlowState::OnEnter(token);
+    if (token.IsCancellationRequested()) co_return;
+    co_await Init(token);
+}
+
+Tasks::Task<void> GameplayInitState::Init(Tasks::CancellationToken token) {
+    auto self = shared_from_this();
+    co_await Tasks::Delay(std::chrono::milliseconds(100), Tasks::DelayType::DeltaTime);
+    if (token.IsCancellationRequested()) co_return;
+
+    // Only an intro still in the scene: asking IntroHandler::Instance would make one.
+    for (auto* intro : Engine::Object::FindObjectsOfType<Meta::AccountManager::IntroHandler>(true))
+        if (intro->GetGameObject()->Name() == Meta::AccountManager::IntroHandler::ObjectName)
+            intro->Destroy();
+
+    const auto save = Saving::SavingManager::CurrentPlayerData();
+    const int version = save ? save->version : 0;
+    Engine::Debug::Log(Engine::Format("CurrentPlayerData.version: {0}", version));
+
+    auto locationManager = GameplayServices::LocationManager();
+    if (version < 1 && !locationManager->IsCompleteLocation(FirstStoryLocationId))
+        locationManager->ResetLocationProgress(FirstStoryLocationId);
+
+    const auto pvp = co_await GameplayServices::OnlineRoomsManager()->TryReconnectToPvpAsync();
+    if (token.IsCancellationRequested()) co_return;
+
+    if (pvp == Online::PvpReconnectResult::NotFoundPvp) {
+        auto playerInfo = GameplayServices::PlayerInfo();
+        auto locationId = playerInfo->CurrentLocationObservable.Value();
+        const auto& battle = playerInfo->BattleStateData();
+        if (battle && battle->DungeonBattleStateData &&
+            GameplayServices::DungeonService()->ShouldLoadToBattle(*battle)) {
+            // The dungeon battle is resumed from the lobby.
+            playerInfo->CurrentLocationObservable.SetValue("");
+            locationId.clear();
+        }
+        if (!locationId.empty()) {
+            const bool accepted = co_await locationManager->TrySetTargetLocationAsync(locationId, false);
+            if (token.IsCancellationRequested()) co_return;
+            if (!accepted) playerInfo->CurrentLocationObservable.SetValue("");
+        }
+    }
+
+    if (!AccountPrefsManager::IsTempAccount() && !AccountPrefsManager::IsTransferred()) {
+        if (auto network = std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(
+                Core::App::NetworkManager())) {
+            AccountPrefsManager::SetTempTransferStatus(co_await network->CheckTransferStatusAsync());
+        }
+    }
+
+    co_await Tasks::Delay(std::chrono::milliseconds(100), Tasks::DelayType::DeltaTime);
+    if (token.IsCancellationRequested()) co_return;
+
+    co_await GameplayServices::CustomizationController()->ApplyUncompletedCustomization();
+
+    if (!token.IsCancellationRequested() && pvp == Online::PvpReconnectResult::NotFoundPvp)
+        RequestTransition(GameFlow::ToLocationTransitionKey);
+}
+
+// ---- LocationState ----
+
+Tasks::Task<void> LocationState::OnEnter(Tasks::CancellationToken token) {
+    auto self = shared_from_this();
+    co_await FlowState::OnEnter(token);
+    if (token.IsCancellationRequested()) co_return;
+    std::string targetId;
+    std::exception_ptr failure;
+    try {
+        if (auto instance = GameplayServices::Instance())
+            targetId = GameplayServices::LocationManager()->TargetLocationId();
+        co_await EnterAsync(token);
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(Engine::Format("{0} OnEnter catch error {1}\n{2}", FullName(), error.what(),
+                                               Engine::StackTrace()));
+        failure = std::current_exception();
+    } catch (...) {
+        Engine::Debug::LogError(
+            Engine::Format("{0} OnEnter catch error {1}\n{2}", FullName(), "unknown", Engine::StackTrace()));
+        failure = std::current_exception();
+    }
+    if (failure && !token.IsCancellationRequested())
+        RecoverFromFailedEnterAsync(std::move(targetId)).Forget();
+}
+
+Tasks::Task<void> LocationState::RecoverFromFailedEnterAsync(std::string failedTargetId) {
+    auto self = shared_from_this();
+    ForceHideLoadingScreen();
+    // The lobby itself failed: another trip there would fail the same way.
+    if (!failedTargetId.empty()) {
+        // The trip starts once this entry has ended.
+        co_await Tasks::NextFrame();
+        try {
+            if (GameplayServices::Instance()) {
+                co_await CurrentGameFlow()->TryMoveToLocationAsync("", std::nullopt,
+                                                                   GameFlow::DefaultLoadingLocalizationKey);
+            }
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(Engine::Format("{0} lobby trip after a failed entry catch error {1}",
+                                                   FullName(), error.what()));
+        }
+        ForceHideLoadingScreen();
+    }
+    AppLocationEnvironment::ShowLocationErrorPopup(EnterErrorTextKey);
+}
+
+Tasks::Task<void> LocationState::EnterAsync(Tasks::CancellationToken token) {
+    auto locationManager = GameplayServices::LocationManager();
+    const auto lastLocationId = locationManager->LastLocationId();
+    const auto targetLocationId = locationManager->TargetLocationId();
+    auto playerInfo = GameplayServices::PlayerInfo();
+    playerInfo->CurrentLocationObservable.SetValue(targetLocationId);
+    const bool hasLocation = !targetLocationId.empty();
+
+    if (!hasLocation) {
+        SendLocationTransitioned(lastLocationId, targetLocationId);
+        co_await GameplayServices::CustomizationController()->ApplyWaitedCustomization();
+        if (token.IsCancellationRequested()) co_return;
+        Core::Media::PlayMusicMessage music(
+            static_cast<Core::Media::MusicId>(Location::Configuration::MusicId::Lobby),
+            Core::Media::MusicChanelId::General);
+        SendOnBus(music);
+    } else {
+        co_await locationManager->LoadTargetLocation(token, locationManager->LoadingLocalizationKey());
+        if (token.IsCancellationRequested()) co_return;
+        co_await locationManager->SetupLocationAsync();
+        if (token.IsCancellationRequested()) co_return;
+        if (playerInfo->CurrentHealth() == 0 || playerInfo->MaxHealth() == 0)
+            locationManager->OnDeathOnLocation();
+        co_await locationManager->ResetPlayerPosition();
+        if (token.IsCancellationRequested()) co_return;
+        SendLocationTransitioned(lastLocationId, targetLocationId);
+        locationManager->PlayMusicOnCurrentLocation();
+    }
+
+    const bool battleLoaded = TryLoadBattleStateData(*playerInfo);
+
+    if (!hasLocation) {
+        auto instance = GameplayServices::Instance();
+        if (auto* panel = instance ? instance->InitNavigationPanel() : nullptr) {
+            panel->Show();
+            panel->SetInteractable(true);
+            // The lobby's screens (the map, the dungeon screen) are chosen by the lobby subsystem's panel.
+        }
+    }
+
+    if (auto graphics = Core::App::GraphicsManager()) graphics->ResetScale();
+
+    co_await HideLoadingAfterDelay(token);
+
+    if (!battleLoaded) {
+        if (hasLocation) TryHighlightRivuruvSenseButton();
+        GameplayServices::OffersService()->ForceCheckConditions();
+    }
+}
+
+Tasks::Task<void> LocationState::OnExit(Tasks::CancellationToken token) {
+    auto self = shared_from_this();
+    co_await FlowState::OnExit(token);
+    if (token.IsCancellationRequested()) co_return;
+    auto instance = GameplayServices::Instance();
+    if (!instance) co_return;
+    try {
+        instance->DeinitializePlayerCharacterAndControls();
+        co_await GameplayServices::LocationManager()->UnloadCurrentLocationAsync();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(Engine::Format("{0} OnExit catch error {1}\n{2}", FullName(), error.what(),
+                                               Engine::StackTrace()));
+    }
+}
+
+void LocationState::SendLocationTransitioned(const std::string& from, const std::string& to) {
+    Engine::Debug::Log("LocationTransitionedAsync " + from + " => " + to);
+    LocationTransitionedMessage message(from, to);
+    SendOnBus(message);
+}
+
+bool LocationState::TryLoadBattleStateData(Player::PlayerInfo& playerInfo) {
+    auto locationManager = GameplayServices::LocationManager();
+    const auto record = playerInfo.BattleStateData();
+    if (!record) return false;
+    if (record->LocationBattleStateData) {
+        const auto& locationData = *record->LocationBattleStateData;
+        if (const auto& saved = locationData.EventLocationBattleStateData) {
+            const auto& current = locationManager->CurrentLocationScenario();
+            if (!current) {
+                Engine::Debug::Log("BattleStateData currentScenario is null, cleaning battle state.");
+                playerInfo.SetBattleStateData(nullptr);
+                return false;
+            }
+            const auto currentCreatedAt =
+                std::chrono::time_point_cast<Battle::BattleClock::duration>(current->CreatedAt);
+            Engine::Debug::Log(Engine::Format(
+                "BattleStateData location event condition check. CurrentScenario: {0} | SavedScenario: {1}. "
+                "CreatedAt: {2} | SavedCreatedAt: {3}",
+                current->ScenarioId, saved->ScenarioId, currentCreatedAt.time_since_epoch().count(),
+                saved->CreatedAt.time_since_epoch().count()));
+            if (current->ScenarioId != saved->ScenarioId) {
+                Engine::Debug::Log("BattleStateData cleared, bcs current and saved scenario ID is different");
+                playerInfo.SetBattleStateData(nullptr);
+                return false;
+            }
+            if (currentCreatedAt != saved->CreatedAt) {
+                Engine::Debug::Log("BattleStateData cleared, bcs current and saved date is different");
+                playerInfo.SetBattleStateData(nullptr);
+                return false;
+            }
+        }
+        auto actors = GameplayServices::ActorManager();
+        auto* playerActor = actors->GetPlayerActor();
+        auto* enemyActor = actors->Get(record->EnemyActorId);
+        if (enemyActor && playerActor) {
+            ApplyBattleStateLocationPositions(*playerActor, *enemyActor, locationData);
+            // The battle itself starts from the enemy's battle interaction once the interaction system
+            // exists; until then the resumed fighters stand where they stood.
+            return true;
+        }
+        Engine::Debug::LogError("Loading battle state failed after attempt to get actor " +
+                                record->EnemyActorId + ".");
+    } else if (record->DungeonBattleStateData) {
+        auto dungeons = GameplayServices::DungeonService();
+        if (dungeons->ShouldLoadToBattle(*record)) {
+            dungeons->StartStationBattle(record->DungeonBattleStateData->DungeonStationId, false);
+            return true;
+        }
+    }
+    playerInfo.SetBattleStateData(nullptr);
+    return false;
+}
+
+void LocationState::ApplyBattleStateLocationPositions(Core::Gameplay::ActorSystem::IActor& playerActor,
+                                                      Core::Gameplay::ActorSystem::IActor& enemyActor,
+                                                      const Battle::LocationBattleStateData& data) {
+    auto place = [](Core::Gameplay::ActorSystem::IActor& actor,
+                    const GameShared::Config::SharedVector3& position, float yaw) {
+        auto* object = actor.ActorObject();
+        if (!object) return;
+        auto* transform = object->GetTransform();
+        transform->SetPosition(Utils::SharedVectorUtils::ToEngineVector3(position));
+        auto angles = transform->EulerAngles();
+        angles.y = yaw;
+        transform->SetEulerAngles(angles);
+    };
+    place(playerActor, data.PlayerPosition, data.PlayerYaw);
+    place(enemyActor, data.EnemyPosition, data.EnemyYaw);
+}
+
+Tasks::Task<void> LocationState::HideLoadingAfterDelay(Tasks::CancellationToken token) {
+    co_await Tasks::Delay(std::chrono::milliseconds(150), Tasks::DelayType::DeltaTime);
+    if (!token.IsCancellationRequested()) ForceHideLoadingScreen();
+}
+
+void LocationState::TryHighlightRivuruvSenseButton() {
+    auto locationManager = GameplayServices::LocationManager();
+    const auto& config = locationManager->CurrentLocationConfig();
+    if (!config ||
+        config->LocationType() != Location::Configuration::LocationConfig::LocationAccessType::Event ||
+        !config->IsRivuruvSenseEnabled())
+        return;
+    // The "SensePanel" button's attention animation plays here once the sense HUD has its panel.
+}
+
+// ---- ExitGameplayState ----
+
+Tasks::Task<void> ExitGameplayState::OnEnter(Tasks::CancellationToken token) {
+    auto self = shared_from_this();
+    co_await FlowState::OnEnter(token);
+    if (token.IsCancellationRequested()) co_return;
+    // The gameplay camera's switch-off comes with the camera manager's gameplay camera.
+    Saving::SavingManager::Deinitialize();
+    auto instance = GameplayServices::Instance();
+    if (auto* panel = instance ? instance->NavigationPanel() : nullptr) panel->Hide();
+}
+
+}  // namespace Gameplay::GameplayFlow

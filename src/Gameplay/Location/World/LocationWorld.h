@@ -1,0 +1,34 @@
+#pragma once
+
+// The built-in world that the headless client and the tests play: the scenes and the triggers object of
+// the story location, made by builders registered in code under the keys that the addressable catalogue
+// and the location module configuration name. The actors of a location come from the configuration
+// root's static records through the gameplay runtime.
+
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+
+namespace Gameplay::Location::World {
+
+// Marks the object that holds a location's triggers; the location runtime adds its own components there.
+class LocationTriggers final : public Engine::Component {
+public:
+    std::string locationId;
+};
+
+class LocationWorld {
+public:
+    // The scene names, also the catalogue addresses of the scene entries.
+    static constexpr const char* StoryMainScene = "location1_main";
+    static constexpr const char* StoryPropsScene = "location1_props";
+    // The prefab factory of the story location's triggers object.
+    static constexpr const char* StoryTriggersFactory = "location1_triggers";
+
+    // Registers the scene builders and prefab factories (again: replaced, harmless).
+    static void Register();
+    static std::vector<std::string> SceneNames();
+};
+
+}  // namespace Gameplay::Location::World

@@ -1,0 +1,126 @@
+#pragma once
+
+// The whole client against the loopback server double: the start scene's application root with the real
+// start-up (assets manager, game-server interface over HTTPS, wallet and authentication services), run frame
+// by frame. The analytics, localization, log and image services are doubles.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "Core/App.h"
+#include "Core/AppFlow/AppFlow.h"
+#include "Core/AppFlow/StartScene.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
+#include "Core/Doubles/AppServiceDoubles.h"
+#include "Core/Doubles/EngineFixture.h"
+#include "Engine/Addressables/Addressables.h"
+#include "Engine/Application.h"
+#include "Engine/Clock.h"
+#include "Engine/GameObject.h"
+#include "Engine/PlayerPrefs.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/Authentication/AuthenticationManager.h"
+#include "Meta/NetworkManager/TlsSettings.h"
+#include "Services/Wallets/WalletManager.h"
+#include "Support/TempDir.h"
+#include "server/LoopbackServer.h"
+
+namespace IntegrationTests {
+
+class AppRunFixture : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // Loaded prefabs of an earlier test's engine are gone with it.
+        Engine::Addressables::AddressableAssets::Reset();
+        server.Start();
+        Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
+        Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
+        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
+        rows = std::make_unique<CoreTests::AppServiceRows>(events);
+        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
+                                              Services::Wallets::WalletManager>();
+        Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
+                                                  Meta::Authentication::AuthenticationManager>();
+        Core::App::SetManagerMakers({});
+        Core::AppFlow::AppFlow::Register();
+    }
+
+    void TearDown() override {
+        StopApp();
+        rows.reset();
+        Engine::PlayerPrefs::Close();
+        Engine::PlayerPrefs::SetFilePath("");
+        Meta::NetworkManager::TlsSettings::SetCaFile({});
+        Engine::Clock::UseSystemClock();
+        server.Stop();
+        EngineFixture::TearDown();
+        Engine::Addressables::AddressableAssets::Reset();
+    }
+
+    // Destroys the start scene's App (which tears its managers down) and forgets the app-wide state, the
+    // journal and the log lines, for the next run in the same test.
+    void StopApp() {
+        if (app) {
+            Engine::Object::Destroy(app->GetGameObject());
+            for (int i = 0; i < 5; ++i) Frame();
+            app = nullptr;
+        }
+        ResetAppState();
+        Core::AppFlow::AppFlow::Register();
+        events->clear();
+        log = std::make_unique<Engine::CapturingLogSink>();
+        server.SetRedirect(std::nullopt);
+        server.ClearHttpFaults();
+    }
+
+    // The start scene of the client with a test build number (and the checked-in login flow when asked).
+    void StartApp(int buildNumber, bool withLoginFlow = false) {
+        Engine::Application::SetBuildNumber(buildNumber);
+        auto account = std::make_shared<Meta::AccountManager::AccountModuleConfig>();
+        auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+        if (withLoginFlow) {
+            // The checked-in modules: the login flow's definition and the screens it shows.
+            config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
+            account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
+        } else {
+            config->SetModuleConfigs({account});
+        }
+        account->currentConfig = Meta::NetworkManager::NetworkConfig{server.Address(), {}};
+        Core::Data::BuildData build;
+        build.buildNumber = buildNumber;
+        config->SetBuildData(build);
+
+        app = Core::AppFlow::BuildStartScene(config);
+    }
+
+    void Frame(double dt = 0.05) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Engine::Clock::AdvanceBy(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
+        runtime->Step(static_cast<float>(dt));
+    }
+
+    std::string CurrentState() const {
+        if (!app || !app->AppFlow() || !app->AppFlow()->CurrentState()) return "none";
+        return app->AppFlow()->CurrentState()->FullName();
+    }
+
+    bool RunUntil(const char* state, int limit) {
+        for (int i = 0; i < limit && CurrentState() != state; ++i) Frame();
+        return CurrentState() == state;
+    }
+    TestServer::LoopbackServer server;
+    TestSupport::TempDir dir;
+    CoreTests::EventLog events = CoreTests::MakeEventLog();
+    std::unique_ptr<CoreTests::AppServiceRows> rows;
+    Core::App* app = nullptr;
+};
+
+}  // namespace IntegrationTests

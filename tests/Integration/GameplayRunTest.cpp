@@ -1,0 +1,253 @@
+// The whole client against the loopback server double with the checked-in configuration root, the login
+// played as guest, on into the gameplay: the session's initializer, the gameplay flow into the lobby, and
+// trips to the story location on the real scene manager and asset catalogue: there and back, a finish
+// with its server calls and rewards, a death and a restart.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/App.h"
+#include "Core/AppFlow/AppFlow.h"
+#include "Core/AppFlow/StartScene.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
+#include "Core/Doubles/AppServiceDoubles.h"
+#include "Engine/Addressables/Addressables.h"
+#include "Engine/Application.h"
+#include "Engine/Clock.h"
+#include "Engine/GameObject.h"
+#include "Engine/PlayerPrefs.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SystemInfo.h"
+#include "Engine/Transform.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Integration/AppRunFixture.h"
+#include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Meta/Authentication/AuthenticationManager.h"
+#include "Meta/NetworkManager/TlsSettings.h"
+#include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
+#include "Services/Wallets/WalletManager.h"
+#include "Support/ConfigRootJson.h"
+#include "Support/TempDir.h"
+#include "UI/uGUIManager/LoadingManager.h"
+#include "UI/uGUIManager/UIManager.h"
+#include "server/LocationAnswers.h"
+#include "server/LoopbackServer.h"
+#include "server/ScriptedAnswers.h"
+#include "server/SignInAnswers.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameFlow;
+using Gameplay::GameplayFlow::GameplayServices;
+
+constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
+constexpr const char* Device = "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e";
+
+std::vector<std::uint8_t> CheckedInConfigRoot() {
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class GameplayRunTest : public AppRunFixture {
+protected:
+    void SetUp() override {
+        AppRunFixture::SetUp();
+        Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
+        server.SetConfigRoot(CheckedInConfigRoot());
+        TestServer::AnswerSignInCalls(server);
+        TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+        StartApp(3, true);
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+    }
+
+    template <class Condition>
+    bool FramesUntil(Condition condition, int limit = 3000) {
+        for (int i = 0; i < limit && !condition(); ++i) Frame();
+        return condition();
+    }
+    template <class T>
+    void Await(Tasks::Task<T>& task) {
+        ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    }
+
+    std::shared_ptr<GameFlow> Flow() const {
+        auto instance = GameplayServices::Instance();
+        return instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
+    }
+    // Signs in as guest and waits until the gameplay flow has made its first arrival: a new player starts
+    // in the story location.
+    void PlayIntoTheGameplay() {
+        ASSERT_TRUE(FramesUntil([&] { return CurrentState() == Gameplay; }))
+            << "stopped in " << CurrentState() << "\n"
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        ASSERT_NE(Flow(), nullptr);
+        for (int i = 0; i < 10; ++i) Frame();
+    }
+    void Trip(const std::string& target) {
+        auto trip =
+            Flow()->TryMoveToLocationAsync(target, std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+        Await(trip);
+        ASSERT_TRUE(trip.Result()) << target;
+        for (int i = 0; i < 10; ++i) Frame();
+    }
+
+    std::vector<std::string> LocationSteps() const {
+        std::vector<std::string> steps;
+        const std::string prefix = "fire location_step login_step=";
+        for (const auto& event : *events)
+            if (event.rfind(prefix, 0) == 0) steps.push_back(event.substr(prefix.size()));
+        return steps;
+    }
+    std::vector<TestServer::CallInfo> CallsOf(const std::string& name) const {
+        std::vector<TestServer::CallInfo> calls;
+        for (const auto& call : server.Calls())
+            if (call.CommandName == name) calls.push_back(call);
+        return calls;
+    }
+    static std::vector<std::string> LoadedScenes() {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < Engine::SceneManager::SceneCount(); ++i)
+            names.push_back(Engine::SceneManager::GetSceneAt(i).Name());
+        return names;
+    }
+};
+
+TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRestartsAndFinishesIt) {
+    // One run of the client (its app-wide state is set up once per process run): the trips, then a
+    // death and the restart, then the finish of the location.
+    PlayIntoTheGameplay();
+    auto instance = GameplayServices::Instance();
+    EXPECT_TRUE(instance->InitializerCompleted());
+    auto manager = GameplayServices::LocationManager();
+    // A new player begins in the first story location.
+    EXPECT_EQ(manager->CurrentLocationId(), "location1");
+    EXPECT_EQ(instance->NavigationPanel(), nullptr) << "no lobby yet";
+
+    Trip("");
+    EXPECT_EQ(manager->CurrentLocationId(), "");
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Empty"}));
+    ASSERT_NE(instance->NavigationPanel(), nullptr);
+    EXPECT_TRUE(instance->NavigationPanel()->IsVisible());
+    EXPECT_TRUE(log->Contains("LocationTransitionedAsync location1 => "));
+
+    events->clear();
+    log->Clear();
+    Trip("location1");
+    EXPECT_EQ(manager->CurrentLocationId(), "location1");
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"location1_main", "location1_props"}));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "location1_props");
+    EXPECT_NE(Engine::Object::FindObjectOfType<Gameplay::Location::World::LocationTriggers>(), nullptr);
+    EXPECT_TRUE(log->Contains("AppLocationEnvironment InitializeGameplay location1"));
+    EXPECT_EQ(LocationSteps(),
+              (std::vector<std::string>{
+                  "refresh progress location_id=location1", "load scene location_id=location1",
+                  "load scene done location_id=location1", "load done location_id=location1",
+                  "setup location_id=location1", "setup done location_id=location1"}));
+    EXPECT_TRUE(log->Contains("LocationTransitionedAsync location1 => location1"));
+    EXPECT_TRUE(GameplayServices::PlayerInfo()->CurrentLocationObservable.Value() == "location1");
+    auto ui = Core::App::UIManager();
+    EXPECT_TRUE(ui->LoadingManager().ActiveViewModels().empty()) << "the loading screen is gone on arrival";
+
+    log->Clear();
+    Trip("");
+    EXPECT_EQ(manager->CurrentLocationId(), "");
+    EXPECT_EQ(manager->LastLocationId(), "location1");
+    EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Empty"}));
+    EXPECT_EQ(Engine::Object::FindObjectOfType<Gameplay::Location::World::LocationTriggers>(), nullptr);
+    EXPECT_TRUE(log->Contains("LocationTransitionedAsync location1 => "));
+    EXPECT_TRUE(instance->NavigationPanel()->IsVisible());
+    for (const auto& line : log->Lines(Engine::LogType::Error))
+        EXPECT_EQ(line.find("catch error"), std::string::npos) << line;
+    {
+        SCOPED_TRACE("a death and a restart");
+        auto player = GameplayServices::PlayerInfo();
+        player->SetCurrentHealth(0);
+        Trip("location1");
+        EXPECT_TRUE(log->Contains("AppLocationEnvironment lose screen SplashEndLose"));
+        ASSERT_EQ(manager->CurrentLocationId(), "location1");
+
+        const auto before = server.ProgressCalls();
+        const auto selected = std::count_if(before.begin(), before.end(), [](const std::string& call) {
+            return call.rfind("GetSelectedProgressCommand", 0) == 0;
+        });
+        events->clear();
+        auto replay = Flow()->ReplayLocationAsync(true, true);
+        Await(replay);
+        for (int i = 0; i < 10; ++i) Frame();
+        // No checkpoint on the server: the location restarts whole.
+        EXPECT_EQ(CallsOf("UseLocationCheckpointCommand").size(), 1u);
+        EXPECT_EQ(CallsOf("RestartLocationCommand").size(), 1u);
+        EXPECT_TRUE(log->Contains("LocationManager Checkpoint not found, restarting location"));
+        const auto progress = server.ProgressCalls();
+        EXPECT_GT(std::count_if(progress.begin(), progress.end(),
+                                [](const std::string& call) {
+                                    return call.rfind("GetSelectedProgressCommand", 0) == 0;
+                                }),
+                  selected)
+            << "the player's progress is fetched again";
+        EXPECT_EQ(manager->CurrentLocationId(), "location1");
+        EXPECT_EQ(manager->GetLocationReplay("location1"), 1);
+        EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"location1_main", "location1_props"}));
+        EXPECT_FALSE(LocationSteps().empty()) << "loaded again";
+    }
+    {
+        SCOPED_TRACE("the finish");
+        auto player = GameplayServices::PlayerInfo();
+        player->SetCurrentHealth(player->MaxHealth());
+        Trip("location1");
+        const auto progressCalls = CallsOf("GetLocationProgressCommand").size();
+
+        auto finish =
+            manager->FinishLocationAsync("location1", nullptr, std::string("location1_exit"), false, false);
+        Await(finish);
+        ASSERT_TRUE(FramesUntil([&] {
+            return manager->CurrentLocationId().empty() &&
+                   LoadedScenes() == std::vector<std::string>{"Empty"};
+        }));
+
+        const auto used = CallsOf("UseActionPointCommand");
+        ASSERT_EQ(used.size(), 1u);
+        const auto request = TestServer::RequestOf<GameShared::Location::Rpc::UseActionPointRequest>(used[0]);
+        EXPECT_EQ(request.LocationStaticId, "location1");
+        EXPECT_EQ(request.ActionPointId, "location1_exit");
+        EXPECT_EQ(CallsOf("RemoveProtectionFromLocationCommand").size(), 1u);
+        EXPECT_EQ(CallsOf("GetLocationProgressCommand").size(), progressCalls + 1)
+            << "the progress is refreshed";
+        EXPECT_TRUE(player->CompleteLocations.Contains("location1"));
+        EXPECT_EQ(player->LastLocationCompletedObservable.Value(), "location1");
+        EXPECT_TRUE(player->Inventory().ContainsItem("currency_glory_fragments", 20))
+            << "the static record's glory fragments";
+        EXPECT_TRUE(std::count(events->begin(), events->end(), "fire location_end location_id=location1") ==
+                    1)
+            << testing::PrintToString(*events);
+
+        // A second finish of the complete location does nothing.
+        auto again =
+            manager->FinishLocationAsync("location1", nullptr, std::string("location1_exit"), false, false);
+        Await(again);
+        EXPECT_EQ(CallsOf("UseActionPointCommand").size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace IntegrationTests

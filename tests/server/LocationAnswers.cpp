@@ -1,0 +1,35 @@
+#include "server/LocationAnswers.h"
+
+#include <memory>
+
+#include "Network/GameShared/EmptyResponse.h"
+#include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
+#include "Network/RpcCommands/RpcCommands.h"
+#include "server/LoopbackServer.h"
+#include "server/ScriptedAnswers.h"
+
+namespace TestServer {
+
+void AnswerLocationCalls(LoopbackServer& server,
+                         std::optional<GameShared::Config::SharedVector3> playerPosition) {
+    namespace Commands = Network::RpcCommands;
+    server.OnCall("GetScenarioLocationsCommand", [](const CallInfo&) {
+        auto answer = std::make_shared<GameShared::Location::Rpc::GetScenarioLocationsResponse>();
+        answer->Locations.SetEmpty();
+        return Reply(answer);
+    });
+    server.OnCall("GetLocationProgressCommand", [playerPosition](const CallInfo&) {
+        Commands::GetLocationProgressCommand::Response answer;
+        if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
+        return Reply(answer, BodyForm::Lz4Block);
+    });
+    for (const char* command : {"UseActionPointCommand", "RemoveProtectionFromLocationCommand",
+                                "RestartLocationCommand", "FailEventLocationCommand"})
+        server.OnCall(command, [](const CallInfo&) { return Reply(GameShared::EmptyResponse{}); });
+    server.OnCall("UseLocationCheckpointCommand",
+                  [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no checkpoint"); });
+    server.OnCall("GetTransferStatusCommand",
+                  [](const CallInfo&) { return Reply(Commands::GetTransferStatusCommand::Response{}); });
+}
+
+}  // namespace TestServer
