@@ -1,94 +1,483 @@
 #include "Engine/Physics.h"
 
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "Engine/CharacterJoint.h"
 #include "Engine/Collider.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
-#include "Engine/Object.h"
+#include "Engine/Ref.h"
+#include "Engine/Rigidbody.h"
 #include "Engine/Transform.h"
 
 namespace Engine {
 
-float BoxCollider::IntersectRay(Vector3 origin, Vector3 unitDirection, Vector3& normal) const {
-    const Transform* t = GetTransform();
-    // In the box's own space the ray stays a line with the same parameter, so distances carry over.
-    const Vector3 o = t->InverseTransformPoint(origin);
-    const Vector3 d = t->InverseTransformPoint(origin + unitDirection) - o;
-    const Vector3 half = Vector3::Scale(_size, Vector3(0.5f, 0.5f, 0.5f));
-    const float lo[3] = {_center.x - std::abs(half.x), _center.y - std::abs(half.y),
-                         _center.z - std::abs(half.z)};
-    const float hi[3] = {_center.x + std::abs(half.x), _center.y + std::abs(half.y),
-                         _center.z + std::abs(half.z)};
-    const float oo[3] = {o.x, o.y, o.z};
-    const float dd[3] = {d.x, d.y, d.z};
-    float tEnter = -std::numeric_limits<float>::infinity();
-    float tExit = std::numeric_limits<float>::infinity();
-    int enterAxis = -1;
-    float enterSign = 0.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(dd[axis]) < 1e-12f) {
-            if (oo[axis] < lo[axis] || oo[axis] > hi[axis]) return -1.0f;
-            continue;
-        }
-        float t1 = (lo[axis] - oo[axis]) / dd[axis];
-        float t2 = (hi[axis] - oo[axis]) / dd[axis];
-        float sign = -1.0f;  // entering through the low face
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            sign = 1.0f;
-        }
-        if (t1 > tEnter) {
-            tEnter = t1;
-            enterAxis = axis;
-            enterSign = sign;
-        }
-        tExit = std::min(tExit, t2);
-        if (tEnter > tExit) return -1.0f;
-    }
-    if (enterAxis < 0 || tEnter < 0.0f) return -1.0f;
-    Vector3 local{};
-    (enterAxis == 0 ? local.x : enterAxis == 1 ? local.y : local.z) = enterSign;
-    normal = t->TransformDirection(local).Normalized();
-    return tEnter;
+namespace {
+
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
 }
 
-float SphereCollider::IntersectRay(Vector3 origin, Vector3 unitDirection, Vector3& normal) const {
-    const Transform* t = GetTransform();
-    const Vector3 c = t->TransformPoint(_center);
-    const Vector3 s = t->LossyScale();
-    const float radius = std::abs(_radius) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-    const Vector3 oc = origin - c;
-    if (oc.SqrMagnitude() <= radius * radius) return -1.0f;
-    const float b = Vector3::Dot(oc, unitDirection);
-    const float disc = b * b - (oc.SqrMagnitude() - radius * radius);
-    if (disc < 0.0f) return -1.0f;
-    const float dist = -b - std::sqrt(disc);
-    if (dist < 0.0f) return -1.0f;
-    normal = (origin + unitDirection * dist - c).Normalized();
-    return dist;
+// The broadphase bounds of an unbounded ray.
+constexpr float LongestRay = 1e7f;
+constexpr float Gravity = -9.81f;
+// Bodies move in fixed steps of this length, at most MaxSubSteps of them per frame.
+constexpr float FixedStep = 0.02f;
+constexpr int MaxSubSteps = 8;
+
+}  // namespace
+
+namespace Detail {
+
+// A collider's stand-in in the physics world.
+struct PhysicsBody {
+    explicit PhysicsBody(Collider* c)
+        : collider(c), object(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, nullptr)) {
+        object.setUserPointer(c);
+    }
+
+    static Collider* Of(const btCollisionObject* object) {
+        return static_cast<Collider*>(object->getUserPointer());
+    }
+
+    // The velocity a script set since the last step, once.
+    static bool TakeVelocity(Rigidbody& rigidbody, Vector3& velocity) {
+        if (!rigidbody._velocitySet) return false;
+        rigidbody._velocitySet = false;
+        velocity = rigidbody._velocity;
+        return true;
+    }
+    static void StoreVelocity(Rigidbody& rigidbody, Vector3 velocity) { rigidbody._velocity = velocity; }
+
+    Collider* collider;
+    btRigidBody object;
+    std::unique_ptr<btConvexInternalShape> shape;
+    Collider::WorldShape built{};
+    bool trigger = false;
+    // Moved by physics (a simulated Rigidbody on the collider's object), with the pose last written back.
+    Rigidbody* rigidbody = nullptr;
+    Vector3 writtenCenter{};
+    Quaternion writtenRotation = Quaternion::Identity();
+};
+
+}  // namespace Detail
+
+namespace {
+
+using Detail::PhysicsBody;
+
+// Pairs are tracked only when a trigger or a moving body is in them: everything else is found by queries.
+struct TrackedPairsOnly final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const auto* oa = static_cast<btCollisionObject*>(a->m_clientObject);
+        const auto* ob = static_cast<btCollisionObject*>(b->m_clientObject);
+        if (PhysicsBody::Of(oa)->IsTrigger() || PhysicsBody::Of(ob)->IsTrigger()) return true;
+        // Two trigger-less bodies meet only when one moves and neither passes through the other.
+        const bool moving = !oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject();
+        return moving && oa->hasContactResponse() && ob->hasContactResponse();
+    }
+};
+
+struct Overlap {
+    Collider* a;  // the lower address first
+    Collider* b;
+    friend bool operator<(const Overlap& x, const Overlap& y) {
+        return std::tie(x.a, x.b) < std::tie(y.a, y.b);
+    }
+    friend bool operator==(const Overlap& x, const Overlap& y) { return x.a == y.a && x.b == y.b; }
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld() {
+        _world.getPairCache()->setOverlapFilterCallback(&_filter);
+        _world.setGravity(btVector3(0.0f, Gravity, 0.0f));
+    }
+
+    void Add(PhysicsBody& body) {
+        Build(body);
+        Place(body);
+        Insert(body);
+        _bodies.push_back(&body);
+    }
+
+    // Takes the body out of the world and ends its overlaps, raising their exits on both sides.
+    void Remove(PhysicsBody& body) {
+        auto it = std::find(_bodies.begin(), _bodies.end(), &body);
+        if (it == _bodies.end()) return;
+        _bodies.erase(it);
+        DropJoints(body);
+        _world.removeRigidBody(&body.object);
+        Collider* leaving = body.collider;
+        std::vector<Ref<Collider>> others;
+        std::erase_if(_overlaps, [&](const Overlap& o) {
+            if (o.a != leaving && o.b != leaving) return false;
+            others.emplace_back(o.a == leaving ? o.b : o.a);
+            return true;
+        });
+        for (const Ref<Collider>& other : others) {
+            // The leaving collider may be on its way out; the other one hears of it only while it lives.
+            Collider* survivor = other.Get();
+            if (!survivor) continue;
+            Raise(survivor->OnTriggerExit, leaving);
+            Raise(leaving->OnTriggerExit, survivor);
+        }
+    }
+
+    void Sync() {
+        for (PhysicsBody* body : _bodies) {
+            const Collider::WorldShape shape = body->collider->GetWorldShape();
+            const bool resized = shape.kind != body->built.kind ||
+                                 !(shape.halfExtents == body->built.halfExtents) ||
+                                 shape.radius != body->built.radius;
+            if (resized || body->trigger != body->collider->IsTrigger() ||
+                body->rigidbody != SimulatedBody(*body)) {
+                // A new shape, trigger flag or kind of body needs fresh broadphase pairs.
+                DropJoints(*body);
+                _world.removeRigidBody(&body->object);
+                Build(*body);
+                Place(*body);
+                Insert(*body);
+                continue;
+            }
+            Rigidbody* rigidbody = body->rigidbody;
+            if (!rigidbody) {
+                body->built = shape;
+                Place(*body);
+                _world.updateSingleAabb(&body->object);
+                continue;
+            }
+            if (Vector3 velocity{}; PhysicsBody::TakeVelocity(*rigidbody, velocity)) {
+                body->object.setLinearVelocity(ToBt(velocity));
+                body->object.activate(true);
+            }
+            ApplyGravity(*body);
+            // Physics places a moving body, unless its transform was moved since physics last did.
+            if (shape.center == body->writtenCenter && shape.rotation == body->writtenRotation) continue;
+            body->built = shape;
+            body->writtenCenter = shape.center;
+            body->writtenRotation = shape.rotation;
+            Place(*body);
+            body->object.activate(true);
+            _world.updateSingleAabb(&body->object);
+        }
+    }
+
+    // Moves the simulated bodies by deltaTime and writes their poses back to their transforms.
+    void Step(float deltaTime) {
+        bool any = false;
+        for (PhysicsBody* body : _bodies) any = any || body->rigidbody;
+        if (!any) return;
+        UpdateJoints();
+        _world.stepSimulation(deltaTime, MaxSubSteps, FixedStep);
+        for (PhysicsBody* body : _bodies) {
+            if (!body->rigidbody) continue;
+            const btTransform& pose = body->object.getWorldTransform();
+            const btQuaternion r = pose.getRotation();
+            const Vector3 center{pose.getOrigin().x(), pose.getOrigin().y(), pose.getOrigin().z()};
+            const Quaternion rotation{r.x(), r.y(), r.z(), r.w()};
+            Transform* transform = body->collider->GetTransform();
+            // The collider's centre keeps its place in the object's own frame.
+            const Vector3 offset =
+                Quaternion::Inverse(body->built.rotation) * (body->built.center - transform->Position());
+            transform->SetRotation(rotation);
+            transform->SetPosition(center - rotation * offset);
+            body->built.center = body->writtenCenter = center;
+            body->built.rotation = body->writtenRotation = rotation;
+            const btVector3 v = body->object.getLinearVelocity();
+            PhysicsBody::StoreVelocity(*body->rigidbody, {v.x(), v.y(), v.z()});
+        }
+    }
+
+    bool Raycast(Vector3 origin, Vector3 unit, float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                 RaycastHit& hit) {
+        Sync();
+        RayCallback callback(origin, unit, maxDistance, layerMask, hitTriggers);
+        const float reach = std::min(maxDistance, LongestRay);
+        _world.rayTest(ToBt(origin), ToBt(origin + unit * reach), callback);
+        if (!callback.found) return false;
+        hit = RaycastHit{origin + unit * callback.best, callback.normal, callback.best, callback.collider};
+        return true;
+    }
+
+    void Simulate(float deltaTime) {
+        if (_bodies.empty()) return;
+        Sync();
+        Step(deltaTime);
+        // Contacts of a trigger are found afresh: a kept one would outlive a jump of the transform.
+        btDispatcher* pairs = _world.getDispatcher();
+        for (int i = 0; i < pairs->getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = pairs->getManifoldByIndexInternal(i);
+            if (PhysicsBody::Of(manifold->getBody0())->IsTrigger() ||
+                PhysicsBody::Of(manifold->getBody1())->IsTrigger())
+                manifold->clearManifold();
+        }
+        _world.performDiscreteCollisionDetection();
+        _current.clear();
+        btDispatcher* dispatcher = _world.getDispatcher();
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+            const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+            bool touching = false;
+            for (int c = 0; c < manifold->getNumContacts() && !touching; ++c)
+                touching = manifold->getContactPoint(c).getDistance() <= 0.0f;
+            if (!touching) continue;
+            Collider* a = PhysicsBody::Of(manifold->getBody0());
+            Collider* b = PhysicsBody::Of(manifold->getBody1());
+            if (!a->IsTrigger() && !b->IsTrigger()) continue;
+            if (b < a) std::swap(a, b);
+            _current.push_back({a, b});
+        }
+        std::sort(_current.begin(), _current.end());
+        _current.erase(std::unique(_current.begin(), _current.end()), _current.end());
+
+        // Work out the changes first, then raise them: handlers may switch colliders off on the way.
+        _entered.clear();
+        _stayed.clear();
+        _exited.clear();
+        std::set_difference(_current.begin(), _current.end(), _overlaps.begin(), _overlaps.end(),
+                            std::back_inserter(_entered));
+        std::set_intersection(_current.begin(), _current.end(), _overlaps.begin(), _overlaps.end(),
+                              std::back_inserter(_stayed));
+        std::set_difference(_overlaps.begin(), _overlaps.end(), _current.begin(), _current.end(),
+                            std::back_inserter(_exited));
+        _overlaps.swap(_current);
+        for (const Overlap& o : _exited) RaisePair(o, &Collider::OnTriggerExit, false);
+        for (const Overlap& o : _entered) RaisePair(o, &Collider::OnTriggerEnter, true);
+        for (const Overlap& o : _stayed) RaisePair(o, &Collider::OnTriggerStay, true);
+    }
+
+private:
+    struct RayCallback final : btCollisionWorld::RayResultCallback {
+        RayCallback(Vector3 o, Vector3 d, float max, std::uint32_t m, bool t)
+            : origin(o), unit(d), best(max), mask(m), triggers(t) {}
+
+        // The broadphase hands over every collider whose bounds the ray crosses; the shape's own
+        // intersection gives the exact point, so Bullet's narrowphase is not asked.
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            Collider* candidate = PhysicsBody::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (!triggers && candidate->IsTrigger()) return false;
+            const int layer = candidate->GetGameObject()->Layer();
+            if ((mask & (1u << layer)) == 0) return false;
+            Vector3 n{};
+            const float distance = candidate->IntersectRay(origin, unit, n);
+            if (distance < 0.0f || distance > best || (found && distance == best)) return false;
+            best = distance;
+            normal = n;
+            collider = candidate;
+            found = true;
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
+
+        Vector3 origin;
+        Vector3 unit;
+        mutable float best;
+        std::uint32_t mask;
+        bool triggers;
+        mutable Vector3 normal{};
+        mutable Collider* collider = nullptr;
+        mutable bool found = false;
+    };
+
+    static void Build(PhysicsBody& body) {
+        const Collider::WorldShape shape = body.collider->GetWorldShape();
+        if (shape.kind == Collider::WorldShape::Kind::Sphere) {
+            body.shape = std::make_unique<btSphereShape>(std::max(shape.radius, 1e-4f));
+        } else {
+            const Vector3 h = shape.halfExtents;
+            auto box = std::make_unique<btBoxShape>(
+                ToBt({std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)}));
+            // The margin lies inside the box; keep it within thin boxes.
+            box->setMargin(std::min(0.04f, 0.5f * std::max(std::min({h.x, h.y, h.z}), 1e-4f)));
+            body.shape = std::move(box);
+        }
+        body.object.setCollisionShape(body.shape.get());
+        body.built = shape;
+        body.trigger = body.collider->IsTrigger();
+        body.rigidbody = SimulatedBody(body);
+        int flags = body.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+        if (body.rigidbody) {
+            const float mass = body.rigidbody->Mass();
+            btVector3 inertia(0, 0, 0);
+            body.shape->calculateLocalInertia(mass, inertia);
+            body.object.setMassProps(mass, inertia);
+            Vector3 velocity = body.rigidbody->Velocity();
+            PhysicsBody::TakeVelocity(*body.rigidbody, velocity);
+            body.object.setLinearVelocity(ToBt(velocity));
+            body.object.setAngularVelocity(btVector3(0, 0, 0));
+            body.writtenCenter = shape.center;
+            body.writtenRotation = shape.rotation;
+        } else {
+            // Fixed in place but followed when its transform moves.
+            body.object.setMassProps(0.0f, btVector3(0, 0, 0));
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        }
+        body.object.setCollisionFlags(flags);
+        body.object.updateInertiaTensor();
+    }
+
+    struct Joint {
+        Ref<CharacterJoint> joint;
+        PhysicsBody* body;       // the joint's own, moved by physics
+        PhysicsBody* connected;  // the connected body's
+        std::unique_ptr<btPoint2PointConstraint> constraint;
+    };
+
+    void DropJoints(PhysicsBody& body) {
+        std::erase_if(_joints, [&](Joint& j) {
+            if (j.body != &body && j.connected != &body) return false;
+            _world.removeConstraint(j.constraint.get());
+            return true;
+        });
+    }
+
+    PhysicsBody* BodyOn(const GameObject* object) const {
+        for (PhysicsBody* body : _bodies)
+            if (body->collider->GetGameObject() == object) return body;
+        return nullptr;
+    }
+
+    // Keeps one constraint per active joint between two bodies in the world, the joint's own one moving.
+    void UpdateJoints() {
+        std::erase_if(_joints, [&](Joint& j) {
+            CharacterJoint* joint = j.joint.Get();
+            Rigidbody* connected = joint ? joint->ConnectedBody() : nullptr;
+            const bool holds = joint && joint->IsActiveAndEnabled() && j.body->rigidbody && connected &&
+                               BodyOn(connected->GetGameObject()) == j.connected;
+            if (!holds) _world.removeConstraint(j.constraint.get());
+            return !holds;
+        });
+        for (PhysicsBody* body : _bodies) {
+            if (!body->rigidbody) continue;
+            CharacterJoint* joint = body->collider->GetComponent<CharacterJoint>();
+            if (!joint || !joint->IsActiveAndEnabled() || !joint->ConnectedBody()) continue;
+            if (std::any_of(_joints.begin(), _joints.end(),
+                            [&](const Joint& j) { return j.joint.Get() == joint; }))
+                continue;
+            PhysicsBody* connected = BodyOn(joint->ConnectedBody()->GetGameObject());
+            if (!connected || connected == body) continue;
+            const btVector3 anchor = ToBt(joint->GetTransform()->Position());
+            const btVector3 pivotA = body->object.getWorldTransform().inverse() * anchor;
+            const btVector3 pivotB = connected->object.getWorldTransform().inverse() * anchor;
+            auto constraint =
+                std::make_unique<btPoint2PointConstraint>(body->object, connected->object, pivotA, pivotB);
+            _world.addConstraint(constraint.get(), true);  // the joined limbs do not collide with each other
+            _joints.push_back({joint, body, connected, std::move(constraint)});
+        }
+    }
+
+    static Rigidbody* SimulatedBody(const PhysicsBody& body) {
+        Rigidbody* rigidbody = body.collider->GetComponent<Rigidbody>();
+        return rigidbody && rigidbody->IsSimulated() ? rigidbody : nullptr;
+    }
+
+    void Insert(PhysicsBody& body) {
+        _world.addRigidBody(&body.object);
+        if (body.rigidbody) {
+            body.object.forceActivationState(ACTIVE_TAG);
+            ApplyGravity(body);
+        } else {
+            body.object.forceActivationState(DISABLE_DEACTIVATION);
+        }
+    }
+
+    static void ApplyGravity(PhysicsBody& body) {
+        const bool gravity = body.rigidbody && body.rigidbody->UseGravity();
+        body.object.setGravity(btVector3(0.0f, gravity ? Gravity : 0.0f, 0.0f));
+    }
+
+    static void Place(PhysicsBody& body) {
+        const Quaternion q = body.built.rotation;
+        body.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(body.built.center)));
+    }
+
+    static void Raise(const Event<Collider*>& event, Collider* other) {
+        try {
+            event.Invoke(other);
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+
+    // Raises the event on both colliders with the other, the trigger first; with whileBoth, only while the
+    // pair still overlaps (a handler of the first may have ended it).
+    void RaisePair(const Overlap& o, Event<Collider*> Collider::*event, bool whileBoth) {
+        Ref<Collider> a(o.a), b(o.b);
+        if (!a || !b) return;
+        if (b.Get()->IsTrigger() && !a.Get()->IsTrigger()) std::swap(a, b);
+        const auto still = [&] {
+            return a && b && (!whileBoth || std::binary_search(_overlaps.begin(), _overlaps.end(), o));
+        };
+        if (still()) Raise(a.Get()->*event, b.Get());
+        if (still()) Raise(b.Get()->*event, a.Get());
+    }
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    TrackedPairsOnly _filter;
+    std::vector<PhysicsBody*> _bodies;
+    std::vector<Overlap> _overlaps;  // sorted
+    std::vector<Overlap> _current, _entered, _stayed, _exited;
+    std::vector<Joint> _joints;
+};
+
+PhysicsWorld& TheWorld() {
+    static PhysicsWorld world;
+    return world;
+}
+
+}  // namespace
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    if (_body) TheWorld().Remove(*_body);
+}
+
+void Collider::OnEnable() {
+    if (!_body) _body = std::make_unique<PhysicsBody>(this);
+    TheWorld().Add(*_body);
+}
+
+void Collider::OnDisable() {
+    if (_body) TheWorld().Remove(*_body);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
-                      std::uint32_t layerMask) {
+                      std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     const float length = direction.Magnitude();
     if (!(length > 1e-5f) || !(maxDistance >= 0.0f)) return false;
-    const Vector3 unit = direction / length;
-    bool found = false;
-    float best = maxDistance;
-    for (Collider* collider : Object::FindObjectsOfType<Collider>()) {
-        if (!collider->Enabled()) continue;
-        const int layer = collider->GetGameObject()->Layer();
-        if ((layerMask & (1u << layer)) == 0) continue;
-        Vector3 normal{};
-        const float dist = collider->IntersectRay(origin, unit, normal);
-        if (dist < 0.0f || dist > best) continue;
-        best = dist;
-        found = true;
-        hit = RaycastHit{origin + unit * dist, normal, dist, collider};
-    }
-    return found;
+    return TheWorld().Raycast(origin, direction / length, maxDistance, layerMask,
+                              triggers == QueryTriggerInteraction::Collide, hit);
+}
+
+void Physics::SyncTransforms() {
+    TheWorld().Sync();
+}
+
+void Physics::Simulate(float deltaTime) {
+    if (!(deltaTime > 0.0f)) return;
+    TheWorld().Simulate(deltaTime);
+}
+
+Vector3 Rigidbody::Velocity() const {
+    return _velocity;
+}
+
+void Rigidbody::SetVelocity(Vector3 velocity) {
+    _velocity = velocity;
+    _velocitySet = true;
 }
 
 }  // namespace Engine

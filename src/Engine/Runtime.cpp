@@ -13,6 +13,7 @@
 #include "Engine/Input.h"
 #include "Engine/MainThread.h"
 #include "Engine/ObjectLifecycle.h"
+#include "Engine/Physics.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/StartupCallbacks.h"
@@ -231,6 +232,11 @@ void Runtime::Step(float dt) {
         w.taskPassesCompleted = w.taskPassesStarted;
         try {
             Tweens::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+        try {
+            Physics::Simulate(Time::DeltaTime());
         } catch (...) {
             Debug::LogException(std::current_exception());
         }

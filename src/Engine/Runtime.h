@@ -7,7 +7,7 @@
 //   2. Start pass: Start on every component waiting for it (enabled and active in hierarchy), including
 //      components enabled by those Starts.
 //   3. Task pass: Tasks::Scheduler::Main().RunUpdatePass with this frame's times; task continuations resume
-//      here.
+//      here. Then tweens advance and the physics step runs (trigger enter, stay and exit events).
 //   4. Update pass: Update on every started, enabled component active in hierarchy, scene by scene in load
 //      order, each scene's components in the order they were enabled. Components enabled during the pass
 //      wait for the next frame; components disabled or destroyed during it are skipped.

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "Engine/CharacterJoint.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
+#include "Engine/Rigidbody.h"
 #include "Engine/Runtime.h"
 #include "Engine/Transform.h"
 
@@ -104,6 +109,233 @@ TEST_F(PhysicsTest, Misses) {
     box->SetEnabled(true);
     box->GetGameObject()->SetActive(false);
     EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 100));
+}
+
+TEST_F(PhysicsTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
+    auto* volume = Box("volume", {0, 3, 0}, {4, 1, 4});
+    volume->SetIsTrigger(true);
+    auto* floor = Box("floor", {0, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 100));
+    EXPECT_EQ(hit.collider, volume);
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 100, Physics::AllLayers,
+                                 Engine::QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider, floor);
+    EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+}
+
+TEST_F(PhysicsTest, RaysFollowCollidersMovedSinceTheLastFrame) {
+    std::vector<Engine::BoxCollider*> row;
+    for (int i = 0; i < 40; ++i) row.push_back(Box("box", {static_cast<float>(i) * 3, 0, 0}));
+    runtime.Step(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit, std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(hit.collider, row[0]);
+    // Moved away without a frame in between; the next one in the row is met instead.
+    row[0]->GetTransform()->SetPosition({0, 50, 0});
+    ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit, 1000));
+    EXPECT_EQ(hit.collider, row[1]);
+    EXPECT_NEAR(hit.distance, 12.5f, 1e-4f);
+    // Grown in place: the ray now stops at the bigger box's face.
+    row[1]->SetSize({9, 1, 1});
+    ASSERT_TRUE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, hit, 1000));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({-10, 50, 0}, {1, 0, 0}, hit, 9.4f));
+}
+
+class TriggerTest : public PhysicsTest {
+protected:
+    // Every event either collider hears, as "<listener> <event> <other>".
+    void Listen(Engine::Collider* collider) {
+        const std::string name = collider->Name();
+        subscriptions.push_back(collider->OnTriggerEnter.Subscribe(
+            [this, name](Engine::Collider* other) { events.push_back(name + " enter " + other->Name()); }));
+        subscriptions.push_back(collider->OnTriggerStay.Subscribe(
+            [this, name](Engine::Collider* other) { events.push_back(name + " stay " + other->Name()); }));
+        subscriptions.push_back(collider->OnTriggerExit.Subscribe(
+            [this, name](Engine::Collider* other) { events.push_back(name + " exit " + other->Name()); }));
+    }
+    std::vector<std::string> Frame(float dt = 0.02f) {
+        events.clear();
+        runtime.Step(dt);
+        return events;
+    }
+
+    std::vector<std::string> events;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(TriggerTest, EnterStayAndExitOnBothSidesAsABodyPassesThrough) {
+    auto* zone = GameObject::Create("zone")->AddComponent<Engine::SphereCollider>();
+    zone->SetRadius(1);
+    zone->SetIsTrigger(true);
+    auto* walker = Box("walker", {-3, 0, 0});
+    Listen(zone);
+    Listen(walker);
+
+    EXPECT_EQ(Frame(), Events{});
+    walker->GetTransform()->SetPosition({-1.2f, 0, 0});  // the box's face 0.3 inside the sphere
+    EXPECT_EQ(Frame(), (Events{"zone enter walker", "walker enter zone"}));
+    walker->GetTransform()->SetPosition({0, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone stay walker", "walker stay zone"}));
+    EXPECT_EQ(Frame(0.0f), Events{});  // a paused frame takes no physics step
+    EXPECT_EQ(Frame(), (Events{"zone stay walker", "walker stay zone"}));
+    walker->GetTransform()->SetPosition({1.6f, 0, 0});  // 0.1 clear of the sphere
+    EXPECT_EQ(Frame(), (Events{"zone exit walker", "walker exit zone"}));
+    EXPECT_EQ(Frame(), Events{});
+    // A jump across the sphere between two frames, from just inside on one side to just outside on the other.
+    walker->GetTransform()->SetPosition({-1.2f, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone enter walker", "walker enter zone"}));
+    walker->GetTransform()->SetPosition({1.6f, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone exit walker", "walker exit zone"}));
+    walker->GetTransform()->SetPosition({-1.2f, 0, 0});
+    EXPECT_EQ(Frame(), (Events{"zone enter walker", "walker enter zone"}));
+    walker->GetTransform()->SetPosition({1.3f, 1.3f, 0});  // beside it, the bounding boxes still overlapping
+    EXPECT_EQ(Frame(), (Events{"zone exit walker", "walker exit zone"}));
+}
+
+TEST_F(TriggerTest, LeavingTheWorldEndsTheOverlap) {
+    auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+    zone->SetIsTrigger(true);
+    auto* a = Box("a", {0, 0, 0});
+    auto* b = Box("b", {1, 0, 0});
+    auto* solid = Box("solid", {0.5f, 0, 0});  // overlaps a and b, but no trigger: nothing to tell
+    Listen(zone);
+    Listen(a);
+    Listen(b);
+    Listen(solid);
+    const Events entered = Frame();
+    EXPECT_EQ(entered.size(), 6u);
+
+    events.clear();
+    a->SetEnabled(false);
+    EXPECT_EQ(events, (Events{"zone exit a", "a exit zone"}));
+    events.clear();
+    Engine::Object::DestroyImmediate(b->GetGameObject());
+    EXPECT_EQ(events, (Events{"zone exit b", "b exit zone"}));
+    EXPECT_EQ(Frame(), (Events{"zone stay solid", "solid stay zone"}));
+
+    a->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Events{"zone enter a", "a enter zone", "zone stay solid", "solid stay zone"}));
+    // No longer a trigger: the pair of two solid boxes is not followed.
+    zone->SetIsTrigger(false);
+    const Events after = Frame();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "zone exit a"), 1);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "zone exit solid"), 1);
+    EXPECT_EQ(after.size(), 4u);
+    EXPECT_EQ(Frame(), Events{});
+}
+
+TEST_F(TriggerTest, AHandlerSwitchingTheOtherOffEndsThePairAtOnce) {
+    auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+    zone->SetIsTrigger(true);
+    auto* visitor = Box("visitor", {0, 0, 0});
+    Listen(zone);
+    Listen(visitor);
+    auto off = zone->OnTriggerEnter.Subscribe([](Engine::Collider* other) { other->SetEnabled(false); });
+    EXPECT_EQ(Frame(), (Events{"zone enter visitor", "zone exit visitor", "visitor exit zone"}));
+    EXPECT_EQ(Frame(), Events{});
+}
+
+class RigidbodyTest : public PhysicsTest {
+protected:
+    // A unit box with a body, over a floor whose top is at y 0.
+    Engine::Rigidbody* Crate(Vector3 position) {
+        auto* crate = Box("crate", position);
+        return crate->GetGameObject()->AddComponent<Engine::Rigidbody>();
+    }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) runtime.Step(0.02f);
+    }
+    float Height(Engine::Rigidbody* body) { return body->GetTransform()->Position().y; }
+
+    Engine::BoxCollider* floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+};
+
+TEST_F(RigidbodyTest, FallsAndComesToRestOnTheFloor) {
+    auto* crate = Crate({0, 3, 0});
+    Seconds(0.3f);
+    EXPECT_LT(Height(crate), 2.7f);  // about 0.44 fallen after 0.3 s
+    EXPECT_GT(Height(crate), 2.3f);
+    EXPECT_LT(crate->Velocity().y, -2.0f);
+    Seconds(2.0f);
+    EXPECT_NEAR(Height(crate), 0.5f, 0.05f);
+    EXPECT_NEAR(crate->Velocity().Magnitude(), 0.0f, 0.05f);
+    EXPECT_NEAR(crate->GetTransform()->Position().x, 0.0f, 0.01f);
+    // Queries see it where it lies.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 100));
+    EXPECT_EQ(hit.collider, crate->GetComponent<Engine::Collider>());
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, KinematicOrWithoutGravityItStaysUnlessGivenAVelocity) {
+    auto* held = Crate({-3, 3, 0});
+    held->SetIsKinematic(true);
+    auto* floating = Crate({3, 3, 0});
+    floating->SetUseGravity(false);
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(Height(held), 3.0f);
+    EXPECT_NEAR(Height(floating), 3.0f, 1e-4f);
+
+    floating->SetVelocity({1, 0, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(floating->GetTransform()->Position().x, 4.0f, 0.05f);
+    EXPECT_NEAR(Height(floating), 3.0f, 1e-3f);
+
+    // Let go, it falls; held again, it stays where it lies.
+    held->SetIsKinematic(false);
+    Seconds(0.4f);
+    const float falling = Height(held);
+    EXPECT_LT(falling, 2.5f);
+    held->SetIsKinematic(true);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Height(held), falling);
+}
+
+TEST_F(RigidbodyTest, MovingTheTransformPutsTheBodyThere) {
+    auto* crate = Crate({0, 0.5f, 0});
+    Seconds(0.5f);
+    crate->GetTransform()->SetPosition({5, 4, 5});
+    runtime.Step(0.02f);
+    EXPECT_NEAR(crate->GetTransform()->Position().x, 5.0f, 1e-3f);
+    EXPECT_GT(Height(crate), 3.9f);
+    Seconds(2.0f);
+    EXPECT_NEAR(Height(crate), 0.5f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, AFallingBodyEntersATriggerOnTheWay) {
+    auto* zone = Box("zone", {0, 2.5f, 0}, {4, 1, 4});
+    zone->SetIsTrigger(true);
+    int entered = 0;
+    auto subscription = zone->OnTriggerEnter.Subscribe([&](Engine::Collider*) { ++entered; });
+    auto* crate = Crate({0, 4, 0});
+    Seconds(2.0f);
+    EXPECT_EQ(entered, 1);
+    EXPECT_NEAR(Height(crate), 0.5f, 0.05f);  // a trigger stops nothing
+}
+
+TEST_F(RigidbodyTest, AJointedLimbHangsFromItsConnectedBodyAndFollowsIt) {
+    auto* pelvis = Crate({0, 4, 0});
+    pelvis->SetIsKinematic(true);
+    auto* limb = Crate({0, 2.8f, 0});
+    auto* joint = limb->GetGameObject()->AddComponent<Engine::CharacterJoint>();
+    joint->SetConnectedBody(pelvis);
+    auto* loose = Crate({5, 2.8f, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(Height(limb), 2.8f, 0.05f);
+    EXPECT_NEAR(Height(loose), 0.5f, 0.05f);
+
+    pelvis->GetTransform()->SetPosition({2, 4, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(limb->GetTransform()->Position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(Height(limb), 2.8f, 0.05f);
+
+    Engine::Object::DestroyImmediate(joint);
+    Seconds(2.0f);
+    EXPECT_NEAR(Height(limb), 0.5f, 0.1f);
 }
 
 }  // namespace
