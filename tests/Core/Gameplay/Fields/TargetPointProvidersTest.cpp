@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
@@ -123,15 +124,38 @@ public:
     Core::Gameplay::ActorSystem::IActor* target = nullptr;
 };
 
+// An actor kept without a scene object.
 class VirtualActor final : public Core::Gameplay::ActorSystem::IActor {
 public:
     const std::string& Id() const override { return _id; }
+    Engine::GameObject* SceneObject() const override {
+        throw std::logic_error("a virtual actor has no object");
+    }
+    bool IsExistOnScene() const override { return false; }
+    bool OnInteraction() const override { return false; }
     Core::Gameplay::States::IStatesController& States() override { return _states; }
-    Engine::GameObject* ActorObject() override { return nullptr; }
+    Gameplay::Taggable::ITaggable* Taggable() override { return nullptr; }
+    Core::Gameplay::InteractionSystem::IInteractable* Interactable() const override { return nullptr; }
+    const std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration>& Configuration()
+        const override {
+        return _configuration;
+    }
+    Gameplay::Configuration::Actors::ActorConfigContainer& ConfigContainer() override { return _container; }
+    Core::Gameplay::ObservationSystem::IViewPoint* ViewPoint() override { return nullptr; }
+    void SetConfiguration(
+        std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> configuration) override {
+        _configuration = std::move(configuration);
+    }
+    void Initialize(Core::Gameplay::ActorSystem::IActorManager&,
+                    Core::Gameplay::States::StateNames) override {}
+    Tasks::CancellationToken LifetimeToken() override { return {}; }
+    void Dispose() override {}
 
 private:
     std::string _id = "hidden";
-    CoreTests::ActorDoubles::FakeStates _states;
+    Core::Gameplay::States::VirtualStatesController _states;
+    std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> _configuration;
+    Gameplay::Configuration::Actors::ActorConfigContainer _container;
 };
 
 TEST_F(TargetPointProvidersTest, PursuitPointIsWhereThePursuedActorStands) {

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Core/Gameplay/ActorDoubles.h"
+#include "Core/Gameplay/GameplaySystem/GameplayManager.h"
+#include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
+#include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
+#include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
+#include "Engine/Animator.h"
+#include "Engine/GameObject.h"
+#include "Engine/NavMesh.h"
+#include "Engine/NavMeshAgent.h"
+#include "Engine/Runtime.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Pursuing/PursuingManager.h"
+#include "Support/TestNavMesh.h"
+
+namespace {
+
+using Core::Gameplay::InteractionSystem::InteractionNames;
+using Core::Gameplay::States::ChangeStateEventArgs;
+using Core::Gameplay::States::Movement::BaseAsyncMovementStateHandler;
+using Core::Gameplay::States::Movement::NavMeshMovementStateHandler;
+using Core::Gameplay::States::Movement::NavMeshPursueStateHandler;
+using CoreTests::InteractionDoubles::FakeInteractable;
+using Engine::Vector3;
+
+TEST(MovementStepPeriodTest, FollowsTheTargetFrameRateAndFallsBackToTheDefault) {
+    struct Case {
+        float framerate;
+        int milliseconds;
+    };
+    const Case cases[] = {{30, 33}, {60, 16}, {45, 22}, {120, 8}, {0, 33}, {-10, 33}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseAsyncMovementStateHandler::RefreshMilliseconds(c.framerate), c.milliseconds)
+            << "at " << c.framerate;
+}
+
+// Moves the tracked object 0.1 along x at every step and ends after `steps` steps (never with 0).
+class ProbeMovement final : public BaseAsyncMovementStateHandler {
+public:
+    int steps = 0;
+    int starts = 0, stops = 0, stepped = 0;
+    std::vector<float> deltas;
+    Engine::Transform* moved = nullptr;
+
+protected:
+    void DoMovementStart() override {
+        ++starts;
+        stepped = 0;
+    }
+    bool DoMovementStep(float deltaTime) override {
+        deltas.push_back(deltaTime);
+        if (moved) moved->SetPosition(moved->Position() + Vector3(0.1f, 0, 0));
+        return steps == 0 || ++stepped < steps;
+    }
+    void DoMovementStop() override { ++stops; }
+};
+
+class MovementHandlerTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        object = Engine::GameObject::Create("Bat");
+        interactable = object->AddComponent<FakeInteractable>();
+        animator = object->AddComponent<Engine::Animator>();
+        animator->AddParameter("move", Engine::AnimatorControllerParameterType::Bool);
+        animator->AddParameter("MoveSpeedFactor", Engine::AnimatorControllerParameterType::Float);
+        probe._interactable = interactable;
+        probe._animator = animator;
+        probe.moved = object->GetTransform();
+        probe.gameplayManager = manager;
+    }
+
+    // 17 ms frames: every second frame passes the 33 ms period.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime->Step(0.017f);
+    }
+    std::size_t OnTargetCount() const {
+        std::size_t count = 0;
+        for (const auto& entry : interactable->executed) count += entry.first == InteractionNames::OnTarget;
+        return count;
+    }
+
+    Engine::GameObject* object = nullptr;
+    FakeInteractable* interactable = nullptr;
+    Engine::Animator* animator = nullptr;
+    std::shared_ptr<Core::Gameplay::GameplaySystem::GameplayManager> manager =
+        std::make_shared<Core::Gameplay::GameplaySystem::GameplayManager>();
+    ProbeMovement probe;
+};
+
+TEST_F(MovementHandlerTest, StepsAtTheFixedPeriodAndRunsOnTargetWhenTheMovementEnds) {
+    probe.steps = 4;
+    probe.OnStateEnter({}, {});
+    EXPECT_EQ(probe.starts, 1);
+    EXPECT_TRUE(probe.deltas.empty());  // the first step waits a period
+    Frames(1);
+    EXPECT_TRUE(probe.deltas.empty());
+    Frames(1);
+    ASSERT_EQ(probe.deltas.size(), 1u);
+    EXPECT_TRUE(animator->GetBool("move"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeedFactor"), 1.0f);
+    Frames(5);
+    EXPECT_EQ(probe.deltas.size(), 3u);
+    EXPECT_EQ(OnTargetCount(), 0u);
+    Frames(2);
+    ASSERT_EQ(probe.deltas.size(), 4u);
+    for (float dt : probe.deltas) EXPECT_FLOAT_EQ(dt, 0.033f);  // the period, not the frame time
+    EXPECT_EQ(probe.stops, 1);
+    EXPECT_EQ(OnTargetCount(), 1u);
+    EXPECT_EQ(interactable->executed.back().second, nullptr);
+    EXPECT_FALSE(probe.IsMoving());
+    Frames(10);
+    EXPECT_EQ(probe.deltas.size(), 4u);
+}
+
+TEST_F(MovementHandlerTest, ExitStopsTheLoopWithoutOnTarget) {
+    probe.OnStateEnter({}, {});
+    Frames(4);
+    ASSERT_EQ(probe.deltas.size(), 2u);
+    probe.OnStateExit({}, {});
+    EXPECT_EQ(probe.stops, 1);
+    EXPECT_FALSE(animator->GetBool("move"));
+    Frames(10);
+    EXPECT_EQ(probe.deltas.size(), 2u);
+    EXPECT_EQ(OnTargetCount(), 0u);
+}
+
+TEST_F(MovementHandlerTest, PauseStopsAndResumeStartsTheMovementOver) {
+    probe._pauseOnGamePause = true;
+    probe.OnStateEnter({}, {});
+    Frames(4);
+    manager->Pause();
+    EXPECT_EQ(probe.stops, 1);
+    EXPECT_FALSE(animator->GetBool("move"));
+    Frames(10);
+    EXPECT_EQ(probe.deltas.size(), 2u);
+    manager->Resume();
+    EXPECT_EQ(probe.starts, 2);
+    Frames(2);
+    EXPECT_EQ(probe.deltas.size(), 3u);
+
+    // After the state is left, the pause is no longer followed.
+    probe.OnStateExit({}, {});
+    manager->Pause();
+    manager->Resume();
+    EXPECT_EQ(probe.starts, 2);
+    EXPECT_EQ(probe.stops, 2);
+}
+
+TEST_F(MovementHandlerTest, StateEnteredDuringAPauseStartsAtTheResume) {
+    probe._pauseOnGamePause = true;
+    manager->Pause();
+    ASSERT_TRUE(manager->IsPaused());
+    probe.OnStateEnter({}, {});
+    EXPECT_FALSE(probe.IsMoving());
+    Frames(6);
+    EXPECT_EQ(probe.starts, 0);
+    EXPECT_TRUE(probe.deltas.empty());
+    manager->Resume();
+    Frames(2);
+    EXPECT_EQ(probe.starts, 1);
+    EXPECT_EQ(probe.deltas.size(), 1u);
+}
+
+TEST_F(MovementHandlerTest, HandlerThatIgnoresThePauseKeepsMoving) {
+    probe.OnStateEnter({}, {});
+    manager->Pause();
+    Frames(4);
+    EXPECT_EQ(probe.deltas.size(), 2u);
+    EXPECT_EQ(probe.stops, 0);
+}
+
+TEST_F(MovementHandlerTest, DestroyingTheInteractableEndsTheLoopQuietly) {
+    probe.OnStateEnter({}, {});
+    Frames(2);
+    probe._interactable = nullptr;
+    probe.moved = nullptr;
+    Engine::Object::Destroy(interactable);
+    Frames(10);
+    EXPECT_EQ(probe.deltas.size(), 1u);
+    EXPECT_EQ(probe.stops, 0);
+}
+
+TEST_F(MovementHandlerTest, HandlerDestroyedWhileMovingIsNotSteppedAgain) {
+    auto moving = std::make_unique<ProbeMovement>();
+    moving->_interactable = interactable;
+    moving->OnStateEnter({}, {});
+    Frames(2);
+    moving.reset();
+    Frames(10);  // the sanitizer catches a step of the freed handler
+    EXPECT_EQ(OnTargetCount(), 0u);
+}
+
+// Offers its points in order, skipping the ones the caller ignores; records what it offered.
+class ScriptedTargetPoint final : public Core::Gameplay::Fields::ITargetPoint {
+public:
+    bool TryGetTargetPoint(Vector3 /*fromPosition*/,
+                           const Core::Gameplay::Fields::PositionSet& ignorePositions,
+                           Vector3& position) override {
+        for (Vector3 point : points)
+            if (!ignorePositions.contains(point)) {
+                offered.push_back(point);
+                position = point;
+                return true;
+            }
+        if (follow) {
+            position = follow->Position();
+            offered.push_back(position);
+            return true;
+        }
+        position = Vector3::Zero();
+        return false;
+    }
+    std::vector<Vector3> points;
+    std::vector<Vector3> offered;
+    Engine::Transform* follow = nullptr;
+};
+
+class ScriptedPursuit final : public Gameplay::Pursuing::PursuingManager {
+public:
+    bool CanPursue(const std::string& actorId) const override { return allowed && actorId == "guard"; }
+    bool allowed = true;
+};
+
+float Flat(Vector3 a, Vector3 b) {
+    return Vector3(a.x - b.x, 0, a.z - b.z).Magnitude();
+}
+
+class NavMeshHandlerTest : public MovementHandlerTest {
+protected:
+    void SetUp() override {
+        MovementHandlerTest::SetUp();
+        ground = Engine::NavMesh::AddNavMeshData(TestSupport::TestGround());
+        walker = Engine::GameObject::Create("Walker");
+        walker->GetTransform()->SetPosition({2, 0, 2});
+        agent = walker->AddComponent<Engine::NavMeshAgent>();
+        agent->SetSpeed(4.0f);
+        agent->SetStoppingDistance(0.1f);
+        walkerInteractable = walker->AddComponent<FakeInteractable>();
+    }
+    std::size_t WalkerOnTargets() const {
+        std::size_t count = 0;
+        for (const auto& entry : walkerInteractable->executed)
+            count += entry.first == InteractionNames::OnTarget;
+        return count;
+    }
+
+    Engine::NavMeshDataInstance ground;
+    Engine::GameObject* walker = nullptr;
+    Engine::NavMeshAgent* agent = nullptr;
+    FakeInteractable* walkerInteractable = nullptr;
+    std::shared_ptr<ScriptedTargetPoint> points = std::make_shared<ScriptedTargetPoint>();
+};
+
+TEST_F(NavMeshHandlerTest, WanderingSkipsAnUnreachablePointAndNeverOffersItAgain) {
+    NavMeshMovementStateHandler wander;
+    wander._interactable = walkerInteractable;
+    wander.m_navMeshAgent = agent;
+    wander.m_targetPoint = points;
+    // The island cannot be reached from the floor: a partial path, so the next point is tried.
+    points->points = {{16, 0, 2}, {2, 0, 6}};
+    wander.OnStateEnter({}, {});
+    Frames(120);
+
+    ASSERT_EQ(points->offered.size(), 2u);
+    EXPECT_EQ(points->offered[0], Vector3(16, 0, 2));
+    EXPECT_EQ(points->offered[1], Vector3(2, 0, 6));
+    EXPECT_LT(Flat(walker->GetTransform()->Position(), {2, 0, 6}), 0.2f);
+    EXPECT_EQ(wander.IgnorePositions().size(), 2u);
+    EXPECT_EQ(WalkerOnTargets(), 1u);
+    EXPECT_TRUE(agent->IsStopped());
+    EXPECT_EQ(agent->Velocity(), Vector3::Zero());
+}
+
+TEST_F(NavMeshHandlerTest, WanderingRetriesWhileNoPointIsOffered) {
+    NavMeshMovementStateHandler wander;
+    wander._interactable = walkerInteractable;
+    wander.m_navMeshAgent = agent;
+    wander.m_targetPoint = points;
+    wander.OnStateEnter({}, {});
+    Frames(40);
+    EXPECT_TRUE(wander.IsMoving());
+    EXPECT_EQ(WalkerOnTargets(), 0u);
+    points->points = {{8, 0, 2}};  // round the hole
+    Frames(400);
+    EXPECT_LT(Flat(walker->GetTransform()->Position(), {8, 0, 2}), 0.2f);
+    EXPECT_EQ(WalkerOnTargets(), 1u);
+}
+
+TEST_F(NavMeshHandlerTest, AgentOffTheMeshLogsAndEndsAtItsNextStep) {
+    NavMeshMovementStateHandler wander;
+    wander._interactable = walkerInteractable;
+    wander.m_navMeshAgent = agent;
+    wander.m_targetPoint = points;
+    points->points = {{2, 0, 6}};
+    walker->GetTransform()->SetPosition({40, 0, 40});
+    wander.OnStateEnter({}, {});
+    Frames(2);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "Walker agentPosition correct error, probably object isn't on NavMesh"));
+    EXPECT_TRUE(points->offered.empty());
+    EXPECT_TRUE(wander.IsMoving());  // retried, not given up
+    Frames(8);
+    EXPECT_EQ(WalkerOnTargets(), 0u);
+}
+
+TEST_F(NavMeshHandlerTest, PursuerFollowsItsTargetAndStopsWhenThePursuitEnds) {
+    auto pursuit = std::make_shared<ScriptedPursuit>();
+    auto* player = Engine::GameObject::Create("Player")->GetTransform();
+    player->SetPosition({2, 0, 6});
+    points->follow = player;
+
+    CoreTests::ActorDoubles::FakeActor* guard =
+        walker->AddComponent<CoreTests::ActorDoubles::FakeActor>("guard");
+    NavMeshPursueStateHandler pursue;
+    pursue._interactable = walkerInteractable;
+    pursue._actor = guard;
+    pursue._navMeshAgent = agent;
+    pursue._targetPoint = points;
+    pursue.pursuingManager = pursuit;
+    pursue.OnStateEnter({}, {});
+    Frames(60);
+    EXPECT_LT(Flat(walker->GetTransform()->Position(), {2, 0, 6}), 0.3f);
+    EXPECT_EQ(WalkerOnTargets(), 0u);  // still in pursuit at the target: renewed every 0.1 s
+
+    player->SetPosition({2, 0, 10});
+    Frames(60);
+    EXPECT_LT(Flat(walker->GetTransform()->Position(), {2, 0, 10}), 0.3f);
+    const std::size_t offered = points->offered.size();
+    EXPECT_GT(offered, 10u);
+    EXPECT_LT(offered, 40u);  // not a path per step
+
+    pursuit->allowed = false;
+    player->SetPosition({2, 0, 2});
+    Frames(12);
+    EXPECT_EQ(WalkerOnTargets(), 1u);
+    EXPECT_FALSE(pursue.IsMoving());
+    EXPECT_TRUE(agent->IsStopped());
+    EXPECT_EQ(points->offered.size(), offered);
+}
+
+}  // namespace
