@@ -9,6 +9,7 @@
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
 #include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
+#include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
@@ -194,6 +195,26 @@ TEST_F(MovementHandlerTest, HandlerDestroyedWhileMovingIsNotSteppedAgain) {
     Frames(2);
     moving.reset();
     Frames(10);  // the sanitizer catches a step of the freed handler
+    EXPECT_EQ(OnTargetCount(), 0u);
+}
+
+TEST_F(MovementHandlerTest, LookAtTurnsAboutTheVerticalTowardsThePlayerAndNeverEnds) {
+    Core::Gameplay::States::Movement::LookAtPlayerControllerStateHandler look;
+    look._interactable = interactable;
+    look.m_lookTransform = object->GetTransform();
+    auto* player = Engine::GameObject::Create("Player")->GetTransform();
+    player->SetPosition({10, 5, 0});  // to the right and above: only the heading turns
+    look.lookTarget = player;
+    look.OnStateEnter({}, {});
+    Frames(2);
+    const float firstTurn = Vector3::Angle(object->GetTransform()->Forward(), Vector3::Forward());
+    EXPECT_GT(firstTurn, 1.0f);
+    EXPECT_LT(firstTurn, 89.0f);  // 5 per second over one 0.033 s step: part of the way
+    Frames(200);
+    const Vector3 forward = object->GetTransform()->Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(forward.y, 0.0f, 1e-3f);
+    EXPECT_TRUE(look.IsMoving());
     EXPECT_EQ(OnTargetCount(), 0u);
 }
 
