@@ -9,6 +9,7 @@
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
 #include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
+#include "Core/Gameplay/States/Movement/FlyingForwardMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
 #include "Engine/Animator.h"
@@ -216,6 +217,97 @@ TEST_F(MovementHandlerTest, LookAtTurnsAboutTheVerticalTowardsThePlayerAndNeverE
     EXPECT_NEAR(forward.y, 0.0f, 1e-3f);
     EXPECT_TRUE(look.IsMoving());
     EXPECT_EQ(OnTargetCount(), 0u);
+}
+
+using Core::Gameplay::States::Movement::FlyingForwardMovementStateHandler;
+
+class FlyingTest : public MovementHandlerTest {
+protected:
+    void SetUp() override {
+        MovementHandlerTest::SetUp();
+        fly._interactable = interactable;
+        fly.gameplayManager = manager;
+        fly.m_movementTransform = object->GetTransform();
+        fly.m_flyingTime = 2.0f;
+        fly.m_flyingSpeed = 6.0f;
+        fly.m_flyingAccTime = 0.5f;
+        fly.m_upwardSpeed = 10.0f;
+    }
+    FlyingForwardMovementStateHandler fly;
+};
+
+TEST_F(FlyingTest, FlightOfTwoSecondsEndsAtItsSixtyFirstStep) {
+    fly.OnStateEnter({}, {});
+    Frames(120);  // 60 steps: 1.98 s
+    EXPECT_TRUE(fly.IsMoving());
+    EXPECT_EQ(OnTargetCount(), 0u);
+    Frames(2);
+    EXPECT_FALSE(fly.IsMoving());
+    EXPECT_EQ(OnTargetCount(), 1u);
+    EXPECT_GT(object->GetTransform()->Position().z, 5.0f);
+}
+
+TEST_F(FlyingTest, EveryDirectionRefusedButUpRisesStraightAndKeepsTheDirection) {
+    fly.m_raycast = [](Vector3, Vector3 direction, float) { return !(direction == Vector3::Up()); };
+    fly.OnStateEnter({}, {});
+    Frames(2);
+    const float step = fly.Speed() * 0.033f;
+    ASSERT_GT(step, 0.0f);
+    const Vector3 position = object->GetTransform()->Position();
+    EXPECT_NEAR(position.y, step, 1e-6f);
+    EXPECT_FLOAT_EQ(position.x, 0.0f);
+    EXPECT_FLOAT_EQ(position.z, 0.0f);
+    EXPECT_EQ(fly.MovementDirection(), Vector3::Forward());
+}
+
+TEST_F(FlyingTest, FreeFlightTurnsUpToTheAngleLimitAndNoFurther) {
+    fly.m_maxUpwardAngle = 25.0f;
+    fly.OnStateEnter({}, {});
+    Frames(2);
+    EXPECT_GT(fly.MovementDirection().y, 0.1f);  // first step: turned up by 10 degrees
+    Frames(40);
+    // The view keeps looking forward: turns of 10 degrees stop at 20, as 30 would pass the limit of 25.
+    EXPECT_NEAR(Vector3::Angle(fly.MovementDirection(), Vector3::Forward()), 20.0f, 0.01f);
+    EXPECT_GT(object->GetTransform()->Position().y, 0.0f);
+}
+
+TEST_F(FlyingTest, ResumedFlightStartsOver) {
+    fly._pauseOnGamePause = true;
+    fly.OnStateEnter({}, {});
+    Frames(2);
+    const float firstSpeed = fly.Speed();
+    Frames(40);
+    EXPECT_GT(fly.Speed(), firstSpeed);
+    manager->Pause();
+    Frames(10);
+    manager->Resume();
+    Frames(2);
+    EXPECT_FLOAT_EQ(fly.Speed(), firstSpeed);
+    Frames(116);  // 59 steps since the resume: the timer started over too, so the flight goes on
+    EXPECT_TRUE(fly.IsMoving());
+    EXPECT_EQ(OnTargetCount(), 0u);
+    Frames(6);
+    EXPECT_EQ(OnTargetCount(), 1u);
+}
+
+TEST(SmoothDampTest, ApproachesTheTargetWithoutPassingIt) {
+    float speed = 0.0f, rate = 0.0f, previous = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        speed = FlyingForwardMovementStateHandler::SmoothDamp(speed, 6.0f, rate, 0.5f, 0.033f);
+        EXPECT_GE(speed, previous);
+        EXPECT_LE(speed, 6.0f);
+        previous = speed;
+    }
+    EXPECT_NEAR(speed, 6.0f, 1e-3f);
+    // From above it comes down the same way.
+    speed = 9.0f, rate = 0.0f, previous = 9.0f;
+    for (int i = 0; i < 200; ++i) {
+        speed = FlyingForwardMovementStateHandler::SmoothDamp(speed, 6.0f, rate, 0.5f, 0.033f);
+        EXPECT_LE(speed, previous);
+        EXPECT_GE(speed, 6.0f);
+        previous = speed;
+    }
+    EXPECT_NEAR(speed, 6.0f, 1e-3f);
 }
 
 // Offers its points in order, skipping the ones the caller ignores; records what it offered.
