@@ -290,24 +290,18 @@ TEST_F(FlyingTest, ResumedFlightStartsOver) {
     EXPECT_EQ(OnTargetCount(), 1u);
 }
 
-TEST(SmoothDampTest, ApproachesTheTargetWithoutPassingIt) {
-    float speed = 0.0f, rate = 0.0f, previous = 0.0f;
-    for (int i = 0; i < 200; ++i) {
-        speed = FlyingForwardMovementStateHandler::SmoothDamp(speed, 6.0f, rate, 0.5f, 0.033f);
-        EXPECT_GE(speed, previous);
-        EXPECT_LE(speed, 6.0f);
-        previous = speed;
+TEST(SmoothDampTest, ApproachesTheTargetFromEitherSideWithoutPassingIt) {
+    for (const float start : {0.0f, 9.0f}) {
+        const float side = start < 6.0f ? 1.0f : -1.0f;  // the sign of every change
+        float speed = start, rate = 0.0f;
+        for (int i = 0; i < 200; ++i) {
+            const float next = FlyingForwardMovementStateHandler::SmoothDamp(speed, 6.0f, rate, 0.5f, 0.033f);
+            EXPECT_GE((next - speed) * side, 0.0f) << "from " << start << " at step " << i;
+            EXPECT_GE((6.0f - next) * side, 0.0f) << "from " << start << " at step " << i;
+            speed = next;
+        }
+        EXPECT_NEAR(speed, 6.0f, 1e-3f) << "from " << start;
     }
-    EXPECT_NEAR(speed, 6.0f, 1e-3f);
-    // From above it comes down the same way.
-    speed = 9.0f, rate = 0.0f, previous = 9.0f;
-    for (int i = 0; i < 200; ++i) {
-        speed = FlyingForwardMovementStateHandler::SmoothDamp(speed, 6.0f, rate, 0.5f, 0.033f);
-        EXPECT_LE(speed, previous);
-        EXPECT_GE(speed, 6.0f);
-        previous = speed;
-    }
-    EXPECT_NEAR(speed, 6.0f, 1e-3f);
 }
 
 // Offers its points in order, skipping the ones the caller ignores; records what it offered.
