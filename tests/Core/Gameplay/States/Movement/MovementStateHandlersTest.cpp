@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
@@ -12,13 +13,16 @@
 #include "Core/Gameplay/States/Movement/FlyingForwardMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
+#include "Core/Settings/SettingsManager.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/NavMesh.h"
 #include "Engine/NavMeshAgent.h"
+#include "Engine/PlayerPrefs.h"
 #include "Engine/Runtime.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
+#include "Support/TempDir.h"
 #include "Support/TestNavMesh.h"
 
 namespace {
@@ -119,6 +123,32 @@ TEST_F(MovementHandlerTest, StepsAtTheFixedPeriodAndRunsOnTargetWhenTheMovementE
     EXPECT_FALSE(probe.IsMoving());
     Frames(10);
     EXPECT_EQ(probe.deltas.size(), 4u);
+}
+
+TEST_F(MovementHandlerTest, PeriodFollowsTheUsersTargetFrameRateSetting) {
+    TestSupport::TempDir dir;
+    Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
+    auto settings = std::make_shared<Core::Settings::SettingsManager>();
+    Core::App::SetSettingsManager(settings);
+    struct Case {
+        float framerate;
+        int framesPerStep;  // of 17 ms
+        float deltaTime;
+    };
+    for (const Case c : {Case{60, 1, 0.016f}, Case{0, 2, 0.033f}}) {
+        settings->targetFramerate.value.SetValue(c.framerate);
+        ProbeMovement moving;
+        moving.OnStateEnter({}, {});
+        Frames(4);
+        EXPECT_EQ(moving.deltas.size(), static_cast<std::size_t>(4 / c.framesPerStep))
+            << "at " << c.framerate;
+        for (float dt : moving.deltas) EXPECT_FLOAT_EQ(dt, c.deltaTime) << "at " << c.framerate;
+        moving.OnStateExit({}, {});
+    }
+    Core::App::SetSettingsManager(nullptr);
+    settings.reset();
+    Engine::PlayerPrefs::Close();
+    Engine::PlayerPrefs::SetFilePath("");
 }
 
 TEST_F(MovementHandlerTest, ExitStopsTheLoopWithoutOnTarget) {
