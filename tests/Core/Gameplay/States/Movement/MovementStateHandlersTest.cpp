@@ -11,6 +11,7 @@
 #include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
 #include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/FlyingForwardMovementStateHandler.h"
+#include "Core/Gameplay/States/Movement/FlyingToCameraMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/LookAtPlayerControllerStateHandler.h"
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
 #include "Core/Settings/SettingsManager.h"
@@ -318,6 +319,37 @@ TEST_F(FlyingTest, ResumedFlightStartsOver) {
     EXPECT_EQ(OnTargetCount(), 0u);
     Frames(6);
     EXPECT_EQ(OnTargetCount(), 1u);
+}
+
+TEST_F(MovementHandlerTest, FlightToTheCameraCurvesThroughTheMiddlePointAndFollowsTheCamera) {
+    Core::Gameplay::States::Movement::FlyingToCameraMovementStateHandler fly;
+    fly._interactable = interactable;
+    fly.m_movementTransform = object->GetTransform();
+    auto* turned = Engine::GameObject::Create("Head")->GetTransform();
+    fly.m_rotationTarget = turned;
+    fly.m_flyingTime = 1.0f;
+    fly.m_minAngle = fly.m_maxAngle = 0.0f;  // straight along the start direction, nothing in the way
+    auto* camera = Engine::GameObject::Create("Camera")->GetTransform();
+    camera->SetPosition({0, 0, 10});
+    fly.cameraTransform = camera;
+    fly.m_movementCurve = [](float elapsed) { return elapsed * elapsed; };
+    fly.OnStateEnter({}, {});
+    EXPECT_EQ(fly.CurveMiddlePoint(), Vector3(0, 0, 2));
+
+    Frames(30);  // 15 steps: t = (14 * 0.033)^2 at the last one
+    const float t = (14 * 0.033f) * (14 * 0.033f);
+    const float z = 2 * (1 - t) * t * 2 + t * t * 10;
+    EXPECT_NEAR(object->GetTransform()->Position().z, z, 1e-3f);
+    EXPECT_GT(turned->Forward().z, 0.99f);
+
+    camera->SetPosition({5, 0, 10});
+    Frames(30);
+    EXPECT_TRUE(fly.IsMoving());
+    Frames(2);  // the 31st step ends the flight
+    EXPECT_FALSE(fly.IsMoving());
+    EXPECT_EQ(OnTargetCount(), 1u);
+    EXPECT_LT(Vector3::Distance(object->GetTransform()->Position(), {5, 0, 10}), 0.7f);
+    EXPECT_GT(object->GetTransform()->Position().x, 4.0f);
 }
 
 TEST(SmoothDampTest, ApproachesTheTargetFromEitherSideWithoutPassingIt) {
