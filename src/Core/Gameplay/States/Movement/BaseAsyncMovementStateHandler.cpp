@@ -49,8 +49,11 @@ void BaseAsyncMovementStateHandler::OnStateExit(const ChangeStateEventArgs& /*ev
 
 void BaseAsyncMovementStateHandler::Subscribe() {
     if (!_pauseOnGamePause || _isSubscribed) return;
-    _gameplayManager =
-        gameplayManager ? gameplayManager : ::Gameplay::GameplayFlow::GameplayServices::GameplayManager();
+    _gameplayManager = gameplayManager;
+    if (!_gameplayManager)
+        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+            _gameplayManager = services->Services().TryGetService<GameplaySystem::IGameplayManager>();
+    // Without a gameplay runtime there is no pause to follow.
     if (!_gameplayManager) return;
     _pausedSubscription = _gameplayManager->OnGamePaused.Subscribe([this] { OnGamePaused(); });
     _resumedSubscription = _gameplayManager->OnGameResumed.Subscribe([this] { OnGameResumed(); });

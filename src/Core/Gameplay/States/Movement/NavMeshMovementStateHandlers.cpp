@@ -79,8 +79,11 @@ void NavMeshPursueStateHandler::DoMovementStart() {
     _selectDelay = 0.0f;
     _ignorePositions.clear();
     _actorId = _actor ? _actor->Id() : std::string();
-    _pursuingManager =
-        pursuingManager ? pursuingManager : ::Gameplay::GameplayFlow::GameplayServices::PursuingManager();
+    _pursuingManager = pursuingManager;
+    // Without the pursuit bookkeeping the pursuit is not allowed: the first step ends it.
+    if (!_pursuingManager)
+        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+            _pursuingManager = services->Services().TryGetService<::Gameplay::Pursuing::PursuingManager>();
 }
 
 bool NavMeshPursueStateHandler::DoMovementStep(float deltaTime) {

@@ -209,6 +209,14 @@ TEST_F(MovementHandlerTest, HandlerThatIgnoresThePauseKeepsMoving) {
     EXPECT_EQ(probe.stops, 0);
 }
 
+TEST_F(MovementHandlerTest, PauseFollowerWithoutAGameplayRuntimeJustMoves) {
+    probe._pauseOnGamePause = true;
+    probe.gameplayManager = nullptr;  // and no gameplay services
+    probe.OnStateEnter({}, {});
+    Frames(4);
+    EXPECT_EQ(probe.deltas.size(), 2u);
+}
+
 TEST_F(MovementHandlerTest, DestroyingTheInteractableEndsTheLoopQuietly) {
     probe.OnStateEnter({}, {});
     Frames(2);
