@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -93,10 +94,11 @@ public:
     void Register(Core::Gameplay::ActorSystem::IActor& actor) override { actors.push_back(&actor); }
     void Unregister(Core::Gameplay::ActorSystem::IActor& actor) override { std::erase(actors, &actor); }
     Core::Gameplay::ActorSystem::IActor* CreateActor(
-        std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> /*configuration*/,
-        const std::string& /*locationId*/, Engine::Transform* /*container*/, Engine::Vector3 /*position*/,
-        Engine::Vector3 /*rotation*/, StateNames /*state*/) override {
-        throw std::logic_error("FakeActorManager creates no actors");
+        std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> configuration,
+        const std::string& locationId, Engine::Transform* container, Engine::Vector3 position,
+        Engine::Vector3 rotation, StateNames state) override {
+        if (!create) throw std::logic_error("FakeActorManager creates no actors");
+        return create(configuration, locationId, container, position, rotation, state);
     }
     void SetActorState(Core::Gameplay::ActorSystem::IActor& actor, StateNames state) override {
         requests.emplace_back(actor.Id(), state);
@@ -115,6 +117,11 @@ public:
 
     std::vector<Core::Gameplay::ActorSystem::IActor*> actors;
     std::vector<std::pair<std::string, StateNames>> requests;
+    // Makes the actors CreateActor asks for; without it CreateActor throws.
+    std::function<Core::Gameplay::ActorSystem::IActor*(
+        std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration>, const std::string&,
+        Engine::Transform*, Engine::Vector3, Engine::Vector3, StateNames)>
+        create;
 };
 
 }  // namespace CoreTests::ActorDoubles
