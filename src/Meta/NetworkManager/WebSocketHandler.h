@@ -120,6 +120,8 @@ private:
     bool TakeCompressionMark(std::int32_t callNumber);
     // Logs "WebSocketHandler SendSingleRpc catch error ..." for the current exception.
     static void LogSendFailure(const std::exception& error);
+    // Throws OperationCanceledException once the handler behind alive has been destroyed.
+    static void ThrowIfDisposed(const std::shared_ptr<WebSocketHandler*>& alive);
 
     void OnResponse(std::span<const std::uint8_t> frame);
     void OnPingTimeout();

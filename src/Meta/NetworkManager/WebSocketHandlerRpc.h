@@ -17,14 +17,25 @@
 
 namespace Meta::NetworkManager {
 
+inline void WebSocketHandler::ThrowIfDisposed(const std::shared_ptr<WebSocketHandler*>& alive) {
+    if (!*alive) throw Tasks::OperationCanceledException("WebSocketHandler disposed during a call");
+}
+
 template <class TRequest, class TResponse>
 Tasks::Task<TResponse> WebSocketHandler::SendRpc(std::string command, TRequest request) {
+    // A call still waiting when its handler goes away ends as cancelled instead of reading freed state.
+    const std::shared_ptr<WebSocketHandler*> alive = _alive;
     while (true) {
         const auto attemptFrame = Tasks::Scheduler::Main().Now().frameCount;
         co_await _networkManager.WaitForInternetReach();
-        while (!IsReady()) co_await Tasks::NextFrame();
+        ThrowIfDisposed(alive);
+        while (!IsReady()) {
+            co_await Tasks::NextFrame();
+            ThrowIfDisposed(alive);
+        }
         const std::int32_t currentCallNumber = TakeCallNumber();
         co_await SendSingleRpc(command, request, currentCallNumber);
+        ThrowIfDisposed(alive);
         if (_rpcResponses.Contains(currentCallNumber))
             co_return ProcessResponse<TResponse>(currentCallNumber);
         AbandonCallNumber(currentCallNumber);
@@ -36,6 +47,7 @@ Tasks::Task<TResponse> WebSocketHandler::SendRpc(std::string command, TRequest r
 template <class TRequest>
 Tasks::Task<void> WebSocketHandler::SendSingleRpc(const std::string& command, const TRequest& request,
                                                   std::int32_t currentCallNumber) {
+    const std::shared_ptr<WebSocketHandler*> alive = _alive;
     try {
         const GameShared::RpcRequest envelope = GameShared::Frames::MakeRequest(command, currentCallNumber);
         if (envelope.UseCompression) _compressedRequests.push_back(currentCallNumber);
@@ -44,6 +56,7 @@ Tasks::Task<void> WebSocketHandler::SendSingleRpc(const std::string& command, co
         while (!_rpcResponses.Contains(currentCallNumber)) {
             if (deadline < Engine::Clock::MonotonicNow()) co_return;
             co_await Tasks::NextFrame();
+            ThrowIfDisposed(alive);
         }
     } catch (const Tasks::OperationCanceledException&) {
         throw;

@@ -472,5 +472,25 @@ TEST_F(WebSocketCallTest, BytesAfterTheResponseRecordAreIgnored) {
     EXPECT_EQ(Access::StoredAnswers(*handler), 0u);
 }
 
+TEST_F(WebSocketCallTest, CallsStillWaitingWhenTheHandlerGoesAwayEndCancelled) {
+    Connect();
+    transport.AnswerCalls = false;
+    auto answering = ServerTime();  // sent, waiting for its answer
+    manager.InternetReachable = false;
+    auto reaching = ServerTime();  // waiting for the internet
+    Frame();
+    ASSERT_FALSE(answering.IsCompleted());
+    ASSERT_FALSE(reaching.IsCompleted());
+
+    manager.Handler = nullptr;
+    handler.reset();
+    manager.InternetReachable = true;
+    Frames(3);
+    for (auto* call : {&answering, &reaching}) {
+        ASSERT_TRUE(call->IsCompleted());
+        EXPECT_THROW(std::move(*call).Result(), Tasks::OperationCanceledException);
+    }
+}
+
 }  // namespace
 }  // namespace NetworkTests
