@@ -46,7 +46,7 @@ public:
     void ResetTarget(const std::string& actorId);
     // False without a target, while the target is busy in an interaction or the UI blocks gameplay
     // input; otherwise whether the player's health is above the limit.
-    bool CanPursue(const std::string& actorId) const;
+    virtual bool CanPursue(const std::string& actorId) const;
     // The first pursuer starts the pursuit music.
     void OnPursuingStarted(IActor* actor);
     // The last pursuer to stop stops the music and finishes the pursuit.
