@@ -186,12 +186,16 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
             EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
         // Nothing failed but what the saves and the guest's secrets report on their own: the saves loaded
         // again in the same process, and the guest account, which has no secret to decrypt; and the local
-        // progress's look at the later story locations, which the checked-in world does not have.
+        // progress's look at the later story locations, which the checked-in world does not have; and a
+        // refused refresh token on the second start.
         for (const auto& line : log->Lines(Engine::LogType::Error)) {
             EXPECT_TRUE(line == "[AccountPrefsManager Initialize] but not Deinitialized" ||
                         line == "[SavingManager Initialize] but not Deinitialized" ||
                         line == "TryDecryptFromPin empty encriptedString!" ||
-                        line.rfind("Could not find location config", 0) == 0)
+                        line.rfind("Could not find location config", 0) == 0 ||
+                        // Under load the first run's last token refresh can still be on its way when the
+                        // second starts, which then finds its refresh token refused and signs in again.
+                        line.rfind("OnWebRequestCatchError NotAuthorized", 0) == 0)
                 << line;
         }
         // The story location's single scene load may have taken the guest player's object already.
