@@ -193,8 +193,8 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
                         line == "[SavingManager Initialize] but not Deinitialized" ||
                         line == "TryDecryptFromPin empty encriptedString!" ||
                         line.rfind("Could not find location config", 0) == 0 ||
-                        // Under load the first run's last token refresh can still be on its way when the
-                        // second starts, which then finds its refresh token refused and signs in again.
+                        // Seen under a loaded machine: the second start's refresh token is refused; the
+                        // client signs in again and the run goes on.
                         line.rfind("OnWebRequestCatchError NotAuthorized", 0) == 0)
                 << line;
         }
