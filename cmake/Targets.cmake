@@ -18,9 +18,10 @@ function(rv_library name)
 endfunction()
 
 # rv_test_dir(NAME DIRS <folders under tests/> LIBS <deps>): one GoogleTest program from the folder's .cpp files,
-# each test registered with ctest on its own so that ctest -j spreads them.
+# each test registered with ctest on its own so that ctest -j spreads them. SERIAL runs its tests one at a
+# time with nothing beside them: whole-client runs whose frames wait on real sockets and threads.
 function(rv_test_dir name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "SERIAL" "" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -33,8 +34,12 @@ function(rv_test_dir name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   rv_beast_pch(${name})
+  set(serial)
+  if(A_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;RIVURUV_DATA_PATH=${CMAKE_BINARY_DIR}/test-data")
+                       PROPERTIES ${serial} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;RIVURUV_DATA_PATH=${CMAKE_BINARY_DIR}/test-data")
 endfunction()
 
 # rv_header_check(): compiles every public header of src/ on its own, so each stays self-contained.
