@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Core/IDisposable.h"
+#include "Core/Interfaces/IRefreshable.h"
 
 namespace Gameplay::Amulets {
 
 // The player's protection amulets against hazards. A gameplay service registered by the
-// gameplay initializer; the battle loadout subsystem fills it.
-class PlayerAmuletsController : public ::Core::IDisposable {
+// gameplay initializer; the battle loadout subsystem fills it. Refreshed once a frame by the gameplay
+// manager (it ends expired active amulets).
+class PlayerAmuletsController : public ::Core::Interfaces::IRefreshable, public ::Core::IDisposable {
 public:
+    void Refresh(float /*deltaTime*/) override {}
     void Dispose() override {}
 };
 
