@@ -32,6 +32,7 @@
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/AuthenticateData.h"
@@ -83,79 +84,27 @@ std::string Lower(std::string text) {
     return text;
 }
 
-class AccountScreensRunTest : public CoreTests::EngineFixture {
+class AccountScreensRunTest : public AppRunFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        server.Start();
+        AppRunFixture::SetUp();
         server.SetConfigRoot(TestServer::SignInConfigRoot());
         TestServer::AnswerSignInCalls(server);
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
-        Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
-        Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
-        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
-        rows = std::make_unique<CoreTests::AppServiceRows>(events);
-        Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
-                                              Services::Wallets::WalletManager>();
-        Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
-                                                  Meta::Authentication::AuthenticationManager>();
-        Core::App::SetManagerMakers({});
-        Core::AppFlow::AppFlow::Register();
-        // Screens of an earlier test's engine are gone: load them again.
-        Engine::Addressables::AddressableAssets::Reset();
     }
 
     void TearDown() override {
-        StopApp();
-        Engine::Addressables::AddressableAssets::Reset();
-        rows.reset();
+        AppRunFixture::TearDown();
         Engine::Clipboard::Reset();
-        Engine::PlayerPrefs::Close();
-        Engine::PlayerPrefs::SetFilePath("");
-        Meta::NetworkManager::TlsSettings::SetCaFile({});
-        Engine::Clock::UseSystemClock();
-        server.Stop();
-        EngineFixture::TearDown();
-    }
-
-    // Ends the running client (the save stays in the preferences file for the next start).
-    void StopApp() {
-        if (app) {
-            Engine::Object::Destroy(app->GetGameObject());
-            for (int i = 0; i < 5; ++i) Frame();
-            app = nullptr;
-        }
-        ResetAppState();
-        Core::AppFlow::AppFlow::Register();
-        events->clear();
-        log = std::make_unique<Engine::CapturingLogSink>();
     }
 
     // The client's start scene with the checked-in modules: the login flow and the screens it shows.
-    void StartApp() {
-        Engine::Application::SetBuildNumber(3);
-        auto config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
-        auto account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
-        account->currentConfig = Meta::NetworkManager::NetworkConfig{server.Address(), {}};
-        Core::Data::BuildData build;
-        build.buildNumber = 3;
-        config->SetBuildData(build);
-        app = Core::AppFlow::BuildStartScene(config);
-    }
+    void StartApp() { AppRunFixture::StartApp(3, true); }
 
-    void Frame(double dt = 0.05) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Engine::Clock::AdvanceBy(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(dt)));
-        runtime->Step(static_cast<float>(dt));
-    }
+    using AppRunFixture::RunUntil;
     bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
         for (int i = 0; i < limit && !done(); ++i) Frame();
         return done();
-    }
-    std::string CurrentState() const {
-        if (!app || !app->AppFlow() || !app->AppFlow()->CurrentState()) return "none";
-        return app->AppFlow()->CurrentState()->FullName();
     }
     bool Entered(const std::string& state) const {
         return log->Contains("FlowState Meta.AccountManager.UIFlow.States." + state + " OnEnter");
@@ -271,12 +220,6 @@ protected:
             EXPECT_EQ(line.find(std::string(Key).substr(2)), std::string::npos) << line;
         }
     }
-
-    TestServer::LoopbackServer server;
-    TestSupport::TempDir dir;
-    CoreTests::EventLog events = CoreTests::MakeEventLog();
-    std::unique_ptr<CoreTests::AppServiceRows> rows;
-    Core::App* app = nullptr;
 };
 
 // The guest question's other answer makes an account of the player's own: a new phrase shown to be
