@@ -28,8 +28,9 @@ PursuingManager::PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo,
 
 bool PursuingManager::TryGetTarget(const std::string& actorId, IActor*& target) const {
     const auto found = _targets.find(actorId);
-    target = found != _targets.end() ? found->second : nullptr;
-    return found != _targets.end();
+    const bool alive = found != _targets.end() && !found->second.lifetime.IsCancellationRequested();
+    target = alive ? found->second.actor : nullptr;
+    return alive;
 }
 
 PursuingManager::IActor* PursuingManager::TryGetTarget(const std::string& pursuerId) {
@@ -39,7 +40,11 @@ PursuingManager::IActor* PursuingManager::TryGetTarget(const std::string& pursue
 }
 
 void PursuingManager::SetTarget(const std::string& actorId, IActor* target) {
-    _targets[actorId] = target;
+    if (!target || !target->IsExistOnScene()) {
+        _targets.erase(actorId);
+        return;
+    }
+    _targets[actorId] = Target{target, target->LifetimeToken()};
 }
 
 void PursuingManager::ResetTarget(const std::string& actorId) {

@@ -14,6 +14,7 @@
 #include "Core/IDisposable.h"
 #include "Core/Media/MusicMessages.h"
 #include "Engine/Event.h"
+#include "Tasks/Cancellation.h"
 
 namespace Core::Gameplay::ActorSystem {
 class IActor;
@@ -39,9 +40,12 @@ public:
     Engine::Event<IActor*> OnPursueStarted;
     Engine::Event<IActor*> OnPursueFinished;
 
+    // A target whose object has been destroyed since it was set counts as none; it is never touched.
     bool TryGetTarget(const std::string& actorId, IActor*& target) const;
     // nullptr when the pursuer has no target.
     IActor* TryGetTarget(const std::string& pursuerId) override;
+    // Targets are actors on the scene. An actor without a scene object (a hidden, virtual one) leaves the
+    // pursuer without a target: nothing would tell when the actor manager frees it.
     void SetTarget(const std::string& actorId, IActor* target);
     void ResetTarget(const std::string& actorId);
     // False without a target, while the target is busy in an interaction or the UI blocks gameplay
@@ -59,7 +63,13 @@ public:
 private:
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     std::int32_t _minHealthForPursue = 0;
-    std::unordered_map<std::string, IActor*> _targets;
+    struct Target {
+        IActor* actor = nullptr;
+        // Ends with the target's object.
+        Tasks::CancellationToken lifetime;
+    };
+
+    std::unordered_map<std::string, Target> _targets;
     std::list<IActor*> _activePursuers;
 };
 

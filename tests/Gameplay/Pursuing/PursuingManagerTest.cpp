@@ -96,6 +96,38 @@ TEST_F(PursuingManagerTest, TargetsAreKeptByPursuerUntilReset) {
     EXPECT_FALSE(manager.CanPursue("wolf"));
 }
 
+TEST_F(PursuingManagerTest, ATargetThatIsGoneOrOffTheSceneIsNeverTouched) {
+    PursuingManager manager(player, 0);
+    Actor* target = MakeActor("player");
+    manager.SetTarget("wolf", target);
+    manager.SetTarget("bat", target);
+    ASSERT_TRUE(manager.CanPursue("wolf"));
+
+    // Freed at the end of the frames: a read of the stored pointer would be caught by the sanitizer.
+    Engine::Object::Destroy(target->GetGameObject());
+    runtime.Step(0.016f);
+    runtime.Step(0.016f);
+    IActor* found = nullptr;
+    EXPECT_FALSE(manager.TryGetTarget("wolf", found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(manager.TryGetTarget("bat"), nullptr);
+    EXPECT_FALSE(manager.CanPursue("wolf"));
+
+    // A new target replaces the gone one.
+    Actor* next = MakeActor("player");
+    manager.SetTarget("wolf", next);
+    EXPECT_TRUE(manager.CanPursue("wolf"));
+
+    // A hidden actor without an object, or none at all, leaves the pursuer without a target.
+    Core::Gameplay::ActorSystem::VirtualActor hidden(nullptr, {}, {});
+    manager.SetTarget("wolf", &hidden);
+    EXPECT_EQ(manager.TryGetTarget("wolf"), nullptr);
+    EXPECT_FALSE(manager.CanPursue("wolf"));
+    manager.SetTarget("bat", next);
+    manager.SetTarget("bat", nullptr);
+    EXPECT_FALSE(manager.TryGetTarget("bat", found));
+}
+
 TEST_F(PursuingManagerTest, PursuitIsAllowedOnlyWhileTheHealthIsAboveTheLimit) {
     struct Case {
         std::int32_t limit;

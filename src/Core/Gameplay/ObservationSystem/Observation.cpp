@@ -1,5 +1,7 @@
 #include "Core/Gameplay/ObservationSystem/Observation.h"
 
+#include <algorithm>
+
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ObservationSystem/IObservationManager.h"
 #include "Engine/Debug.h"
@@ -38,7 +40,13 @@ void Observable::Dispose() {
     _controller = nullptr;
 }
 
+bool Observer::IsInView(const IObservable& target) const {
+    return std::find(_observables.begin(), _observables.end(), &target) != _observables.end();
+}
+
 void Observer::Initialize(IObservationManager& manager) {
+    // Room for the few targets an observer usually sees at once (the player and a companion or two).
+    _observables.reserve(ReservedTargets);
     _controller = &manager;
     manager.Register(static_cast<IObserver&>(*this));
 }
@@ -60,10 +68,11 @@ void Observer::Observe(IObservable& target, Engine::Vector3 position) {
 }
 
 void Observer::StartObservation(IObservable& target) {
-    if (!_observables.insert(&target).second) {
+    if (IsInView(target)) {
         if (m_interactable) m_interactable->ExecuteStay(_targetInteractor.Get());
         return;
     }
+    _observables.push_back(&target);
     ++_observablesCount;
     const ObserveEventArgs args(&target, this);
     OnIn.Invoke(args);
@@ -74,7 +83,11 @@ void Observer::StartObservation(IObservable& target) {
 }
 
 void Observer::CompleteObservation(IObservable& target) {
-    if (_observablesCount == 0 || _observables.erase(&target) == 0) return;
+    if (_observablesCount == 0) return;
+    const auto found = std::find(_observables.begin(), _observables.end(), &target);
+    if (found == _observables.end()) return;
+    *found = _observables.back();
+    _observables.pop_back();
     --_observablesCount;
     const ObserveEventArgs args(&target, this);
     OnOut.Invoke(args);

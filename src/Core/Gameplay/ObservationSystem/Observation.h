@@ -4,8 +4,9 @@
 // Observable is what it may see. Both register with the observation manager from Initialize until they
 // are disposed (also when their object is destroyed). Main thread.
 
+#include <cstddef>
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 #include "Core/Gameplay/ObservationSystem/FieldOfView.h"
 #include "Core/Gameplay/ObservationSystem/IObserver.h"
@@ -44,6 +45,8 @@ private:
 
 class Observer final : public Engine::Component, public IObserver {
 public:
+    static constexpr std::size_t ReservedTargets = 4;
+
     IFieldOfView& fieldOfView() override { return *m_fieldOfView; }
     void Enable() override { m_isEnabled = true; }
     void Disable() override { m_isEnabled = false; }
@@ -55,9 +58,7 @@ public:
     // Once: unregisters and forgets the remembered interactor. What is in view stays so, silently.
     void Dispose() override;
 
-    bool IsInView(const IObservable& target) const {
-        return _observables.contains(const_cast<IObservable*>(&target));
-    }
+    bool IsInView(const IObservable& target) const;
     int ObservablesCount() const { return _observablesCount; }
 
     // Authored.
@@ -75,7 +76,9 @@ private:
     void CompleteObservation(IObservable& target);
 
     bool m_isEnabled = true;
-    std::unordered_set<IObservable*> _observables;
+    // The observables now in view, in no order. A short list whose room is kept, so that targets coming
+    // into view and leaving it do not allocate.
+    std::vector<IObservable*> _observables;
     int _observablesCount = 0;
     IObservationManager* _controller = nullptr;
     bool _disposed = false;

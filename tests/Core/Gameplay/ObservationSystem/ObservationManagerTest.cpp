@@ -310,6 +310,40 @@ TEST_F(ObserverTest, ATargetComesInStaysAndGoesOutWithEventsOnBothSides) {
     EXPECT_EQ(interactions.Take(), Lines{"In player"});
 }
 
+TEST_F(ObserverTest, ATargetLeavingTheViewLeavesTheOthersInIt) {
+    OS::Observer* guard = Guard("guard", {0, 0, 0}, {0, 0, 1}, &interactions);
+    OS::Observable* first = Target("first", {0, 0, 1}, true);
+    OS::Observable* second = Target("second", {0, 0, 2}, true);
+    OS::Observable* third = Target("third", {0, 0, 3}, true);
+    Look();
+    EXPECT_EQ(interactions.Take(), (Lines{"In first", "In second", "In third"}));
+
+    // An Out forgets the remembered interactor; the target coming back is remembered again.
+    struct Case {
+        OS::Observable* leaving;
+        Lines seen;
+        Lines back;
+    };
+    const Case cases[] = {
+        {first, {"Out first", "Stay none", "Stay none"}, {"In first", "Stay first", "Stay first"}},
+        {third, {"Stay first", "Stay first", "Out third"}, {"Stay none", "Stay none", "In third"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaving->GetGameObject()->Name());
+        c.leaving->GetTransform()->SetPosition({0, 0, 9});
+        Look();
+        EXPECT_EQ(interactions.Take(), c.seen);
+        EXPECT_FALSE(guard->IsInView(*c.leaving));
+        EXPECT_TRUE(guard->IsInView(*second));
+        EXPECT_EQ(guard->ObservablesCount(), 2);
+        c.leaving->GetTransform()->SetPosition({0, 0, 1});
+        Look();
+        EXPECT_EQ(interactions.Take(), c.back);
+        EXPECT_EQ(guard->ObservablesCount(), 3);
+    }
+    for (OS::Observable* target : {first, second, third}) EXPECT_TRUE(guard->IsInView(*target));
+}
+
 TEST_F(ObserverTest, EachObserverKeepsItsOwnViewAndDisablingTakesTargetsOut) {
     RecordingInteractable other;
     OS::Observer* front = Guard("front", {0, 0, 0}, {0, 0, 1}, &interactions);

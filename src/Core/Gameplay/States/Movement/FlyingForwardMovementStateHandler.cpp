@@ -61,7 +61,13 @@ bool FlyingForwardMovementStateHandler::DoMovementStep(float deltaTime) {
 
 bool FlyingForwardMovementStateHandler::Refused(Engine::Vector3 origin, Engine::Vector3 direction,
                                                 float distance) const {
-    return m_raycast && m_raycast(origin, Normalized(direction), distance);
+    return m_raycast && m_raycast->Raycast(ObservationSystem::Ray{origin, Normalized(direction)}, distance);
+}
+
+std::shared_ptr<ObservationSystem::IRaycastField> FlyingForwardMovementStateHandler::DefaultRaycast() {
+    auto raycast = std::make_shared<ObservationSystem::RaycastField>();
+    raycast->m_missingResult = true;
+    return raycast;
 }
 
 bool FlyingForwardMovementStateHandler::FindDirection(Engine::Transform& moved, float distance) {

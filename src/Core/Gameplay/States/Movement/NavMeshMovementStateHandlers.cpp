@@ -84,6 +84,7 @@ void NavMeshPursueStateHandler::DoMovementStart() {
     if (!_pursuingManager)
         if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
             _pursuingManager = services->Services().TryGetService<::Gameplay::Pursuing::PursuingManager>();
+    if (_pursuingManager && _actor) _pursuingManager->OnPursuingStarted(_actor);
 }
 
 bool NavMeshPursueStateHandler::DoMovementStep(float deltaTime) {
@@ -100,6 +101,8 @@ bool NavMeshPursueStateHandler::DoMovementStep(float deltaTime) {
 }
 
 void NavMeshPursueStateHandler::DoMovementStop() {
+    // Also at the exit after the movement ended by itself: the manager may hear a pursuit stop twice.
+    if (_pursuingManager && _actor) _pursuingManager->OnPursuingStop(_actor);
     NavMeshWalker::Halt(_navMeshAgent.Get());
 }
 

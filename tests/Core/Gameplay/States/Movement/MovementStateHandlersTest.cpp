@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
+#include "Core/Gameplay/ObservationSystem/RaycastField.h"
 #include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/FlyingForwardMovementStateHandler.h"
 #include "Core/Gameplay/States/Movement/FlyingToCameraMovementStateHandler.h"
@@ -16,6 +18,7 @@
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
 #include "Core/Settings/SettingsManager.h"
 #include "Engine/Animator.h"
+#include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/NavMesh.h"
 #include "Engine/NavMeshAgent.h"
@@ -286,8 +289,25 @@ TEST_F(FlyingTest, FlightOfTwoSecondsEndsAtItsSixtyFirstStep) {
     EXPECT_GT(object->GetTransform()->Position().z, 5.0f);
 }
 
+// Refuses every ray except those along `free`; records the rays it was asked about.
+class ScriptedRaycast final : public Core::Gameplay::ObservationSystem::IRaycastField {
+public:
+    using Ray = Core::Gameplay::ObservationSystem::Ray;
+    bool Raycast(Vector3, Vector3) override { return true; }
+    bool Raycast(const Ray& ray) override { return Raycast(ray, 0.0f); }
+    bool Raycast(const Ray& ray, float distance) override {
+        asked.push_back(ray);
+        lengths.push_back(distance);
+        return !(ray.direction == free);
+    }
+    Vector3 free = Vector3::Up();
+    std::vector<Ray> asked;
+    std::vector<float> lengths;
+};
+
 TEST_F(FlyingTest, EveryDirectionRefusedButUpRisesStraightAndKeepsTheDirection) {
-    fly.m_raycast = [](Vector3, Vector3 direction, float) { return !(direction == Vector3::Up()); };
+    auto rays = std::make_shared<ScriptedRaycast>();
+    fly.m_raycast = rays;
     fly.OnStateEnter({}, {});
     Frames(2);
     const float step = fly.Speed() * 0.033f;
@@ -297,6 +317,36 @@ TEST_F(FlyingTest, EveryDirectionRefusedButUpRisesStraightAndKeepsTheDirection) 
     EXPECT_FLOAT_EQ(position.x, 0.0f);
     EXPECT_FLOAT_EQ(position.z, 0.0f);
     EXPECT_EQ(fly.MovementDirection(), Vector3::Forward());
+    // Up turn, along, down turn, the view, then up: unit rays from where the actor was, one step long.
+    ASSERT_EQ(rays->asked.size(), 5u);
+    for (std::size_t i = 0; i < rays->asked.size(); ++i) {
+        EXPECT_EQ(rays->asked[i].origin, Vector3::Zero()) << i;
+        EXPECT_NEAR(rays->asked[i].direction.Magnitude(), 1.0f, 1e-5f) << i;
+        EXPECT_FLOAT_EQ(rays->lengths[i], step) << i;
+    }
+    EXPECT_GT(rays->asked[0].direction.y, 0.1f);
+    EXPECT_EQ(rays->asked[1].direction, Vector3::Forward());
+    EXPECT_LT(rays->asked[2].direction.y, -0.1f);
+}
+
+// The default ray test: colliders refuse a direction, so the flight goes over a wall, not through it.
+TEST_F(FlyingTest, DefaultRayTestTakesTheFlightOverAWall) {
+    auto* wall = Engine::GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({0, 0, 1.5f});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 0.2f});  // up to y 2, from z 1.4 to 1.6
+    fly.m_flyingTime = 4.0f;
+    fly.OnStateEnter({}, {});
+    float highestBeforeTheWall = 0.0f;
+    for (int i = 0; i < 240; ++i) {
+        Frames(1);
+        const Vector3 position = object->GetTransform()->Position();
+        if (position.z < 1.4f) highestBeforeTheWall = std::max(highestBeforeTheWall, position.y);
+        if (position.z >= 1.4f) {
+            ASSERT_GE(position.y, 2.0f) << "through the wall at frame " << i;
+        }
+    }
+    EXPECT_GT(object->GetTransform()->Position().z, 3.0f);
+    EXPECT_GT(highestBeforeTheWall, 1.5f);  // it rose in front of the wall
 }
 
 TEST_F(FlyingTest, FreeFlightTurnsUpToTheAngleLimitAndNoFurther) {
@@ -428,11 +478,25 @@ protected:
         return count;
     }
 
+    // The walker as the guard chasing the player, who stands at (2, 0, 6), for `pursuit`.
+    void Chase(NavMeshPursueStateHandler& pursue) {
+        player = Engine::GameObject::Create("Player")->GetTransform();
+        player->SetPosition({2, 0, 6});
+        points->follow = player;
+        pursue._interactable = walkerInteractable;
+        pursue._actor = walker->AddComponent<CoreTests::ActorDoubles::FakeActor>("guard");
+        pursue._navMeshAgent = agent;
+        pursue._targetPoint = points;
+        pursue.pursuingManager = pursuit;
+    }
+
     Engine::NavMeshDataInstance ground;
     Engine::GameObject* walker = nullptr;
     Engine::NavMeshAgent* agent = nullptr;
     FakeInteractable* walkerInteractable = nullptr;
     std::shared_ptr<ScriptedTargetPoint> points = std::make_shared<ScriptedTargetPoint>();
+    std::shared_ptr<ScriptedPursuit> pursuit = std::make_shared<ScriptedPursuit>();
+    Engine::Transform* player = nullptr;
 };
 
 TEST_F(NavMeshHandlerTest, WanderingSkipsAnUnreachablePointAndNeverOffersItAgain) {
@@ -488,19 +552,8 @@ TEST_F(NavMeshHandlerTest, AgentOffTheMeshLogsAndEndsAtItsNextStep) {
 }
 
 TEST_F(NavMeshHandlerTest, PursuerFollowsItsTargetAndStopsWhenThePursuitEnds) {
-    auto pursuit = std::make_shared<ScriptedPursuit>();
-    auto* player = Engine::GameObject::Create("Player")->GetTransform();
-    player->SetPosition({2, 0, 6});
-    points->follow = player;
-
-    CoreTests::ActorDoubles::FakeActor* guard =
-        walker->AddComponent<CoreTests::ActorDoubles::FakeActor>("guard");
     NavMeshPursueStateHandler pursue;
-    pursue._interactable = walkerInteractable;
-    pursue._actor = guard;
-    pursue._navMeshAgent = agent;
-    pursue._targetPoint = points;
-    pursue.pursuingManager = pursuit;
+    Chase(pursue);
     pursue.OnStateEnter({}, {});
     Frames(60);
     EXPECT_LT(Flat(walker->GetTransform()->Position(), {2, 0, 6}), 0.3f);
@@ -520,6 +573,41 @@ TEST_F(NavMeshHandlerTest, PursuerFollowsItsTargetAndStopsWhenThePursuitEnds) {
     EXPECT_FALSE(pursue.IsMoving());
     EXPECT_TRUE(agent->IsStopped());
     EXPECT_EQ(points->offered.size(), offered);
+}
+
+TEST_F(NavMeshHandlerTest, PursuerReportsItsStartAndStopToThePursuitBookkeeping) {
+    NavMeshPursueStateHandler pursue;
+    Chase(pursue);
+    std::vector<std::string> events;
+    auto started = pursuit->OnPursueStarted.Subscribe(
+        [&](Core::Gameplay::ActorSystem::IActor* actor) { events.push_back("started " + actor->Id()); });
+    auto finished = pursuit->OnPursueFinished.Subscribe(
+        [&](Core::Gameplay::ActorSystem::IActor* actor) { events.push_back("finished " + actor->Id()); });
+    pursue._pauseOnGamePause = true;
+    pursue.gameplayManager = manager;
+    pursue.OnStateEnter({}, {});
+    EXPECT_EQ(events, std::vector<std::string>{"started guard"});
+    EXPECT_EQ(pursuit->ActivePursuersCount(), 1u);
+    Frames(10);
+
+    // A pause stops the pursuit, the resume starts it over.
+    manager->Pause();
+    EXPECT_EQ(events, (std::vector<std::string>{"started guard", "finished guard"}));
+    EXPECT_EQ(pursuit->ActivePursuersCount(), 0u);
+    manager->Resume();
+    EXPECT_EQ(events.back(), "started guard");
+    EXPECT_EQ(pursuit->ActivePursuersCount(), 1u);
+
+    // Ending by itself finishes it once; leaving the state stops it again.
+    pursuit->allowed = false;
+    Frames(12);
+    ASSERT_EQ(WalkerOnTargets(), 1u);
+    EXPECT_EQ(events, (std::vector<std::string>{"started guard", "finished guard", "started guard",
+                                                "finished guard"}));
+    pursue.OnStateExit({}, {});
+    EXPECT_EQ(events.size(), 5u);
+    EXPECT_EQ(events.back(), "finished guard");
+    EXPECT_EQ(pursuit->ActivePursuersCount(), 0u);
 }
 
 }  // namespace
