@@ -3,6 +3,8 @@
 // operator new). Setting a battle up and the turn that ends it (which builds the result) are counted apart.
 #include <benchmark/benchmark.h>
 
+#include "CountingAllocator.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -14,51 +16,6 @@
 #include "Network/GameShared/Config/SkillConfig.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -151,7 +108,7 @@ void RunBattles(benchmark::State& state,
     std::uint64_t playAllocations = 0, finishAllocations = 0, setupAllocations = 0;
     std::chrono::nanoseconds playTime{0};
     int seed = 1;
-    auto allocations = [] { return g_allocations.load(std::memory_order_relaxed); };
+    auto allocations = [] { return Bench::Allocations(); };
     for (auto _ : state) {
         Core::SeededRandom random(seed++);
         const auto beforeSetup = allocations();
