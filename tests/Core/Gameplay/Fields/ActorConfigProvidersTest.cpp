@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
+#include "Engine/GameObject.h"
 #include "Gameplay/Battle/StaticConfigCharacterStats.h"
 #include "Gameplay/Configuration/Actors/ActorConfigContainers.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -36,9 +40,10 @@ GameShared::Config::EnemyConfig EnemyRecord(std::string id, std::uint32_t health
     return enemy;
 }
 
-class ActorConfigProvidersTest : public ::testing::Test {
+class ActorConfigProvidersTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         GameShared::Config::SkillConfig bite;
         bite.StaticId = "bite";
         bite.Level = 2;
@@ -221,6 +226,19 @@ TEST_F(ActorConfigProvidersTest, AStatisticsByIdStartsFromItsRecordWithItsSkills
     EXPECT_EQ(skills[0]->StaticId, GameShared::Config::SkillId("bite", 2));
     EXPECT_THROW(StaticConfigCharacterStats(*statics, "ghost", false),
                  GameShared::Static::KeyNotFoundException);
+}
+
+TEST_F(ActorConfigProvidersTest, WithoutStaticDataOfItsOwnTheGlobalConfigurationsIsRead) {
+    Record("ghoul").AlliesIds = Wire::List<Wire::Text>{"hunter"};
+    auto actor = Enemy("ghoul", false);
+    ActorConfigCharacterStatsProvider provider;
+    provider.m_actor = actor.get();
+    EXPECT_THROW(provider.alliesStats(), std::logic_error) << "no static data anywhere";
+
+    auto config = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+    config->SetStaticConfigs(statics);
+    Engine::GameObject::Create("App")->AddComponent<Core::App>()->SetGlobalConfig(config);
+    EXPECT_EQ(SidesOf(provider.alliesStats()), (std::vector<Side>{{"hunter", false}}));
 }
 
 }  // namespace
