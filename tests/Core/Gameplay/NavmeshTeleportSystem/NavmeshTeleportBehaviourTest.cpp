@@ -121,6 +121,20 @@ TEST_F(NavmeshTeleportBehaviourTest, TheClockStartsAtZeroSoALateCharacterOffTheM
     EXPECT_EQ(ReturnLines().size(), 1u);
 }
 
+TEST_F(NavmeshTeleportBehaviourTest, OnlyThePlayersMeshCounts) {
+    // The characters' mesh (agent type 0) beside the player's: standing on it is off the player's mesh.
+    auto characters = Engine::NavMesh::AddNavMeshData(TestSupport::GridGround({{20, 0, 30, 10}}, {}), {});
+    Engine::NavMeshHit hit;
+    ASSERT_TRUE(Engine::NavMesh::SamplePosition({25, 0, 5}, hit, 1.0f, {}));
+    const double start = Engine::Time::GameTime();
+    Player({2, 0, 2});
+    RunUntil(start + 2.5);
+    root->GetTransform()->SetPosition({25, 0, 5});
+    ASSERT_TRUE(RunUntil(start + 10.0).has_value());
+    EXPECT_NEAR(Position().x, 2.0f, 0.05f);
+    EXPECT_EQ(ReturnLines().size(), 1u);
+}
+
 TEST_F(NavmeshTeleportBehaviourTest, TheMovedCharacterIsWhereQueriesLookAtOnce) {
     Player({2, 0, 2});
     auto* body = root->AddComponent<Engine::BoxCollider>();
