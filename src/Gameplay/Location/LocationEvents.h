@@ -12,6 +12,14 @@ public:
     // An interaction point of the location completed, respectively failed.
     Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerCompleted;
     Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerFailed;
+
+    // Raised by the interaction actions that report a point's end; nothing happens without a listener.
+    void CompletePoint(const Core::Gameplay::InteractionSystem::InteractEventArgs& args) {
+        OnTriggerCompleted.Invoke(args);
+    }
+    void FailPoint(const Core::Gameplay::InteractionSystem::InteractEventArgs& args) {
+        OnTriggerFailed.Invoke(args);
+    }
 };
 
 }  // namespace Gameplay::Location

@@ -8,10 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Gameplay/Impact/ImpactSetting.h"
 #include "Engine/Math.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+
+namespace Gameplay::Battle {
+class IBattleCharacterStats;
+}
 
 namespace Core::Gameplay::Fields {
 
@@ -29,6 +34,31 @@ public:
     std::vector<::Gameplay::Items::InventoryItemPair> Items() const override { return m_items; }
 
     std::vector<::Gameplay::Items::InventoryItemPair> m_items;
+};
+
+// The impacts (damage) of a hazard.
+class IImpactValue {
+public:
+    virtual ~IImpactValue() = default;
+    virtual std::vector<Impact::ImpactSetting> impacts() const = 0;
+};
+
+class ImpactValue final : public IImpactValue {
+public:
+    ImpactValue() = default;
+    explicit ImpactValue(std::vector<Impact::ImpactSetting> impacts) : m_impacts(std::move(impacts)) {}
+    std::vector<Impact::ImpactSetting> impacts() const override { return m_impacts; }
+
+    std::vector<Impact::ImpactSetting> m_impacts;
+};
+
+// The two sides of a battle the player is about to fight: the enemy team and the player's allies.
+class ICharacterStatsValue {
+public:
+    using Stats = std::vector<std::shared_ptr<::Gameplay::Battle::IBattleCharacterStats>>;
+    virtual ~ICharacterStatsValue() = default;
+    virtual Stats enemiesStats() const = 0;
+    virtual Stats alliesStats() const = 0;
 };
 
 // Where a battle is staged.

@@ -16,6 +16,7 @@
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
+#include "Engine/Rigidbody.h"
 #include "Engine/Time.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 
@@ -145,6 +146,9 @@ TEST_F(CharacterActionsTest, RagdollGoesLimpAtOnceAndFreezesAfterItsLifetimeUnle
     auto* ragdoll = character->AddComponent<Core::Animation::Ragdoll>();
     auto* collider = body->AddComponent<Engine::BoxCollider>();
     collider->SetEnabled(false);
+    body->AddComponent<Engine::Rigidbody>();
+    ragdoll->OnValidate();          // the skeleton as the editor collects it
+    ragdoll->_animator = animator;  // this character's animator sits on its body
     PlayRagdollAction action;
     action.m_lifetime = 1.2349f;
     action.Validate(character);

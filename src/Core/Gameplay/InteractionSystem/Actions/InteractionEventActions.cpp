@@ -77,12 +77,12 @@ Tasks::Task<void> SendInteractionCompleteEvent::Execute(InteractEventArgs data, 
     const std::string id = actor ? actor->Id() : std::string("null");
     Engine::Debug::Log(state ? Engine::Format("SendInteractionCompleteEvent {0} {1}", id, state->Id())
                              : Engine::Format("SendInteractionCompleteEvent {0} {1}", id, "null"));
-    CurrentLocationEvents().OnTriggerCompleted.Invoke(data);
+    CurrentLocationEvents().CompletePoint(data);
     co_return;
 }
 
 Tasks::Task<void> SendInteractionFailEvent::Execute(InteractEventArgs data, Tasks::CancellationToken) {
-    CurrentLocationEvents().OnTriggerFailed.Invoke(data);
+    CurrentLocationEvents().FailPoint(data);
     co_return;
 }
 
