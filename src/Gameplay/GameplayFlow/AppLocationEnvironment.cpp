@@ -414,8 +414,11 @@ Tasks::Task<void> AppLocationEnvironment::InitializeGameplayAsync(
     const GameShared::Location::Data::LocationProgressDto& progress) {
     Engine::Debug::Log("AppLocationEnvironment InitializeGameplay " + config.id);
     const auto statics = StaticData();
-    if (!statics) throw std::logic_error("AppLocationEnvironment InitializeGameplay without static data");
-    auto locationStatic = statics->Get<GameShared::Static::Location::LocationStatic>(config.id);
+    auto locationStatic =
+        statics ? statics->TryGet<GameShared::Static::Location::LocationStatic>(config.id) : nullptr;
+    if (!locationStatic)
+        Engine::Debug::LogWarning("AppLocationEnvironment InitializeGameplay " + config.id +
+                                  " has no static record: no actors are placed");
     // The module's own record when it is the current one, so that the actors share it.
     std::shared_ptr<const Location::Configuration::LocationConfig> shared;
     if (const auto manager = GameplayServices::LocationManager();

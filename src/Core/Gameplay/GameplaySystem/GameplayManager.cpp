@@ -1,7 +1,6 @@
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
@@ -117,8 +116,8 @@ Tasks::Task<void> GameplayManager::InitializeAsync(
     impactManager = GameplayServices::GetService<Impact::IImpactManager>();
 
     InitializeSystems(location);
-    if (!locationStatic)
-        throw std::invalid_argument("GameplayManager InitializeAsync without the location's static record");
+    // A location the static data does not describe places no actors.
+    if (!locationStatic) co_return;
     const Engine::Ref<Engine::Transform> container(location ? location->GetTransform() : nullptr);
     co_await ::Gameplay::Location::ExecuteForLocationAsync(
         *locationStatic, std::move(progress),

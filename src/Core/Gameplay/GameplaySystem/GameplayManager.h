@@ -53,7 +53,8 @@ public:
     // In this order: Deinitialize; the managers from the gameplay services (std::out_of_range naming the
     // first one missing), the sense manager initialised at once; the location object into the systems;
     // then the actors of the static record that the progress holds an entity for, under the location
-    // object, with a frame after each group.
+    // object, with a frame after each group. Without a static record no actor is placed (and no frame
+    // waited).
     Tasks::Task<void> InitializeAsync(
         Engine::GameObject* location,
         std::shared_ptr<const ::GameShared::Static::Location::LocationStatic> locationStatic,

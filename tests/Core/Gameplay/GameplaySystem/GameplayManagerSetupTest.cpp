@@ -302,6 +302,17 @@ TEST_F(GameplayManagerSetupTest, ASecondLocationStartsByClearingTheFirst) {
     EXPECT_EQ(LiveActorIds(), std::vector<std::string>{"forest_guard_1"}) << "the crypt's actors are gone";
 }
 
+TEST_F(GameplayManagerSetupTest, ALocationWithoutAStaticRecordIsSetUpWithoutActors) {
+    LocationProgressDto progress;
+    progress.Enemies.push_back(Entity("crypt_ghoul_1"));
+    auto setup = manager.InitializeAsync(LocationObject("crypt_triggers"), nullptr, config, progress);
+    ASSERT_TRUE(setup.IsCompleted());
+    setup.Result();
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(journal, (Journal{"sense initialize", "observer crypt_triggers"}));
+    EXPECT_EQ(manager.impactManager, impact) << "the services are taken all the same";
+}
+
 TEST_F(GameplayManagerSetupTest, FailuresEndTheSetUp) {
     // An actor that cannot be made: the later groups are not made.
     LocationProgressDto progress;
