@@ -215,6 +215,31 @@ public:
         return true;
     }
 
+    bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 unit, float maxDistance,
+                     std::uint32_t layerMask, bool hitTriggers, const GameObject* ignore,
+                     float allowedPenetration, RaycastHit& hit) {
+        if (_dirty || _syncedFrame != Time::FrameCount()) Sync();
+        const Vector3 axis = point2 - point1;
+        const float length = axis.Magnitude();
+        // Bullet's capsule stands along its Y axis.
+        btQuaternion turn = btQuaternion::getIdentity();
+        if (length > 1e-6f) turn = shortestArcQuat(btVector3(0, 1, 0), ToBt(axis / length));
+        btCapsuleShape capsule(std::max(radius, 1e-4f), length);
+        const Vector3 centre = (point1 + point2) * 0.5f;
+        const float reach = std::min(maxDistance, LongestRay);
+        SweepCallback callback(layerMask, hitTriggers, ignore);
+        _world.convexSweepTest(&capsule, btTransform(turn, ToBt(centre)),
+                               btTransform(turn, ToBt(centre + unit * reach)), callback, allowedPenetration);
+        if (!callback.hasHit()) return false;
+        const btVector3& p = callback.m_hitPointWorld;
+        const btVector3 n = callback.m_hitNormalWorld.normalized();
+        hit = RaycastHit{{p.x(), p.y(), p.z()},
+                         {n.x(), n.y(), n.z()},
+                         callback.m_closestHitFraction * reach,
+                         PhysicsBody::Of(callback.m_hitCollisionObject)};
+        return true;
+    }
+
     void Simulate(float deltaTime) {
         if (_bodies.empty()) return;
         Sync();
@@ -292,6 +317,29 @@ private:
         mutable Vector3 normal{};
         mutable Collider* collider = nullptr;
         mutable bool found = false;
+    };
+
+    struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+        SweepCallback(std::uint32_t m, bool t, const GameObject* i)
+            : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)),
+              mask(m),
+              triggers(t),
+              ignore(i) {}
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Collider* candidate =
+                PhysicsBody::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (!triggers && candidate->IsTrigger()) return false;
+            if ((mask & (1u << candidate->GetGameObject()->Layer())) == 0) return false;
+            if (ignore)
+                for (const Transform* t = candidate->GetTransform(); t; t = t->Parent())
+                    if (t->GetGameObject() == ignore) return false;
+            return true;
+        }
+
+        std::uint32_t mask;
+        bool triggers;
+        const GameObject* ignore;
     };
 
     static void Build(PhysicsBody& body) {
@@ -473,6 +521,16 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     if (!(length > 1e-5f) || !(maxDistance >= 0.0f)) return false;
     return TheWorld().Raycast(origin, direction / length, maxDistance, layerMask,
                               triggers == QueryTriggerInteraction::Collide, hit);
+}
+
+bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
+                          float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                          const GameObject* ignore, float allowedPenetration) {
+    const float length = direction.Magnitude();
+    if (!(length > 1e-5f) || !(maxDistance >= 0.0f)) return false;
+    return TheWorld().CapsuleCast(point1, point2, radius, direction / length, maxDistance, layerMask,
+                                  triggers == QueryTriggerInteraction::Collide, ignore, allowedPenetration,
+                                  hit);
 }
 
 void Physics::SyncTransforms() {

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 
 struct RaycastHit {
     Vector3 point{};
@@ -38,6 +39,17 @@ public:
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                         std::uint32_t layerMask = AllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    // The nearest collider on a layer of layerMask that an upright-or-tilted capsule meets while it moves
+    // from where it is along direction for at most maxDistance. The capsule is the segment point1-point2
+    // (the centres of its end spheres) grown by radius. hit.distance is how far it moves before touching,
+    // hit.point and hit.normal the contact on the collider's surface. Colliders on `ignore` and under it are
+    // not met (a character's own body), nor those that the capsule already overlaps by less than
+    // allowedPenetration. A zero direction or a negative distance meets nothing.
+    static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
+                            float maxDistance, std::uint32_t layerMask = AllLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide,
+                            const GameObject* ignore = nullptr, float allowedPenetration = 0.0f);
 
     // Brings the world up to date with the colliders' transforms and sizes now.
     static void SyncTransforms();

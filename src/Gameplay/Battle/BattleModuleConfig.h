@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +31,15 @@ public:
 };
 
 // The battle's module configuration (editor data, GlobalConfig::GetConfigOfType<BattleModuleConfig>()); so
-// far the effect records of the skills. The battle presentation adds the rest.
+// far the effect records of the skills and the health a pursuit needs. The battle presentation adds the rest.
 class BattleModuleConfig : public Core::Data::GlobalConfig::ModuleConfig {
 public:
     std::vector<VFXSpawnData> vfxSpawnDatas;
+    // A pursuit may start only while the player's current health is strictly above this; a negative value
+    // always allows it.
+    std::int32_t minHealthForPursue = 20;
+
+    std::int32_t MinHealthForPursue() const { return minHealthForPursue; }
 
     // The first record with that id (exact comparison); none when no record has it.
     std::optional<VFXSpawnData> GetVfxSpawnDataById(const std::string& id) const {

@@ -9,6 +9,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/Media/MusicMessages.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Pools/ObjectsPool.h"
@@ -20,6 +21,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
+#include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -407,15 +409,31 @@ std::shared_ptr<Location::ILocationUiFlow> AppLocationEnvironment::CreateUiFlow(
 }
 
 Tasks::Task<void> AppLocationEnvironment::InitializeGameplayAsync(
-    const std::shared_ptr<Location::ILocationInstance>& /*location*/,
+    const std::shared_ptr<Location::ILocationInstance>& location,
     const Location::Configuration::LocationConfig& config,
-    const GameShared::Location::Data::LocationProgressDto& /*progress*/) {
-    // The gameplay manager makes the location's actors once the gameplay runtime has it.
+    const GameShared::Location::Data::LocationProgressDto& progress) {
     Engine::Debug::Log("AppLocationEnvironment InitializeGameplay " + config.id);
-    co_return;
+    const auto statics = StaticData();
+    auto locationStatic =
+        statics ? statics->TryGet<GameShared::Static::Location::LocationStatic>(config.id) : nullptr;
+    if (!locationStatic)
+        Engine::Debug::LogWarning("AppLocationEnvironment InitializeGameplay " + config.id +
+                                  " has no static record: no actors are placed");
+    // The module's own record when it is the current one, so that the actors share it.
+    std::shared_ptr<const Location::Configuration::LocationConfig> shared;
+    if (const auto manager = GameplayServices::LocationManager();
+        manager && manager->CurrentLocationConfig().get() == &config)
+        shared = manager->CurrentLocationConfig();
+    else
+        shared = std::make_shared<const Location::Configuration::LocationConfig>(config);
+    const auto* scene = dynamic_cast<const SceneLocationInstance*>(location.get());
+    co_await GameplayServices::GameplayManager()->InitializeAsync(
+        scene ? scene->Object() : nullptr, std::move(locationStatic), std::move(shared), progress);
 }
 
-void AppLocationEnvironment::DeinitializeGameplay() {}
+void AppLocationEnvironment::DeinitializeGameplay() {
+    if (GameplayServices::Instance()) GameplayServices::GameplayManager()->Deinitialize();
+}
 
 std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironment::ActorPose(
     const std::string& actorId) {

@@ -53,7 +53,7 @@ public:
         : _configuration(std::make_shared<FakeActorConfiguration>(std::move(id), "fake")) {}
     const std::string& Id() const override { return _configuration->Id(); }
     Engine::GameObject* SceneObject() const override { return GetGameObject(); }
-    bool IsExistOnScene() const override { return true; }
+    bool IsExistOnScene() const override { return existOnScene; }
     bool OnInteraction() const override { return false; }
     Core::Gameplay::States::IStatesController& States() override { return states; }
     Gameplay::Taggable::ITaggable* Taggable() override { return nullptr; }
@@ -75,6 +75,8 @@ public:
     void Dispose() override {}
     // Accepts every state; none before the first.
     Core::Gameplay::States::VirtualStatesController states;
+    // False to stand for a virtual actor (one with no scene form).
+    bool existOnScene = true;
 
 private:
     std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> _configuration;

@@ -1,24 +1,83 @@
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 
+#include <optional>
+
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/Impact/IImpactManager.h"
+#include "Core/Gameplay/Impact/IImpactor.h"
+#include "Core/Gameplay/ObservationSystem/IObservationManager.h"
+#include "Core/Gameplay/ObservationSystem/IObserver.h"
+#include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Configuration/Actors/ActorConfigContainer.h"
 #include "Gameplay/Configuration/Actors/ActorConfigContainers.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/LocationActorsWalk.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Network/GameShared/Location/Data/LocationEntityDto.h"
+#include "Network/GameShared/Location/Data/LocationProgressDto.h"
+#include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Utils/ActorBackendStateUtils.h"
 
 namespace Core::Gameplay::GameplaySystem {
 
 using ::Gameplay::Configuration::Actors::LocationActorConfigurationContainer;
 using ::Gameplay::Configuration::Actors::LocationActorDtoContainer;
+using ::Gameplay::GameplayFlow::GameplayServices;
+
+namespace {
+
+using ::Gameplay::Location::LocationActorGroup;
+
+// The static data's actor type of each walk group, by the group's value.
+constexpr GameShared::Config::ActorType GroupActorTypes[] = {
+    GameShared::Config::ActorType::Enemy,              // Enemies
+    GameShared::Config::ActorType::Victim,             // Victims
+    GameShared::Config::ActorType::LocationItem,       // LocationItems
+    GameShared::Config::ActorType::ActionPoint,        // ActionPoints
+    GameShared::Config::ActorType::InteractiveObject,  // InteractiveObjects
+};
+
+// The configuration of an actor placed by the location's static record: its values as the record gives
+// them, its start state from the record's enable status and the kind of its group.
+class PlacedActorConfiguration final : public GameplayManager::IActorConfiguration {
+public:
+    explicit PlacedActorConfiguration(const ::Gameplay::Location::LocationActorPlacement& placement)
+        : _id(placement.Id),
+          _spawn(placement.Spawned == GameShared::Config::SpawnedStatus::Spawned),
+          _staticId(placement.StaticId),
+          _position(placement.Position),
+          _rotation(placement.Rotation),
+          _state(::Utils::ActorBackendStateUtils::ToClientState(
+              placement.Enabled, GroupActorTypes[static_cast<int>(placement.Group)])) {}
+
+    const std::string& Id() const override { return _id; }
+    bool Spawn() const override { return _spawn; }
+    const std::string& StaticId() const override { return _staticId; }
+    Engine::Vector3 Position() const override { return _position; }
+    Engine::Vector3 Rotation() const override { return _rotation; }
+    States::StateNames State() const override { return _state; }
+
+private:
+    std::string _id;
+    bool _spawn;
+    std::string _staticId;
+    Engine::Vector3 _position;
+    Engine::Vector3 _rotation;
+    States::StateNames _state;
+};
+
+}  // namespace
 
 std::shared_ptr<ActorSystem::IActorManager> GameplayManager::ActorManager() const {
     if (actorManager) return actorManager;
-    const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance();
+    const auto services = GameplayServices::Instance();
     return services ? services->Services().TryGetService<ActorSystem::IActorManager>() : nullptr;
 }
 
@@ -36,6 +95,39 @@ void GameplayManager::Resume() {
     if (!_isPaused) return;
     _isPaused = false;
     OnGameResumed.Invoke();
+}
+
+Tasks::Task<void> GameplayManager::InitializeAsync(
+    Engine::GameObject* location,
+    std::shared_ptr<const ::GameShared::Static::Location::LocationStatic> locationStatic,
+    std::shared_ptr<const LocationConfig> locationConfig,
+    const ::GameShared::Location::Data::LocationProgressDto& locationProgress) {
+    // Copied before the first wait: the caller's record may change while the groups are made.
+    std::optional<GameShared::Location::Data::LocationProgressDto> progress = locationProgress;
+
+    Deinitialize();
+    rivuruvSenseManager = GameplayServices::GetService<::Gameplay::RivuruvSense::IRivuruvSenseManager>();
+    rivuruvSenseManager->Initialize();
+    locationManager = GameplayServices::GetService<::Gameplay::Location::LocationManager>();
+    actorManager = GameplayServices::GetService<ActorSystem::IActorManager>();
+    observationManager = GameplayServices::GetService<ObservationSystem::IObservationManager>();
+    playerAmuletsController = GameplayServices::GetService<::Gameplay::Amulets::PlayerAmuletsController>();
+    playerPropertiesController = GameplayServices::GetService<Properties::PlayerPropertiesController>();
+    impactManager = GameplayServices::GetService<Impact::IImpactManager>();
+
+    InitializeSystems(location);
+    // A location the static data does not describe places no actors.
+    if (!locationStatic) co_return;
+    const Engine::Ref<Engine::Transform> container(location ? location->GetTransform() : nullptr);
+    co_await ::Gameplay::Location::ExecuteForLocationAsync(
+        *locationStatic, std::move(progress),
+        [&](const ::Gameplay::Location::LocationActorPlacement& placement,
+            const std::optional<GameShared::Location::Data::LocationEntityDto>& entity) {
+            // Only what the player's progress holds is placed.
+            if (!entity) return;
+            CreateActor(std::make_shared<PlacedActorConfiguration>(placement), container.Get(), *entity,
+                        locationConfig);
+        });
 }
 
 ActorSystem::IActor* GameplayManager::CreateActor(
@@ -77,8 +169,41 @@ ActorSystem::IActor* GameplayManager::CreateActor(
     return actor;
 }
 
+void GameplayManager::InitializeSystems(Engine::GameObject* sceneObject) {
+    if (!sceneObject) return;
+    if (observationManager) {
+        for (auto* observable : sceneObject->GetComponentsInChildren<ObservationSystem::IObservable>(false))
+            observable->Initialize(*observationManager);
+        for (auto* observer : sceneObject->GetComponentsInChildren<ObservationSystem::IObserver>(false))
+            observer->Initialize(*observationManager);
+    }
+    if (impactManager && playerPropertiesController)
+        for (auto* impactor : sceneObject->GetComponentsInChildren<Impact::IImpactor>(true))
+            impactor->Initialize(*impactManager, *playerPropertiesController);
+}
+
+void GameplayManager::Refresh(float deltaTime) {
+    if (observationManager) observationManager->Refresh(deltaTime);
+    if (playerAmuletsController) playerAmuletsController->Refresh(deltaTime);
+    if (playerPropertiesController) playerPropertiesController->Refresh(deltaTime);
+    if (impactManager) impactManager->Refresh(deltaTime);
+    if (rivuruvSenseManager) rivuruvSenseManager->Refresh(deltaTime);
+}
+
 void GameplayManager::Deinitialize() {
-    if (const auto actors = ActorManager()) actors->Clear();
+    if (observationManager) observationManager->Clear();
+    if (actorManager) actorManager->Clear();
+}
+
+void GameplayManager::Dispose() {
+    Deinitialize();
+    rivuruvSenseManager.reset();
+    locationManager.reset();
+    actorManager.reset();
+    observationManager.reset();
+    playerAmuletsController.reset();
+    playerPropertiesController.reset();
+    impactManager.reset();
 }
 
 }  // namespace Core::Gameplay::GameplaySystem

@@ -11,11 +11,26 @@ namespace Core::Gameplay::ActorSystem {
 class IActor;
 class IActorManager;
 }  // namespace Core::Gameplay::ActorSystem
+namespace Core::Gameplay::ObservationSystem {
+class IObservationManager;
+}
+namespace Core::Gameplay::Impact {
+class IImpactManager;
+}
+namespace Core::Gameplay::Properties {
+class PlayerPropertiesController;
+}
+namespace Gameplay::Amulets {
+class PlayerAmuletsController;
+}
+namespace Gameplay::RivuruvSense {
+class IRivuruvSenseManager;
+}
 namespace Gameplay::Configuration::Actors {
 class IActorConfiguration;
 }
-namespace Gameplay::Location::Configuration {
-class LocationConfig;
+namespace Gameplay::Location {
+class LocationManager;
 }
 namespace GameShared::Location::Data {
 struct LocationEntityDto;
@@ -35,6 +50,17 @@ public:
     void Pause() override;
     void Resume() override;
 
+    // In this order: Deinitialize; the managers from the gameplay services (std::out_of_range naming the
+    // first one missing), the sense manager initialised at once; the location object into the systems;
+    // then the actors of the static record that the progress holds an entity for, under the location
+    // object, with a frame after each group. Without a static record no actor is placed (and no frame
+    // waited).
+    Tasks::Task<void> InitializeAsync(
+        Engine::GameObject* location,
+        std::shared_ptr<const ::GameShared::Static::Location::LocationStatic> locationStatic,
+        std::shared_ptr<const LocationConfig> locationConfig,
+        const ::GameShared::Location::Data::LocationProgressDto& locationProgress) override;
+
     // One actor of the location from its configuration and the server's record of it; nullptr when the
     // location does not offer it or it cannot be made. Its initial state follows the record.
     ActorSystem::IActor* CreateActor(const std::shared_ptr<const IActorConfiguration>& actorConfiguration,
@@ -47,11 +73,27 @@ public:
                                      Engine::Transform* container,
                                      const std::shared_ptr<const LocationConfig>& locationConfig);
 
-    void Deinitialize() override;
-    void Dispose() override { Deinitialize(); }
+    // The observables and observers of active objects under sceneObject (itself included), then every
+    // impactor under it, inactive ones too. A system whose managers are not taken yet is skipped.
+    void InitializeSystems(Engine::GameObject* sceneObject) override;
 
-    // The actor manager in use; the gameplay services' one when unset.
+    // Observation, amulets, player properties, impact, sense; the managers not taken yet are skipped.
+    void Refresh(float deltaTime) override;
+
+    // Clears the observation registry, then the actors; a manager not taken yet is left alone.
+    void Deinitialize() override;
+    // Deinitialize, then lets go of the managers, so that none is kept alive past the session.
+    void Dispose() override;
+
+    // Taken from the gameplay services by InitializeAsync; none owned here. Tests may set them.
+    std::shared_ptr<::Gameplay::RivuruvSense::IRivuruvSenseManager> rivuruvSenseManager;
+    std::shared_ptr<::Gameplay::Location::LocationManager> locationManager;
+    // When unset, CreateActor uses the gameplay services' one.
     std::shared_ptr<ActorSystem::IActorManager> actorManager;
+    std::shared_ptr<ObservationSystem::IObservationManager> observationManager;
+    std::shared_ptr<::Gameplay::Amulets::PlayerAmuletsController> playerAmuletsController;
+    std::shared_ptr<Properties::PlayerPropertiesController> playerPropertiesController;
+    std::shared_ptr<Impact::IImpactManager> impactManager;
 
 private:
     std::shared_ptr<ActorSystem::IActorManager> ActorManager() const;

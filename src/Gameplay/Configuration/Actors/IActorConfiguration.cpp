@@ -26,4 +26,9 @@ bool IActorConfiguration::IsUnique() const {
     return type && type->IsUnique;
 }
 
+bool IActorConfiguration::VisibleOnHidden() const {
+    const auto type = ActorType();
+    return type && type->visibleOnHidden;
+}
+
 }  // namespace Gameplay::Configuration::Actors

@@ -34,10 +34,10 @@ public:
     // The actor type of its static id in the location module configuration, looked up on every read;
     // nullptr (logged by the lookup) when there is none or no configuration.
     virtual std::shared_ptr<const Location::Configuration::ActorType> ActorType() const;
-    // Flags of its actor type: battle statistics marked unique, and a visual kept on the scene while the
-    // actor is hidden (no actor type carries that flag yet, so false unless an implementer says so).
+    // Flags of its actor type (false without one): battle statistics marked unique, and a visual kept on
+    // the scene while the actor is hidden.
     virtual bool IsUnique() const;
-    virtual bool VisibleOnHidden() const { return false; }
+    virtual bool VisibleOnHidden() const;
 };
 
 }  // namespace Gameplay::Configuration::Actors

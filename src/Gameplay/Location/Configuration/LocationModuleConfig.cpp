@@ -74,6 +74,7 @@ ActorTypeGroupSO ReadGroup(const Engine::JsonNode& node) {
                     std::make_shared<Core::Data::AssetsManager::AssetReference>(visual->As<std::string>());
             type->MapVisualId = e.Get<std::string>("mapVisualId", "");
             type->IsUnique = e.Get<bool>("isUnique", false);
+            type->visibleOnHidden = e.Get<bool>("visibleOnHidden", false);
             return std::shared_ptr<const ActorType>(type);
         });
     return group;

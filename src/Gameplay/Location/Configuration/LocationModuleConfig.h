@@ -26,6 +26,8 @@ struct ActorType {
     std::shared_ptr<Core::Data::AssetsManager::AssetReference> Visual;
     std::string MapVisualId;
     bool IsUnique = false;
+    // Its actors keep their visual on the scene while hidden (created real even in the Hidden state).
+    bool visibleOnHidden = false;
 };
 
 // A named group of actor types (an editor asset).
