@@ -3,19 +3,17 @@
 // operator new). Setting a battle up and the turn that ends it (which builds the result) are counted apart.
 #include <benchmark/benchmark.h>
 
-#include "CountingAllocator.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
 
+#include "CountingAllocator.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
 #include "Gameplay/NewBattle/Dev/HeadlessBattleDriver.h"
 #include "Network/GameShared/Config/SkillConfig.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
-
 
 namespace {
 

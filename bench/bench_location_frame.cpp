@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CountingAllocator.h"
-
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -30,6 +28,7 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Core/Gameplay/ObservationSystem/RaycastField.h"
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
+#include "CountingAllocator.h"
 #include "Engine/Collider.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -41,7 +40,6 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Support/TestNavMesh.h"
-
 
 namespace {
 

@@ -29,7 +29,7 @@ class PursuingManager : public ::Core::IDisposable, public ::Core::Gameplay::Fie
 public:
     using IActor = ::Core::Gameplay::ActorSystem::IActor;
 
-    static constexpr ::Core::Media::MusicId PursuingMusicId = static_cast<::Core::Media::MusicId>(52);
+    static constexpr ::Core::Media::MusicId PursuingMusicId = ::Core::Media::MusicId::Pursuit;
 
     // The player model of the gameplay services; pursuit needs no health limit until the battle module
     // configuration reaches it (a limit of 0: a living player may be chased).
