@@ -301,6 +301,26 @@ TEST_F(ImpactorTest, ATwoColliderBodyStaysUntilBothHaveLeft) {
     EXPECT_EQ(propertyRemoves, 2) << "out of sight, then removed";
 }
 
+TEST_F(ImpactorTest, ADisabledBodyIsLetGoByEveryHazardOnIt) {
+    auto* sun = MakeImpactor(ImpactTense::Remove, Sun(0.0f, 1.0f));
+    auto* water = Engine::GameObject::Create("water")->AddComponent<Impactor>();
+    water->_impactId = "sun";
+    water->_tense = ImpactTense::Remove;
+    water->Initialize(*manager, *properties);
+    auto* impactable =
+        Engine::GameObject::Create("player")->AddComponent<Core::Gameplay::Impact::Impactable>();
+    impactable->SetPropertiesController(properties.get());
+    sun->Add(impactable);
+    water->Add(impactable);
+    EXPECT_EQ(impactable->Impactors(), (std::vector<IImpactor*>{sun, water}));
+
+    impactable->SetEnabled(false);
+    EXPECT_TRUE(impactable->Impactors().empty());
+    EXPECT_TRUE(sun->Targets().empty());
+    EXPECT_TRUE(water->Targets().empty());
+    EXPECT_EQ(player->CurrentHealth(), 90u) << "each remove-tense hazard hit once on the way out";
+}
+
 TEST_F(ImpactorTest, AProtectedTypeNeverDamagesAndRaisesTheNoticeAtEntryAndEachTick) {
     environment->protectedTypes.insert(ImpactType::Sun);
     int notices = 0;
