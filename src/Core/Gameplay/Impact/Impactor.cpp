@@ -59,6 +59,8 @@ void Impactor::Dispose() {
     _disposed = true;
     if (_controller) _controller->Unregister(this);
     _controller = nullptr;
+    // The properties may go with the services that disposed this: no more notices to them.
+    _propertiesController = nullptr;
 }
 
 void Impactor::OnDestroy() {

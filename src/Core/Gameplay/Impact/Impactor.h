@@ -59,7 +59,7 @@ public:
     void Remove(IImpactable* impactable) override;
     // The ticks of the Update tense; nothing while disabled or inactive.
     void Refresh(float deltaTime) override;
-    // Once: leaves the manager.
+    // Once: leaves the manager and forgets the player properties.
     void Dispose() override;
 
     // The trigger volume's callbacks: a collider whose object carries an ImpactableCollider adds or

@@ -382,12 +382,17 @@ TEST_F(ImpactorTest, TheManagerKeepsOneEntryPerImpactorAndDisposesThemAll) {
     EXPECT_EQ(second->DamageConfigValue().Value, 0) << "an unknown id is harmless";
     EXPECT_TRUE(log->Contains("DamageConfig by id unknown not found"));
     EXPECT_EQ(manager->GetDamageConfig("sun").Value, 5);
+    BodyDouble& body = NewBody();
+    first->Add(&body);
 
     manager->Dispose();
     EXPECT_TRUE(manager->Impactors().empty());
     second->Dispose();  // a second time: nothing
-    manager->Register(second);
-    EXPECT_EQ(manager->Impactors().size(), 1u) << "the manager itself still takes registrations";
+    EXPECT_TRUE(manager->Impactors().empty());
+    manager->Refresh(5.0f);
+    EXPECT_EQ(body.sent.size(), 1u) << "a disposed impactor is not refreshed";
+    first->Remove(&body);
+    EXPECT_EQ(propertyRemoves, 0) << "nor does it tell the properties, which may be gone";
 }
 
 TEST_F(ImpactorTest, AnImpactorLeavingDuringTheWalkIsNotCalledAgain) {
