@@ -106,10 +106,16 @@ public:
     ShapeModule& Shape() { return _shape; }
     const ShapeModule& Shape() const { return _shape; }
 
+    // Whether it is playing (headless: only the flag that game logic switches).
+    void Play() { _playing = true; }
+    void Stop() { _playing = false; }
+    bool IsPlaying() const { return _playing; }
+
 private:
     MainModule _main;
     ShapeModule _shape;
     EmissionModule _emission;
+    bool _playing = true;
 };
 
 }  // namespace Engine

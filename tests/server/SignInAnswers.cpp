@@ -19,9 +19,25 @@ std::vector<std::uint8_t> SignInConfigRoot() {
     addressables.StaticId = "addressables";
     addressables.JsonData =
         R"({"RemoteUrl":"","GeneralBundles":[],"ClanBundles":[],"ActorBundles":[],"Scenes":[],"Locations":[]})";
+    // The player's speeds, the maximum-health regeneration and one hazard of the gameplay runtime.
+    auto clientConfig = [](const char* id, const char* json) {
+        GameShared::Config::ClientConfig config;
+        config.StaticId = id;
+        config.JsonData = json;
+        return config;
+    };
     return ConfigRootFixtures::ConfigRootBuilder()
         .Set(&GameShared::Config::SharedConfigRoot::UserStart, start)
         .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs, addressables)
+        .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+             clientConfig("movement_speed",
+                          R"({"BaseMovementSpeed":2.0,"BaseSprintSpeed":5.5,"SpeedEffectTreshold":4.0})"))
+        .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+             clientConfig("health_restore", R"({"Value":1,"Period":600})"))
+        .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+             clientConfig(
+                 "impact",
+                 R"({"Impacts":[{"Id":"sun","Type":1,"Value":5,"Property":0,"Initial":1.0,"Period":2.0}]})"))
         .Compressed();
 }
 

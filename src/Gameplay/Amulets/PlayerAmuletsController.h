@@ -2,6 +2,7 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Interfaces/IRefreshable.h"
+#include "Network/ClientEnums/ImpactType.h"
 
 namespace Gameplay::Amulets {
 
@@ -12,6 +13,9 @@ class PlayerAmuletsController : public ::Core::Interfaces::IRefreshable, public 
 public:
     void Refresh(float /*deltaTime*/) override {}
     void Dispose() override {}
+    // True when an amulet in use (or the VIP category) protects against the type; never for Common. No
+    // amulet is in use until the loadout subsystem fills this.
+    virtual bool HasDamageProtection(::Core::Gameplay::ImpactType /*impactType*/) const { return false; }
 };
 
 }  // namespace Gameplay::Amulets

@@ -20,6 +20,8 @@ public:
     virtual const EquipmentConfig& Config() const = 0;
     // The sprite name of its icon; empty when it has none.
     virtual std::string Icon() const { return {}; }
+    // The id of its static record: the key of its buffs and skill timers.
+    virtual std::string StaticId() const { return {}; }
 };
 
 }  // namespace Gameplay::Equipment

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Core/IDisposable.h"
+#include "Engine/Event.h"
+#include "Gameplay/Equipment/EquipmentData.h"
 #include "Network/GameShared/Config/IdLevel.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Equipment {
-
-class EquipmentData;
 
 // The player's equipment inventory as the reward grant and the player model use it, registered in the
 // gameplay service locator. Implemented by the battle loadout subsystem (EquipmentManager). Main thread.
@@ -30,6 +30,19 @@ public:
     virtual Tasks::Task<void> CheckActiveEquipment() = 0;
     // The static id and level of every worn piece, in the manager's order.
     virtual std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const = 0;
+    // The worn pieces, in the manager's order.
+    virtual std::vector<std::shared_ptr<EquipmentData>> ActiveEquipment() const { return {}; }
+    // The worn piece with that static id, or nullptr.
+    virtual std::shared_ptr<EquipmentData> ActiveEquipmentById(const std::string& staticId) const {
+        for (auto& equipment : ActiveEquipment())
+            if (equipment && equipment->StaticId() == staticId) return equipment;
+        return nullptr;
+    }
+
+    // The worn set or the inventory changed.
+    Engine::Event<> OnEquipmentUpdated;
+    // A piece was taken off.
+    Engine::Event<const std::shared_ptr<EquipmentData>&> OnEquipmentDeactivated;
 };
 
 }  // namespace Gameplay::Equipment

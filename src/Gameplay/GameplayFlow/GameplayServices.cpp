@@ -12,6 +12,7 @@
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/Gameplay/Impact/IImpactManager.h"
 #include "Core/Gameplay/ObservationSystem/IObservationManager.h"
+#include "Core/Gameplay/Properties/AppPlayerPropertiesEnvironment.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Core/Session/SessionController.h"
 #include "Engine/Debug.h"
@@ -94,7 +95,8 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
     dependencies.emoteManager = services.GetService<Lobby::Emotes::IEmoteManager>();
     dependencies.unionManager = services.GetService<Unions::IUnionManager>();
     dependencies.phrasesManager = services.GetService<Battle::IChatActionPhrasesManager>();
-    // The player properties heal once the gameplay runtime implements them; until then no healing.
+    dependencies.playerPropertiesController =
+        services.TryGetService<Core::Gameplay::Properties::PlayerPropertiesController>();
     dependencies.environment = std::make_shared<Items::AppRewardEnvironment>();
     auto global = Core::App::GlobalConfig();
     if (const auto& statics = global ? global->StaticConfigs() : nullptr) {
@@ -325,7 +327,10 @@ Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appTo
     co_await CreateAndRegister<Lobby::Emotes::IEmoteManager>(token);
     if (co_await after(false)) co_return;
     // 24 to 27
-    Register(std::make_shared<Properties::PlayerPropertiesController>());
+    Register(std::make_shared<Properties::PlayerPropertiesController>(
+        Properties::PlayerPropertiesController::Dependencies{
+            playerInfo, _services->TryGetService<Equipment::IEquipmentManager>(),
+            std::make_shared<Properties::AppPlayerPropertiesEnvironment>()}));
     if (co_await after(false)) co_return;
     Register(std::make_shared<Amulets::PlayerAmuletsController>());
     if (co_await after(false)) co_return;

@@ -348,6 +348,11 @@ std::shared_ptr<Saving::Data::EquipmentSkillSaveData> PlayerInfo::GetEquipmentSk
     return state;
 }
 
+void PlayerInfo::RemoveEquipmentSkillState(
+    const std::shared_ptr<Saving::Data::EquipmentSkillSaveData>& state) {
+    std::erase(_equipmentSkillStates, state);
+}
+
 std::shared_ptr<PlayerInfo::LairFacilityState> PlayerInfo::GetOrCreateLairFacility(
     const std::string& facilityId) {
     auto& facility = _lairFacilities[facilityId];

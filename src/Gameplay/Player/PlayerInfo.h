@@ -213,6 +213,8 @@ public:
     std::shared_ptr<Saving::Data::AmuletSaveData> GetAmuletState(const std::string& currencyId);
     std::shared_ptr<Saving::Data::EquipmentSkillSaveData> GetEquipmentSkillStates(
         const std::string& equipmentStaticId);
+    // Drops that record from the list; raises nothing.
+    void RemoveEquipmentSkillState(const std::shared_ptr<Saving::Data::EquipmentSkillSaveData>& state);
     // Created at level 0 when missing.
     std::shared_ptr<LairFacilityState> GetOrCreateLairFacility(const std::string& facilityId);
     // Logs "LevelUp"; above level 6 logs the error "LevelUp above max" and gives false, else raises the

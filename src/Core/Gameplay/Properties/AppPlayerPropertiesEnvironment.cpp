@@ -1,0 +1,100 @@
+#include "Core/Gameplay/Properties/AppPlayerPropertiesEnvironment.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Media/PlaySoundMessage.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Clock.h"
+#include "Engine/Debug.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
+#include "Services/Analytics/IAnalyticManager.h"
+
+namespace Core::Gameplay::Properties {
+
+namespace {
+
+using ::Gameplay::GameplayFlow::GameplayServices;
+
+// A service of the running gameplay services, or nullptr outside a session or before its step.
+template <class T>
+std::shared_ptr<T> TryGameplayService() {
+    auto services = GameplayServices::Instance();
+    return services ? services->Services().TryGetService<T>() : nullptr;
+}
+
+}  // namespace
+
+Wire::DateTime AppPlayerPropertiesEnvironment::ServerNow() {
+    if (auto network = App::NetworkManager()) return network->ServerTime().CurrentServerTime();
+    return std::chrono::floor<Wire::TimeSpan>(Engine::Clock::UtcNow());
+}
+
+GameShared::Static::Core::MovementSpeedClientConfig AppPlayerPropertiesEnvironment::MovementSpeed() {
+    auto global = App::GlobalConfig();
+    if (!global) return {};
+    try {
+        return global->ClientConfigMovementSpeed();
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(std::string("PlayerPropertiesController movement_speed: ") +
+                                exception.what());
+        return {};
+    }
+}
+
+GameShared::Static::Core::RestoreConfig AppPlayerPropertiesEnvironment::Restore() {
+    auto global = App::GlobalConfig();
+    if (!global || _restoreReadFailed) return {};
+    try {
+        return global->ClientConfigRestore();
+    } catch (const std::exception& exception) {
+        _restoreReadFailed = true;
+        Engine::Debug::LogError(std::string("PlayerPropertiesController health_restore: ") +
+                                exception.what());
+        return {};
+    }
+}
+
+bool AppPlayerPropertiesEnvironment::HasDamageProtection(ImpactType impactType) {
+    auto amulets = TryGameplayService<::Gameplay::Amulets::PlayerAmuletsController>();
+    return amulets && amulets->HasDamageProtection(impactType);
+}
+
+void AppPlayerPropertiesEnvironment::ShowImpact(std::int32_t /*delta*/) {}
+
+void AppPlayerPropertiesEnvironment::SendUpdateHealthCommand(::Gameplay::Player::PlayerInfo& playerInfo) {
+    playerInfo.SendUpdateHealthCommand();
+}
+
+void AppPlayerPropertiesEnvironment::OnDeathOnLocation() {
+    if (auto location = TryGameplayService<::Gameplay::Location::LocationManager>())
+        location->OnDeathOnLocation();
+}
+
+void AppPlayerPropertiesEnvironment::PlayHealthRestoredSound() {
+    if (auto bus = App::MessageBus())
+        bus->SendMessage(Media::PlaySoundMessage(Media::SoundId::HealthRestored, nullptr));
+}
+
+void AppPlayerPropertiesEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,
+                                               const Services::Analytics::AnalyticParameters& parameters) {
+    if (auto analytics = App::AnalyticManager()) analytics->FireEvent(eventId, parameters);
+}
+
+Tasks::Task<void> AppPlayerPropertiesEnvironment::UseBloodAsync(std::uint32_t countToHeal) {
+    auto network = std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(App::NetworkManager());
+    if (!network) throw std::logic_error("UseBloodAsync without the game network manager");
+    co_await network->UseBloodAsync(countToHeal);
+}
+
+}  // namespace Core::Gameplay::Properties

@@ -1,0 +1,33 @@
+#pragma once
+// The player properties' environment in the running app: the game network manager and its server clock,
+// the global configuration, the amulets and the location manager of the gameplay services, the analytics
+// manager and the message bus.
+
+#include "Core/Gameplay/Properties/IPlayerPropertiesEnvironment.h"
+
+namespace Core::Gameplay::Properties {
+
+class AppPlayerPropertiesEnvironment final : public IPlayerPropertiesEnvironment {
+public:
+    // The server clock; the device's UTC clock only while there is no network manager (no server).
+    Wire::DateTime ServerNow() override;
+    // An absent configuration reads as all zero (a missing "health_restore" never regenerates); a read
+    // that fails is logged once.
+    GameShared::Static::Core::MovementSpeedClientConfig MovementSpeed() override;
+    GameShared::Static::Core::RestoreConfig Restore() override;
+    bool HasDamageProtection(ImpactType impactType) override;
+    // The character has no floating-number receiver in this client yet: nothing is shown.
+    void ShowImpact(std::int32_t delta) override;
+    void SendUpdateHealthCommand(::Gameplay::Player::PlayerInfo& playerInfo) override;
+    void OnDeathOnLocation() override;
+    void PlayHealthRestoredSound() override;
+    void FireEvent(Services::Analytics::AnalyticEventId eventId,
+                   const Services::Analytics::AnalyticParameters& parameters) override;
+    // Fails with std::logic_error without the game network manager.
+    Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal) override;
+
+private:
+    bool _restoreReadFailed = false;
+};
+
+}  // namespace Core::Gameplay::Properties
