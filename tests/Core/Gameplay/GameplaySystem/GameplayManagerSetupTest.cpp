@@ -108,6 +108,10 @@ public:
         propertiesHookedTo = &properties;
         ++initializations;
     }
+    void Add(Core::Gameplay::Impact::IImpactable*) override {}
+    void Remove(Core::Gameplay::Impact::IImpactable*) override {}
+    void Refresh(float) override {}
+    void Dispose() override {}
     Core::Gameplay::Impact::IImpactManager* hookedTo = nullptr;
     Core::Gameplay::Properties::PlayerPropertiesController* propertiesHookedTo = nullptr;
     int initializations = 0;
