@@ -16,6 +16,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseEnvironment.h"
+#include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Taggable/ITaggable.h"
 #include "Gameplay/Taggable/TagManager.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -142,6 +143,39 @@ public:
     std::vector<std::string> journal;
     std::pair<float, float> fadePow{};
     std::vector<std::pair<float, float>> ranges;
+};
+
+// A sense whose state the test sets; it records activations and group changes.
+class ScriptedSense final : public Gameplay::RivuruvSense::IRivuruvSenseManager {
+public:
+    bool IsPaused() const override { return paused; }
+    bool IsAvailable() override { return available; }
+    bool IsVipFree() override { return vip; }
+    Gameplay::RivuruvSense::SenseState State() const override { return state; }
+    Wire::TimeSpan TimeLeft() override { return timeLeft; }
+    Wire::TimeSpan TimeTotal() const override { return std::chrono::seconds(60); }
+    void Activate() override { ++activations; }
+    void SetGroupVisible(TagNames tag, bool visible) override { visibility[tag] = visible; }
+    bool IsGroupVisible(TagNames tag) const override {
+        const auto found = visibility.find(tag);
+        return found == visibility.end() || found->second;
+    }
+    void Dispose() override {}
+
+    void Set(Gameplay::RivuruvSense::SenseState next) {
+        state = next;
+        OnChangeState.Invoke(next);
+    }
+    void SetPaused(bool value) {
+        paused = value;
+        OnChangePause.Invoke(value);
+    }
+
+    bool paused = false, available = true, vip = false;
+    Gameplay::RivuruvSense::SenseState state = Gameplay::RivuruvSense::SenseState::Passive;
+    Wire::TimeSpan timeLeft = std::chrono::seconds(60);
+    int activations = 0;
+    std::map<TagNames, bool> visibility;
 };
 
 }  // namespace SenseTests

@@ -21,6 +21,7 @@
 #include "Gameplay/Location/UI/RivuruvSense/SenseGroupVisibilityToggle.h"
 #include "Gameplay/Progression/ProgressionDoubles.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
+#include "Gameplay/RivuruvSense/SenseDoubles.h"
 #include "UI/Doubles/ManualTransition.h"
 #include "Utils/AnimatorHashes.h"
 
@@ -35,38 +36,7 @@ using Gameplay::Location::UI::SenseGroupVisibilityToggle;
 using Gameplay::RivuruvSense::SenseState;
 using Gameplay::Taggable::TagNames;
 
-// A sense whose state the test sets; it records activations and group changes.
-class ScriptedSense final : public Gameplay::RivuruvSense::IRivuruvSenseManager {
-public:
-    bool IsPaused() const override { return paused; }
-    bool IsAvailable() override { return available; }
-    bool IsVipFree() override { return vip; }
-    SenseState State() const override { return state; }
-    Wire::TimeSpan TimeLeft() override { return timeLeft; }
-    Wire::TimeSpan TimeTotal() const override { return std::chrono::seconds(60); }
-    void Activate() override { ++activations; }
-    void SetGroupVisible(TagNames tag, bool visible) override { visibility[tag] = visible; }
-    bool IsGroupVisible(TagNames tag) const override {
-        const auto found = visibility.find(tag);
-        return found == visibility.end() || found->second;
-    }
-    void Dispose() override {}
-
-    void Set(SenseState next) {
-        state = next;
-        OnChangeState.Invoke(next);
-    }
-    void SetPaused(bool value) {
-        paused = value;
-        OnChangePause.Invoke(value);
-    }
-
-    bool paused = false, available = true, vip = false;
-    SenseState state = SenseState::Passive;
-    Wire::TimeSpan timeLeft = std::chrono::seconds(60);
-    int activations = 0;
-    std::map<TagNames, bool> visibility;
-};
+using SenseTests::ScriptedSense;
 
 class SenseHudTest : public CoreTests::EngineFixture {
 protected:
