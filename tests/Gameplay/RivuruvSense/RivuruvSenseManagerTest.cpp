@@ -173,6 +173,16 @@ TEST_F(RivuruvSenseManagerTest, ActivationPathsPayOrSkipAsTheCostAndTheAnswerSay
     }
 }
 
+TEST_F(RivuruvSenseManagerTest, TheNoCurrencyDialogsYesOpensTheShopAndNothingElseHappens) {
+    SetBlood(1);
+    Make().Activate();
+    ASSERT_TRUE(environment->noCurrencyYes);
+    environment->noCurrencyYes();
+    Run(1.4);
+    EXPECT_EQ(environment->journal, (std::vector<std::string>{"no-currency", "shop Activate RivuruvSense"}));
+    EXPECT_EQ(manager->State(), SenseState::Passive);
+}
+
 TEST_F(RivuruvSenseManagerTest, PaidActivationAnimatesTheBloodAndReportsTheCounts) {
     SetBlood(12);
     Make();
