@@ -20,7 +20,9 @@
 #include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SavingManager.h"
@@ -373,7 +375,11 @@ void LocationState::TryHighlightRivuruvSenseButton() {
         config->LocationType() != Location::Configuration::LocationConfig::LocationAccessType::Event ||
         !config->IsRivuruvSenseEnabled())
         return;
-    // The "SensePanel" button's attention animation plays here once the sense HUD has its panel.
+    auto ui = Core::App::UIManager();
+    if (auto* panel = ui ? ui->GetUiElement<Location::UI::SenseButtonPanel>(
+                               Location::GameplayUIElements::SensePanel, false)
+                         : nullptr)
+        panel->ForceTriggerAnimation();
 }
 
 // ---- ExitGameplayState ----

@@ -97,6 +97,8 @@ class ILocationUiFlow {
 public:
     virtual ~ILocationUiFlow() = default;
     virtual void Stop() = 0;
+    // Its current state is the main loop (or a kind of it), where the player plays.
+    virtual bool IsInMainLoopState() const { return false; }
 };
 
 // A shown loading screen.

@@ -48,6 +48,7 @@ struct GameplayUIElements {
     static constexpr const char* DailyCheckInPopupView = "DailyCheckInPopupView";
     static constexpr const char* LocationGeneralCompletePopupView = "LocationGeneralCompletePopupView";
     static constexpr const char* LocationGeneralIncompletePopupView = "LocationGeneralIncompletePopupView";
+    static constexpr const char* RivuruvSenseTutorialPopupView = "RivuruvSenseTutorialPopupView";
 };
 
 }  // namespace Gameplay::Location

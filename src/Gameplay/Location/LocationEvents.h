@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Gameplay/InteractionSystem/ActorEventArgs.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Engine/Event.h"
 
@@ -19,6 +20,22 @@ public:
     }
     void FailPoint(const Core::Gameplay::InteractionSystem::InteractEventArgs& args) {
         OnTriggerFailed.Invoke(args);
+    }
+
+    // The player's interactor took a point as a target, respectively dropped it.
+    Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerEntered;
+    Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerExited;
+    // An actor of the location is about to be destroyed.
+    Engine::Event<const Core::Gameplay::InteractionSystem::ActorEventArgs&> OnBeforeActorDestroyed;
+
+    void EnterPoint(const Core::Gameplay::InteractionSystem::InteractEventArgs& args) {
+        OnTriggerEntered.Invoke(args);
+    }
+    void ExitPoint(const Core::Gameplay::InteractionSystem::InteractEventArgs& args) {
+        OnTriggerExited.Invoke(args);
+    }
+    void BeforeActorDestroyed(const Core::Gameplay::InteractionSystem::ActorEventArgs& args) {
+        OnBeforeActorDestroyed.Invoke(args);
     }
 };
 

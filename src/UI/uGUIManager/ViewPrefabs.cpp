@@ -26,6 +26,8 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
+#include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
+#include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -290,6 +292,36 @@ void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
     panel.bloodFlowRivuruvSenseAnimation = BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
 }
 
+// The location HUD's sense panel: the button and countdown inside the container shown while the sense is
+// available, the four looks and the attention animator (the group toggles come with the location's screen
+// data).
+void SensePanelLayout(Gameplay::Location::UI::SenseButtonPanel& panel) {
+    auto* container = Child(Under(panel), "Container");
+    panel.container = container;
+    panel.button = Button(Under(container), "Button");
+    panel.timer = ChildWith<::UI::UIElements::UITimer>(Under(container), "Timer");
+    panel.stateActiveObjects.push_back(Child(Under(container), "Active"));
+    panel.statePassiveObjects.push_back(Child(Under(container), "Passive"));
+    panel.stateVipActive.push_back(Child(Under(container), "VipActive"));
+    panel.stateVipPassive.push_back(Child(Under(container), "VipPassive"));
+    auto* animator = panel.GetGameObject()->AddComponent<Engine::Animator>();
+    animator->AddParameter("show", Engine::AnimatorControllerParameterType::Trigger);
+    panel.animator = animator;
+}
+
+// The sense's tutorial: picture, page text, step icon, the move buttons and a close button (the pages come
+// with the screen data).
+void RivuruvSenseTutorialLayout(Gameplay::Location::UI::RivuruvSenseTutorialPopupView& view) {
+    view.tutorialImageDrawer = ChildWith<Core::UI::Drawers::SpriteDrawer>(Under(view), "Picture");
+    view.tutorialText = LocalizedLabel(Under(view), "Text");
+    auto* group = Child(Under(view), "StepIcon");
+    view.stepIconGroup = group;
+    view.stepIcon = group->AddComponent<Engine::Image>();
+    view.previousButton = Button(Under(view), "Previous");
+    view.nextButton = Button(Under(view), "Next");
+    view.closeButtons.push_back(Button(Under(view), "Close"));
+}
+
 // The PIN keypad: title, description, the error line with its block timer, the two feedback images, the
 // dot template and the dots' row, the ten digit keys and the delete key, and the forgotten-PIN panel.
 std::shared_ptr<Engine::Sprite> PinSprite(const std::string& name) {
@@ -457,6 +489,9 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
     {"PlayerInfoPanel", &Make<Gameplay::Location::UI::PlayerInfoPanel, PlayerInfoPanelLayout, Group::Game>},
+    {"SensePanel", &Make<Gameplay::Location::UI::SenseButtonPanel, SensePanelLayout, Group::Game>},
+    {"RivuruvSenseTutorialPopupView",
+     &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
     // The account import screens and popups.
     {"ImportWordsScreen", &Make<AccountUI::ImportWordsScreen, &AccountUI::ImportScreenLayouts::ImportWords>},
     {"ImportPrivateKeyScreen",

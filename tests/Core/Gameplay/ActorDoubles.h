@@ -56,14 +56,14 @@ public:
     bool IsExistOnScene() const override { return existOnScene; }
     bool OnInteraction() const override { return false; }
     Core::Gameplay::States::IStatesController& States() override { return states; }
-    Gameplay::Taggable::ITaggable* Taggable() override { return nullptr; }
-    Core::Gameplay::InteractionSystem::IInteractable* Interactable() const override { return nullptr; }
+    Gameplay::Taggable::ITaggable* Taggable() override { return taggable; }
+    Core::Gameplay::InteractionSystem::IInteractable* Interactable() const override { return interactable; }
     const std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration>& Configuration()
         const override {
         return _configuration;
     }
     Gameplay::Configuration::Actors::ActorConfigContainer& ConfigContainer() override { return _container; }
-    Core::Gameplay::ObservationSystem::IViewPoint* ViewPoint() override { return nullptr; }
+    Core::Gameplay::ObservationSystem::IViewPoint* ViewPoint() override { return viewPoint; }
     void SetConfiguration(
         std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> configuration) override {
         _configuration = std::move(configuration);
@@ -77,6 +77,10 @@ public:
     Core::Gameplay::States::VirtualStatesController states;
     // False to stand for a virtual actor (one with no scene form).
     bool existOnScene = true;
+    // Owned by the test; none by default.
+    Gameplay::Taggable::ITaggable* taggable = nullptr;
+    Core::Gameplay::InteractionSystem::IInteractable* interactable = nullptr;
+    Core::Gameplay::ObservationSystem::IViewPoint* viewPoint = nullptr;
 
 private:
     std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration> _configuration;

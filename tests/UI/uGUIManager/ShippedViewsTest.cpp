@@ -21,6 +21,8 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
+#include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
+#include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -166,6 +168,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"SensePanel",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* panel = ui.GetUiElement<Gameplay::Location::UI::SenseButtonPanel>(id, true);
+             panel->Show();
+             return panel;
+         },
+         Group::Game},
+        {"RivuruvSenseTutorialPopupView",
+         Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
+               Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>(nullptr);
+         })},
         {"ImportWordsScreen", &OpensScreen<Account::ImportWordsScreen>},
         {"ImportPrivateKeyScreen", &OpensScreen<Account::ImportPrivateKeyScreen>},
         {"QRReaderScreen", &OpensScreen<Account::QRReaderScreen>},

@@ -5,9 +5,18 @@
 // those the actions and their users need so far. Main thread.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "Core/Gameplay/InteractionSystem/IInteractableVisual.h"
+#include "Engine/Event.h"
 
 namespace Core::Gameplay::ActorSystem {
 class IActor;
+}
+namespace Core::Gameplay::ObservationSystem {
+class IViewPoint;
 }
 namespace Engine {
 class GameObject;
@@ -43,6 +52,7 @@ enum class InteractionNames : std::int32_t {
 };
 
 class IInteractor;
+struct InteractEventArgs;
 
 // The side of an interaction that is interacted with (an interaction point of a location). The component
 // form is found on its scene object with GetComponent<IInteractable>().
@@ -56,8 +66,17 @@ public:
     virtual InteractionType Type() const = 0;
     // The scene object the point lives on.
     virtual Engine::GameObject* SceneObject() const = 0;
+    // The eyes of its actor; nullptr without one.
+    virtual ObservationSystem::IViewPoint* ViewPoint() const { return nullptr; }
+    virtual IInteractableVisual* Visual() const { return nullptr; }
+    // The blood drops interacting with it costs, or none.
+    virtual std::optional<std::int32_t> BloodPrice() { return std::nullopt; }
     // Runs the entries of that id with the interactor (which may be nullptr).
     virtual void ExecuteInteraction(InteractionNames id, IInteractor* interactor) = 0;
+    // Some entry of that id has all its filters passing for (this, interactor).
+    virtual bool IsAvailableInteraction(InteractionNames /*id*/, IInteractor* /*interactor*/) {
+        return false;
+    }
     // Cancels the token of every running interaction of this point.
     virtual void RequestToCancelInteractions() = 0;
 };
@@ -66,9 +85,24 @@ public:
 class IInteractor {
 public:
     virtual ~IInteractor() = default;
+    // Raised when a target is added, when the player interacts with one, and when one is dropped.
+    Engine::Event<const InteractEventArgs&> OnTargetIn;
+    Engine::Event<const InteractEventArgs&> OnInteract;
+    Engine::Event<const InteractEventArgs&> OnTargetOut;
+
     // nullptr when the interactor belongs to no actor.
     virtual ActorSystem::IActor* Actor() const = 0;
     virtual Engine::GameObject* SceneObject() const = 0;
+    virtual ObservationSystem::IViewPoint* ViewPoint() const { return nullptr; }
+    // The interactables in reach now.
+    virtual const std::unordered_set<IInteractable*>& Targets() const {
+        static const std::unordered_set<IInteractable*> none;
+        return none;
+    }
+    virtual int TargetsCount() const { return 0; }
+    virtual bool CanInteract() const { return false; }
+    // Runs Interact on the interactable (nothing for nullptr); CanInteract is the caller's to check.
+    virtual void Interact(IInteractable* /*interactable*/) {}
 };
 
 // The data of one interaction; either side may be missing.

@@ -1,0 +1,60 @@
+#include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
+
+#include <algorithm>
+
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/Gameplay/States/IStatesController.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Taggable/ITaggable.h"
+
+namespace Core::Gameplay::InteractionSystem {
+
+namespace {
+
+// The actor's current state is one of the states (false without an actor or a current state).
+bool InState(ActorSystem::IActor* actor, const std::vector<States::StateNames>& states) {
+    if (!actor) return false;
+    const auto* current = actor->States().Current();
+    return current && std::find(states.begin(), states.end(), current->Id()) != states.end();
+}
+
+}  // namespace
+
+bool ActorStateInteractionFilter::Filter(IInteractable* interactable, IInteractor* /*interactor*/) {
+    if (!interactable) return false;
+    ActorSystem::IActor* actor = interactable->Actor();
+    if (!actor) return _allowWithoutActor;
+    return InState(actor, _states);
+}
+
+bool ActorTagInteractionFilter::Filter(IInteractable* /*interactable*/, IInteractor* /*interactor*/) {
+    const bool tagged = _taggable && _taggable->IsTag(_tag);
+    return tagged != _reverseCondition;
+}
+
+bool InteractorStateInteractionFilter::Filter(IInteractable* interactable, IInteractor* interactor) {
+    return interactable && interactor && InState(interactor->Actor(), _states);
+}
+
+bool IsActorOnMainState::Check(IInteractor* interactor) {
+    return interactor && InState(interactor->Actor(), {States::StateNames::Main});
+}
+
+bool IsGameOnMainUiFlow::Check(IInteractor* /*interactor*/) {
+    const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance();
+    const auto location =
+        services ? services->Services().TryGetService<::Gameplay::Location::LocationManager>() : nullptr;
+    const auto& flow = location ? location->UiFlow() : nullptr;
+    return flow && flow->IsInMainLoopState();
+}
+
+bool IsPlayerAllive::Check(IInteractor* /*interactor*/) {
+    const auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    return player && player->CurrentHealth() > 0;
+}
+
+}  // namespace Core::Gameplay::InteractionSystem

@@ -1,0 +1,216 @@
+#include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
+#include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
+#include "Core/Patterns/ServiceLocator.h"
+#include "Engine/Debug.h"
+#include "Engine/Time.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
+#include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/ILocationQuest.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Gameplay/Progression/UnlockConditions.h"
+#include "Gameplay/RivuruvSense/RivuruvVision.h"
+#include "Gameplay/Taggable/ITagManager.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/Static/Core/CommonStatic.h"
+#include "Network/GameShared/Static/Statics.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "UI/UIElements/Popups/ConfirmationPopups.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::RivuruvSense {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> SessionService() {
+    const auto services = GameplayFlow::GameplayServices::Instance();
+    return services ? services->Services().TryGetService<T>() : nullptr;
+}
+
+// A configuration the server did not send leaves the sense with the record's defaults.
+template <class Read>
+auto ReadConfig(const char* key, Read read)
+    -> decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>())) {
+    using Record = decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>()));
+    auto global = Core::App::GlobalConfig();
+    if (!global) return Record{};
+    try {
+        return read(*global);
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("RivuruvSenseManager no configuration \"") + key +
+                                  "\": " + error.what());
+        return Record{};
+    }
+}
+
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
+    return std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+}
+
+}  // namespace
+
+AppRivuruvSenseEnvironment::AppRivuruvSenseEnvironment()
+    : _unlockConditions(std::make_unique<Progression::UnlockConditions>(
+          ReadConfig("unlock_rivuruv_sense_conditions",
+                     [](auto& global) { return global.ClientConfigUnlockRivuruvSense(); }))) {}
+
+AppRivuruvSenseEnvironment::~AppRivuruvSenseEnvironment() {
+    if (_unlockConditions) _unlockConditions->Dispose();
+}
+
+RivuruvSenseManager::Setup AppRivuruvSenseEnvironment::MakeSetup() {
+    RivuruvSenseManager::Setup setup;
+    setup.environment = std::make_shared<AppRivuruvSenseEnvironment>();
+    setup.playerInfo = SessionService<Player::PlayerInfo>();
+    setup.tagManager = SessionService<Taggable::ITagManager>();
+    setup.gameplayManager = SessionService<Core::Gameplay::GameplaySystem::IGameplayManager>();
+    setup.config =
+        ReadConfig("rivuruv_sense", [](auto& global) { return global.ClientConfigRivuruvSense(); });
+    setup.vipConfig = ReadConfig("vip", [](auto& global) { return global.ClientConfigVIP(); });
+    auto global = Core::App::GlobalConfig();
+    if (const auto& statics = global ? global->StaticConfigs() : nullptr) {
+        if (auto common = statics->Get<GameShared::Static::Core::CommonStatic>())
+            setup.price =
+                Items::ItemPairArrayExtensions::ToInventoryItemPairs(common->PriceForRivuruvSense.Items);
+    }
+    return setup;
+}
+
+Wire::DateTime AppRivuruvSenseEnvironment::ServerNow() {
+    if (auto network = Network()) return network->GetServerTimeClock().CurrentServerTime();
+    return std::chrono::time_point_cast<Wire::TimeSpan>(std::chrono::system_clock::now());
+}
+
+float AppRivuruvSenseEnvironment::EngineTime() {
+    return static_cast<float>(Engine::Time::GameTime());
+}
+
+float AppRivuruvSenseEnvironment::TargetFramerate() {
+    return Core::Gameplay::States::Movement::BaseAsyncMovementStateHandler::TargetFramerate();
+}
+
+bool AppRivuruvSenseEnvironment::IsUnlocked() {
+    try {
+        return _unlockConditions && _unlockConditions->IsAvailable();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("RivuruvSenseManager unlock unknown: ") + error.what());
+        return false;
+    }
+}
+
+bool AppRivuruvSenseEnvironment::IsLockedByLevel() {
+    try {
+        return !_unlockConditions || _unlockConditions->IsLockedByLevel();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool AppRivuruvSenseEnvironment::AvailableOnCurrentLocation() {
+    auto locationManager = SessionService<Location::LocationManager>();
+    const auto* config = locationManager ? locationManager->CurrentLocationConfig().get() : nullptr;
+    return config && config->IsRivuruvSenseEnabled();
+}
+
+void AppRivuruvSenseEnvironment::ShowNoCurrencyDialog(std::function<void()> onYes) {
+    Inventory::AppShopGoodsEnvironment().ShowNoCurrencyDialog(std::move(onYes));
+}
+
+void AppRivuruvSenseEnvironment::ShowShop(const std::string& buttonId, const std::string& windowId) {
+    // The in-app shop's window is not part of the client yet.
+    Engine::Debug::LogError("RivuruvSenseManager the shop window is not available (" + buttonId + ", " +
+                            windowId + ")");
+}
+
+void AppRivuruvSenseEnvironment::ShowConfirmPopup(const std::string& title, const std::string& body,
+                                                  const std::string& remember, const std::string& confirm,
+                                                  const std::vector<Items::InventoryItemPair>& price,
+                                                  std::function<void()> onClose,
+                                                  std::function<void(bool)> onConfirm) {
+    using UI::UIElements::Popups::ActionActivationConfirmPopupView;
+    using UI::UIElements::Popups::ActionActivationConfirmPopupViewModel;
+    auto ui = Core::App::UIManager();
+    if (!ui) {
+        Engine::Debug::LogError("RivuruvSenseManager no UIManager for the confirmation");
+        if (onClose) onClose();
+        return;
+    }
+    auto model = std::make_shared<ActionActivationConfirmPopupViewModel>(
+        title, body, remember, confirm, price, std::move(onClose), std::move(onConfirm));
+    ui->ViewShow<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>(
+        "ActionActivationConfirmPopupView", std::move(model));
+}
+
+Tasks::Task<void> AppRivuruvSenseEnvironment::ShowTutorialAsync() {
+    if (auto tutorials = SessionService<Tutorial::ITutorialManager>())
+        co_await tutorials->TryShow(Tutorial::TutorialType::Rivuruv_Sense, nullptr, false);
+}
+
+Tasks::Task<void> AppRivuruvSenseEnvironment::ShowVipOfferAsync(
+    GameShared::User::Data::VipCategory /*category*/, const std::string& buttonId,
+    const std::string& windowId) {
+    // The subscription offer popup is not part of the client yet: nothing to wait for.
+    Engine::Debug::LogWarning("RivuruvSenseManager the subscription offer is not available (" + buttonId +
+                              ", " + windowId + ")");
+    co_return;
+}
+
+void AppRivuruvSenseEnvironment::ShowBloodAnimation(const BloodVisuals::CounterAnimationData& data) {
+    auto ui = Core::App::UIManager();
+    if (ui && ui->BloodFlowAnimationsService())
+        ui->BloodFlowAnimationsService()->ShowRivuruvSenseAnimation(data);
+}
+
+Tasks::Task<void> AppRivuruvSenseEnvironment::UseRivuruvSenseAsync() {
+    auto network = Network();
+    if (!network) throw std::logic_error("RivuruvSenseManager: no game server interface");
+    co_await network->UseRivuruvSenseAsync();
+}
+
+void AppRivuruvSenseEnvironment::SendUseAnalytics(std::int64_t bloodAmountOld, std::int64_t bloodAmount) {
+    using Services::Analytics::AnaliticParameterId;
+    auto analytics = Core::App::AnalyticManager();
+    if (!analytics) return;
+    analytics->FireEvent(Services::Analytics::AnalyticEventId::UseRivuruvSense,
+                         {{AnaliticParameterId::BloodAmountOld, bloodAmountOld},
+                          {AnaliticParameterId::BloodAmount, bloodAmount}});
+}
+
+void AppRivuruvSenseEnvironment::SetVisionFadePow(float prePow, float postPow) {
+    RivuruvVision::SetFadePow(prePow, postPow);
+}
+
+void AppRivuruvSenseEnvironment::SetVisionFadeRange(float minDistance, float fadeSize) {
+    RivuruvVision::SetFadeRange(minDistance, fadeSize);
+}
+
+void AppRivuruvSenseEnvironment::DisableVision() {
+    RivuruvVision::Disable();
+}
+
+std::unordered_set<std::string> AppRivuruvSenseEnvironment::PinnedQuestsActorsIds() {
+    auto quests = SessionService<Progression::Quest::IQuestService>();
+    return quests ? quests->PinnedQuestsActorsIds() : std::unordered_set<std::string>{};
+}
+
+Engine::Subscription AppRivuruvSenseEnvironment::SubscribeQuestPinStateChanged(
+    std::function<void()> handler) {
+    auto quests = SessionService<Progression::Quest::IQuestService>();
+    if (!quests) return {};
+    return quests->OnQuestPinStateChanged.Subscribe(
+        [handler = std::move(handler)](Progression::Quest::ILocationQuest&, bool) { handler(); });
+}
+
+}  // namespace Gameplay::RivuruvSense

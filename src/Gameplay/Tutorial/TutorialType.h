@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Gameplay::Tutorial {
+
+// The tutorials that gameplay asks for by kind (the others are started by their own flows).
+enum class TutorialType : std::int32_t {
+    Rivuruv_Sense = 5,
+};
+
+}  // namespace Gameplay::Tutorial
