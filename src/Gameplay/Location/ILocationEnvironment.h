@@ -18,6 +18,7 @@
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/Configuration/LocationSceneConfig.h"
 #include "Meta/NetworkManager/ServerTime.h"
+#include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
 #include "Tasks/Cancellation.h"
@@ -47,6 +48,10 @@ public:
     virtual Tasks::Task<void> SetCustomizationAsync() = 0;
     virtual Tasks::Task<void> SetAvatarAsync() = 0;
     virtual Tasks::Task<void> SetNftCardAsync() = 0;
+    virtual Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId,
+                                                         GameShared::Config::SharedVector3 position) = 0;
+    virtual Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId,
+                                                             GameShared::Config::SharedVector3 position) = 0;
 };
 
 // The online rooms' state, as the trip checks it.
@@ -97,6 +102,8 @@ class ILocationUiFlow {
 public:
     virtual ~ILocationUiFlow() = default;
     virtual void Stop() = 0;
+    // The flow shows the free-movement HUD: the location's frame step counts time only then.
+    virtual bool IsInMainLoop() const { return false; }
 };
 
 // A shown loading screen.

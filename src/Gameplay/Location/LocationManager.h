@@ -19,6 +19,10 @@ namespace Gameplay::Player {
 class PlayerInfo;
 }
 
+namespace Gameplay::Location::Checkpoints {
+class CheckpointsService;
+}
+
 namespace Gameplay::Location {
 
 // The location world's manager: which location the player is in, is about to enter and left; whether a
@@ -155,6 +159,12 @@ public:
     Tasks::Task<void> RequestScenarioLocationsAsync();
     Tasks::Task<void> ScenarioPassAsync();
 
+    // The player's checkpoints in locations, made on first use with the environment's network, the player
+    // and the app's checkpoint settings (std::logic_error before Configure).
+    Checkpoints::CheckpointsService& CheckpointsService();
+    // Replaces the checkpoints service (tests and tools).
+    void SetCheckpointsService(std::unique_ptr<Checkpoints::CheckpointsService> service);
+
     void Dispose() override;
 
 private:
@@ -195,6 +205,7 @@ private:
     std::map<std::string, std::int32_t> _locationsReplayed;
     // The locations whose finish has started in this run (cleared when a location is set up again).
     std::vector<std::string> _finishing;
+    std::unique_ptr<Checkpoints::CheckpointsService> _checkpointsService;
 };
 
 }  // namespace Gameplay::Location

@@ -88,6 +88,15 @@ public:
     Tasks::Task<void> SetCustomizationAsync() override { co_await Call("SetCustomization", ""); }
     Tasks::Task<void> SetAvatarAsync() override { co_await Call("SetAvatar", ""); }
     Tasks::Task<void> SetNftCardAsync() override { co_await Call("SetNftCard", ""); }
+    // Recorded as "Name location [X: .., Y: .., Z: ..]".
+    Tasks::Task<void> SetLocationCheckpointAsync(std::string id,
+                                                 GameShared::Config::SharedVector3 position) override {
+        co_await Call("SetLocationCheckpoint", id + " " + position.ToString());
+    }
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string id,
+                                                     GameShared::Config::SharedVector3 position) override {
+        co_await Call("SetLocationPlayerPosition", id + " " + position.ToString());
+    }
 };
 
 class FakeLocationInstance final : public ILocationInstance {
