@@ -12,6 +12,11 @@ public:
     // An interaction point of the location completed, respectively failed.
     Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerCompleted;
     Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerFailed;
+    // The player's interactor gained, respectively lost, a target.
+    Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerEntered;
+    Engine::Event<const Core::Gameplay::InteractionSystem::InteractEventArgs&> OnTriggerExited;
+    // The location is being left or unloaded.
+    Engine::Event<> OnBeforeLocationDestroyed;
 };
 
 }  // namespace Gameplay::Location
