@@ -119,6 +119,8 @@ class FakeUiFlow final : public ILocationUiFlow {
 public:
     explicit FakeUiFlow(std::vector<std::string>& log) : _log(log) {}
     void Stop() override { _log.push_back("UiFlow.Stop"); }
+    bool IsInMainLoop() const override { return mainLoop; }
+    bool mainLoop = false;
 
 private:
     std::vector<std::string>& _log;
