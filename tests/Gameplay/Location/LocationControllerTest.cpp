@@ -101,13 +101,7 @@ class LocationControllerTest : public LocationFixture {
 protected:
     void SetUp() override {
         LocationFixture::SetUp();
-        auto target = manager->TrySetTargetLocationAsync("story", false);
-        RunUntilDone(target);
-        auto load = manager->LoadTargetLocation({}, "loading_location");
-        RunUntilDone(load);
-        auto setup = manager->SetupLocationAsync();
-        RunUntilDone(setup);
-        setup.Result();
+        EnterStory();
         flow = std::dynamic_pointer_cast<FakeUiFlow>(manager->UiFlow());
         ASSERT_NE(flow, nullptr);
         flow->mainLoop = true;
@@ -120,6 +114,15 @@ protected:
         player->SetMaxHealth(100);
         player->SetCurrentHealth(100);
         controller = Engine::GameObject::Create("Triggers")->AddComponent<LocationController>();
+    }
+    void EnterStory() {
+        auto target = manager->TrySetTargetLocationAsync("story", false);
+        RunUntilDone(target);
+        auto load = manager->LoadTargetLocation({}, "loading_location");
+        RunUntilDone(load);
+        auto setup = manager->SetupLocationAsync();
+        RunUntilDone(setup);
+        setup.Result();
     }
     void Initialize() {
         controller->Initialize(
@@ -361,12 +364,7 @@ TEST_F(LocationControllerTest, TheSaveRecordOfAnOlderScenarioRunIsReplaced) {
     RunUntilDone(scenarios);
     auto unload = manager->UnloadCurrentLocationAsync();
     RunUntilDone(unload);
-    auto target = manager->TrySetTargetLocationAsync("story", false);
-    RunUntilDone(target);
-    auto load = manager->LoadTargetLocation({}, "loading_location");
-    RunUntilDone(load);
-    auto setup = manager->SetupLocationAsync();
-    RunUntilDone(setup);
+    EnterStory();
     const auto scenario = manager->CurrentLocationScenario();
     ASSERT_NE(scenario, nullptr);
 
