@@ -5,13 +5,20 @@
 // those the actions and their users need so far. Main thread.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Network/ClientEnums/SoundId.h"
 
 namespace Core::Gameplay::ActorSystem {
 class IActor;
 }
 namespace Engine {
 class GameObject;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Core::Gameplay::InteractionSystem {
 
@@ -44,6 +51,15 @@ enum class InteractionNames : std::int32_t {
 
 class IInteractor;
 
+// How an interaction point shows on the interact panel: the kind of button (one per id), the button asset,
+// the interactable's own icon and the sound of a press.
+struct IInteractableVisual {
+    std::int32_t Id = 0;
+    std::string ButtonPrefabId;
+    std::shared_ptr<Engine::Sprite> Icon;
+    ::Core::Media::SoundId Sound = ::Core::Media::SoundId::None;
+};
+
 // The side of an interaction that is interacted with (an interaction point of a location). The component
 // form is found on its scene object with GetComponent<IInteractable>().
 class IInteractable {
@@ -60,6 +76,14 @@ public:
     virtual void ExecuteInteraction(InteractionNames id, IInteractor* interactor) = 0;
     // Cancels the token of every running interaction of this point.
     virtual void RequestToCancelInteractions() = 0;
+    // The interaction of that id may run now with the interactor.
+    virtual bool IsAvailableInteraction(InteractionNames /*id*/, IInteractor* /*interactor*/) const {
+        return false;
+    }
+    // The blood an interaction costs; empty when it costs none.
+    virtual std::optional<std::uint32_t> BloodPrice() const { return std::nullopt; }
+    // nullptr when the point shows no button.
+    virtual const IInteractableVisual* Visual() const { return nullptr; }
 };
 
 // The side that interacts (normally the player).
@@ -69,6 +93,12 @@ public:
     // nullptr when the interactor belongs to no actor.
     virtual ActorSystem::IActor* Actor() const = 0;
     virtual Engine::GameObject* SceneObject() const = 0;
+    // The points in reach, in the order they were reached.
+    virtual std::vector<IInteractable*> Targets() const { return {}; }
+    // The interactor may start an interaction now.
+    virtual bool CanInteract() const { return false; }
+    // Runs the Interact interaction of the target.
+    virtual void Interact(IInteractable& /*target*/) {}
 };
 
 // The data of one interaction; either side may be missing.
