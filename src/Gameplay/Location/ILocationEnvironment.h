@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Debug.h"
 #include "Engine/Math.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
@@ -159,6 +160,20 @@ public:
     virtual void ShowLocationCompletePopup(const std::string& screenId, const std::string& locationId,
                                            std::function<void()> onComplete) = 0;
     virtual void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) = 0;
+    // The popup of a location whose time ran out, shown at once (not queued): its screen, the location, the
+    // visible main missions, the localization keys of its texts; onClose runs when it is closed.
+    struct IncompletePopup {
+        std::string screenId;
+        std::string locationId;
+        std::vector<LocationQuestInfo> missions;
+        std::string titleKey;
+        std::string textKey;
+        std::string closeKey;
+        std::function<void()> onClose;
+    };
+    virtual void ShowLocationIncompletePopup(IncompletePopup popup) {
+        Engine::Debug::Log("Location incomplete popup " + popup.screenId + " " + popup.locationId);
+    }
 
     // ---- scenes and assets ----
     virtual void ClearHiddenUI() = 0;

@@ -145,6 +145,14 @@ public:
                                           std::optional<std::string> actorId, bool cheat,
                                           bool isBackgroundAction);
     bool CheckLocationAutocomplete(const std::string& locationId);
+    // Every stored progress of a location not completed yet is checked (all of them, also after a true);
+    // true when one was completed or its completion popup opened.
+    bool CheckLocationAutocomplete();
+    // True when the current location's time ran out (an event location without a live scenario run, a
+    // temporary one without a live window) and its incomplete popup was shown; closing it takes the player
+    // to the lobby and drops the location's save record. std::out_of_range "Unknown LocationAccessType {0}"
+    // for another access type.
+    bool CheckCurrentLocationExpired();
     std::optional<std::string> LocationCompleteActor(const std::string& locationId,
                                                      const std::string& scenarioId);
     void TakeCompletedQuestMissions(const LocationQuestInfo& quest);

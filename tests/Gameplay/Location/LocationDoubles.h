@@ -214,6 +214,11 @@ public:
     void ShowRewardNotification(const std::vector<Gameplay::Items::InventoryItemPair>& items) override {
         log.push_back("RewardToast " + std::to_string(items.size()));
     }
+    void ShowLocationIncompletePopup(IncompletePopup popup) override {
+        log.push_back("IncompletePopup " + popup.screenId + " " + popup.locationId);
+        incomplete = std::move(popup);
+    }
+    std::optional<IncompletePopup> incomplete;
     void ClearHiddenUI() override { log.push_back("ClearHiddenUI"); }
     void CleanAssets() override { log.push_back("CleanAssets"); }
     Tasks::Task<void> PreloadLocationBundles(std::string scene, std::string location,
