@@ -34,8 +34,9 @@ namespace Gameplay::Location {
 class LocationManager;
 class ILocationNetwork;
 
-// What the location's frame step asks of the screens and services around it. Implemented over the
-// gameplay services by AppLocationControllerEnvironment, by doubles in tests. Main thread.
+// What the location's frame step asks of the screens and services around it: the completion checks are
+// where the quest and location completion popups come in. Implemented by doubles in tests so far; the app's
+// form joins when the location HUD screens ship. Main thread.
 class ILocationControllerEnvironment {
 public:
     virtual ~ILocationControllerEnvironment() = default;
@@ -91,8 +92,6 @@ public:
     // Nothing when initialized already. Takes the services, the run's save record (GetOrCreateSaveData),
     // arms the 1 s timer and subscribes to the completed points.
     void Initialize(LocationControllerServices services);
-    // From the current gameplay services (std::logic_error without them).
-    void Initialize();
     // Nothing when not initialized. Raises the location's before-destroyed event and unsubscribes.
     void Deinitialize();
     bool IsInitialized() const { return _isInitialized; }
