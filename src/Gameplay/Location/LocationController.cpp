@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Core/Effects/IEffectsController.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
@@ -46,8 +47,13 @@ void LocationController::Initialize(LocationControllerServices services) {
     _saveData = GetOrCreateSaveData();
     // The slow timer keeps its value: 0 at first, so the first counted frame sends the position.
     _activityTimerFast = LocationActivityPeriodFast;
+    InitializeEffects();
     _triggerCompleted = _services.locationManager->LocationEvents().OnTriggerCompleted.Subscribe(
         [this](const Core::Gameplay::InteractionSystem::InteractEventArgs&) { UpdateProgress(); });
+}
+
+void LocationController::InitializeEffects() {
+    if (m_effectsController && _saveData) m_effectsController->Initialize(_saveData->effects);
 }
 
 void LocationController::Deinitialize() {

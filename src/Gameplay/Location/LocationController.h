@@ -19,6 +19,9 @@ class IActorManager;
 namespace Core::Gameplay::GameplaySystem {
 class IGameplayManager;
 }
+namespace Core::Effects {
+class IEffectsController;
+}
 namespace Gameplay::Player {
 class PlayerInfo;
 }
@@ -89,12 +92,19 @@ public:
 
     ~LocationController() override;
 
+    // The location's effects (fog), restored from and saved with the run; set in the scene, may be empty.
+    Core::Effects::IEffectsController* m_effectsController = nullptr;
+
     // Nothing when initialized already. Takes the services, the run's save record (GetOrCreateSaveData),
-    // arms the 1 s timer and subscribes to the completed points.
+    // arms the 1 s timer, restores the effects and subscribes to the completed points.
     void Initialize(LocationControllerServices services);
     // Nothing when not initialized. Raises the location's before-destroyed event and unsubscribes.
     void Deinitialize();
     bool IsInitialized() const { return _isInitialized; }
+
+    // Restores the effects from the save record (nothing without either); also used by scenes that only
+    // restore a location's effects.
+    void InitializeEffects();
 
     // One frame of the location; Update calls it with the frame's scaled time.
     void Tick(float deltaTime);

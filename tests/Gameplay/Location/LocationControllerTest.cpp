@@ -1,6 +1,7 @@
 // The location's frame step: its gates, the timers, the position sends, the save of completed points and
 // the quest actions.
 
+#include "Core/Effects/IEffectsController.h"
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Engine/GameObject.h"
@@ -395,6 +396,31 @@ TEST_F(LocationControllerTest, TheSaveRecordOfAnOlderScenarioRunIsReplaced) {
         EXPECT_EQ(controller->SaveData()->scenarioId, scenario->ScenarioId);
         EXPECT_EQ(controller->SaveData()->createdAt.Value, scenario->CreatedAt);
     }
+}
+
+TEST_F(LocationControllerTest, TheRunsSavedEffectsAreRestored) {
+    class RecordingEffects final : public Core::Effects::IEffectsController {
+    public:
+        void Initialize(const std::optional<Gameplay::Saving::Data::EffectsSaveData>& saved) override {
+            restored.push_back(saved);
+        }
+        Gameplay::Saving::Data::FogSaveData FogSave() const override { return {}; }
+        std::vector<std::optional<Gameplay::Saving::Data::EffectsSaveData>> restored;
+    };
+    using Gameplay::Saving::Data::LocationSaveData;
+    auto saved = std::make_shared<LocationSaveData>("story", "", Gameplay::Saving::Data::DateTimeValue{});
+    saved->effects.emplace();
+    saved->effects->fog.emplace().density = 0.25f;
+    player->LocationsSaveData.Add(saved);
+    RecordingEffects effects;
+    controller->m_effectsController = &effects;
+    Initialize();
+    ASSERT_EQ(effects.restored.size(), 1u);
+    ASSERT_TRUE(effects.restored[0]);
+    ASSERT_TRUE(effects.restored[0]->fog);
+    EXPECT_EQ(effects.restored[0]->fog->density, 0.25f);
+    controller->Deinitialize();
+    controller->m_effectsController = nullptr;
 }
 
 TEST_F(LocationControllerTest, InitializeAndDeinitializeRunOnceEach) {
