@@ -64,4 +64,14 @@ Tasks::Task<void> GameLocationNetwork::SetNftCardAsync() {
     co_await _network.SetNftCardAsync();
 }
 
+Tasks::Task<void> GameLocationNetwork::SetLocationCheckpointAsync(
+    std::string locationId, GameShared::Config::SharedVector3 position) {
+    co_await _network.SetLocationCheckpointAsync(std::move(locationId), position);
+}
+
+Tasks::Task<void> GameLocationNetwork::SetLocationPlayerPositionAsync(
+    std::string locationId, GameShared::Config::SharedVector3 position) {
+    co_await _network.SetLocationPlayerPositionAsync(std::move(locationId), position);
+}
+
 }  // namespace Gameplay::Location

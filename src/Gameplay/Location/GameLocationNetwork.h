@@ -30,6 +30,10 @@ public:
     Tasks::Task<void> SetCustomizationAsync() override;
     Tasks::Task<void> SetAvatarAsync() override;
     Tasks::Task<void> SetNftCardAsync() override;
+    Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId,
+                                                 GameShared::Config::SharedVector3 position) override;
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId,
+                                                     GameShared::Config::SharedVector3 position) override;
 
 private:
     Meta::NetworkManager::GameNetworkManager& _network;

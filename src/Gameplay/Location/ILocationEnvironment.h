@@ -13,11 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Debug.h"
 #include "Engine/Math.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/Configuration/LocationSceneConfig.h"
 #include "Meta/NetworkManager/ServerTime.h"
+#include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
 #include "Tasks/Cancellation.h"
@@ -47,6 +49,10 @@ public:
     virtual Tasks::Task<void> SetCustomizationAsync() = 0;
     virtual Tasks::Task<void> SetAvatarAsync() = 0;
     virtual Tasks::Task<void> SetNftCardAsync() = 0;
+    virtual Tasks::Task<void> SetLocationCheckpointAsync(std::string locationId,
+                                                         GameShared::Config::SharedVector3 position) = 0;
+    virtual Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId,
+                                                             GameShared::Config::SharedVector3 position) = 0;
 };
 
 // The online rooms' state, as the trip checks it.
@@ -97,8 +103,8 @@ class ILocationUiFlow {
 public:
     virtual ~ILocationUiFlow() = default;
     virtual void Stop() = 0;
-    // Its current state is the main loop (or a kind of it), where the player plays.
-    virtual bool IsInMainLoopState() const { return false; }
+    // The flow shows the free-movement HUD: the location's frame step counts time only then.
+    virtual bool IsInMainLoop() const { return false; }
 };
 
 // A shown loading screen.
@@ -154,6 +160,20 @@ public:
     virtual void ShowLocationCompletePopup(const std::string& screenId, const std::string& locationId,
                                            std::function<void()> onComplete) = 0;
     virtual void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) = 0;
+    // The popup of a location whose time ran out, shown at once (not queued): its screen, the location, the
+    // visible main missions, the localization keys of its texts; onClose runs when it is closed.
+    struct IncompletePopup {
+        std::string screenId;
+        std::string locationId;
+        std::vector<LocationQuestInfo> missions;
+        std::string titleKey;
+        std::string textKey;
+        std::string closeKey;
+        std::function<void()> onClose;
+    };
+    virtual void ShowLocationIncompletePopup(IncompletePopup popup) {
+        Engine::Debug::Log("Location incomplete popup " + popup.screenId + " " + popup.locationId);
+    }
 
     // ---- scenes and assets ----
     virtual void ClearHiddenUI() = 0;

@@ -37,6 +37,8 @@ public:
     void BeforeActorDestroyed(const Core::Gameplay::InteractionSystem::ActorEventArgs& args) {
         OnBeforeActorDestroyed.Invoke(args);
     }
+    // The location is being left or unloaded.
+    Engine::Event<> OnBeforeLocationDestroyed;
 };
 
 }  // namespace Gameplay::Location

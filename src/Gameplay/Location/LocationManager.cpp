@@ -5,6 +5,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Location/Checkpoints/CheckpointsService.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
@@ -51,6 +52,17 @@ const Configuration::LocationModuleConfig& LocationManager::ModuleConfig() const
 
 Tasks::Task<void> LocationManager::Initialize() {
     co_await RequestScenarioLocationsAsync();
+}
+
+Checkpoints::CheckpointsService& LocationManager::CheckpointsService() {
+    if (!_checkpointsService)
+        _checkpointsService = std::make_unique<Checkpoints::CheckpointsService>(
+            *this, Env().Network(), Player(), Checkpoints::CheckpointsService::SettingsFromGlobalConfig());
+    return *_checkpointsService;
+}
+
+void LocationManager::SetCheckpointsService(std::unique_ptr<Checkpoints::CheckpointsService> service) {
+    _checkpointsService = std::move(service);
 }
 
 void LocationManager::Dispose() {

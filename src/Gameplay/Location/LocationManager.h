@@ -19,6 +19,10 @@ namespace Gameplay::Player {
 class PlayerInfo;
 }
 
+namespace Gameplay::Location::Checkpoints {
+class CheckpointsService;
+}
+
 namespace Gameplay::Location {
 
 // The location world's manager: which location the player is in, is about to enter and left; whether a
@@ -141,6 +145,14 @@ public:
                                           std::optional<std::string> actorId, bool cheat,
                                           bool isBackgroundAction);
     bool CheckLocationAutocomplete(const std::string& locationId);
+    // Every stored progress of a location not completed yet is checked (all of them, also after a true);
+    // true when one was completed or its completion popup opened.
+    bool CheckLocationAutocomplete();
+    // True when the current location's time ran out (an event location without a live scenario run, a
+    // temporary one without a live window) and its incomplete popup was shown; closing it takes the player
+    // to the lobby and drops the location's save record. std::out_of_range "Unknown LocationAccessType {0}"
+    // for another access type.
+    bool CheckCurrentLocationExpired();
     std::optional<std::string> LocationCompleteActor(const std::string& locationId,
                                                      const std::string& scenarioId);
     void TakeCompletedQuestMissions(const LocationQuestInfo& quest);
@@ -154,6 +166,12 @@ public:
     bool IsReplayLocationAvailable() const;
     Tasks::Task<void> RequestScenarioLocationsAsync();
     Tasks::Task<void> ScenarioPassAsync();
+
+    // The player's checkpoints in locations, made on first use with the environment's network, the player
+    // and the app's checkpoint settings (std::logic_error before Configure).
+    Checkpoints::CheckpointsService& CheckpointsService();
+    // Replaces the checkpoints service (tests and tools).
+    void SetCheckpointsService(std::unique_ptr<Checkpoints::CheckpointsService> service);
 
     void Dispose() override;
 
@@ -195,6 +213,7 @@ private:
     std::map<std::string, std::int32_t> _locationsReplayed;
     // The locations whose finish has started in this run (cleared when a location is set up again).
     std::vector<std::string> _finishing;
+    std::unique_ptr<Checkpoints::CheckpointsService> _checkpointsService;
 };
 
 }  // namespace Gameplay::Location

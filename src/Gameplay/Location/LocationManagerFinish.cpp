@@ -9,6 +9,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Location/Checkpoints/CheckpointsService.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/ExceptionWithCode.h"
@@ -204,7 +205,7 @@ Tasks::Task<void> LocationManager::RestartLocationAsync(std::string locationId, 
     bool restart = !useCheckpoint;
     if (useCheckpoint) {
         try {
-            (void)co_await Env().Network().UseLocationCheckpointAsync(locationId);
+            co_await CheckpointsService().UseCheckpointAsync(locationId);
         } catch (const GameShared::ExceptionWithCode& error) {
             Engine::Debug::Log(std::string("LocationManager UseCheckpointAsync catch exception ") +
                                error.what());

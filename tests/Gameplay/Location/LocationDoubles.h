@@ -88,6 +88,15 @@ public:
     Tasks::Task<void> SetCustomizationAsync() override { co_await Call("SetCustomization", ""); }
     Tasks::Task<void> SetAvatarAsync() override { co_await Call("SetAvatar", ""); }
     Tasks::Task<void> SetNftCardAsync() override { co_await Call("SetNftCard", ""); }
+    // Recorded as "Name location [X: .., Y: .., Z: ..]".
+    Tasks::Task<void> SetLocationCheckpointAsync(std::string id,
+                                                 GameShared::Config::SharedVector3 position) override {
+        co_await Call("SetLocationCheckpoint", id + " " + position.ToString());
+    }
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string id,
+                                                     GameShared::Config::SharedVector3 position) override {
+        co_await Call("SetLocationPlayerPosition", id + " " + position.ToString());
+    }
 };
 
 class FakeLocationInstance final : public ILocationInstance {
@@ -110,6 +119,8 @@ class FakeUiFlow final : public ILocationUiFlow {
 public:
     explicit FakeUiFlow(std::vector<std::string>& log) : _log(log) {}
     void Stop() override { _log.push_back("UiFlow.Stop"); }
+    bool IsInMainLoop() const override { return mainLoop; }
+    bool mainLoop = false;
 
 private:
     std::vector<std::string>& _log;
@@ -203,6 +214,11 @@ public:
     void ShowRewardNotification(const std::vector<Gameplay::Items::InventoryItemPair>& items) override {
         log.push_back("RewardToast " + std::to_string(items.size()));
     }
+    void ShowLocationIncompletePopup(IncompletePopup popup) override {
+        log.push_back("IncompletePopup " + popup.screenId + " " + popup.locationId);
+        incomplete = std::move(popup);
+    }
+    std::optional<IncompletePopup> incomplete;
     void ClearHiddenUI() override { log.push_back("ClearHiddenUI"); }
     void CleanAssets() override { log.push_back("CleanAssets"); }
     Tasks::Task<void> PreloadLocationBundles(std::string scene, std::string location,

@@ -20,7 +20,8 @@ class IViewPoint;
 }
 namespace Engine {
 class GameObject;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Core::Gameplay::InteractionSystem {
 

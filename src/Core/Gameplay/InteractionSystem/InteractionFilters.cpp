@@ -49,7 +49,7 @@ bool IsGameOnMainUiFlow::Check(IInteractor* /*interactor*/) {
     const auto location =
         services ? services->Services().TryGetService<::Gameplay::Location::LocationManager>() : nullptr;
     const auto& flow = location ? location->UiFlow() : nullptr;
-    return flow && flow->IsInMainLoopState();
+    return flow && flow->IsInMainLoop();
 }
 
 bool IsPlayerAllive::Check(IInteractor* /*interactor*/) {
