@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
 class BattleModuleConfig : public Core::Data::GlobalConfig::ModuleConfig {
 public:
     std::vector<VFXSpawnData> vfxSpawnDatas;
+    // Health below which the HUD's health bar shows its low and its critical look.
+    std::int32_t LowHp = 0;
+    std::int32_t CryticalHp = 0;
 
     // The first record with that id (exact comparison); none when no record has it.
     std::optional<VFXSpawnData> GetVfxSpawnDataById(const std::string& id) const {
