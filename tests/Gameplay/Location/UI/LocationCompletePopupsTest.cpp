@@ -10,9 +10,11 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
@@ -222,7 +224,15 @@ protected:
                                          ->AddComponent<Engine::Button>()};
             },
             Core::UI::UIElement::UiGroup::Popup);
+        assets->RegisterElement<Gameplay::Lobby::Navigation::NavigationPanel>(
+            GameplayServices::NavigationPanelId,
+            [](Gameplay::Lobby::Navigation::NavigationPanel& panel) {
+                panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
+            },
+            Core::UI::UIElement::UiGroup::Game);
         GameplayServices::InitializeEmpty();
+        navigation = GameplayServices::Instance()->InitNavigationPanel();
+        ASSERT_NE(navigation, nullptr);
         ASSERT_EQ(story.Enter([this] { Frames(1); }), "");
     }
     void TearDown() override {
@@ -241,6 +251,7 @@ protected:
     std::shared_ptr<Gameplay::Location::LocationManager>& locations = story.manager;
     LocationUIService service{locations};
     std::vector<std::string> calls;
+    Gameplay::Lobby::Navigation::NavigationPanel* navigation = nullptr;
 };
 
 TEST_F(LocationUIServiceTest, AllMainMissionsCompletedOpensTheCompletePopupWhoseButtonReportsCompletion) {
@@ -254,6 +265,7 @@ TEST_F(LocationUIServiceTest, AllMainMissionsCompletedOpensTheCompletePopupWhose
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Ids(view->Target()->Missions()), (std::vector<std::string>{"b", "a"})) << "main quests only";
     EXPECT_EQ(calls, (std::vector<std::string>{"completed shown"}));
+    EXPECT_FALSE(navigation->canvasGroup->Interactable());
     Frames(2);
     EXPECT_FALSE(answer.IsCompleted());
 
@@ -262,6 +274,7 @@ TEST_F(LocationUIServiceTest, AllMainMissionsCompletedOpensTheCompletePopupWhose
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_EQ(calls, (std::vector<std::string>{"completed shown", "completed"}));
     EXPECT_FALSE(view->IsVisible());
+    EXPECT_FALSE(navigation->canvasGroup->Interactable()) << "the finish goes on without the tab bar";
 }
 
 TEST_F(LocationUIServiceTest, AnOpenMissionOpensTheIncompletePopupWhoseCloseReportsClosing) {
@@ -272,11 +285,13 @@ TEST_F(LocationUIServiceTest, AnOpenMissionOpensTheIncompletePopupWhoseCloseRepo
     EXPECT_EQ(Shown<LocationCompletePopupView>(LocationCompletePopupView::DefaultId), nullptr);
     auto* view = Shown<LocationIncompletePopupView>(LocationIncompletePopupView::DefaultId);
     ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(navigation->canvasGroup->Interactable());
     Frames(2);
     view->closeButtons[0]->OnClick().Invoke();
     Frames(1);
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_EQ(calls, (std::vector<std::string>{"incomplete shown", "closed"}));
+    EXPECT_TRUE(navigation->canvasGroup->Interactable()) << "closing gives the tab bar back";
 }
 
 TEST_F(LocationUIServiceTest, ALocationWithoutMainMissionsCountsAsCompleted) {
