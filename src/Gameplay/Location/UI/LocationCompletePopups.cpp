@@ -67,6 +67,25 @@ LocationPopupContents LocationPopupContents::Make(
     return contents;
 }
 
+std::string LocationIncompleteMissionsDrawer::MissionTypeOf(const LocationQuestInfo& quest) {
+    if (quest.Missions.empty()) return quest.ConditionType;
+    const auto& first = quest.Missions.front().ConditionType;
+    const bool shared =
+        std::all_of(quest.Missions.begin(), quest.Missions.end(),
+                    [&](const LocationQuestInfo& mission) { return mission.ConditionType == first; });
+    return shared ? first : quest.ConditionType;
+}
+
+const LocationIncompleteMissionsDrawer::MissionTypeDrawerPair* LocationIncompleteMissionsDrawer::PairFor(
+    const LocationQuestInfo& quest) const {
+    const auto type = MissionTypeOf(quest);
+    for (const auto& pair : missionTypeDrawerPairs) {
+        if (pair.MissionType != type) continue;
+        return pair.MissionEntryPrefab.Get() != nullptr ? &pair : nullptr;
+    }
+    return nullptr;
+}
+
 // ---- the complete popup ----
 
 LocationCompletePopupViewModel::LocationCompletePopupViewModel(

@@ -16,7 +16,9 @@
 #include "Core/UI/ViewModel/BaseViewModel.h"
 #include "Engine/Animator.h"
 #include "Engine/Component.h"
+#include "Engine/GameObject.h"
 #include "Engine/Ref.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
@@ -50,6 +52,23 @@ struct LocationPopupContents {
     static LocationPopupContents Make(std::vector<LocationQuestInfo> missions,
                                       const std::shared_ptr<LocationData::LocationScenario>& scenario,
                                       const std::shared_ptr<TemporaryLocationState>& temporaryState);
+};
+
+// The choice of a mission entry template by the kind of a mission's condition.
+struct LocationIncompleteMissionsDrawer {
+    struct MissionTypeDrawerPair {
+        std::string MissionType;
+        Engine::Ref<Engine::GameObject> MissionEntryPrefab;
+        Engine::Ref<Engine::Transform> MissionEntryContainer;
+    };
+
+    std::vector<MissionTypeDrawerPair> missionTypeDrawerPairs;
+
+    // The kind of the quest's condition; the kind of its missions' conditions when they all share the
+    // first one's.
+    static std::string MissionTypeOf(const LocationQuestInfo& quest);
+    // The first pair of that kind (exact, case-sensitive) with a template; nullptr for the default one.
+    const MissionTypeDrawerPair* PairFor(const LocationQuestInfo& quest) const;
 };
 
 class LocationCompletePopupViewModel

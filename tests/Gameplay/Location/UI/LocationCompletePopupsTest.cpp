@@ -71,6 +71,49 @@ TEST(LocationPopupContentsTest, CollectMissionsComeFirstTheLaterOnesBeforeTheEar
     }
 }
 
+LocationQuestInfo WithKind(const std::string& id, const std::string& kind,
+                           std::vector<std::string> missionKinds = {}) {
+    auto quest = Mission(id);
+    quest.ConditionType = kind;
+    for (const auto& missionKind : missionKinds) quest.Missions.push_back(WithKind(id + ".m", missionKind));
+    return quest;
+}
+
+class LocationIncompleteMissionsDrawerTest : public UITests::UIManagerFixture {};
+
+TEST_F(LocationIncompleteMissionsDrawerTest, TheTemplateFollowsTheConditionKindOrTheSharedKindOfTheMissions) {
+    auto* collectTemplate = Engine::GameObject::Create("CollectEntry");
+    auto* killTemplate = Engine::GameObject::Create("KillEntry");
+    LocationIncompleteMissionsDrawer drawer;
+    drawer.missionTypeDrawerPairs = {{"CollectLocationItemsQuestCondition", collectTemplate, nullptr},
+                                     {"KillEnemiesQuestCondition", killTemplate, nullptr},
+                                     {"KillEnemiesQuestCondition", collectTemplate, nullptr},
+                                     {"BiteVictimsQuestCondition", nullptr, nullptr}};
+    struct Case {
+        const char* what;
+        LocationQuestInfo quest;
+        Engine::GameObject* expected;
+    };
+    const Case cases[] = {
+        {"its own kind", WithKind("a", "CollectLocationItemsQuestCondition"), collectTemplate},
+        {"the first pair of a kind", WithKind("b", "KillEnemiesQuestCondition"), killTemplate},
+        {"missions sharing a kind",
+         WithKind("c", "CompleteQuestsCondition", {"KillEnemiesQuestCondition", "KillEnemiesQuestCondition"}),
+         killTemplate},
+        {"missions of mixed kinds keep the quest's",
+         WithKind("d", "CollectLocationItemsQuestCondition",
+                  {"KillEnemiesQuestCondition", "BiteVictimsQuestCondition"}),
+         collectTemplate},
+        {"a pair without a template gives the default", WithKind("e", "BiteVictimsQuestCondition"), nullptr},
+        {"the kind is compared exactly", WithKind("f", "killenemiesquestcondition"), nullptr},
+        {"no pair", WithKind("g", "WinPvPQuestCondition"), nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto* pair = drawer.PairFor(c.quest);
+        EXPECT_EQ(pair ? pair->MissionEntryPrefab.Get() : nullptr, c.expected) << c.what;
+    }
+}
+
 class PopupModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
