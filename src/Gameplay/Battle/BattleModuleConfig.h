@@ -40,6 +40,9 @@ public:
     std::int32_t minHealthForPursue = 20;
 
     std::int32_t MinHealthForPursue() const { return minHealthForPursue; }
+    // Health below which the HUD's health bar shows its low and its critical look.
+    std::int32_t LowHp = 0;
+    std::int32_t CryticalHp = 0;
 
     // The first record with that id (exact comparison); none when no record has it.
     std::optional<VFXSpawnData> GetVfxSpawnDataById(const std::string& id) const {

@@ -22,6 +22,7 @@
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -308,13 +309,18 @@ void AppLocationEnvironment::ShowErrorPopup(const std::string& message) {
     ShowLocationErrorPopup(message);
 }
 
-void AppLocationEnvironment::ShowLocationCompletePopup(const std::string& screenId,
-                                                       const std::string& locationId,
-                                                       std::function<void()> onComplete) {
-    // The completion popups are not among the shipped views yet: the location completes as if its
-    // complete button were pressed.
-    Engine::Debug::Log("AppLocationEnvironment complete popup " + screenId + " " + locationId);
-    if (onComplete) onComplete();
+void AppLocationEnvironment::ShowLocationCompletePopup(
+    const std::string& screenId, const std::string& locationId,
+    std::shared_ptr<Location::LocationData::LocationScenario> scenario,
+    std::shared_ptr<Location::TemporaryLocationState> temporaryState,
+    std::vector<Location::LocationQuestInfo> missions, std::function<void()> onComplete) {
+    // The location finishes when the popup's complete button is pressed; a screen that cannot be made
+    // must not leave the location unfinishable.
+    if (!Location::UI::LocationUIService::ShowCompletePopup(screenId, locationId, std::move(scenario),
+                                                            std::move(temporaryState), std::move(missions),
+                                                            onComplete, nullptr) &&
+        onComplete)
+        onComplete();
 }
 
 void AppLocationEnvironment::ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) {

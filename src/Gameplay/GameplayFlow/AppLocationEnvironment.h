@@ -67,6 +67,9 @@ public:
     void ShowLoseScreen() override;
     void ShowErrorPopup(const std::string& message) override;
     void ShowLocationCompletePopup(const std::string& screenId, const std::string& locationId,
+                                   std::shared_ptr<Location::LocationData::LocationScenario> scenario,
+                                   std::shared_ptr<Location::TemporaryLocationState> temporaryState,
+                                   std::vector<Location::LocationQuestInfo> missions,
                                    std::function<void()> onComplete) override;
     void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) override;
 

@@ -18,6 +18,8 @@
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/Configuration/LocationSceneConfig.h"
+#include "Gameplay/Location/LocationData/LocationScenario.h"
+#include "Gameplay/Location/TemporaryLocationState.h"
 #include "Meta/NetworkManager/ServerTime.h"
 #include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
@@ -80,6 +82,8 @@ struct LocationQuestInfo {
     std::vector<Items::InventoryItemPair> RewardItems;
     // Its complete actions hold the complete-location action.
     bool CompletesLocation = false;
+    // The name of the kind of its condition (e.g. "CollectLocationItemsQuestCondition"); empty without one.
+    std::string ConditionType;
     // The actor of its interact-with-actor condition; empty for a condition of another kind.
     std::optional<std::string> InteractActorId;
     std::vector<LocationQuestInfo> Missions;
@@ -156,8 +160,12 @@ public:
     virtual void HideNavigationPanel() = 0;
     virtual void ShowLoseScreen() = 0;
     virtual void ShowErrorPopup(const std::string& message) = 0;
-    // Shows the completion popup; onComplete runs when its complete button is pressed.
+    // Shows the completion popup with the run's scenario (or temporary window) and main missions;
+    // onComplete runs when its complete button is pressed.
     virtual void ShowLocationCompletePopup(const std::string& screenId, const std::string& locationId,
+                                           std::shared_ptr<LocationData::LocationScenario> scenario,
+                                           std::shared_ptr<TemporaryLocationState> temporaryState,
+                                           std::vector<LocationQuestInfo> missions,
                                            std::function<void()> onComplete) = 0;
     virtual void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) = 0;
     // The popup of a location whose time ran out, shown at once (not queued): its screen, the location, the

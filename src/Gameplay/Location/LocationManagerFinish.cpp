@@ -165,7 +165,8 @@ bool LocationManager::CheckLocationAutocomplete(const std::string& locationId) {
     if (config->locationCompleteScreenId.empty())
         finish();
     else
-        Env().ShowLocationCompletePopup(config->locationCompleteScreenId, locationId, finish);
+        Env().ShowLocationCompletePopup(config->locationCompleteScreenId, locationId, scenario,
+                                        GetTemporaryLocationState(*config), std::move(main), finish);
     return true;
 }
 

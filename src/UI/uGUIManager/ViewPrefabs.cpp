@@ -25,7 +25,9 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
+#include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
@@ -460,6 +462,29 @@ void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControl
     panel.mouseLookArea = Child(Under(panel), "MouseLookArea");
 }
 
+// The location's complete popup: the complete button in a group shown once the missions are revealed.
+void LocationCompletePopupLayout(Gameplay::Location::UI::LocationCompletePopupView& view) {
+    auto* buttons = Child(Under(view), "Buttons");
+    view.buttonsGroup = buttons->AddComponent<Core::Transition::TransitionsGroup>();
+    view.createButton = Button(Under(buttons), "CompleteButton");
+    LocalizedLabel(Under(*view.createButton), "CompleteText");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+// The location's incomplete popup: its three localized texts and the way out.
+void LocationIncompletePopupLayout(Gameplay::Location::UI::LocationIncompletePopupView& view) {
+    view.animator = view.GetGameObject()->AddComponent<Engine::Animator>();
+    view.animator->AddParameter(Gameplay::Location::UI::LocationIncompletePopupView::ShowBool,
+                                Engine::AnimatorControllerParameterType::Bool);
+    view.titleText = LocalizedLabel(Under(view), "Title");
+    view.descriptionText = LocalizedLabel(Under(view), "Description");
+    auto* buttons = Child(Under(view), "Buttons");
+    view.buttonsGroup = buttons->AddComponent<Core::Transition::TransitionsGroup>();
+    auto* close = Button(Under(buttons), "CloseButton");
+    view.buttonText = LocalizedLabel(Under(*close), "ButtonText");
+    view.closeButtons = {close};
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -538,6 +563,13 @@ const Prefab Prefabs[] = {
     // The shared back and next buttons of the PIN and recovery phrase screens.
     {"BackButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
     {"NextButton", &Make<::UI::UIElements::BaseUIButton, StartButtonLayout>},
+    // The location's complete, incomplete and restore-health popups.
+    {"LocationGeneralCompletePopupView",
+     &Make<Gameplay::Location::UI::LocationCompletePopupView, LocationCompletePopupLayout>},
+    {"LocationGeneralIncompletePopupView",
+     &Make<Gameplay::Location::UI::LocationIncompletePopupView, LocationIncompletePopupLayout>},
+    {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
+                                     ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
 };
 
 }  // namespace

@@ -143,6 +143,9 @@ public:
     SpecialEvent special;
     std::vector<std::vector<Gameplay::Items::InventoryItemPair>> rewards;
     std::function<void()> completePopup;
+    std::shared_ptr<LocationManager::LocationScenario> completePopupScenario;
+    std::shared_ptr<TemporaryLocationState> completePopupState;
+    std::vector<LocationQuestInfo> completePopupMissions;
     std::shared_ptr<FakeLocationInstance> lastLocation;
     std::map<std::string, std::pair<Engine::Vector3, Engine::Vector3>> actors;
     bool character = true;
@@ -207,7 +210,13 @@ public:
     void ShowLoseScreen() override { log.push_back("ShowLose"); }
     void ShowErrorPopup(const std::string& m) override { log.push_back("ShowError " + m); }
     void ShowLocationCompletePopup(const std::string& screen, const std::string& id,
+                                   std::shared_ptr<LocationManager::LocationScenario> scenario,
+                                   std::shared_ptr<TemporaryLocationState> state,
+                                   std::vector<LocationQuestInfo> missions,
                                    std::function<void()> done) override {
+        completePopupScenario = std::move(scenario);
+        completePopupState = std::move(state);
+        completePopupMissions = std::move(missions);
         log.push_back("CompletePopup " + screen + " " + id);
         completePopup = std::move(done);
     }

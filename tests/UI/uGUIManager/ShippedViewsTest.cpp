@@ -20,7 +20,9 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
+#include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
@@ -236,6 +238,25 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          Group::Game},
         {"BackButton", ShowsElement<UI::UIElements::BaseUIButton>},
         {"NextButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"LocationGeneralCompletePopupView",
+         Shows<Gameplay::Location::UI::LocationCompletePopupView,
+               Gameplay::Location::UI::LocationCompletePopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::LocationCompletePopupViewModel>(
+                 "story", nullptr, nullptr, std::vector<Gameplay::Location::LocationQuestInfo>{}, nullptr,
+                 nullptr);
+         })},
+        {"LocationGeneralIncompletePopupView",
+         Shows<Gameplay::Location::UI::LocationIncompletePopupView,
+               Gameplay::Location::UI::LocationIncompletePopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::LocationIncompletePopupViewModel>(
+                 "story", nullptr, nullptr, std::vector<Gameplay::Location::LocationQuestInfo>{}, nullptr, "",
+                 "", "");
+         })},
+        {"RestoreHealthPopupView", Shows<Gameplay::Location::UI::RestoreHealthPopupView,
+                                         Gameplay::Location::UI::RestoreHealthPopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::RestoreHealthPopupViewModel>(
+                 true, false, false, true, "game/restart_level_text");
+         })},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

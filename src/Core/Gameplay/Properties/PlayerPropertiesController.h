@@ -73,7 +73,8 @@ public:
     Utils::ObservableVars::Observable<float>& Speed() { return _speed; }
     Utils::ObservableVars::Observable<float>& SprintSpeed() { return _sprintSpeed; }
     float SpeedEffectTreshold() const { return _speedEffectTreshold; }
-    const std::shared_ptr<EquipmentData>& CurrentActiveSkillEquipment() const {
+    // Virtual, as the skill button's users are tested against doubles.
+    virtual std::shared_ptr<EquipmentData> CurrentActiveSkillEquipment() const {
         return _currentActiveSkillEquipment;
     }
     std::uint32_t HealthCount() const;
@@ -94,13 +95,14 @@ public:
     // Heals with blood drops (healAmount 0: as much as possible) at once and spends them on the server.
     // Completes with false when nothing could be healed, or when the server refused the spending: the heal
     // and the blood are then given back. Completes with true once the server took it.
-    Tasks::Task<bool> RestoreHealthAsync(std::uint32_t healAmount, bool playSound);
+    virtual Tasks::Task<bool> RestoreHealthAsync(std::uint32_t healAmount, bool playSound);
     // The same, not awaited.
     void RestoreHealth(std::uint32_t healAmount, bool playSound) override;
 
     bool CanActivateSkill(const std::shared_ptr<EquipmentData>& equipment) const;
-    void ActivateEquipmentSkill(const std::shared_ptr<EquipmentData>& equipment);
-    std::shared_ptr<PlayerBuff> GetEquipmentBuff(const std::shared_ptr<EquipmentData>& equipment) const;
+    virtual void ActivateEquipmentSkill(const std::shared_ptr<EquipmentData>& equipment);
+    virtual std::shared_ptr<PlayerBuff> GetEquipmentBuff(
+        const std::shared_ptr<EquipmentData>& equipment) const;
 
     void OnAdd(Impact::IImpactor* impactor) { OnAddImpactor.Invoke(impactor); }
     void OnRemove(Impact::IImpactor* impactor) { OnRemoveImpactor.Invoke(impactor); }
