@@ -16,6 +16,7 @@
 #include "Gameplay/Configuration/Actors/ActorConfigContainers.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/Configuration/LocationActorConfiguration.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationActorsWalk.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -30,50 +31,6 @@ namespace Core::Gameplay::GameplaySystem {
 using ::Gameplay::Configuration::Actors::LocationActorConfigurationContainer;
 using ::Gameplay::Configuration::Actors::LocationActorDtoContainer;
 using ::Gameplay::GameplayFlow::GameplayServices;
-
-namespace {
-
-using ::Gameplay::Location::LocationActorGroup;
-
-// The static data's actor type of each walk group, by the group's value.
-constexpr GameShared::Config::ActorType GroupActorTypes[] = {
-    GameShared::Config::ActorType::Enemy,              // Enemies
-    GameShared::Config::ActorType::Victim,             // Victims
-    GameShared::Config::ActorType::LocationItem,       // LocationItems
-    GameShared::Config::ActorType::ActionPoint,        // ActionPoints
-    GameShared::Config::ActorType::InteractiveObject,  // InteractiveObjects
-};
-
-// The configuration of an actor placed by the location's static record: its values as the record gives
-// them, its start state from the record's enable status and the kind of its group.
-class PlacedActorConfiguration final : public GameplayManager::IActorConfiguration {
-public:
-    explicit PlacedActorConfiguration(const ::Gameplay::Location::LocationActorPlacement& placement)
-        : _id(placement.Id),
-          _spawn(placement.Spawned == GameShared::Config::SpawnedStatus::Spawned),
-          _staticId(placement.StaticId),
-          _position(placement.Position),
-          _rotation(placement.Rotation),
-          _state(::Utils::ActorBackendStateUtils::ToClientState(
-              placement.Enabled, GroupActorTypes[static_cast<int>(placement.Group)])) {}
-
-    const std::string& Id() const override { return _id; }
-    bool Spawn() const override { return _spawn; }
-    const std::string& StaticId() const override { return _staticId; }
-    Engine::Vector3 Position() const override { return _position; }
-    Engine::Vector3 Rotation() const override { return _rotation; }
-    States::StateNames State() const override { return _state; }
-
-private:
-    std::string _id;
-    bool _spawn;
-    std::string _staticId;
-    Engine::Vector3 _position;
-    Engine::Vector3 _rotation;
-    States::StateNames _state;
-};
-
-}  // namespace
 
 std::shared_ptr<ActorSystem::IActorManager> GameplayManager::ActorManager() const {
     if (actorManager) return actorManager;
@@ -125,8 +82,9 @@ Tasks::Task<void> GameplayManager::InitializeAsync(
             const std::optional<GameShared::Location::Data::LocationEntityDto>& entity) {
             // Only what the player's progress holds is placed.
             if (!entity) return;
-            CreateActor(std::make_shared<PlacedActorConfiguration>(placement), container.Get(), *entity,
-                        locationConfig);
+            CreateActor(
+                ::Gameplay::Location::Configuration::BackendLocationActorConfiguration::Create(placement),
+                container.Get(), *entity, locationConfig);
         });
 }
 
