@@ -112,6 +112,13 @@ protected:
         return app->AppFlow()->CurrentState()->FullName();
     }
 
+    // Frames until the condition holds, at most limit of them; whether it holds.
+    template <class Condition>
+    bool FramesUntil(Condition condition, int limit = 3000) {
+        for (int i = 0; i < limit && !condition(); ++i) Frame();
+        return condition();
+    }
+
     bool RunUntil(const char* state, int limit) {
         for (int i = 0; i < limit && CurrentState() != state; ++i) Frame();
         return CurrentState() == state;

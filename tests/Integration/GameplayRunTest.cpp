@@ -77,11 +77,6 @@ protected:
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
 
-    template <class Condition>
-    bool FramesUntil(Condition condition, int limit = 3000) {
-        for (int i = 0; i < limit && !condition(); ++i) Frame();
-        return condition();
-    }
     template <class T>
     void Await(Tasks::Task<T>& task) {
         ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }))

@@ -7,6 +7,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Location/LocationManager.h"
 
@@ -25,6 +26,10 @@ Location::LocationEvents* CurrentLocationEvents() {
 }
 
 }  // namespace
+
+void InteractButtonCustomIcon::SetIcon(const Engine::Addressables::Sprite& icon) {
+    if (auto* drawer = spriteDrawer.Get()) drawer->Bind(Items::View::NamedSprite(icon.Name()));
+}
 
 void InteractTriggerPanel::OnShow() {
     _locationEvents = locationEvents ? locationEvents : CurrentLocationEvents();

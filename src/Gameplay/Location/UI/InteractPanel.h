@@ -40,10 +40,7 @@ public:
     Engine::Ref<Core::UI::Drawers::SpriteDrawer> spriteDrawer;
 
     // The drawer shows engine sprites: the icon asset is drawn by its name.
-    void SetIcon(const Engine::Addressables::Sprite& icon) {
-        if (auto* drawer = spriteDrawer.Get())
-            drawer->Bind(std::make_shared<Engine::Sprite>(icon.Name(), Engine::Rect{}, Engine::Vector2{}));
-    }
+    void SetIcon(const Engine::Addressables::Sprite& icon);
 };
 
 // The location HUD panel "InteractPanel": one button for the first target of the player's interactor whose
