@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -92,13 +93,24 @@ public:
     void Unsubscribe(Subscription& subscription) { subscription.Unsubscribe(); }
 
     void Invoke(Args... args) const {
-        std::vector<std::shared_ptr<Slot>> snapshot;
+        // Most events have a handful of handlers and are raised every frame: their snapshot stays on the
+        // stack, only a longer list is copied to the heap.
+        std::array<std::shared_ptr<Slot>, kInlineSnapshot> inlineSnapshot;
+        std::vector<std::shared_ptr<Slot>> heapSnapshot;
+        std::size_t count = 0;
         {
             std::lock_guard lock(_state->mutex);
-            if (_state->slots.empty()) return;
-            snapshot = _state->slots;
+            count = _state->slots.size();
+            if (count == 0) return;
+            if (count <= kInlineSnapshot) {
+                std::copy(_state->slots.begin(), _state->slots.end(), inlineSnapshot.begin());
+            } else {
+                heapSnapshot = _state->slots;
+            }
         }
-        for (const auto& slot : snapshot) {
+        const auto* snapshot = count <= kInlineSnapshot ? inlineSnapshot.data() : heapSnapshot.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& slot = snapshot[i];
             if (slot->active.load(std::memory_order_acquire)) slot->handler(args...);
         }
     }
@@ -120,6 +132,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kInlineSnapshot = 4;
+
     struct Slot {
         explicit Slot(Handler h) : handler(std::move(h)) {}
         Handler handler;

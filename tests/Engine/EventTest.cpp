@@ -81,6 +81,35 @@ TEST(EventTest, HandlerAddedDuringRaiseWaitsForTheNextRaise) {
     EXPECT_EQ(late, std::vector<int>{2});
 }
 
+// The raise keeps a short list of handlers on the stack and copies a long one: both must keep the same
+// snapshot rules, on either side of the limit.
+TEST(EventTest, SnapshotRulesHoldForShortAndLongHandlerLists) {
+    for (const int handlers : {1, 2, 4, 5, 9}) {
+        SCOPED_TRACE(handlers);
+        Event<int> event;
+        std::vector<int> calls;
+        std::vector<Subscription> subscriptions(static_cast<std::size_t>(handlers));
+        std::optional<Subscription> added;
+        for (int i = 0; i < handlers; ++i) {
+            subscriptions[static_cast<std::size_t>(i)] = event.Subscribe([&, i](int) {
+                calls.push_back(i);
+                if (i != 0) return;
+                if (handlers > 1) subscriptions.back().Unsubscribe();
+                if (!added) added = event.Subscribe([&](int) { calls.push_back(100); });
+            });
+        }
+        event.Invoke(1);
+        std::vector<int> expected;
+        for (int i = 0; i < (handlers > 1 ? handlers - 1 : 1); ++i) expected.push_back(i);
+        EXPECT_EQ(calls, expected);
+
+        calls.clear();
+        event.Invoke(2);
+        expected.push_back(100);
+        EXPECT_EQ(calls, expected);
+    }
+}
+
 TEST(EventTest, ClearDuringRaiseStopsTheRestAndHandlesOutliveTheEvent) {
     Subscription survivor;
     int after = 0;
