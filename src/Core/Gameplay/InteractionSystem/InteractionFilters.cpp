@@ -9,6 +9,7 @@
 #include "Gameplay/Location/ILocationEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/IPowerService.h"
 #include "Gameplay/Taggable/ITaggable.h"
 
 namespace Core::Gameplay::InteractionSystem {
@@ -50,6 +51,14 @@ bool IsGameOnMainUiFlow::Check(IInteractor* /*interactor*/) {
         services ? services->Services().TryGetService<::Gameplay::Location::LocationManager>() : nullptr;
     const auto& flow = location ? location->UiFlow() : nullptr;
     return flow && flow->IsInMainLoop();
+}
+
+bool FeatureUnlockedInteractionFilter::Filter(IInteractable* /*interactable*/, IInteractor* /*interactor*/) {
+    using ::Gameplay::GameplayFlow::GameplayServices;
+    if (!_powerService)
+        if (auto instance = GameplayServices::Instance())
+            _powerService = instance->Services().TryGetService<::Gameplay::Player::Power::IPowerService>();
+    return _powerService && _powerService->IsFeatureUnlocked(_unlockType);
 }
 
 bool IsPlayerAllive::Check(IInteractor* /*interactor*/) {

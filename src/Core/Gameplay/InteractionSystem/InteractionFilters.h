@@ -3,14 +3,19 @@
 // The configured filters of interactable entries and of the interactor, and the interactor's active
 // conditions.
 
+#include <memory>
 #include <vector>
 
 #include "Core/Gameplay/InteractionSystem/IInteractionFilter.h"
 #include "Core/Gameplay/States/StateNames.h"
 #include "Gameplay/Taggable/TagNames.h"
+#include "Network/GameShared/Config/PowerFeatureUnlockType.h"
 
 namespace Gameplay::Taggable {
 class ITaggable;
+}
+namespace Gameplay::Player::Power {
+class IPowerService;
 }
 
 namespace Core::Gameplay::InteractionSystem {
@@ -38,6 +43,16 @@ public:
 class InteractorStateInteractionFilter final : public IInteractionFilter {
 public:
     std::vector<States::StateNames> _states;
+
+    bool Filter(IInteractable* interactable, IInteractor* interactor) override;
+};
+
+// The player's power level has unlocked the feature. The power service is taken from the gameplay services
+// at the first call; without one nothing is unlocked.
+class FeatureUnlockedInteractionFilter final : public IInteractionFilter {
+public:
+    ::GameShared::Config::PowerFeatureUnlockType _unlockType{};
+    std::shared_ptr<::Gameplay::Player::Power::IPowerService> _powerService;
 
     bool Filter(IInteractable* interactable, IInteractor* interactor) override;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Core/IDisposable.h"
+#include "Network/GameShared/Config/PowerFeatureUnlockType.h"
 #include "Utils/ObservableVars/Observable.h"
 
 namespace GameShared::Static::Core {
@@ -19,6 +20,8 @@ public:
     // The record of the level after the current one; nullptr at the last level.
     virtual std::shared_ptr<const GameShared::Static::Core::PowerLevelStatic> NextPowerLevelStatic()
         const = 0;
+    // True when the current level's record lists the feature; a lower level's list does not count.
+    virtual bool IsFeatureUnlocked(GameShared::Config::PowerFeatureUnlockType type) const = 0;
 };
 
 }  // namespace Gameplay::Player::Power

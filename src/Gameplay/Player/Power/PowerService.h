@@ -13,6 +13,7 @@ public:
     std::shared_ptr<const GameShared::Static::Core::PowerLevelStatic> NextPowerLevelStatic() const override {
         return nullptr;
     }
+    bool IsFeatureUnlocked(GameShared::Config::PowerFeatureUnlockType type) const override;
     void Dispose() override {}
 
 private:

@@ -29,6 +29,7 @@ public:
         config.GloryFragments = level.Value() == 1 ? 120 : 240;
         return std::make_shared<PowerLevelStatic>(config);
     }
+    bool IsFeatureUnlocked(GameShared::Config::PowerFeatureUnlockType) const override { return false; }
     void Dispose() override {}
 
     Utils::ObservableVars::Observable<std::uint32_t> level{"PowerLevel", 1};
