@@ -20,6 +20,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/Video.h"
+#include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
@@ -485,6 +486,23 @@ void LocationIncompletePopupLayout(Gameplay::Location::UI::LocationIncompletePop
     view.closeButtons = {close};
 }
 
+// The floating-number layer: the numbers rise for 1.2 s from 40 pixels above their point.
+void DamageUILayout(Gameplay::Battle::UI::DamageUI& layer) {
+    layer.battleCanvasRoot = Under(Child(Under(layer), "BattleCanvasRoot"));
+    layer.yOffset = 40.0f;
+    layer.upMovement = 80.0f;
+    layer.showDuration = 1.2f;
+}
+
+// One floating number of a pool: its text over its back icon.
+Engine::GameObject* MakeDamageText(const std::string& id, Transform* parent) {
+    auto* object = Child(parent, id);
+    auto* number = object->AddComponent<Gameplay::Battle::UI::DamageText>();
+    number->backIcon = ChildWith<Engine::Image>(Under(object), "BackIcon");
+    number->text = Label(Under(object), "Text", false);
+    return object;
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -570,12 +588,25 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Location::UI::LocationIncompletePopupView, LocationIncompletePopupLayout>},
     {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
                                      ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
+    {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},
+};
+
+// Pooled objects that are not screens.
+const Prefab PooledPrefabs[] = {
+    {"VFX_DamageText", &MakeDamageText},
+    {"VFX_DamageText_Heal", &MakeDamageText},
+    {"VFX_DamageText_BreakShield", &MakeDamageText},
+    {"VFX_DamageText_RestoreShield", &MakeDamageText},
 };
 
 }  // namespace
 
 void ViewPrefabs::Register() {
     for (const Prefab& prefab : Prefabs) {
+        Engine::Addressables::AddressableAssets::RegisterPrefab(
+            prefab.id, [prefab](Transform* parent) { return prefab.make(prefab.id, parent); });
+    }
+    for (const Prefab& prefab : PooledPrefabs) {
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             prefab.id, [prefab](Transform* parent) { return prefab.make(prefab.id, parent); });
     }

@@ -13,7 +13,8 @@ namespace UI::uGUIManager {
 class ViewPrefabs {
 public:
     // Registers every factory with Engine::Addressables::AddressableAssets (again: a later registration
-    // replaces the earlier one). The screen manager does it when it is made.
+    // replaces the earlier one), and those of the pooled floating numbers. The screen manager does it when
+    // it is made.
     static void Register();
     // The screen ids, each the name of its factory, in registration order.
     static std::vector<std::string> Ids();

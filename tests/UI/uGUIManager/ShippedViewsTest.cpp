@@ -16,6 +16,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
@@ -257,6 +258,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<Gameplay::Location::UI::RestoreHealthPopupViewModel>(
                  true, false, false, true, "game/restart_level_text");
          })},
+        {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

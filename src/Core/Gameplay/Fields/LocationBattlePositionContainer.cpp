@@ -6,6 +6,7 @@
 
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Debug.h"
+#include "Utils/Validation/FieldValidator.h"
 
 namespace Core::Gameplay::Fields {
 
@@ -104,6 +105,20 @@ std::shared_ptr<BattlePositionContainer> LocationClosestBattlePositionValue::pos
     // Without a start there is nothing to search from.
     if (!container || !from) return nullptr;
     return container->GetClosestPositionContainer(from->Position());
+}
+
+bool LocationBattlePositionContainer::ValidatePositions() const {
+    using Utils::Validation::FieldValidator;
+    std::string error;
+    bool valid = FieldValidator::ValidateArrayField(positions, error);
+    for (std::size_t i = 0; valid && i < positions.size(); ++i) {
+        const auto& position = positions[i];
+        valid = position
+                    ? FieldValidator::ValidateObjectField(position->battleTransform, GetGameObject(), error)
+                    : FieldValidator::ValidateObjectField(nullptr, GetGameObject(), error);
+    }
+    if (!valid) Engine::Debug::LogError("LocationBattlePositionContainer ValidatePositions error: " + error);
+    return valid;
 }
 
 }  // namespace Core::Gameplay::Fields

@@ -43,6 +43,11 @@ public:
         _queries = queries ? std::move(queries) : NavMeshQueries::Default();
     }
 
+    // The editor check: at least one position, each with its battle transform set and inside this
+    // object; the first fault is logged as "LocationBattlePositionContainer ValidatePositions error: " and
+    // the validator's message. True when there is none.
+    bool ValidatePositions() const;
+
     std::vector<std::shared_ptr<BattlePositionContainer>> positions;
 
 protected:

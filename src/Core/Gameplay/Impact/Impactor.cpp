@@ -7,6 +7,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Gameplay/ConfigurationChecks.h"
 #include "Core/Gameplay/Impact/Impactable.h"
 #include "Core/Gameplay/ObservationSystem/FieldOfView.h"
 #include "Core/Gameplay/ObservationSystem/IViewPoint.h"
@@ -227,6 +228,12 @@ void Impactor::ReleaseVfx(ImpactTarget& target, IImpactable* impactable) {
         assets->DestroyObject(vfx);
     else
         Engine::Object::Destroy(vfx);
+}
+
+void Impactor::Validate() const {
+    if (!_useFieldOfView) return;
+    if (ConfigurationChecks::ReportNull(_fieldOfView != nullptr, "Impactor", "_fieldOfView", GetGameObject()))
+        _fieldOfView->Validate(GetGameObject());
 }
 
 }  // namespace Core::Gameplay::Impact

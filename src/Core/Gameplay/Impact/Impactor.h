@@ -67,6 +67,10 @@ public:
     void OnTriggerEnter(Engine::Collider* other);
     void OnTriggerExit(Engine::Collider* other);
 
+    // The editor check: with the field of view in use, it checks itself against this object (a missing
+    // one is logged).
+    void Validate() const;
+
     const std::vector<std::shared_ptr<ImpactTarget>>& Targets() const { return _targets; }
     const IImpactManager::DamageConfig& DamageConfigValue() const { return _damageConfig; }
 

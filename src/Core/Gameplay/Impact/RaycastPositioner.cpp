@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Gameplay/ConfigurationChecks.h"
+
 namespace Core::Gameplay::Impact {
 
 namespace {
@@ -46,6 +48,33 @@ bool RaycastPositioner::PlaceTarget() {
     if (_scaleByDistance && _baseRayDistance > 0.0f)
         target->SetLocalScale(*_baseScale * (hit.distance / _baseRayDistance));
     return true;
+}
+
+bool RaycastPositioner::Validate() const {
+    using ConfigurationChecks::ObjectName;
+    static constexpr const char* Record = "RaycastPositioner";
+    const Engine::GameObject* object = GetGameObject();
+    bool valid = true;
+    if (_rayDirection.SqrMagnitude() < 1e-10f) {
+        Engine::Debug::LogError(
+            Engine::Format("{0} {1} is zero {2}", Record, "_rayDirection", ObjectName(object)));
+        valid = false;
+    }
+    const Engine::Transform* target = _targetTransform.Get();
+    if (!ConfigurationChecks::ReportNull(target != nullptr, Record, "_targetTransform", object)) {
+        valid = false;
+    } else if (target == GetTransform() || !target->IsChildOf(GetTransform())) {
+        Engine::Debug::LogError(
+            Engine::Format("{0} {1} is not a child of {2}", Record, "_targetTransform", ObjectName(object)));
+        valid = false;
+    }
+    if (_scaleByDistance && !(_baseRayDistance > 0.0f)) {
+        Engine::Debug::LogError(
+            Engine::Format(_baseRayDistance == 0.0f ? "{0} {1} is 0 {2}" : "{0} {1} is below 0 {2}", Record,
+                           "_baseRayDistance", ObjectName(object)));
+        valid = false;
+    }
+    return valid;
 }
 
 }  // namespace Core::Gameplay::Impact

@@ -37,6 +37,11 @@ public:
     // Casts the ray and places the target; false (nothing changed) on a miss or without a target.
     bool PlaceTarget();
 
+    // The editor check of the configuration, each fault logged as an error: a zero ray direction, a
+    // missing target, a target that is this object or not under it, and a base distance that is not above
+    // 0 while scaling by distance. True when there is none.
+    bool Validate() const;
+
 protected:
     void OnEnable() override;
     void Update() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Gameplay/ConfigurationChecks.h"
+
 namespace Core::Gameplay::ObservationSystem {
 
 FieldOfView::FieldOfView()
@@ -43,6 +45,11 @@ bool FieldOfView::IsVisible(Engine::Vector3 point) {
     }
     if (angle > m_halfAngle) return false;
     return m_raycast->Raycast(from, point);
+}
+
+void FieldOfView::Validate(Engine::GameObject* validatedBy) const {
+    if (ConfigurationChecks::ReportNull(m_viewPoint != nullptr, "FieldOfView", "ViewPoint", validatedBy))
+        m_viewPoint->Validate(validatedBy);
 }
 
 }  // namespace Core::Gameplay::ObservationSystem

@@ -13,6 +13,8 @@ public:
     virtual ~IFieldOfView() = default;
     virtual IViewPoint* ViewPoint() const = 0;
     virtual bool IsVisible(Engine::Vector3 point) = 0;
+    // The editor check against the scene object it is configured on.
+    virtual void Validate(Engine::GameObject* /*validatedBy*/) const {}
 };
 
 // A horizontal sector of m_angle degrees around the view direction, m_distance metres deep, with a clear
@@ -25,6 +27,8 @@ public:
 
     IViewPoint* ViewPoint() const override { return m_viewPoint.get(); }
     bool IsVisible(Engine::Vector3 point) override;
+    // A missing view point is logged; a set one checks itself.
+    void Validate(Engine::GameObject* validatedBy) const override;
 
     float Distance() const { return m_distance; }
     float Angle() const { return m_angle; }

@@ -1,6 +1,7 @@
 #include "Core/Gameplay/ObservationSystem/IViewPoint.h"
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ConfigurationChecks.h"
 
 namespace Core::Gameplay::ObservationSystem {
 
@@ -30,6 +31,15 @@ Engine::Vector3 ActorViewPoint::Position() const {
 Engine::Vector3 ActorViewPoint::Direction() const {
     const IViewPoint* eyes = EyesOf(_actor);
     return eyes ? eyes->Direction() : Engine::Vector3::Forward();
+}
+
+void TransformViewPoint::Validate(Engine::GameObject* validatedBy) const {
+    ConfigurationChecks::ReportNull(m_transform.Get() != nullptr, "TransformViewPoint", "m_transform",
+                                    validatedBy);
+}
+
+void ActorViewPoint::Validate(Engine::GameObject* validatedBy) const {
+    ConfigurationChecks::ReportNull(_actor != nullptr, "ActorViewPoint", "_actor", validatedBy);
 }
 
 }  // namespace Core::Gameplay::ObservationSystem

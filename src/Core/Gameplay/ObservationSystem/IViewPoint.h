@@ -7,6 +7,9 @@
 namespace Core::Gameplay::ActorSystem {
 class IActor;
 }
+namespace Engine {
+class GameObject;
+}
 
 namespace Core::Gameplay::ObservationSystem {
 
@@ -16,6 +19,8 @@ public:
     virtual ~IViewPoint() = default;
     virtual Engine::Vector3 Position() const = 0;
     virtual Engine::Vector3 Direction() const = 0;
+    // The editor check against the scene object it is configured on: a missing reference is logged.
+    virtual void Validate(Engine::GameObject* /*validatedBy*/) const {}
 };
 
 // The eyes at a scene node: its world position plus _offset along the world axes (the offset does not turn
@@ -26,6 +31,7 @@ public:
         : m_transform(transform), _offset(offset) {}
     Engine::Vector3 Position() const override;
     Engine::Vector3 Direction() const override;
+    void Validate(Engine::GameObject* validatedBy) const override;
 
     // Authored.
     Engine::Ref<Engine::Transform> m_transform;
@@ -39,6 +45,7 @@ public:
     explicit ActorViewPoint(ActorSystem::IActor* actor = nullptr) : _actor(actor) {}
     Engine::Vector3 Position() const override;
     Engine::Vector3 Direction() const override;
+    void Validate(Engine::GameObject* validatedBy) const override;
 
     // Authored; the actor outlives the components of its object that look through it.
     ActorSystem::IActor* _actor = nullptr;

@@ -96,4 +96,8 @@ void Observer::CompleteObservation(IObservable& target) {
     _targetInteractor.Reset();
 }
 
+void Observer::Validate() const {
+    if (m_fieldOfView) m_fieldOfView->Validate(GetGameObject());
+}
+
 }  // namespace Core::Gameplay::ObservationSystem

@@ -59,6 +59,8 @@ public:
     void Dispose() override;
 
     bool IsInView(const IObservable& target) const;
+    // The editor check: the field of view against this object.
+    void Validate() const;
     int ObservablesCount() const { return _observablesCount; }
 
     // Authored.

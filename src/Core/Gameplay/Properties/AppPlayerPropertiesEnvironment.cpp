@@ -7,11 +7,15 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/EventActionSystem/EventNames.h"
+#include "Core/Gameplay/EventActionSystem/MonoEventHandler.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -19,6 +23,7 @@
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Core::Gameplay::Properties {
 
@@ -70,7 +75,42 @@ bool AppPlayerPropertiesEnvironment::HasDamageProtection(ImpactType impactType) 
     return amulets && amulets->HasDamageProtection(impactType);
 }
 
-void AppPlayerPropertiesEnvironment::ShowImpact(std::int32_t /*delta*/) {}
+void AppPlayerPropertiesEnvironment::ShowImpact(std::int32_t delta) {
+    auto services = GameplayServices::Instance();
+    auto* character = services ? services->PlayerCharacter() : nullptr;
+    if (character == nullptr) return;
+    auto ui = App::UIManager();
+    if (!ui) return;
+    // The impact has been applied already: a number that cannot be shown must not stop the health update
+    // and the death check that follow it.
+    try {
+        auto* damageUI =
+            ui->GetUiElement<::Gameplay::Battle::UI::DamageUI>(::Gameplay::Battle::UI::DamageUI::Id, true);
+        if (damageUI != nullptr && !damageUI->IsVisible()) damageUI->Show();
+        ShowImpact(delta, character, damageUI);
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogException(exception);
+    }
+}
+
+void AppPlayerPropertiesEnvironment::ShowImpact(
+    std::int32_t delta, ::Gameplay::CharacterControl::PlayerCharacterController* character,
+    ::Gameplay::Battle::UI::DamageUI* damageUI) {
+    using EventActionSystem::EventNames;
+    using ::Gameplay::Battle::UI::DamageTextType;
+    if (character == nullptr || damageUI == nullptr) return;
+    const auto position = character->DamageTextPosition();
+    if (delta >= 1) {
+        damageUI->Spawn(delta, position, DamageTextType::Heal, true);
+        return;
+    }
+    if (auto* handler =
+            character->GetGameObject()->GetComponentInChildren<EventActionSystem::MonoEventHandler>()) {
+        handler->SFXById(EventNames::TakeHitHash).Forget();
+        handler->FireEventById(EventNames::BloodHash).Forget();
+    }
+    damageUI->Spawn(delta, position, DamageTextType::Damage, true);
+}
 
 void AppPlayerPropertiesEnvironment::SendUpdateHealthCommand(::Gameplay::Player::PlayerInfo& playerInfo) {
     playerInfo.SendUpdateHealthCommand();

@@ -5,6 +5,13 @@
 
 #include "Core/Gameplay/Properties/IPlayerPropertiesEnvironment.h"
 
+namespace Gameplay::Battle::UI {
+class DamageUI;
+}
+namespace Gameplay::CharacterControl {
+class PlayerCharacterController;
+}
+
 namespace Core::Gameplay::Properties {
 
 class AppPlayerPropertiesEnvironment final : public IPlayerPropertiesEnvironment {
@@ -16,8 +23,15 @@ public:
     GameShared::Static::Core::MovementSpeedClientConfig MovementSpeed() override;
     GameShared::Static::Core::RestoreConfig Restore() override;
     bool HasDamageProtection(ImpactType impactType) override;
-    // The character has no floating-number receiver in this client yet: nothing is shown.
+    // The gameplay services' player character and the screen manager's "DamageUI" (made when missing);
+    // nothing without either.
     void ShowImpact(std::int32_t delta) override;
+    // The signed delta over the character's damage-text point: a heal number for 1 or more; otherwise the
+    // hit sound and the blood event of the character's event handler (when it carries one), then a damage
+    // number. Nothing without a character or a layer.
+    static void ShowImpact(std::int32_t delta,
+                           ::Gameplay::CharacterControl::PlayerCharacterController* character,
+                           ::Gameplay::Battle::UI::DamageUI* damageUI);
     void SendUpdateHealthCommand(::Gameplay::Player::PlayerInfo& playerInfo) override;
     void OnDeathOnLocation() override;
     void PlayHealthRestoredSound() override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Gameplay/ConfigurationChecks.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Settings/SettingsManager.h"
@@ -11,9 +12,11 @@
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/TypeName.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Tasks/Waits.h"
 #include "Utils/Animations/VatAnimationsController.h"
+#include "Utils/Extensions/SceneObjectExtensions.h"
 
 namespace Core::Gameplay::States::Movement {
 
@@ -138,6 +141,32 @@ Tasks::Task<void> BaseAsyncMovementStateHandler::RefreshMovementAsync(Tasks::Can
     if (_interactable)
         _interactable->ExecuteInteraction(InteractionSystem::InteractionNames::OnTarget, nullptr);
     (void)linked;
+}
+
+bool BaseAsyncMovementStateHandler::IsBaseTemplate(const Engine::GameObject* object) {
+    return object != nullptr && Utils::Extensions::SceneObjectExtensions::IsBasePrafab(object);
+}
+
+const std::string& BaseAsyncMovementStateHandler::RecordName() const {
+    return Engine::TypeName(typeid(*this));
+}
+
+void BaseAsyncMovementStateHandler::Validate(Engine::GameObject* validatedBy) {
+    const bool isBaseTemplate = IsBaseTemplate(validatedBy);
+    if (!isBaseTemplate) {
+        if (_interactable == nullptr)
+            Engine::Debug::LogError(Engine::Format("{0} {1} null {2}", RecordName(), "_interactable",
+                                                   ConfigurationChecks::ObjectName(validatedBy)));
+        if (validatedBy != nullptr) {
+            if (!_animator.Get()) _animator = validatedBy->GetComponentInChildren<Engine::Animator>(true);
+            if (!_vatAnimationController.Get())
+                _vatAnimationController =
+                    validatedBy->GetComponentInChildren<Utils::Animations::VatAnimationsController>(true);
+        }
+        if (!_animator.Get() && !_vatAnimationController.Get())
+            Engine::Debug::LogError(Engine::Format("{0} Animator is null", RecordName()));
+    }
+    ValidateFields(validatedBy, isBaseTemplate);
 }
 
 }  // namespace Core::Gameplay::States::Movement

@@ -6,6 +6,7 @@
 // handler follows it, stops the loop; a resume starts the movement over. Main thread.
 
 #include <memory>
+#include <string>
 
 #include "Core/Gameplay/States/IStateHandler.h"
 #include "Engine/Animator.h"
@@ -49,6 +50,12 @@ public:
 
     bool IsMoving() const { return _tokenSource != nullptr; }
 
+    // The editor check against the actor's object: a missing interactable, and neither animator nor
+    // vertex-animation player set or found under the object, are logged as errors; then the handler's own
+    // checks. Base templates (objects named "..._Base") skip all but the checks their handler keeps.
+    void Validate(Engine::GameObject* validatedBy) override;
+    static bool IsBaseTemplate(const Engine::GameObject* object);
+
     // Authored. The interactable's object is the one whose position is tracked; when it is a component,
     // destroying it ends the loop.
     InteractionSystem::IInteractable* _interactable = nullptr;
@@ -64,6 +71,9 @@ protected:
     // True: the movement goes on.
     virtual bool DoMovementStep(float deltaTime) = 0;
     virtual void DoMovementStop() = 0;
+    // The handler's own editor checks.
+    virtual void ValidateFields(Engine::GameObject* /*validatedBy*/, bool /*isBaseTemplate*/) {}
+    const std::string& RecordName() const;
 
 private:
     void Subscribe();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ConfigurationChecks.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Gameplay/ObservationSystem/IViewPoint.h"
 
@@ -100,6 +101,21 @@ bool FlyingForwardMovementStateHandler::FindDirection(Engine::Transform& moved, 
     if (!Refused(origin, Engine::Vector3::Down(), distance))
         moved.SetPosition(moved.Position() + Engine::Vector3::Down() * distance);
     return false;
+}
+
+void FlyingForwardMovementStateHandler::ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) {
+    if (isBaseTemplate) return;
+    const std::string& record = RecordName();
+    const std::pair<float, const char*> numbers[] = {{m_flyingTime, "m_flyingTime"},
+                                                     {m_flyingSpeed, "m_flyingSpeed"},
+                                                     {m_flyingAccTime, "m_flyingAccTime"},
+                                                     {m_upwardSpeed, "m_upwardSpeed"},
+                                                     {m_maxUpwardAngle, "m_maxUpwardAngle"}};
+    for (const auto& [value, field] : numbers)
+        ConfigurationChecks::ReportZero(value, record, field, validatedBy);
+    ConfigurationChecks::ReportNull(m_raycast != nullptr, record, "m_raycast", validatedBy);
+    ConfigurationChecks::ReportNull(m_movementTransform.Get() != nullptr, record, "m_movementTransform",
+                                    validatedBy);
 }
 
 }  // namespace Core::Gameplay::States::Movement

@@ -38,6 +38,7 @@ protected:
     void DoMovementStart() override;
     bool DoMovementStep(float deltaTime) override;
     void DoMovementStop() override {}
+    void ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) override;
 
 private:
     bool FindDirection(Engine::Transform& moved, float distance);

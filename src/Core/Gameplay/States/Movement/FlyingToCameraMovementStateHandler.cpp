@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ConfigurationChecks.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Gameplay/ObservationSystem/IViewPoint.h"
 #include "Engine/Physics.h"
@@ -64,6 +65,25 @@ bool FlyingToCameraMovementStateHandler::DoMovementStep(float deltaTime) {
         turned->SetRotation(Engine::Quaternion::LookRotation(target - previous, turned->Up()));
     _flyingTimer += deltaTime;
     return _flyingTimer < m_flyingTime;
+}
+
+void FlyingToCameraMovementStateHandler::ValidateFields(Engine::GameObject* validatedBy,
+                                                        bool isBaseTemplate) {
+    if (isBaseTemplate) return;
+    const std::string& record = RecordName();
+    const std::pair<float, const char*> numbers[] = {{m_flyingTime, "m_flyingTime"},
+                                                     {m_maxBezierDistance, "m_maxBezierDistance"},
+                                                     {m_minAngle, "m_minAngle"},
+                                                     {m_maxAngle, "m_maxAngle"}};
+    for (const auto& [value, field] : numbers)
+        ConfigurationChecks::ReportZero(value, record, field, validatedBy);
+    if (m_movementStartDirection == Engine::Vector3{})
+        Engine::Debug::LogError(Engine::Format("{0} {1} is zero {2}", record, "m_movementStartDirection",
+                                               ConfigurationChecks::ObjectName(validatedBy)));
+    ConfigurationChecks::ReportNull(m_rotationTarget.Get() != nullptr, record, "m_rotationTarget",
+                                    validatedBy);
+    ConfigurationChecks::ReportNull(m_movementTransform.Get() != nullptr, record, "m_movementTransform",
+                                    validatedBy);
 }
 
 }  // namespace Core::Gameplay::States::Movement

@@ -39,6 +39,7 @@ protected:
     void DoMovementStart() override;
     bool DoMovementStep(float deltaTime) override;
     void DoMovementStop() override { _flyingTimer = 0.0f; }
+    void ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) override;
 
 private:
     Engine::Vector3 _movementStartPosition{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Gameplay/ConfigurationChecks.h"
 #include "Engine/Math.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -37,6 +38,14 @@ bool LookAtPlayerControllerStateHandler::DoMovementStep(float deltaTime) {
     const Engine::Quaternion wanted = Engine::Quaternion::LookRotation(direction);
     look->SetRotation(Nlerp(look->Rotation(), wanted, std::clamp(m_rotationSpeed * deltaTime, 0.0f, 1.0f)));
     return true;
+}
+
+void LookAtPlayerControllerStateHandler::ValidateFields(Engine::GameObject* validatedBy,
+                                                        bool isBaseTemplate) {
+    const std::string& record = RecordName();
+    ConfigurationChecks::ReportZero(m_rotationSpeed, record, "m_rotationSpeed", validatedBy);
+    if (isBaseTemplate) return;
+    ConfigurationChecks::ReportNull(m_lookTransform.Get() != nullptr, record, "m_lookTransform", validatedBy);
 }
 
 }  // namespace Core::Gameplay::States::Movement

@@ -21,6 +21,8 @@ protected:
     void DoMovementStart() override;
     bool DoMovementStep(float deltaTime) override;
     void DoMovementStop() override {}
+    // The rotation speed is checked on base templates too.
+    void ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) override;
 
 private:
     Engine::Ref<Engine::Transform> _playerCharacter;

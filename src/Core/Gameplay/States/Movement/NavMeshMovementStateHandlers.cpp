@@ -1,6 +1,7 @@
 #include "Core/Gameplay/States/Movement/NavMeshMovementStateHandlers.h"
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ConfigurationChecks.h"
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Debug.h"
 #include "Engine/Transform.h"
@@ -104,6 +105,25 @@ void NavMeshPursueStateHandler::DoMovementStop() {
     // Also at the exit after the movement ended by itself: the manager may hear a pursuit stop twice.
     if (_pursuingManager && _actor) _pursuingManager->OnPursuingStop(_actor);
     NavMeshWalker::Halt(_navMeshAgent.Get());
+}
+
+void NavMeshMovementStateHandler::ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) {
+    if (isBaseTemplate) return;
+    if (!m_navMeshAgent.Get() && validatedBy != nullptr)
+        m_navMeshAgent = validatedBy->GetComponentInChildren<Engine::NavMeshAgent>(true);
+    const std::string& record = RecordName();
+    ConfigurationChecks::ReportNull(m_navMeshAgent.Get() != nullptr, record, "m_navMeshAgent", validatedBy);
+    ConfigurationChecks::ReportNull(m_targetPoint != nullptr, record, "m_targetPoint", validatedBy);
+}
+
+void NavMeshPursueStateHandler::ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) {
+    if (_actor == nullptr && validatedBy != nullptr)
+        _actor = validatedBy->GetComponent<ActorSystem::IActor>();
+    const std::string& record = RecordName();
+    ConfigurationChecks::ReportNull(_actor != nullptr, record, "_actor", validatedBy);
+    if (isBaseTemplate) return;
+    ConfigurationChecks::ReportNull(_navMeshAgent.Get() != nullptr, record, "_navMeshAgent", validatedBy);
+    ConfigurationChecks::ReportNull(_targetPoint != nullptr, record, "_targetPoint", validatedBy);
 }
 
 }  // namespace Core::Gameplay::States::Movement

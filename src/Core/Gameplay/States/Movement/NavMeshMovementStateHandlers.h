@@ -57,6 +57,7 @@ protected:
     void DoMovementStart() override;
     bool DoMovementStep(float deltaTime) override;
     void DoMovementStop() override;
+    void ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) override;
 
 private:
     bool _targetSelected = false;
@@ -83,6 +84,8 @@ protected:
     void DoMovementStart() override;
     bool DoMovementStep(float deltaTime) override;
     void DoMovementStop() override;
+    // The actor is taken and checked on base templates too.
+    void ValidateFields(Engine::GameObject* validatedBy, bool isBaseTemplate) override;
 
 private:
     std::string _actorId;
