@@ -141,6 +141,19 @@ TEST_F(LocationIncompleteMissionsDrawerTest, AnItemThatIsNotAQuestFailsTheTempla
     EXPECT_THROW(drawer->ContainerForTarget(notAQuest), std::bad_cast);
 }
 
+// A run of an hour of the location that began `ago` before the clock's now.
+std::shared_ptr<LocationScenario> HourRun(const std::string& locationId,
+                                          Meta::NetworkManager::ServerTime& clock,
+                                          Meta::NetworkManager::ServerTime::TimeSpan ago,
+                                          std::vector<Gameplay::Items::InventoryItemPair> rewards) {
+    GameShared::Location::Data::ScenarioLocationDto dto;
+    dto.LocationStaticId = locationId;
+    dto.ScenarioId = "sc_" + locationId;
+    dto.CreatedAt = std::chrono::time_point_cast<Meta::NetworkManager::ServerTime::TimeSpan>(
+        clock.CurrentServerTime() - ago);
+    return std::make_shared<LocationScenario>(dto, std::chrono::hours(1), std::move(rewards), clock);
+}
+
 class PopupModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,14 +162,7 @@ protected:
     }
     // A run of an hour that began `ago` before now, rewarding 5 blood drops.
     std::shared_ptr<LocationScenario> Scenario(std::chrono::minutes ago) {
-        GameShared::Location::Data::ScenarioLocationDto dto;
-        dto.LocationStaticId = "event";
-        dto.ScenarioId = "sc_event";
-        dto.CreatedAt = std::chrono::time_point_cast<Meta::NetworkManager::ServerTime::TimeSpan>(
-            clock.CurrentServerTime() - ago);
-        return std::make_shared<LocationScenario>(
-            dto, std::chrono::hours(1),
-            std::vector<Gameplay::Items::InventoryItemPair>{{"currency_blooddrop", 5}}, clock);
+        return HourRun("event", clock, ago, {{"currency_blooddrop", 5}});
     }
     std::shared_ptr<TemporaryLocationState> Window(std::chrono::minutes left) {
         const auto now = clock.CurrentServerTime();
@@ -400,13 +406,7 @@ TEST_F(LocationUIServiceTest, TheTimerEndOfAnEventRunOpenedWithTimeLeftReplacesT
         LocationConfig::LocationAccessType::Event;
     auto& clock = locationEnv->network.clock;
     const auto scenario = [&clock](std::chrono::seconds left) {
-        GameShared::Location::Data::ScenarioLocationDto dto;
-        dto.LocationStaticId = "story";
-        dto.ScenarioId = "sc_story";
-        dto.CreatedAt = std::chrono::time_point_cast<Meta::NetworkManager::ServerTime::TimeSpan>(
-            clock.CurrentServerTime() - (std::chrono::hours(1) - left));
-        return std::make_shared<LocationScenario>(dto, std::chrono::hours(1),
-                                                  std::vector<Gameplay::Items::InventoryItemPair>{}, clock);
+        return HourRun("story", clock, std::chrono::hours(1) - left, {});
     };
     const auto now = clock.CurrentServerTime();
     struct Case {
