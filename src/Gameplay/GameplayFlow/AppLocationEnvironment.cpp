@@ -15,6 +15,7 @@
 #include "Core/Pools/ObjectsPool.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
@@ -22,6 +23,7 @@
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -321,6 +323,19 @@ void AppLocationEnvironment::ShowLocationCompletePopup(
                                                             onComplete, nullptr) &&
         onComplete)
         onComplete();
+}
+
+void AppLocationEnvironment::ShowLocationIncompletePopup(IncompletePopup popup) {
+    const auto text = [](const std::string& key) {
+        return key.empty() ? key : Engine::LocalizationManager::GetTranslation(key).value_or(key);
+    };
+    auto model = std::make_shared<Location::UI::LocationIncompletePopupViewModel>(
+        popup.locationId, std::move(popup.scenario), std::move(popup.temporaryState),
+        std::move(popup.missions), popup.onClose, text(popup.titleKey), text(popup.textKey),
+        text(popup.closeKey));
+    if (!Location::UI::LocationUIService::ShowIncompletePopup(popup.screenId, std::move(model)) &&
+        popup.onClose)
+        popup.onClose();
 }
 
 void AppLocationEnvironment::ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) {

@@ -72,6 +72,9 @@ public:
                                    std::vector<Location::LocationQuestInfo> missions,
                                    std::function<void()> onComplete) override;
     void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) override;
+    // Shows the incomplete popup at once with the translations of its keys (a key without one is shown
+    // as it stands); a screen that cannot be made is logged and closes at once, so the way out still runs.
+    void ShowLocationIncompletePopup(IncompletePopup popup) override;
 
     void ClearHiddenUI() override;
     void CleanAssets() override;

@@ -86,6 +86,8 @@ struct LocationQuestInfo {
     std::string ConditionType;
     // The actor of its interact-with-actor condition; empty for a condition of another kind.
     std::optional<std::string> InteractActorId;
+    // The actors (location items) of its collect-location-items condition; empty for another kind.
+    std::vector<std::string> ActorIds;
     std::vector<LocationQuestInfo> Missions;
 };
 
@@ -178,6 +180,9 @@ public:
         std::string textKey;
         std::string closeKey;
         std::function<void()> onClose;
+        // The run's scenario or temporary window (rewards and time left); none when there is neither.
+        std::shared_ptr<LocationData::LocationScenario> scenario;
+        std::shared_ptr<TemporaryLocationState> temporaryState;
     };
     virtual void ShowLocationIncompletePopup(IncompletePopup popup) {
         Engine::Debug::Log("Location incomplete popup " + popup.screenId + " " + popup.locationId);

@@ -6,6 +6,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
+#include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
@@ -15,7 +16,8 @@ using Configuration::LocationConfig;
 using AccessType = LocationConfig::LocationAccessType;
 
 LocationManager::LocationManager()
-    : _pointsOfInterestArray(std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>()) {}
+    : _pointsOfInterestArray(std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>()),
+      _locationUiService(std::make_shared<UI::LocationUIService>(*this)) {}
 
 LocationManager::LocationManager(std::shared_ptr<ILocationEnvironment> environment,
                                  std::shared_ptr<Player::PlayerInfo> player,
@@ -66,6 +68,7 @@ void LocationManager::SetCheckpointsService(std::unique_ptr<Checkpoints::Checkpo
 }
 
 void LocationManager::Dispose() {
+    if (_locationUiService) _locationUiService->Dispose();
     _currentLocationId.clear();
     _targetLocationId.clear();
     _lastLocationId.clear();

@@ -23,6 +23,10 @@ namespace Gameplay::Location::Checkpoints {
 class CheckpointsService;
 }
 
+namespace Gameplay::Location::UI {
+class ILocationUIService;
+}
+
 namespace Gameplay::Location {
 
 // The location world's manager: which location the player is in, is about to enter and left; whether a
@@ -65,6 +69,8 @@ public:
     const std::string& LoadingLocalizationKey() const { return _loadingLocalizationKey; }
     Location::LocationEvents& LocationEvents() override { return _events; }
     const std::shared_ptr<ILocationUiFlow>& UiFlow() const { return _uiFlow; }
+    // The location's complete and incomplete popups over this manager; made with it, disposed with it.
+    const std::shared_ptr<UI::ILocationUIService>& LocationUiService() const { return _locationUiService; }
     const std::shared_ptr<ILocationInstance>& CurrentLocation() const { return _currentLocation; }
     const std::shared_ptr<const Configuration::LocationSceneConfig>& CurrentLocationSceneConfig() const {
         return _currentLocationSceneConfig;
@@ -214,6 +220,7 @@ private:
     // The locations whose finish has started in this run (cleared when a location is set up again).
     std::vector<std::string> _finishing;
     std::unique_ptr<Checkpoints::CheckpointsService> _checkpointsService;
+    std::shared_ptr<UI::ILocationUIService> _locationUiService;
 };
 
 }  // namespace Gameplay::Location

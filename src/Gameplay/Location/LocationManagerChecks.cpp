@@ -52,6 +52,8 @@ bool LocationManager::CheckCurrentLocationExpired() {
     popup.titleKey = "game/level_event_incompleted_time_title";
     popup.textKey = "game/level_event_incompleted_time_text";
     popup.closeKey = "game/level_event_incompleted_time_close";
+    popup.scenario = _currentLocationScenario;
+    popup.temporaryState = state;
     popup.onClose = [this, locationId] {
         Env().MoveToLobbyAsync().Forget();
         RemoveLocationSaveData(locationId);

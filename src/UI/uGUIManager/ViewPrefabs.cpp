@@ -1,5 +1,6 @@
 #include "UI/uGUIManager/ViewPrefabs.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "Core/Transition/Elements/TransitionElements.h"
@@ -9,10 +10,12 @@
 #include "Core/UI/UIElement.h"
 #include "Engine/ActionEvent.h"
 #include "Engine/Addressables/Addressables.h"
+#include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/Sprite.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Localize.h"
@@ -56,6 +59,7 @@
 #include "UI/UIElements/Popups/VideoPopup.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/UIElements/SubtitlesView.h"
+#include "UI/UIElements/UITimer.h"
 #include "UI/UIElements/Widgets.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
@@ -463,8 +467,95 @@ void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControl
     panel.mouseLookArea = Child(Under(panel), "MouseLookArea");
 }
 
+// ---- the location popups' mission entries ----
+
+Engine::Animator* AnimatorWith(
+    Engine::GameObject* object,
+    std::initializer_list<std::pair<const char*, Engine::AnimatorControllerParameterType>> parameters) {
+    auto* animator = object->AddComponent<Engine::Animator>();
+    for (const auto& [name, type] : parameters) animator->AddParameter(name, type);
+    return animator;
+}
+
+// A quest's entry: its open and completed looks and the animator the popups drive.
+template <class TEntry>
+TEntry* MissionEntryObject(Transform* parent, const std::string& name) {
+    using Entry = Gameplay::Location::UI::MissionEntry;
+    using Type = Engine::AnimatorControllerParameterType;
+    auto* object = Child(parent, name);
+    object->SetActive(false);
+    auto* entry = object->AddComponent<TEntry>();
+    entry->animator = AnimatorWith(object, {{Entry::IsCompletedBool, Type::Bool},
+                                            {Entry::UpdateProgressTrigger, Type::Trigger},
+                                            {Entry::CompletedUpdateProgressTrigger, Type::Trigger},
+                                            {Entry::IsOutBool, Type::Bool}});
+    entry->incompleteElements = {Child(Under(object), "Incomplete")};
+    entry->completeElements = {Child(Under(object), "Complete")};
+    return entry;
+}
+
+Engine::GameObject* MissionEntryPrefab(Transform* parent) {
+    auto* entry = MissionEntryObject<Gameplay::Location::UI::MissionEntry>(parent, "MissionEntry");
+    entry->GetGameObject()->SetActive(true);
+    return entry->GetGameObject();
+}
+
+// One item icon of a collect-items entry.
+Engine::GameObject* CollectItemPrefab(Transform* parent) {
+    using Icon = Gameplay::Location::UI::MissionEntryCollectLocationItem;
+    using Type = Engine::AnimatorControllerParameterType;
+    auto* object = Child(parent, "CollectItem");
+    auto* icon = object->AddComponent<Icon>();
+    icon->animator = AnimatorWith(object, {{Icon::IsCollectedBool, Type::Bool},
+                                           {Icon::ProcessCollectedTrigger, Type::Trigger},
+                                           {Icon::MoveLeftTrigger, Type::Trigger},
+                                           {Icon::MoveRightTrigger, Type::Trigger}});
+    icon->spriteGroup = ChildWith<Engine::CanvasGroup>(Under(object), "Sprite");
+    icon->collectedElements = {Child(Under(object), "Collected")};
+    icon->notCollectedElements = {Child(Under(object), "NotCollected")};
+    return object;
+}
+
+Engine::GameObject* CollectItemsMissionEntryPrefab(Transform* parent) {
+    auto* entry = MissionEntryObject<Gameplay::Location::UI::CollectLocationItemsMissionEntryAnimated>(
+        parent, "CollectItemsMissionEntry");
+    entry->container = Under(Child(Under(*entry), "Items"));
+    auto* icon = Engine::Prefab::Build(&CollectItemPrefab, Under(*entry));
+    icon->SetActive(false);
+    entry->missionEntryTemplate =
+        icon->GetComponent<Gameplay::Location::UI::MissionEntryCollectLocationItem>();
+    entry->GetGameObject()->SetActive(true);
+    return entry->GetGameObject();
+}
+
+// The popups' mission list: the plain entry by default, the collect-items entry for its quests.
+Gameplay::Location::UI::LocationIncompleteMissionsDrawer* MissionsList(Transform* parent) {
+    using Drawer = Gameplay::Location::UI::LocationIncompleteMissionsDrawer;
+    auto* list = ChildWith<Drawer>(parent, "Missions");
+    auto* content = Under(Child(Under(*list), "Content"));
+    auto* plain = Engine::Prefab::Build(&MissionEntryPrefab, Under(*list));
+    plain->SetActive(false);
+    list->template_ = plain->GetComponent<Gameplay::Location::UI::MissionEntry>();
+    list->container = content;
+    auto* collect = Engine::Prefab::Build(&CollectItemsMissionEntryPrefab, Under(*list));
+    collect->SetActive(false);
+    list->missionTypeDrawerPairs = {{Gameplay::Location::UI::CollectLocationItemsConditionType,
+                                     collect->GetComponent<Gameplay::Location::UI::MissionEntry>(), content}};
+    return list;
+}
+
+// The time left of a location run.
+::UI::UIElements::UITimer* RunTimer(Transform* parent) {
+    auto* timer = ChildWith<::UI::UIElements::UITimer>(parent, "Timer");
+    timer->timers = {Label(Under(*timer), "TimerText", false)};
+    return timer;
+}
+
 // The location's complete popup: the complete button in a group shown once the missions are revealed.
 void LocationCompletePopupLayout(Gameplay::Location::UI::LocationCompletePopupView& view) {
+    view.missions = MissionsList(Under(view));
+    view.activeTimer = RunTimer(Under(view));
+    view.blueprintCollectTarget = RectOf(Child(Under(view), "BlueprintCollectTarget"));
     auto* buttons = Child(Under(view), "Buttons");
     view.buttonsGroup = buttons->AddComponent<Core::Transition::TransitionsGroup>();
     view.createButton = Button(Under(buttons), "CompleteButton");
@@ -479,6 +570,8 @@ void LocationIncompletePopupLayout(Gameplay::Location::UI::LocationIncompletePop
                                 Engine::AnimatorControllerParameterType::Bool);
     view.titleText = LocalizedLabel(Under(view), "Title");
     view.descriptionText = LocalizedLabel(Under(view), "Description");
+    view.missions = MissionsList(Under(view));
+    view.activeTimer = RunTimer(Under(view));
     auto* buttons = Child(Under(view), "Buttons");
     view.buttonsGroup = buttons->AddComponent<Core::Transition::TransitionsGroup>();
     auto* close = Button(Under(buttons), "CloseButton");

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/View/RewardsView.h"
+#include "Gameplay/Location/LocationManager.h"
 #include "Tasks/Waits.h"
 
 namespace Gameplay::Location::UI {
@@ -58,6 +61,9 @@ LocationPopupContents LocationPopupContents::Make(
     LocationPopupContents contents;
     ReorderMissions(missions);
     contents.Missions = std::move(missions);
+    contents.MissionList = std::make_shared<std::vector<std::shared_ptr<LocationQuestInfo>>>();
+    for (const auto& mission : contents.Missions)
+        contents.MissionList->push_back(std::make_shared<LocationQuestInfo>(mission));
     if (scenario) {
         contents.Rewards = scenario->Rewards;
         contents.Time = std::chrono::duration_cast<TimeSpan>(scenario->LastTime());
@@ -85,6 +91,76 @@ const LocationIncompleteMissionsDrawer::MissionTypeDrawerPair* LocationIncomplet
     }
     return nullptr;
 }
+
+const LocationIncompleteMissionsDrawer::MissionTypeDrawerPair*
+LocationIncompleteMissionsDrawer::DrawerForTarget(const Core::UI::Drawers::DrawerTarget& target) const {
+    const auto quest = target.As<LocationQuestInfo>();
+    return quest ? PairFor(*quest) : nullptr;
+}
+
+Core::UI::Drawers::UIDrawer<>* LocationIncompleteMissionsDrawer::PrefabForTarget(
+    const Core::UI::Drawers::DrawerTarget& target) {
+    const auto* pair = DrawerForTarget(target);
+    return pair ? pair->MissionEntryPrefab.Get() : template_.Get();
+}
+
+Engine::Transform* LocationIncompleteMissionsDrawer::ContainerForTarget(
+    const Core::UI::Drawers::DrawerTarget& target) {
+    const auto* pair = DrawerForTarget(target);
+    return pair ? pair->MissionEntryContainer.Get() : container.Get();
+}
+
+// ---- the entries' animation, shared by both popups ----
+
+namespace {
+
+struct SplitEntries {
+    std::vector<MissionEntry*> all;
+    std::vector<MissionEntry*> completed;
+    std::vector<MissionEntry*> open;
+};
+
+std::vector<Core::UI::Drawers::UIDrawer<>*> DrawnEntries(LocationIncompleteMissionsDrawer* missions) {
+    return missions ? missions->Items() : std::vector<Core::UI::Drawers::UIDrawer<>*>{};
+}
+
+SplitEntries Split(const std::vector<Core::UI::Drawers::UIDrawer<>*>& drawn) {
+    SplitEntries split;
+    for (auto* drawer : drawn) {
+        auto* entry = dynamic_cast<MissionEntry*>(drawer);
+        if (entry == nullptr) throw std::runtime_error("One of the entries is not mission entry");
+        split.all.push_back(entry);
+        (entry->Completed() ? split.completed : split.open).push_back(entry);
+    }
+    return split;
+}
+
+// The look without animation: a collect-items entry's icons, any other entry's completion.
+void SetLook(const std::vector<Core::UI::Drawers::UIDrawer<>*>& drawn, bool completed) {
+    for (auto* drawer : drawn) {
+        if (auto* collect = dynamic_cast<CollectLocationItemsMissionEntryAnimated*>(drawer)) {
+            collect->SetDefaultState(completed);
+        } else if (auto* entry = dynamic_cast<MissionEntry*>(drawer)) {
+            entry->SetCompleteState(completed, false);
+        }
+    }
+}
+
+// Each entry in turn: a collect-items entry reveals its icons (forcing them collected when forceCollected),
+// any other plays its completion (forced, or its own); a pause after each.
+Tasks::Task<void> AnimateEntries(std::vector<MissionEntry*> entries, bool forceCollected, int pause,
+                                 Tasks::CancellationToken token) {
+    for (auto* entry : entries) {
+        if (auto* collect = dynamic_cast<CollectLocationItemsMissionEntryAnimated*>(entry)) {
+            collect->DrawItemsAsync(forceCollected, true).Forget();
+        } else {
+            entry->SetCompleteState(forceCollected || entry->Completed(), true);
+        }
+        co_await Wait(pause, token);
+    }
+}
+
+}  // namespace
 
 // ---- the complete popup ----
 
@@ -124,20 +200,40 @@ void LocationCompletePopupView::OnUnsubscribe() {
 
 void LocationCompletePopupView::Draw(const std::shared_ptr<LocationCompletePopupViewModel>& model) {
     if (!model) return;
+    if (auto* list = missions.Get()) list->Bind(model->MissionList());
     StartTimer(activeTimer.Get(), model->Time(), nullptr);
     if (auto* rewards = rewardsView.Get()) rewards->ShowRewards(model->Rewards());
     if (auto* animation = locationEventCompleteAnimation.Get()) animation->ShowTimer();
     if (auto* buttons = buttonsGroup.Get()) buttons->Hide(true, nullptr);
+    SetLook(DrawnEntries(missions.Get()), true);
     AnimateAsync(model, DestroyCancellationToken()).Forget();
 }
 
 Tasks::Task<void> LocationCompletePopupView::AnimateAsync(
     std::shared_ptr<LocationCompletePopupViewModel> model, Tasks::CancellationToken token) {
-    // The pauses of the mission entries' reveal; the entries themselves come with the mission list.
+    const auto entries = Split(DrawnEntries(missions.Get()));
     co_await Wait(animationStartDelayMilliseconds, token);
+    co_await AnimateEntries(entries.completed, true, blueprintShowDelayMilliseconds, token);
     co_await Wait(showEntryDelayMilliseconds, token);
+    co_await AnimateEntries(entries.open, true, blueprintShowDelayMilliseconds, token);
     co_await Wait(blueprintAfterShowDelayMilliseconds, token);
-    AnimateComplete(*model);
+    for (auto* entry : entries.all) entry->SetOutState();
+
+    CollectLocationItemsMissionEntryAnimated* collect = nullptr;
+    for (auto* entry : entries.all)
+        if ((collect = dynamic_cast<CollectLocationItemsMissionEntryAnimated*>(entry)) != nullptr) break;
+    if (collect == nullptr) {
+        AnimateComplete(*model);
+        co_return;
+    }
+    // The popup completes once the first collect-items entry's icons have reached their target.
+    std::weak_ptr<LocationCompletePopupViewModel> weak = model;
+    _itemsCollected = std::make_shared<Engine::Subscription>();
+    *_itemsCollected = collect->OnItemsCollected.Subscribe([this, weak](auto&) {
+        if (_itemsCollected) _itemsCollected->Unsubscribe();
+        if (auto live = weak.lock()) AnimateComplete(*live);
+    });
+    co_await collect->AnimateCollectItemsAsync(blueprintCollectTarget.Get());
 }
 
 void LocationCompletePopupView::AnimateComplete(const LocationCompletePopupViewModel& model) {
@@ -168,7 +264,13 @@ LocationIncompletePopupViewModel::LocationIncompletePopupViewModel(
 void LocationIncompletePopupViewModel::OnTimeExpired() {
     // Only an event run that still had time when the popup opened has run out now.
     if (!_scenario || _contents.Time <= LocationPopupContents::TimeSpan::zero()) return;
-    if (_expiredCheck) _expiredCheck();
+    if (_expiredCheck) {
+        _expiredCheck();
+        return;
+    }
+    auto instance = GameplayFlow::GameplayServices::Instance();
+    if (auto manager = instance ? instance->Services().TryGetService<LocationManager>() : nullptr)
+        manager->CheckCurrentLocationExpired();
 }
 
 void LocationIncompletePopupView::OnShow() {
@@ -186,18 +288,23 @@ void LocationIncompletePopupView::Draw(const std::shared_ptr<LocationIncompleteP
     SetText(titleText.Get(), model->TitleText);
     SetText(descriptionText.Get(), model->DescriptionText);
     SetText(buttonText.Get(), model->ButtonText);
+    if (auto* list = missions.Get()) list->Bind(model->MissionList());
     std::weak_ptr<LocationIncompletePopupViewModel> weak = model;
     StartTimer(activeTimer.Get(), model->Time(), [weak] {
         if (auto live = weak.lock()) live->OnTimeExpired();
     });
     if (auto* rewards = rewardsView.Get()) rewards->ShowRewards(model->Rewards());
     if (auto* buttons = buttonsGroup.Get()) buttons->Hide(true, nullptr);
+    SetLook(DrawnEntries(missions.Get()), false);
     AnimateAsync(DestroyCancellationToken()).Forget();
 }
 
 Tasks::Task<void> LocationIncompletePopupView::AnimateAsync(Tasks::CancellationToken token) {
+    const auto entries = Split(DrawnEntries(missions.Get()));
     co_await Wait(showEntryDelayMilliseconds, token);
+    co_await AnimateEntries(entries.completed, false, blueprintShowDelayMilliseconds, token);
     co_await Wait(showEntryDelayMilliseconds, token);
+    co_await AnimateEntries(entries.open, false, blueprintShowDelayMilliseconds, token);
     co_await Wait(showEntryDelayMilliseconds, token);
     if (auto* buttons = buttonsGroup.Get()) buttons->Show(true, nullptr);
 }

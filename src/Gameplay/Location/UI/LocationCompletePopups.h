@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Transition/TransitionsGroup.h"
+#include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
 #include "Engine/Animator.h"
@@ -27,6 +28,7 @@
 #include "Gameplay/Location/ILocationEnvironment.h"
 #include "Gameplay/Location/LocationData/LocationScenario.h"
 #include "Gameplay/Location/TemporaryLocationState.h"
+#include "Gameplay/Location/UI/MissionEntries.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/UITimer.h"
@@ -36,14 +38,13 @@ namespace Gameplay::Location::UI {
 class LocationCompletePopupView;
 class LocationIncompletePopupView;
 
-// The kind name of the condition whose missions are listed first.
-inline constexpr const char* CollectLocationItemsConditionType = "CollectLocationItemsQuestCondition";
-
 // What both popups show of a location run.
 struct LocationPopupContents {
     using TimeSpan = std::chrono::milliseconds;
 
     std::vector<LocationQuestInfo> Missions;
+    // The same missions as the list the mission drawer binds.
+    std::shared_ptr<std::vector<std::shared_ptr<LocationQuestInfo>>> MissionList;
     std::vector<Items::InventoryItemPair> Rewards;
     TimeSpan Time{};
 
@@ -54,11 +55,12 @@ struct LocationPopupContents {
                                       const std::shared_ptr<TemporaryLocationState>& temporaryState);
 };
 
-// The choice of a mission entry template by the kind of a mission's condition.
-struct LocationIncompleteMissionsDrawer {
+// The mission list of the popups: each quest drawn by the entry template of the kind of its condition.
+class LocationIncompleteMissionsDrawer : public Core::UI::Drawers::UICollectionDrawer {
+public:
     struct MissionTypeDrawerPair {
         std::string MissionType;
-        Engine::Ref<Engine::GameObject> MissionEntryPrefab;
+        Engine::Ref<MissionEntry> MissionEntryPrefab;
         Engine::Ref<Engine::Transform> MissionEntryContainer;
     };
 
@@ -69,6 +71,17 @@ struct LocationIncompleteMissionsDrawer {
     static std::string MissionTypeOf(const LocationQuestInfo& quest);
     // The first pair of that kind (exact, case-sensitive) with a template; nullptr for the default one.
     const MissionTypeDrawerPair* PairFor(const LocationQuestInfo& quest) const;
+
+    // The pair of the quest's kind, or the default template and container. std::bad_cast for an item that
+    // is not a quest.
+    const MissionTypeDrawerPair* DrawerForTarget(const Core::UI::Drawers::DrawerTarget& target) const;
+    Core::UI::Drawers::UIDrawer<>* PrefabForTarget(const Core::UI::Drawers::DrawerTarget& target);
+    Engine::Transform* ContainerForTarget(const Core::UI::Drawers::DrawerTarget& target) override;
+
+protected:
+    Core::UI::Drawers::UIDrawer<>* TemplateForTarget(const Core::UI::Drawers::DrawerTarget& target) override {
+        return PrefabForTarget(target);
+    }
 };
 
 class LocationCompletePopupViewModel
@@ -83,6 +96,7 @@ public:
                                    Callback closeCallback);
 
     const std::vector<LocationQuestInfo>& Missions() const { return _contents.Missions; }
+    const auto& MissionList() const { return _contents.MissionList; }
     const std::vector<Items::InventoryItemPair>& Rewards() const { return _contents.Rewards; }
     LocationPopupContents::TimeSpan Time() const { return _contents.Time; }
 
@@ -107,6 +121,7 @@ public:
                                      std::string buttonText);
 
     const std::vector<LocationQuestInfo>& Missions() const { return _contents.Missions; }
+    const auto& MissionList() const { return _contents.MissionList; }
     const std::vector<Items::InventoryItemPair>& Rewards() const { return _contents.Rewards; }
     LocationPopupContents::TimeSpan Time() const { return _contents.Time; }
     const std::string TitleText;
@@ -115,7 +130,7 @@ public:
 
     // The end of the popup's timer: an event run opened with time left is replaced by the expiry popup.
     void OnTimeExpired();
-    // The expiry check the end of the timer runs (the location runtime's); nothing when unset.
+    // The expiry check the end of the timer runs; the gameplay services' location manager's when unset.
     void SetExpiredCheck(std::function<void()> check) { _expiredCheck = std::move(check); }
 
 private:
@@ -162,10 +177,12 @@ public:
     static constexpr const char* DefaultId = "LocationGeneralCompletePopupView";
 
     Engine::Ref<Engine::Button> createButton;
+    Engine::Ref<LocationIncompleteMissionsDrawer> missions;
     Engine::Ref<::UI::UIElements::UITimer> activeTimer;
     Engine::Ref<Items::View::RewardsView> rewardsView;
     Engine::Ref<LocationEventCompleteAnimation> locationEventCompleteAnimation;
     Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::RectTransform> blueprintCollectTarget;
     Engine::Ref<Core::Transition::TransitionsGroup> buttonsGroup;
     int animationStartDelayMilliseconds = 750;
     int showEntryDelayMilliseconds = 500;
@@ -185,6 +202,7 @@ private:
     void AnimateComplete(const LocationCompletePopupViewModel& model);
 
     Engine::Action<> _complete{[this] { ProcessClickComplete(); }};
+    std::shared_ptr<Engine::Subscription> _itemsCollected;
 };
 
 class LocationIncompletePopupView
@@ -195,6 +213,7 @@ public:
     static constexpr const char* ShowBool = "Show";
 
     Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<LocationIncompleteMissionsDrawer> missions;
     Engine::Ref<::UI::UIElements::UITimer> activeTimer;
     Engine::Ref<Items::View::RewardsView> rewardsView;
     Engine::Ref<Core::Transition::TransitionsGroup> buttonsGroup;

@@ -23,7 +23,13 @@ void SetNavigationInteractable(bool interactable) {
 template <class TView, class TViewModel>
 bool Show(const std::string& screenId, std::shared_ptr<TViewModel> model) {
     auto ui = Core::App::UIManager();
-    auto* view = ui ? ui->GetUiElement<TView>(screenId, true) : nullptr;
+    TView* view = nullptr;
+    try {
+        view = ui ? ui->GetUiElement<TView>(screenId, true) : nullptr;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError("LocationUIService no screen " + screenId + ": " + error.what());
+        return false;
+    }
     if (view == nullptr) {
         Engine::Debug::LogError("LocationUIService no screen " + screenId);
         return false;
@@ -39,8 +45,22 @@ LocationUIService::LocationUIService(std::shared_ptr<LocationManager> locationMa
 
 std::shared_ptr<LocationManager> LocationUIService::Manager() const {
     if (_locationManager) return _locationManager;
+    // The owner outlives its service: a handle that does not own it.
+    if (_owner) return std::shared_ptr<LocationManager>(std::shared_ptr<void>(), _owner);
     auto instance = GameplayFlow::GameplayServices::Instance();
     return instance ? instance->Services().TryGetService<LocationManager>() : nullptr;
+}
+
+bool LocationUIService::ShowIncompletePopup(const std::string& screenId,
+                                            std::shared_ptr<LocationIncompletePopupViewModel> model,
+                                            const std::shared_ptr<LocationManager>& expiryManager) {
+    if (model && expiryManager) {
+        std::weak_ptr<LocationManager> weak = expiryManager;
+        model->SetExpiredCheck([weak] {
+            if (auto live = weak.lock()) live->CheckCurrentLocationExpired();
+        });
+    }
+    return Show<LocationIncompletePopupView, LocationIncompletePopupViewModel>(screenId, std::move(model));
 }
 
 bool LocationUIService::ShowCompletePopup(const std::string& screenId, const std::string& locationId,
@@ -90,7 +110,8 @@ Tasks::Task<void> LocationUIService::ShowLocationCompletePopup(Action onClickCom
     } else {
         auto model = std::make_shared<LocationIncompletePopupViewModel>(
             locationId, scenario, state, std::move(missions), close, "", "", "");
-        shown = Show<LocationIncompletePopupView, LocationIncompletePopupViewModel>(incompleteId, model);
+        // An owner's popup finds its manager through the gameplay services when its timer ends.
+        shown = ShowIncompletePopup(incompleteId, model, _locationManager);
         if (shown && onIncompletedShow) onIncompletedShow();
     }
     // Without a screen there is nothing to answer: as if it were closed.

@@ -13,12 +13,14 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "UI/Doubles/UIManagerFixture.h"
+#include "UI/UIElements/UITimer.h"
 
 namespace LocationPopupsTests {
 namespace {
@@ -82,36 +84,74 @@ LocationQuestInfo WithKind(const std::string& id, const std::string& kind,
 class LocationIncompleteMissionsDrawerTest : public UITests::UIManagerFixture {};
 
 TEST_F(LocationIncompleteMissionsDrawerTest, TheTemplateFollowsTheConditionKindOrTheSharedKindOfTheMissions) {
-    auto* collectTemplate = Engine::GameObject::Create("CollectEntry");
-    auto* killTemplate = Engine::GameObject::Create("KillEntry");
-    LocationIncompleteMissionsDrawer drawer;
-    drawer.missionTypeDrawerPairs = {{"CollectLocationItemsQuestCondition", collectTemplate, nullptr},
-                                     {"KillEnemiesQuestCondition", killTemplate, nullptr},
-                                     {"KillEnemiesQuestCondition", collectTemplate, nullptr},
-                                     {"BiteVictimsQuestCondition", nullptr, nullptr}};
+    const auto entry = [](const char* name) {
+        return Engine::GameObject::Create<Engine::RectTransform>(name)->AddComponent<MissionEntry>();
+    };
+    auto* collectTemplate = entry("CollectEntry");
+    auto* killTemplate = entry("KillEntry");
+    auto* defaultTemplate = entry("DefaultEntry");
+    auto* collectContainer = Engine::GameObject::Create<Engine::RectTransform>("Collected")->GetTransform();
+    auto* defaultContainer = Engine::GameObject::Create<Engine::RectTransform>("Content")->GetTransform();
+    auto* drawer = Engine::GameObject::Create<Engine::RectTransform>("Missions")
+                       ->AddComponent<LocationIncompleteMissionsDrawer>();
+    drawer->template_ = defaultTemplate;
+    drawer->container = defaultContainer;
+    drawer->missionTypeDrawerPairs = {
+        {"CollectLocationItemsQuestCondition", collectTemplate, collectContainer},
+        {"KillEnemiesQuestCondition", killTemplate, nullptr},
+        {"KillEnemiesQuestCondition", collectTemplate, nullptr},
+        {"BiteVictimsQuestCondition", nullptr, collectContainer}};
     struct Case {
         const char* what;
         LocationQuestInfo quest;
-        Engine::GameObject* expected;
+        MissionEntry* expected;
+        Engine::Transform* container;
     };
     const Case cases[] = {
-        {"its own kind", WithKind("a", "CollectLocationItemsQuestCondition"), collectTemplate},
-        {"the first pair of a kind", WithKind("b", "KillEnemiesQuestCondition"), killTemplate},
+        {"its own kind", WithKind("a", "CollectLocationItemsQuestCondition"), collectTemplate,
+         collectContainer},
+        {"the first pair of a kind", WithKind("b", "KillEnemiesQuestCondition"), killTemplate, nullptr},
         {"missions sharing a kind",
          WithKind("c", "CompleteQuestsCondition", {"KillEnemiesQuestCondition", "KillEnemiesQuestCondition"}),
-         killTemplate},
+         killTemplate, nullptr},
         {"missions of mixed kinds keep the quest's",
          WithKind("d", "CollectLocationItemsQuestCondition",
                   {"KillEnemiesQuestCondition", "BiteVictimsQuestCondition"}),
-         collectTemplate},
-        {"a pair without a template gives the default", WithKind("e", "BiteVictimsQuestCondition"), nullptr},
-        {"the kind is compared exactly", WithKind("f", "killenemiesquestcondition"), nullptr},
-        {"no pair", WithKind("g", "WinPvPQuestCondition"), nullptr},
+         collectTemplate, collectContainer},
+        {"a pair without a template gives the default", WithKind("e", "BiteVictimsQuestCondition"), nullptr,
+         defaultContainer},
+        {"the kind is compared exactly", WithKind("f", "killenemiesquestcondition"), nullptr,
+         defaultContainer},
+        {"no pair", WithKind("g", "WinPvPQuestCondition"), nullptr, defaultContainer},
     };
     for (const auto& c : cases) {
-        const auto* pair = drawer.PairFor(c.quest);
+        const auto* pair = drawer->PairFor(c.quest);
         EXPECT_EQ(pair ? pair->MissionEntryPrefab.Get() : nullptr, c.expected) << c.what;
+        const Core::UI::Drawers::DrawerTarget target(std::make_shared<LocationQuestInfo>(c.quest));
+        EXPECT_EQ(drawer->PrefabForTarget(target), c.expected ? c.expected : defaultTemplate) << c.what;
+        EXPECT_EQ(drawer->ContainerForTarget(target), c.container) << c.what;
     }
+}
+
+TEST_F(LocationIncompleteMissionsDrawerTest, AnItemThatIsNotAQuestFailsTheTemplateChoice) {
+    auto* drawer = Engine::GameObject::Create<Engine::RectTransform>("Missions")
+                       ->AddComponent<LocationIncompleteMissionsDrawer>();
+    const Core::UI::Drawers::DrawerTarget notAQuest(std::make_shared<std::string>("quest"));
+    EXPECT_THROW(drawer->PrefabForTarget(notAQuest), std::bad_cast);
+    EXPECT_THROW(drawer->ContainerForTarget(notAQuest), std::bad_cast);
+}
+
+// A run of an hour of the location that began `ago` before the clock's now.
+std::shared_ptr<LocationScenario> HourRun(const std::string& locationId,
+                                          Meta::NetworkManager::ServerTime& clock,
+                                          Meta::NetworkManager::ServerTime::TimeSpan ago,
+                                          std::vector<Gameplay::Items::InventoryItemPair> rewards) {
+    GameShared::Location::Data::ScenarioLocationDto dto;
+    dto.LocationStaticId = locationId;
+    dto.ScenarioId = "sc_" + locationId;
+    dto.CreatedAt = std::chrono::time_point_cast<Meta::NetworkManager::ServerTime::TimeSpan>(
+        clock.CurrentServerTime() - ago);
+    return std::make_shared<LocationScenario>(dto, std::chrono::hours(1), std::move(rewards), clock);
 }
 
 class PopupModelsTest : public ::testing::Test {
@@ -122,14 +162,7 @@ protected:
     }
     // A run of an hour that began `ago` before now, rewarding 5 blood drops.
     std::shared_ptr<LocationScenario> Scenario(std::chrono::minutes ago) {
-        GameShared::Location::Data::ScenarioLocationDto dto;
-        dto.LocationStaticId = "event";
-        dto.ScenarioId = "sc_event";
-        dto.CreatedAt = std::chrono::time_point_cast<Meta::NetworkManager::ServerTime::TimeSpan>(
-            clock.CurrentServerTime() - ago);
-        return std::make_shared<LocationScenario>(
-            dto, std::chrono::hours(1),
-            std::vector<Gameplay::Items::InventoryItemPair>{{"currency_blooddrop", 5}}, clock);
+        return HourRun("event", clock, ago, {{"currency_blooddrop", 5}});
     }
     std::shared_ptr<TemporaryLocationState> Window(std::chrono::minutes left) {
         const auto now = clock.CurrentServerTime();
@@ -342,6 +375,107 @@ TEST_F(LocationUIServiceTest, ALocationWithoutMainMissionsCountsAsCompleted) {
     auto answer = service.ShowLocationCompletePopup(nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(Shown<LocationCompletePopupView>(LocationCompletePopupView::DefaultId), nullptr);
     EXPECT_FALSE(answer.IsCompleted());
+}
+
+TEST_F(LocationUIServiceTest, TheManagerMakesItsOwnServiceWhichOpensThePopupsOfThatManager) {
+    auto fresh = std::make_shared<Gameplay::Location::LocationManager>();
+    std::weak_ptr<ILocationUIService> made = fresh->LocationUiService();
+    ASSERT_FALSE(made.expired());
+    fresh->Dispose();
+    EXPECT_EQ(fresh->LocationUiService(), made.lock()) << "disposed with the manager, not replaced";
+    fresh.reset();
+    EXPECT_TRUE(made.expired()) << "the manager owns it";
+
+    locationEnv->quests["story"] = {Mission("a", false, true), Mission("b")};
+    auto answer = locations->LocationUiService()->ShowLocationCompletePopup(
+        nullptr, [&] { calls.push_back("closed"); }, nullptr, nullptr);
+    auto* view = Shown<LocationIncompletePopupView>(LocationIncompletePopupView::DefaultId);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Ids(view->Target()->Missions()), (std::vector<std::string>{"a", "b"}));
+    Frames(2);
+    view->closeButtons[0]->OnClick().Invoke();
+    Frames(1);
+    EXPECT_TRUE(answer.IsCompleted());
+    EXPECT_EQ(calls, (std::vector<std::string>{"closed"}));
+}
+
+TEST_F(LocationUIServiceTest, TheTimerEndOfAnEventRunOpenedWithTimeLeftReplacesThePopupByTheExpiryOne) {
+    using Gameplay::Location::Configuration::LocationConfig;
+    // The story location becomes an event location whose run is over (the manager has none).
+    const_cast<LocationConfig&>(*locations->CurrentLocationConfig()).locationType =
+        LocationConfig::LocationAccessType::Event;
+    auto& clock = locationEnv->network.clock;
+    const auto scenario = [&clock](std::chrono::seconds left) {
+        return HourRun("story", clock, std::chrono::hours(1) - left, {});
+    };
+    const auto now = clock.CurrentServerTime();
+    struct Case {
+        const char* what;
+        std::shared_ptr<LocationScenario> run;
+        std::shared_ptr<TemporaryLocationState> window;
+        bool reopens;
+    };
+    const Case cases[] = {
+        {"event run with time left", scenario(std::chrono::seconds(2)), nullptr, true},
+        {"event run opened with no time left", scenario(std::chrono::seconds(-60)), nullptr, false},
+        {"temporary window without a run", nullptr,
+         std::make_shared<TemporaryLocationState>("story", now - std::chrono::hours(1),
+                                                  now + std::chrono::seconds(2), clock),
+         false},
+    };
+    locationEnv->quests["story"] = {Mission("story_main")};
+    auto* view = ui->GetUiElement<LocationIncompletePopupView>(LocationIncompletePopupView::DefaultId, true);
+    view->activeTimer = view->GetGameObject()->AddComponent<::UI::UIElements::UITimer>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        locationEnv->incomplete.reset();
+        auto model = std::make_shared<LocationIncompletePopupViewModel>(
+            "story", c.run, c.window, std::vector<LocationQuestInfo>{Mission("a")}, nullptr, "", "", "");
+        ASSERT_TRUE(
+            LocationUIService::ShowIncompletePopup(LocationIncompletePopupView::DefaultId, model, locations));
+        Frames(50, 0.02f);
+        EXPECT_FALSE(locationEnv->incomplete.has_value()) << "not before the timer ends";
+        Frames(100, 0.02f);
+        EXPECT_EQ(locationEnv->incomplete.has_value(), c.reopens);
+        if (c.reopens) {
+            EXPECT_EQ(locationEnv->incomplete->locationId, "story");
+            EXPECT_EQ(locationEnv->incomplete->titleKey, "game/level_event_incompleted_time_title");
+            EXPECT_EQ(Ids(locationEnv->incomplete->missions), (std::vector<std::string>{"story_main"}));
+        }
+        ui->ViewHide<LocationIncompletePopupView>(LocationIncompletePopupView::DefaultId);
+        Frames(1);
+    }
+}
+
+TEST_F(LocationUIServiceTest, TheAppShowsTheExpiryPopupAtOnceWithItsTextsAndItsWayOut) {
+    Gameplay::GameplayFlow::AppLocationEnvironment app;
+    int closed = 0;
+    Gameplay::Location::ILocationEnvironment::IncompletePopup popup;
+    popup.screenId = LocationIncompletePopupView::DefaultId;
+    popup.locationId = "story";
+    popup.missions = {Mission("a"), Mission("b", true)};
+    popup.titleKey = "game/level_event_incompleted_time_title";
+    popup.textKey = "game/level_event_incompleted_time_text";
+    popup.closeKey = "game/level_event_incompleted_time_close";
+    popup.onClose = [&closed] { ++closed; };
+    app.ShowLocationIncompletePopup(popup);
+    auto* view = Shown<LocationIncompletePopupView>(LocationIncompletePopupView::DefaultId);
+    ASSERT_NE(view, nullptr);
+    // No translations here: the keys stand for their texts.
+    EXPECT_EQ(view->Target()->TitleText, popup.titleKey);
+    EXPECT_EQ(view->Target()->DescriptionText, popup.textKey);
+    EXPECT_EQ(view->Target()->ButtonText, popup.closeKey);
+    EXPECT_EQ(Ids(view->Target()->Missions()), (std::vector<std::string>{"b", "a"}));
+    Frames(2);
+    EXPECT_EQ(closed, 0);
+    view->closeButtons[0]->OnClick().Invoke();
+    Frames(1);
+    EXPECT_EQ(closed, 1);
+
+    // A screen that cannot be made must not trap the player in an expired location.
+    popup.screenId = "NoSuchLocationPopupView";
+    app.ShowLocationIncompletePopup(popup);
+    EXPECT_EQ(closed, 2);
 }
 
 }  // namespace
