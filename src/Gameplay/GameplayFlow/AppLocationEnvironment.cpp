@@ -81,17 +81,24 @@ public:
     SceneLocationInstance(Engine::GameObject* object, std::string locationId,
                           AppLocationEnvironment& environment)
         : _object(object), _locationId(std::move(locationId)), _environment(environment) {}
+    // A location dropped without its unloading (the session ends) stops its component first: the
+    // services it drives go with the session.
+    ~SceneLocationInstance() override {
+        if (auto* controller = Controller()) controller->Deinitialize();
+    }
 
     void Initialize() override {
         Engine::Debug::Log("Location Initialize " + _locationId);
         auto* controller = Controller();
         if (!controller || controller->IsInitialized()) return;
-        // Held for the run: the component keeps plain references to them.
-        _run = Run{GameplayServices::LocationManager(), GameplayServices::PlayerInfo(),
-                   GameplayServices::ActorManager(), GameplayServices::GameplayManager()};
-        controller->Initialize({_run.locationManager.get(), &_environment.Network(), _run.playerInfo.get(),
+        // Held for the run: the component keeps plain references to them. The location manager owns this
+        // location, so it outlives it.
+        auto manager = GameplayServices::LocationManager();
+        _run = Run{GameplayServices::PlayerInfo(), GameplayServices::ActorManager(),
+                   GameplayServices::GameplayManager()};
+        controller->Initialize({manager.get(), &_environment.Network(), _run.playerInfo.get(),
                                 _run.actorManager.get(), _run.gameplayManager.get(),
-                                std::make_shared<AppLocationControllerEnvironment>(_run.locationManager)});
+                                std::make_shared<AppLocationControllerEnvironment>(manager)});
     }
     void Deinitialize() override {
         Engine::Debug::Log("Location Deinitialize " + _locationId);
@@ -119,7 +126,6 @@ public:
 
 private:
     struct Run {
-        std::shared_ptr<Location::LocationManager> locationManager;
         std::shared_ptr<Player::PlayerInfo> playerInfo;
         std::shared_ptr<Core::Gameplay::ActorSystem::IActorManager> actorManager;
         std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> gameplayManager;
