@@ -136,7 +136,11 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
     auto manager = GameplayServices::LocationManager();
     // A new player begins in the first story location.
     EXPECT_EQ(manager->CurrentLocationId(), "location1");
-    EXPECT_EQ(instance->NavigationPanel(), nullptr) << "no lobby yet";
+    // The location's screen flow took the navigation bar; its main loop shows it with the HUD.
+    ASSERT_NE(instance->NavigationPanel(), nullptr);
+    EXPECT_TRUE(instance->NavigationPanel()->IsVisible());
+    ASSERT_NE(manager->UiFlow(), nullptr);
+    EXPECT_TRUE(manager->UiFlow()->IsInMainLoop());
 
     Trip("");
     EXPECT_EQ(manager->CurrentLocationId(), "");

@@ -18,13 +18,17 @@
 #include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
+#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
+#include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -72,14 +76,37 @@ std::shared_ptr<GameShared::Static::Statics> StaticData() {
     return global ? global->StaticConfigs() : nullptr;
 }
 
-// The scene object of a loaded location: the triggers object and the player's local save record of it.
+// The scene object of a loaded location: the triggers object with its location component, and the
+// player's local save record of it.
 class SceneLocationInstance final : public Location::ILocationInstance {
 public:
-    SceneLocationInstance(Engine::GameObject* object, std::string locationId)
-        : _object(object), _locationId(std::move(locationId)) {}
+    SceneLocationInstance(Engine::GameObject* object, std::string locationId,
+                          AppLocationEnvironment& environment)
+        : _object(object), _locationId(std::move(locationId)), _environment(environment) {}
+    // A location dropped without its unloading (the session ends) stops its component first: the
+    // services it drives go with the session.
+    ~SceneLocationInstance() override {
+        if (auto* controller = Controller()) controller->Deinitialize();
+    }
 
-    void Initialize() override { Engine::Debug::Log("Location Initialize " + _locationId); }
-    void Deinitialize() override { Engine::Debug::Log("Location Deinitialize " + _locationId); }
+    void Initialize() override {
+        Engine::Debug::Log("Location Initialize " + _locationId);
+        auto* controller = Controller();
+        if (!controller || controller->IsInitialized()) return;
+        // Held for the run: the component keeps plain references to them. The location manager owns this
+        // location, so it outlives it.
+        auto manager = GameplayServices::LocationManager();
+        _run = Run{GameplayServices::PlayerInfo(), GameplayServices::ActorManager(),
+                   GameplayServices::GameplayManager()};
+        controller->Initialize({manager.get(), &_environment.Network(), _run.playerInfo.get(),
+                                _run.actorManager.get(), _run.gameplayManager.get(),
+                                std::make_shared<AppLocationControllerEnvironment>(manager)});
+    }
+    void Deinitialize() override {
+        Engine::Debug::Log("Location Deinitialize " + _locationId);
+        if (auto* controller = Controller()) controller->Deinitialize();
+        _run = {};
+    }
     std::optional<float> SavedPlayerRotationY() const override {
         const auto* save = SaveData();
         if (!save || !save->playerSaveData) return std::nullopt;
@@ -94,8 +121,18 @@ public:
         return save ? save->cameraTargetYaw : 0.0f;
     }
     Engine::GameObject* Object() const { return _object.Get(); }
+    Location::LocationController* Controller() const {
+        auto* object = _object.Get();
+        return object ? object->GetComponent<Location::LocationController>() : nullptr;
+    }
 
 private:
+    struct Run {
+        std::shared_ptr<Player::PlayerInfo> playerInfo;
+        std::shared_ptr<Core::Gameplay::ActorSystem::IActorManager> actorManager;
+        std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> gameplayManager;
+    };
+
     const Saving::Data::LocationSaveData* SaveData() const {
         auto player = GameplayServices::TryPlayerInfo();
         if (!player) return nullptr;
@@ -106,6 +143,8 @@ private:
 
     Engine::Ref<Engine::GameObject> _object;
     std::string _locationId;
+    AppLocationEnvironment& _environment;
+    Run _run;
 };
 
 Engine::GameObject* PlayerObject() {
@@ -388,7 +427,7 @@ std::shared_ptr<Location::ILocationInstance> AppLocationEnvironment::CreateLocat
         Engine::Debug::LogError("AppLocationEnvironment " + key + " has no location component");
         return nullptr;
     }
-    return std::make_shared<SceneLocationInstance>(object, triggers->locationId);
+    return std::make_shared<SceneLocationInstance>(object, triggers->locationId, *this);
 }
 
 void AppLocationEnvironment::DestroyLocationObject(
@@ -424,9 +463,11 @@ void AppLocationEnvironment::DisableGameplayCamera() {
 
 // ---- gameplay runtime and the player ----
 
-std::shared_ptr<Location::ILocationUiFlow> AppLocationEnvironment::CreateUiFlow(bool /*startOnEmptyState*/) {
-    // The location screens are not built yet: no screen flow runs.
-    return nullptr;
+std::shared_ptr<Location::ILocationUiFlow> AppLocationEnvironment::CreateUiFlow(bool startOnEmptyState) {
+    auto flow = std::make_shared<Location::UI::LocationUiFlow>(
+        startOnEmptyState, std::make_shared<AppLocationUiEnvironment>(), Core::App::AppCancelationToken());
+    flow->Run();
+    return flow;
 }
 
 Tasks::Task<void> AppLocationEnvironment::InitializeGameplayAsync(

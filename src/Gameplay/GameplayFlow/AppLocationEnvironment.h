@@ -20,7 +20,7 @@ namespace Gameplay::GameplayFlow {
 // and controls, the reward controller and the gameplay flow's trips. Services the game has no
 // implementation of yet (rooms, dialogs' variables, quests, dungeons, rating) answer as a game without them.
 // Registers the scenes and prefabs of the built-in world when made. Main thread.
-class AppLocationEnvironment final : public Location::ILocationEnvironment {
+class AppLocationEnvironment : public Location::ILocationEnvironment {
 public:
     // The error popup of a location that failed to load or finish (its text key is given per failure).
     static constexpr const char* ErrorPopupId = "InfoPopup";

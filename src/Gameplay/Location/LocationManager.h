@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +152,10 @@ public:
                                           std::optional<std::string> actorId, bool cheat,
                                           bool isBackgroundAction);
     bool CheckLocationAutocomplete(const std::string& locationId);
+    // A finish of the location has started in this run (and has not been undone by a new set-up).
+    bool IsFinishing(const std::string& locationId) const {
+        return std::find(_finishing.begin(), _finishing.end(), locationId) != _finishing.end();
+    }
     // Every stored progress of a location not completed yet is checked (all of them, also after a true);
     // true when one was completed or its completion popup opened.
     bool CheckLocationAutocomplete();

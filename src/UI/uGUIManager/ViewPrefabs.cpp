@@ -29,6 +29,8 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/UI/EncounterPanel.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
@@ -327,6 +329,29 @@ void RivuruvSenseTutorialLayout(Gameplay::Location::UI::RivuruvSenseTutorialPopu
     view.previousButton = Button(Under(view), "Previous");
     view.nextButton = Button(Under(view), "Next");
     view.closeButtons.push_back(Button(Under(view), "Close"));
+}
+
+// The location HUD's interact panel: the button area (the buttons are made under its root per kind of
+// interaction) with the blood price badge, its placeholder and the amulet offer.
+void InteractPanelLayout(Gameplay::Location::UI::InteractTriggerPanel& panel) {
+    auto* active = Child(Under(panel), "ActiveContainer");
+    panel._activeContainer = active;
+    panel._buttonRoot = Under(Child(Under(active), "Buttons"));
+    auto* badge = Child(Under(active), "PriceBadge");
+    panel._priceBadge = badge;
+    panel._priceText = Label(Under(badge), "Price", false);
+    panel._hiddenContainer = Child(Under(panel), "HiddenContainer");
+    panel._amuletsPanel = Child(Under(panel), "AmuletsPanel");
+}
+
+// The location HUD's pursuer marker: the panel's own rectangle and the marker with its "visible" animator.
+void EncounterPanelLayout(Gameplay::Location::UI::EncounterPanel& panel) {
+    panel.rootRectTransform = RectOf(panel.GetGameObject());
+    auto* sector = Child(Under(panel), "AttackSector");
+    panel.attackSectorRect = RectOf(sector);
+    auto* animator = sector->AddComponent<Engine::Animator>();
+    animator->AddParameter("visible", Engine::AnimatorControllerParameterType::Bool);
+    panel.attackSectorAnimator = animator;
 }
 
 // The PIN keypad: title, description, the error line with its block timer, the two feedback images, the
@@ -682,6 +707,9 @@ const Prefab Prefabs[] = {
     {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
                                      ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
     {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},
+    // The location HUD's interact panel and pursuer marker.
+    {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
+    {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},
 };
 
 // Pooled objects that are not screens.

@@ -116,15 +116,6 @@ protected:
         player->SetCurrentHealth(100);
         controller = Engine::GameObject::Create("Triggers")->AddComponent<LocationController>();
     }
-    void EnterStory() {
-        auto target = manager->TrySetTargetLocationAsync("story", false);
-        RunUntilDone(target);
-        auto load = manager->LoadTargetLocation({}, "loading_location");
-        RunUntilDone(load);
-        auto setup = manager->SetupLocationAsync();
-        RunUntilDone(setup);
-        setup.Result();
-    }
     void Initialize() {
         controller->Initialize(
             {manager.get(), &env->network, player.get(), &actors, &gameplay, controllerEnv});

@@ -364,6 +364,16 @@ public:
         for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) Step();
         ASSERT_TRUE(task.IsCompleted());
     }
+    // Loads the story location and sets it up: it becomes the current one with its screen flow.
+    void EnterStory() {
+        auto target = manager->TrySetTargetLocationAsync("story", false);
+        RunUntilDone(target);
+        auto load = manager->LoadTargetLocation({}, "loading_location");
+        RunUntilDone(load);
+        auto setup = manager->SetupLocationAsync();
+        RunUntilDone(setup);
+        setup.Result();
+    }
     // A scenario run of the location that began `ago` before now (the run lasts an hour).
     void GiveScenario(const std::string& locationId, std::chrono::minutes ago, bool rewardTaken = false,
                       bool closed = false) {

@@ -18,10 +18,14 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/UI/EncounterPanel.h"
+#include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
@@ -178,6 +182,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"InteractPanel", &ShowsElement<Gameplay::Location::UI::InteractTriggerPanel>, Group::Game},
+        {"EncounterPanel", &ShowsElement<Gameplay::Location::UI::EncounterPanel>, Group::Game},
         {"RivuruvSenseTutorialPopupView",
          Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
                Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
@@ -304,6 +310,85 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
               (std::vector<std::string>{
                   "MediaModuleConfig don't have video with ID: intro",
                   "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder"}));
+}
+
+// The location HUD panels work with their shipped parts: the interact panel opens with its button area
+// hidden behind the placeholder and the price badge off; the pursuer marker shows through its animator and
+// goes to the edge its direction points at.
+TEST_F(ShippedViewsTest, TheInteractAndEncounterPanelsComeWithTheirParts) {
+    using Gameplay::Location::UI::EncounterPanel;
+    using Gameplay::Location::UI::InteractTriggerPanel;
+    auto* interact = shipped->ui->GetUiElement<InteractTriggerPanel>("InteractPanel", true);
+    interact->Show();
+    Frames(1);
+    ASSERT_NE(interact->_activeContainer.Get(), nullptr);
+    ASSERT_NE(interact->_hiddenContainer.Get(), nullptr);
+    ASSERT_NE(interact->_priceBadge.Get(), nullptr);
+    ASSERT_NE(interact->_buttonRoot.Get(), nullptr);
+    EXPECT_FALSE(interact->_activeContainer->ActiveSelf());
+    EXPECT_TRUE(interact->_hiddenContainer->ActiveSelf());
+    EXPECT_FALSE(interact->_priceBadge->ActiveSelf());
+    ASSERT_NE(interact->_priceText.Get(), nullptr);
+    EXPECT_TRUE(interact->_buttonRoot->IsChildOf(interact->_activeContainer->GetTransform()));
+    ASSERT_NE(interact->_amuletsPanel.Get(), nullptr);
+    EXPECT_TRUE(interact->_amuletsPanel->ActiveSelf());
+
+    auto* encounter = shipped->ui->GetUiElement<EncounterPanel>("EncounterPanel", true);
+    encounter->Show();
+    Frames(1);
+    ASSERT_NE(encounter->attackSectorAnimator.Get(), nullptr);
+    ASSERT_NE(encounter->attackSectorRect.Get(), nullptr);
+    ASSERT_EQ(encounter->rootRectTransform.Get(), encounter->GetTransform());
+    encounter->OnPursueStarted(nullptr);
+    EXPECT_TRUE(encounter->attackSectorAnimator->GetBool("visible"));
+    encounter->rootRectTransform->SetSizeDelta({400.0f, 200.0f});
+    encounter->attackSectorRect->SetSizeDelta({40.0f, 20.0f});
+    encounter->UpdateAttackSectorRect(1.0f, 0.0f);
+    EXPECT_EQ(encounter->attackSectorRect->AnchoredPosition(), Engine::Vector2(180.0f, 0.0f));
+    EXPECT_NEAR(encounter->attackSectorRect->LocalEulerAngles().z, 90.0f, 0.01f);
+    encounter->OnPursueFinished(nullptr);
+    EXPECT_FALSE(encounter->attackSectorAnimator->GetBool("visible"));
+}
+
+// The location's screen flow on the app's screens reaches its main loop and shows the shipped HUD panels;
+// the panels of subsystems the game does not ship yet are left out with a line each, and a screen id no
+// table holds still fails.
+TEST_F(ShippedViewsTest, TheLocationFlowShowsTheShippedHudPanelsAndLeavesOutTheUnshippedOnes) {
+    using Gameplay::GameplayFlow::AppLocationUiEnvironment;
+    using Gameplay::Location::UI::MainLoopState;
+    auto environment = std::make_shared<AppLocationUiEnvironment>();
+    auto flow = std::make_shared<Gameplay::Location::UI::LocationUiFlow>(false, environment,
+                                                                         Tasks::CancellationToken::None());
+    flow->Run();
+    Frames(3);
+    ASSERT_TRUE(flow->IsInMainLoop());
+    const auto& unshipped = AppLocationUiEnvironment::PanelsOfUnshippedSubsystems();
+    std::vector<std::string> shown;
+    for (const auto& element : flow->MainLoop()->UiElements())
+        if (auto* panel = element.Get()) {
+            EXPECT_TRUE(panel->IsVisible()) << panel->GetGameObject()->Name();
+            shown.push_back(panel->GetGameObject()->Name());
+        }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"InteractPanel", "SensePanel", "PlayerInfoPanel", "EncounterPanel"}));
+    for (const auto& id : unshipped) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(std::find(MainLoopState::PanelIds().begin(), MainLoopState::PanelIds().end(), id),
+                  MainLoopState::PanelIds().end());
+        int lines = 0;
+        for (const auto& line : log->Lines())
+            if (line.rfind("AppLocationUiEnvironment " + id + " is not shipped", 0) == 0) ++lines;
+        EXPECT_EQ(lines, 1);
+    }
+    EXPECT_THROW(environment->GetUiElement("NoSuchHudPanel"), std::invalid_argument);
+
+    // Leaving the main loop hides the panels it showed.
+    flow->SwitchToEmpty();
+    Frames(2);
+    for (const auto& element : flow->MainLoop()->UiElements())
+        if (auto* panel = element.Get()) EXPECT_FALSE(panel->IsVisible()) << panel->GetGameObject()->Name();
+    flow->Stop();
+    Frames(1);
 }
 
 TEST_F(ShippedViewsTest, TheMessagePopupShowsItsTranslatedTextsAndItsButtonClosesItWithTheCallback) {

@@ -5,6 +5,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Location/LocationController.h"
 
 namespace Gameplay::Location::World {
 
@@ -25,6 +26,7 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(LocationWorld::StoryTriggersFactory, parent);
     object->AddComponent<LocationTriggers>()->locationId = "location1";
+    object->AddComponent<LocationController>();
     Engine::GameObject::Create("ExitTrigger", object->GetTransform());
     return object;
 }

@@ -1,0 +1,94 @@
+#include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
+
+#include "Core/App.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/States/IStatesController.h"
+#include "Core/UI/UIElement.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Saving/Data/LocationSaveData.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+bool ShownByScreenManager(const std::string& screenId) {
+    auto ui = Core::App::UIManager();
+    auto* element = ui ? ui->GetUiElement<Core::UI::UIElement>(screenId, false) : nullptr;
+    return element && element->IsVisible();
+}
+
+}  // namespace
+
+AppLocationControllerEnvironment::AppLocationControllerEnvironment(
+    std::shared_ptr<Location::LocationManager> manager, ScreenShown screenShown)
+    : _manager(std::move(manager)),
+      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
+
+bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
+    auto ui = Core::App::UIManager();
+    if (!ui) return false;
+    ui->RefreshBlockedByUI();
+    return ui->IsInputBlockedByUI();
+}
+
+bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
+    std::string locationId;
+    for (const auto& quest : _manager->CurrentLocationMissions(locationId, false)) {
+        if (!quest.HasReward || quest.RewardTaken) continue;
+        if (quest.Missions.empty() && !quest.Completed) continue;
+        if (!quest.IsVisible || !quest.IsQuest) {
+            // A hidden quest is rewarded without a popup.
+            _manager->TakeCompletedMissionReward(quest);
+            continue;
+        }
+        // The quest's own completion popup comes with the quests' screens; its missions are rewarded now.
+        _manager->TakeCompletedQuestMissions(quest);
+    }
+    return false;
+}
+
+bool AppLocationControllerEnvironment::IsCompletionPending() const {
+    const auto& config = _manager->CurrentLocationConfig();
+    if (!config) return false;
+    if (_manager->IsFinishing(config->id)) return true;
+    return !config->locationCompleteScreenId.empty() && _screenShown(config->locationCompleteScreenId);
+}
+
+bool AppLocationControllerEnvironment::CheckLocationAutocomplete() {
+    // Asking again would open the complete popup once more over the one the player has not answered.
+    if (IsCompletionPending()) return true;
+    return _manager->CheckLocationAutocomplete();
+}
+
+bool AppLocationControllerEnvironment::CheckCurrentLocationExpired() {
+    return _manager->CheckCurrentLocationExpired();
+}
+
+void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData) {
+    auto services = GameplayServices::Instance();
+    if (!services || !services->PlayerCharacter()) return;
+    auto* player = GameplayServices::ActorManager()->GetPlayerActor();
+    auto* object = player ? player->ActorObject() : nullptr;
+    if (!object) return;
+    Saving::Data::ActorSaveData::Reading reading;
+    reading.id = player->Id();
+    reading.position = object->GetTransform()->Position();
+    reading.rotationY = object->GetTransform()->EulerAngles().y;
+    if (const auto* state = player->States().Current())
+        reading.state = static_cast<std::int32_t>(state->Id());
+    if (const auto& configuration = player->Configuration()) {
+        reading.configuredPosition = configuration->Position();
+        reading.configuredRotationY = configuration->Rotation().y;
+    }
+    // The built-in locations carry no effects of their own.
+    saveData.Refresh(*GameplayServices::PlayerInfo(), services->PlayerCamera(), reading, nullptr);
+}
+
+}  // namespace Gameplay::GameplayFlow

@@ -1,0 +1,55 @@
+#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/UI/UIElement.h"
+#include "Engine/Debug.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsystems() {
+    // The lair's building panel, the chat and the quests' missions panel.
+    static const std::vector<std::string> ids = {"BuildingPanel", "ChatPanel", "MissionsPanel"};
+    return ids;
+}
+
+CharacterControl::CharacterControllerPanel* AppLocationUiEnvironment::InitCharacterControllerPanel() {
+    auto services = GameplayServices::Instance();
+    return services ? services->InitCharacterControllerPanel() : nullptr;
+}
+
+Lobby::Navigation::NavigationPanel* AppLocationUiEnvironment::InitNavigationPanel() {
+    auto services = GameplayServices::Instance();
+    return services ? services->InitNavigationPanel() : nullptr;
+}
+
+CharacterControl::CharacterControllerPanel* AppLocationUiEnvironment::CharacterControllerPanel() {
+    auto services = GameplayServices::Instance();
+    return services ? services->CharacterControllerPanel() : nullptr;
+}
+
+Lobby::Navigation::NavigationPanel* AppLocationUiEnvironment::NavigationPanel() {
+    auto services = GameplayServices::Instance();
+    return services ? services->NavigationPanel() : nullptr;
+}
+
+Core::UI::UIElement* AppLocationUiEnvironment::GetUiElement(const std::string& id) {
+    auto ui = Core::App::UIManager();
+    if (!ui)
+        throw std::logic_error("AppLocationUiEnvironment GetUiElement " + id + " without a screen manager");
+    const auto& unshipped = PanelsOfUnshippedSubsystems();
+    if (std::find(unshipped.begin(), unshipped.end(), id) == unshipped.end())
+        return ui->GetUiElement<Core::UI::UIElement>(id, true);
+    try {
+        return ui->GetUiElement<Core::UI::UIElement>(id, true);
+    } catch (const std::exception& error) {
+        Engine::Debug::Log("AppLocationUiEnvironment " + id + " is not shipped, left out: " + error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace Gameplay::GameplayFlow

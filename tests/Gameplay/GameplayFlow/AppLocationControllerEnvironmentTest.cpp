@@ -1,0 +1,130 @@
+// The app's side of the location's 1 s checks: the completion check over the location manager, held while
+// the complete popup is up or the finish runs, and the quest rewards it can give without quest popups.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
+#include "Gameplay/Location/LocationDoubles.h"
+
+namespace LocationTests {
+namespace {
+
+using Gameplay::GameplayFlow::AppLocationControllerEnvironment;
+using Mode = LocationConfig::LocationCompleteMode;
+
+class AppLocationControllerEnvironmentTest : public LocationFixture {
+protected:
+    void SetUp() override {
+        LocationFixture::SetUp();
+        EnterStory();
+        env->log.clear();
+    }
+    LocationConfig& Story() {
+        return const_cast<LocationConfig&>(*module->LocationConfigById("story", false));
+    }
+    int Popups() const {
+        return static_cast<int>(std::count(env->log.begin(), env->log.end(),
+                                           "CompletePopup LocationGeneralCompletePopupView story"));
+    }
+    static LocationQuestInfo Quest(const std::string& id) {
+        LocationQuestInfo quest;
+        quest.ID = id;
+        quest.HasReward = true;
+        quest.RewardItems = {Gameplay::Items::InventoryItemPair("currency_blooddrop", 2)};
+        return quest;
+    }
+    std::vector<std::string> RewardsTaken() const {
+        std::vector<std::string> taken;
+        for (const auto& entry : env->log)
+            if (entry.rfind("TakeQuestReward ", 0) == 0) taken.push_back(entry.substr(16));
+        return taken;
+    }
+
+    bool popupShown = false;
+    std::vector<std::string> askedScreens;
+    AppLocationControllerEnvironment appEnvironment{manager, [this](const std::string& id) {
+                                                        askedScreens.push_back(id);
+                                                        return popupShown;
+                                                    }};
+};
+
+TEST_F(AppLocationControllerEnvironmentTest, TheCompletePopupOpensOnceWhileItIsShownAndWhileTheFinishRuns) {
+    auto main = Quest("q_main");
+    main.IsVisible = main.IsQuest = main.IsMain = main.Completed = true;
+    main.CompletesLocation = true;
+    main.InteractActorId = "altar";
+    Story().completeMode = Mode::OnCompleteMainQuests;
+    env->quests["story"] = {main};
+
+    ASSERT_TRUE(appEnvironment.CheckLocationAutocomplete());
+    EXPECT_EQ(Popups(), 1);
+    ASSERT_FALSE(askedScreens.empty());
+    EXPECT_EQ(askedScreens.back(), "LocationGeneralCompletePopupView");
+    ASSERT_TRUE(env->completePopup);
+
+    // The ticks while the player looks at the popup.
+    popupShown = true;
+    for (int tick = 0; tick < 3; ++tick) EXPECT_TRUE(appEnvironment.CheckLocationAutocomplete()) << tick;
+    EXPECT_EQ(Popups(), 1);
+    EXPECT_TRUE(appEnvironment.IsCompletionPending());
+
+    // The complete button: the popup goes, the finish waits for the server.
+    env->network.holds["UseActionPoint"] = true;
+    popupShown = false;
+    env->completePopup();
+    Step();
+    ASSERT_EQ(env->network.Count("UseActionPoint"), 1);
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_TRUE(appEnvironment.CheckLocationAutocomplete()) << tick;
+        Step();
+    }
+    EXPECT_EQ(Popups(), 1);
+
+    env->network.holds["UseActionPoint"] = false;
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_TRUE(player->CompleteLocations.Contains("story"));
+    EXPECT_EQ(env->network.Count("UseActionPoint story altar"), 1);
+    EXPECT_EQ(Popups(), 1);
+}
+
+TEST_F(AppLocationControllerEnvironmentTest, NothingIsPendingForALocationNotBeingCompleted) {
+    Story().completeMode = Mode::OnCompleteMainQuests;
+    EXPECT_FALSE(appEnvironment.IsCompletionPending());
+    EXPECT_FALSE(appEnvironment.CheckLocationAutocomplete()) << "no main quest done";
+    // Without a complete screen the location finishes at once: there is no popup to wait for.
+    Story().locationCompleteScreenId.clear();
+    popupShown = true;
+    askedScreens.clear();
+    EXPECT_FALSE(appEnvironment.IsCompletionPending());
+    EXPECT_TRUE(askedScreens.empty());
+    EXPECT_TRUE(env->log.empty());
+}
+
+TEST_F(AppLocationControllerEnvironmentTest, TheQuestCheckRewardsHiddenQuestsAndDoneMissionsAndOpensNothing) {
+    auto hidden = Quest("q_hidden");
+    hidden.Completed = true;
+    auto noReward = Quest("q_no_reward");
+    noReward.HasReward = false;
+    noReward.Completed = true;
+    auto taken = Quest("q_taken");
+    taken.Completed = taken.RewardTaken = true;
+    auto open = Quest("q_open");
+    auto visible = Quest("q_visible");
+    visible.IsVisible = visible.IsQuest = true;
+    auto done = Quest("m_done");
+    done.Completed = true;
+    auto pending = Quest("m_pending");
+    visible.Missions = {done, pending};
+    env->quests["story"] = {hidden, noReward, taken, open, visible};
+
+    EXPECT_FALSE(appEnvironment.TryOpenQuestComplete());
+    EXPECT_EQ(RewardsTaken(), (std::vector<std::string>{"q_hidden", "m_done"}));
+    EXPECT_FALSE(env->Logged("CompletePopup LocationGeneralCompletePopupView story"));
+}
+
+}  // namespace
+}  // namespace LocationTests
