@@ -83,6 +83,7 @@ void LocationManager::Dispose() {
     _currentLocation.reset();
     _uiFlow.reset();
     _finishing.clear();
+    ++_disposals;
 }
 
 // ---- lookups ----

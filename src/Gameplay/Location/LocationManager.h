@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,7 +38,7 @@ namespace Gameplay::Location {
 //
 // The services around it come through an ILocationEnvironment given to Configure (or the constructor)
 // before Initialize; the operations that reach them throw std::logic_error without one.
-class LocationManager : public ILocationManager {
+class LocationManager : public ILocationManager, public std::enable_shared_from_this<LocationManager> {
 public:
     using LocationScenario = LocationData::LocationScenario;
     using LocationPointOfInterest = PointOfInterest::LocationPointOfInterest;
@@ -193,7 +194,8 @@ private:
     void FireStep(const std::string& step, const std::string& locationId);
     Tasks::Task<void> FinishLocationSteps(std::string locationId, std::shared_ptr<LocationScenario> scenario,
                                           std::optional<std::string> actorId, bool cheat,
-                                          bool isBackgroundAction);
+                                          bool isBackgroundAction, std::uint64_t run);
+    bool DisposedSince(std::uint64_t run) const { return _disposals != run; }
 
     std::shared_ptr<ILocationEnvironment> _environment;
     std::shared_ptr<Player::PlayerInfo> _player;
@@ -224,6 +226,8 @@ private:
     std::map<std::string, std::int32_t> _locationsReplayed;
     // The locations whose finish has started in this run (cleared when a location is set up again).
     std::vector<std::string> _finishing;
+    // Counts the disposals: a finish that outlives the session stops at its next step.
+    std::uint64_t _disposals = 0;
     std::unique_ptr<Checkpoints::CheckpointsService> _checkpointsService;
     std::shared_ptr<UI::ILocationUIService> _locationUiService;
 };

@@ -46,14 +46,18 @@ Tasks::Task<void> LocationManager::FinishLocationAsync(std::string locationId,
         co_return;
     }
     _finishing.push_back(locationId);
+    // The session may end while the finish waits for the server or the trip: the finish keeps its manager
+    // and stops quietly at its next step once the manager was disposed.
+    const auto keepAlive = weak_from_this().lock();
+    const auto run = _disposals;
     std::exception_ptr failure;
     try {
         co_await FinishLocationSteps(locationId, std::move(scenario), std::move(actorId), cheat,
-                                     isBackgroundAction);
+                                     isBackgroundAction, run);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure) co_return;
+    if (!failure || DisposedSince(run)) co_return;
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
@@ -69,6 +73,7 @@ Tasks::Task<void> LocationManager::FinishLocationAsync(std::string locationId,
             Engine::Debug::LogError(std::string("LocationManager FinishLocationAsync lobby trip failed ") +
                                     error.what());
         }
+        if (DisposedSince(run)) co_return;
     }
     Env().ShowErrorPopup("popup/location_finish_error");
     std::rethrow_exception(failure);
@@ -77,14 +82,18 @@ Tasks::Task<void> LocationManager::FinishLocationAsync(std::string locationId,
 Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
                                                        std::shared_ptr<LocationScenario> scenario,
                                                        std::optional<std::string> actorId, bool cheat,
-                                                       bool isBackgroundAction) {
+                                                       bool isBackgroundAction, std::uint64_t run) {
     const auto config = LocationConfigById(locationId, true);
     Env().HideNavigationPanel();
     if (!isBackgroundAction) Env().ShowLoading("", "loading");
     (void)co_await Env().TryLeaveCurrentRoom(false);
+    if (DisposedSince(run)) co_return;
     if (cheat) co_await Env().CheatAddLocationEquipment(locationId);
+    if (DisposedSince(run)) co_return;
     co_await Env().Network().UseActionPointAsync(locationId, actorId.value_or(""));
+    if (DisposedSince(run)) co_return;
     if (cheat) co_await Env().Network().CheatSkipLocationAsync(locationId);
+    if (DisposedSince(run)) co_return;
 
     bool isCompleted = false;
     if (IsLocationDestroyable(locationId, isCompleted)) {
@@ -92,11 +101,15 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
         Env().SetGlobalVariableLocally(Engine::Format(DestroyableLocationCompleteFormat, locationId), 1);
     } else {
         (void)co_await RefreshLocationProgressAsync(locationId);
+        if (DisposedSince(run)) co_return;
         if (scenario) {
             co_await Env().Network().TakeScenarioLocationRewardAsync(locationId);
+            if (DisposedSince(run)) co_return;
             co_await RequestScenarioLocationsAsync();
+            if (DisposedSince(run)) co_return;
             Env().GiveReward(scenario->Rewards);
             co_await Env().FinishScenarioLocation(scenario->ScenarioId, true);
+            if (DisposedSince(run)) co_return;
         } else {
             Player().CompleteLocations.Add(locationId);
             std::int64_t glory = Env().LocationGloryFragments(locationId);
@@ -115,20 +128,28 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
     if (config && config->levelUpOnComplete) {
         Player().LevelUp();
         co_await Tasks::NextFrame();
+        if (DisposedSince(run)) co_return;
         co_await Env().Network().SetCustomizationAsync();
+        if (DisposedSince(run)) co_return;
         co_await Tasks::NextFrame();
+        if (DisposedSince(run)) co_return;
         co_await Env().Network().SetAvatarAsync();
+        if (DisposedSince(run)) co_return;
         if (Env().HaveToUpdateNftCard()) {
             co_await Tasks::NextFrame();
+            if (DisposedSince(run)) co_return;
             co_await Env().Network().SetNftCardAsync();
+            if (DisposedSince(run)) co_return;
         }
     }
     Env().FireEvent("location_end", {{"location_id", locationId}});
     co_await Env().Network().RemoveProtectionFromLocationAsync(locationId);
+    if (DisposedSince(run)) co_return;
     if (config && config->customizationStage != Configuration::CustomizationStage::None)
         Env().SetWaitedCustomization(config->customizationStage);
     if (!isBackgroundAction) {
         co_await Env().MoveToLobbyAsync();
+        if (DisposedSince(run)) co_return;
         if (scenario) Env().RateUsIfNeeded();
     }
     Player().LastLocationCompletedObservable.SetValue(locationId);

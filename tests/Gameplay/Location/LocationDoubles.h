@@ -157,6 +157,8 @@ public:
     int frameOfLastSceneLoad = -1;
     std::function<int()> frame;
     bool lobbyFails = false;
+    // The trip to the lobby waits while set.
+    bool holdLobby = false;
 
     ILocationNetwork& Network() override { return network; }
     std::optional<int> TryGetGlobalVariable(const std::string& id) const override {
@@ -309,7 +311,7 @@ public:
     Tasks::Task<void> MoveToLobbyAsync() override {
         log.push_back("MoveToLobby");
         if (lobbyFails) throw std::runtime_error("lobby refused");
-        co_return;
+        while (holdLobby) co_await Tasks::NextFrame();
     }
     void RateUsIfNeeded() override { log.push_back("RateUs"); }
 

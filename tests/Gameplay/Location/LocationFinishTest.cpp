@@ -282,5 +282,43 @@ TEST_F(LocationFinishTest, ReplaysLocalRecordsAndTheScenarioPass) {
     EXPECT_EQ(player->Inventory().GetItemOrCreate("shop_scenario_pass")->Count(), 1);
 }
 
+// The session ends (the services dispose and drop the manager) while the finish waits: the finish stops
+// there, with no further server call, no error popup and nothing recorded on the player.
+TEST_F(LocationFinishTest, ASessionEndingWhileTheFinishWaitsStopsItQuietly) {
+    struct Case {
+        const char* heldCall;  // a server call, or empty for the lobby trip
+        const char* neverCalled;
+    };
+    const std::vector<Case> cases = {{"UseActionPoint", "RemoveProtectionFromLocation"},
+                                     {"RemoveProtectionFromLocation", nullptr},
+                                     {"", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldCall);
+        env = std::make_shared<FakeLocationEnvironment>();
+        env->frame = [this] { return frames; };
+        player = std::make_shared<Gameplay::Player::PlayerInfo>();
+        manager = std::make_shared<LocationManager>(env, player, module);
+        const std::string held = c.heldCall;
+        if (held.empty())
+            env->holdLobby = true;
+        else
+            env->network.holds[held] = true;
+        auto finish = manager->FinishLocationAsync("story", nullptr, std::string("altar"), false, false);
+        for (int i = 0; i < 5; ++i) Step();
+        ASSERT_FALSE(finish.IsCompleted());
+
+        manager->Dispose();
+        manager.reset();
+        env->holdLobby = false;
+        env->network.holds.clear();
+        RunUntilDone(finish);
+        EXPECT_FALSE(finish.IsFaulted());
+        if (c.neverCalled) EXPECT_EQ(env->network.Count(c.neverCalled), 0);
+        EXPECT_EQ(env->Logged("MoveToLobby"), held.empty());
+        for (const auto& entry : env->log) EXPECT_EQ(entry.rfind("ShowError", 0), std::string::npos) << entry;
+        EXPECT_EQ(player->LastLocationCompletedObservable.Value(), "");
+    }
+}
+
 }  // namespace
 }  // namespace LocationTests
