@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Engine/GameObject.h"
@@ -20,6 +21,7 @@
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Support/ConfigRootJson.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
 #include "server/SignInAnswers.h"
@@ -79,6 +81,10 @@ TEST_F(PlayerCharacterRunTest, ThePlayerStandsAtTheServersPositionWithItsCameraA
     EXPECT_NEAR(placed.y, 0.0f, 0.05f) << "on the floor";
 
     ASSERT_NE(character->starterAssetsInputs, nullptr);
+    // The screens' blocking is refreshed by the location's frame step, which is not running here: once
+    // refreshed, the loading screens that blocked the input on the way in are gone.
+    Core::App::UIManager()->RefreshBlockedByUI();
+    ASSERT_FALSE(character->starterAssetsInputs->IsInputBlocked());
     character->starterAssetsInputs->move = {0.0f, 1.0f};
     for (int i = 0; i < 20; ++i) Frame();
     character->starterAssetsInputs->move = {};
