@@ -108,6 +108,13 @@ TEST_F(PlayerCharacterRunTest, AZeroServerPositionLeavesThePlayerWhereItsActorWa
     EXPECT_FLOAT_EQ(position.z, 1.0f);
     EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 90.0f, 1e-3f);
     ASSERT_NE(GameplayServices::Instance()->PlayerCamera(), nullptr);
+
+    // Left alone it stays there, on the floor.
+    for (int i = 0; i < 40; ++i) Frame();
+    const auto later = player->GetTransform()->Position();
+    EXPECT_NEAR(later.x, -3.0f, 1e-3f);
+    EXPECT_NEAR(later.z, 1.0f, 1e-3f);
+    EXPECT_NEAR(later.y, 0.0f, 0.05f);
 }
 
 }  // namespace
