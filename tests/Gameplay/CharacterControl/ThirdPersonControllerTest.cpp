@@ -10,6 +10,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Core/Gameplay/Properties/PropertiesDoubles.h"
 #include "Engine/CharacterController.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "UI/Doubles/UITestCanvas.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -237,6 +239,25 @@ TEST_F(ThirdPersonControllerTest, FallingOutOfTheWorldPutsItBackAtItsStart) {
     const float returned = Feet().y;
     Frames(1);
     EXPECT_LT(Feet().y, returned);
+}
+
+TEST_F(ThirdPersonControllerTest, TheSpeedEffectIsOnWhileTheSpeedReachesItsThreshold) {
+    // Walk 4, sprint 8, the effect from 6 on.
+    auto environment = std::make_shared<PropertiesTests::PropertiesEnvironmentDouble>();
+    properties = std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>(
+        Core::Gameplay::Properties::PlayerPropertiesController::Dependencies{
+            std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, environment});
+    MakeCharacter();
+    inputs->move = {0, 1};
+    Frames(60);
+    EXPECT_FALSE(movement->IsSpeedEffectActive()) << "walking";
+    inputs->sprint = true;
+    Frames(60);
+    EXPECT_NEAR(movement->CurrentSpeed().Value(), 8.0f, 1e-3f);
+    EXPECT_TRUE(movement->IsSpeedEffectActive()) << "sprinting";
+    inputs->move = {};
+    Frames(60);
+    EXPECT_FALSE(movement->IsSpeedEffectActive()) << "standing";
 }
 
 struct AxisCase {
