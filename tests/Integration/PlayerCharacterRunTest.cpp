@@ -22,6 +22,7 @@
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Support/ConfigRootJson.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "Utils/VirtualCameraExtensions.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
 #include "server/SignInAnswers.h"
@@ -107,7 +108,14 @@ TEST_F(PlayerCharacterRunTest, AZeroServerPositionLeavesThePlayerWhereItsActorWa
     EXPECT_FLOAT_EQ(position.x, -3.0f);
     EXPECT_FLOAT_EQ(position.z, 1.0f);
     EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 90.0f, 1e-3f);
-    ASSERT_NE(GameplayServices::Instance()->PlayerCamera(), nullptr);
+    // Without a saved view the new follow camera looks the way the character's camera target does.
+    auto* camera = GameplayServices::Instance()->PlayerCamera();
+    ASSERT_NE(camera, nullptr);
+    float pitch = -1.0f;
+    float yaw = -1.0f;
+    Utils::Extensions::VirtualCameraExtensions::GetRotation(camera, pitch, yaw);
+    EXPECT_NEAR(pitch, 0.0f, 1e-3f);
+    EXPECT_NEAR(yaw, 90.0f, 1e-3f);
 
     // Left alone it stays there, on the floor.
     for (int i = 0; i < 40; ++i) Frame();
