@@ -10,6 +10,24 @@
 
 namespace TestServer {
 
+namespace {
+
+GameShared::Location::Data::LocationEntityDto Entity(const char* id) {
+    GameShared::Location::Data::LocationEntityDto entity;
+    entity.Id = id;
+    return entity;
+}
+
+}  // namespace
+
+GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
+    GameShared::Location::Data::LocationProgressDto progress;
+    progress.Victims.push_back(Entity(StoryPeasantId));
+    progress.ActionPoints.push_back(Entity(StoryExitId));
+    progress.ActionPoints.push_back(Entity(StoryPlayerId));
+    return progress;
+}
+
 void AnswerLocationCalls(LoopbackServer& server,
                          std::optional<GameShared::Config::SharedVector3> playerPosition) {
     namespace Commands = Network::RpcCommands;
@@ -20,6 +38,7 @@ void AnswerLocationCalls(LoopbackServer& server,
     });
     server.OnCall("GetLocationProgressCommand", [playerPosition](const CallInfo&) {
         Commands::GetLocationProgressCommand::Response answer;
+        answer.LocationProgress = StoryLocationProgress();
         if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
         return Reply(answer, BodyForm::Lz4Block);
     });

@@ -1,17 +1,26 @@
 #pragma once
 
 // What a play of the locations needs of the double: the scenario runs (none), the progress of a location
-// (the player at the given position; none: the origin), the finish calls (the action point, the end of
-// the damage protection), the restart, a checkpoint that is not found, a failed event location and the
-// transfer status of the account.
+// (the story location's entities, each there and enabled, with the player at the given position; none: no
+// saved position), the finish calls (the action point, the end of the damage protection), the restart, a
+// checkpoint that is not found, a failed event location and the transfer status of the account.
 
 #include <optional>
 
 #include "Network/GameShared/Config/SharedVector3.h"
+#include "Network/GameShared/Location/Data/LocationProgressDto.h"
 
 namespace TestServer {
 
 class LoopbackServer;
+
+// The actors of the story location's static record that its progress holds.
+constexpr const char* StoryPlayerId = "location1_player";
+constexpr const char* StoryPeasantId = "location1_peasant_1";
+constexpr const char* StoryExitId = "location1_exit";
+
+// Every entity there, enabled, not interacted and spawned; no saved position.
+GameShared::Location::Data::LocationProgressDto StoryLocationProgress();
 
 void AnswerLocationCalls(LoopbackServer& server,
                          std::optional<GameShared::Config::SharedVector3> playerPosition = std::nullopt);

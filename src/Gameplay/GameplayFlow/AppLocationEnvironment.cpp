@@ -44,6 +44,7 @@
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "Utils/VirtualCameraExtensions.h"
 
 namespace Gameplay::GameplayFlow {
 
@@ -533,10 +534,27 @@ bool AppLocationEnvironment::HasPlayerCamera() const {
 void AppLocationEnvironment::InitPlayerCamera(std::optional<std::pair<float, float>> pitchYaw) {
     auto instance = GameplayServices::Instance();
     if (!instance || !instance->PlayerCharacter()) return;
+    auto* character = instance->PlayerCharacter();
     auto* camera = instance->InitPlayerCamera();
-    if (!camera || !pitchYaw) return;
-    // The follow camera looks at the character from the saved pitch and yaw.
-    camera->GetTransform()->SetEulerAngles({pitchYaw->first, pitchYaw->second, 0.0f});
+    if (!camera) return;
+    // The follow camera looks at the character from the saved pitch and yaw, else from its camera target's.
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    if (pitchYaw) {
+        pitch = pitchYaw->first;
+        yaw = pitchYaw->second;
+    } else {
+        const auto* movement = character->thirdPersonController;
+        const auto* target = movement ? movement->CameraTarget() : nullptr;
+        if (!target) return;
+        const auto angles = target->EulerAngles();
+        pitch = angles.x;
+        yaw = angles.y;
+    }
+    if (camera->GetPovAim())
+        Utils::Extensions::VirtualCameraExtensions::SetRotation(camera, pitch, yaw);
+    else
+        camera->GetTransform()->SetEulerAngles({pitch, yaw, 0.0f});
 }
 
 void AppLocationEnvironment::SetCharacterLocationActive(bool active) {

@@ -1,19 +1,27 @@
 #include "Gameplay/Location/World/LocationWorld.h"
 
+#include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Addressables/Addressables.h"
+#include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Location/LocationController.h"
+#include "Gameplay/Location/World/ActorPrefabs.h"
 
 namespace Gameplay::Location::World {
 
 namespace {
 
+constexpr float StoryGroundHalfSize = 30.0f;
+
 void BuildStoryMain(Engine::Scene& /*scene*/) {
     auto* ground = Engine::GameObject::Create("Ground");
     ground->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
+    auto* floor = ground->AddComponent<Engine::BoxCollider>();
+    floor->SetSize({2.0f * StoryGroundHalfSize, 1.0f, 2.0f * StoryGroundHalfSize});
+    ground->AddComponent<LocationGround>()->Build(StoryGroundHalfSize, 0.5f);
     Engine::GameObject::Create("Sun");
 }
 
@@ -33,10 +41,33 @@ Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
 
 }  // namespace
 
+void LocationGround::Build(float halfSize, float topOffset) {
+    const float top = GetTransform()->Position().y + topOffset;
+    const Engine::Vector3 centre = GetTransform()->Position();
+    Engine::NavMeshBuildSource source;
+    source.vertices = {{centre.x - halfSize, top, centre.z - halfSize},
+                       {centre.x + halfSize, top, centre.z - halfSize},
+                       {centre.x + halfSize, top, centre.z + halfSize},
+                       {centre.x - halfSize, top, centre.z + halfSize}};
+    // Wound so that the face looks up.
+    source.indices = {0, 3, 2, 0, 2, 1};
+    Engine::NavMeshBuildSettings settings;
+    settings.agentTypeID = Core::Gameplay::InteractionSystem::GlobalConstants::PlayerAgentTypeID;
+    settings.voxelSize = 0.25f;
+    settings.voxelHeight = 0.1f;
+    _navMesh = Engine::NavMesh::AddNavMeshData(source, settings);
+}
+
 void LocationWorld::Register() {
     Engine::SceneManager::RegisterScene(StoryMainScene, BuildStoryMain);
     Engine::SceneManager::RegisterScene(StoryPropsScene, BuildStoryProps);
     Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
+    Engine::Addressables::AddressableAssets::RegisterPrefab(PlayerCharacterFactory,
+                                                            ActorPrefabs::MakePlayerCharacter);
+    for (const char* factory : {PeasantFactory, AltarFactory})
+        Engine::Addressables::AddressableAssets::RegisterPrefab(
+            factory,
+            [factory](Engine::Transform* parent) { return ActorPrefabs::MakeActor(factory, parent); });
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {

@@ -1,14 +1,16 @@
 #pragma once
 
 // The built-in world that the headless client and the tests play: the scenes and the triggers object of
-// the story location, made by builders registered in code under the keys that the addressable catalogue
-// and the location module configuration name. The actors of a location come from the configuration
-// root's static records through the gameplay runtime.
+// the story location, and the visuals of its actors (the player's character among them), made by builders
+// registered in code under the keys that the addressable catalogue and the location module configuration
+// name. The actors of a location come from the configuration root's static records through the gameplay
+// runtime.
 
 #include <string>
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/NavMesh.h"
 
 namespace Gameplay::Location::World {
 
@@ -18,6 +20,17 @@ public:
     std::string locationId;
 };
 
+// The flat floor of a built-in scene: the top of the object's box collider, walkable for the player (its
+// navigation mesh is in use while the object lives).
+class LocationGround final : public Engine::Component {
+public:
+    // A square floor of that half size whose top face is at the object's height plus topOffset.
+    void Build(float halfSize, float topOffset);
+
+private:
+    Engine::NavMeshDataInstance _navMesh;
+};
+
 class LocationWorld {
 public:
     // The scene names, also the catalogue addresses of the scene entries.
@@ -25,6 +38,10 @@ public:
     static constexpr const char* StoryPropsScene = "location1_props";
     // The prefab factory of the story location's triggers object.
     static constexpr const char* StoryTriggersFactory = "location1_triggers";
+    // The prefab factories of the actors' visuals.
+    static constexpr const char* PlayerCharacterFactory = "player_character";
+    static constexpr const char* PeasantFactory = "victim_peasant";
+    static constexpr const char* AltarFactory = "action_point_altar";
 
     // Registers the scene builders and prefab factories (again: replaced, harmless).
     static void Register();

@@ -1,0 +1,13 @@
+#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
+
+#include "Core/App.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::CharacterControl {
+
+bool StarterAssetsInputs::IsInputBlocked() const {
+    const auto ui = Core::App::UIManager();
+    return ui && ui->IsInputBlockedByUI();
+}
+
+}  // namespace Gameplay::CharacterControl

@@ -1,0 +1,32 @@
+#pragma once
+
+// The visuals of the built-in world's actors, as prefab factories: the player's character and plain actors
+// (an actor with its one Main state and nothing else).
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Gameplay::Location::World {
+
+class ActorPrefabs {
+public:
+    // The child names of the player's character.
+    static constexpr const char* CameraTargetName = "PlayerCameraRoot";
+    static constexpr const char* FollowCameraName = "PlayerFollowCamera";
+    static constexpr const char* DamageTextPointName = "DamageTextPoint";
+    static constexpr const char* InteractionTriggerName = "InteractionTrigger";
+    static constexpr const char* BodyName = "Body";
+
+    // The object tagged "Player": the actor, its character controller, inputs, third-person movement and
+    // player controller (the object is its own location character), the camera target and the follow
+    // camera, the damage-text point, the interactor's trigger, the return to the navigation mesh, and the
+    // body that hazards hit.
+    static Engine::GameObject* MakePlayerCharacter(Engine::Transform* parent);
+    static Engine::GameObject* MakeActor(const std::string& name, Engine::Transform* parent);
+};
+
+}  // namespace Gameplay::Location::World
