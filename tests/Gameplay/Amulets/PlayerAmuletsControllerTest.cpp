@@ -606,16 +606,29 @@ public:
     Tasks::Task<void> UseBloodAsync(std::uint32_t count) override { return inner.UseBloodAsync(count); }
 };
 
-TEST_F(AmuletsTest, AnActiveAmuletBlocksThePropertiesImpactUntilItEnds) {
-    auto propertiesEnvironment = std::make_shared<AmuletProtectedEnvironment>();
-    player->SetHealthLimit(100);
-    player->SetMaxHealth(100);
-    player->SetCurrentHealth(80);
-    properties = std::make_shared<PlayerPropertiesController>(
-        PlayerPropertiesController::Dependencies{player, nullptr, propertiesEnvironment});
+class AmuletsWithPropertiesTest : public AmuletsTest {
+protected:
+    void TearDown() override {
+        properties->Dispose();
+        AmuletsTest::TearDown();
+    }
+    // Real player properties (maximum health 100) whose protection answer comes from the controller.
+    void MakeWithRealProperties(std::uint32_t health) {
+        player->SetHealthLimit(100);
+        player->SetMaxHealth(100);
+        player->SetCurrentHealth(health);
+        properties = std::make_shared<PlayerPropertiesController>(
+            PlayerPropertiesController::Dependencies{player, nullptr, propertiesEnvironment});
+        Make();
+        propertiesEnvironment->amulets = controller;
+    }
+    std::shared_ptr<AmuletProtectedEnvironment> propertiesEnvironment =
+        std::make_shared<AmuletProtectedEnvironment>();
+};
+
+TEST_F(AmuletsWithPropertiesTest, AnActiveAmuletBlocksThePropertiesImpactUntilItEnds) {
     Items(Sun, 1);
-    Make();
-    propertiesEnvironment->amulets = controller;
+    MakeWithRealProperties(80);
     std::vector<std::pair<PropertyNames, ImpactType>> blocked;
     auto protections = properties->OnImpactProtected.Subscribe([&](PropertyNames property, ImpactType type) {
         blocked.push_back({property, type});
@@ -639,22 +652,13 @@ TEST_F(AmuletsTest, AnActiveAmuletBlocksThePropertiesImpactUntilItEnds) {
     controller->Refresh(0);
     EXPECT_TRUE(properties->TakeImpact(PropertyNames::Health, 10, ImpactType::Sun, true));
     EXPECT_EQ(player->CurrentHealth(), 50u);
-    properties->Dispose();
 }
 
-TEST_F(AmuletsTest, DamageThroughThePropertiesCountsTowardsTheOffer) {
-    auto propertiesEnvironment = std::make_shared<AmuletProtectedEnvironment>();
-    player->SetHealthLimit(100);
-    player->SetMaxHealth(100);
-    player->SetCurrentHealth(100);
-    properties = std::make_shared<PlayerPropertiesController>(
-        PlayerPropertiesController::Dependencies{player, nullptr, propertiesEnvironment});
-    Make();
-    propertiesEnvironment->amulets = controller;
+TEST_F(AmuletsWithPropertiesTest, DamageThroughThePropertiesCountsTowardsTheOffer) {
+    MakeWithRealProperties(100);
     for (int hit = 0; hit < 3; ++hit)
         properties->TakeImpact(PropertyNames::Health, 5, ImpactType::Sun, false);
     EXPECT_EQ(environment->purchases, std::vector<std::string>{"product_sun TakeImpact Location"});
-    properties->Dispose();
 }
 
 }  // namespace
