@@ -21,6 +21,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/ActivityPoints/ActivityPointsController.h"
 #include "Gameplay/Ads/IAdsService.h"
+#include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
@@ -332,7 +333,10 @@ Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appTo
             playerInfo, _services->TryGetService<Equipment::IEquipmentManager>(),
             std::make_shared<Properties::AppPlayerPropertiesEnvironment>()}));
     if (co_await after(false)) co_return;
-    Register(std::make_shared<Amulets::PlayerAmuletsController>());
+    Register(
+        std::make_shared<Amulets::PlayerAmuletsController>(Amulets::PlayerAmuletsController::Dependencies{
+            playerInfo, _services->TryGetService<Properties::PlayerPropertiesController>(),
+            std::make_shared<Amulets::AppPlayerAmuletsEnvironment>()}));
     if (co_await after(false)) co_return;
     {
         auto rooms = std::make_shared<Online::OnlineRoomsManager>();

@@ -1,0 +1,140 @@
+#include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
+
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Debug.h"
+#include "Gameplay/Progression/UnlockConditions.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Services/Localization/ILocalizationService.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::Amulets {
+
+namespace {
+
+constexpr float ToastSeconds = 3.0f;
+
+// A configuration the server did not send leaves the amulets with the record's defaults.
+template <class Read>
+auto ReadConfig(const char* key, Read read)
+    -> decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>())) {
+    using Record = decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>()));
+    auto global = Core::App::GlobalConfig();
+    if (!global) return Record{};
+    try {
+        return read(*global);
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("PlayerAmuletsController no configuration \"") + key +
+                                  "\": " + error.what());
+        return Record{};
+    }
+}
+
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
+    return std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+}
+
+}  // namespace
+
+AppPlayerAmuletsEnvironment::AppPlayerAmuletsEnvironment() = default;
+
+AppPlayerAmuletsEnvironment::~AppPlayerAmuletsEnvironment() {
+    StopWatchingUnlock();
+}
+
+Wire::DateTime AppPlayerAmuletsEnvironment::ServerNow() {
+    if (auto network = Core::App::NetworkManager()) return network->ServerTime().CurrentServerTime();
+    return std::chrono::time_point_cast<Wire::TimeSpan>(std::chrono::system_clock::now());
+}
+
+GameShared::Static::Core::ProtectionAmuletsConfig AppPlayerAmuletsEnvironment::AmuletsConfig() {
+    return ReadConfig("protection_amulets",
+                      [](auto& global) { return global.ClientConfigProtectionAmulets(); });
+}
+
+GameShared::Static::Core::HealthRestoreNotifyConfig AppPlayerAmuletsEnvironment::HealthRestoreNotify() {
+    return ReadConfig("health_restore_notify",
+                      [](auto& global) { return global.ClientConfigHealthRestoreNotify(); });
+}
+
+void AppPlayerAmuletsEnvironment::WatchUnlock(const GameShared::Static::Core::UnlockConditionsConfig& unlock,
+                                              std::function<void()> onChanged) {
+    StopWatchingUnlock();
+    _unlockConditions = std::make_unique<Progression::UnlockConditions>(unlock);
+    try {
+        // Reading the handler first subscribes the conditions to their sources.
+        auto previous = _unlockConditions->OnStateChanged();
+        _unlockConditions->SetOnStateChanged(
+            [previous = std::move(previous), onChanged = std::move(onChanged)] {
+                if (previous) previous();
+                if (onChanged) onChanged();
+            });
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("PlayerAmuletsController unlock not watched: ") + error.what());
+    }
+}
+
+bool AppPlayerAmuletsEnvironment::IsUnlocked() {
+    try {
+        return _unlockConditions && _unlockConditions->IsAvailable();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("PlayerAmuletsController unlock unknown: ") + error.what());
+        return false;
+    }
+}
+
+void AppPlayerAmuletsEnvironment::StopWatchingUnlock() {
+    if (!_unlockConditions) return;
+    _unlockConditions->Dispose();
+    _unlockConditions.reset();
+}
+
+Tasks::Task<void> AppPlayerAmuletsEnvironment::SpendCurrencyAsync(const std::string& currencyId,
+                                                                  std::uint32_t amount) {
+    auto network = Network();
+    if (!network) throw std::logic_error("PlayerAmuletsController: no game server interface");
+    co_await network->SpendCurrency(currencyId, amount);
+}
+
+void AppPlayerAmuletsEnvironment::ShowToast(const std::string& term) {
+    auto ui = Core::App::UIManager();
+    if (!ui) {
+        Engine::Debug::LogError("PlayerAmuletsController no UIManager for the toast " + term);
+        return;
+    }
+    auto localization = Core::App::LocalizationService();
+    std::string text = term;
+    if (localization)
+        if (auto translated = localization->GetTranslation(term)) text = *translated;
+    ui->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(text, ToastSeconds), false);
+}
+
+void AppPlayerAmuletsEnvironment::ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
+                                                    const std::string& windowId) {
+    // The shop's purchase popups are not part of the client yet.
+    Engine::Debug::LogError("PlayerAmuletsController the purchase popup of " + productId +
+                            " is not available (" + buttonId + ", " + windowId + ")");
+}
+
+void AppPlayerAmuletsEnvironment::ShowVipNotice(const std::string& productId) {
+    // The VIP product card popup is not part of the client yet.
+    Engine::Debug::LogWarning("PlayerAmuletsController the VIP notice of " + productId + " is not available");
+}
+
+bool AppPlayerAmuletsEnvironment::GetTutorialVariable(const std::string& /*key*/) {
+    // The tutorial manager keeps no global variables yet: none is ever set.
+    return false;
+}
+
+void AppPlayerAmuletsEnvironment::SetTutorialVariable(const std::string& key, bool value) {
+    Engine::Debug::LogWarning("PlayerAmuletsController the tutorial variable " + key + " = " +
+                              (value ? "true" : "false") + " is not kept: no global variables yet");
+}
+
+}  // namespace Gameplay::Amulets

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "Gameplay/Amulets/IPlayerAmuletsEnvironment.h"
+
+namespace Gameplay::Progression {
+class UnlockConditions;
+}
+
+namespace Gameplay::Amulets {
+
+// The amulets' surroundings in the running app: the game server and its clock, the global configuration,
+// the unlock conditions, the localization and the UI manager. What is missing (tools, tests) does nothing.
+// Main thread.
+class AppPlayerAmuletsEnvironment final : public IPlayerAmuletsEnvironment {
+public:
+    AppPlayerAmuletsEnvironment();
+    ~AppPlayerAmuletsEnvironment() override;
+
+    Wire::DateTime ServerNow() override;
+    GameShared::Static::Core::ProtectionAmuletsConfig AmuletsConfig() override;
+    GameShared::Static::Core::HealthRestoreNotifyConfig HealthRestoreNotify() override;
+    void WatchUnlock(const GameShared::Static::Core::UnlockConditionsConfig& unlock,
+                     std::function<void()> onChanged) override;
+    bool IsUnlocked() override;
+    void StopWatchingUnlock() override;
+    Tasks::Task<void> SpendCurrencyAsync(const std::string& currencyId, std::uint32_t amount) override;
+    void ShowToast(const std::string& term) override;
+    void ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
+                           const std::string& windowId) override;
+    void ShowVipNotice(const std::string& productId) override;
+    bool GetTutorialVariable(const std::string& key) override;
+    void SetTutorialVariable(const std::string& key, bool value) override;
+
+private:
+    std::unique_ptr<Progression::UnlockConditions> _unlockConditions;
+};
+
+}  // namespace Gameplay::Amulets
