@@ -1,7 +1,7 @@
 // The location runtime in the whole client against the loopback server: the player's position sends and a
 // checkpoint of the story location, with its restart and blood penalty; the location's frame step as the
-// set-up runs it, from its screen flow's main loop to the completion popup and the finish. The built-in world
-// places no player actor yet, so the tests stand one in; everything else is the running client's.
+// set-up runs it, from its screen flow's main loop to the completion popup and the finish. The player is the
+// built-in world's own player character; everything is the running client's.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Core/Gameplay/ActorDoubles.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/GameObject.h"
@@ -55,47 +56,6 @@ using Gameplay::Location::Checkpoints::CheckpointsService;
 
 constexpr const char* Device = "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e";
 
-// The screens around the runtime: nothing blocks, no popup is due. The completion checks of the 1 s tick
-// are where the location's completion popup comes in.
-class QuietEnvironment final : public Gameplay::Location::ILocationControllerEnvironment {
-public:
-    bool RefreshInputBlockedByUI() override { return false; }
-    bool TryOpenQuestComplete() override { return false; }
-    bool CheckLocationAutocomplete() override { return false; }
-    bool CheckCurrentLocationExpired() override { return false; }
-    bool TryShowShareBloodPopup() override { return false; }
-    void TryShowDailyCheckIn() override {}
-    void SaveLocationState(Gameplay::Saving::Data::LocationSaveData&) override {}
-};
-
-// The location's actors with a stand-in player.
-class PlayerOnly final : public Core::Gameplay::ActorSystem::IActorManager {
-public:
-    explicit PlayerOnly(Core::Gameplay::ActorSystem::IActor* player) : _player(player), _actors{player} {}
-    const std::vector<Core::Gameplay::ActorSystem::IActor*>& Actors() override { return _actors; }
-    Core::Gameplay::ActorSystem::IActor* Get(const std::string&) override { return nullptr; }
-    Core::Gameplay::ActorSystem::IActor* GetPlayerActor() override { return _player; }
-    void Register(Core::Gameplay::ActorSystem::IActor&) override {}
-    void Unregister(Core::Gameplay::ActorSystem::IActor&) override {}
-    Core::Gameplay::ActorSystem::IActor* CreateActor(
-        std::shared_ptr<const Gameplay::Configuration::Actors::IActorConfiguration>, const std::string&,
-        Engine::Transform*, Engine::Vector3, Engine::Vector3, Core::Gameplay::States::StateNames) override {
-        return nullptr;
-    }
-    void SetActorState(Core::Gameplay::ActorSystem::IActor&, Core::Gameplay::States::StateNames) override {}
-    void DestroyActor(Core::Gameplay::ActorSystem::IActor&) override {}
-    void Clear() override {}
-    void SetActorEnabled(const std::string&, GameShared::Config::EnableStatus) override {}
-    void SetActorExist(const std::string&, GameShared::Location::Data::ExistStatus) override {}
-    void SetActorInteracted(const std::string&, GameShared::Location::Data::InteractedStatus) override {}
-    void RefreshActorsOnScene(bool, bool) override {}
-    void Dispose() override {}
-
-private:
-    Core::Gameplay::ActorSystem::IActor* _player;
-    std::vector<Core::Gameplay::ActorSystem::IActor*> _actors;
-};
-
 class LocationRuntimeRunTest : public AppRunFixture {
 protected:
     void SetUp() override {
@@ -134,37 +94,42 @@ protected:
 TEST_F(LocationRuntimeRunTest, ThePlayerWalksTheStoryLocationSendingMovesAndStoringACheckpoint) {
     ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    for (int i = 0; i < 10; ++i) Frame();
     auto manager = GameplayServices::LocationManager();
     ASSERT_EQ(manager->CurrentLocationId(), "location1");
+    ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
     auto game =
         std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
     ASSERT_NE(game, nullptr);
     Gameplay::Location::GameLocationNetwork network(*game);
     auto player = GameplayServices::PlayerInfo();
+    Engine::Ref<LocationController> controller(Engine::Object::FindObjectOfType<LocationController>());
+    ASSERT_NE(controller.Get(), nullptr);
+    auto* actor = GameplayServices::ActorManager()->GetPlayerActor();
+    ASSERT_NE(actor, nullptr);
+    auto* body = actor->ActorObject()->GetTransform();
 
-    auto* playerObject = Engine::GameObject::Create("Player");
-    auto* actor = playerObject->AddComponent<CoreTests::ActorDoubles::FakeActor>("player");
-    PlayerOnly actors(actor);
-    auto* controller = Engine::GameObject::Create("location1_runtime")->AddComponent<LocationController>();
-    controller->Initialize({manager.get(), &network, player.get(), &actors,
-                            GameplayServices::GameplayManager().get(), std::make_shared<QuietEnvironment>()});
-
-    // The walk: a first send, a step of exactly 1 that sends nothing, then a longer one.
-    const std::vector<std::pair<Engine::Vector3, bool>> walk = {
-        {{1, 0, 2}, true}, {{2, 0, 2}, false}, {{3.5f, 0, 2}, true}};
-    std::size_t sends = 0;
-    for (const auto& [position, sent] : walk) {
-        playerObject->GetTransform()->SetPosition(position);
-        auto send = controller->TrySendPosition();
-        Await(send);
+    // The walk from where the player stands: a send for the first move, a step of exactly 1 that sends
+    // nothing, then a longer one. Each move is sent at once, so the 5 s work finds nothing new.
+    auto send = controller->TrySendPosition();
+    Await(send);
+    const auto start = body->Position();
+    const std::size_t before = CallsOf("SetLocationPlayerPositionCommand").size();
+    const std::vector<std::pair<float, bool>> walk = {{10.0f, true}, {11.0f, false}, {12.5f, true}};
+    std::size_t sends = before;
+    for (const auto& [x, sent] : walk) {
+        const Engine::Vector3 position{x, start.y, start.z};
+        body->SetPosition(position);
+        auto step = controller->TrySendPosition();
+        Await(step);
         if (sent) ++sends;
         const auto calls = CallsOf("SetLocationPlayerPositionCommand");
-        ASSERT_EQ(calls.size(), sends);
+        ASSERT_EQ(calls.size(), sends) << x;
         const auto request =
             TestServer::RequestOf<GameShared::Location::Rpc::SetLocationPlayerPositionRequest>(calls.back());
         EXPECT_EQ(request.LocationStaticId, "location1");
-        if (sent) EXPECT_EQ(request.PlayerPosition, GameShared::Config::SharedVector3(position.x, 0, 2));
+        if (sent)
+            EXPECT_EQ(request.PlayerPosition,
+                      GameShared::Config::SharedVector3(position.x, position.y, position.z));
     }
 
     // A checkpoint: stored once, a second reach within the cooldown is dropped.
@@ -189,8 +154,6 @@ TEST_F(LocationRuntimeRunTest, ThePlayerWalksTheStoryLocationSendingMovesAndStor
     EXPECT_EQ(CallsOf("UseLocationCheckpointCommand").size(), 1u);
     EXPECT_TRUE(CallsOf("RestartLocationCommand").empty());
     EXPECT_EQ(player->Inventory().GetItemOrCreate("currency_blooddrop")->Count(), 3);
-
-    controller->Deinitialize();
 }
 
 // The quests of the story location as the quests subsystem will give them (the client has no quest service
@@ -242,16 +205,6 @@ protected:
         GameplayServices::SetLocationWorldMaker({});
     }
 
-    // The stand-in for the player actor the built-in world does not place yet: a player-tagged actor
-    // registered with the running actor manager, so the location's own frame step finds it.
-    CoreTests::ActorDoubles::FakeActor* StandInPlayer(Engine::Vector3 position) {
-        auto* object = Engine::GameObject::Create("Player");
-        object->SetTag("Player");
-        object->GetTransform()->SetPosition(position);
-        auto* actor = object->AddComponent<CoreTests::ActorDoubles::FakeActor>("player");
-        GameplayServices::ActorManager()->Register(*actor);
-        return actor;
-    }
     // Runs the client for that many seconds of game time.
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.05) Frame();
@@ -289,15 +242,18 @@ TEST_F(LocationFrameStepRunTest, TheSetUpRunsTheFrameStepFromTheHudToTheComplete
     EXPECT_TRUE(controller->IsInitialized());
     EXPECT_TRUE(log->Contains("Location Initialize location1"));
 
-    // The walk: the first counted frame sends, a step of 0.5 sends nothing at the next 5 s, a longer one
-    // is sent then.
-    StandInPlayer({1, 0, 2});
-    ASSERT_TRUE(FramesUntil([&] { return CallsOf("SetLocationPlayerPositionCommand").size() == 1; }, 20));
+    // The walk: the 5 s work sends where the player stands, a step of 0.5 sends nothing at the next 5 s, a
+    // longer one is sent then.
     auto* player = GameplayServices::ActorManager()->GetPlayerActor();
     ASSERT_NE(player, nullptr);
-    const std::vector<std::pair<Engine::Vector3, std::size_t>> walk = {{{1.5f, 0, 2}, 1}, {{4, 0, 2}, 2}};
+    ASSERT_TRUE(FramesUntil([&] { return !CallsOf("SetLocationPlayerPositionCommand").empty(); }, 200));
+    const std::size_t first = CallsOf("SetLocationPlayerPositionCommand").size();
+    auto* body = player->ActorObject()->GetTransform();
+    const auto start = body->Position();
+    const std::vector<std::pair<Engine::Vector3, std::size_t>> walk = {
+        {{start.x + 0.5f, start.y, start.z}, first}, {{start.x + 4, start.y, start.z}, first + 1}};
     for (const auto& [position, sends] : walk) {
-        player->ActorObject()->GetTransform()->SetPosition(position);
+        body->SetPosition(position);
         Seconds(5.5);
         const auto calls = CallsOf("SetLocationPlayerPositionCommand");
         ASSERT_EQ(calls.size(), sends) << position.x;
@@ -305,10 +261,11 @@ TEST_F(LocationFrameStepRunTest, TheSetUpRunsTheFrameStepFromTheHudToTheComplete
             TestServer::RequestOf<GameShared::Location::Rpc::SetLocationPlayerPositionRequest>(calls.back());
         EXPECT_EQ(request.LocationStaticId, "location1");
     }
-    EXPECT_EQ(TestServer::RequestOf<GameShared::Location::Rpc::SetLocationPlayerPositionRequest>(
-                  CallsOf("SetLocationPlayerPositionCommand").back())
-                  .PlayerPosition,
-              GameShared::Config::SharedVector3(4, 0, 2));
+    const auto last = TestServer::RequestOf<GameShared::Location::Rpc::SetLocationPlayerPositionRequest>(
+                          CallsOf("SetLocationPlayerPositionCommand").back())
+                          .PlayerPosition;
+    EXPECT_NEAR(last.X, start.x + 4, 0.01f);
+    EXPECT_NEAR(last.Z, start.z, 0.01f);
     EXPECT_EQ(ShownCount(CompletePopupId), 0u) << "the main quest is not done yet";
 
     // The main quest is done, as the quests subsystem reports it: the next 1 s check opens the popup, and
