@@ -42,8 +42,9 @@ void AnswerLocationCalls(LoopbackServer& server,
         if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
         return Reply(answer, BodyForm::Lz4Block);
     });
-    for (const char* command : {"UseActionPointCommand", "RemoveProtectionFromLocationCommand",
-                                "RestartLocationCommand", "FailEventLocationCommand"})
+    for (const char* command :
+         {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "RestartLocationCommand",
+          "FailEventLocationCommand", "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
         server.OnCall(command, [](const CallInfo&) { return Reply(GameShared::EmptyResponse{}); });
     server.OnCall("UseLocationCheckpointCommand",
                   [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no checkpoint"); });
