@@ -18,6 +18,7 @@
 #include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
 #include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
@@ -561,6 +562,20 @@ void AppLocationEnvironment::SetCharacterLocationActive(bool active) {
     auto instance = GameplayServices::Instance();
     if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
         character->SetlocationCharacterActive(active);
+}
+
+CharacterControl::PlayerCharacterController* AppLocationEnvironment::PlayerCharacter() {
+    auto instance = GameplayServices::Instance();
+    return instance ? instance->PlayerCharacter() : nullptr;
+}
+
+std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironment::PlayerStartPose() {
+    if (!GameplayServices::Instance()) return std::nullopt;
+    auto actors = GameplayServices::ActorManager();
+    auto* player = actors ? actors->GetPlayerActor() : nullptr;
+    const auto* configuration = player ? player->Configuration().get() : nullptr;
+    if (!configuration) return std::nullopt;
+    return std::make_pair(configuration->Position(), configuration->Rotation());
 }
 
 void AppLocationEnvironment::PlayMusic(Location::Configuration::MusicId musicId) {

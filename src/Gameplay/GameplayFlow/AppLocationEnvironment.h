@@ -103,6 +103,8 @@ public:
     bool HasPlayerCamera() const override;
     void InitPlayerCamera(std::optional<std::pair<float, float>> pitchYaw) override;
     void SetCharacterLocationActive(bool active) override;
+    CharacterControl::PlayerCharacterController* PlayerCharacter() override;
+    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> PlayerStartPose() override;
     void PlayMusic(Location::Configuration::MusicId musicId) override;
 
     Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) override;

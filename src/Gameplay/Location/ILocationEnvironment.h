@@ -27,6 +27,10 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Gameplay::CharacterControl {
+class PlayerCharacterController;
+}
+
 namespace Gameplay::Location {
 
 // The server's location commands; server refusals end the tasks with GameShared::ExceptionWithCode.
@@ -223,6 +227,11 @@ public:
     // Makes the player camera, turned to pitch and yaw (or to the character's camera target when empty).
     virtual void InitPlayerCamera(std::optional<std::pair<float, float>> pitchYaw) = 0;
     virtual void SetCharacterLocationActive(bool active) = 0;
+    // The player character made by EnsurePlayerCharacter; nullptr before or without one.
+    virtual CharacterControl::PlayerCharacterController* PlayerCharacter() = 0;
+    // The position and Euler angles the player actor is configured to start at; empty without a player
+    // actor or its configuration.
+    virtual std::optional<std::pair<Engine::Vector3, Engine::Vector3>> PlayerStartPose() = 0;
     virtual void PlayMusic(Configuration::MusicId musicId) = 0;
 
     // ---- finish ----

@@ -17,6 +17,10 @@
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Tasks/Task.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Gameplay::Player {
 class PlayerInfo;
 }
@@ -141,6 +145,14 @@ public:
     Tasks::Task<void> ResetPlayerPosition();
     Tasks::Task<void> SetupPlayerCharacter(Engine::Vector3 position, Engine::Vector3 rotation, float pitch,
                                            float yaw, bool zeroApply);
+    // Moves the player character back to where the player actor is configured to start, with its movement
+    // off meanwhile and its follow camera put straight behind it. Nothing without a character or a start.
+    Tasks::Task<void> ReturnPlayerToStartPosition();
+    // Switches the movement of the character on that object on or off: a stop in place and the return to
+    // the navigation mesh go with it. Components the object lacks are skipped; nullptr does nothing.
+    static void SetPlayerControllerEnable(Engine::Transform* player, bool value);
+    // Switches the follow camera of the character on that object on or off.
+    static void SetPlayerCameraEnable(Engine::Transform* player, bool value);
     void PlayMusicOnCurrentLocation();
     void DeinitializeLocation();
     Tasks::Task<void> UnloadCurrentLocationAsync();

@@ -153,6 +153,8 @@ public:
     std::optional<std::optional<std::pair<float, float>>> cameraTurn;
     std::optional<Engine::Vector3> playerPosition;
     std::optional<Engine::Vector3> playerRotation;
+    Gameplay::CharacterControl::PlayerCharacterController* playerCharacter = nullptr;
+    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> playerStart;
     int shownLoadings = 0;
     int frameOfLastSceneLoad = -1;
     std::function<int()> frame;
@@ -290,6 +292,12 @@ public:
     }
     void SetCharacterLocationActive(bool active) override {
         log.push_back(std::string("CharacterActive ") + (active ? "on" : "off"));
+    }
+    Gameplay::CharacterControl::PlayerCharacterController* PlayerCharacter() override {
+        return playerCharacter;
+    }
+    std::optional<std::pair<Engine::Vector3, Engine::Vector3>> PlayerStartPose() override {
+        return playerStart;
     }
     void PlayMusic(Configuration::MusicId id) override {
         log.push_back("PlayMusic " + std::to_string(static_cast<int>(id)));
