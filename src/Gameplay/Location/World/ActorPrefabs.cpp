@@ -16,6 +16,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Rendering/NearCamFadeObject.h"
 
 namespace Gameplay::Location::World {
 
@@ -94,6 +95,8 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     // A trigger: hazards' volumes meet it, the character's own moves and the view tests do not stop at it.
     bodyCollider->SetIsTrigger(true);
     body->AddComponent<Core::Gameplay::Impact::ImpactableCollider>()->impactable = impactable;
+    // Hides the character while it is moved back to its start.
+    body->AddComponent<Rendering::NearCamFadeObject>();
     object->SetActive(true);
     return object;
 }

@@ -16,6 +16,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
 #include "Gameplay/Location/World/LocationWorld.h"
+#include "Rendering/NearCamFadeObject.h"
 
 namespace CoreTests {
 namespace {
@@ -89,6 +90,8 @@ TEST_F(PlayerCharacterPrefabTest, BecomesThePlayerActorWithItsPartsWired) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->Impactable(), impactable);
     EXPECT_NE(body->GetComponent<Engine::Collider>(), nullptr);
+    // The return to the start fades this body out and in.
+    EXPECT_NE(player->GetComponentInChildren<Rendering::NearCamFadeObject>(true), nullptr);
 
     Engine::Object::Destroy(player);
     Frames(1);
