@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Progression/UnlockConditions.h"
@@ -20,20 +21,10 @@ namespace {
 
 constexpr float ToastSeconds = 3.0f;
 
-// A configuration the server did not send leaves the amulets with the record's defaults.
 template <class Read>
-auto ReadConfig(const char* key, Read read)
-    -> decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>())) {
-    using Record = decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>()));
-    auto global = Core::App::GlobalConfig();
-    if (!global) return Record{};
-    try {
-        return read(*global);
-    } catch (const std::exception& error) {
-        Engine::Debug::LogWarning(std::string("PlayerAmuletsController no configuration \"") + key +
-                                  "\": " + error.what());
-        return Record{};
-    }
+auto ReadConfig(const char* key, Read read) {
+    return Core::Data::GlobalConfig::ReadClientConfigOrDefault("PlayerAmuletsController", key,
+                                                               std::move(read));
 }
 
 std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Core/Gameplay/States/Movement/BaseAsyncMovementStateHandler.h"
@@ -39,20 +40,9 @@ std::shared_ptr<T> SessionService() {
     return services ? services->Services().TryGetService<T>() : nullptr;
 }
 
-// A configuration the server did not send leaves the sense with the record's defaults.
 template <class Read>
-auto ReadConfig(const char* key, Read read)
-    -> decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>())) {
-    using Record = decltype(read(std::declval<Core::Data::GlobalConfig::GlobalConfig&>()));
-    auto global = Core::App::GlobalConfig();
-    if (!global) return Record{};
-    try {
-        return read(*global);
-    } catch (const std::exception& error) {
-        Engine::Debug::LogWarning(std::string("RivuruvSenseManager no configuration \"") + key +
-                                  "\": " + error.what());
-        return Record{};
-    }
+auto ReadConfig(const char* key, Read read) {
+    return Core::Data::GlobalConfig::ReadClientConfigOrDefault("RivuruvSenseManager", key, std::move(read));
 }
 
 std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {

@@ -11,7 +11,7 @@
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/IBloodFlowAnimationsService.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
-#include "UI/Doubles/ShippedUI.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 
 namespace BloodVisualsTests {
 namespace {
@@ -19,17 +19,8 @@ namespace {
 using Gameplay::BloodVisuals::CounterAnimationData;
 using Gameplay::Location::UI::PlayerInfoPanel;
 
-class ShippedBloodFlowTest : public CoreTests::EngineFixture {
+class ShippedBloodFlowTest : public UITests::ShippedUIFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        shipped = std::make_unique<UITests::ShippedUI>(*runtime);
-    }
-    void TearDown() override {
-        shipped.reset();
-        EngineFixture::TearDown();
-    }
-    std::unique_ptr<UITests::ShippedUI> shipped;
 };
 
 TEST_F(ShippedBloodFlowTest, TheHealFlowOfTheShippedPanelFadesInAndOutOnTheFrameLoop) {

@@ -9,7 +9,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/NewBattle/Core/Strategies/StrategyUtils.h"
-#include "UI/Doubles/ShippedUI.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 
 namespace {
@@ -19,19 +19,9 @@ using UI::UIElements::PopupHeaderIconType;
 using UI::UIElements::Popups::InfoPopupView;
 
 // The client's own "InfoPopup" screen, as its start-up makes it.
-class StrategyRefusalPopupsTest : public CoreTests::EngineFixture {
+class StrategyRefusalPopupsTest : public UITests::ShippedUIFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        shipped = std::make_unique<UITests::ShippedUI>(*runtime);
-    }
-    void TearDown() override {
-        shipped.reset();
-        EngineFixture::TearDown();
-    }
     InfoPopupView* Shown() { return shipped->ui->GetUiElement<InfoPopupView>("InfoPopup", false); }
-
-    std::unique_ptr<UITests::ShippedUI> shipped;
 };
 
 TEST_F(StrategyRefusalPopupsTest, EachRefusalShowsTheInfoPopupWithItsKeys) {

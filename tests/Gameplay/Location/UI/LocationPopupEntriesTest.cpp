@@ -14,7 +14,7 @@
 #include "Engine/Time.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/MissionEntries.h"
-#include "UI/Doubles/ShippedUI.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 
 namespace LocationPopupEntriesTests {
 namespace {
@@ -55,17 +55,8 @@ private:
     std::map<std::string, double> _first;
 };
 
-class LocationPopupEntriesTest : public CoreTests::EngineFixture {
+class LocationPopupEntriesTest : public UITests::ShippedUIFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        shipped = std::make_unique<UITests::ShippedUI>(*runtime);
-    }
-    void TearDown() override {
-        shipped.reset();
-        EngineFixture::TearDown();
-    }
-
     LocationCompletePopupView* ShowComplete(std::vector<LocationQuestInfo> missions) {
         auto model = std::make_shared<LocationCompletePopupViewModel>("story", nullptr, nullptr,
                                                                       std::move(missions), nullptr, nullptr);
@@ -98,8 +89,6 @@ protected:
     static bool Param(MissionEntryCollectLocationItem* icon, const char* name) {
         return icon->animator->GetBool(name);
     }
-
-    std::unique_ptr<UITests::ShippedUI> shipped;
 };
 
 TEST_F(LocationPopupEntriesTest, EachMissionIsDrawnByTheEntryOfItsConditionKind) {

@@ -22,7 +22,7 @@
 #include "Meta/AccountManager/UIFlow/States/IntroState.h"
 #include "Meta/AccountManager/UIFlow/States/ShowWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
-#include "UI/Doubles/ShippedUI.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/Widgets.h"
 
@@ -32,17 +32,8 @@ namespace {
 namespace States = Meta::AccountManager::UIFlow::States;
 namespace Account = Meta::AccountManager::UIComponents;
 
-class AccountTermsTest : public CoreTests::EngineFixture {
+class AccountTermsTest : public UITests::ShippedUIFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        shipped = std::make_unique<UITests::ShippedUI>(*runtime);
-    }
-    void TearDown() override {
-        shipped.reset();
-        EngineFixture::TearDown();
-    }
-
     // The terms of every localized text under the element, the hidden ones included.
     std::set<std::string> TermsOf(const std::string& id) {
         auto* element = shipped->ui->GetUiElement<Core::UI::UIElement>(id, true);
@@ -52,8 +43,6 @@ protected:
             if (!text->Term().empty()) terms.insert(text->Term());
         return terms;
     }
-
-    std::unique_ptr<UITests::ShippedUI> shipped;
 };
 
 TEST_F(AccountTermsTest, EveryTermOfTheAccountScreensIsTranslatedInEveryLanguage) {
