@@ -46,7 +46,7 @@
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
-#include "UI/Doubles/ShippedUI.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -98,19 +98,7 @@ UIElement* ShowsElement(UIManager& ui, const std::string& id) {
     return element;
 }
 
-class ShippedViewsTest : public CoreTests::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        shipped = std::make_unique<ShippedUI>(*runtime);
-    }
-    void TearDown() override {
-        shipped.reset();
-        EngineFixture::TearDown();
-    }
-
-    std::unique_ptr<ShippedUI> shipped;
-};
+class ShippedViewsTest : public ShippedUIFixture {};
 
 TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsArea) {
     using Group = UIElement::UiGroup;
