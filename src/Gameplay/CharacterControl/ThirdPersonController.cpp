@@ -140,15 +140,14 @@ void ThirdPersonController::Move(float deltaTime) {
         ResetSpeed();
         if (_isMoveAvailabe && controller) controller->Move({0.0f, _verticalVelocity * deltaTime, 0.0f});
     } else {
-        const Vector2 move = _input->Move();
+        // Not blocked here: the raw input is what counts.
+        const Vector2 move = _input->move;
         const Vector3 velocity = controller->Velocity();
         const float current = Vector3{velocity.x, 0.0f, velocity.z}.Magnitude();
-        targetSpeed = TargetSpeed(move, _input->Sprint());
+        targetSpeed = TargetSpeed(move, _input->sprint);
         if (current < targetSpeed - 0.1f || current > targetSpeed + 0.1f) {
             const float k = _input->analogMovement ? move.Magnitude() : 1.0f;
-            const float eased = current + (targetSpeed * k - current) *
-                                              std::min(1.0f, std::max(0.0f, deltaTime * _speedChangeRate));
-            _speed.SetValue(eased);
+            _speed.SetValue(Engine::Mathf::Lerp(current, targetSpeed * k, deltaTime * _speedChangeRate));
             _speed.SetValue(RoundToThousandths(_speed.Value()));
         } else {
             _speed.SetValue(targetSpeed);

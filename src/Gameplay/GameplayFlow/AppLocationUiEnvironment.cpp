@@ -41,12 +41,11 @@ Core::UI::UIElement* AppLocationUiEnvironment::GetUiElement(const std::string& i
     auto ui = Core::App::UIManager();
     if (!ui)
         throw std::logic_error("AppLocationUiEnvironment GetUiElement " + id + " without a screen manager");
-    const auto& unshipped = PanelsOfUnshippedSubsystems();
-    if (std::find(unshipped.begin(), unshipped.end(), id) == unshipped.end())
-        return ui->GetUiElement<Core::UI::UIElement>(id, true);
     try {
         return ui->GetUiElement<Core::UI::UIElement>(id, true);
     } catch (const std::exception& error) {
+        const auto& unshipped = PanelsOfUnshippedSubsystems();
+        if (std::find(unshipped.begin(), unshipped.end(), id) == unshipped.end()) throw;
         Engine::Debug::Log("AppLocationUiEnvironment " + id + " is not shipped, left out: " + error.what());
         return nullptr;
     }

@@ -157,11 +157,11 @@ void LocationController::UpdateProgress() {
 }
 
 Tasks::Task<void> LocationController::SaveAfterDelay(std::uint64_t generation) {
-    const std::weak_ptr<bool> alive = _alive;
+    const auto destroyed = DestroyCancellationToken();
     co_await Tasks::Delay(std::chrono::duration<double>(SaveDelaySeconds),
                           Tasks::DelayType::UnscaledDeltaTime);
     // A newer completion restarted the wait, or the location is gone.
-    if (alive.expired() || generation != _saveGeneration || !_isInitialized) co_return;
+    if (destroyed.IsCancellationRequested() || generation != _saveGeneration || !_isInitialized) co_return;
     if (!IsSaveBlocked()) DoDataSaving();
 }
 
@@ -207,7 +207,6 @@ void LocationController::ExecuteQuestAction(const GrainInterfaces::IQuestAction*
 
 void LocationController::OnDestroy() {
     Engine::Debug::Log("Location destroyed");
-    _alive.reset();
     Deinitialize();
 }
 

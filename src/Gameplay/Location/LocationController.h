@@ -151,8 +151,6 @@ private:
     bool _isInitialized = false;
     std::uint64_t _saveGeneration = 0;
     Engine::Subscription _triggerCompleted;
-    // Cancelled when the component goes: a pending save never runs on a destroyed location.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Gameplay::Location

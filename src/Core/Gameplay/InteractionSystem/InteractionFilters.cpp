@@ -42,7 +42,10 @@ bool InteractorStateInteractionFilter::Filter(IInteractable* interactable, IInte
 }
 
 bool IsActorOnMainState::Check(IInteractor* interactor) {
-    return interactor && InState(interactor->Actor(), {States::StateNames::Main});
+    // Asked every frame for every target in reach: no state list is built for it.
+    auto* actor = interactor ? interactor->Actor() : nullptr;
+    const auto* current = actor ? actor->States().Current() : nullptr;
+    return current && current->Id() == States::StateNames::Main;
 }
 
 bool IsGameOnMainUiFlow::Check(IInteractor* /*interactor*/) {

@@ -1,7 +1,6 @@
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
@@ -88,10 +87,8 @@ bool Interactor::IsNoObstacles(IInteractable* interactable) {
     auto* to = interactable->ViewPoint();
     if (!from || !to) return true;
     const Engine::Vector3 offset = to->Position() - from->Position();
-    const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
-    const Engine::Vector3 direction =
-        distance > 1e-5f ? Engine::Vector3{offset.x / distance, offset.y / distance, offset.z / distance}
-                         : Engine::Vector3{};
+    const float distance = offset.Magnitude();
+    const Engine::Vector3 direction = offset.Normalized();
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(from->Position(), direction, hit, distance, _layers,
                                   Engine::QueryTriggerInteraction::Ignore))

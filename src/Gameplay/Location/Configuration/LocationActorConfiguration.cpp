@@ -1,6 +1,5 @@
 #include "Gameplay/Location/Configuration/LocationActorConfiguration.h"
 
-#include <map>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -134,8 +133,7 @@ bool LocationActorsGroup::ValidateActorGroups(const GroupAssets& groups, std::st
 }
 
 bool LocationActorsGroup::ValidateDespawnActorGroups(const GroupAssets& groups, std::string& message) {
-    std::set<const LocationActorsGroupSO*> path;
-    return WalkGroups(groups, "", path, message);
+    return ValidateActorGroups(groups, message);
 }
 
 ActorPtr LocationConfiguration::ActorById(const std::string& id) const {
@@ -146,7 +144,7 @@ ActorPtr LocationConfiguration::ActorById(const std::string& id) const {
 
 void LocationConfiguration::Validate(Utils::Extensions::ValidationReport& result) const {
     using Utils::Extensions::ValidationResultType;
-    std::map<std::string, int> seen;
+    std::set<std::string> seen;
     const auto error = [&result](std::string message) {
         result.items.push_back({std::move(message), ValidationResultType::Error, ""});
     };
@@ -161,12 +159,7 @@ void LocationConfiguration::Validate(Utils::Extensions::ValidationReport& result
                                      groupName));
             if (actor._staticId.empty())
                 error("empty staticId actor by ID " + fullId + " group " + groupName);
-            if (auto it = seen.find(fullId); it != seen.end()) {
-                ++it->second;
-                error("duplicate actor by ID " + fullId + " group " + groupName);
-            } else {
-                seen.emplace(fullId, 1);
-            }
+            if (!seen.insert(fullId).second) error("duplicate actor by ID " + fullId + " group " + groupName);
         });
     }
 }

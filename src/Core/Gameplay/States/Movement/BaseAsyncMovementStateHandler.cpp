@@ -16,7 +16,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Tasks/Waits.h"
 #include "Utils/Animations/VatAnimationsController.h"
-#include "Utils/Extensions/SceneObjectExtensions.h"
+#include "Utils/Validation/FieldValidator.h"
 
 namespace Core::Gameplay::States::Movement {
 
@@ -143,16 +143,12 @@ Tasks::Task<void> BaseAsyncMovementStateHandler::RefreshMovementAsync(Tasks::Can
     (void)linked;
 }
 
-bool BaseAsyncMovementStateHandler::IsBaseTemplate(const Engine::GameObject* object) {
-    return object != nullptr && Utils::Extensions::SceneObjectExtensions::IsBasePrafab(object);
-}
-
 const std::string& BaseAsyncMovementStateHandler::RecordName() const {
     return Engine::TypeName(typeid(*this));
 }
 
 void BaseAsyncMovementStateHandler::Validate(Engine::GameObject* validatedBy) {
-    const bool isBaseTemplate = IsBaseTemplate(validatedBy);
+    const bool isBaseTemplate = Utils::Validation::FieldValidator::IsBaseTemplate(validatedBy);
     if (!isBaseTemplate) {
         if (_interactable == nullptr)
             Engine::Debug::LogError(Engine::Format("{0} {1} null {2}", RecordName(), "_interactable",

@@ -54,7 +54,6 @@ public:
     // vertex-animation player set or found under the object, are logged as errors; then the handler's own
     // checks. Base templates (objects named "..._Base") skip all but the checks their handler keeps.
     void Validate(Engine::GameObject* validatedBy) override;
-    static bool IsBaseTemplate(const Engine::GameObject* object);
 
     // Authored. The interactable's object is the one whose position is tracked; when it is a component,
     // destroying it ends the loop.
