@@ -79,7 +79,8 @@ RivuruvSenseManager::Setup AppRivuruvSenseEnvironment::MakeSetup() {
 }
 
 Wire::DateTime AppRivuruvSenseEnvironment::ServerNow() {
-    if (auto network = Network()) return network->GetServerTimeClock().CurrentServerTime();
+    // Asked every frame while the sense runs: the app's network manager holds the clock, no cast needed.
+    if (auto network = Core::App::NetworkManager()) return network->ServerTime().CurrentServerTime();
     return std::chrono::time_point_cast<Wire::TimeSpan>(std::chrono::system_clock::now());
 }
 

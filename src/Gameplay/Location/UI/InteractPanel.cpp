@@ -28,7 +28,11 @@ Location::LocationEvents* CurrentLocationEvents() {
 }  // namespace
 
 void InteractButtonCustomIcon::SetIcon(const Engine::Addressables::Sprite& icon) {
-    if (auto* drawer = spriteDrawer.Get()) drawer->Bind(Items::View::NamedSprite(icon.Name()));
+    auto* drawer = spriteDrawer.Get();
+    if (!drawer) return;
+    // Asked every frame with the same icon: only a new one is bound.
+    if (const auto shown = drawer->Target(); shown && shown->Name() == icon.Name()) return;
+    drawer->Bind(Items::View::NamedSprite(icon.Name()));
 }
 
 void InteractTriggerPanel::OnShow() {
@@ -100,7 +104,8 @@ bool InteractTriggerPanel::IsAvailable() const {
 void InteractTriggerPanel::UpdateVisual(IInteractable& target) {
     const auto* visual = target.Visual();
     if (!visual) return;
-    auto& slot = _interactionButtons[visual->Id()];
+    const auto id = visual->Id();
+    auto& slot = _interactionButtons[id];
     if (!slot.Get()) {
         Engine::GameObject* object = nullptr;
         if (buttonFactory) {
@@ -111,7 +116,7 @@ void InteractTriggerPanel::UpdateVisual(IInteractable& target) {
         auto* button = object ? object->GetComponent<InteractButton>() : nullptr;
         if (!button) {
             Engine::Debug::LogError("InteractTriggerPanel no button in " + visual->ButtonPrefabId());
-            _interactionButtons.erase(visual->Id());
+            _interactionButtons.erase(id);
             return;
         }
         button->Initialize([this] { Interact(); });
@@ -119,8 +124,8 @@ void InteractTriggerPanel::UpdateVisual(IInteractable& target) {
     }
     if (const auto* icon = visual->Icon())
         if (auto* custom = dynamic_cast<InteractButtonCustomIcon*>(slot.Get())) custom->SetIcon(*icon);
-    for (const auto& [id, button] : _interactionButtons)
-        if (auto* live = button.Get()) live->GetGameObject()->SetActive(id == visual->Id());
+    for (const auto& [buttonId, button] : _interactionButtons)
+        if (auto* live = button.Get()) live->GetGameObject()->SetActive(buttonId == id);
 }
 
 void InteractTriggerPanel::ShowPrice(IInteractable& target) {

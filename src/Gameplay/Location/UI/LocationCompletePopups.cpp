@@ -8,6 +8,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Items/View/RewardsView.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Tasks/Waits.h"
@@ -241,8 +242,8 @@ void LocationCompletePopupView::AnimateComplete(const LocationCompletePopupViewM
     if (auto* animation = locationEventCompleteAnimation.Get()) {
         animation->HideTimer();
         animation->ShowCompleteAnimation();
-        const auto blood = TotalOf(model.Rewards(), "currency_blooddrop");
-        const auto glory = TotalOf(model.Rewards(), "currency_glory_fragments");
+        const auto blood = TotalOf(model.Rewards(), Items::ItemID::CurrencyBlood);
+        const auto glory = TotalOf(model.Rewards(), Items::ItemID::CurrencyGloryFragments);
         if (blood > 0 || glory > 0) animation->SetRewardCount(blood, glory);
     }
     if (auto* buttons = buttonsGroup.Get()) buttons->Show(true, nullptr);

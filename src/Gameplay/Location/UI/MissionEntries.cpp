@@ -10,15 +10,11 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Tasks/Waits.h"
+#include "Utils/Extensions/SceneObjectExtensions.h"
 
 namespace Gameplay::Location::UI {
 
 namespace {
-
-void SetActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects)
-        if (auto* live = object.Get()) live->SetActive(active);
-}
 
 Tasks::Task<void> Wait(int milliseconds, Tasks::CancellationToken token) {
     co_await Tasks::Delay(std::chrono::milliseconds(milliseconds), Tasks::DelayType::DeltaTime, token);
@@ -49,8 +45,8 @@ bool MissionEntry::Completed() const {
 
 void MissionEntry::Draw(const std::shared_ptr<LocationQuestInfo>& quest) {
     const bool completed = quest && quest->Completed;
-    SetActive(incompleteElements, !completed);
-    SetActive(completeElements, completed);
+    Utils::Extensions::SceneObjectExtensions::SetActive(incompleteElements, !completed);
+    Utils::Extensions::SceneObjectExtensions::SetActive(completeElements, completed);
     SetCompleteState(completed, false);
 }
 
@@ -80,8 +76,8 @@ void MissionEntry::SetOutState() {
 
 void MissionEntryCollectLocationItem::SetState(bool isCollected) {
     if (auto* group = spriteGroup.Get()) group->SetAlpha(isCollected ? 1.0f : 0.2f);
-    SetActive(collectedElements, isCollected);
-    SetActive(notCollectedElements, !isCollected);
+    Utils::Extensions::SceneObjectExtensions::SetActive(collectedElements, isCollected);
+    Utils::Extensions::SceneObjectExtensions::SetActive(notCollectedElements, !isCollected);
 }
 
 void MissionEntryCollectLocationItem::SetAnimationState(bool isCollected, bool upgradeProgress) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Event.h"
+#include "Gameplay/Items/ItemID.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/Buttons.h"
 
@@ -21,7 +22,7 @@ namespace Gameplay::Location::UI {
 // blood can be spent it opens the restore-health popup. Main thread.
 class RestoreHealthButton : public ::UI::UIElements::ActionButton {
 public:
-    static constexpr const char* BloodItemId = "currency_blooddrop";
+    static constexpr const char* BloodItemId = Items::ItemID::CurrencyBlood;
 
     // Screen data.
     bool visibleOnlyHaveInventoryBlood = false;

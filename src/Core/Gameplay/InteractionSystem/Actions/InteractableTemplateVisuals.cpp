@@ -14,16 +14,21 @@ namespace {
 
 using Template = ::Gameplay::Location::TemplateInteractions::InteractionTemplate;
 
-// A copy, so that nothing refers into a set that may be unloaded.
-Template Lookup(const std::shared_ptr<const ::Gameplay::Location::TemplateInteractions>& given,
-                std::int32_t id) {
-    std::shared_ptr<const ::Gameplay::Location::TemplateInteractions> set = given;
+using TemplateSet = ::Gameplay::Location::TemplateInteractions;
+
+// The given set, else the item storages' one; the accessors hold it while they read a template of it.
+std::shared_ptr<const TemplateSet> SetOf(const std::shared_ptr<const TemplateSet>& given) {
+    std::shared_ptr<const TemplateSet> set = given;
     if (!set) {
         const auto storages = App::ItemStorages();
         if (storages) set = storages->TemplateInteractions();
     }
     if (!set) throw std::logic_error("TemplateInteractions are not loaded");
-    const Template* found = set->GetTemplate(id);
+    return set;
+}
+
+const Template& Find(const TemplateSet& set, std::int32_t id) {
+    const Template* found = set.GetTemplate(id);
     if (!found) throw std::out_of_range("TemplateInteractions has no template " + std::to_string(id));
     return *found;
 }
@@ -31,19 +36,23 @@ Template Lookup(const std::shared_ptr<const ::Gameplay::Location::TemplateIntera
 }  // namespace
 
 std::int32_t TemplateVisualBase::Id() const {
-    return Lookup(templates, GetTemplateIndex()).Id();
+    const auto set = SetOf(templates);
+    return Find(*set, GetTemplateIndex()).Id();
 }
 
 Engine::Addressables::Sprite* TemplateVisualBase::Icon() const {
-    return Lookup(templates, GetTemplateIndex()).Icon().get();
+    const auto set = SetOf(templates);
+    return Find(*set, GetTemplateIndex()).Icon().get();
 }
 
 std::string TemplateVisualBase::ButtonPrefabId() const {
-    return Lookup(templates, GetTemplateIndex()).ButtonPrefabId();
+    const auto set = SetOf(templates);
+    return Find(*set, GetTemplateIndex()).ButtonPrefabId();
 }
 
 Core::Media::SoundId TemplateVisualBase::Sound() const {
-    return Lookup(templates, GetTemplateIndex()).Sound();
+    const auto set = SetOf(templates);
+    return Find(*set, GetTemplateIndex()).Sound();
 }
 
 std::int32_t InteractionPriceTemplateVisual::GetTemplateIndex() const {

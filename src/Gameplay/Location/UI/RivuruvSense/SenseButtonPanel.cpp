@@ -7,17 +7,13 @@
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Utils/AnimatorHashes.h"
+#include "Utils/Extensions/SceneObjectExtensions.h"
 
 namespace Gameplay::Location::UI {
 
 using RivuruvSense::SenseState;
 
 namespace {
-
-void SetActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects)
-        if (auto* live = object.Get()) live->SetActive(active);
-}
 
 template <class T>
 std::shared_ptr<T> SessionService() {
@@ -82,10 +78,10 @@ void SenseButtonPanel::RefreshState() {
     const bool on = state != SenseState::Passive;
     const bool vip = _rivuruvSenseManager->IsVipFree();
     const bool paused = _rivuruvSenseManager->IsPaused();
-    SetActive(stateActiveObjects, on && !vip);
-    SetActive(statePassiveObjects, !on && !vip);
-    SetActive(stateVipActive, vip && on);
-    SetActive(stateVipPassive, vip && !on);
+    Utils::Extensions::SceneObjectExtensions::SetActive(stateActiveObjects, on && !vip);
+    Utils::Extensions::SceneObjectExtensions::SetActive(statePassiveObjects, !on && !vip);
+    Utils::Extensions::SceneObjectExtensions::SetActive(stateVipActive, vip && on);
+    Utils::Extensions::SceneObjectExtensions::SetActive(stateVipPassive, vip && !on);
     if (auto* live = activeTransition.Get()) live->SetVisible(on && !paused, true, nullptr);
     if (auto* live = timer.Get()) {
         if (!on || paused)
