@@ -102,11 +102,14 @@ TEST_F(LairModelTest, ZoneLevelIsTheLowestFacilityAndProgressCountsThoseAtTheNex
         float progress;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0}, 5, 0, 1, 0.0f},     {{2, 2, 3}, 5, 2, 3, 1.0f / 3}, {{3, 3, 3}, 5, 3, 4, 0.0f},
-        {{4, 5, 5}, 5, 4, 5, 2.0f / 3}, {{5, 5, 5}, 5, 5, 5, 1.0f},  // at LevelMax: the next level is
-                                                                     // LevelMax itself
-        {{3, 3}, 3, 3, 3, 1.0f},  // the client's maximum caps the zone below the static levels
-        {{7}, 5, 7, 5, 1.0f},     // a level the server set above the maximum
+        {{0, 0, 0}, 5, 0, 1, 0.0f},
+        {{2, 2, 3}, 5, 2, 3, 1.0f / 3},
+        {{3, 3, 3}, 5, 3, 4, 0.0f},
+        {{4, 5, 5}, 5, 4, 5, 2.0f / 3},
+        {{5, 5, 5}, 5, 5, 5, 1.0f},  // at LevelMax: the next level is
+                                     // LevelMax itself
+        {{3, 3}, 3, 3, 3, 1.0f},     // the client's maximum caps the zone below the static levels
+        {{7}, 5, 7, 5, 1.0f},        // a level the server set above the maximum
     };
     for (const auto& c : cases) {
         Reset();
