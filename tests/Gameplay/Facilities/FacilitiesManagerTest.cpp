@@ -256,6 +256,12 @@ TEST_F(FacilitiesManagerTest, WithoutWhatItNeedsTheLairIsEmptyAndNothingThrows) 
              return d;
          },
          "no player model"},
+        {"a registry before any root",
+         [](auto d) {
+             d.statics = std::make_shared<GameShared::Static::Statics>();
+             return d;
+         },
+         nullptr},
         {"malformed blocker",
          [this](auto d) {
              root.LairZones.push_back(ZoneRecord("pit", "lair", {"boulder"}));
@@ -274,7 +280,9 @@ TEST_F(FacilitiesManagerTest, WithoutWhatItNeedsTheLairIsEmptyAndNothingThrows) 
         EXPECT_TRUE(lair.Locations().empty()) << c.name;
         EXPECT_EQ(lair.GetZone("hall"), nullptr) << c.name;
         EXPECT_EQ(lair.GetFacility("altar"), nullptr) << c.name;
-        EXPECT_TRUE(log->Contains(c.line)) << c.name;
+        if (c.line) {
+            EXPECT_TRUE(log->Contains(c.line)) << c.name;
+        }
         lair.Dispose();
     }
 
