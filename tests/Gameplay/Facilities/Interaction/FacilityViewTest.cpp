@@ -10,7 +10,9 @@
 #include "Engine/TypeName.h"
 #include "Gameplay/Facilities/Interaction/FacilityInteractableTemplateVisual.h"
 #include "Gameplay/Facilities/Interaction/FacilityViewFixture.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/TemplateInteractions.h"
+#include "Gameplay/Progression/ProgressionDoubles.h"
 
 namespace GameplayTests::FacilitiesInteraction {
 namespace {
@@ -46,6 +48,32 @@ TEST_F(FacilityViewTest, ArrivingShowsTheLevelsModelAndEachRiseSwapsItAndTagsRes
 
     Arrive();
     EXPECT_EQ(ShownModels(), std::vector<int>{2}) << "arriving again shows the same level";
+}
+
+TEST_F(FacilityViewTest, WithoutGivenServicesItTakesTheManagerAndTheLocationEventsOfThePlaySession) {
+    using Gameplay::GameplayFlow::GameplayServices;
+    GameplayServices::InitializeEmpty();
+    auto location = std::make_shared<ProgressionTests::FakeLocationManager>(nullptr);
+    GameplayServices::Instance()->Services().Register<Gameplay::Facilities::IFacilitiesManager>(manager);
+    GameplayServices::Instance()->Services().Register<Gameplay::Location::ILocationManager>(location);
+    rock->states.SetState(StateNames::Main);
+    auto* view = AddView();
+    view->_facilitiesManager = nullptr;
+    view->_locationEvents = nullptr;
+    Wake();
+    EXPECT_EQ(view->Facility(), facility.get());
+    EXPECT_EQ(location->LocationEvents().OnTriggerCompleted.Count(), 1u);
+
+    // The view keeps the location manager's events alive after the session has gone.
+    GameplayServices::Deinitialize();
+    const std::weak_ptr<ProgressionTests::FakeLocationManager> kept = location;
+    location.reset();
+    ASSERT_FALSE(kept.expired());
+    rock->states.SetState(StateNames::Dead);
+    auto* point = Engine::GameObject::Create("Point")->AddComponent<FakeInteractable>();
+    point->type = InteractionType::Destroyable;
+    kept.lock()->LocationEvents().CompletePoint(InteractEventArgs(nullptr, point));
+    EXPECT_EQ(ShownModels(), std::vector<int>{0});
 }
 
 struct LevelCase {
