@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/Facilities/UI/LairScreens.h"
 #include "UI/Doubles/ShippedUIFixture.h"
+#include "UI/Doubles/UIManagerFixture.h"
 #include "UI/uGUIManager/UICategory.h"
 
 namespace LairUITests {
@@ -415,6 +417,32 @@ TEST_F(LairScreensTest, OnlyVisibleLevelsAreListed) {
     for (auto* card : Cards<LairFacilityLevelSelector>(popup->_levelsCollectionDrawer))
         numbers.push_back(LevelCard(card)->Target()->Id());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+}
+
+// Screens the assets do not hold: each function says so and shows nothing.
+class LairScreensWithoutPrefabsTest : public UITests::UIManagerFixture {};
+
+TEST_F(LairScreensWithoutPrefabsTest, EachScreenFunctionReportsAScreenItCannotShow) {
+    SmallLair lair({{"yard", {{"altar", 1}}}});
+    FacilitiesManagerDouble manager(lair);
+    auto& altar = lair.Facility("altar");
+    auto& level = *altar.Levels()[0];
+    const std::vector<std::pair<const char*, std::function<bool()>>> cases{
+        {"LairPopupView", [&] { return ShowLairPopup(*ui, manager, lair.location); }},
+        {"LairZonePopupView", [&] { return ShowLairZonePopup(*ui, manager, altar.Zone()); }},
+        {"LairFacilityPopupView", [&] { return ShowLairFacilityPopup(*ui, manager, altar); }},
+        {"LairFacilityUpgradedPopupView",
+         [&] { return ShowLairFacilityUpgradedPopup(*ui, altar, level, nullptr); }},
+        {"LairZoneUpgradedPopupView", [&] { return ShowLairZoneUpgradedPopup(*ui, altar.Zone(), nullptr); }},
+        {"LairUpgradedPopupView", [&] { return ShowLairUpgradedPopup(*ui, lair.location); }},
+    };
+    for (const auto& [id, show] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(show());
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                                  std::string("The lair screen ") + id + " could not be shown"));
+        EXPECT_EQ(ui->GetUiElement<Core::UI::UIElement>(id, false), nullptr);
+    }
 }
 
 }  // namespace
