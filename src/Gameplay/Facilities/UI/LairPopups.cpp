@@ -18,6 +18,14 @@ void BindSelectors(const Engine::Ref<Core::UI::Drawers::UICollectionDrawer>& col
     if (auto* drawer = collection.Get()) drawer->Bind(Core::UI::Drawers::DrawerTarget(models));
 }
 
+// The home button, with the view's other subscriptions.
+template <class TView>
+void SubscribeHome(TView& view) {
+    view.SubscribeButton(view._homeButton.Get(), [&view] {
+        if (auto model = view.Target()) model->ProcessClickHome();
+    });
+}
+
 void SetLevel(const Engine::Ref<Engine::Localize>& text, std::int32_t level) {
     SetLevelParameter({text}, level);
 }
@@ -93,10 +101,7 @@ void LairPopupView::Draw(const std::shared_ptr<LairPopupViewModel>& viewModel) {
 
 void LairZonePopupView::Subscribe(const std::shared_ptr<LairZonePopupViewModel>& viewModel) {
     BasePopupView::Subscribe(viewModel);
-    if (!viewModel) return;
-    SubscribeButton(_homeButton.Get(), [this] {
-        if (auto model = Target()) model->ProcessClickHome();
-    });
+    if (viewModel) SubscribeHome(*this);
 }
 
 void LairZonePopupView::Draw(const std::shared_ptr<LairZonePopupViewModel>& viewModel) {
@@ -109,10 +114,7 @@ void LairZonePopupView::Draw(const std::shared_ptr<LairZonePopupViewModel>& view
 
 void LairFacilityPopupView::Subscribe(const std::shared_ptr<LairFacilityPopupViewModel>& viewModel) {
     BasePopupView::Subscribe(viewModel);
-    if (!viewModel) return;
-    SubscribeButton(_homeButton.Get(), [this] {
-        if (auto model = Target()) model->ProcessClickHome();
-    });
+    if (viewModel) SubscribeHome(*this);
 }
 
 void LairFacilityPopupView::Draw(const std::shared_ptr<LairFacilityPopupViewModel>& viewModel) {

@@ -48,6 +48,13 @@ protected:
         return view && view->IsVisible() ? view : nullptr;
     }
 
+    // The view of id once a frame has passed, while it is shown.
+    template <class TView>
+    TView* AfterAFrame(const char* id) {
+        Frames(1);
+        return Visible<TView>(id);
+    }
+
     template <class TSelector>
     static std::vector<TSelector*> Cards(const Engine::Ref<UICollectionDrawer>& list) {
         std::vector<TSelector*> cards;
@@ -87,8 +94,7 @@ TEST_F(LairScreensTest, ABlockedZoneShowsWhyAndKeepsTheLairPopupOpenWhileAnOpenZ
     SmallLair lair({{"yard", {{"altar", 1}, {"well", 2}}}, {"crypt", {{"coffin", 1}}, true}});
     FacilitiesManagerDouble manager(lair);
     ASSERT_TRUE(ShowLairPopup(Ui(), manager, lair.location));
-    Frames(1);
-    auto* popup = Visible<LairPopupView>("LairPopupView");
+    auto* popup = AfterAFrame<LairPopupView>("LairPopupView");
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> selected;
     auto onSelect = popup->Target()->OnSelect().Subscribe(
@@ -136,8 +142,7 @@ TEST_F(LairScreensTest, AFacilityAtLevelTwoOfFiveDrawsEveryLevelByItsStateAndOff
     FacilitiesManagerDouble manager(lair);
     auto& altar = lair.Facility("altar");
     ASSERT_TRUE(ShowLairFacilityPopup(Ui(), manager, altar));
-    Frames(1);
-    auto* popup = Visible<LairFacilityPopupView>("LairFacilityPopupView");
+    auto* popup = AfterAFrame<LairFacilityPopupView>("LairFacilityPopupView");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_facilityName->Term(), "facility/altar");
     EXPECT_EQ(SpriteName(popup->_zoneIcon.Get()), "yard_icon");
@@ -197,8 +202,7 @@ TEST_F(LairScreensTest, TheLevelCardsFollowTheirFacilitysLevelWhileShown) {
     FacilitiesManagerDouble manager(lair);
     auto& altar = lair.Facility("altar");
     ASSERT_TRUE(ShowLairFacilityPopup(Ui(), manager, altar));
-    Frames(1);
-    auto* popup = Visible<LairFacilityPopupView>("LairFacilityPopupView");
+    auto* popup = AfterAFrame<LairFacilityPopupView>("LairFacilityPopupView");
     ASSERT_NE(popup, nullptr);
     const auto cards = Cards<LairFacilityLevelSelector>(popup->_levelsCollectionDrawer);
     ASSERT_EQ(cards.size(), 5u);
@@ -296,8 +300,7 @@ TEST_F(LairScreensTest, TheZonePopupListsItsFacilitiesAndLeadsOnToOneOrBackHome)
     FacilitiesManagerDouble manager(lair);
     auto& yard = lair.Zone("yard");
     ASSERT_TRUE(ShowLairZonePopup(Ui(), manager, yard));
-    Frames(1);
-    auto* popup = Visible<LairZonePopupView>("LairZonePopupView");
+    auto* popup = AfterAFrame<LairZonePopupView>("LairZonePopupView");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_zoneName->Term(), "facility/yard");
     const auto cards = Cards<LairFacilitySelector>(popup->_facilitiesCollectionDrawer);
@@ -333,8 +336,7 @@ TEST_F(LairScreensTest, TheFacilityPopupsHomeButtonLeavesForTheZoneAlsoWhenTheZo
         SmallLair lair({{"yard", {{"altar", 1}}, blocked}});
         FacilitiesManagerDouble manager(lair);
         ASSERT_TRUE(ShowLairFacilityPopup(Ui(), manager, lair.Facility("altar")));
-        Frames(1);
-        auto* popup = Visible<LairFacilityPopupView>("LairFacilityPopupView");
+        auto* popup = AfterAFrame<LairFacilityPopupView>("LairFacilityPopupView");
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(Press(popup->_homeButton));
         EXPECT_EQ(manager.calls.front(), "zone yard");
@@ -353,8 +355,7 @@ TEST_F(LairScreensTest, TheAnnouncementsShowTheLevelReachedAndCloseWithTheirCall
     const auto onClose = [&closed] { ++closed; };
 
     ASSERT_TRUE(ShowLairFacilityUpgradedPopup(Ui(), altar, level, onClose));
-    Frames(1);
-    auto* facilityPopup = Visible<LairFacilityUpgradedPopupView>("LairFacilityUpgradedPopupView");
+    auto* facilityPopup = AfterAFrame<LairFacilityUpgradedPopupView>("LairFacilityUpgradedPopupView");
     ASSERT_NE(facilityPopup, nullptr);
     // The card of the bought level, drawn as the current one.
     auto* card = facilityPopup->_facilityLevelDrawer.Get();
@@ -392,8 +393,7 @@ TEST_F(LairScreensTest, ALevelPictureTheAssetsDoNotHoldIsLeftOutAndTheRestOfTheC
     SmallLair lair({{"yard", {{"altar", 0}}}}, 2, 5, true);
     FacilitiesManagerDouble manager(lair);
     ASSERT_TRUE(ShowLairFacilityPopup(Ui(), manager, lair.Facility("altar")));
-    Frames(1);
-    auto* popup = Visible<LairFacilityPopupView>("LairFacilityPopupView");
+    auto* popup = AfterAFrame<LairFacilityPopupView>("LairFacilityPopupView");
     ASSERT_NE(popup, nullptr);
     const auto cards = Cards<LairFacilityLevelSelector>(popup->_levelsCollectionDrawer);
     ASSERT_EQ(cards.size(), 2u);
