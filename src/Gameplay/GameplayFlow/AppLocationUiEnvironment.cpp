@@ -12,8 +12,8 @@
 namespace Gameplay::GameplayFlow {
 
 const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsystems() {
-    // The lair's building panel, the chat and the quests' missions panel.
-    static const std::vector<std::string> ids = {"BuildingPanel", "ChatPanel", "MissionsPanel"};
+    // The chat and the quests' missions panel.
+    static const std::vector<std::string> ids = {"ChatPanel", "MissionsPanel"};
     return ids;
 }
 

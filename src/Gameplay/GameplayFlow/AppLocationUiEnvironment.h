@@ -9,7 +9,7 @@ namespace Gameplay::GameplayFlow {
 
 // The location screen flow's world in the running app: the controls and the navigation bar of the gameplay
 // services and the screen manager's elements. The HUD panels of subsystems the game does not ship yet
-// (BuildingPanel, ChatPanel, MissionsPanel) are left out with a log line while their screens are missing;
+// (ChatPanel, MissionsPanel) are left out with a log line while their screens are missing;
 // any other missing screen fails as the screen manager does. The camera manager has no gameplay camera to
 // switch on and no battle runs in a location yet. Main thread.
 class AppLocationUiEnvironment final : public Location::UI::ILocationUiEnvironment {

@@ -49,6 +49,12 @@ struct GameplayUIElements {
     static constexpr const char* LocationGeneralCompletePopupView = "LocationGeneralCompletePopupView";
     static constexpr const char* LocationGeneralIncompletePopupView = "LocationGeneralIncompletePopupView";
     static constexpr const char* RivuruvSenseTutorialPopupView = "RivuruvSenseTutorialPopupView";
+    static constexpr const char* LairPopupView = "LairPopupView";
+    static constexpr const char* LairZonePopupView = "LairZonePopupView";
+    static constexpr const char* LairFacilityPopupView = "LairFacilityPopupView";
+    static constexpr const char* LairFacilityUpgradedPopupView = "LairFacilityUpgradedPopupView";
+    static constexpr const char* LairZoneUpgradedPopupView = "LairZoneUpgradedPopupView";
+    static constexpr const char* LairUpgradedPopupView = "LairUpgradedPopupView";
 };
 
 }  // namespace Gameplay::Location

@@ -26,6 +26,9 @@
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
+#include "Gameplay/Facilities/UI/LairLayouts.h"
+#include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -75,6 +78,7 @@ using Group = UIElement::UiGroup;
 using Engine::Transform;
 namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
+namespace Lair = Gameplay::Facilities::UI;
 
 Transform* Under(Engine::Component& owner) {
     return owner.GetGameObject()->GetTransform();
@@ -710,6 +714,15 @@ const Prefab Prefabs[] = {
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
     {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},
+    // The lair's HUD button and popups.
+    {"BuildingPanel", &Make<Lair::BuildingButtonPanel, &Lair::LairLayouts::BuildingPanel, Group::Game>},
+    {"LairPopupView", &Make<Lair::LairPopupView, &Lair::LairLayouts::Lair>},
+    {"LairZonePopupView", &Make<Lair::LairZonePopupView, &Lair::LairLayouts::Zone>},
+    {"LairFacilityPopupView", &Make<Lair::LairFacilityPopupView, &Lair::LairLayouts::Facility>},
+    {"LairFacilityUpgradedPopupView",
+     &Make<Lair::LairFacilityUpgradedPopupView, &Lair::LairLayouts::FacilityUpgraded>},
+    {"LairZoneUpgradedPopupView", &Make<Lair::LairZoneUpgradedPopupView, &Lair::LairLayouts::ZoneUpgraded>},
+    {"LairUpgradedPopupView", &Make<Lair::LairUpgradedPopupView, &Lair::LairLayouts::LairUpgraded>},
 };
 
 // Pooled objects that are not screens.

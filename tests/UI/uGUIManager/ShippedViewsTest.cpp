@@ -18,6 +18,9 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
+#include "Gameplay/Facilities/UI/LairFixture.h"
+#include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
@@ -112,6 +115,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         std::function<UIElement*(UIManager&, const std::string&)> open;
         Group group = Group::Popup;
     };
+    namespace Lair = Gameplay::Facilities::UI;
+    LairUITests::SmallLair lair({{"yard", {{"altar", 1}}}});
+    LairUITests::FacilitiesManagerDouble facilities(lair);
+    auto& facility = lair.Facility("altar");
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -253,6 +260,28 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  true, false, false, true, "game/restart_level_text");
          })},
         {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
+        {"BuildingPanel", ShowsElement<Lair::BuildingButtonPanel>, Group::Game},
+        {"LairPopupView", Shows<Lair::LairPopupView, Lair::LairPopupViewModel>([&] {
+             return std::make_shared<Lair::LairPopupViewModel>(facilities, lair.location);
+         })},
+        {"LairZonePopupView", Shows<Lair::LairZonePopupView, Lair::LairZonePopupViewModel>([&] {
+             return std::make_shared<Lair::LairZonePopupViewModel>(facilities, facility.Zone());
+         })},
+        {"LairFacilityPopupView", Shows<Lair::LairFacilityPopupView, Lair::LairFacilityPopupViewModel>([&] {
+             return std::make_shared<Lair::LairFacilityPopupViewModel>(facilities, facility);
+         })},
+        {"LairFacilityUpgradedPopupView",
+         Shows<Lair::LairFacilityUpgradedPopupView, Lair::LairFacilityUpgradedPopupViewModel>([&] {
+             return std::make_shared<Lair::LairFacilityUpgradedPopupViewModel>(
+                 facility, *facility.Levels()[0], nullptr);
+         })},
+        {"LairZoneUpgradedPopupView",
+         Shows<Lair::LairZoneUpgradedPopupView, Lair::LairZoneUpgradedPopupViewModel>([&] {
+             return std::make_shared<Lair::LairZoneUpgradedPopupViewModel>(facility.Zone(), nullptr);
+         })},
+        {"LairUpgradedPopupView", Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>([&] {
+             return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr);
+         })},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
@@ -357,8 +386,8 @@ TEST_F(ShippedViewsTest, TheLocationFlowShowsTheShippedHudPanelsAndLeavesOutTheU
             EXPECT_TRUE(panel->IsVisible()) << panel->GetGameObject()->Name();
             shown.push_back(panel->GetGameObject()->Name());
         }
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"InteractPanel", "SensePanel", "PlayerInfoPanel", "EncounterPanel"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"InteractPanel", "SensePanel", "BuildingPanel",
+                                               "PlayerInfoPanel", "EncounterPanel"}));
     for (const auto& id : unshipped) {
         SCOPED_TRACE(id);
         EXPECT_NE(std::find(MainLoopState::PanelIds().begin(), MainLoopState::PanelIds().end(), id),

@@ -64,6 +64,11 @@ bool FeatureUnlockedInteractionFilter::Filter(IInteractable* /*interactable*/, I
     return _powerService && _powerService->IsFeatureUnlocked(_unlockType);
 }
 
+bool FacilityViewInteractionFilter::Filter(IInteractable* /*interactable*/, IInteractor* /*interactor*/) {
+    const auto* view = _facilityView.Get();
+    return view && view->IsAvailable();
+}
+
 bool IsPlayerAllive::Check(IInteractor* /*interactor*/) {
     const auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
     return player && player->CurrentHealth() > 0;

@@ -8,6 +8,8 @@
 
 #include "Core/Gameplay/InteractionSystem/IInteractionFilter.h"
 #include "Core/Gameplay/States/StateNames.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Facilities/Interaction/FacilityView.h"
 #include "Gameplay/Taggable/TagNames.h"
 #include "Network/GameShared/Config/PowerFeatureUnlockType.h"
 
@@ -53,6 +55,15 @@ class FeatureUnlockedInteractionFilter final : public IInteractionFilter {
 public:
     ::GameShared::Config::PowerFeatureUnlockType _unlockType{};
     std::shared_ptr<::Gameplay::Player::Power::IPowerService> _powerService;
+
+    bool Filter(IInteractable* interactable, IInteractor* interactor) override;
+};
+
+// The lair facility's view is available (its zone is open). A missing or destroyed view refuses: without it
+// nothing tells that the facility can be built.
+class FacilityViewInteractionFilter final : public IInteractionFilter {
+public:
+    Engine::Ref<::Gameplay::Facilities::Interaction::FacilityView> _facilityView;
 
     bool Filter(IInteractable* interactable, IInteractor* interactor) override;
 };
