@@ -8,6 +8,7 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
+#include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
@@ -37,6 +38,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"AccountModuleConfig", Meta::AccountManager::AccountModuleConfig::Read},
         {"ProgressionModuleConfig", ::Gameplay::Progression::ProgressionModuleConfig::Read},
         {"LocationModuleConfig", ::Gameplay::Location::Configuration::LocationModuleConfig::Read},
+        {"FacilitiesModuleConfig", ::Gameplay::Facilities::Configs::FacilitiesModuleConfig::Read},
     };
     return readers;
 }

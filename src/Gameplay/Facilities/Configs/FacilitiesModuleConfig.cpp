@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
+#include "Engine/JsonData.h"
 
 namespace Gameplay::Facilities::Configs {
 
@@ -29,7 +31,62 @@ void CheckId(ValidationReport& result, const std::string& prefix, const std::str
         AddError(result, prefix + " " + id + " id format incorrect");
 }
 
+// A sprite named by the field; none when the name is missing or empty.
+std::shared_ptr<Engine::Addressables::Sprite> ReadSprite(const Engine::JsonNode& node,
+                                                         const std::string& key) {
+    const std::string name = node.Get<std::string>(key, "");
+    if (name.empty()) return nullptr;
+    auto sprite = std::make_shared<Engine::Addressables::Sprite>();
+    sprite->SetName(name);
+    return sprite;
+}
+
+// [r, g, b] or [r, g, b, a].
+Engine::Color ReadColor(const Engine::JsonNode& node) {
+    const auto parts = node.Elements();
+    if (parts.size() != 3 && parts.size() != 4) node.Fail("a colour is [r, g, b] or [r, g, b, a]");
+    return {parts[0].As<float>(), parts[1].As<float>(), parts[2].As<float>(),
+            parts.size() == 4 ? parts[3].As<float>() : 1.0f};
+}
+
+std::shared_ptr<const Utils::ValueChangers::ColorsPreset> ReadPreset(const Engine::JsonNode& node) {
+    std::vector<Utils::ValueChangers::ColorPresetConfig> colors;
+    for (const Engine::JsonNode& entry : node.Elements())
+        colors.emplace_back(entry["id"].As<std::string>(), ReadColor(entry["color"]));
+    return std::make_shared<Utils::ValueChangers::ColorsPreset>(std::move(colors));
+}
+
+LairFacilityVisualConfig ReadFacility(const Engine::JsonNode& node) {
+    LairFacilityVisualConfig facility;
+    facility._id = node.Get<std::string>("id", "");
+    facility._name = node.Get<std::string>("name", "");
+    facility._icon = ReadSprite(node, "icon");
+    facility._levels = node.List<LairFacilityLevelVisualConfig>("levels", [](const Engine::JsonNode& level) {
+        return LairFacilityLevelVisualConfig{level.Get<std::string>("icon", ""), nullptr};
+    });
+    return facility;
+}
+
+LairZoneVisualConfig ReadZone(const Engine::JsonNode& node) {
+    LairZoneVisualConfig zone;
+    zone._id = node.Get<std::string>("id", "");
+    zone._name = node.Get<std::string>("name", "");
+    zone._icon = ReadSprite(node, "icon");
+    zone._facilities = node.List<LairFacilityVisualConfig>("facilities", ReadFacility);
+    return zone;
+}
+
 }  // namespace
+
+std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> FacilitiesModuleConfig::Read(
+    const Engine::JsonNode& node) {
+    auto config = std::make_shared<FacilitiesModuleConfig>();
+    config->_zones = node.List<LairZoneVisualConfig>("zones", ReadZone);
+    config->_levelColorPresets =
+        node.List<std::shared_ptr<const Utils::ValueChangers::ColorsPreset>>("levelColorPresets", ReadPreset);
+    config->ApplyLevelColors();
+    return config;
+}
 
 const LairFacilityLevelVisualConfig* LairFacilityVisualConfig::GetLevel(std::int32_t level) const {
     if (level >= 1 && static_cast<std::size_t>(level) <= _levels.size()) return &_levels[level - 1];

@@ -10,6 +10,9 @@
 #include "Engine/Math.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
+namespace Engine {
+class JsonNode;
+}
 namespace Engine::Addressables {
 class Sprite;
 }
@@ -99,6 +102,10 @@ public:
     // The editor's validation also stores each level's colour preset from the per-level presets.
     void ApplyLevelColors();
     void Translate() {}
+
+    // The module configuration reader of the global configuration loader ("facilities_module.json"); the
+    // level colours are applied once read.
+    static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 };
 
 }  // namespace Gameplay::Facilities::Configs
