@@ -294,7 +294,12 @@ void FacilitiesManager::Dispose() {
     _isRequestsBlocked = false;
     _staticConfigs.reset();
     for (auto& facility : _facilities) facility->Dispose();
-    // The locations point at the zones, the zones at the facilities: all go together.
+    // The lookups find nothing more, but the objects live on with the manager: placed facility views and
+    // open lair screens still hold them while they go (the locations point at the zones, the zones at the
+    // facilities, so all are kept together).
+    _retired.locations = std::move(_locations);
+    _retired.zones = std::move(_zones);
+    _retired.facilities = std::move(_facilities);
     _locations.clear();
     _zones.clear();
     _facilities.clear();

@@ -102,6 +102,12 @@ private:
     std::vector<std::unique_ptr<LairLocation>> _locations;
     std::vector<std::unique_ptr<LairZone>> _zones;
     std::vector<std::unique_ptr<LairFacility>> _facilities;
+    // The model after Dispose, freed with the manager.
+    struct {
+        std::vector<std::unique_ptr<LairLocation>> locations;
+        std::vector<std::unique_ptr<LairZone>> zones;
+        std::vector<std::unique_ptr<LairFacility>> facilities;
+    } _retired;
     std::shared_ptr<const GameShared::Static::Statics> _staticConfigs;
     GameShared::Static::Core::LairConfig _clientConfig;
     std::shared_ptr<const Configs::FacilitiesModuleConfig> _moduleConfigs;

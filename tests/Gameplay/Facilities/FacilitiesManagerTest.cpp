@@ -557,11 +557,16 @@ TEST_F(FacilitiesManagerTest, DisposeEndsListeningAndLateAnswersDoNothing) {
     int changes = 0;
     auto subscription =
         Facility("coffin").OnLevelChanged.Subscribe([&](std::int32_t, std::int32_t) { ++changes; });
+    // A placed facility view or an open lair screen still holds its facility while it goes.
+    LairFacility* held = &Facility("coffin");
     manager->Dispose();
     EXPECT_EQ(manager->GetFacility("coffin"), nullptr);
     EXPECT_TRUE(manager->Locations().empty());
     player->GetOrCreateLairFacility("coffin")->Level.SetValue(1);
     EXPECT_EQ(changes, 0);
+    EXPECT_EQ(held->Level(), 1);
+    EXPECT_TRUE(held->IsAvailable());
+    EXPECT_EQ(held->Zone().Location().Id(), held->Zone().Config().Location);
     environment->pending->TrySetResult();
     EXPECT_EQ(environment->journal, (Journal{"request altar 1"}));
     EXPECT_EQ(player->GetOrCreateLairFacility("altar")->Level.Value(), 0);
