@@ -66,6 +66,7 @@
 #include "UI/UIElements/SubtitlesView.h"
 #include "UI/UIElements/UITimer.h"
 #include "UI/UIElements/Widgets.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 #include "UI/uGUIManager/LoadingPopupView.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
@@ -76,29 +77,14 @@ namespace {
 using Core::UI::UIElement;
 using Group = UIElement::UiGroup;
 using Engine::Transform;
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::RectOf;
+using ::UI::uGUIManager::LayoutBuilders::Under;
 namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
-
-Transform* Under(Engine::Component& owner) {
-    return owner.GetGameObject()->GetTransform();
-}
-Transform* Under(Engine::GameObject* object) {
-    return object->GetTransform();
-}
-
-Engine::GameObject* Child(Transform* parent, const std::string& name) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
-}
-
-template <class T>
-T* ChildWith(Transform* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
-}
-
-Engine::RectTransform* RectOf(Engine::GameObject* object) {
-    return static_cast<Engine::RectTransform*>(object->GetTransform());
-}
 
 // A text; a localized one shows the translation of the term it is given.
 Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
@@ -110,10 +96,6 @@ Engine::Text* Label(Transform* parent, const std::string& name, bool localized =
 
 Engine::Localize* LocalizedLabel(Transform* parent, const std::string& name) {
     return Label(parent, name)->GetGameObject()->GetComponent<Engine::Localize>();
-}
-
-Engine::Button* Button(Transform* parent, const std::string& name) {
-    return ChildWith<Engine::Button>(parent, name);
 }
 
 // One icon object per header icon type.

@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 #include "Utils/ValueChangers/ImageColorChanger.h"
 
 namespace Gameplay::Facilities::UI {
@@ -15,26 +16,10 @@ namespace Gameplay::Facilities::UI {
 namespace {
 
 using Engine::Transform;
-
-Transform* Under(Engine::Component& owner) {
-    return owner.GetGameObject()->GetTransform();
-}
-Transform* Under(Engine::GameObject* object) {
-    return object->GetTransform();
-}
-
-Engine::GameObject* Child(Transform* parent, const std::string& name) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
-}
-
-template <class T>
-T* ChildWith(Transform* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
-}
-
-Engine::Button* Button(Transform* parent, const std::string& name) {
-    return ChildWith<Engine::Button>(parent, name);
-}
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::Under;
 
 // The number of a level, filled in as the text's "lvl" parameter (the words around it are the art's).
 Engine::Localize* LevelLabel(Transform* parent, const std::string& name) {

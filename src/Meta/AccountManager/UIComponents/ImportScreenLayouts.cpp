@@ -21,24 +21,16 @@
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Meta::AccountManager::UIComponents {
 
 namespace {
 
 using Engine::Transform;
-
-Transform* Under(Engine::Component& owner) {
-    return owner.GetGameObject()->GetTransform();
-}
-
-Engine::GameObject* Child(Transform* parent, const std::string& name) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
-}
-
-Engine::Button* Button(Transform* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<Engine::Button>();
-}
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::Under;
 
 Engine::Localize* LocalizedLabel(Transform* parent, const std::string& name, const std::string& term) {
     auto* object = Child(parent, name);

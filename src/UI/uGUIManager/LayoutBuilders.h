@@ -1,0 +1,38 @@
+#pragma once
+
+// The small steps that build a screen's object tree in code (the layouts of the shipped screens).
+
+#include <string>
+
+#include "Engine/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace UI::uGUIManager::LayoutBuilders {
+
+inline Engine::Transform* Under(Engine::Component& owner) {
+    return owner.GetGameObject()->GetTransform();
+}
+inline Engine::Transform* Under(Engine::GameObject* object) {
+    return object->GetTransform();
+}
+
+// A child object with a rect transform.
+inline Engine::GameObject* Child(Engine::Transform* parent, const std::string& name) {
+    return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
+}
+
+template <class T>
+T* ChildWith(Engine::Transform* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<T>();
+}
+
+inline Engine::Button* Button(Engine::Transform* parent, const std::string& name) {
+    return ChildWith<Engine::Button>(parent, name);
+}
+
+inline Engine::RectTransform* RectOf(Engine::GameObject* object) {
+    return static_cast<Engine::RectTransform*>(object->GetTransform());
+}
+
+}  // namespace UI::uGUIManager::LayoutBuilders
