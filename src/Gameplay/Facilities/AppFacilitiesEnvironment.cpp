@@ -11,6 +11,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Facilities/UI/LairScreens.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -27,11 +28,7 @@ namespace Gameplay::Facilities {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> SessionService() {
-    const auto services = GameplayFlow::GameplayServices::Instance();
-    return services ? services->Services().TryGetService<T>() : nullptr;
-}
+using ::Gameplay::GameplayFlow::TryGameplayService;
 
 std::shared_ptr<::UI::uGUIManager::UIManager> Ui(const char* what) {
     auto ui = Core::App::UIManager();
@@ -54,15 +51,15 @@ FacilitiesManager::Dependencies AppFacilitiesEnvironment::MakeDependencies() {
     }
     dependencies.clientConfig = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
         "FacilitiesManager", "lair", [](auto& global) { return global.ClientConfigLair(); });
-    dependencies.playerInfo = SessionService<Player::PlayerInfo>();
-    dependencies.actorManager = SessionService<::Core::Gameplay::ActorSystem::IActorManager>();
+    dependencies.playerInfo = TryGameplayService<Player::PlayerInfo>();
+    dependencies.actorManager = TryGameplayService<::Core::Gameplay::ActorSystem::IActorManager>();
     dependencies.analyticManager = Core::App::AnalyticManager();
     dependencies.environment = std::make_shared<AppFacilitiesEnvironment>();
     return dependencies;
 }
 
 bool AppFacilitiesEnvironment::IsFacilityBuildingEnabled() {
-    auto locationManager = SessionService<Location::LocationManager>();
+    auto locationManager = TryGameplayService<Location::LocationManager>();
     const auto* config = locationManager ? locationManager->CurrentLocationConfig().get() : nullptr;
     return config && config->IsFacilityBuildingEnabled();
 }
@@ -76,9 +73,7 @@ Tasks::Task<void> AppFacilitiesEnvironment::UpgradeLairFacilityAsync(std::string
     const bool withOverlay = Core::App::UIManager() != nullptr;
     auto request = network->UpgradeLairFacility(std::move(facilityId), targetLevel);
     if (withOverlay)
-        co_await Utils::Extensions::ShowLoadingWhileExecuting(
-            std::move(request), "loading",
-            ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent);
+        co_await Utils::Extensions::ShowLoadingWhileExecuting(std::move(request));
     else
         co_await std::move(request);
 }

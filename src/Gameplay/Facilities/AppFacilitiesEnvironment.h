@@ -8,7 +8,7 @@ namespace Gameplay::Facilities {
 // The lair's surroundings in the running app: the location manager of the gameplay services, the game
 // server interface, the UI manager and the lair screens. What is missing (tools, tests) is logged and does
 // nothing. Main thread.
-class AppFacilitiesEnvironment final : public IFacilitiesEnvironment {
+class AppFacilitiesEnvironment : public IFacilitiesEnvironment {
 public:
     // The manager's dependencies from the running app: the global configuration's static data, look
     // configuration and "lair" client configuration (its defaults when absent, with a warning), the

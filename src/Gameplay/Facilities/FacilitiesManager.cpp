@@ -79,7 +79,6 @@ void FacilitiesManager::Initialize() {
         // A malformed record leaves no half-built lair behind.
         Engine::Debug::LogError(std::string("[FacilitiesManager] Initialize catch exception ") +
                                 error.what());
-        for (auto& facility : _facilities) facility->Dispose();
         _facilities.clear();
         _zones.clear();
         _locations.clear();
@@ -290,6 +289,8 @@ void FacilitiesManager::CheckLairUpgraded(LairFacility& facility, LairFacilityLe
 }
 
 void FacilitiesManager::Dispose() {
+    // Once only: a second call must not free what the first one kept.
+    if (!_alive) return;
     _alive.reset();
     _isRequestsBlocked = false;
     _staticConfigs.reset();

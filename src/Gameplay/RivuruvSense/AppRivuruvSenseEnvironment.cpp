@@ -12,6 +12,7 @@
 #include "Core/Patterns/ServiceLocator.h"
 #include "Engine/Debug.h"
 #include "Engine/Time.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
@@ -34,11 +35,7 @@ namespace Gameplay::RivuruvSense {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> SessionService() {
-    const auto services = GameplayFlow::GameplayServices::Instance();
-    return services ? services->Services().TryGetService<T>() : nullptr;
-}
+using ::Gameplay::GameplayFlow::TryGameplayService;
 
 template <class Read>
 auto ReadConfig(const char* key, Read read) {
@@ -63,9 +60,9 @@ AppRivuruvSenseEnvironment::~AppRivuruvSenseEnvironment() {
 RivuruvSenseManager::Setup AppRivuruvSenseEnvironment::MakeSetup() {
     RivuruvSenseManager::Setup setup;
     setup.environment = std::make_shared<AppRivuruvSenseEnvironment>();
-    setup.playerInfo = SessionService<Player::PlayerInfo>();
-    setup.tagManager = SessionService<Taggable::ITagManager>();
-    setup.gameplayManager = SessionService<Core::Gameplay::GameplaySystem::IGameplayManager>();
+    setup.playerInfo = TryGameplayService<Player::PlayerInfo>();
+    setup.tagManager = TryGameplayService<Taggable::ITagManager>();
+    setup.gameplayManager = TryGameplayService<Core::Gameplay::GameplaySystem::IGameplayManager>();
     setup.config =
         ReadConfig("rivuruv_sense", [](auto& global) { return global.ClientConfigRivuruvSense(); });
     setup.vipConfig = ReadConfig("vip", [](auto& global) { return global.ClientConfigVIP(); });
@@ -110,7 +107,7 @@ bool AppRivuruvSenseEnvironment::IsLockedByLevel() {
 }
 
 bool AppRivuruvSenseEnvironment::AvailableOnCurrentLocation() {
-    auto locationManager = SessionService<Location::LocationManager>();
+    auto locationManager = TryGameplayService<Location::LocationManager>();
     const auto* config = locationManager ? locationManager->CurrentLocationConfig().get() : nullptr;
     return config && config->IsRivuruvSenseEnabled();
 }
@@ -145,7 +142,7 @@ void AppRivuruvSenseEnvironment::ShowConfirmPopup(const std::string& title, cons
 }
 
 Tasks::Task<void> AppRivuruvSenseEnvironment::ShowTutorialAsync() {
-    if (auto tutorials = SessionService<Tutorial::ITutorialManager>())
+    if (auto tutorials = TryGameplayService<Tutorial::ITutorialManager>())
         co_await tutorials->TryShow(Tutorial::TutorialType::Rivuruv_Sense, nullptr, false);
 }
 
@@ -192,13 +189,13 @@ void AppRivuruvSenseEnvironment::DisableVision() {
 }
 
 std::unordered_set<std::string> AppRivuruvSenseEnvironment::PinnedQuestsActorsIds() {
-    auto quests = SessionService<Progression::Quest::IQuestService>();
+    auto quests = TryGameplayService<Progression::Quest::IQuestService>();
     return quests ? quests->PinnedQuestsActorsIds() : std::unordered_set<std::string>{};
 }
 
 Engine::Subscription AppRivuruvSenseEnvironment::SubscribeQuestPinStateChanged(
     std::function<void()> handler) {
-    auto quests = SessionService<Progression::Quest::IQuestService>();
+    auto quests = TryGameplayService<Progression::Quest::IQuestService>();
     if (!quests) return {};
     return quests->OnQuestPinStateChanged.Subscribe(
         [handler = std::move(handler)](Progression::Quest::ILocationQuest&, bool) { handler(); });

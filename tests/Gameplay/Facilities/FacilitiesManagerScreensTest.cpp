@@ -35,39 +35,14 @@ namespace LairUI = Gameplay::Facilities::UI;
 namespace Popups = ::UI::UIElements::Popups;
 
 // The app's surroundings, but the game server's answer comes from the test.
-class AnsweringEnvironment final : public Gameplay::Facilities::IFacilitiesEnvironment {
+class AnsweringEnvironment final : public AppFacilitiesEnvironment {
 public:
-    bool IsFacilityBuildingEnabled() override { return app.IsFacilityBuildingEnabled(); }
     Tasks::Task<void> UpgradeLairFacilityAsync(std::string facilityId, std::int32_t targetLevel) override {
         requests.push_back(facilityId + " " + std::to_string(targetLevel));
         if (fails) throw std::runtime_error("refused");
         co_return;
     }
-    void ShowLairPopup(IFacilitiesManager& m, LairLocation& l) override { app.ShowLairPopup(m, l); }
-    void ShowLairZonePopup(IFacilitiesManager& m, LairZone& z) override { app.ShowLairZonePopup(m, z); }
-    void ShowLairFacilityPopup(IFacilitiesManager& m, LairFacility& f) override {
-        app.ShowLairFacilityPopup(m, f);
-    }
-    void ShowFacilityUpgradedPopup(LairFacility& f, LairFacilityLevel& l, std::function<void()> c) override {
-        app.ShowFacilityUpgradedPopup(f, l, std::move(c));
-    }
-    void ShowZoneUpgradedPopup(LairZone& z, std::function<void()> c) override {
-        app.ShowZoneUpgradedPopup(z, std::move(c));
-    }
-    void ShowLairUpgradedPopup(LairLocation& l) override { app.ShowLairUpgradedPopup(l); }
-    void ShowInfoPopup(std::shared_ptr<Popups::InfoPopupViewModel> m) override {
-        app.ShowInfoPopup(std::move(m));
-    }
-    void ShowDialog(std::shared_ptr<Popups::DialogPopupViewModel> m) override {
-        app.ShowDialog(std::move(m));
-    }
-    void ShowConfirmPopup(std::shared_ptr<Popups::ActionActivationConfirmPopupViewModel> m) override {
-        app.ShowConfirmPopup(std::move(m));
-    }
-    void ShowStore(const std::string& b, const std::string& w) override { app.ShowStore(b, w); }
-    void HideCategories(::UI::uGUIManager::UICategory c) override { app.HideCategories(c); }
 
-    AppFacilitiesEnvironment app;
     std::vector<std::string> requests;
     bool fails = false;
 };

@@ -560,6 +560,7 @@ TEST_F(FacilitiesManagerTest, DisposeEndsListeningAndLateAnswersDoNothing) {
     // A placed facility view or an open lair screen still holds its facility while it goes.
     LairFacility* held = &Facility("coffin");
     manager->Dispose();
+    manager->Dispose();
     EXPECT_EQ(manager->GetFacility("coffin"), nullptr);
     EXPECT_TRUE(manager->Locations().empty());
     player->GetOrCreateLairFacility("coffin")->Level.SetValue(1);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +18,12 @@
 #include "Engine/Debug.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Config/SharedConfigRootResult.h"
+#include "Network/GameShared/Static/Lair/LairFacilityStatic.h"
+#include "Network/GameShared/Static/Lair/LairZoneStatic.h"
+#include "Network/GameShared/Static/Statics.h"
+#include "Support/ConfigRootJson.h"
 
 namespace LairTests {
 namespace {
@@ -212,13 +221,36 @@ TEST_F(FacilitiesModuleConfigTest, AMalformedColourNamesItsPlace) {
     }
 }
 
-TEST_F(FacilitiesModuleConfigTest, TheShippedConfigurationIsLoadedWithoutZones) {
+TEST_F(FacilitiesModuleConfigTest, TheShippedConfigurationDescribesEveryStaticZoneFacilityAndLevel) {
     const auto global = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
     const auto shipped = global->GetConfigOfType<FacilitiesModuleConfig>();
     ASSERT_NE(shipped, nullptr);
     EXPECT_EQ(shipped->Name(), "facilities_module");
-    EXPECT_TRUE(shipped->Zones().empty()) << "the shipped static data has no lair zones";
     EXPECT_EQ(Errors(*shipped), std::vector<std::string>{});
+
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
+                     std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    GameShared::Config::SharedConfigRoot root;
+    ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
+    GameShared::Static::Statics statics;
+    statics.Initialize(std::move(root));
+    const auto& zones = statics.GetAll<GameShared::Static::Lair::LairZoneStatic>();
+    const auto& facilities = statics.GetAll<GameShared::Static::Lair::LairFacilityStatic>();
+    ASSERT_FALSE(zones.empty()) << "the checked-in root has a lair";
+    for (const auto& zone : zones) EXPECT_NE(shipped->GetZone(zone->StaticId), nullptr) << zone->StaticId;
+    for (const auto& facility : facilities) {
+        SCOPED_TRACE(facility->StaticId);
+        const auto* zone = shipped->GetZone(facility->LairZone.StaticId);
+        const auto* look = zone ? zone->GetFacility(facility->StaticId) : nullptr;
+        ASSERT_NE(look, nullptr) << "under its own zone";
+        for (const auto& level : facility->Levels) {
+            const auto* levelLook = look->GetLevel(level.Level);
+            ASSERT_NE(levelLook, nullptr) << level.Level;
+            EXPECT_NE(levelLook->ColorsPreset(), nullptr) << level.Level;
+        }
+    }
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "not found"));
 }
 
 }  // namespace

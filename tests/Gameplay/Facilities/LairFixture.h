@@ -13,13 +13,14 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
+#include "Gameplay/Items/ItemID.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 
 namespace LairTests {
 
 using Core::Gameplay::States::StateNames;
 
-inline constexpr const char* Blood = "currency_blooddrop";
+inline constexpr const char* Blood = Gameplay::Items::ItemID::CurrencyBlood;
 
 // The price of a level in the records below: ten drops per level number.
 inline std::int32_t PriceOf(std::int32_t level) {

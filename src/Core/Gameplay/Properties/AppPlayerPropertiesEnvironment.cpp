@@ -16,6 +16,7 @@
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -32,11 +33,7 @@ namespace {
 using ::Gameplay::GameplayFlow::GameplayServices;
 
 // A service of the running gameplay services, or nullptr outside a session or before its step.
-template <class T>
-std::shared_ptr<T> TryGameplayService() {
-    auto services = GameplayServices::Instance();
-    return services ? services->Services().TryGetService<T>() : nullptr;
-}
+using ::Gameplay::GameplayFlow::TryGameplayService;
 
 }  // namespace
 

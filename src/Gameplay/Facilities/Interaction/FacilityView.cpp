@@ -12,7 +12,7 @@
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/Facilities/LairModel.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Taggable/Taggable.h"
@@ -46,11 +46,9 @@ FacilityView::~FacilityView() = default;
 
 void FacilityView::Awake() {
     _assetsManager = Core::App::AssetsManager();
-    const auto services = GameplayFlow::GameplayServices::Instance();
-    if (!_facilitiesManager && services)
-        _facilitiesManager = services->Services().TryGetService<IFacilitiesManager>();
-    if (!_locationEvents && services) {
-        if (auto location = services->Services().TryGetService<Location::ILocationManager>())
+    if (!_facilitiesManager) _facilitiesManager = GameplayFlow::TryGameplayService<IFacilitiesManager>();
+    if (!_locationEvents) {
+        if (auto location = GameplayFlow::TryGameplayService<Location::ILocationManager>())
             // Shares the manager's lifetime: the events stay valid as long as this view holds them.
             _locationEvents =
                 std::shared_ptr<Location::LocationEvents>(location, &location->LocationEvents());

@@ -10,6 +10,7 @@
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/IRewardController.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
@@ -19,11 +20,7 @@ namespace Gameplay::Items::View {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> SessionService() {
-    auto services = GameplayFlow::GameplayServices::Instance();
-    return services ? services->Services().TryGetService<T>() : nullptr;
-}
+using ::Gameplay::GameplayFlow::TryGameplayService;
 
 // The pair of the player's clan for a clan-specific reward: the first of its clan's rewards, its count
 // multiplied by the pair's (saturated, not wrapped); the pair itself otherwise.
@@ -91,9 +88,9 @@ void RewardsView::EquipmentRewardViewPair::Hide() {
 
 void RewardsView::ShowRewards(const std::vector<InventoryItemPair>& items) {
     _currencyItems->clear();
-    const auto rewards = SessionService<IRewardController>();
-    const auto skills = SessionService<Lobby::Skills::ISkillsManager>();
-    const auto equipments = SessionService<Equipment::IEquipmentManager>();
+    const auto rewards = TryGameplayService<IRewardController>();
+    const auto skills = TryGameplayService<Lobby::Skills::ISkillsManager>();
+    const auto equipments = TryGameplayService<Equipment::IEquipmentManager>();
 
     std::shared_ptr<const Battle::Skills::ISkillData> skillReward;
     std::int32_t skillCount = 0;

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <memory>
-
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 
 namespace Gameplay::Location::UI {
 
-// The gameplay service of type T; nullptr outside a gameplay session or when none is registered.
-template <class T>
-std::shared_ptr<T> TryGameplayService() {
-    auto instance = GameplayFlow::GameplayServices::Instance();
-    return instance ? instance->Services().TryGetService<T>() : nullptr;
-}
+using GameplayFlow::TryGameplayService;
 
 }  // namespace Gameplay::Location::UI

@@ -30,6 +30,7 @@ namespace {
 using Engine::Transform;
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
 Engine::Localize* LocalizedLabel(Transform* parent, const std::string& name, const std::string& term) {
@@ -43,7 +44,7 @@ Engine::Localize* LocalizedLabel(Transform* parent, const std::string& name, con
 Engine::InputField* Input(Transform* parent, const std::string& name) {
     auto* object = Child(parent, name);
     auto* input = object->AddComponent<Engine::InputField>();
-    input->SetTextComponent(Child(object->GetTransform(), "Label")->AddComponent<Engine::Text>());
+    input->SetTextComponent(ChildWith<Engine::Text>(Under(object), "Label"));
     return input;
 }
 
@@ -52,7 +53,7 @@ Engine::InputField* Input(Transform* parent, const std::string& name) {
 AccountKeyword* ImportScreenLayouts::WordCell(Transform* parent) {
     auto* root = Child(parent, "AccountKeyword");
     auto* keyword = root->AddComponent<AccountKeyword>();
-    auto* number = Child(root->GetTransform(), "Number")->AddComponent<Engine::Text>();
+    auto* number = ChildWith<Engine::Text>(Under(root), "Number");
     keyword->SetReferences(number, Input(root->GetTransform(), "Input"),
                            Button(root->GetTransform(), "Button"));
     return keyword;

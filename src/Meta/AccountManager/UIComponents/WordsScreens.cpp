@@ -9,6 +9,7 @@
 #include "Engine/UI/Text.h"
 #include "Meta/AccountManager/UIComponents/CopyToBuffer.h"
 #include "Meta/AccountManager/UIComponents/QrPopupView.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/QRCodeUtils.h"
 
@@ -16,14 +17,8 @@ namespace Meta::AccountManager::UIComponents {
 
 namespace {
 
-Engine::GameObject* Child(Engine::Transform* parent, const std::string& name) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
-}
-
-template <class T>
-T* ChildWith(Engine::Transform* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
-}
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 
 Engine::InputField* ReadOnlyField(Engine::Transform* parent, const std::string& name) {
     auto* object = Child(parent, name);

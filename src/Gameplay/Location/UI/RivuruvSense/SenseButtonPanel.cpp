@@ -3,6 +3,7 @@
 #include "Engine/Camera.h"
 #include "Engine/Screen.h"
 #include "Engine/UI/RectTransform.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -15,21 +16,17 @@ using RivuruvSense::SenseState;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> SessionService() {
-    const auto services = GameplayFlow::GameplayServices::Instance();
-    return services ? services->Services().TryGetService<T>() : nullptr;
-}
+using ::Gameplay::GameplayFlow::TryGameplayService;
 
 }  // namespace
 
 void SenseButtonPanel::OnShow() {
-    _rivuruvSenseManager = SessionService<RivuruvSense::IRivuruvSenseManager>();
+    _rivuruvSenseManager = TryGameplayService<RivuruvSense::IRivuruvSenseManager>();
     if (_rivuruvSenseManager) {
         _stateChanged = _rivuruvSenseManager->OnChangeState.Subscribe([this](SenseState) { RefreshState(); });
         _pauseChanged = _rivuruvSenseManager->OnChangePause.Subscribe([this](bool) { RefreshState(); });
     }
-    if (auto quests = SessionService<Progression::Quest::IQuestService>()) {
+    if (auto quests = TryGameplayService<Progression::Quest::IQuestService>()) {
         _questUpdated = quests->OnQuestUpdated.Subscribe([this](Progression::Quest::ILocationQuest& quest) {
             // A completed quest may unlock the sense.
             if (quest.Completed()) RefreshAvailability();
