@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Core/App.h"
-#include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorDoubles.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/Addressables/Addressables.h"
@@ -14,6 +13,7 @@
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/Facilities/Interaction/FacilityView.h"
+#include "Gameplay/Facilities/LairFixture.h"
 #include "Gameplay/Facilities/LairModel.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -52,32 +52,22 @@ public:
 // and one facility "coffin" with levels 1 to 3. The scene has the facility's actor with a Taggable and one
 // model per level 0 to 2 under the view's object (all active until the view prepares them). A test adds
 // the view with AddView, changes its fields, then wakes it with Wake.
-class FacilityViewFixture : public CoreTests::EngineFixture {
+class FacilityViewFixture : public LairTests::LairFixture {
 protected:
     using FacilityView = Gameplay::Facilities::Interaction::FacilityView;
     using StateNames = Core::Gameplay::States::StateNames;
     using TagNames = Gameplay::Taggable::TagNames;
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        using namespace GameShared::Config;
+        LairFixture::SetUp();
         bus = std::make_shared<Core::MessageSystem::MessageBus>();
         Core::App::SetMessageBus(bus);
 
-        rock = Engine::GameObject::Create("Rock")->AddComponent<CoreTests::ActorDoubles::FakeActor>("rock");
-        rock->states.SetState(StateNames::Dead);
-        actors = std::make_shared<CoreTests::ActorDoubles::FakeActorManager>();
-        actors->actors.push_back(rock);
-
+        rock = &AddActor("rock", StateNames::Dead);
         zoneStatic = std::make_shared<GameShared::Static::Lair::LairZoneStatic>(
-            LairZoneConfig{"yard", {LairZoneLevelConfig{"yard", 1, {}, {"lair:rock"}, "lair", 0.0f}}});
+            LairTests::ZoneRecord("yard", "lair", {"lair:rock"}));
         facilityStatic = std::make_shared<GameShared::Static::Lair::LairFacilityStatic>(
-            LairFacilityConfig{"coffin",
-                               "yard",
-                               {LairFacilityLevelConfig{"coffin", 1, "yard", {}, 0.0f, {}},
-                                LairFacilityLevelConfig{"coffin", 2, "yard", {}, 0.0f, {}},
-                                LairFacilityLevelConfig{"coffin", 3, "yard", {}, 0.0f, {}}}},
-            statics);
+            LairTests::FacilityRecord("coffin", "yard", 3), statics);
         visual._id = "coffin";
         visual._icon = icon;
         visual._levels.resize(3);
@@ -100,7 +90,7 @@ protected:
 
     void TearDown() override {
         if (facility) facility->Dispose();
-        EngineFixture::TearDown();
+        LairFixture::TearDown();
     }
 
     // A Local view of "coffin" over the three models, the taggable and the level-up tags LevelUp1, LevelUp2;
@@ -142,7 +132,6 @@ protected:
     std::shared_ptr<Gameplay::Location::LocationEvents> events =
         std::make_shared<Gameplay::Location::LocationEvents>();
     CoreTests::ActorDoubles::FakeActor* rock = nullptr;
-    std::shared_ptr<CoreTests::ActorDoubles::FakeActorManager> actors;
     GameShared::Static::Statics statics;
     std::shared_ptr<GameShared::Static::Lair::LairZoneStatic> zoneStatic;
     std::shared_ptr<GameShared::Static::Lair::LairFacilityStatic> facilityStatic;
