@@ -6,7 +6,9 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 namespace UI::uGUIManager::LayoutBuilders {
 
@@ -29,6 +31,13 @@ T* ChildWith(Engine::Transform* parent, const std::string& name) {
 
 inline Engine::Button* Button(Engine::Transform* parent, const std::string& name) {
     return ChildWith<Engine::Button>(parent, name);
+}
+
+// A text that shows the translation of the term it is given.
+inline Engine::Localize* LocalizedLabel(Engine::Transform* parent, const std::string& name) {
+    auto* object = Child(parent, name);
+    object->AddComponent<Engine::Text>();
+    return object->AddComponent<Engine::Localize>();
 }
 
 inline Engine::RectTransform* RectOf(Engine::GameObject* object) {

@@ -80,6 +80,7 @@ using Engine::Transform;
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::RectOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 namespace Popups = ::UI::UIElements::Popups;
@@ -92,10 +93,6 @@ Engine::Text* Label(Transform* parent, const std::string& name, bool localized =
     auto* text = object->AddComponent<Engine::Text>();
     if (localized) object->AddComponent<Engine::Localize>();
     return text;
-}
-
-Engine::Localize* LocalizedLabel(Transform* parent, const std::string& name) {
-    return Label(parent, name)->GetGameObject()->GetComponent<Engine::Localize>();
 }
 
 // One icon object per header icon type.

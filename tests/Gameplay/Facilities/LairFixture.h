@@ -22,7 +22,7 @@ using Core::Gameplay::States::StateNames;
 
 inline constexpr const char* Blood = Gameplay::Items::ItemID::CurrencyBlood;
 
-// The price of a level in the records below: ten drops per level number.
+// The price of a level in the records below, unless a record is given another: ten drops per level number.
 inline std::int32_t PriceOf(std::int32_t level) {
     return 10 * level;
 }
@@ -34,9 +34,10 @@ inline GameShared::Config::LairZoneConfig ZoneRecord(const std::string& id, cons
     return {id, {GameShared::Config::LairZoneLevelConfig{id, 1, {}, std::move(entries), location, 0.0f}}};
 }
 
-// Levels 1..levels, each priced PriceOf(level) blood.
+// Levels 1..levels, each priced PriceOf(level) blood (or pricePerLevel times its number).
 inline GameShared::Config::LairFacilityConfig FacilityRecord(const std::string& id, const std::string& zone,
-                                                             std::int32_t levels) {
+                                                             std::int32_t levels,
+                                                             std::int32_t pricePerLevel = 10) {
     using namespace GameShared::Config;
     LairFacilityConfig record{id, zone, Wire::List<LairFacilityLevelConfig>::Empty()};
     for (std::int32_t level = 1; level <= levels; ++level)
@@ -44,7 +45,7 @@ inline GameShared::Config::LairFacilityConfig FacilityRecord(const std::string& 
             id,
             level,
             zone,
-            PriceConfig({ItemPair(Blood, static_cast<std::uint32_t>(PriceOf(level)))}),
+            PriceConfig({ItemPair(Blood, static_cast<std::uint32_t>(pricePerLevel * level))}),
             0.0f,
             {}});
     return record;

@@ -1,15 +1,14 @@
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 
 #include "Gameplay/Facilities/IFacilitiesManager.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Location/ILocationManager.h"
 
 namespace Gameplay::Facilities::UI {
 
 void BuildingButtonPanel::OnShow() {
-    auto services = GameplayFlow::GameplayServices::Instance();
-    _facilitiesManager = services ? services->Services().TryGetService<IFacilitiesManager>() : nullptr;
-    _locationManager = services ? services->Services().TryGetService<Location::ILocationManager>() : nullptr;
+    _facilitiesManager = GameplayFlow::TryGameplayService<IFacilitiesManager>();
+    _locationManager = GameplayFlow::TryGameplayService<Location::ILocationManager>();
     if (auto* button = _button.Get()) button->OnClick().AddListener(_open);
     if (auto* container = _container.Get())
         container->SetActive(_facilitiesManager != nullptr && _facilitiesManager->IsAvailable());

@@ -21,8 +21,6 @@ namespace Gameplay::Facilities::UI {
 // container shows only where the location allows building, as decided when the panel is shown. Main thread.
 class BuildingButtonPanel : public Core::UI::UIElement {
 public:
-    static constexpr const char* Id = "BuildingPanel";
-
     // Screen data.
     Engine::Ref<Engine::GameObject> _container;
     Engine::Ref<Engine::Button> _button;

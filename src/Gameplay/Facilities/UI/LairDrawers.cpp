@@ -23,9 +23,12 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 
 }  // namespace
 
+void SetLevelParameter(const Engine::Ref<Engine::Localize>& text, std::int32_t level) {
+    if (auto* live = text.Get()) live->SetParameterValue(LevelParameter, std::to_string(level));
+}
+
 void SetLevelParameter(const std::vector<Engine::Ref<Engine::Localize>>& texts, std::int32_t level) {
-    for (const auto& text : texts)
-        if (auto* live = text.Get()) live->SetParameterValue(LevelParameter, std::to_string(level));
+    for (const auto& text : texts) SetLevelParameter(text, level);
 }
 
 template <class T>
@@ -55,7 +58,7 @@ void LairFacilityLevelDrawer::Unsubscribe(const std::shared_ptr<LairFacilityLeve
 
 void LairFacilityLevelDrawer::Draw(const std::shared_ptr<LairFacilityLevel>& level) {
     if (!level) return;
-    if (auto* text = _levelText.Get()) text->SetParameterValue(LevelParameter, std::to_string(level->Id()));
+    SetLevelParameter(_levelText, level->Id());
     DrawIcon(*level);
     const auto* visual = level->VisualConfig();
     if (auto* handler = _colorsPresetHandler.Get(); handler && visual && visual->ColorsPreset())

@@ -34,7 +34,8 @@ std::shared_ptr<T> Unowned(T& object) {
 // The name of the level's parameter in the level texts.
 inline constexpr const char* LevelParameter = "lvl";
 
-// Sets "lvl" of every text to level.
+// Sets "lvl" of the text (of every text) to level.
+void SetLevelParameter(const Engine::Ref<Engine::Localize>& text, std::int32_t level);
 void SetLevelParameter(const std::vector<Engine::Ref<Engine::Localize>>& texts, std::int32_t level);
 
 // A zone of the lair popup or a facility of the zone popup: its level and its icon in every image.

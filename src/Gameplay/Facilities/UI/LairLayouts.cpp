@@ -19,21 +19,14 @@ using Engine::Transform;
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
 // The number of a level, filled in as the text's "lvl" parameter (the words around it are the art's).
 Engine::Localize* LevelLabel(Transform* parent, const std::string& name) {
-    auto* object = Child(parent, name);
-    object->AddComponent<Engine::Text>();
-    auto* text = object->AddComponent<Engine::Localize>();
+    auto* text = LocalizedLabel(parent, name);
     text->SetLiteral("{[lvl]}");
     return text;
-}
-
-Engine::Localize* NameLabel(Transform* parent, const std::string& name) {
-    auto* object = Child(parent, name);
-    object->AddComponent<Engine::Text>();
-    return object->AddComponent<Engine::Localize>();
 }
 
 ::UI::UIElements::ProgressBar* Bar(Transform* parent, const std::string& name) {
@@ -178,7 +171,7 @@ void LairLayouts::Lair(LairPopupView& view) {
 
 void LairLayouts::Zone(LairZonePopupView& view) {
     ListPopup(view);
-    view._zoneName = NameLabel(Under(view), "ZoneName");
+    view._zoneName = LocalizedLabel(Under(view), "ZoneName");
     view._facilitiesCollectionDrawer = List(Under(view), "Facilities", &FacilityCard);
     LevelParts(view, Under(view));
     view._homeButton = Button(Under(view), "HomeButton");
@@ -186,7 +179,7 @@ void LairLayouts::Zone(LairZonePopupView& view) {
 
 void LairLayouts::Facility(LairFacilityPopupView& view) {
     ListPopup(view);
-    view._facilityName = NameLabel(Under(view), "FacilityName");
+    view._facilityName = LocalizedLabel(Under(view), "FacilityName");
     view._zoneIcon = ChildWith<Engine::Image>(Under(view), "ZoneIcon");
     view._levelsCollectionDrawer = List(Under(view), "Levels", &LevelCard);
     view._homeButton = Button(Under(view), "HomeButton");

@@ -26,10 +26,6 @@ void SubscribeHome(TView& view) {
     });
 }
 
-void SetLevel(const Engine::Ref<Engine::Localize>& text, std::int32_t level) {
-    SetLevelParameter({text}, level);
-}
-
 }  // namespace
 
 // ---- view models ----
@@ -134,16 +130,16 @@ void LairFacilityPopupView::Draw(const std::shared_ptr<LairFacilityPopupViewMode
 void LairFacilityUpgradedPopupView::Draw(
     const std::shared_ptr<LairFacilityUpgradedPopupViewModel>& viewModel) {
     if (!viewModel) return;
-    SetLevel(_levelText, viewModel->Level().Id());
+    SetLevelParameter(_levelText, viewModel->Level().Id());
     if (auto* drawer = _facilityLevelDrawer.Get()) drawer->Bind(Unowned(viewModel->Level()));
 }
 
 void LairZoneUpgradedPopupView::Draw(const std::shared_ptr<LairZoneUpgradedPopupViewModel>& viewModel) {
-    if (viewModel) SetLevel(_levelText, viewModel->Zone().Level());
+    if (viewModel) SetLevelParameter(_levelText, viewModel->Zone().Level());
 }
 
 void LairUpgradedPopupView::Draw(const std::shared_ptr<LairUpgradedPopupViewModel>& viewModel) {
-    if (viewModel) SetLevel(_levelText, viewModel->Location().Level());
+    if (viewModel) SetLevelParameter(_levelText, viewModel->Location().Level());
 }
 
 }  // namespace Gameplay::Facilities::UI

@@ -12,6 +12,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/Facilities/LairFixture.h"
 #include "Gameplay/Facilities/LairModel.h"
 #include "Gameplay/Facilities/UI/LairScreens.h"
 #include "Gameplay/Items/ItemID.h"
@@ -53,26 +54,17 @@ public:
         std::vector<LairZone*> locationZones;
         for (std::size_t z = 0; z < zones.size(); ++z) {
             const ZoneSpec& spec = zones[z];
-            GameShared::Config::LairZoneLevelConfig first{spec.id, 1, {}, {}, location.Id(), 0.0f};
-            if (spec.blocked) first.DestroyableActors = {location.Id() + ":gate_" + spec.id};
-            auto zoneStatic = std::make_shared<GameShared::Static::Lair::LairZoneStatic>(
-                GameShared::Config::LairZoneConfig{spec.id, {first}});
+            auto zoneStatic =
+                std::make_shared<GameShared::Static::Lair::LairZoneStatic>(LairTests::ZoneRecord(
+                    spec.id, location.Id(),
+                    spec.blocked ? std::vector<std::string>{location.Id() + ":gate_" + spec.id}
+                                 : std::vector<std::string>{}));
             auto& zone = this->zones.emplace_back(
                 std::make_unique<LairZone>(zoneStatic, &visuals._zones[z], location, nullptr));
             std::vector<LairFacility*> zoneFacilities;
             for (std::size_t f = 0; f < spec.facilities.size(); ++f) {
                 const FacilitySpec& facility = spec.facilities[f];
-                std::vector<GameShared::Config::LairFacilityLevelConfig> levelConfigs;
-                for (std::int32_t n = 1; n <= levels; ++n)
-                    levelConfigs.push_back(
-                        {facility.id,
-                         n,
-                         spec.id,
-                         GameShared::Config::PriceConfig({GameShared::Config::ItemPair(
-                             Gameplay::Items::ItemID::CurrencyBlood, static_cast<std::uint32_t>(100 * n))}),
-                         0.0f,
-                         {}});
-                const GameShared::Config::LairFacilityConfig config{facility.id, spec.id, levelConfigs};
+                const auto config = LairTests::FacilityRecord(facility.id, spec.id, levels, 100);
                 auto state = player.GetOrCreateLairFacility(facility.id);
                 state->Level.SetValue(facility.level);
                 this->facilities.push_back(std::make_unique<LairFacility>(
