@@ -30,9 +30,9 @@ using LevelState = LairFacilityLevel::LevelState;
 
 class LairModelTest : public LairFixture {
 protected:
-    struct ZoneSpec {
-        ZoneSpec(std::vector<std::int32_t> levels, std::vector<std::string> blockers = {},
-                 std::int32_t staticLevels = 5)
+    struct ZoneShape {
+        ZoneShape(std::vector<std::int32_t> levels, std::vector<std::string> blockers = {},
+                  std::int32_t staticLevels = 5)
             : levels(std::move(levels)), blockers(std::move(blockers)), staticLevels(staticLevels) {}
         std::vector<std::int32_t> levels;  // one facility per entry, at that level
         std::vector<std::string> blockers;
@@ -54,23 +54,23 @@ protected:
         player = std::make_shared<Gameplay::Player::PlayerInfo>();
     }
 
-    // One location "lair" with a zone "z<i>" per spec holding facilities "z<i>f<j>".
-    LairLocation& Build(const std::vector<ZoneSpec>& specs, std::int32_t clientLevelMax = 5) {
+    // One location "lair" with a zone "z<i>" for each shape, holding facilities "z<i>f<j>".
+    LairLocation& Build(const std::vector<ZoneShape>& shapes, std::int32_t clientLevelMax = 5) {
         std::vector<LairZone*> zoneList;
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
             const std::string zoneId = "z" + std::to_string(i);
             auto& zone = *zones.emplace_back(std::make_unique<LairZone>(
-                std::make_shared<LairZoneStatic>(ZoneRecord(zoneId, "lair", specs[i].blockers)), nullptr,
+                std::make_shared<LairZoneStatic>(ZoneRecord(zoneId, "lair", shapes[i].blockers)), nullptr,
                 location, actors));
             std::vector<LairFacility*> list;
-            for (std::size_t j = 0; j < specs[i].levels.size(); ++j) {
+            for (std::size_t j = 0; j < shapes[i].levels.size(); ++j) {
                 const std::string id = zoneId + "f" + std::to_string(j);
                 auto state = player->GetOrCreateLairFacility(id);
-                state->Level.SetValue(specs[i].levels[j]);
+                state->Level.SetValue(shapes[i].levels[j]);
                 list.push_back(facilities
                                    .emplace_back(std::make_unique<LairFacility>(
                                        std::make_shared<LairFacilityStatic>(
-                                           FacilityRecord(id, zoneId, specs[i].staticLevels), statics),
+                                           FacilityRecord(id, zoneId, shapes[i].staticLevels), statics),
                                        zone, state, nullptr, clientLevelMax))
                                    .get());
             }
@@ -137,10 +137,10 @@ TEST_F(LairModelTest, LevelMaxIsTheLowerOfClientAndStaticAndTheHighestAmongChild
     };
     for (const auto& c : cases) {
         Reset();
-        std::vector<ZoneSpec> specs;
-        for (auto levels : c.staticLevels) specs.push_back({{0}, {}, levels});
-        Build(specs, c.clientLevelMax);
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        std::vector<ZoneShape> shapes;
+        for (auto levels : c.staticLevels) shapes.push_back({{0}, {}, levels});
+        Build(shapes, c.clientLevelMax);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
             EXPECT_EQ(Facility(i, 0).LevelMax(), c.facilityMax[i]) << c.clientLevelMax << " zone " << i;
             EXPECT_EQ(Zone(i).LevelMax(), c.facilityMax[i]) << c.clientLevelMax << " zone " << i;
         }

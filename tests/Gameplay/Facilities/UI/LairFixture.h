@@ -34,37 +34,37 @@ using namespace Gameplay::Facilities;
 // picture "<id>_<n>" (which the shipped assets do not hold).
 class SmallLair {
 public:
-    struct FacilitySpec {
+    struct FacilityShape {
         std::string id;
         std::int32_t level;
     };
-    struct ZoneSpec {
+    struct ZoneShape {
         std::string id;
-        std::vector<FacilitySpec> facilities;
+        std::vector<FacilityShape> facilities;
         bool blocked = false;
     };
 
-    explicit SmallLair(std::vector<ZoneSpec> zones, std::int32_t levels = 5, std::int32_t clientLevelMax = 5,
+    explicit SmallLair(std::vector<ZoneShape> zones, std::int32_t levels = 5, std::int32_t clientLevelMax = 5,
                        bool levelPictures = false)
         : location("location6"), _levelPictures(levelPictures) {
         levelColors = std::make_shared<Utils::ValueChangers::ColorsPreset>(
             std::vector<Utils::ValueChangers::ColorPresetConfig>{{"background", {0.2f, 0.1f, 0.0f, 1.0f}},
                                                                  {"frame", {0.9f, 0.8f, 0.1f, 1.0f}}});
-        for (const ZoneSpec& zone : zones) visuals._zones.push_back(ZoneVisual(zone, levels));
+        for (const ZoneShape& zone : zones) visuals._zones.push_back(ZoneVisual(zone, levels));
         std::vector<LairZone*> locationZones;
         for (std::size_t z = 0; z < zones.size(); ++z) {
-            const ZoneSpec& spec = zones[z];
+            const ZoneShape& shape = zones[z];
             auto zoneStatic =
                 std::make_shared<GameShared::Static::Lair::LairZoneStatic>(LairTests::ZoneRecord(
-                    spec.id, location.Id(),
-                    spec.blocked ? std::vector<std::string>{location.Id() + ":gate_" + spec.id}
-                                 : std::vector<std::string>{}));
+                    shape.id, location.Id(),
+                    shape.blocked ? std::vector<std::string>{location.Id() + ":gate_" + shape.id}
+                                  : std::vector<std::string>{}));
             auto& zone = this->zones.emplace_back(
                 std::make_unique<LairZone>(zoneStatic, &visuals._zones[z], location, nullptr));
             std::vector<LairFacility*> zoneFacilities;
-            for (std::size_t f = 0; f < spec.facilities.size(); ++f) {
-                const FacilitySpec& facility = spec.facilities[f];
-                const auto config = LairTests::FacilityRecord(facility.id, spec.id, levels, 100);
+            for (std::size_t f = 0; f < shape.facilities.size(); ++f) {
+                const FacilityShape& facility = shape.facilities[f];
+                const auto config = LairTests::FacilityRecord(facility.id, shape.id, levels, 100);
                 auto state = player.GetOrCreateLairFacility(facility.id);
                 state->Level.SetValue(facility.level);
                 this->facilities.push_back(std::make_unique<LairFacility>(
@@ -109,12 +109,12 @@ private:
 
     bool _levelPictures;
 
-    Configs::LairZoneVisualConfig ZoneVisual(const ZoneSpec& zone, std::int32_t levels) const {
+    Configs::LairZoneVisualConfig ZoneVisual(const ZoneShape& zone, std::int32_t levels) const {
         Configs::LairZoneVisualConfig visual;
         visual._id = zone.id;
         visual._name = "facility/" + zone.id;
         visual._icon = Icon(zone.id + "_icon");
-        for (const FacilitySpec& facility : zone.facilities) {
+        for (const FacilityShape& facility : zone.facilities) {
             Configs::LairFacilityVisualConfig entry;
             entry._id = facility.id;
             entry._name = "facility/" + facility.id;

@@ -236,7 +236,7 @@ TEST_F(LairScreensTest, TheLevelGroupAndStripFollowTheLevelItsProgressAndItsMaxi
     // Steps: 'P' previous, 'C' current, 'N' next.
     struct Case {
         const char* name;
-        std::vector<SmallLair::ZoneSpec> zones;
+        std::vector<SmallLair::ZoneShape> zones;
         bool zonePopup;
         const char* level;
         bool nextShown;
@@ -245,11 +245,11 @@ TEST_F(LairScreensTest, TheLevelGroupAndStripFollowTheLevelItsProgressAndItsMaxi
         std::vector<float> progress;
         float bar;
     };
-    const std::vector<SmallLair::ZoneSpec> atMaximum{{"yard", {{"altar", 5}, {"well", 5}}},
-                                                     {"crypt", {{"coffin", 5}}}};
+    const std::vector<SmallLair::ZoneShape> atMaximum{{"yard", {{"altar", 5}, {"well", 5}}},
+                                                      {"crypt", {{"coffin", 5}}}};
     // Yard is halfway to 2 and crypt has not started: the lair is (0.5 + 0) / 2 of the way.
-    const std::vector<SmallLair::ZoneSpec> atOne{{"yard", {{"altar", 1}, {"well", 2}}},
-                                                 {"crypt", {{"coffin", 1}}}};
+    const std::vector<SmallLair::ZoneShape> atOne{{"yard", {{"altar", 1}, {"well", 2}}},
+                                                  {"crypt", {{"coffin", 1}}}};
     const std::vector<Case> cases{
         {"the lair at its maximum", atMaximum, false, "5", false, "5", "PPPPPC", {1, 1, 1, 1, 1, 1}, 1.0f},
         {"the lair at level 1", atOne, false, "1", true, "2", "PCNNNN", {1, 1, 0.25f, 0, 0, 0}, 0.25f},
