@@ -1,7 +1,10 @@
 #pragma once
 
-// Replaces the global operator new and delete of a benchmark program to count heap allocations. Include it
-// from the program's one source file only: replacement allocation functions may be defined once per program.
+// Replaces the global operator new and delete of a benchmark program to count heap allocations and the
+// bytes they hold (as the allocator sizes its blocks). Include it from the program's one source file only:
+// replacement allocation functions may be defined once per program.
+
+#include <malloc.h>
 
 #include <atomic>
 #include <cstddef>
@@ -11,22 +14,50 @@
 namespace Bench {
 
 inline std::atomic<std::size_t> g_allocations{0};
+inline std::atomic<std::size_t> g_liveBytes{0};
+inline std::atomic<std::size_t> g_peakBytes{0};
 
 // Allocations made by the program so far.
 inline std::size_t Allocations() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 
-inline void* CountedAllocate(std::size_t size) {
+// Bytes held by live allocations of operator new, and the most they held since the last ResetPeak.
+inline std::size_t LiveBytes() {
+    return g_liveBytes.load(std::memory_order_relaxed);
+}
+inline std::size_t PeakBytes() {
+    return g_peakBytes.load(std::memory_order_relaxed);
+}
+inline void ResetPeak() {
+    g_peakBytes.store(LiveBytes(), std::memory_order_relaxed);
+}
+
+inline void* Tracked(void* p) {
+    if (p == nullptr) return p;
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    const std::size_t live =
+        g_liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    std::size_t peak = g_peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+inline void Release(void* p) noexcept {
+    if (p == nullptr) return;
+    g_liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+
+inline void* CountedAllocate(std::size_t size) {
+    if (void* p = Tracked(std::malloc(size ? size : 1))) return p;
     throw std::bad_alloc();
 }
 
 inline void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
     const auto align = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
+    if (void* p = Tracked(std::aligned_alloc(align, (size + align - 1) / align * align))) return p;
     throw std::bad_alloc();
 }
 
@@ -39,12 +70,10 @@ void* operator new[](std::size_t size) {
     return Bench::CountedAllocate(size);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    Bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
+    return Bench::Tracked(std::malloc(size ? size : 1));
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    Bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
+    return Bench::Tracked(std::malloc(size ? size : 1));
 }
 void* operator new(std::size_t size, std::align_val_t alignment) {
     return Bench::CountedAllocateAligned(size, alignment);
@@ -53,26 +82,26 @@ void* operator new[](std::size_t size, std::align_val_t alignment) {
     return Bench::CountedAllocateAligned(size, alignment);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    Bench::Release(p);
 }

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -14,8 +13,8 @@
 #include <vector>
 
 #include "Engine/Application.h"
-#include "Engine/Clock.h"
 #include "Engine/Debug.h"
+#include "Engine/SetAside.h"
 
 namespace Engine {
 
@@ -263,30 +262,15 @@ private:
     std::size_t _skippedRows = 0;
 };
 
-std::string UtcStamp() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(Clock::UtcNow());
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 // Moves a broken store (and any journal of it) out of the way; false when it could not be moved or removed.
 bool SetAside(const std::string& path, std::string& aside) {
-    const std::string base = path + ".corrupt-" + UtcStamp();
-    aside = base;
+    if (auto moved = SetFileAside(path, ".corrupt-")) {
+        aside = *moved;
+        return true;
+    }
+    aside.clear();
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(path, aside, ec);
-    if (ec) {
-        aside.clear();
-        return fs::remove(path, ec) && !ec;
-    }
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
-    }
-    return true;
+    return fs::remove(path, ec) && !ec;
 }
 
 std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log) {

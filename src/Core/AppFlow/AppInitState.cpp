@@ -23,6 +23,7 @@
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "Tasks/Waits.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/Extensions/NetworkExtensions.h"
 
@@ -43,6 +44,24 @@ std::shared_ptr<Meta::AccountManager::AccountModuleConfig> AccountConfig() {
 void FireLoginStep(const char* step) {
     App::AnalyticManager()->FireEvent(AnalyticEventId::LoginStep,
                                       {{AnaliticParameterId::LoginStep, std::string(step)}});
+}
+
+// Tells the player that the game cannot start; the app stays on the intro.
+void ShowStartErrorPopup() {
+    using ::UI::UIElements::Popups::InfoPopupView;
+    using ::UI::UIElements::Popups::InfoPopupViewModel;
+    try {
+        if (auto ui = App::UIManager())
+            ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
+                AppInitState::StartErrorPopupId,
+                std::make_shared<InfoPopupViewModel>(
+                    AppInitState::StartErrorTitleKey, AppInitState::StartErrorTextKey, nullptr,
+                    AppInitState::StartErrorButtonKey, ::UI::UIElements::Popups::PopupHeaderIconType::Info,
+                    false, false, false, 1000, false));
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(
+            Engine::Format("AppInitState start error popup catch exception {0}", exception.what()));
+    }
 }
 
 }  // namespace
@@ -99,7 +118,9 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
         if (token.IsCancellationRequested()) co_return;
         FireLoginStep("host override");
 
-        Meta::AccountManager::Saves::UseSqliteCredentialStoreIn(Engine::Application::PersistentDataPath());
+        auto credentialStore = InstallCredentialStoreAsync(token);
+        co_await std::move(credentialStore);
+        if (token.IsCancellationRequested()) co_return;
         Meta::AccountManager::AccountPrefsManager::Initialize();
         App::LocalizationService()->SetLanguage(
             Meta::AccountManager::AccountPrefsManager::PreferredLanguage());
@@ -110,6 +131,29 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
             co_return;
         Engine::Debug::LogError(std::string("AppInitState SetupAsync catch exception ") + e.what() + "\n" +
                                 Engine::StackTrace());
+    }
+}
+
+Tasks::Task<void> AppInitState::InstallCredentialStoreAsync(Tasks::CancellationToken token) {
+    const auto self = shared_from_this();
+    auto pause = FirstCredentialStoreRetryPause;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Meta::AccountManager::Saves::UseSqliteCredentialStoreIn(
+                Engine::Application::PersistentDataPath());
+            co_return;
+        } catch (const Meta::AccountManager::Saves::CredentialStoreBusyError& busy) {
+            if (attempt == MaxCredentialStoreAttempts) {
+                ShowStartErrorPopup();
+                throw;
+            }
+            Engine::Debug::LogWarning(Engine::Format(
+                "AppInitState the credential store is in use ({0}), try {1}/{2}; trying again in {3} ms",
+                busy.what(), attempt, MaxCredentialStoreAttempts, pause.count()));
+        }
+        auto wait = Tasks::Delay(pause, token);
+        co_await std::move(wait);
+        pause *= 2;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
+#include "Gameplay/Battle/BattleStateData.h"
+#include "Gameplay/NewBattle/Core/BattleActorVisualConfig.h"
 #include "Gameplay/NewBattle/View/ModelWrapper.h"
 
 namespace Gameplay::Battle {
@@ -31,7 +33,8 @@ public:
 };
 
 // The battle's module configuration (editor data, GlobalConfig::GetConfigOfType<BattleModuleConfig>()); so
-// far the effect records of the skills and the health a pursuit needs. The battle presentation adds the rest.
+// far the effect records of the skills, the health a pursuit needs and the team places. The battle
+// presentation adds the rest.
 class BattleModuleConfig : public Core::Data::GlobalConfig::ModuleConfig {
 public:
     std::vector<VFXSpawnData> vfxSpawnDatas;
@@ -43,6 +46,20 @@ public:
     // Health below which the HUD's health bar shows its low and its critical look.
     std::int32_t LowHp = 0;
     std::int32_t CryticalHp = 0;
+
+    // The look of each team place, by index: the player's own fighter takes entry 0 of the player team's,
+    // the n-th enemy entry n of the enemy team's. A battle has no more fighters on a side than places.
+    std::vector<NewBattle::Core::BattleActorVisualConfig> playerTeamConfigs;
+    std::vector<NewBattle::Core::BattleActorVisualConfig> enemyTeamConfigs;
+
+    const std::vector<NewBattle::Core::BattleActorVisualConfig>& PlayerTeamConfigs() const {
+        return playerTeamConfigs;
+    }
+    const std::vector<NewBattle::Core::BattleActorVisualConfig>& EnemyTeamConfigs() const {
+        return enemyTeamConfigs;
+    }
+    // The largest teams a battle, and so a saved one, can have.
+    BattleTeamLimits TeamLimits() const { return {playerTeamConfigs.size(), enemyTeamConfigs.size()}; }
 
     // The first record with that id (exact comparison); none when no record has it.
     std::optional<VFXSpawnData> GetVfxSpawnDataById(const std::string& id) const {

@@ -1,14 +1,18 @@
 #include "Gameplay/Battle/BattleStateData.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "Engine/Format.h"
+#include "Gameplay/Saving/SaveFormat.h"
+#include "Network/GameShared/Static/Core/JsonNesting.h"
 
 namespace Gameplay::Battle {
 
 using NewBattle::Core::BattleCharacterStateSnapshot;
 using NewBattle::Core::BattleModifierSnapshotData;
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 namespace {
 
@@ -22,21 +26,9 @@ json Optional(const std::optional<T>& value) {
     return value ? json(*value) : json(nullptr);
 }
 
-template <class T>
-std::optional<T> ReadOptional(const json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    return it->get<T>();
-}
-
 json TimeJson(BattleClock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
-BattleClock::time_point ReadTime(const json& j) {
-    return BattleClock::time_point(
-        std::chrono::duration_cast<BattleClock::duration>(std::chrono::milliseconds(j.get<std::int64_t>())));
-}
-
 json ModifiersJson(const std::vector<BattleModifierSnapshotData>& list) {
     json a = json::array();
     for (const auto& m : list) {
@@ -50,24 +42,6 @@ json ModifiersJson(const std::vector<BattleModifierSnapshotData>& list) {
         a.push_back(std::move(e));
     }
     return a;
-}
-
-std::vector<BattleModifierSnapshotData> ReadModifiers(const json& j, const char* key) {
-    std::vector<BattleModifierSnapshotData> list;
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return list;
-    for (const auto& e : *it) {
-        BattleModifierSnapshotData m;
-        m.StartRound = e.at("StartRound").get<std::uint32_t>();
-        m.TurnsDuration = e.at("TurnsDuration").get<std::uint32_t>();
-        m.RoundCreated = e.at("RoundCreated").get<std::uint32_t>();
-        m.Amount = e.value("Amount", 0);
-        m.Chance = e.value("Chance", 0.0f);
-        m.IsEquipment = e.value("IsEquipment", false);
-        m.AppliedChange = ReadOptional<std::int32_t>(e, "AppliedChange");
-        list.push_back(m);
-    }
-    return list;
 }
 
 json SnapshotJson(const BattleCharacterStateSnapshot& s) {
@@ -90,27 +64,6 @@ json SnapshotJson(const BattleCharacterStateSnapshot& s) {
     return j;
 }
 
-BattleCharacterStateSnapshot ReadSnapshot(const json& j) {
-    BattleCharacterStateSnapshot s;
-    s.Health = j.at("Health").get<std::uint32_t>();
-    s.MaxHealth = j.at("MaxHealth").get<std::uint32_t>();
-    s.Defence = j.at("Defence").get<std::uint32_t>();
-    s.MaxDefence = j.at("MaxDefence").get<std::uint32_t>();
-    s.SkipNextStep = j.value("SkipNextStep", false);
-    s.Speed = j.value("Speed", 0);
-    s.TempDefence = j.value("TempDefence", 0);
-    s.IgnoreNegativeEffects = ReadOptional<bool>(j, "IgnoreNegativeEffects");
-    s.DamageModifiers = ReadModifiers(j, "DamageModifiers");
-    s.DefenceModifiers = ReadModifiers(j, "DefenceModifiers");
-    s.SpeedModifiers = ReadModifiers(j, "SpeedModifiers");
-    s.StunModifiers = ReadModifiers(j, "StunModifiers");
-    s.TickDamageModifiers = ReadModifiers(j, "TickDamageModifiers");
-    s.LostControlModifiers = ReadModifiers(j, "LostControlModifiers");
-    s.NegativeEffectIgnoreModifiers = ReadModifiers(j, "NegativeEffectIgnoreModifiers");
-    s.BaseDamage = ReadOptional<std::int32_t>(j, "BaseDamage");
-    return s;
-}
-
 json CharacterJson(const BattleCharacterStateData& c) {
     return {{"health", Optional(c.health)},
             {"defence", Optional(c.defence)},
@@ -120,38 +73,176 @@ json CharacterJson(const BattleCharacterStateData& c) {
             {"strategyRoundDamage", Optional(c.strategyRoundDamage)}};
 }
 
-BattleCharacterStateData ReadCharacter(const json& j) {
-    BattleCharacterStateData c;
-    c.health = ReadOptional<std::uint32_t>(j, "health");
-    c.defence = ReadOptional<std::uint32_t>(j, "defence");
-    if (auto it = j.find("snapshot"); it != j.end() && !it->is_null()) c.snapshot = ReadSnapshot(*it);
-    c.lastRoundUsedSkills = ReadOptional<std::vector<std::uint32_t>>(j, "lastRoundUsedSkills");
-    c.lastRoundUsedEquipment = ReadOptional<std::vector<std::uint32_t>>(j, "lastRoundUsedEquipment");
-    c.strategyRoundDamage = ReadOptional<std::int32_t>(j, "strategyRoundDamage");
-    return c;
-}
-
 json VectorJson(const GameShared::Config::SharedVector3& v) {
     return {{"X", v.X}, {"Y", v.Y}, {"Z", v.Z}};
 }
-GameShared::Config::SharedVector3 ReadVector(const json& j) {
-    GameShared::Config::SharedVector3 v;
-    v.X = j.value("X", 0.0f);
-    v.Y = j.value("Y", 0.0f);
-    v.Z = j.value("Z", 0.0f);
-    return v;
-}
-
 json TeamJson(const std::vector<BattleCharacterStateData>& team) {
     json a = json::array();
     for (const auto& c : team) a.push_back(CharacterJson(c));
     return a;
 }
 
-std::vector<BattleCharacterStateData> ReadTeam(const json& j, const char* key) {
+// ---- reading: every value checked for its type and range, so that a damaged save is refused whole ----
+
+using Saving::FloatFromJson;
+using Saving::Int32FromJson;
+using Saving::UInt32FromJson;
+
+[[noreturn]] void Refuse(const std::string& why) {
+    throw std::invalid_argument("BattleStateData: " + why);
+}
+
+// The value at key; nullptr when it is missing or null.
+const ordered_json* Field(const ordered_json& j, const char* key) {
+    const auto it = j.find(key);
+    return it == j.end() || it->is_null() ? nullptr : &*it;
+}
+
+const ordered_json& Required(const ordered_json& j, const char* key) {
+    if (const auto* v = Field(j, key)) return *v;
+    Refuse(std::string(key) + " is missing");
+}
+
+const ordered_json& AnObject(const ordered_json& j, const char* what) {
+    if (!j.is_object()) Refuse(std::string(what) + " is not an object");
+    return j;
+}
+
+const ordered_json* Array(const ordered_json& j, const char* key) {
+    const auto* v = Field(j, key);
+    if (v && !v->is_array()) Refuse(std::string(key) + " is not an array");
+    return v;
+}
+
+std::uint32_t RequiredUInt(const ordered_json& j, const char* key) {
+    return UInt32FromJson(Required(j, key), key);
+}
+
+std::uint32_t UInt(const ordered_json& j, const char* key, std::uint32_t fallback) {
+    const auto* v = Field(j, key);
+    return v ? UInt32FromJson(*v, key) : fallback;
+}
+
+std::int32_t Int(const ordered_json& j, const char* key) {
+    const auto* v = Field(j, key);
+    return v ? Int32FromJson(*v, key) : 0;
+}
+
+float Float(const ordered_json& j, const char* key) {
+    const auto* v = Field(j, key);
+    return v ? FloatFromJson(*v) : 0.0f;
+}
+
+bool Bool(const ordered_json& j, const char* key) {
+    const auto* v = Field(j, key);
+    if (v && !v->is_boolean()) Refuse(std::string(key) + " is not a bool");
+    return v && v->get<bool>();
+}
+
+std::string Text(const ordered_json& value, const char* key) {
+    if (!value.is_string()) Refuse(std::string(key) + " is not a string");
+    return value.get<std::string>();
+}
+
+template <class T, class Read>
+std::optional<T> OptionalOf(const ordered_json& j, const char* key, Read read) {
+    const auto* v = Field(j, key);
+    return v ? std::optional<T>(read(*v, key)) : std::nullopt;
+}
+
+std::optional<std::vector<std::uint32_t>> OptionalUInts(const ordered_json& j, const char* key) {
+    const auto* a = Array(j, key);
+    if (!a) return std::nullopt;
+    std::vector<std::uint32_t> list;
+    list.reserve(a->size());
+    for (const auto& e : *a) list.push_back(UInt32FromJson(e, key));
+    return list;
+}
+
+// Milliseconds since the epoch that the clock can hold.
+BattleClock::time_point ReadTime(const ordered_json& value, const char* key) {
+    constexpr auto Limit =
+        std::chrono::duration_cast<std::chrono::milliseconds>(BattleClock::duration::max()).count();
+    const std::int64_t ms = Saving::Int64FromJson(value, key);
+    if (ms > Limit || ms < -Limit) Refuse(std::string(key) + " is out of range");
+    return BattleClock::time_point(
+        std::chrono::duration_cast<BattleClock::duration>(std::chrono::milliseconds(ms)));
+}
+
+std::vector<BattleModifierSnapshotData> ReadModifiers(const ordered_json& j, const char* key) {
+    std::vector<BattleModifierSnapshotData> list;
+    const auto* a = Array(j, key);
+    if (!a) return list;
+    list.reserve(a->size());
+    for (const auto& element : *a) {
+        const auto& e = AnObject(element, key);
+        BattleModifierSnapshotData m;
+        m.StartRound = RequiredUInt(e, "StartRound");
+        m.TurnsDuration = RequiredUInt(e, "TurnsDuration");
+        m.RoundCreated = RequiredUInt(e, "RoundCreated");
+        m.Amount = Int(e, "Amount");
+        m.Chance = Float(e, "Chance");
+        m.IsEquipment = Bool(e, "IsEquipment");
+        m.AppliedChange = OptionalOf<std::int32_t>(e, "AppliedChange", Int32FromJson);
+        list.push_back(m);
+    }
+    return list;
+}
+
+BattleCharacterStateSnapshot ReadSnapshot(const ordered_json& j) {
+    BattleCharacterStateSnapshot s;
+    s.Health = RequiredUInt(j, "Health");
+    s.MaxHealth = RequiredUInt(j, "MaxHealth");
+    s.Defence = RequiredUInt(j, "Defence");
+    s.MaxDefence = RequiredUInt(j, "MaxDefence");
+    s.SkipNextStep = Bool(j, "SkipNextStep");
+    s.Speed = Int(j, "Speed");
+    s.TempDefence = Int(j, "TempDefence");
+    if (const auto* v = Field(j, "IgnoreNegativeEffects")) {
+        if (!v->is_boolean()) Refuse("IgnoreNegativeEffects is not a bool");
+        s.IgnoreNegativeEffects = v->get<bool>();
+    }
+    s.DamageModifiers = ReadModifiers(j, "DamageModifiers");
+    s.DefenceModifiers = ReadModifiers(j, "DefenceModifiers");
+    s.SpeedModifiers = ReadModifiers(j, "SpeedModifiers");
+    s.StunModifiers = ReadModifiers(j, "StunModifiers");
+    s.TickDamageModifiers = ReadModifiers(j, "TickDamageModifiers");
+    s.LostControlModifiers = ReadModifiers(j, "LostControlModifiers");
+    s.NegativeEffectIgnoreModifiers = ReadModifiers(j, "NegativeEffectIgnoreModifiers");
+    s.BaseDamage = OptionalOf<std::int32_t>(j, "BaseDamage", Int32FromJson);
+    return s;
+}
+
+BattleCharacterStateData ReadCharacter(const ordered_json& j) {
+    BattleCharacterStateData c;
+    c.health = OptionalOf<std::uint32_t>(j, "health", UInt32FromJson);
+    c.defence = OptionalOf<std::uint32_t>(j, "defence", UInt32FromJson);
+    if (const auto* v = Field(j, "snapshot")) c.snapshot = ReadSnapshot(AnObject(*v, "snapshot"));
+    c.lastRoundUsedSkills = OptionalUInts(j, "lastRoundUsedSkills");
+    c.lastRoundUsedEquipment = OptionalUInts(j, "lastRoundUsedEquipment");
+    c.strategyRoundDamage = OptionalOf<std::int32_t>(j, "strategyRoundDamage", Int32FromJson);
+    return c;
+}
+
+GameShared::Config::SharedVector3 ReadVector(const ordered_json& value, const char* key) {
+    const auto& j = AnObject(value, key);
+    GameShared::Config::SharedVector3 v;
+    v.X = Float(j, "X");
+    v.Y = Float(j, "Y");
+    v.Z = Float(j, "Z");
+    return v;
+}
+
+// A team holds no more fighters than the battle configuration has places for.
+std::vector<BattleCharacterStateData> ReadTeam(const ordered_json& j, const char* key, std::size_t limit) {
     std::vector<BattleCharacterStateData> team;
-    if (auto it = j.find(key); it != j.end() && !it->is_null())
-        for (const auto& c : *it) team.push_back(ReadCharacter(c));
+    const auto* a = Array(j, key);
+    if (!a) return team;
+    if (a->size() > limit)
+        Refuse(std::string(key) + " holds " + std::to_string(a->size()) + " fighters, more than the " +
+               std::to_string(limit) + " places of the battle configuration");
+    team.reserve(a->size());
+    for (const auto& c : *a) team.push_back(ReadCharacter(AnObject(c, key)));
     return team;
 }
 
@@ -225,36 +316,52 @@ std::string BattleStateData::ToJson() const {
     return j.dump();
 }
 
-BattleStateData BattleStateData::FromJson(std::string_view text) {
+BattleStateData BattleStateData::FromJson(std::string_view text, const BattleTeamLimits& limits) {
+    if (GameShared::Static::Core::Json::NestsTooDeep(text))
+        Refuse("nested deeper than " + std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +
+               " levels");
+    ordered_json j;
     try {
-        const json j = json::parse(text);
-        std::optional<Battle::LocationBattleStateData> location;
-        if (auto it = j.find("LocationBattleStateData"); it != j.end() && !it->is_null()) {
-            const auto& l = *it;
-            std::optional<Battle::EventLocationBattleStateData> event;
-            if (auto e = l.find("EventLocationBattleStateData"); e != l.end() && !e->is_null())
-                event.emplace(e->at("ScenarioId").get<std::string>(), ReadTime(e->at("CreatedAt")));
-            location.emplace(ReadVector(l.at("PlayerPosition")), ReadVector(l.at("EnemyPosition")),
-                             l.value("PlayerYaw", 0.0f), l.value("EnemyYaw", 0.0f), std::move(event));
-        }
-        BattleStateData data(j.value("EnemyActorId", std::string()), std::move(location),
-                             j.value("StrategySelected", 0u));
-        data.MedicKitsUsed = j.value("MedicKitsUsed", 0u);
-        data.RoundIndex = j.value("RoundIndex", 1u);
-        data.SkillIndex = j.value("SkillIndex", 0u);
-        data.StrategyRoundIndex = j.value("StrategyRoundIndex", 0u);
-        data.PlayerTeam = ReadTeam(j, "PlayerTeam");
-        data.EnemyTeam = ReadTeam(j, "EnemyTeam");
-        data.EquipmentSkillsUsed = j.value("EquipmentSkillsUsed", false);
-        if (auto it = j.find("DungeonBattleStateData"); it != j.end() && !it->is_null()) {
-            data.DungeonBattleStateData.emplace(ReadTime(it->at("CreatedAt")),
-                                                it->at("DungeonStationId").get<std::string>());
-            data.DungeonBattleStateData->CurrentEnemyIndex = it->value("CurrentEnemyIndex", 0);
-        }
-        return data;
-    } catch (const json::exception& e) {
-        throw std::invalid_argument(std::string("BattleStateData: not a battle state record: ") + e.what());
+        j = ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        Refuse("not JSON (at byte " + std::to_string(error.byte) + ")");
     }
+    return FromJsonValue(j, limits);
+}
+
+BattleStateData BattleStateData::FromJsonValue(const nlohmann::ordered_json& value,
+                                               const BattleTeamLimits& limits) {
+    const auto& j = AnObject(value, "the record");
+    std::optional<Battle::LocationBattleStateData> location;
+    if (const auto* v = Field(j, "LocationBattleStateData")) {
+        const auto& l = AnObject(*v, "LocationBattleStateData");
+        std::optional<Battle::EventLocationBattleStateData> event;
+        if (const auto* e = Field(l, "EventLocationBattleStateData")) {
+            const auto& part = AnObject(*e, "EventLocationBattleStateData");
+            event.emplace(Text(Required(part, "ScenarioId"), "ScenarioId"),
+                          ReadTime(Required(part, "CreatedAt"), "CreatedAt"));
+        }
+        location.emplace(ReadVector(Required(l, "PlayerPosition"), "PlayerPosition"),
+                         ReadVector(Required(l, "EnemyPosition"), "EnemyPosition"), Float(l, "PlayerYaw"),
+                         Float(l, "EnemyYaw"), std::move(event));
+    }
+    const auto* enemy = Field(j, "EnemyActorId");
+    BattleStateData data(enemy ? Text(*enemy, "EnemyActorId") : std::string(), std::move(location),
+                         UInt(j, "StrategySelected", 0));
+    data.MedicKitsUsed = UInt(j, "MedicKitsUsed", 0);
+    data.RoundIndex = UInt(j, "RoundIndex", 1);
+    data.SkillIndex = UInt(j, "SkillIndex", 0);
+    data.StrategyRoundIndex = UInt(j, "StrategyRoundIndex", 0);
+    data.PlayerTeam = ReadTeam(j, "PlayerTeam", limits.PlayerTeam);
+    data.EnemyTeam = ReadTeam(j, "EnemyTeam", limits.EnemyTeam);
+    data.EquipmentSkillsUsed = Bool(j, "EquipmentSkillsUsed");
+    if (const auto* v = Field(j, "DungeonBattleStateData")) {
+        const auto& d = AnObject(*v, "DungeonBattleStateData");
+        data.DungeonBattleStateData.emplace(ReadTime(Required(d, "CreatedAt"), "CreatedAt"),
+                                            Text(Required(d, "DungeonStationId"), "DungeonStationId"));
+        data.DungeonBattleStateData->CurrentEnemyIndex = Int(d, "CurrentEnemyIndex");
+    }
+    return data;
 }
 
 }  // namespace Gameplay::Battle

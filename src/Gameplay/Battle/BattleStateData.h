@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,12 @@
 namespace Gameplay::Battle {
 
 using BattleClock = std::chrono::system_clock;
+
+// The largest teams a saved battle may hold: the team places of the battle configuration.
+struct BattleTeamLimits {
+    std::size_t PlayerTeam = 0;
+    std::size_t EnemyTeam = 0;
+};
 
 // One fighter of a saved battle.
 struct BattleCharacterStateData {
@@ -92,9 +100,12 @@ struct BattleStateData {
     friend bool operator==(const BattleStateData&, const BattleStateData&) = default;
 
     // The JSON of the local save, the field names as keys. Reading throws std::invalid_argument for text that
-    // is not such a record.
+    // is not such a record: one nested deeper than the JSON limit, a value of the wrong type or out of its
+    // range, or a team larger than its limit. Missing or null values keep the new record's.
     std::string ToJson() const;
-    static BattleStateData FromJson(std::string_view json);
+    static BattleStateData FromJson(std::string_view json, const BattleTeamLimits& limits);
+    // The same from the parsed value (the local save reads the record inside its own text).
+    static BattleStateData FromJsonValue(const nlohmann::ordered_json& json, const BattleTeamLimits& limits);
 };
 
 }  // namespace Gameplay::Battle

@@ -13,6 +13,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
+#include "Engine/SetAside.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/Customization/CustomizationController.h"
@@ -146,6 +147,16 @@ Tasks::Task<void> GameplayInitState::Init(Tasks::CancellationToken token) {
     if (pvp == Online::PvpReconnectResult::NotFoundPvp) {
         auto playerInfo = GameplayServices::PlayerInfo();
         auto locationId = playerInfo->CurrentLocationObservable.Value();
+        if (!locationId.empty() && !locationManager->LocationConfigById(locationId, false)) {
+            // A damaged or foreign save: the player starts in the lobby, as without a stored location, and
+            // the id is not kept as visited; the rest of the save stays.
+            Engine::Debug::LogError("GameplayInitState the saved location " +
+                                    Engine::QuotedForLog(locationId) +
+                                    " is not in the configuration; the player starts in the lobby");
+            playerInfo->VisitedLocations.Remove(locationId);
+            playerInfo->CurrentLocationObservable.SetValue("");
+            locationId.clear();
+        }
         const auto& battle = playerInfo->BattleStateData();
         if (battle && battle->DungeonBattleStateData &&
             GameplayServices::DungeonService()->ShouldLoadToBattle(*battle)) {

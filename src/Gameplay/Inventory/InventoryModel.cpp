@@ -27,8 +27,15 @@ std::shared_ptr<InventoryItemModel> InventoryModel::GetItemOrCreate(const std::s
         item->OnCountChanged.Subscribe([this](std::int32_t) { OnInventoryUpdated.Invoke(); }));
     _items.emplace(itemId, item);
     _itemsList.push_back(item);
-    _itemsArray = _itemsList;
     return item;
+}
+
+const std::vector<std::shared_ptr<InventoryItemModel>>& InventoryModel::Items() const {
+    if (_itemsArray.size() != _itemsList.size())
+        _itemsArray.insert(_itemsArray.end(),
+                           _itemsList.begin() + static_cast<std::ptrdiff_t>(_itemsArray.size()),
+                           _itemsList.end());
+    return _itemsArray;
 }
 
 void InventoryModel::AddItem(const std::string& id, std::int32_t count) {

@@ -25,8 +25,9 @@ public:
     // Raised after the count of any held item changed.
     Engine::Event<> OnInventoryUpdated;
 
-    // Every held item in order of creation; a new array after each creation.
-    const std::vector<std::shared_ptr<InventoryItemModel>>& Items() const { return _itemsArray; }
+    // Every held item in order of creation. The array is brought up to date when it is read after a
+    // creation (a creation itself leaves it alone, so that taking in many items stays linear).
+    const std::vector<std::shared_ptr<InventoryItemModel>>& Items() const;
     Inventory::ItemsWithProgressionModel& ItemsWithProgressionModel() { return _itemsWithProgressionModel; }
     Inventory::RewardsForAdModel& RewardsForAdModel() { return _rewardsForAdModel; }
 
@@ -56,7 +57,8 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<InventoryItemModel>> _items;
     std::vector<std::shared_ptr<InventoryItemModel>> _itemsList;
-    std::vector<std::shared_ptr<InventoryItemModel>> _itemsArray;
+    // Items are only ever appended: a shorter array is behind the list.
+    mutable std::vector<std::shared_ptr<InventoryItemModel>> _itemsArray;
     std::vector<Engine::Subscription> _subscriptions;
     Inventory::ItemsWithProgressionModel _itemsWithProgressionModel;
     Inventory::RewardsForAdModel _rewardsForAdModel;

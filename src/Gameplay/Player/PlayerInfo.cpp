@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "Core/App.h"
 #include "Engine/Clock.h"
@@ -205,12 +207,14 @@ void PlayerInfo::ApplyInventory(const GameShared::User::Data::InventoryDto& inve
     for (const auto& pair : Items::StringArrayExtensions::ToInventoryItemPairs(inventory.RandomRewards))
         server.emplace_back(pair.Id(), pair.Count());
 
+    // One pass over each list: a progress may hold hundreds of thousands of entries.
+    std::unordered_map<std::string_view, std::int64_t> totals;
+    totals.reserve(server.size());
+    for (const auto& [id, count] : server) totals[id] += count;
     const auto held = _inventory.Items();
     for (const auto& item : held) {
-        std::int64_t total = 0;
-        for (const auto& [id, count] : server)
-            if (id == item->Id()) total += count;
-        item->SetCount(SaturatedInt(total));
+        const auto total = totals.find(item->Id());
+        item->SetCount(SaturatedInt(total == totals.end() ? 0 : total->second));
     }
     for (const auto& [id, count] : server) _inventory.SetItem(id, SaturatedInt(count));
 }

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Clock.h"
+#include "Engine/SetAside.h"
 
 namespace Gameplay::Saving {
 
@@ -47,6 +49,18 @@ int Digits(std::string_view text, std::size_t& pos, std::size_t count) {
     return value;
 }
 
+template <class I>
+I IntegerFromJson(const ordered_json& value, const char* key) {
+    if (!value.is_number_integer()) throw std::invalid_argument(std::string(key) + " is not an integer");
+    if (value.is_number_unsigned()) {
+        if (const auto number = value.get<std::uint64_t>(); std::in_range<I>(number))
+            return static_cast<I>(number);
+    } else if (const auto number = value.get<std::int64_t>(); std::in_range<I>(number)) {
+        return static_cast<I>(number);
+    }
+    throw std::invalid_argument(std::string(key) + " is out of range");
+}
+
 void Expect(std::string_view text, std::size_t& pos, char c) {
     if (pos >= text.size() || text[pos] != c)
         throw std::invalid_argument(std::string("'") + c + "' expected");
@@ -73,15 +87,27 @@ float FloatFromJson(const ordered_json& value) {
         if (text == "NaN") return std::nanf("");
         if (text == "Infinity") return HUGE_VALF;
         if (text == "-Infinity") return -HUGE_VALF;
-        throw std::invalid_argument("not a float: \"" + text + "\"");
+        throw std::invalid_argument("not a float: " + Engine::QuotedForLog(text));
     }
-    if (!value.is_number()) throw std::invalid_argument("not a float: " + value.dump());
+    if (!value.is_number()) throw std::invalid_argument(std::string("not a float: a ") + value.type_name());
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value.get<double>()).ptr;
     float narrow = 0.0f;
     const auto result = std::from_chars(text, end, narrow);
     if (result.ec != std::errc()) throw std::invalid_argument("float out of range: " + value.dump());
     return narrow;
+}
+
+std::int32_t Int32FromJson(const ordered_json& value, const char* key) {
+    return IntegerFromJson<std::int32_t>(value, key);
+}
+
+std::uint32_t UInt32FromJson(const ordered_json& value, const char* key) {
+    return IntegerFromJson<std::uint32_t>(value, key);
+}
+
+std::int64_t Int64FromJson(const ordered_json& value, const char* key) {
+    return IntegerFromJson<std::int64_t>(value, key);
 }
 
 std::string FormatIsoDateTime(const Data::DateTimeValue& value) {
@@ -169,7 +195,7 @@ Data::DateTimeValue ParseIsoDateTime(std::string_view text) {
         result.Kind = Data::DateTimeKind::Local;
         return result;
     } catch (const std::invalid_argument& error) {
-        throw std::invalid_argument("not an ISO 8601 date-time: \"" + std::string(text) + "\" (" +
+        throw std::invalid_argument("not an ISO 8601 date-time: " + Engine::QuotedForLog(text) + " (" +
                                     error.what() + ")");
     }
 }

@@ -2,6 +2,7 @@
 
 // The number and date forms of the local save's JSON text, written once here for every record.
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ namespace Gameplay::Saving {
 nlohmann::ordered_json FloatToJson(float value);
 // The reverse; std::invalid_argument for anything else.
 float FloatFromJson(const nlohmann::ordered_json& value);
+
+// A JSON integer in the range of the result type; std::invalid_argument naming key for any other value
+// (an unsigned number beyond the range is refused, not wrapped).
+std::int32_t Int32FromJson(const nlohmann::ordered_json& value, const char* key);
+std::uint32_t UInt32FromJson(const nlohmann::ordered_json& value, const char* key);
+std::int64_t Int64FromJson(const nlohmann::ordered_json& value, const char* key);
 
 // ISO 8601 in round-trip form: "yyyy-MM-ddTHH:mm:ss", up to seven fraction digits (trailing zeros and a
 // lone point left out), then "Z" for UTC, the device's present local offset ("+03:00") for a local

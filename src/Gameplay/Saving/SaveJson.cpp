@@ -1,10 +1,10 @@
 #include "Gameplay/Saving/SaveJson.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "Gameplay/Saving/SaveFormat.h"
+#include "Network/GameShared/Static/Core/JsonNesting.h"
 
 namespace Gameplay::Saving {
 
@@ -132,19 +132,8 @@ const ordered_json& Object(const ordered_json& value, const char* what) {
     return value;
 }
 
-std::int32_t Int(const ordered_json& value, const char* key) {
-    if (!value.is_number_integer()) throw std::invalid_argument(std::string(key) + " is not an integer");
-    const auto number = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
-        throw std::invalid_argument(std::string(key) + " is out of range");
-    if (number < std::numeric_limits<std::int32_t>::min() ||
-        number > std::numeric_limits<std::int32_t>::max())
-        throw std::invalid_argument(std::string(key) + " is out of range");
-    return static_cast<std::int32_t>(number);
-}
-
 void ReadInt(const ordered_json& object, const char* key, std::int32_t& into) {
-    if (auto* v = Find(object, key)) into = Int(*v, key);
+    if (auto* v = Find(object, key)) into = Int32FromJson(*v, key);
 }
 
 void ReadBool(const ordered_json& object, const char* key, bool& into) {
@@ -224,7 +213,7 @@ std::shared_ptr<LocationSaveData> ReadLocation(const ordered_json& value) {
     return l;
 }
 
-std::shared_ptr<PlayerInfoData> ReadInfo(const ordered_json& value) {
+std::shared_ptr<PlayerInfoData> ReadInfo(const ordered_json& value, const Battle::BattleTeamLimits& limits) {
     const auto& j = Object(value, "playerInfoData");
     auto d = std::make_shared<PlayerInfoData>();
     ReadInt(j, "version", d->version);
@@ -243,7 +232,8 @@ std::shared_ptr<PlayerInfoData> ReadInfo(const ordered_json& value) {
     ReadInt(j, "rivuruvSenseVIPOfferCount", d->rivuruvSenseVIPOfferCount);
     if (auto* a = Array(j, "rivuruvSenseDeactivatedTags")) {
         auto& tags = d->rivuruvSenseDeactivatedTags.emplace();
-        for (const auto& e : *a) tags.push_back(static_cast<Core::Gameplay::TagNames>(Int(e, "tag")));
+        for (const auto& e : *a)
+            tags.push_back(static_cast<Core::Gameplay::TagNames>(Int32FromJson(e, "tag")));
     }
     ReadText(j, "initiatedOriginalPurchase", d->initiatedOriginalPurchase);
     ReadText(j, "initiatedRecipePurchase", d->initiatedRecipePurchase);
@@ -254,7 +244,7 @@ std::shared_ptr<PlayerInfoData> ReadInfo(const ordered_json& value) {
     ReadBool(j, "autoConfirmLairUpgradesObstacles", d->autoConfirmLairUpgradesObstacles);
     if (auto* b = Find(j, "battleStateData"))
         d->battleStateData = std::make_shared<Battle::BattleStateData>(
-            Battle::BattleStateData::FromJson(Object(*b, "battleStateData").dump()));
+            Battle::BattleStateData::FromJsonValue(Object(*b, "battleStateData"), limits));
     if (auto* q = Find(j, "questsSaveData")) {
         auto& quests = d->questsSaveData.emplace();
         if (auto* a = Array(Object(*q, "questsSaveData"), "PinnedQuestsOnLocations"))
@@ -306,21 +296,32 @@ std::string WriteSaveText(const SaveList& records) {
     return array.dump();
 }
 
-SaveList ReadSaveText(std::string_view text) {
+SaveList ReadSaveText(std::string_view text, const Battle::BattleTeamLimits& limits) {
     SaveList records;
     if (text.empty()) return records;
+    if (GameShared::Static::Core::Json::NestsTooDeep(text))
+        throw std::invalid_argument("the save nests deeper than " +
+                                    std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +
+                                    " levels");
+    ordered_json array;
     try {
-        const auto array = ordered_json::parse(text);
-        if (!array.is_array()) throw std::invalid_argument("the save is not an array");
+        array = ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The parser's message quotes the text around the fault, which may be long.
+        throw std::invalid_argument("the save is not JSON (at byte " + std::to_string(error.byte) + ")");
+    }
+    if (!array.is_array()) throw std::invalid_argument("the save is not an array");
+    try {
         for (const auto& element : array) {
             const auto& j = Object(element, "record");
             auto record = std::make_shared<PlayerSaveData>();
             ReadString(j, "playerGuid", record->playerGuid);
-            if (auto* d = Find(j, "playerInfoData")) record->playerInfoData = ReadInfo(*d);
+            if (auto* d = Find(j, "playerInfoData")) record->playerInfoData = ReadInfo(*d, limits);
             records.push_back(std::move(record));
         }
     } catch (const nlohmann::json::exception& error) {
-        throw std::invalid_argument(std::string("the save is not JSON: ") + error.what());
+        // Not a parse error: these messages name types and keys only.
+        throw std::invalid_argument(std::string("the save has a value of the wrong type: ") + error.what());
     }
     return records;
 }

@@ -5,9 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Event.h"
 #include "Engine/Tween.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SaveJson.h"
@@ -42,6 +45,13 @@ ISaveStore& Store() {
 const std::string& SaveTweenKey() {
     static const std::string key = std::to_string(SavingManager::SaveTweenId);
     return key;
+}
+
+// A saved battle holds no more fighters than the battle configuration has places for (none without one).
+Battle::BattleTeamLimits SavedBattleLimits() {
+    const auto global = Core::App::GlobalConfig();
+    const auto battle = global ? global->GetConfigOfType<Battle::BattleModuleConfig>() : nullptr;
+    return battle ? battle->TeamLimits() : Battle::BattleTeamLimits{};
 }
 
 void WriteList() {
@@ -85,7 +95,7 @@ bool SavingManager::Initialize(const std::string& playerGuid) {
 
     const std::string text = Store().Read();
     try {
-        state.saveDatas = ReadSaveText(text);
+        state.saveDatas = ReadSaveText(text, SavedBattleLimits());
     } catch (const std::exception& error) {
         Engine::Debug::LogError(
             std::string("[SavingManager Initialize] the saved text cannot be read, kept as ") +

@@ -1,7 +1,5 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
-#include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -9,13 +7,14 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/UserPrefs/UserPrefs.h"
-#include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/SetAside.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
+#include "Meta/AccountManager/PinCipher.h"
 #include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Meta/AccountManager/Saves/AccountSaveData.h"
 #include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
@@ -121,23 +120,35 @@ void MoveLegacyTokens(AccountSaveData& save) {
     save.SetRefreshToken("");
 }
 
-std::string UtcStamp() {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(Engine::Clock::UtcNow()));
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
-
-// Keeps an unreadable save under a key of its own, so that nothing is lost, and drops it from its key.
-void SetAsideUnreadable(const std::string& text, const std::string& why) {
-    const std::string key = AccountPrefsManager::UnreadableSavePrefix + UtcStamp();
+// Keeps a save that cannot be used under a key of its own, so that nothing is lost, drops it from its key
+// and tells why at the given level.
+void SetAside(const std::string& text, Engine::LogType level, const std::string& why) {
+    const std::string key = AccountPrefsManager::UnreadableSavePrefix + Engine::UtcStamp();
     Engine::PlayerPrefs::SetString(key, text);
     Engine::PlayerPrefs::DeleteKey(AccountPrefsManager::PrefsSaveKey);
-    Engine::Debug::LogError("AccountPrefsManager Initialize the account save cannot be read (" + why +
-                            "); it is kept as " + key + " and a new save is started");
+    Engine::Debug::Write(level, "AccountPrefsManager Initialize the account save " + why +
+                                    "; it is kept as " + key + " and a new save is started");
+}
+
+// Secrets of the current format open only with the device key of the credential store that sealed them:
+// a store renewed (a damaged one set aside) or wiped since holds none, and the wallet has to be imported
+// again.
+bool SecretsCannotBeOpened(const AccountSaveData& save) {
+    const auto store = Saves::TryCurrentCredentialStore();
+    if (!store) return false;
+    const auto sealed = [](const std::optional<std::string>& secret) {
+        return secret && PinCipher::HasMarker(*secret);
+    };
+    if (!sealed(save.EncryptedWords()) && !sealed(save.EncryptedPrivateKey())) return false;
+    return !store->Read(PinCipher::DeviceKeyName).has_value();
+}
+
+// A save of a version or an environment that is not kept, or none: the account and its local save go.
+void Discard(const std::string& version) {
+    Engine::Debug::Log(
+        std::string("AccountPrefsManager InitializeAccountPrefs DeleteAccountPrefs MinSavesVersion: ") +
+        AccountPrefsManager::MinSavesVersion + " SaveVersion: " + version);
+    AccountPrefsManager::DeleteAccountPrefs();
 }
 
 void Subscribe(AccountSaveData& save) {
@@ -176,30 +187,32 @@ void AccountPrefsManager::Initialize() {
         try {
             state.save = AccountSaveData::FromJson(text);
         } catch (const Saves::AccountSaveParseError& error) {
-            SetAsideUnreadable(text, error.what());
+            SetAside(text, Engine::LogType::Error, std::string("cannot be read (") + error.what() + ")");
             unreadable = true;
         }
     }
-
     if (state.save) {
         const std::string version = state.save->SaveVersion.value_or("");
         const bool keep = !version.empty() && IsAtLeast(version, MinSavesVersion) &&
                           (state.save->SaveEnviroment.value_or("").empty() || IsEnvironmentCorrect());
-        if (keep) {
+        if (keep && !SecretsCannotBeOpened(*state.save)) {
             Subscribe(*state.save);
             MoveLegacyTokens(*state.save);
             return;
         }
-        Engine::Debug::Log(
-            std::string("AccountPrefsManager InitializeAccountPrefs DeleteAccountPrefs MinSavesVersion: ") +
-            MinSavesVersion + " SaveVersion: " + version);
-        DeleteAccountPrefs();
+        if (keep) {
+            // The start screen then offers the wallet's import instead of a sign-in that cannot succeed.
+            SetAside(text, Engine::LogType::Warning,
+                     "holds secrets that the credential store has no device key for (the wallet is to be "
+                     "imported again)");
+            unreadable = true;
+        } else {
+            Discard(version);
+        }
     } else if (!unreadable) {
-        Engine::Debug::Log(
-            std::string("AccountPrefsManager InitializeAccountPrefs DeleteAccountPrefs MinSavesVersion: ") +
-            MinSavesVersion + " SaveVersion: ");
-        DeleteAccountPrefs();
-    } else {
+        Discard("");
+    }
+    if (unreadable) {
         // The tokens of an account whose save is gone would sign in to an account the device no longer
         // knows; the player's local save stays, in case the set-aside save is restored.
         RemoveStoredTokens();

@@ -313,6 +313,37 @@ TEST_F(GameFlowTest, TheInitStateResumesTheStoredLocationOrTheLobbyWhenItIsRefus
     }
 }
 
+// A stored location that the configuration does not know (a damaged or foreign save) starts the player in
+// the lobby, as one that is not stored would, with one error line that quotes at most the start of the id;
+// the id is not kept as visited and the rest of the visited list stays.
+TEST_F(GameFlowTest, AnUnknownStoredLocationStartsInTheLobbyWithOneShortErrorLine) {
+    player->SetMaxHealth(100);
+    player->SetCurrentHealth(100);
+    for (const std::string& stored : {std::string("no_such_location"), std::string(10u << 20, 'x')}) {
+        SCOPED_TRACE(stored.substr(0, 20));
+        if (flow) flow->Dispose();
+        player->VisitedLocations.Clear();
+        player->VisitedLocations.Add("story");
+        player->CurrentLocationObservable.SetValue(stored);  // kept as visited, as a loaded save's is
+        log->Clear();
+        StartFlow();
+        RunUntilIdle(120);
+        EXPECT_EQ(State(), InLocation);
+        EXPECT_EQ(manager->CurrentLocationId(), "");
+        EXPECT_EQ(player->CurrentLocationObservable.Value(), "");
+        EXPECT_EQ(player->VisitedLocations.Items(), std::vector<std::string>{"story"});
+        const auto errors = log->Lines(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors).substr(0, 2000);
+        EXPECT_NE(errors[0].find("is not in the configuration; the player starts in the lobby"),
+                  std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find(stored.substr(0, 16)), std::string::npos) << errors[0];
+        std::size_t logged = 0;
+        for (const auto& line : log->Lines()) logged += line.size();
+        EXPECT_LT(logged, 100'000u) << "the id is never written out whole";
+    }
+}
+
 // A stored battle that cannot be resumed is cleared and the location plays as without one: an enemy that
 // no longer exists, and an event battle while the location runs no scenario.
 TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {

@@ -88,7 +88,8 @@ TEST_P(HeadlessBattleTest, ABattleResumedAfterAnyRoundEndsAsOneNeverStopped) {
                 if (battle.Finished()) break;
                 saved = battle.Save().ToJson();
             }
-            const auto record = Gameplay::Battle::BattleStateData::FromJson(saved);
+            const auto record = Gameplay::Battle::BattleStateData::FromJson(
+                saved, {setup.PlayerTeam.size(), setup.EnemyTeam.size()});
             EXPECT_EQ(record.RoundIndex, stop + 1) << where;
             Logging::MemorySkillActionLogger after;
             HeadlessBattle resumed(setup, random, log, after, &record);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "BattleFixtures.h"
 #include "Engine/CapturingLogSink.h"
 #include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/NewBattle/Core/Modifiers/BattleActorModifier.h"
 #include "Gameplay/NewBattle/Core/Saves/BattleStateSaveHandler.h"
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
+#include "Support/HostileData.h"
 
 namespace {
 
@@ -14,6 +18,9 @@ using namespace Gameplay::NewBattle::Core::Modifiers;
 using Gameplay::Battle::BattleStateData;
 using Gameplay::NewBattle::Core::Saves::BattleStateSaveHandler;
 using Gameplay::NewBattle::Utils::BattleUtils;
+
+// Room for the teams these records hold.
+constexpr Gameplay::Battle::BattleTeamLimits AnyTeams{4, 4};
 
 TEST(BattleSnapshotTest, CaptureKeepsEachKindInListOrder) {
     auto a = Actor("a", 10, 0, 6);
@@ -79,7 +86,7 @@ TEST(BattleSaveTest, AResumedFighterKeepsItsStatsAndGetsThemBackWhenTheModifiers
         record.PlayerTeam.push_back(BattleStateSaveHandler::GetSaveData(*live));
         return record.ToJson();
     }();
-    const auto record = BattleStateData::FromJson(json);
+    const auto record = BattleStateData::FromJson(json, AnyTeams);
 
     auto fresh = Actor("a", 40, 10, 6, {}, 2);
     BattleStateSaveHandler::ApplySaveData(*fresh, &record.PlayerTeam[0], 3);
@@ -102,7 +109,7 @@ TEST(BattleSaveTest, AResumedFighterKeepsItsStatsAndGetsThemBackWhenTheModifiers
     snapshot.BaseDamage.reset();
     for (auto* list : {&snapshot.SpeedModifiers, &snapshot.DefenceModifiers, &snapshot.DamageModifiers})
         for (auto& entry : *list) entry.AppliedChange.reset();
-    const auto reread = BattleStateData::FromJson(oldForm.ToJson());
+    const auto reread = BattleStateData::FromJson(oldForm.ToJson(), AnyTeams);
     EXPECT_EQ(reread, oldForm);
     auto older = Actor("a", 40, 10, 6, {}, 2);
     BattleStateSaveHandler::ApplySaveData(*older, &reread.PlayerTeam[0], 3);
@@ -130,17 +137,58 @@ TEST(BattleSaveTest, TheRecordRoundTripsThroughJsonWithItsParts) {
     entry.lastRoundUsedEquipment = std::vector<std::uint32_t>{0, 3};
     record.PlayerTeam.push_back(entry);
     record.EnemyTeam.push_back(Gameplay::Battle::BattleCharacterStateData{});
-    EXPECT_EQ(BattleStateData::FromJson(record.ToJson()), record);
+    EXPECT_EQ(BattleStateData::FromJson(record.ToJson(), AnyTeams), record);
     EXPECT_NE(record.ToJson().find("\"lastRoundUsedSkills\":null"), std::string::npos);
 
     BattleStateData dungeon("", std::nullopt, 0);
     dungeon.DungeonBattleStateData.emplace(
         Gameplay::Battle::BattleClock::time_point(std::chrono::milliseconds(5)), "station");
-    const auto back = BattleStateData::FromJson(dungeon.ToJson());
+    const auto back = BattleStateData::FromJson(dungeon.ToJson(), AnyTeams);
     EXPECT_EQ(back, dungeon);
     EXPECT_EQ(back.RoundIndex, 1u);
     EXPECT_FALSE(back.LocationBattleStateData.has_value());
-    EXPECT_THROW(BattleStateData::FromJson("{\"PlayerTeam\": 5"), std::invalid_argument);
+    EXPECT_THROW(BattleStateData::FromJson("{\"PlayerTeam\": 5", AnyTeams), std::invalid_argument);
+}
+
+// A damaged record is refused whole, with a message that quotes nothing long: a number out of its range, a
+// value of the wrong type, a team with more fighters than the battle configuration has places, nesting past
+// the limit of the server's data, text that is no JSON.
+TEST(BattleSaveTest, ADamagedRecordIsRefusedWholeWithAShortMessage) {
+    using TestSupport::NestedObject;
+    const auto team = [](const char* key, std::size_t fighters) {
+        return std::string("{\"") + key + "\":" + TestSupport::EmptyObjects(fighters) + "}";
+    };
+    TestSupport::ExpectReadOrRefused<std::invalid_argument>(
+        {
+            {R"({"RoundIndex":4294967295})", true},
+            {R"({"RoundIndex":4294967296})", false},
+            {R"({"RoundIndex":-1})", false},
+            {R"({"RoundIndex":18446744073709551615})", false},
+            {R"({"RoundIndex":1.5})", false},
+            {R"({"EnemyActorId":7})", false},
+            {R"({"PlayerTeam":5})", false},
+            {R"({"PlayerTeam":[{"health":"full"}]})", false},
+            {R"({"PlayerTeam":[{"snapshot":{"Health":1,"MaxHealth":1,"Defence":0,"MaxDefence":0,)"
+             R"("Speed":2147483648}}]})",
+             false},
+            {R"({"LocationBattleStateData":{"PlayerPosition":{"X":1e300},"EnemyPosition":{}}})", false},
+            {R"({"DungeonBattleStateData":{"CreatedAt":9223372036854775807,"DungeonStationId":"s"}})", false},
+            {R"({"DungeonBattleStateData":{"CreatedAt":5,"DungeonStationId":")" + std::string(1u << 20, 's') +
+                 R"("}})",
+             true},
+            {team("PlayerTeam", 4), true},
+            {team("PlayerTeam", 5), false},
+            {team("EnemyTeam", 4), true},
+            {team("EnemyTeam", 5), false},
+            {team("EnemyTeam", 1000000), false},
+            {NestedObject(499), true},  // with the record's own object, 500 levels
+            {NestedObject(500), false},
+            {NestedObject(100000), false},
+            {R"({"RoundIndex":3,"PlayerTeam":[{"hea)", false},
+            {TestSupport::Noise(64), false},
+        },
+        [](const std::string& text) { (void)BattleStateData::FromJson(text, AnyTeams); });
+    EXPECT_EQ(BattleStateData::FromJson(team("EnemyTeam", 4), AnyTeams).EnemyTeam.size(), 4u);
 }
 
 TEST(BattleSaveTest, EquipmentEntriesPastTheFightersPiecesAreLoggedAndSkipped) {

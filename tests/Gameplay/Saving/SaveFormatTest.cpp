@@ -11,6 +11,7 @@
 
 #include "Engine/Clock.h"
 #include "Gameplay/Saving/SaveFormat.h"
+#include "Gameplay/Saving/SaveJson.h"
 
 namespace GameplayTests {
 namespace {
@@ -130,6 +131,29 @@ TEST_F(SaveDateTest, OtherTextsAreRefused) {
           "2026-01-01T00:00:00.", "2026-01-01T00:00:00.12345678", "2026-01-01T00:00:00Zx",
           "2026-01-01T00:00:00+3:00", "0000-01-01T00:00:00", "26-01-01T00:00:00", "2026-01-01T00:00"})
         EXPECT_THROW(ParseIsoDateTime(text), std::invalid_argument) << text;
+}
+
+// A saved battle holds no more fighters on a side than the battle configuration has places for.
+TEST(SaveTextTest, ASavedBattleHoldsAsManyFightersAsTheBattleConfigurationHasPlaces) {
+    const auto save = [](int players, int enemies) {
+        const auto team = [](int fighters) {
+            std::string list = "[";
+            for (int i = 0; i < fighters; ++i) list += i == 0 ? "{}" : ",{}";
+            return list + "]";
+        };
+        return R"([{"playerGuid":"0xA","playerInfoData":{"battleStateData":{"PlayerTeam":)" + team(players) +
+               R"(,"EnemyTeam":)" + team(enemies) + "}}}]";
+    };
+    const Gameplay::Battle::BattleTeamLimits places{2, 1};
+    const auto read = Gameplay::Saving::ReadSaveText(save(2, 1), places);
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_NE(read[0]->playerInfoData->battleStateData, nullptr);
+    EXPECT_EQ(read[0]->playerInfoData->battleStateData->PlayerTeam.size(), 2u);
+    EXPECT_THROW((void)Gameplay::Saving::ReadSaveText(save(3, 1), places), std::invalid_argument);
+    EXPECT_THROW((void)Gameplay::Saving::ReadSaveText(save(2, 2), places), std::invalid_argument);
+    EXPECT_THROW((void)Gameplay::Saving::ReadSaveText(save(1, 1), {}), std::invalid_argument)
+        << "no battle configuration, no places";
+    EXPECT_NO_THROW((void)Gameplay::Saving::ReadSaveText(save(0, 0), {}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/CapturingLogSink.h"
@@ -15,6 +16,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "SaveStoreDouble.h"
+#include "Support/HostileData.h"
 #include "Support/TempDir.h"
 
 namespace GameplayTests {
@@ -313,6 +315,62 @@ TEST_F(SavingManagerTest, AnUnreadableSaveIsReportedOnceSetAsideAndPlayStartsAfr
         store->text = text;
         EXPECT_NO_THROW(EXPECT_FALSE(SavingManager::Initialize("0xA"))) << text;
         EXPECT_EQ(store->aside, text);
+    }
+}
+
+// One table of hostile texts in the save's place: each that cannot be read is set aside whole with one
+// short error line and play starts afresh; one that can (a long location id, which the gameplay start
+// deals with) is kept.
+TEST_F(SavingManagerTest, HostileSavesAreSetAsideWithOneShortErrorLineOrKept) {
+    const std::string record = OtherRecord("0xA", "location1");
+    const auto withInfo = [&](const std::string& from, const std::string& to) {
+        std::string text = record;
+        text.replace(text.find(from), from.size(), to);
+        return "[" + text + "]";
+    };
+    const auto battle = [&](const std::string& body) {
+        return withInfo(R"("battleStateData":null)", R"("battleStateData":)" + body);
+    };
+    const std::string fighters = R"({"PlayerTeam":)" + TestSupport::EmptyObjects(1000000) + "}";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    const std::vector<Case> cases{
+        {"truncated", "[" + record.substr(0, record.size() / 2), false},
+        {"random bytes", TestSupport::Noise(3000), false},
+        {"deep nesting in the battle", battle(TestSupport::NestedObject(100000)), false},
+        {"huge number", withInfo(R"("loginCount":0)", R"("loginCount":18446744073709551615)"), false},
+        {"huge battle number", battle(R"({"RoundIndex":18446744073709551615})"), false},
+        {"wrong type", withInfo(R"("visitedLocations":["location1"])", R"("visitedLocations":"location1")"),
+         false},
+        {"a battle of a million fighters", battle(fighters), false},
+        {"a battle without fighters", battle(R"({"RoundIndex":2})"), true},
+        {"a huge location id", withInfo(R"("currentLocation":"location1")",
+                                        R"("currentLocation":")" + std::string(10u << 20, 'x') + """),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingManager::Deinitialize();
+        store->text = c.text;
+        store->aside.clear();
+        log->Clear();
+        bool found = !c.readable;
+        EXPECT_NO_THROW(found = SavingManager::Initialize("0xA"));
+        EXPECT_EQ(found, c.readable);
+        const auto errors = log->Lines(Engine::LogType::Error);
+        if (c.readable) {
+            EXPECT_TRUE(errors.empty()) << errors.front().substr(0, 300);
+            EXPECT_TRUE(store->aside.empty());
+            EXPECT_EQ(store->text, c.text);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_LT(errors[0].size(), 400u) << errors[0].substr(0, 400);
+        EXPECT_EQ(store->aside, c.text);
+        EXPECT_TRUE(store->text.empty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Meta/AccountManager/Saves/AccountSaveData.h"
+#include "Support/HostileData.h"
 
 namespace AccountSaveTests {
 namespace {
@@ -14,6 +15,9 @@ using Meta::AccountManager::Saves::AccountSaveParseError;
 using Meta::AccountManager::Saves::DateTimeTicksFromText;
 using Meta::AccountManager::Saves::DateTimeTicksToText;
 using Services::Wallets::WalletService;
+
+// An address of the shape the save keeps: "0x" and 40 hexadecimal digits, in either case.
+constexpr const char* Address = "0xAbC0000000000000000000000000000000000dEf";
 
 constexpr const char* NewSaveText =
     R"({"SaveEnviroment":"https://main.test","SaveVersion":"0.0.1","EncryptedWords":null,)"
@@ -37,7 +41,7 @@ TEST(AccountSaveDataTest, AFilledSaveReadsBackValueForValue) {
     save.SetEncryptedPrivateKey("a2V5\"quoted\"");
     save.SetWalletService(WalletService::Binance);
     save.SetLoginMethod(LoginMethod::DeviceID);
-    save.SetWalletAddress("0xAbC");
+    save.SetWalletAddress(Address);
     save.SetIsGuestAccount(true);
     save.SetPinInputAttemptDate(638448111301234567);
     save.SetPinInputsCount(3);
@@ -45,7 +49,8 @@ TEST(AccountSaveDataTest, AFilledSaveReadsBackValueForValue) {
     EXPECT_EQ(
         text,
         R"({"SaveEnviroment":"https://main.test","SaveVersion":"0.0.2","EncryptedWords":"V1b3Jkcw==",)"
-        R"("EncryptedPrivateKey":"a2V5\"quoted\"","WalletService":7,"LoginMethod":4,"WalletAddress":"0xAbC",)"
+        R"("EncryptedPrivateKey":"a2V5\"quoted\"","WalletService":7,"LoginMethod":4,)"
+        R"("WalletAddress":"0xAbC0000000000000000000000000000000000dEf",)"
         R"("IsGuestAccount":true,"PinInputAttemptDate":"2024-02-29T13:45:30.1234567","PinInputsCount":3,)"
         R"("RefreshToken":"","AccessToken":""})");
 
@@ -91,6 +96,41 @@ TEST(AccountSaveDataTest, ADocumentThatIsNoSaveIsAParseErrorThatQuotesNothing) {
             EXPECT_EQ(std::string(error.what()).find("SECRET"), std::string::npos) << error.what();
         }
     }
+}
+
+// Each number must name a member or a count, and the address must have its shape; the JSON may nest as
+// deep as the server's data may and no deeper.
+TEST(AccountSaveDataTest, ValuesOutOfTheirRangeOrShapeAndDeepNestingAreUnreadable) {
+    using TestSupport::NestedObject;
+    const auto address = [](const std::string& text) { return R"({"WalletAddress":")" + text + R"("})"; };
+    TestSupport::ExpectReadOrRefused<AccountSaveParseError>(
+        {
+            {R"({"LoginMethod":6})", true},
+            {R"({"LoginMethod":7})", false},
+            {R"({"LoginMethod":-1})", false},
+            {R"({"LoginMethod":18446744073709551615})", false},
+            {R"({"WalletService":7})", true},
+            {R"({"WalletService":8})", false},
+            {R"({"WalletService":-9223372036854775808})", false},
+            {R"({"PinInputsCount":2147483647})", true},
+            {R"({"PinInputsCount":2147483648})", false},
+            {R"({"PinInputsCount":-1})", false},
+            {R"({"PinInputsCount":18446744073709551615})", false},
+            {address(""), true},
+            {address(Address), true},
+            {address("0x" + std::string(40, 'f')), true},
+            {address("0x" + std::string(39, 'f')), false},
+            {address("0x" + std::string(41, 'f')), false},
+            {address("0X" + std::string(40, 'f')), false},
+            {address("0x" + std::string(39, 'f') + "g"), false},
+            {address(std::string(10u << 20, 'a')), false},
+            {NestedObject(499), true},  // with the document's own object, 500 levels
+            {NestedObject(500), false},
+            {NestedObject(100000), false},
+        },
+        [](const std::string& text) { (void)AccountSaveData::FromJson(text); });
+    EXPECT_EQ(AccountSaveData::FromJson(R"({"LoginMethod":6})")->LoginMethod(), LoginMethod::WalletID);
+    EXPECT_EQ(AccountSaveData::FromJson(R"({"PinInputsCount":2147483647})")->PinInputsCount(), 2147483647);
 }
 
 TEST(AccountSaveDataTest, EveryRealChangeRaisesOnDataChangedOnce) {

@@ -15,6 +15,7 @@
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
+#include "Meta/AccountManager/PinCipher.h"
 #include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
@@ -30,6 +31,9 @@ using Meta::NetworkManager::NetworkConfig;
 using Strings = std::vector<std::string>;
 
 constexpr const char* Host = "https://main.test";
+// Wallet addresses of the shape the save keeps.
+constexpr const char* Wallet = "0x1234000000000000000000000000000000005678";
+constexpr const char* OtherWallet = "0xfeed00000000000000000000000000000000beef";
 
 std::string SaveText(const std::string& environment, const std::string& version,
                      const std::string& access = "", const std::string& refresh = "",
@@ -127,13 +131,14 @@ TEST_F(AccountSavePrefsTest, EverySavedValueIsWrittenAndReadByTheNextRun) {
     AccountPrefsManager::SetEncryptedPrivateKey("ENC-KEY");
     AccountPrefsManager::SetWalletService(Services::Wallets::WalletService::TrustWallet);
     AccountPrefsManager::SetLoginMethod(LoginMethod::SocialFacebook);
-    AccountPrefsManager::SetWalletAddress("0x1234");
+    AccountPrefsManager::SetWalletAddress(Wallet);
     AccountPrefsManager::SetIsGuestAccount(true);
     AccountPrefsManager::SetPinInputAttemptDate(621355968000000000);
     AccountPrefsManager::SetPinInputsCount(2);
     EXPECT_EQ(Stored(),
               R"({"SaveEnviroment":"https://main.test","SaveVersion":"0.0.1","EncryptedWords":"ENC-WORDS",)"
-              R"("EncryptedPrivateKey":"ENC-KEY","WalletService":3,"LoginMethod":3,"WalletAddress":"0x1234",)"
+              R"("EncryptedPrivateKey":"ENC-KEY","WalletService":3,"LoginMethod":3,)"
+              R"("WalletAddress":"0x1234000000000000000000000000000000005678",)"
               R"("IsGuestAccount":true,"PinInputAttemptDate":"1970-01-01T00:00:00","PinInputsCount":2,)"
               R"("RefreshToken":"","AccessToken":""})");
 
@@ -142,7 +147,7 @@ TEST_F(AccountSavePrefsTest, EverySavedValueIsWrittenAndReadByTheNextRun) {
     EXPECT_EQ(AccountPrefsManager::EncryptedPrivateKey(), "ENC-KEY");
     EXPECT_EQ(AccountPrefsManager::WalletService(), Services::Wallets::WalletService::TrustWallet);
     EXPECT_EQ(AccountPrefsManager::LoginMethod(), LoginMethod::SocialFacebook);
-    EXPECT_EQ(AccountPrefsManager::WalletAddress(), "0x1234");
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), Wallet);
     EXPECT_TRUE(AccountPrefsManager::IsGuestAccount());
     EXPECT_EQ(AccountPrefsManager::PinInputAttemptDate(), 621355968000000000);
     EXPECT_EQ(AccountPrefsManager::PinInputsCount(), 2);
@@ -150,7 +155,7 @@ TEST_F(AccountSavePrefsTest, EverySavedValueIsWrittenAndReadByTheNextRun) {
 
 TEST_F(AccountSavePrefsTest, WithoutALoadedSaveTheValuesAreEmptyAndTheSettersRefuse) {
     AccountPrefsManager::Initialize();
-    AccountPrefsManager::SetWalletAddress("0x1234");
+    AccountPrefsManager::SetWalletAddress(Wallet);
     AccountPrefsManager::SetAccessToken("ACCESS");
     AccountPrefsManager::Deinitialize();
 
@@ -184,16 +189,16 @@ TEST_F(AccountSavePrefsTest, TokensLiveInTheProtectedStoreAndNeverInTheDocumentO
 }
 
 TEST_F(AccountSavePrefsTest, ALegacyDocumentsTokensMoveToTheProtectedStoreOnFirstRead) {
-    Store(SaveText(Quoted(Host), Quoted("0.0.1"), "LEGACY-ACCESS", "LEGACY-REFRESH", Quoted("0xfeed")));
+    Store(SaveText(Quoted(Host), Quoted("0.0.1"), "LEGACY-ACCESS", "LEGACY-REFRESH", Quoted(OtherWallet)));
     AccountPrefsManager::Initialize();
 
     EXPECT_EQ(store->Values,
               (std::map<std::string, std::string>{{"accountSave.AccessToken", "LEGACY-ACCESS"},
                                                   {"accountSave.RefreshToken", "LEGACY-REFRESH"}}));
-    EXPECT_EQ(Stored(), SaveText(Quoted(Host), Quoted("0.0.1"), "", "", Quoted("0xfeed")));
+    EXPECT_EQ(Stored(), SaveText(Quoted(Host), Quoted("0.0.1"), "", "", Quoted(OtherWallet)));
     EXPECT_EQ(AccountPrefsManager::AccessToken(), "LEGACY-ACCESS");
     EXPECT_EQ(AccountPrefsManager::RefreshToken(), "LEGACY-REFRESH");
-    EXPECT_EQ(AccountPrefsManager::WalletAddress(), "0xfeed");
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), OtherWallet);
 
     // Only the access token: the refresh token already in the store stays.
     store->Values["accountSave.RefreshToken"] = "KEPT";
@@ -206,11 +211,12 @@ TEST_F(AccountSavePrefsTest, ALegacyDocumentsTokensMoveToTheProtectedStoreOnFirs
 }
 
 TEST_F(AccountSavePrefsTest, AKeptDocumentIsNotRewrittenByReadingIt) {
-    const std::string text = R"({"SaveVersion":"0.0.1","WalletAddress":"0xabc","Unknown":[1]})";
+    const std::string text =
+        std::string(R"({"SaveVersion":"0.0.1","WalletAddress":")") + Wallet + R"(","Unknown":[1]})";
     Store(text);
     AccountPrefsManager::Initialize();
     EXPECT_EQ(Stored(), text);
-    EXPECT_EQ(AccountPrefsManager::WalletAddress(), "0xabc");
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), Wallet);
 }
 
 TEST_F(AccountSavePrefsTest, TheVersionMustBeADottedOneFrom001On) {
@@ -226,10 +232,10 @@ TEST_F(AccountSavePrefsTest, TheVersionMustBeADottedOneFrom001On) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         Store("x", AccountPrefsManager::LocalSaveKey);
-        Store(SaveText(Quoted(Host), c.version, "", "", Quoted("0xkept")));
+        Store(SaveText(Quoted(Host), c.version, "", "", Quoted(Wallet)));
         log->Clear();
         Restart();
-        EXPECT_EQ(AccountPrefsManager::WalletAddress() == "0xkept", c.kept);
+        EXPECT_EQ(AccountPrefsManager::WalletAddress() == Wallet, c.kept);
         EXPECT_EQ(Stored(AccountPrefsManager::LocalSaveKey).has_value(), c.kept);
         if (!c.kept) {
             const std::string version = c.version == "null" ? "" : c.version.substr(1, c.version.size() - 2);
@@ -266,11 +272,11 @@ TEST_F(AccountSavePrefsTest, ASaveOfAnotherEnvironmentIsDiscardedAndOneOfTheSame
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Store(SaveText(c.saved, Quoted("0.0.1"), "", "", Quoted("0xkept")));
+        Store(SaveText(c.saved, Quoted("0.0.1"), "", "", Quoted(Wallet)));
         host = c.host;
         log->Clear();
         Restart();
-        EXPECT_EQ(AccountPrefsManager::WalletAddress() == "0xkept", c.kept);
+        EXPECT_EQ(AccountPrefsManager::WalletAddress() == Wallet, c.kept);
         AccountPrefsManager::SetPinInputsCount(1);
         const std::string written = Stored().value_or("");
         const std::string environment =
@@ -312,13 +318,52 @@ TEST_F(AccountSavePrefsTest, AnUnreadableSaveIsSetAsideOnceAndTheClientStartsWit
     EXPECT_EQ(Stored("accountSave.unreadable.20261227T090000Z"), broken);
 }
 
+// Secrets sealed with the device key of a credential store that has since been renewed (a damaged one set
+// aside) cannot be opened: the save is set aside with a warning and the client starts without an account,
+// on the start screen's import path. With the key, or with secrets of the earlier format, it stays.
+TEST_F(AccountSavePrefsTest, SecretsWithoutTheirDeviceKeySetTheSaveAsideForTheImportPath) {
+    Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::seconds(1798362000)));
+    const std::string sealed =
+        Meta::AccountManager::PinCipher::Encrypt("words of the wallet", "1234", *store, 1);
+    ASSERT_TRUE(store->Values.count(Meta::AccountManager::PinCipher::DeviceKeyName));
+    const auto saveWith = [](const std::string& words) {
+        std::string text = SaveText(Quoted(Host), Quoted("0.0.1"), "", "", Quoted(Wallet));
+        text.replace(text.find(R"("EncryptedWords":null)"), 21, R"("EncryptedWords":")" + words + """);
+        return text;
+    };
+    Store("kept local save", AccountPrefsManager::LocalSaveKey);
+
+    Store(saveWith(sealed));
+    Restart();
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), Wallet) << "the device key is there";
+
+    Store(saveWith("bGVnYWN5"));  // the earlier format, opened with the PIN alone
+    store->Values.clear();
+    Restart();
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), Wallet);
+
+    const std::string text = saveWith(sealed);
+    Store(text);
+    log->Clear();
+    Restart();
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), std::nullopt);
+    EXPECT_EQ(Stored("accountSave.unreadable.20261227T090000Z"), text);
+    EXPECT_EQ(Stored(), std::nullopt);
+    EXPECT_EQ(Stored(AccountPrefsManager::LocalSaveKey), "kept local save");
+    EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty());
+    const auto warnings = log->Lines(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no device key"), std::string::npos) << warnings[0];
+    ExpectNoLineHolds({sealed});
+}
+
 TEST_F(AccountSavePrefsTest, InitializingTwiceLogsTheErrorAndLoadsAgain) {
     AccountPrefsManager::Initialize();
-    AccountPrefsManager::SetWalletAddress("0x77");
+    AccountPrefsManager::SetWalletAddress(Wallet);
     AccountPrefsManager::Initialize();
     EXPECT_TRUE(
         log->Contains(Engine::LogType::Error, "[AccountPrefsManager Initialize] but not Deinitialized"));
-    EXPECT_EQ(AccountPrefsManager::WalletAddress(), "0x77");
+    EXPECT_EQ(AccountPrefsManager::WalletAddress(), Wallet);
 }
 
 TEST_F(AccountSavePrefsTest, RemoveCurrentDeletesTheAccountOnTheDeviceAndStartsANewOne) {

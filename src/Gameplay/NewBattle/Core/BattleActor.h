@@ -6,23 +6,18 @@
 #include <vector>
 
 #include "Gameplay/Equipment/EquipmentData.h"
+#include "Gameplay/NewBattle/Core/BattleActorVisualConfig.h"
 #include "Gameplay/NewBattle/Core/BattleCharacter.h"
 #include "Gameplay/NewBattle/Core/BattleSkill.h"
 #include "Gameplay/NewBattle/Core/Modifiers/BattleActorModifier.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategy.h"
 #include "Utils/ObservableVars/Observable.h"
-#include "Utils/ValueChangers/ValuePresetMapping.h"
 
 namespace Gameplay::Player {
 class ICustomizationInfo;
 }
 
 namespace Gameplay::NewBattle::Core {
-
-// Visual settings of one team place.
-struct BattleActorVisualConfig {
-    ::Utils::ValueChangers::ColorsPreset ColorPreset;
-};
 
 // One equipment piece usable in battle.
 class BattleEquipment {

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
+
+#include "Network/GameShared/Static/Core/JsonNesting.h"
 
 namespace Meta::AccountManager::Saves {
 
@@ -71,9 +74,23 @@ std::optional<std::string> NullableText(const Json& value, const char* key) {
     return value.get<std::string>();
 }
 
-std::int64_t Integer(const Json& value, const char* key) {
+// An integer from minimum to maximum; an unsigned number beyond the signed range is out of range too, not
+// wrapped.
+std::int64_t Integer(const Json& value, const char* key, std::int64_t minimum, std::int64_t maximum) {
     if (!value.is_number_integer()) WrongType(key, "an integer");
-    return value.get<std::int64_t>();
+    const bool signedRange =
+        !value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>());
+    const std::int64_t number = value.get<std::int64_t>();
+    if (!signedRange || number < minimum || number > maximum)
+        throw AccountSaveParseError(std::string("account save key ") + key + " is out of range");
+    return number;
+}
+
+// The address of an account: none, empty, or "0x" and 40 hexadecimal digits.
+bool IsWalletAddressShape(const std::string& address) {
+    if (address.empty()) return true;
+    if (address.size() != 42 || address[0] != '0' || address[1] != 'x') return false;
+    return address.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
 }
 
 Json NullableJson(const std::optional<std::string>& text) {
@@ -163,6 +180,10 @@ std::string AccountSaveData::ToJson() const {
 }
 
 std::unique_ptr<AccountSaveData> AccountSaveData::FromJson(const std::string& text) {
+    if (GameShared::Static::Core::Json::NestsTooDeep(text))
+        throw AccountSaveParseError("the account save nests deeper than " +
+                                    std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +
+                                    " levels");
     Json json;
     try {
         json = Json::parse(text);
@@ -182,11 +203,17 @@ std::unique_ptr<AccountSaveData> AccountSaveData::FromJson(const std::string& te
     if (const auto* v = Find(json, "EncryptedPrivateKey"))
         save->SetEncryptedPrivateKey(NullableText(*v, "EncryptedPrivateKey"));
     if (const auto* v = Find(json, "WalletService"))
-        save->SetWalletService(static_cast<Services::Wallets::WalletService>(Integer(*v, "WalletService")));
+        save->SetWalletService(static_cast<Services::Wallets::WalletService>(
+            Integer(*v, "WalletService", 0, static_cast<int>(Services::Wallets::WalletService::Binance))));
     if (const auto* v = Find(json, "LoginMethod"))
-        save->SetLoginMethod(static_cast<::Meta::AccountManager::LoginMethod>(Integer(*v, "LoginMethod")));
-    if (const auto* v = Find(json, "WalletAddress"))
-        save->SetWalletAddress(NullableText(*v, "WalletAddress"));
+        save->SetLoginMethod(static_cast<::Meta::AccountManager::LoginMethod>(
+            Integer(*v, "LoginMethod", 0, static_cast<int>(LoginMethods.back().Method))));
+    if (const auto* v = Find(json, "WalletAddress")) {
+        auto address = NullableText(*v, "WalletAddress");
+        if (address && !IsWalletAddressShape(*address))
+            WrongType("WalletAddress", "empty or 0x and 40 hexadecimal digits");
+        save->SetWalletAddress(std::move(address));
+    }
     if (const auto* v = Find(json, "IsGuestAccount")) {
         if (!v->is_boolean()) WrongType("IsGuestAccount", "a boolean");
         save->SetIsGuestAccount(v->get<bool>());
@@ -199,11 +226,8 @@ std::unique_ptr<AccountSaveData> AccountSaveData::FromJson(const std::string& te
             WrongType("PinInputAttemptDate", "a date-time text");
         }
     }
-    if (const auto* v = Find(json, "PinInputsCount")) {
-        const std::int64_t count = Integer(*v, "PinInputsCount");
-        if (count < INT32_MIN || count > INT32_MAX) WrongType("PinInputsCount", "a 32-bit integer");
-        save->SetPinInputsCount(static_cast<std::int32_t>(count));
-    }
+    if (const auto* v = Find(json, "PinInputsCount"))
+        save->SetPinInputsCount(static_cast<std::int32_t>(Integer(*v, "PinInputsCount", 0, INT32_MAX)));
     if (const auto* v = Find(json, "RefreshToken"))
         save->SetRefreshToken(NullableText(*v, "RefreshToken").value_or(""));
     if (const auto* v = Find(json, "AccessToken"))

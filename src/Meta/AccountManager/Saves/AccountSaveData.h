@@ -16,8 +16,9 @@
 
 namespace Meta::AccountManager::Saves {
 
-// A document that is not a readable account save: not JSON, not an object, or a value of the wrong type.
-// The message never quotes the document (it may hold secrets).
+// A document that is not a readable account save: not JSON, nested deeper than the JSON limit, not an
+// object, or a value of the wrong type or out of its range. The message never quotes the document (it may
+// hold secrets).
 class AccountSaveParseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -72,8 +73,9 @@ public:
     // One compact JSON object with the keys in the save's order.
     std::string ToJson() const;
     // Every known key that is present is read (null for a text gives none; for the legacy tokens, the
-    // empty text); a missing key keeps the new save's value; other keys are ignored. Raises no event.
-    // Throws AccountSaveParseError.
+    // empty text); a missing key keeps the new save's value; other keys are ignored. The enumerations must
+    // name a member, PinInputsCount must be 0 or more, and WalletAddress empty or "0x" and 40 hexadecimal
+    // digits. Raises no event. Throws AccountSaveParseError.
     static std::unique_ptr<AccountSaveData> FromJson(const std::string& json);
 
 private:

@@ -8,7 +8,12 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "Engine/Debug.h"
+#include "Engine/SetAside.h"
 
 namespace Meta::AccountManager::Saves {
 
@@ -16,11 +21,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Long enough for another writer's commit; a process that holds the file longer is waited for by the
+// caller, between frames, not here.
+constexpr int OpeningBusyTimeoutMs = 250;
+constexpr int BusyTimeoutMs = 2000;
+
+// A failed SQLite call as the error its kind asks for.
+[[noreturn]] void Throw(int rc, const std::string& message) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw CredentialStoreBusyError("credential store: " + message);
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        throw CredentialStoreDamagedError("credential store: " + message);
+    throw std::runtime_error("credential store: " + message);
+}
+
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : _db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("credential store: ") + sqlite3_errmsg(db));
+        if (const int rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); rc != SQLITE_OK)
+            Throw(rc, sqlite3_errmsg(db));
     }
     ~Statement() { sqlite3_finalize(_stmt); }
     Statement(const Statement&) = delete;
@@ -37,8 +57,7 @@ public:
     int Step(const char* what) {
         const int rc = sqlite3_step(_stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw std::runtime_error(std::string("credential store: ") + what +
-                                     " failed: " + sqlite3_errmsg(_db));
+            Throw(rc, std::string(what) + " failed: " + sqlite3_errmsg(_db));
         return rc;
     }
     sqlite3_stmt* Get() const { return _stmt; }
@@ -49,6 +68,10 @@ private:
 };
 
 void MakeOwnerOnlyFile(const fs::path& path) {
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw CredentialStoreDamagedError("credential store: " + path.string() + " is not a file");
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         throw std::runtime_error("credential store: cannot create " + path.string() + ": " +
@@ -71,20 +94,22 @@ SqliteCredentialStore::SqliteCredentialStore(const fs::path& dataFolder) : _path
         throw std::runtime_error("credential store: cannot create " + dataFolder.string() + ": " +
                                  error.message());
     MakeOwnerOnlyFile(_path);
-    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (const int rc =
+            sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        rc != SQLITE_OK) {
         const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close_v2(_db);
         _db = nullptr;
-        throw std::runtime_error("credential store: cannot open " + _path.string() + ": " + message);
+        Throw(rc, "cannot open " + _path.string() + ": " + message);
     }
     try {
-        sqlite3_busy_timeout(_db, 2000);
+        sqlite3_busy_timeout(_db, OpeningBusyTimeoutMs);
         Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
         // Deleted values do not linger in free pages.
         Exec("PRAGMA secure_delete=ON");
-        Exec("CREATE TABLE IF NOT EXISTS credentials (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)");
+        CheckIntegrityAndSchema();
+        sqlite3_busy_timeout(_db, BusyTimeoutMs);
     } catch (...) {
         sqlite3_close_v2(_db);
         _db = nullptr;
@@ -120,10 +145,44 @@ void SqliteCredentialStore::Remove(const std::string& key) {
 
 void SqliteCredentialStore::Exec(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &message); rc != SQLITE_OK) {
         const std::string error = message ? message : sqlite3_errmsg(_db);
         sqlite3_free(message);
-        throw std::runtime_error("credential store: " + error);
+        Throw(rc, error);
+    }
+}
+
+void SqliteCredentialStore::CheckIntegrityAndSchema() {
+    {
+        Statement check(_db, "PRAGMA integrity_check");
+        const int rc = sqlite3_step(check.Get());
+        if (rc != SQLITE_ROW) Throw(rc, std::string("integrity check failed: ") + sqlite3_errmsg(_db));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+        if (text == nullptr || std::string_view(text) != "ok")
+            throw CredentialStoreDamagedError("credential store: the integrity check found faults");
+    }
+    Exec("CREATE TABLE IF NOT EXISTS credentials (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)");
+    std::vector<std::string> columns;
+    Statement info(_db, "PRAGMA table_info(credentials)");
+    while (info.Step("reading the schema") == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.Get(), 1));
+        columns.emplace_back(name ? name : "");
+    }
+    if (columns != std::vector<std::string>{"key", "value"})
+        throw CredentialStoreDamagedError("credential store: the table of credentials has other columns");
+}
+
+std::shared_ptr<SqliteCredentialStore> OpenSqliteCredentialStore(const fs::path& dataFolder) {
+    try {
+        return std::make_shared<SqliteCredentialStore>(dataFolder);
+    } catch (const CredentialStoreDamagedError& damaged) {
+        const std::string path = (dataFolder / SqliteCredentialStore::FileName).string();
+        const auto aside = Engine::SetFileAside(path, SqliteCredentialStore::UnreadableMarker);
+        if (!aside)
+            throw std::runtime_error(std::string(damaged.what()) + "; " + path + " cannot be set aside");
+        Engine::Debug::LogError("SqliteCredentialStore " + path + " cannot be read (" + damaged.what() +
+                                "); it is kept as " + *aside + " and a new store is started");
+        return std::make_shared<SqliteCredentialStore>(dataFolder);
     }
 }
 
@@ -134,7 +193,7 @@ void UseSqliteCredentialStoreIn(const std::filesystem::path& dataFolder) {
         if (sqlite == nullptr) return;
         if (sqlite->Path() == dataFolder / SqliteCredentialStore::FileName) return;
     }
-    SetCurrentCredentialStore(std::make_shared<SqliteCredentialStore>(dataFolder));
+    SetCurrentCredentialStore(OpenSqliteCredentialStore(dataFolder));
 }
 
 }  // namespace Meta::AccountManager::Saves

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/CapturingLogSink.h"
+#include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/Saves/SqliteCredentialStore.h"
+#include "Support/HostileData.h"
 #include "Support/InMemoryCredentialStore.h"
 #include "Support/TempDir.h"
 
@@ -95,6 +101,96 @@ TEST_F(SqliteCredentialStoreTest, AFolderThatCannotBeMadeOrAFileThatIsNoStoreThr
     std::ofstream(dir.Path() / "other" / SqliteCredentialStore::FileName)
         << "this is not a database, just text";
     EXPECT_THROW(SqliteCredentialStore(dir.Path() / "other"), std::runtime_error);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One table of what may stand in the store's place after a disk error or a cut-off copy: each is set aside
+// whole as "credentials.sqlite.unreadable.<UTC time>" with one error line, and a new, empty store works in
+// its place; opening that one again reports nothing.
+TEST_F(SqliteCredentialStoreTest, ADamagedStoreIsSetAsideWithOneErrorLineAndANewOneStarts) {
+    using Meta::AccountManager::Saves::CredentialStoreDamagedError;
+    using Meta::AccountManager::Saves::OpenSqliteCredentialStore;
+    std::string sound;
+    {
+        TestSupport::TempDir other;
+        {
+            SqliteCredentialStore store(other.Path());
+            for (int i = 0; i < 8; ++i) store.Write("token" + std::to_string(i), std::string(3000, 'a' + i));
+        }
+        sound = FileBytes(other.Path() / SqliteCredentialStore::FileName);
+    }
+    ASSERT_GT(sound.size(), 16384u);
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;  // none: a folder with a file in it
+    };
+    const std::vector<Case> cases{
+        {"random bytes", TestSupport::Noise(4096)},
+        {"a header only", sound.substr(0, 100)},
+        {"truncated", sound.substr(0, sound.size() / 2)},
+        {"a folder", std::nullopt},
+    };
+    Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::seconds(1798362000)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir data;
+        const auto path = data.Path() / SqliteCredentialStore::FileName;
+        if (c.bytes) {
+            std::ofstream(path, std::ios::binary) << *c.bytes;
+            EXPECT_THROW(SqliteCredentialStore{data.Path()}, CredentialStoreDamagedError);
+        } else {
+            std::filesystem::create_directories(path);
+            std::ofstream(path / "inside") << "kept";
+            EXPECT_THROW(SqliteCredentialStore{data.Path()}, CredentialStoreDamagedError);
+        }
+        log->Clear();
+
+        const auto store = OpenSqliteCredentialStore(data.Path());
+        store->Write("token", "fresh");
+        EXPECT_EQ(store->Read("token"), "fresh");
+        const auto aside = data.Path() / "credentials.sqlite.unreadable.20261227T090000Z";
+        if (c.bytes)
+            EXPECT_EQ(FileBytes(aside), *c.bytes);
+        else
+            EXPECT_EQ(FileBytes(aside / "inside"), "kept");
+        const auto errors = log->Lines(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
+        EXPECT_EQ(log->Count(), 1u);
+
+        log->Clear();
+        EXPECT_EQ(OpenSqliteCredentialStore(data.Path())->Read("token"), "fresh");
+        EXPECT_EQ(log->Count(), 0u);
+    }
+    Engine::Clock::UseSystemClock();
+}
+
+// A store that another connection holds locked is busy, not damaged: nothing is set aside, and it opens
+// with its values once the lock is gone.
+TEST_F(SqliteCredentialStoreTest, AStoreHeldByAnotherConnectionIsBusyAndNotSetAside) {
+    using Meta::AccountManager::Saves::CredentialStoreBusyError;
+    using Meta::AccountManager::Saves::OpenSqliteCredentialStore;
+    { SqliteCredentialStore(dir.Path()).Write("token", "kept"); }
+    const auto path = dir.Path() / SqliteCredentialStore::FileName;
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_THROW(SqliteCredentialStore{dir.Path()}, CredentialStoreBusyError);
+    EXPECT_THROW((void)OpenSqliteCredentialStore(dir.Path()), CredentialStoreBusyError);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+        1)
+        << "only the store";
+    EXPECT_EQ(log->Count(), 0u);
+
+    ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    EXPECT_EQ(OpenSqliteCredentialStore(dir.Path())->Read("token"), "kept");
 }
 
 TEST(UseSqliteCredentialStoreInTest, InstallsTheFoldersStoreOnceAndKeepsAStoreOfAnotherKind) {

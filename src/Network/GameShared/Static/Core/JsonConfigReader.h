@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Network/GameShared/Static/Core/JsonFields.h"
+#include "Network/GameShared/Static/Core/JsonNesting.h"
 #include "Network/GameShared/Static/Core/LazyJsonConfig.h"
 #include "Network/GameShared/Wire/Nullable.h"
 #include "Network/GameShared/Wire/WireTypes.h"
@@ -37,34 +38,11 @@ namespace Json {
 
 enum class Mode { Fast, General };
 
-// Texts whose arrays and objects nest deeper than this fail to read, as records on the wire do: the
-// readers, and the JSON library's own walks of a value, go down a level per call.
-inline constexpr std::size_t MaxNestingDepth = 500;
-
-// Throws when the arrays and objects of `text` nest deeper than MaxNestingDepth, before the text is
-// parsed. Brackets inside strings do not count; for every text the parser accepts, the count is exact.
+// Throws when the arrays and objects of `text` nest deeper than MaxNestingDepth (JsonNesting.h), before
+// the text is parsed.
 inline void CheckNesting(std::string_view text) {
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxNestingDepth)
-                throw JsonConfigException("JSON nested deeper than " + std::to_string(MaxNestingDepth) +
-                                          " levels");
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
+    if (NestsTooDeep(text))
+        throw JsonConfigException("JSON nested deeper than " + std::to_string(MaxNestingDepth) + " levels");
 }
 
 [[noreturn]] inline void Reject(std::string_view expected, const nlohmann::json& j) {
