@@ -347,8 +347,9 @@ TEST_F(SavingManagerTest, HostileSavesAreSetAsideWithOneShortErrorLineOrKept) {
          false},
         {"a battle of a million fighters", battle(fighters), false},
         {"a battle without fighters", battle(R"({"RoundIndex":2})"), true},
-        {"a huge location id", withInfo(R"("currentLocation":"location1")",
-                                        R"("currentLocation":")" + std::string(10u << 20, 'x') + """),
+        {"a huge location id",
+         withInfo(R"("currentLocation":"location1")",
+                  R"("currentLocation":")" + std::string(10u << 20, 'x') + R"(")"),
          true},
     };
     for (const auto& c : cases) {

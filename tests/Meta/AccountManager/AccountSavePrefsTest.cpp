@@ -328,7 +328,7 @@ TEST_F(AccountSavePrefsTest, SecretsWithoutTheirDeviceKeySetTheSaveAsideForTheIm
     ASSERT_TRUE(store->Values.count(Meta::AccountManager::PinCipher::DeviceKeyName));
     const auto saveWith = [](const std::string& words) {
         std::string text = SaveText(Quoted(Host), Quoted("0.0.1"), "", "", Quoted(Wallet));
-        text.replace(text.find(R"("EncryptedWords":null)"), 21, R"("EncryptedWords":")" + words + """);
+        text.replace(text.find(R"("EncryptedWords":null)"), 21, R"("EncryptedWords":")" + words + R"(")");
         return text;
     };
     Store("kept local save", AccountPrefsManager::LocalSaveKey);

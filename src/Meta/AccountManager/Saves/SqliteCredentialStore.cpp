@@ -68,8 +68,8 @@ private:
 };
 
 void MakeOwnerOnlyFile(const fs::path& path) {
-    std::error_code error;
-    const auto status = fs::status(path, error);
+    std::error_code statusError;
+    const auto status = fs::status(path, statusError);
     if (fs::exists(status) && !fs::is_regular_file(status))
         throw CredentialStoreDamagedError("credential store: " + path.string() + " is not a file");
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
