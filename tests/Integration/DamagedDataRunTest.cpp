@@ -273,65 +273,87 @@ TEST_F(DamagedDataRunTest, AHostileAccountSaveLeadsToTheStartScreenAndIsKeptAsid
     }
 }
 
-// The player's local save ("_saveUserPref"): one that cannot be read is kept aside whole and play starts
-// from a new record; one whose location the configuration does not know starts in the lobby and keeps the
-// rest of the record. The account and its sign-in are untouched.
-TEST_F(DamagedDataRunTest, AHostileLocalSaveLeadsIntoTheGameplayAndIsKeptAsideOrMended) {
-    ASSERT_NO_FATAL_FAILURE(MakeSoundData());
-    const auto battle = [&](const std::string& body) {
+// The player's local save ("_saveUserPref"), one table in three parts (stopping a client whose socket is
+// open can take 30 s, so that each part stays well within a test's time): one that cannot be read is kept
+// aside whole and play starts from a new record; one whose location the configuration does not know starts
+// in the lobby and keeps the rest of the record. The account and its sign-in are untouched.
+struct LocalSaveCase {
+    const char* name;
+    std::string text;
+    bool readable;
+};
+
+class DamagedLocalSaveRunTest : public DamagedDataRunTest {
+protected:
+    std::string WithBattle(const std::string& body) const {
         return Replaced(soundLocalSave, R"("battleStateData":null)", R"("battleStateData":)" + body);
-    };
-    const std::string fighters = R"({"RoundIndex":2,"PlayerTeam":)" + EmptyObjects(1000000) + "}";
-    struct Case {
-        const char* name;
-        std::string text;
-        bool readable;
-    };
-    const std::vector<Case> cases{
+    }
+    std::string WithLocation(const std::string& location) const {
+        return Replaced(soundLocalSave, R"("currentLocation":)",
+                        R"("currentLocation":")" + location + R"(","x":)");
+    }
+
+    void ExpectRows(const std::vector<LocalSaveCase>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            RestoreSoundData();
+            Engine::PlayerPrefs::SetString(LocalSaveKey, c.text);
+            Engine::PlayerPrefs::Close();
+            Start(true);
+            ASSERT_TRUE(ReachGameplay()) << "stopped in " << CurrentState() << "\n" << ErrorLines();
+            EXPECT_EQ(AccountPrefsManager::WalletAddress(), address) << "the account continues";
+            EXPECT_EQ(Engine::PlayerPrefs::GetString(AccountPrefsManager::PrefsSaveKey), soundAccountSave);
+            if (!c.readable) {
+                ExpectOneDamageLine("[SavingManager Initialize] the saved text cannot be read");
+                EXPECT_EQ(Engine::PlayerPrefs::GetString(LocalSaveAsideKey), c.text);
+                continue;
+            }
+            ExpectOneDamageLine("is not in the configuration; the player starts in the lobby");
+            EXPECT_EQ(::Gameplay::GameplayFlow::GameplayServices::LocationManager()->CurrentLocationId(), "");
+            EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LocalSaveAsideKey));
+            // The record stays, without the unknown location.
+            Reset();
+            const auto stored = nlohmann::json::parse(Engine::PlayerPrefs::GetString(LocalSaveKey));
+            const auto sound = nlohmann::json::parse(soundLocalSave);
+            ASSERT_EQ(stored.size(), 1u);
+            EXPECT_EQ(stored[0]["playerGuid"], address);
+            const auto& info = stored[0]["playerInfoData"];
+            EXPECT_TRUE(info["currentLocation"].is_null() || info["currentLocation"] == "")
+                << info["currentLocation"];
+            EXPECT_EQ(info["visitedLocations"], sound[0]["playerInfoData"]["visitedLocations"]);
+            EXPECT_EQ(info["customizationStep"], sound[0]["playerInfoData"]["customizationStep"]);
+        }
+    }
+};
+
+TEST_F(DamagedLocalSaveRunTest, ALocalSaveThatIsNoSaveIsKeptAsideAndPlayStartsAfresh) {
+    ASSERT_NO_FATAL_FAILURE(MakeSoundData());
+    ExpectRows({
         {"truncated", soundLocalSave.substr(0, soundLocalSave.size() / 2), false},
         {"random bytes", Noise(3000), false},
-        {"deep nesting in the interrupted battle", battle(NestedObject(100000)), false},
         {"a huge number",
          Replaced(soundLocalSave, R"("loginCount":)", R"("loginCount":18446744073709551615,"x":)"), false},
-        {"a battle of a million fighters", battle(fighters), false},
-        {"wrong types", battle(R"({"PlayerTeam":5})"), false},
-        {"an unknown location",
-         Replaced(soundLocalSave, R"("currentLocation":)", R"("currentLocation":"no_such_location","x":)"),
-         true},
-        {"a 10 MB location",
-         Replaced(soundLocalSave, R"("currentLocation":)",
-                  R"("currentLocation":")" + std::string(10u << 20, 'l') + R"(","x":)"),
-         true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RestoreSoundData();
-        Engine::PlayerPrefs::SetString(LocalSaveKey, c.text);
-        Engine::PlayerPrefs::Close();
-        Start(true);
-        ASSERT_TRUE(ReachGameplay()) << "stopped in " << CurrentState() << "\n" << ErrorLines();
-        EXPECT_EQ(AccountPrefsManager::WalletAddress(), address) << "the account continues";
-        EXPECT_EQ(Engine::PlayerPrefs::GetString(AccountPrefsManager::PrefsSaveKey), soundAccountSave);
-        if (!c.readable) {
-            ExpectOneDamageLine("[SavingManager Initialize] the saved text cannot be read");
-            EXPECT_EQ(Engine::PlayerPrefs::GetString(LocalSaveAsideKey), c.text);
-            continue;
-        }
-        ExpectOneDamageLine("is not in the configuration; the player starts in the lobby");
-        EXPECT_EQ(::Gameplay::GameplayFlow::GameplayServices::LocationManager()->CurrentLocationId(), "");
-        EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LocalSaveAsideKey));
-        // The record stays, without the unknown location.
-        Reset();
-        const auto stored = nlohmann::json::parse(Engine::PlayerPrefs::GetString(LocalSaveKey));
-        const auto sound = nlohmann::json::parse(soundLocalSave);
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(stored[0]["playerGuid"], address);
-        const auto& info = stored[0]["playerInfoData"];
-        EXPECT_TRUE(info["currentLocation"].is_null() || info["currentLocation"] == "")
-            << info["currentLocation"];
-        EXPECT_EQ(info["visitedLocations"], sound[0]["playerInfoData"]["visitedLocations"]);
-        EXPECT_EQ(info["customizationStep"], sound[0]["playerInfoData"]["customizationStep"]);
-    }
+        {"wrong types",
+         Replaced(soundLocalSave, R"("visitedLocations":)", R"("visitedLocations":"location1","x":)"), false},
+    });
+}
+
+TEST_F(DamagedLocalSaveRunTest, AnInterruptedBattleThatIsNoBattleIsKeptAsideWithItsSave) {
+    ASSERT_NO_FATAL_FAILURE(MakeSoundData());
+    ExpectRows({
+        {"deep nesting", WithBattle(NestedObject(100000)), false},
+        {"a million fighters", WithBattle(R"({"RoundIndex":2,"PlayerTeam":)" + EmptyObjects(1000000) + "}"),
+         false},
+        {"wrong types", WithBattle(R"({"PlayerTeam":5})"), false},
+    });
+}
+
+TEST_F(DamagedLocalSaveRunTest, AnUnknownLocationStartsInTheLobbyAndTheSaveStays) {
+    ASSERT_NO_FATAL_FAILURE(MakeSoundData());
+    ExpectRows({
+        {"an unknown location", WithLocation("no_such_location"), true},
+        {"a 10 MB location", WithLocation(std::string(10u << 20, 'l')), true},
+    });
 }
 
 // The credential store ("credentials.sqlite" in the data folder): a damaged one is set aside whole with one
