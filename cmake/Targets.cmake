@@ -1,10 +1,14 @@
-# rv_library(NAME DIRS <folders under src/> LIBS <deps>): one static library from every .cpp in the folders.
+# rv_library(NAME DIRS <folders under src/> [EXCLUDE <folders under src/>] LIBS <deps>): one static library
+# from every .cpp in the folders but those under the excluded ones.
 function(rv_library name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -17,11 +21,11 @@ function(rv_library name)
   endif()
 endfunction()
 
-# rv_test_dir(NAME DIRS <folders under tests/> LIBS <deps>): one GoogleTest program from the folder's .cpp files,
-# each test registered with ctest on its own so that ctest -j spreads them. SERIAL runs its tests one at a
-# time with nothing beside them: whole-client runs whose frames wait on real sockets and threads.
+# rv_test_dir(NAME [LABEL <label>] DIRS <folders under tests/> LIBS <deps>): one GoogleTest program from the
+# folder's .cpp files, each test registered with ctest on its own so that ctest -j spreads them, under the
+# label if one is given (scripts/test runs the "integration" ones after the rest, a few at a time).
 function(rv_test_dir name)
-  cmake_parse_arguments(A "SERIAL" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -37,12 +41,12 @@ function(rv_test_dir name)
   # the code under test, which keeps its level, and optimising them cost about half of the build.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   rv_test_pch(${name})
-  set(serial)
-  if(A_SERIAL)
-    set(serial RUN_SERIAL TRUE)
+  set(label)
+  if(A_LABEL)
+    set(label LABELS ${A_LABEL})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${serial} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;RIVURUV_DATA_PATH=${CMAKE_BINARY_DIR}/test-data")
+                       PROPERTIES ${label} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;RIVURUV_DATA_PATH=${CMAKE_BINARY_DIR}/test-data")
 endfunction()
 
 # rv_header_check(LIBS <libraries>): compiles every public header of src/ on its own, so each stays
