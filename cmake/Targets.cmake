@@ -40,6 +40,9 @@ function(rv_test_dir name)
   # In the sanitizer build a test program's own files go without optimisation: they are assertions around
   # the code under test, which keeps its level, and optimising them cost about half of the build.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # ctest starts the program once a test: as a position-dependent executable it is not relocated at each
+  # start (tens of millions of relocations in the sanitizer build), which halves a short test's time.
+  target_link_options(${name} PRIVATE -no-pie)
   rv_test_pch(${name})
   set(label)
   if(A_LABEL)
@@ -108,6 +111,12 @@ endfunction()
 # a file that starts to include Beast later still builds, only without the right header until the next
 # configure.
 function(rv_beast_sources target beast_var others_var)
+  set(${beast_var} "" PARENT_SCOPE)
+  set(${others_var} "" PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$")
+    return()
+  endif()
   set(beast_include "^[ \t]*#[ \t]*include[ \t]*<boost/(beast|asio)[/.]")
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
