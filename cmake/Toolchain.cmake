@@ -27,3 +27,7 @@ if(RV_FUZZ)
   target_compile_options(rv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The sanitizer links of the large test programs take gigabytes each: at most four at once (Ninja only).
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS rv_link=4)
+set(CMAKE_JOB_POOL_LINK rv_link)

@@ -11,3 +11,15 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/rivuruv-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+
+# Configures the build folder $1 with Ninja (scripts/setup installs it) and the further arguments. Ninja
+# starts a target's compiles without waiting for the libraries it links, so the whole build runs in parallel.
+# A folder that another generator made is made anew: CMake cannot switch generators in place.
+rv_configure() {
+  local dir="$1"
+  shift
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  cmake -S "$root" -B "$dir" -G Ninja "$@"
+}

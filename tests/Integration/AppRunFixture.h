@@ -42,6 +42,8 @@ protected:
         server.Start();
         Engine::Clock::SetUtcNow(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 55)));
         Meta::NetworkManager::TlsSettings::SetCaFile(server.CaFile());
+        // The credential store and the device id live in the run's own folder, so runs can go side by side.
+        Engine::Application::SetPersistentDataPath(dir.String());
         Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
         rows = std::make_unique<CoreTests::AppServiceRows>(events);
         Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
@@ -57,6 +59,7 @@ protected:
         rows.reset();
         Engine::PlayerPrefs::Close();
         Engine::PlayerPrefs::SetFilePath("");
+        Engine::Application::SetPersistentDataPath({});
         Meta::NetworkManager::TlsSettings::SetCaFile({});
         Engine::Clock::UseSystemClock();
         server.Stop();
