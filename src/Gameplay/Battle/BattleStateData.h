@@ -22,6 +22,10 @@ struct BattleTeamLimits {
     std::size_t EnemyTeam = 0;
 };
 
+// The bound while the app's data names no team places: a save of this client keeps its battle (no battle of
+// the game fields more), and a tampered one still cannot fill the memory.
+inline constexpr BattleTeamLimits UnconfiguredBattleTeamLimits{16, 16};
+
 // One fighter of a saved battle.
 struct BattleCharacterStateData {
     std::optional<std::uint32_t> health;

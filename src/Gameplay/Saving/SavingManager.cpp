@@ -47,11 +47,14 @@ const std::string& SaveTweenKey() {
     return key;
 }
 
-// A saved battle holds no more fighters than the battle configuration has places for (none without one).
+// A saved battle holds no more fighters than the battle configuration has places for. Data that names no
+// places bounds it by a fixed number instead, so that the player's own interrupted battle is not lost.
 Battle::BattleTeamLimits SavedBattleLimits() {
     const auto global = Core::App::GlobalConfig();
     const auto battle = global ? global->GetConfigOfType<Battle::BattleModuleConfig>() : nullptr;
-    return battle ? battle->TeamLimits() : Battle::BattleTeamLimits{};
+    auto limits = battle ? battle->TeamLimits() : Battle::BattleTeamLimits{};
+    if (limits.PlayerTeam == 0 && limits.EnemyTeam == 0) limits = Battle::UnconfiguredBattleTeamLimits;
+    return limits;
 }
 
 void WriteList() {

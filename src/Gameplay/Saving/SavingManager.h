@@ -23,8 +23,9 @@ public:
     // updates and selects the first record of the address; true when there is one. An initialized manager
     // is reported ("[SavingManager Initialize] but not Deinitialized") and deinitialized first. A text
     // that cannot be read (ReadSaveText; a saved battle may hold as many fighters as the app's battle
-    // configuration has team places, none without one) is reported once at error level and set aside under
-    // another key; play starts from an empty list. Needs the player model in the gameplay services.
+    // configuration has team places, UnconfiguredBattleTeamLimits while it names none) is reported once at
+    // error level and set aside under another key; play starts from an empty list. Needs the player model in
+    // the gameplay services.
     static bool Initialize(const std::string& playerGuid);
     // Writes a pending save at once (a failure of that write comes out of here after the clean-up) and
     // returns to the empty state. Nothing when not initialized.

@@ -347,6 +347,14 @@ TEST_F(SavingManagerTest, HostileSavesAreSetAsideWithOneShortErrorLineOrKept) {
          false},
         {"a battle of a million fighters", battle(fighters), false},
         {"a battle without fighters", battle(R"({"RoundIndex":2})"), true},
+        // No battle configuration names team places here: the fixed bound holds.
+        {"a battle of a few fighters", battle(R"({"PlayerTeam":)" + TestSupport::EmptyObjects(2) + "}"),
+         true},
+        {"a battle one fighter past the bound",
+         battle(R"({"EnemyTeam":)" +
+                TestSupport::EmptyObjects(Gameplay::Battle::UnconfiguredBattleTeamLimits.EnemyTeam + 1) +
+                "}"),
+         false},
         {"a huge location id",
          withInfo(R"("currentLocation":"location1")",
                   R"("currentLocation":")" + std::string(10u << 20, 'x') + R"(")"),
