@@ -16,10 +16,17 @@ namespace Bench {
 inline std::atomic<std::size_t> g_allocations{0};
 inline std::atomic<std::size_t> g_liveBytes{0};
 inline std::atomic<std::size_t> g_peakBytes{0};
+// Constant-initialised: reading it in operator new allocates nothing.
+inline thread_local std::size_t t_allocations = 0;
 
 // Allocations made by the program so far.
 inline std::size_t Allocations() {
     return g_allocations.load(std::memory_order_relaxed);
+}
+
+// Allocations made by the calling thread so far (the frame loop's own, apart from other threads' work).
+inline std::size_t ThreadAllocations() {
+    return t_allocations;
 }
 
 // Bytes held by live allocations of operator new, and the most they held since the last ResetPeak.
@@ -36,6 +43,7 @@ inline void ResetPeak() {
 inline void* Tracked(void* p) {
     if (p == nullptr) return p;
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     const std::size_t live =
         g_liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
     std::size_t peak = g_peakBytes.load(std::memory_order_relaxed);

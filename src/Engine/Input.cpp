@@ -24,6 +24,7 @@ struct State {
     Frame queued;
     std::optional<Vector2> queuedMouse;
     Vector2 mouse;
+    bool mousePresent = false;
     std::array<bool, Input::MouseButtonCount> held{};
 };
 
@@ -64,6 +65,10 @@ Vector2 Input::MousePosition() {
     return Inputs().mouse;
 }
 
+bool Input::MousePresent() {
+    return Inputs().mousePresent;
+}
+
 void Input::QueueTouch(Touch touch) {
     Inputs().queued.touches.push_back(touch);
 }
@@ -88,7 +93,10 @@ void Input::BeginFrame() {
     auto& state = Inputs();
     state.current = std::move(state.queued);
     state.queued = Frame{};
-    if (state.queuedMouse) state.mouse = *state.queuedMouse;
+    if (state.queuedMouse) {
+        state.mouse = *state.queuedMouse;
+        state.mousePresent = true;
+    }
     state.queuedMouse.reset();
     for (int button : state.current.buttonsDown) state.held[static_cast<std::size_t>(button)] = true;
     // A press and a release in one frame leave the button up.

@@ -31,6 +31,9 @@ public:
     // True from the frame of the press up to the frame before the release.
     static bool GetMouseButton(int button);
     static Vector2 MousePosition();
+    // Whether there is a mouse pointer: a move, press or release was queued since the last Reset. Until
+    // then MousePosition is no pointer's place (a touch device, a client nobody drives).
+    static bool MousePresent();
 
     // For the next frame. Each also moves the mouse to the position given; the last one wins.
     static void QueueTouch(Touch touch);

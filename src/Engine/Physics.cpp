@@ -33,6 +33,18 @@ constexpr float Gravity = -9.81f;
 // Bodies move in fixed steps of this length, at most MaxSubSteps of them per frame.
 constexpr float FixedStep = 0.02f;
 constexpr int MaxSubSteps = 8;
+// A body slower than these for Bullet's deactivation time (2 s) falls asleep.
+constexpr float SleepSpeed = 0.1f;         // metres per second
+constexpr float SleepAngularSpeed = 0.1f;  // radians per second
+
+// Exactly the same pose and size: an unmoved transform gives the same numbers again.
+bool SameShape(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+    return a.kind == b.kind && a.center.x == b.center.x && a.center.y == b.center.y &&
+           a.center.z == b.center.z && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
+           a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w &&
+           a.halfExtents.x == b.halfExtents.x && a.halfExtents.y == b.halfExtents.y &&
+           a.halfExtents.z == b.halfExtents.z && a.radius == b.radius;
+}
 
 }  // namespace
 
@@ -101,6 +113,8 @@ public:
     PhysicsWorld() {
         _world.getPairCache()->setOverlapFilterCallback(&_filter);
         _world.setGravity(btVector3(0.0f, Gravity, 0.0f));
+        // Bounds follow what moves: Sync updates a placed body's, the step those that physics moves.
+        _world.setForceUpdateAllAabbs(false);
     }
 
     // Settings changed since the last sync: the next query syncs first.
@@ -119,6 +133,7 @@ public:
         auto it = std::find(_bodies.begin(), _bodies.end(), &body);
         if (it == _bodies.end()) return;
         _bodies.erase(it);
+        WakeTouching(body);
         DropJoints(body);
         _world.removeRigidBody(&body.object);
         Collider* leaving = body.collider;
@@ -148,6 +163,7 @@ public:
             if (resized || body->trigger != body->collider->IsTrigger() ||
                 body->rigidbody != SimulatedBody(*body)) {
                 // A new shape, trigger flag or kind of body needs fresh broadphase pairs.
+                WakeTouching(*body);
                 DropJoints(*body);
                 _world.removeRigidBody(&body->object);
                 Build(*body);
@@ -157,18 +173,24 @@ public:
             }
             Rigidbody* rigidbody = body->rigidbody;
             if (!rigidbody) {
+                // A fixed collider that did not move keeps its place, its bounds and its sleep.
+                if (SameShape(shape, body->built)) continue;
+                WakeTouching(*body);
                 body->built = shape;
                 Place(*body);
+                body->object.activate(true);
                 _world.updateSingleAabb(&body->object);
+                WakeTouching(*body);
                 continue;
             }
             if (Vector3 velocity{}; PhysicsBody::TakeVelocity(*rigidbody, velocity)) {
                 body->object.setLinearVelocity(ToBt(velocity));
                 body->object.activate(true);
             }
-            ApplyGravity(*body);
+            if (ApplyGravity(*body)) body->object.activate(true);
             // Physics places a moving body, unless its transform was moved since physics last did.
             if (shape.center == body->writtenCenter && shape.rotation == body->writtenRotation) continue;
+            WakeTouching(*body);
             body->built = shape;
             body->writtenCenter = shape.center;
             body->writtenRotation = shape.rotation;
@@ -176,6 +198,13 @@ public:
             body->object.activate(true);
             _world.updateSingleAabb(&body->object);
         }
+    }
+
+    // Whether the body on that Rigidbody is asleep.
+    bool IsSleeping(const Rigidbody& rigidbody) const {
+        for (const PhysicsBody* body : _bodies)
+            if (body->rigidbody == &rigidbody) return !body->object.isActive();
+        return false;
     }
 
     // Moves the simulated bodies by deltaTime and writes their poses back to their transforms.
@@ -187,6 +216,11 @@ public:
         _world.stepSimulation(deltaTime, MaxSubSteps, FixedStep);
         for (PhysicsBody* body : _bodies) {
             if (!body->rigidbody) continue;
+            // A sleeping body stays where it was written last.
+            if (!body->object.isActive()) {
+                PhysicsBody::StoreVelocity(*body->rigidbody, {});
+                continue;
+            }
             const btTransform& pose = body->object.getWorldTransform();
             const btQuaternion r = pose.getRotation();
             const Vector3 center{pose.getOrigin().x(), pose.getOrigin().y(), pose.getOrigin().z()};
@@ -244,15 +278,25 @@ public:
         if (_bodies.empty()) return;
         Sync();
         Step(deltaTime);
-        // Contacts of a trigger are found afresh: a kept one would outlive a jump of the transform.
+        // Contacts of a trigger are found afresh: a kept one would outlive a jump of the transform. A pair of
+        // two sleeping bodies has not moved, so it is not looked at again and keeps its contacts.
         btDispatcher* pairs = _world.getDispatcher();
         for (int i = 0; i < pairs->getNumManifolds(); ++i) {
             btPersistentManifold* manifold = pairs->getManifoldByIndexInternal(i);
+            if (!manifold->getBody0()->isActive() && !manifold->getBody1()->isActive()) continue;
             if (PhysicsBody::Of(manifold->getBody0())->IsTrigger() ||
                 PhysicsBody::Of(manifold->getBody1())->IsTrigger())
                 manifold->clearManifold();
         }
         _world.performDiscreteCollisionDetection();
+        // Fixed colliders have been met where they are now: asleep until they move, so that pairs of
+        // resting bodies are left out of the narrowphase.
+        for (PhysicsBody* body : _bodies) {
+            if (body->rigidbody || !body->object.isActive()) continue;
+            body->object.setActivationState(ISLAND_SLEEPING);
+            body->object.setLinearVelocity(btVector3(0, 0, 0));
+            body->object.setAngularVelocity(btVector3(0, 0, 0));
+        }
         _current.clear();
         btDispatcher* dispatcher = _world.getDispatcher();
         for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
@@ -390,8 +434,28 @@ private:
         std::erase_if(_joints, [&](Joint& j) {
             if (j.body != &body && j.connected != &body) return false;
             _world.removeConstraint(j.constraint.get());
+            j.body->object.activate(true);
             return true;
         });
+    }
+
+    // Before a body moves, changes or leaves (and after it moved): wakes the sleeping bodies whose bounds
+    // touch its bounds and those jointed to it, which would otherwise keep resting on, or hanging from,
+    // what is no longer there.
+    void WakeTouching(const PhysicsBody& body) {
+        const btBroadphaseProxy* proxy = body.object.getBroadphaseHandle();
+        if (proxy == nullptr) return;
+        constexpr float reach = 0.05f;
+        const btVector3 low = proxy->m_aabbMin - btVector3(reach, reach, reach);
+        const btVector3 high = proxy->m_aabbMax + btVector3(reach, reach, reach);
+        for (PhysicsBody* other : _bodies) {
+            if (other == &body || !other->rigidbody || other->object.isActive()) continue;
+            const btBroadphaseProxy* near = other->object.getBroadphaseHandle();
+            if (near != nullptr && TestAabbAgainstAabb2(low, high, near->m_aabbMin, near->m_aabbMax))
+                other->object.activate(true);
+        }
+        for (Joint& j : _joints)
+            if (j.connected == &body || j.body == &body) j.body->object.activate(true);
     }
 
     PhysicsBody* BodyOn(const GameObject* object) const {
@@ -407,7 +471,10 @@ private:
             Rigidbody* connected = joint ? joint->ConnectedBody() : nullptr;
             const bool holds = joint && joint->IsActiveAndEnabled() && j.body->rigidbody && connected &&
                                BodyOn(connected->GetGameObject()) == j.connected;
-            if (!holds) _world.removeConstraint(j.constraint.get());
+            if (!holds) {
+                _world.removeConstraint(j.constraint.get());
+                j.body->object.activate(true);
+            }
             return !holds;
         });
         for (PhysicsBody* body : _bodies) {
@@ -425,6 +492,7 @@ private:
             auto constraint =
                 std::make_unique<btPoint2PointConstraint>(body->object, connected->object, pivotA, pivotB);
             _world.addConstraint(constraint.get(), true);  // the joined limbs do not collide with each other
+            body->object.activate(true);
             _joints.push_back({joint, body, connected, std::move(constraint)});
         }
     }
@@ -434,19 +502,23 @@ private:
         return rigidbody && rigidbody->IsSimulated() ? rigidbody : nullptr;
     }
 
+    // Awake: its first detection is still to come.
     void Insert(PhysicsBody& body) {
         _world.addRigidBody(&body.object);
-        if (body.rigidbody) {
-            body.object.forceActivationState(ACTIVE_TAG);
-            ApplyGravity(body);
-        } else {
-            body.object.forceActivationState(DISABLE_DEACTIVATION);
-        }
+        _world.updateSingleAabb(&body.object);  // with the contact margin, as every later update
+        body.object.forceActivationState(ACTIVE_TAG);
+        body.object.setDeactivationTime(0.0f);
+        body.object.setSleepingThresholds(SleepSpeed, SleepAngularSpeed);
+        if (body.rigidbody) ApplyGravity(body);
     }
 
-    static void ApplyGravity(PhysicsBody& body) {
+    // Whether the gravity changed.
+    static bool ApplyGravity(PhysicsBody& body) {
         const bool gravity = body.rigidbody && body.rigidbody->UseGravity();
-        body.object.setGravity(btVector3(0.0f, gravity ? Gravity : 0.0f, 0.0f));
+        const btVector3 pull(0.0f, gravity ? Gravity : 0.0f, 0.0f);
+        if (body.object.getGravity() == pull) return false;
+        body.object.setGravity(pull);
+        return true;
     }
 
     static void Place(PhysicsBody& body) {
@@ -540,6 +612,10 @@ void Physics::SyncTransforms() {
 void Physics::Simulate(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
     TheWorld().Simulate(deltaTime);
+}
+
+bool Rigidbody::IsSleeping() const {
+    return TheWorld().IsSleeping(*this);
 }
 
 Vector3 Rigidbody::Velocity() const {

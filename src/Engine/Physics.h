@@ -8,7 +8,9 @@
 // own settings since, or when no step has run in this frame yet. A transform moved later in the frame is
 // taken at once by SyncTransforms, else at the next step; until then a query still meets the collider
 // where it is now as long as its ray crosses the collider's old bounds. Simulate also detects the overlaps
-// of trigger volumes and raises their enter, stay and exit events.
+// of trigger volumes and raises their enter, stay and exit events. What rests is left out of the detection:
+// a collider without a moving body sleeps once it has been met where it is, until it moves, and a moving
+// body sleeps at rest (Rigidbody::IsSleeping); a pair of sleeping colliders keeps its overlap.
 
 #include <cstdint>
 

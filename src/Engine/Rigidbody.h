@@ -29,6 +29,11 @@ public:
 
     // Whether physics moves the body now: enabled, active and not kinematic.
     bool IsSimulated() const { return IsActiveAndEnabled() && !_isKinematic; }
+    // Whether the body rests asleep: it stayed slower than 0.1 m/s and 0.1 rad/s for 2 s, and physics
+    // leaves it and the resting colliders it touches out of its steps. A velocity set, a move of its
+    // transform, a gravity switched on, a body that hits it, a collider it touches that moves or goes, and a
+    // joint made or dropped wake it. False for a body physics does not move.
+    bool IsSleeping() const;
 
 private:
     friend class Physics;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -258,6 +259,15 @@ protected:
         for (float t = 0; t < seconds; t += 0.02f) runtime.Step(0.02f);
     }
     float Height(Engine::Rigidbody* body) { return body->GetTransform()->Position().y; }
+    // A limb hanging on a joint from a kinematic pelvis at (0, 4, 0).
+    Engine::CharacterJoint* HangLimb(Engine::Rigidbody*& pelvis, Engine::Rigidbody*& limb) {
+        pelvis = Crate({0, 4, 0});
+        pelvis->SetIsKinematic(true);
+        limb = Crate({0, 2.8f, 0});
+        auto* joint = limb->GetGameObject()->AddComponent<Engine::CharacterJoint>();
+        joint->SetConnectedBody(pelvis);
+        return joint;
+    }
 
     Engine::BoxCollider* floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
 };
@@ -326,11 +336,8 @@ TEST_F(RigidbodyTest, AFallingBodyEntersATriggerOnTheWay) {
 }
 
 TEST_F(RigidbodyTest, AJointedLimbHangsFromItsConnectedBodyAndFollowsIt) {
-    auto* pelvis = Crate({0, 4, 0});
-    pelvis->SetIsKinematic(true);
-    auto* limb = Crate({0, 2.8f, 0});
-    auto* joint = limb->GetGameObject()->AddComponent<Engine::CharacterJoint>();
-    joint->SetConnectedBody(pelvis);
+    Engine::Rigidbody *pelvis = nullptr, *limb = nullptr;
+    auto* joint = HangLimb(pelvis, limb);
     auto* loose = Crate({5, 2.8f, 0});
     Seconds(1.0f);
     EXPECT_NEAR(Height(limb), 2.8f, 0.05f);
@@ -344,6 +351,135 @@ TEST_F(RigidbodyTest, AJointedLimbHangsFromItsConnectedBodyAndFollowsIt) {
     Engine::Object::DestroyImmediate(joint);
     Seconds(2.0f);
     EXPECT_NEAR(Height(limb), 0.5f, 0.1f);
+}
+
+// A crate at rest sleeps, and stays where it lies until something changes for it. Each case puts it to
+// sleep, does one thing, and follows it for 0.4 s: whether it woke, and the height it is at then.
+TEST_F(RigidbodyTest, ACrateAtRestSleepsUntilSomethingChangesForIt) {
+    const struct {
+        const char* name;
+        Vector3 start;
+        bool gravity;
+        std::function<void(Engine::Rigidbody*)> change;
+        bool wakes;
+        float lowest, highest;  // its height after 0.4 s
+    } cases[] = {
+        {"nothing", {0, 0.5f, 0}, true, [](Engine::Rigidbody*) {}, false, 0.49f, 0.51f},
+        {"a velocity",
+         {0, 0.5f, 0},
+         true,
+         [](Engine::Rigidbody* crate) {
+             crate->SetVelocity({0, 4, 0});
+         },
+         true,
+         1.1f,
+         1.5f},
+        {"a move",
+         {0, 0.5f, 0},
+         true,
+         [](Engine::Rigidbody* crate) {
+             crate->GetTransform()->SetPosition({0, 3, 0});
+         },
+         true,
+         2.0f,
+         2.4f},
+        {"gravity switched on",
+         {0, 3, 0},
+         false,
+         [](Engine::Rigidbody* crate) { crate->SetUseGravity(true); },
+         true,
+         2.0f,
+         2.4f},
+        {"a crate falling on it",
+         {0, 0.5f, 0},
+         true,
+         [this](Engine::Rigidbody*) {
+             Crate({0, 1.6f, 0});
+         },
+         true,
+         0.45f,
+         0.55f},
+        {"its floor gone",
+         {0, 0.5f, 0},
+         true,
+         [this](Engine::Rigidbody*) { floor->SetEnabled(false); },
+         true,
+         -0.5f,
+         0.0f},
+        {"its floor lowered",
+         {0, 0.5f, 0},
+         true,
+         [this](Engine::Rigidbody*) {
+             floor->GetTransform()->SetPosition({0, -1.5f, 0});
+         },
+         true,
+         -0.5f,
+         0.0f},
+    };
+    for (const auto& c : cases) {
+        auto* crate = Crate(c.start);
+        crate->SetUseGravity(c.gravity);
+        Seconds(3.0f);
+        ASSERT_TRUE(crate->IsSleeping()) << c.name;
+        const float resting = Height(crate);
+        Seconds(0.5f);
+        EXPECT_EQ(Height(crate), resting) << c.name << ": asleep, it is not moved";
+
+        c.change(crate);
+        bool woke = false;
+        for (float t = 0; t < 0.4f; t += 0.02f) {
+            runtime.Step(0.02f);
+            woke = woke || !crate->IsSleeping();
+        }
+        EXPECT_EQ(woke, c.wakes) << c.name;
+        EXPECT_GE(Height(crate), c.lowest) << c.name;
+        EXPECT_LE(Height(crate), c.highest) << c.name;
+
+        for (auto* body : Engine::Object::FindObjectsOfType<Engine::Rigidbody>())
+            Engine::Object::DestroyImmediate(body->GetGameObject());
+        floor->SetEnabled(true);
+        floor->GetTransform()->SetPosition({0, -0.5f, 0});
+    }
+}
+
+TEST_F(RigidbodyTest, AnAsleepLimbFollowsItsMovedAnchorAndFallsWhenLetGo) {
+    Engine::Rigidbody *pelvis = nullptr, *limb = nullptr;
+    auto* joint = HangLimb(pelvis, limb);
+    Seconds(3.0f);
+    ASSERT_TRUE(limb->IsSleeping());
+    EXPECT_FALSE(pelvis->IsSleeping()) << "a kinematic body is not one physics moves";
+
+    pelvis->GetTransform()->SetPosition({2, 4, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(limb->GetTransform()->Position().x, 2.0f, 0.05f);
+    Seconds(3.0f);
+    ASSERT_TRUE(limb->IsSleeping());
+    Engine::Object::DestroyImmediate(joint);
+    Seconds(1.0f);
+    EXPECT_NEAR(Height(limb), 0.5f, 0.1f);
+}
+
+// Pairs of resting colliders are not looked at again, and still overlap.
+TEST_F(TriggerTest, RestingCollidersKeepTheirOverlapUntilOneMoves) {
+    auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+    zone->SetIsTrigger(true);
+    auto* crate = Box("crate", {1, 0, 0})->GetGameObject()->AddComponent<Engine::Rigidbody>();
+    crate->SetUseGravity(false);
+    auto* post = Box("post", {-1, 0, 0});
+    Listen(zone);
+    // The two pairs in either order.
+    const auto sorted = [](Events events) {
+        std::sort(events.begin(), events.end());
+        return events;
+    };
+    EXPECT_EQ(sorted(Frame()), (Events{"zone enter crate", "zone enter post"}));
+    for (int i = 0; i < 150; ++i) Frame();
+    ASSERT_TRUE(crate->IsSleeping());
+    EXPECT_EQ(sorted(Frame()), (Events{"zone stay crate", "zone stay post"}));
+    post->GetTransform()->SetPosition({-5, 0, 0});
+    crate->GetTransform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(sorted(Frame()), (Events{"zone exit crate", "zone exit post"}));
+    EXPECT_EQ(Frame(), Events{});
 }
 
 }  // namespace

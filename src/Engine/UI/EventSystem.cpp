@@ -208,8 +208,15 @@ void EventSystem::Update() {
 }
 
 void EventSystem::ProcessMouse() {
+    // The hit test runs only for a pointer that moved, pressed or released: under a resting pointer no
+    // event is due (enter and exit follow the pointer, a drag its moves).
+    if (!Input::MousePresent()) return;
     const Vector2 position = Input::MousePosition();
     const Vector2 delta = _hasLastMouse ? position - _lastMouse : Vector2{};
+    bool due = !_hasLastMouse || delta.x != 0.0f || delta.y != 0.0f;
+    for (int button = 0; button < Input::MouseButtonCount && !due; ++button)
+        due = Input::GetMouseButtonDown(button) || Input::GetMouseButtonUp(button);
+    if (!due) return;
     _lastMouse = position;
     _hasLastMouse = true;
     const auto hits = RaycastAll(position);
@@ -235,10 +242,14 @@ void EventSystem::ProcessTouches() {
         data.button = PointerEventData::InputButton::Left;
         data.delta = known ? touch.position - data.position : Vector2{};
         data.position = touch.position;
+        const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        // A finger that rests where it was has no event due.
+        if (known && !released && touch.phase != TouchPhase::Began && data.delta.x == 0.0f &&
+            data.delta.y == 0.0f)
+            continue;
         const auto hits = RaycastAll(touch.position);
         const RaycastResult hit = hits.empty() ? RaycastResult{} : hits.front();
         data.pointerCurrentRaycast = hit.gameObject;
-        const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         ProcessPointer(data, hit, touch.phase == TouchPhase::Began, released, true);
         if (released) {
             ExitAndEnter(data, nullptr);  // a lifted finger is over nothing

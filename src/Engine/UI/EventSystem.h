@@ -1,9 +1,11 @@
 #pragma once
 
 // The UI event system: a component that, in its Update, reads the frame's pointer input (the mouse's
-// three buttons and the touches of Engine::Input), finds the element under each pointer and delivers the
-// pointer events to the handler components (Engine/UI/PointerEventData.h). One is current at a time:
-// the one enabled last.
+// three buttons and the touches of Engine::Input), finds the element under each pointer that moved, pressed
+// or released in the frame and delivers the pointer events to the handler components
+// (Engine/UI/PointerEventData.h). A resting pointer, and a mouse that was never given, is not hit-tested:
+// an element that comes under it is met at the pointer's next event. One is current at a time: the one
+// enabled last.
 //
 // Hit test: over every active and enabled root canvas of the loaded scenes, the active and enabled
 // graphics with RaycastTarget() whose rectangle holds the point, seen through the canvas's camera for a

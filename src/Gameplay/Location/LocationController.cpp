@@ -131,24 +131,31 @@ void LocationController::Tick(float deltaTime) {
     }
     if (_activityTimerSlow < 0.0f) {
         _activityTimerSlow = LocationActivityPeriodSlow;
-        TrySendPosition().Forget();
+        // A player standing still has nothing to send (and the send's task is not made).
+        if (PositionToSend()) TrySendPosition().Forget();
         environment.TryShowDailyCheckIn();
     }
 }
 
-Tasks::Task<void> LocationController::TrySendPosition() {
-    if (!_isInitialized) co_return;
-    const auto& config = _services.locationManager->CurrentLocationConfig();
+std::optional<Engine::Vector3> LocationController::PositionToSend() const {
+    if (!_isInitialized || !_services.locationManager->CurrentLocationConfig()) return std::nullopt;
     auto* player = _services.actorManager->GetPlayerActor();
     auto* object = player ? player->ActorObject() : nullptr;
-    if (!config || !object) co_return;
+    if (!object) return std::nullopt;
     const Engine::Vector3 position = object->GetTransform()->Position();
     if (_lastSentPosition &&
         Engine::Vector3::Distance(*_lastSentPosition, position) <= SendPositionMinThreshold)
-        co_return;
+        return std::nullopt;
+    return position;
+}
+
+Tasks::Task<void> LocationController::TrySendPosition() {
+    const auto position = PositionToSend();
+    if (!position) co_return;
     _lastSentPosition = position;
     co_await _services.network->SetLocationPlayerPositionAsync(
-        config->id, GameShared::Config::SharedVector3(position.x, position.y, position.z));
+        _services.locationManager->CurrentLocationConfig()->id,
+        GameShared::Config::SharedVector3(position->x, position->y, position->z));
 }
 
 void LocationController::UpdateProgress() {

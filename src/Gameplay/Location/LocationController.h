@@ -138,6 +138,8 @@ protected:
 
 private:
     std::shared_ptr<Saving::Data::LocationSaveData> GetOrCreateSaveData();
+    // The player's position when a send is due, see TrySendPosition.
+    std::optional<Engine::Vector3> PositionToSend() const;
     void ExecuteQuestAction(const GrainInterfaces::IQuestAction* action);
     Tasks::Task<void> SaveAfterDelay(std::uint64_t generation);
     void DoDataSaving();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -375,6 +376,83 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
     Release({100, 100});
     EXPECT_EQ(events, (std::vector<std::string>{"button enter", "button down", "button up", "button click"}));
     EXPECT_TRUE(log->Contains(Engine::LogType::Exception, "click failed"));
+}
+
+// An element that comes under a resting pointer is met only by the next pointer event: without one no
+// hit test runs (the old element under the pointer stays entered).
+TEST_F(EventSystemTest, TheHitTestWaitsForAPointerThatMovesPressesOrReleases) {
+    // No mouse was ever given: its (0, 0) is no pointer.
+    Record(Element("corner", canvas, {0, 0}, {100, 100}));
+    Frame();
+    Frame();
+    EXPECT_EQ(events, std::vector<std::string>{}) << "no pointer, no hit test";
+    Move({0, 0});
+    EXPECT_EQ(events, std::vector<std::string>{"corner enter"});
+    Move({-500, -500});
+    events.clear();
+
+    const Vector2 at{300, 300};
+    using Queue = std::function<void()>;
+    const struct {
+        const char* name;
+        bool finger;
+        Queue event;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing", false, [] {}, {}},
+        {"a move to where it was", false, [&] { Engine::Input::QueueMouseMove(at); }, {}},
+        {"a move of one pixel",
+         false,
+         [&] {
+             Engine::Input::QueueMouseMove({at.x + 1, at.y});
+         },
+         {"spot enter"}},
+        {"a press", false, [&] { Engine::Input::QueueMouseButtonDown(0, at); }, {"spot enter", "spot down"}},
+        {"a release", false, [&] { Engine::Input::QueueMouseButtonUp(1, at); }, {"spot enter"}},
+        {"a resting finger",
+         true,
+         [&] {
+             Engine::Input::QueueTouch({7, at, Engine::TouchPhase::Stationary});
+         },
+         {}},
+        {"a finger that moves",
+         true,
+         [&] {
+             Engine::Input::QueueTouch({7, {at.x, at.y + 1}, Engine::TouchPhase::Moved});
+         },
+         {"spot enter"}},
+        {"a finger lifted",
+         true,
+         [&] {
+             Engine::Input::QueueTouch({7, at, Engine::TouchPhase::Ended});
+         },
+         {"spot enter", "spot exit"}},
+    };
+    for (const auto& c : cases) {
+        // The pointer settles over nothing, then the element appears under it.
+        if (c.finger)
+            Engine::Input::QueueTouch({7, at, Engine::TouchPhase::Began});
+        else
+            Engine::Input::QueueMouseMove(at);
+        Frame();
+        auto* spot = Element("spot", canvas, at, {100, 100});
+        Record(spot);
+        for (int i = 0; i < 3; ++i) {
+            if (c.finger) Engine::Input::QueueTouch({7, at, Engine::TouchPhase::Stationary});
+            Frame();
+        }
+        EXPECT_EQ(events, std::vector<std::string>{}) << c.name << ": a resting pointer";
+        c.event();
+        Frame();
+        EXPECT_EQ(events, c.expected) << c.name;
+
+        Engine::Input::QueueMouseButtonUp(0, {-500, -500});
+        Engine::Input::QueueTouch({7, {-500, -500}, Engine::TouchPhase::Ended});
+        Frame();
+        Frame();
+        Engine::Object::DestroyImmediate(spot);
+        events.clear();
+    }
 }
 
 }  // namespace
