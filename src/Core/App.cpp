@@ -28,9 +28,11 @@
 #include "Engine/TypeName.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/AppItemVisuals.h"
 #include "Gameplay/Notifications/NotificationsController.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/AppAccountPrefsJoin.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
@@ -123,6 +125,8 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
     auto environments = config->EnvironmentsInModuleOrder();
     dependencies.networkConfigs = std::move(environments.configs);
     dependencies.currentNetworkConfig = environments.current;
+    dependencies.thanksGooglePlay = config->ThanksGooglePlay();
+    dependencies.thanksAppStore = config->ThanksAppStore();
     dependencies.authenticationManager = App::AuthenticationManager();
     dependencies.walletManager = App::WalletManager();
     dependencies.pinEntry = std::make_shared<Meta::AccountManager::UIFlow::States::ValidatePinEntry>();
@@ -480,6 +484,9 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
     if (_servicesFactory)
         Engine::Debug::LogError("[App InitializeServices] there is more than 1 ServicesFactory!");
     _servicesFactory = std::make_unique<Meta::ServicesFactory>();
+
+    ::Gameplay::Items::JoinItemVisualsToApp(*this);
+    Meta::AccountManager::JoinAccountPrefsToApp(*this);
 
     // One after another: each service is registered before the next is asked for.
     if (!co_await CreateAndRegister<Services::Analytics::IAnalyticManager>(token) || !self) co_return;

@@ -5,17 +5,15 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Items/InventoryItemVisualStorage.h"
 
 namespace Gameplay::Inventory {
 
 namespace {
 
-std::shared_ptr<const Player::InventoryItemVisualConfig> LookUpVisual(const std::string& id) {
-    auto storage = Player::IInventoryItemVisualStorage::Current();
-    if (!storage) return nullptr;
-    auto visual = storage->VisualConfig(id);
-    if (!visual) throw std::invalid_argument("Asset with id: '" + id + "' not found.");
-    return visual;
+std::shared_ptr<const Items::InventoryItemVisualConfig> LookUpVisual(const std::string& id) {
+    auto storage = Items::IInventoryItemVisualStorage::Current();
+    return storage ? storage->GetInventoryItem(id) : nullptr;
 }
 
 }  // namespace

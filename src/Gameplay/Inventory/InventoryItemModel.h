@@ -6,17 +6,17 @@
 
 #include "Engine/Event.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/Items/ItemType.h"
-#include "Gameplay/Player/InventoryItemVisualConfig.h"
 
 namespace Gameplay::Inventory {
 
 // One held item id and its count. Main thread.
 class InventoryItemModel {
 public:
-    // Looks the item's visuals up once in the installed item storages: an id that installed storages do
-    // not know throws std::invalid_argument ("Asset with id: '<id>' not found."); without storages the
-    // item has no visuals. A count given here is stored without events.
+    // Looks the item's description up once in the installed item storages: an id they lack throws
+    // std::invalid_argument ("Asset with id: '<id>' not found."); without storages the item has no
+    // description. A count given here is stored without events.
     InventoryItemModel(std::string id, std::int32_t count);
     explicit InventoryItemModel(const Items::InventoryItemPair& item);
 
@@ -26,10 +26,10 @@ public:
 
     const std::string& Id() const { return _id; }
     std::int32_t Count() const { return _count; }
-    const std::shared_ptr<const Player::InventoryItemVisualConfig>& VisualConfig() const {
+    const std::shared_ptr<const Items::InventoryItemVisualConfig>& VisualConfig() const {
         return _visualConfig;
     }
-    Items::ItemType Type() const { return _visualConfig ? _visualConfig->Type : Items::ItemType::None; }
+    Items::ItemType Type() const { return _visualConfig ? _visualConfig->Type() : Items::ItemType::None; }
 
     // An equal count does nothing. A subscriber that throws is logged ("InventoryItemModel <id> callbacks
     // catch exception ...") and skips the events not yet raised; the count stays changed.
@@ -41,7 +41,7 @@ public:
 private:
     std::string _id;
     std::int32_t _count;
-    std::shared_ptr<const Player::InventoryItemVisualConfig> _visualConfig;
+    std::shared_ptr<const Items::InventoryItemVisualConfig> _visualConfig;
 };
 
 }  // namespace Gameplay::Inventory

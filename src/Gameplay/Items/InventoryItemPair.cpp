@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Format.h"
+#include "Gameplay/Items/InventoryItemVisualStorage.h"
 
 namespace Gameplay::Items {
 
@@ -21,9 +22,9 @@ InventoryItemPair::InventoryItemPair(const GameShared::Config::ItemPair& item) :
     _count = static_cast<std::int32_t>(item.Count);
 }
 
-std::shared_ptr<const Player::InventoryItemVisualConfig> InventoryItemPair::VisualConfig() const {
-    auto storage = Player::IInventoryItemVisualStorage::Current();
-    return storage ? storage->VisualConfig(_id) : nullptr;
+std::shared_ptr<const InventoryItemVisualConfig> InventoryItemPair::VisualConfig() const {
+    auto storage = IInventoryItemVisualStorage::Current();
+    return storage ? storage->GetInventoryItem(_id) : nullptr;
 }
 
 std::string InventoryItemPair::ToString() const {

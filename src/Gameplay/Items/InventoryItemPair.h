@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Gameplay/Player/InventoryItemVisualConfig.h"
+#include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Network/GameShared/Config/ItemPair.h"
 
 namespace Gameplay::Items {
@@ -24,8 +24,9 @@ public:
     std::int32_t Count() const { return _count; }
     void SetCount(std::int32_t count) { _count = count; }
 
-    // Looked up in the installed item storages at every read; nullptr without them.
-    std::shared_ptr<const Player::InventoryItemVisualConfig> VisualConfig() const;
+    // Looked up in the installed item storages at every read (which refuse an id they lack with
+    // std::invalid_argument); nullptr without them.
+    std::shared_ptr<const InventoryItemVisualConfig> VisualConfig() const;
 
     // "{id} x {count}"
     std::string ToString() const;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Gameplay/Items/ItemType.h"
 #include "Gameplay/Items/SerializedItem.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Gameplay::Items {
 
@@ -20,6 +25,11 @@ public:
     // no assets manager).
     const Engine::Addressables::Sprite* IconBig() const;
     const Engine::Addressables::Sprite* GetIconBig() const { return IconBig(); }
+
+    // Icon() and IconBig() as the screens' images take them (a sprite of the same name); nullptr without
+    // one.
+    std::shared_ptr<Engine::Sprite> IconSprite() const;
+    std::shared_ptr<Engine::Sprite> IconBigSprite() const;
 
     // The item's checks, then the same check of _iconBig ("] _iconBig: ").
     void Validate(Utils::Extensions::ValidationReport& result) const override;

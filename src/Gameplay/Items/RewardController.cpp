@@ -179,11 +179,9 @@ std::string RewardController::NameTerm(const InventoryItemPair& item) const {
     if (_equipmentManager)
         if (auto equipment = _equipmentManager->TryGetEquipmentFromItem(item.Id()))
             return equipment->Config().name;
-    auto storage = Player::IInventoryItemVisualStorage::Current();
-    if (!storage) return item.Id();
-    auto visual = storage->VisualConfig(item.Id());
-    if (!visual) throw std::invalid_argument("Asset with id: '" + item.Id() + "' not found.");
-    return visual->NameLocalizationKey;
+    // The storages refuse an id they lack; an item without a description is named by its id.
+    auto visual = item.VisualConfig();
+    return visual ? visual->Name() : item.Id();
 }
 
 std::string RewardController::GetNotificationText(const std::vector<InventoryItemPair>& items) const {

@@ -4,6 +4,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Engine/Sprite.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Utils/Validation/FieldValidator.h"
 
@@ -13,6 +14,7 @@ using Utils::Validation::FieldValidator;
 
 const Engine::Addressables::Sprite* SerializedItem::Icon() const {
     if (_icon) return _icon.get();
+    if (_iconName.empty()) return nullptr;
     auto assets = Core::App::AssetsManager();
     return assets ? assets->GetSprite(_iconName) : nullptr;
 }
@@ -41,6 +43,21 @@ const Engine::Addressables::Sprite* InventoryItemVisualConfig::IconBig() const {
         }
     }
     return Icon();
+}
+
+namespace {
+std::shared_ptr<Engine::Sprite> ImageSprite(const Engine::Addressables::Sprite* sprite) {
+    if (sprite == nullptr || sprite->Name().empty()) return nullptr;
+    return std::make_shared<Engine::Sprite>(sprite->Name(), Engine::Rect{}, Engine::Vector2{});
+}
+}  // namespace
+
+std::shared_ptr<Engine::Sprite> InventoryItemVisualConfig::IconSprite() const {
+    return ImageSprite(Icon());
+}
+
+std::shared_ptr<Engine::Sprite> InventoryItemVisualConfig::IconBigSprite() const {
+    return ImageSprite(IconBig());
 }
 
 void InventoryItemVisualConfig::Validate(Utils::Extensions::ValidationReport& result) const {

@@ -22,8 +22,8 @@ public:
     const std::string& Id() const { return _id; }
     const std::string& Name() const { return _name; }
     const std::string& Description() const { return _description; }
-    // _icon when set, else the sprite named _iconName from the app's assets manager (nullptr without
-    // one); an unknown name throws as the assets manager does.
+    // _icon when set, else the sprite named _iconName from the app's assets manager (nullptr without a
+    // name or an assets manager); an unknown name throws as the assets manager does.
     const Engine::Addressables::Sprite* Icon() const;
     const Engine::Addressables::Sprite* GetIcon() const { return Icon(); }
 

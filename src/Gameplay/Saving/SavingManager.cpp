@@ -177,6 +177,25 @@ void SavingManager::Migrate(const std::string& fromGuid, const std::string& toGu
 }
 
 void SavingManager::RemovePlayerData(const std::string& playerGuid) {
+    if (!TheState().isInitialized) {
+        // No session has the list loaded: the stored one loses the record, so that the other accounts'
+        // records stay (a text that cannot be read is left for the next session's set-aside).
+        const std::string text = Store().Read();
+        if (text.empty()) return;
+        SaveList stored;
+        try {
+            stored = ReadSaveText(text, SavedBattleLimits());
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(
+                std::string("[SavingManager RemovePlayerData] the saved text cannot be read: ") +
+                error.what());
+            return;
+        }
+        const auto removed = std::erase_if(
+            stored, [&](const auto& record) { return record && record->playerGuid == playerGuid; });
+        if (removed > 0) Store().Write(WriteSaveText(stored));
+        return;
+    }
     auto& list = TheState().saveDatas;
     if (auto record = DataByGuid(playerGuid)) list.erase(std::find(list.begin(), list.end(), record));
     WriteList();

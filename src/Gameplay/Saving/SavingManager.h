@@ -43,7 +43,8 @@ public:
     // Gives the data of fromGuid to toGuid (its record, created when missing), selects that record and
     // removes the first; two writes. Nothing without a record of fromGuid.
     static void Migrate(const std::string& fromGuid, const std::string& toGuid);
-    // Removes the record of the address (if any) and writes the list.
+    // Removes the record of the address (if any) and writes the list; while not initialized, from the stored
+    // list (the other records stay).
     static void RemovePlayerData(const std::string& playerGuid);
     // std::logic_error "Current user not set!" without a selected record.
     static void RemoveCurrent();

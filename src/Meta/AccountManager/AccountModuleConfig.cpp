@@ -27,6 +27,17 @@ NetworkManager::NetworkConfig ReadNetworkConfig(const Engine::JsonNode& node) {
     return config;
 }
 
+// An optional address of the module file: absent gives the empty text; one that is not an https address
+// with a host fails naming the field (the store button and the referral links open or trust it).
+std::string ReadAddress(const Engine::JsonNode& node, const char* field) {
+    const auto value = node.Optional(field);
+    if (!value) return {};
+    std::string address = value->As<std::string>();
+    if (!address.starts_with("https://") || AccountModuleConfig::GetHostFromUrl(address).empty())
+        value->Fail("expected an absolute https address");
+    return address;
+}
+
 }  // namespace
 
 std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> AccountModuleConfig::Read(
@@ -39,6 +50,9 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> AccountModuleConfig::Rea
         const auto path = std::filesystem::path(node.Source()).parent_path() / file->As<std::string>();
         config->loginFlowDefinition = UIFlow::LoadFlowDefinition(path);
     }
+    config->thanksGooglePlay = ReadAddress(node, "thanksGooglePlay");
+    config->thanksAppStore = ReadAddress(node, "thanksAppStore");
+    config->referralLinkPrefix = ReadAddress(node, "referralLinkPrefix");
     return config;
 }
 

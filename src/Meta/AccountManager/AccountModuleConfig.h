@@ -29,6 +29,17 @@ public:
     // The definition of the data-driven login flow (read through FlowDefinition()); none when the module
     // file names none.
     std::optional<Core::Flow::BaseFlowDefinition> loginFlowDefinition;
+    // The app's store pages (the app-update popup's store button opens the first); empty when the module
+    // file names none.
+    std::string thanksGooglePlay;
+    std::string thanksAppStore;
+    // The base address of referral links (AccountPrefsManager::RegisterReferralLink keeps what follows it);
+    // empty: every link is ignored.
+    std::string referralLinkPrefix;
+
+    const std::string& ThanksGooglePlay() const { return thanksGooglePlay; }
+    const std::string& ThanksAppStore() const { return thanksAppStore; }
+    const std::string& ReferralLinkPrefix() const { return referralLinkPrefix; }
 
     // The login flow definition that StartLoginFlow builds the login flow from, or none.
     const std::optional<Core::Flow::BaseFlowDefinition>& FlowDefinition() const {
@@ -36,8 +47,9 @@ public:
     }
 
     // Reads the fields above from the module file ("assetsCreatedOnLoad", "currentConfig" {"Ip",
-    // "ProxyIps"}, "networkConfigs", and "flowDefinition": the definition's file, relative to the module
-    // file's folder); Engine::DataFileError naming the field for a malformed one, for a current
+    // "ProxyIps"}, "networkConfigs", "flowDefinition": the definition's file, relative to the module
+    // file's folder, and the optional "thanksGooglePlay", "thanksAppStore" and "referralLinkPrefix", each an
+    // absolute https address); Engine::DataFileError naming the field for a malformed one, for a current
     // configuration without an Ip and for a definition file that cannot be read.
     static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 

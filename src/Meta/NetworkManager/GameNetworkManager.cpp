@@ -68,6 +68,7 @@ const std::vector<NetworkConfig>& Checked(const std::vector<NetworkConfig>& conf
 GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
       _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
+      _thanksAppStore(std::move(dependencies.thanksAppStore)),
       _progressEnvironment(dependencies.progressEnvironment
                                ? std::move(dependencies.progressEnvironment)
                                : std::make_shared<AppPlayerProgressEnvironment>()) {

@@ -127,6 +127,7 @@ public:
         std::shared_ptr<::Services::Analytics::IAnalyticManager> analytics;
         Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
         std::string thanksGooglePlay;           // the app's store page (account module configuration)
+        std::string thanksAppStore;             // the same on the other store (read by nothing yet)
         std::shared_ptr<IPlayerProgressEnvironment> progressEnvironment;  // nullptr: the app's own
     };
 
@@ -393,7 +394,10 @@ public:
     // The earning-NFT store's page, or its page of one NFT when nftID is not empty.
     std::string GetNftEarnURL(const std::string& nftID);
     void OpenNftEarnURL(const std::string& nftID);
+    // Opens ThanksGooglePlay(); an error line when none is configured.
     void OpenStoreURL();
+    const std::string& ThanksGooglePlay() const { return _thanksGooglePlay; }
+    const std::string& ThanksAppStore() const { return _thanksAppStore; }
     void OpenSubscriptionsUrl();
     void OpenBuyNftEarnURL();
 
@@ -404,6 +408,7 @@ public:
 private:
     std::vector<NetworkConfig> _networkConfigs;
     std::string _thanksGooglePlay;
+    std::string _thanksAppStore;
     std::shared_ptr<IPlayerProgressEnvironment> _progressEnvironment;
     // One handler per feature, made in this order.
     std::unique_ptr<PlayerProgressHandler<GameNetworkManager>> _playerProgressHandler;

@@ -10,6 +10,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Items/ItemID.h"
+#include "Gameplay/Items/ItemVisualsDouble.h"
 
 namespace GameplayTests {
 namespace {
@@ -41,7 +42,7 @@ class InventoryModelTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Debug::SetDefaultSinkEnabled(false); }
     void TearDown() override {
-        Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(nullptr);
+        Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(nullptr);
         Engine::Debug::SetDefaultSinkEnabled(true);
     }
     int CountOf(const std::string& id) { return inventory.GetItemOrCreate(id)->Count(); }
@@ -135,19 +136,10 @@ TEST_F(InventoryModelTest, AThrowingSubscriberIsLoggedAndSkipsTheLaterEventsButT
     EXPECT_EQ(errors[0].rfind("InventoryItemModel a callbacks catch exception boom\n", 0), 0u) << errors[0];
 }
 
-struct OneKnownItem : Gameplay::Player::IInventoryItemVisualStorage {
-    std::shared_ptr<const Gameplay::Player::InventoryItemVisualConfig> VisualConfig(
-        const std::string& id) const override {
-        if (id != "coffin_rare") return nullptr;
-        auto visual = std::make_shared<Gameplay::Player::InventoryItemVisualConfig>();
-        visual->NameLocalizationKey = "items/coffin_rare";
-        visual->Type = ItemType::Lootbox;
-        return visual;
-    }
-};
-
 TEST_F(InventoryModelTest, AnIdTheItemStoragesDoNotKnowIsRefusedAndNotStored) {
-    Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(std::make_shared<OneKnownItem>());
+    auto storage = std::make_shared<ItemsTests::KnownItemVisuals>();
+    storage->Add("coffin_rare", "items/coffin_rare", "", ItemType::Lootbox);
+    Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(storage);
     EXPECT_EQ(inventory.GetItemOrCreate("coffin_rare")->Type(), ItemType::Lootbox);
     try {
         inventory.AddItem("nonsense", 1);

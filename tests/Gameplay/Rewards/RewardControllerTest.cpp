@@ -6,6 +6,7 @@
 
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Items/ItemVisualsDouble.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Player/PlayerCustomizationDouble.h"
 #include "Gameplay/Rewards/RewardDoubles.h"
@@ -63,7 +64,7 @@ protected:
     }
     void TearDown() override {
         if (controller) controller->Dispose();
-        Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(nullptr);
+        Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(nullptr);
         Engine::Debug::SetDefaultSinkEnabled(true);
     }
 
@@ -226,16 +227,9 @@ TEST_F(RewardControllerTest, TheToastHasOneLinePerCountedItemWithItsTranslatedNa
 }
 
 TEST_F(RewardControllerTest, TheToastNamesItemsByTheNameTermOfTheirVisuals) {
-    struct Storage final : Gameplay::Player::IInventoryItemVisualStorage {
-        std::shared_ptr<const Gameplay::Player::InventoryItemVisualConfig> VisualConfig(
-            const std::string& id) const override {
-            if (id != "coffin_rare") return nullptr;
-            auto visual = std::make_shared<Gameplay::Player::InventoryItemVisualConfig>();
-            visual->NameLocalizationKey = "items/coffin_rare_name";
-            return visual;
-        }
-    };
-    Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(std::make_shared<Storage>());
+    auto storage = std::make_shared<ItemsTests::KnownItemVisuals>();
+    storage->Add("coffin_rare", "items/coffin_rare_name");
+    Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(storage);
     environment->translations["items/coffin_rare_name"] = "Coffin of the night";
 
     EXPECT_EQ(controller->GetNotificationText({{"coffin_rare", 2}}), "Coffin of the night x2\n");
@@ -321,14 +315,10 @@ TEST_F(RewardControllerTest, TheReferralPushShowsTheToastAddsAPlaceholderAndGran
 }
 
 TEST_F(RewardControllerTest, AFailingItemEndsTheGrantWithTheEarlierItemsApplied) {
-    struct Storage final : Gameplay::Player::IInventoryItemVisualStorage {
-        std::shared_ptr<const Gameplay::Player::InventoryItemVisualConfig> VisualConfig(
-            const std::string& id) const override {
-            if (id == "unknown_item") return nullptr;
-            return std::make_shared<Gameplay::Player::InventoryItemVisualConfig>();
-        }
-    };
-    Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(std::make_shared<Storage>());
+    auto storage = std::make_shared<ItemsTests::KnownItemVisuals>();
+    storage->Add("coffin_rare");
+    storage->Add("shop_booster");
+    Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(storage);
     auto grant = controller->GiveReward({{"coffin_rare", 1}, {"unknown_item", 1}, {"shop_booster", 1}}, true,
                                         false, false);
     EXPECT_THROW(grant.Result(), std::invalid_argument);

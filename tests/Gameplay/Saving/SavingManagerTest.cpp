@@ -295,6 +295,33 @@ TEST_F(SavingManagerTest, RemovingRecordsRewritesTheList) {
     }
 }
 
+TEST_F(SavingManagerTest, RemovingARecordOutsideASessionEditsTheStoredListAndKeepsTheOthers) {
+    const std::string a = OtherRecord("0xA", "location3");
+    const std::string b = OtherRecord("0xB", "location7");
+    struct Case {
+        std::string stored;
+        std::string removed;
+        std::vector<std::string> writes;
+    };
+    const std::vector<Case> cases{
+        {"[" + a + "," + b + "]", "0xA", {"[" + b + "]"}},
+        {"[" + a + "," + b + "]", "0xB", {"[" + a + "]"}},
+        {"[" + a + "]", "0xC", {}},
+        {"", "0xA", {}},
+        // A text that cannot be read is left for the next session to set aside.
+        {"[{\"playerGuid\":", "0xA", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored + " without " + c.removed);
+        store->text = c.stored;
+        store->writes.clear();
+        ASSERT_FALSE(SavingManager::IsInitialized());
+        SavingManager::RemovePlayerData(c.removed);
+        EXPECT_EQ(store->writes, c.writes);
+        if (c.writes.empty()) EXPECT_EQ(store->text, c.stored);
+    }
+}
+
 TEST_F(SavingManagerTest, AnUnreadableSaveIsReportedOnceSetAsideAndPlayStartsAfresh) {
     store->text = R"([{"playerGuid":"0xA","playerInfoData":{"version":"one"}}])";
     bool found = true;

@@ -40,6 +40,43 @@ TEST(AccountModuleConfigTest, ACurrentConfigurationWithoutAHostIsRefused) {
     }
 }
 
+TEST(AccountModuleConfigTest, ReadsTheStorePagesAndTheReferralBaseAddressAndRefusesOnesThatAreNotHttps) {
+    struct Case {
+        const char* fields;
+        bool valid;
+        const char* googlePlay;
+        const char* appStore;
+        const char* referral;
+    };
+    const std::vector<Case> cases{
+        {"", true, "", "", ""},
+        {R"(, "thanksGooglePlay": "https://play.example/details?id=rivuruv",
+              "thanksAppStore": "https://apps.example/app/rivuruv", "referralLinkPrefix": "https://rivuruv.example/r/")",
+         true, "https://play.example/details?id=rivuruv", "https://apps.example/app/rivuruv",
+         "https://rivuruv.example/r/"},
+        {R"(, "thanksAppStore": "https://apps.example/app/rivuruv")", true, "",
+         "https://apps.example/app/rivuruv", ""},
+        {R"(, "thanksGooglePlay": "http://play.example/details")", false},
+        {R"(, "thanksAppStore": "apps.example/app")", false},
+        {R"(, "referralLinkPrefix": "https://")", false},
+        {R"j(, "referralLinkPrefix": "javascript:alert(1)")j", false},
+        {R"(, "thanksGooglePlay": 7)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string text = std::string(R"({"currentConfig": {"Ip": "game.example"})") + c.fields + "}";
+        if (!c.valid) {
+            EXPECT_THROW(Read(text), Engine::DataFileError);
+            continue;
+        }
+        const auto config = Read(text);
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->ThanksGooglePlay(), c.googlePlay);
+        EXPECT_EQ(config->ThanksAppStore(), c.appStore);
+        EXPECT_EQ(config->ReferralLinkPrefix(), c.referral);
+    }
+}
+
 TEST(AccountModuleConfigTest, TheEnvironmentsKeepTheirConfiguredOrderAndGainTheCurrentOnlyWhenMissing) {
     using Meta::NetworkManager::NetworkConfig;
     struct Case {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/UI/UIElement.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/Ref.h"
@@ -82,8 +84,20 @@ public:
         return asset.Get();
     }
 
+    // Sprites by id; other ids are looked up as the assets manager does.
+    Engine::Addressables::Sprite* GetSprite(const std::string& id) override {
+        if (auto it = sprites.find(id); it != sprites.end()) return it->second.get();
+        return AssetsManager::GetSprite(id);
+    }
+    void AddSprite(const std::string& id) {
+        auto sprite = std::make_shared<Engine::Addressables::Sprite>();
+        sprite->SetName(id);
+        sprites[id] = std::move(sprite);
+    }
+
     std::vector<std::string> created;
     std::vector<std::string> destroyed;
+    std::map<std::string, std::shared_ptr<Engine::Addressables::Sprite>> sprites;
 
 private:
     std::map<std::string, Builder> _builders;

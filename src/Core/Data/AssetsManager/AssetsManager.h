@@ -72,7 +72,8 @@ public:
     Tasks::Task<void> Initialize(GameShared::Static::Core::AddressablesConfig config,
                                  Tasks::CancellationToken token);
 
-    Engine::Addressables::Sprite* GetSprite(const std::string& id);
+    // The sprite of id (std::invalid_argument for an unknown id).
+    virtual Engine::Addressables::Sprite* GetSprite(const std::string& id);
     template <class T>
     AssetResult<T> GetAsset(const std::string& id) {
         const AssetReference* reference = GetAssetReference(id);

@@ -36,14 +36,14 @@ void InventoryItemPairDrawer::Draw(const std::shared_ptr<InventoryItemPair>& pai
 
     const auto visual = pair->VisualConfig();
     if (!visual) return;
-    if (auto* name = _nameLocalize.Get()) name->SetTerm(visual->NameLocalizationKey);
+    if (auto* name = _nameLocalize.Get()) name->SetTerm(visual->Name());
     if (auto* description = _descriptionLocalize.Get()) {
         description->SetEnabled(true);
-        description->SetTerm(visual->DescriptionLocalizationKey);
+        description->SetTerm(visual->Description());
     }
-    if (auto* icon = _icon.Get()) icon->SetSprite(visual->Icon);
+    if (auto* icon = _icon.Get()) icon->SetSprite(visual->IconSprite());
     for (auto* big : {_iconBig.Get(), _iconBigAdditional.Get()})
-        if (big != nullptr) big->SetSprite(visual->GetIconBig());
+        if (big != nullptr) big->SetSprite(visual->IconBigSprite());
 }
 
 void InventoryItemPairDrawer::ShowInfo() {

@@ -201,7 +201,7 @@ void ProtectionAmuletController::OnEnable() {
     if (_model) {
         _countChanged = _model->OnCountChanged.Subscribe([this](std::int32_t) { RefreshUI(); });
         const auto& visual = _model->VisualConfig();
-        ShowIcons(_icons, visual ? visual->Icon : nullptr, true);
+        ShowIcons(_icons, visual ? visual->IconSprite() : nullptr, true);
     }
     if (auto* button = _button.Get()) button->OnClick().AddListener(_use);
     RefreshUI();

@@ -41,9 +41,9 @@ void InfoTooltipPopupView::Draw(const std::shared_ptr<InfoTooltipPopupViewModel>
     if (model->InventoryItem) {
         Activate(itemGroup, true);
         if (auto visual = model->InventoryItem->VisualConfig()) {
-            Write(title, Translation(visual->NameLocalizationKey));
-            Write(itemDescription, Translation(visual->DescriptionLocalizationKey));
-            if (auto* icon = itemIcon.Get()) icon->SetSprite(visual->Icon);
+            Write(title, Translation(visual->Name()));
+            Write(itemDescription, Translation(visual->Description()));
+            if (auto* icon = itemIcon.Get()) icon->SetSprite(visual->IconSprite());
         }
         Write(itemCount, Engine::Format(itemCountFormat, model->InventoryItem->Count()));
     }

@@ -17,9 +17,9 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/IRewardController.h"
+#include "Gameplay/Items/InventoryItemVisualStorage.h"
 #include "Gameplay/Items/View/InventoryItemPairDrawer.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
-#include "Gameplay/Player/InventoryItemVisualConfig.h"
 #include "Tasks/Task.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -27,28 +27,27 @@
 namespace ItemViewsTests {
 
 using Gameplay::Items::InventoryItemPair;
+using Gameplay::Items::InventoryItemVisualConfig;
 using Gameplay::Items::View::InventoryItemPairDrawer;
-using Gameplay::Player::InventoryItemVisualConfig;
 using ItemPairs = std::vector<InventoryItemPair>;
-
-inline std::shared_ptr<Engine::Sprite> SpriteNamed(const std::string& name) {
-    return std::make_shared<Engine::Sprite>(name, Engine::Rect{}, Engine::Vector2{});
-}
 
 inline std::string SpriteName(const Engine::Image* image) {
     return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
 }
 
 // The item descriptions of the tests: an id "<id>" has the terms "items/<id>" and "items/<id>_desc", the
-// icon "<id>_icon" and, for the lootbox only, the big picture "<id>_big".
-struct ItemVisualsDouble final : Gameplay::Player::IInventoryItemVisualStorage {
-    std::shared_ptr<const InventoryItemVisualConfig> VisualConfig(const std::string& id) const override {
-        InventoryItemVisualConfig config;
-        config.NameLocalizationKey = "items/" + id;
-        config.DescriptionLocalizationKey = "items/" + id + "_desc";
-        config.Icon = SpriteNamed(id + "_icon");
-        if (id == "coffin_rare") config.IconBig = SpriteNamed(id + "_big");
-        return std::make_shared<InventoryItemVisualConfig>(config);
+// icon "<id>_icon" and the big picture "<id>_big", which only the lootbox's sprite exists for (the fixture
+// adds it to the assets manager).
+struct ItemVisualsDouble final : Gameplay::Items::IInventoryItemVisualStorage {
+    std::shared_ptr<const InventoryItemVisualConfig> GetInventoryItem(const std::string& id) const override {
+        auto config = std::make_shared<InventoryItemVisualConfig>();
+        config->_id = id;
+        config->_name = "items/" + id;
+        config->_description = "items/" + id + "_desc";
+        config->_icon = std::make_shared<Engine::Addressables::Sprite>();
+        config->_icon->SetName(id + "_icon");
+        config->_iconBig = id + "_big";
+        return config;
     }
 };
 
@@ -159,7 +158,8 @@ protected:
 
     void SetUp() override {
         UIManagerFixture::SetUp();
-        Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemVisualsDouble>());
+        Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemVisualsDouble>());
+        assets->AddSprite("coffin_rare_big");
         assets->RegisterElement<Tooltip>("InfoTooltipPopupView", nullptr,
                                          Core::UI::UIElement::UiGroup::Popup);
         Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
@@ -170,7 +170,7 @@ protected:
     }
     void TearDown() override {
         Gameplay::GameplayFlow::GameplayServices::Deinitialize();
-        Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(nullptr);
+        Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(nullptr);
         UIManagerFixture::TearDown();
     }
 

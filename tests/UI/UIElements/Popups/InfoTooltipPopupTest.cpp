@@ -12,6 +12,7 @@
 #include "Engine/Screen.h"
 #include "Engine/UI/Localize.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
+#include "Gameplay/Items/ItemVisualsDouble.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -45,15 +46,6 @@ struct EquipmentDouble : Gameplay::Equipment::EquipmentData {
     Gameplay::Equipment::EquipmentConfig config;
 };
 
-struct ItemVisuals : Gameplay::Player::IInventoryItemVisualStorage {
-    std::shared_ptr<const Gameplay::Player::InventoryItemVisualConfig> VisualConfig(
-        const std::string& id) const override {
-        if (id != "elixir") return nullptr;
-        return std::make_shared<Gameplay::Player::InventoryItemVisualConfig>(
-            Gameplay::Player::InventoryItemVisualConfig{"items/elixir", "items/elixir_desc", nullptr});
-    }
-};
-
 Engine::GameObject* ChildObject(Engine::Component& owner, const std::string& name,
                                 Engine::Transform* parent = nullptr) {
     return Engine::GameObject::Create<Engine::RectTransform>(
@@ -81,7 +73,9 @@ protected:
         Frames(2);
         Core::App::SetUIManager(ui);
         Core::App::SetAssetsManager(assets);
-        Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemVisuals>());
+        auto visuals = std::make_shared<ItemsTests::KnownItemVisuals>();
+        visuals->Add("elixir", "items/elixir", "items/elixir_desc");
+        Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(visuals);
         Engine::Localize::SetTranslator(
             [](const std::string& term) -> std::optional<std::string> { return "T(" + term + ")"; });
         assets->RegisterElement<InfoTooltipPopupView>(
@@ -109,7 +103,7 @@ protected:
             Core::UI::UIElement::UiGroup::Popup);
     }
     void TearDown() override {
-        Gameplay::Player::IInventoryItemVisualStorage::SetCurrent(nullptr);
+        Gameplay::Items::IInventoryItemVisualStorage::SetCurrent(nullptr);
         Engine::Localize::SetTranslator(nullptr);
         Engine::Screen::SetSize(1920.0f, 1080.0f);
         UIManagerFixture::TearDown();

@@ -1,0 +1,75 @@
+#include "Gameplay/Items/AppItemVisuals.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Storages/ItemStorages.h"
+#include "Engine/Addressables/Addressables.h"
+#include "Engine/AssetData.h"
+#include "Engine/JsonData.h"
+#include "Gameplay/Items/InventoryItemVisualStorage.h"
+
+namespace Gameplay::Items {
+
+namespace {
+
+constexpr const char* AssetTypeName = "InventoryItemVisualConfig";
+
+constexpr std::array<std::pair<const char*, ItemType>, 6> ItemTypeNames{{
+    {"None", ItemType::None},
+    {"Currency", ItemType::Currency},
+    {"Blueprint", ItemType::Blueprint},
+    {"Lootbox", ItemType::Lootbox},
+    {"Skill", ItemType::Skill},
+    {"Emote", ItemType::Emote},
+}};
+
+ItemType ReadType(const Engine::JsonNode& node) {
+    const std::string name = node.As<std::string>();
+    for (const auto& [each, type] : ItemTypeNames)
+        if (name == each) return type;
+    node.Fail("unknown item type '" + name + "'");
+}
+
+InventoryItemVisualConfig ReadItem(const Engine::JsonNode& node) {
+    InventoryItemVisualConfig item;
+    item._id = node["id"].As<std::string>();
+    item._name = node["name"].As<std::string>();
+    item._description = node.Get<std::string>("description", {});
+    item._iconName = node.Get<std::string>("iconName", {});
+    item._iconBig = node.Get<std::string>("iconBig", {});
+    if (auto type = node.Optional("type")) item._type = ReadType(*type);
+    if (item._id.empty()) node["id"].Fail("an item needs its id");
+    return item;
+}
+
+}  // namespace
+
+void RegisterInventoryItemAssets(const std::filesystem::path& relative) {
+    nlohmann::json doc;
+    const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
+    // A file without its list describes nothing: a mistake rather than an empty game.
+    for (const Engine::JsonNode& node : root["items"].Elements()) {
+        const InventoryItemVisualConfig item = ReadItem(node);
+        // Each load makes a fresh asset of the record, as loading an editor asset would.
+        Engine::Addressables::AddressableAssets::RegisterAsset(
+            std::string(AssetTypeName) + "/" + item._id,
+            [item] { return std::make_shared<InventoryItemVisualConfig>(item); }, AssetTypeName);
+    }
+}
+
+void JoinItemVisualsToApp(Core::App& app) {
+    static Engine::Subscription appDestroyed;
+    const auto global = Core::App::GlobalConfig();
+    const auto storages = global ? global->ItemStorages() : nullptr;
+    if (!storages) return;
+    RegisterInventoryItemAssets();
+    IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemStoragesVisualStorage>(storages));
+    appDestroyed = app.OnAppDestroy.Subscribe([] { IInventoryItemVisualStorage::SetCurrent(nullptr); });
+}
+
+}  // namespace Gameplay::Items

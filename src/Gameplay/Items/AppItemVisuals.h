@@ -1,0 +1,23 @@
+#pragma once
+
+// The item descriptions of the running app: the assets the catalogue's item entries name, and the app's
+// item storages as where the inventory, the item pairs and the item views look them up. Main thread.
+
+#include <filesystem>
+
+namespace Core {
+class App;
+}
+
+namespace Gameplay::Items {
+
+// One asset factory per record of the descriptions file (relative to the assets folder), named
+// "InventoryItemVisualConfig/<id>" as the catalogue's entries of type InventoryItemVisualConfig name them.
+// Engine::DataFileError naming the file and the field for a malformed file or an unknown "type".
+void RegisterInventoryItemAssets(const std::filesystem::path& relative = "config/inventory_items.json");
+
+// When the app's configuration has item storages: registers the item assets and installs those storages
+// (ItemStoragesVisualStorage) until the app is destroyed. Without item storages nothing changes.
+void JoinItemVisualsToApp(Core::App& app);
+
+}  // namespace Gameplay::Items
