@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "Core/ApplicationMessages.h"
@@ -303,6 +304,17 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> App::RequireNetworkManager
 }
 void App::SetNetworkManager(std::shared_ptr<Meta::NetworkManager::NetworkManager> value) {
     TheManagers().networkManager = std::move(value);
+}
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> App::GameNetwork() {
+    return std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(NetworkManager());
+}
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> App::RequireGameNetwork() {
+    const auto network = NetworkManager();
+    auto game = std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(network);
+    if (network && !game)
+        throw std::logic_error("App: the network manager is a " + Engine::FullTypeName(typeid(*network)) +
+                               ", not a " + Engine::FullTypeName<Meta::NetworkManager::GameNetworkManager>());
+    return Required(std::move(game));
 }
 std::shared_ptr<MessageSystem::IMessageBus> App::MessageBus() {
     return TheManagers().messageBus;

@@ -67,8 +67,9 @@ namespace Meta::ImageManager {
 class IImageManager;
 }
 namespace Meta::NetworkManager {
+class GameNetworkManager;
 class NetworkManager;
-}
+}  // namespace Meta::NetworkManager
 namespace Services::Analytics {
 class IAnalyticManager;
 }
@@ -192,6 +193,11 @@ public:
     static std::shared_ptr<Meta::NetworkManager::NetworkManager> NetworkManager();
     static std::shared_ptr<Meta::NetworkManager::NetworkManager> RequireNetworkManager();
     static void SetNetworkManager(std::shared_ptr<Meta::NetworkManager::NetworkManager> value);
+    // The network manager as the game-server interface: nullptr without one or when it is another kind.
+    static std::shared_ptr<Meta::NetworkManager::GameNetworkManager> GameNetwork();
+    // The same, or std::logic_error: "App: there is no Meta.NetworkManager.GameNetworkManager" without a
+    // network manager, and one naming the type of a network manager of another kind.
+    static std::shared_ptr<Meta::NetworkManager::GameNetworkManager> RequireGameNetwork();
     static std::shared_ptr<MessageSystem::IMessageBus> MessageBus();
     static std::shared_ptr<MessageSystem::IMessageBus> RequireMessageBus();
     static void SetMessageBus(std::shared_ptr<MessageSystem::IMessageBus> value);

@@ -623,6 +623,7 @@ std::vector<Requirement> Requirements() {
         {"Gameplay.Customization.PreviewManager", [] { (void)App::RequirePreviewManager(); }},
         {"Meta.AccountManager.AccountManager", [] { (void)App::RequireAccountManager(); }},
         {"Meta.NetworkManager.NetworkManager", [] { (void)App::RequireNetworkManager(); }},
+        {"Meta.NetworkManager.GameNetworkManager", [] { (void)App::RequireGameNetwork(); }},
         {"Core.MessageSystem.IMessageBus", [] { (void)App::RequireMessageBus(); }},
         {"Core.Settings.SettingsManager", [] { (void)App::RequireSettingsManager(); }},
         {"Core.Graphics.GraphicsManager", [] { (void)App::RequireGraphicsManager(); }},

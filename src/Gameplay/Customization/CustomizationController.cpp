@@ -11,9 +11,7 @@
 namespace Gameplay::Customization {
 
 Tasks::Task<void> CustomizationController::TryUpdateNftCard() {
-    auto network =
-        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("CustomizationController: the app has no game network manager");
+    auto network = Core::App::RequireGameNetwork();
     auto ui = Core::App::UIManager();
     std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> loading;
     if (ui) {

@@ -66,9 +66,7 @@ bool AppFacilitiesEnvironment::IsFacilityBuildingEnabled() {
 
 Tasks::Task<void> AppFacilitiesEnvironment::UpgradeLairFacilityAsync(std::string facilityId,
                                                                      std::int32_t targetLevel) {
-    auto network =
-        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("FacilitiesManager: no game server interface");
+    auto network = Core::App::RequireGameNetwork();
     // The overlay needs the UI manager; decided before the request starts.
     const bool withOverlay = Core::App::UIManager() != nullptr;
     auto request = network->UpgradeLairFacility(std::move(facilityId), targetLevel);

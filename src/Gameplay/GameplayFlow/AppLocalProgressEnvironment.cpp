@@ -16,10 +16,7 @@ namespace Gameplay::GameplayFlow {
 namespace {
 
 std::shared_ptr<Meta::NetworkManager::GameNetworkManager> GameNetwork() {
-    auto network =
-        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("AppLocalProgressEnvironment: the app has no game network manager");
-    return network;
+    return Core::App::RequireGameNetwork();
 }
 
 }  // namespace

@@ -183,9 +183,7 @@ void AppLocationEnvironment::ShowLocationErrorPopup(const std::string& textKey) 
 
 Location::ILocationNetwork& AppLocationEnvironment::Network() {
     if (!_network) {
-        auto network =
-            std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-        if (!network) throw std::logic_error("AppLocationEnvironment: the app has no game network manager");
+        auto network = Core::App::RequireGameNetwork();
         _network = std::make_unique<Location::GameLocationNetwork>(*network);
     }
     return *_network;

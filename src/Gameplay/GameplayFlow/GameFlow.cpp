@@ -172,8 +172,7 @@ Tasks::Task<void> GameplayInitState::Init(Tasks::CancellationToken token) {
     }
 
     if (!AccountPrefsManager::IsTempAccount() && !AccountPrefsManager::IsTransferred()) {
-        if (auto network = std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(
-                Core::App::NetworkManager())) {
+        if (auto network = Core::App::GameNetwork()) {
             AccountPrefsManager::SetTempTransferStatus(co_await network->CheckTransferStatusAsync());
         }
     }

@@ -87,6 +87,16 @@ GameplayServices::StepHook& TheStepHook() {
     return hook;
 }
 
+GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
+    static GameplayServices::LocationWorldMaker maker;
+    return maker;
+}
+
+// The work of a step that has nothing to wait for.
+Tasks::Task<void> Done() {
+    co_return;
+}
+
 // The reward grant's dependencies from the services registered before it and the app's static data.
 Items::RewardController::Dependencies RewardDependencies(Core::Patterns::ServiceLocator& services) {
     Items::RewardController::Dependencies dependencies;
@@ -145,11 +155,6 @@ void GameplayServices::Deinitialize() {
     if (TheInstance() == instance) TheInstance().reset();
 }
 
-static GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
-    static GameplayServices::LocationWorldMaker maker;
-    return maker;
-}
-
 void GameplayServices::SetLocationWorldMaker(LocationWorldMaker maker) {
     TheLocationWorldMaker() = std::move(maker);
 }
@@ -201,211 +206,227 @@ Tasks::Task<void> GameplayServices::InitializeInternalAsync(Tasks::CancellationT
 }
 
 Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appToken) {
-    using namespace Core::Gameplay;
     // The factory's creations end with either the entry token or this session.
     auto linked = Tasks::CancellationTokenSource::CreateLinkedTokenSource(appToken, _lifetime.Token());
-    const auto token = linked.Token();
-    int step = 1;
-    // Ends the initializer after a step: at once when this instance was disposed or replaced, and at the
-    // steps that test it when the entry token was cancelled.
-    auto after = [&](bool tokenTest) -> Tasks::Task<bool> {
+    const StepTokens tokens{appToken, linked.Token()};
+    const auto& steps = Steps();
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        co_await steps[index].run(*this, tokens);
         if (auto& hook = TheStepHook()) {
             auto copy = hook;
-            co_await copy(step);
+            co_await copy(static_cast<int>(index) + 1);
         }
-        ++step;
-        co_return Stopped() || (tokenTest && appToken.IsCancellationRequested());
-    };
+        // At once when this instance was disposed or replaced; at the steps that test it once the entry
+        // token was cancelled.
+        if (Stopped() || (steps[index].tokenTest && appToken.IsCancellationRequested())) co_return;
+    }
+}
 
-    // 1: the locator and the factory exist from construction.
-    if (co_await after(false)) co_return;
-    // 2
-    co_await CreateAndRegister<GameplaySystem::IGameplayManager>(token);
-    if (co_await after(true)) co_return;
-    // 3
-    Register(std::make_shared<Customization::CustomizationController>());
-    if (co_await after(false)) co_return;
-    // 4: the player model, also reachable as the views and the progression see it.
-    auto playerInfo = std::make_shared<Player::PlayerInfo>();
-    Register<Player::PlayerInfo>(playerInfo);
-    Register<Player::IPlayerInfo>(playerInfo);
-    auto progressModel = std::make_shared<Player::PlayerProgressModel>(playerInfo);
-    Register<Progression::IPlayerProgressModel>(progressModel);
-    if (co_await after(false)) co_return;
-    // 5: the local save of this account, or a new one and the defaults.
-    {
-        const auto key = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
-        if (Saving::SavingManager::Initialize(key)) {
-            playerInfo->Initialize(*Saving::SavingManager::CurrentPlayerData());
-        } else {
-            Saving::SavingManager::CreatePlayerData(key);
-            playerInfo->Initialize();
-        }
-    }
-    if (co_await after(false)) co_return;
-    // 6 to 11
-    co_await CreateAndRegister<ActorSystem::IActorManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Taggable::ITagManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<ObservationSystem::IObservationManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Impact::IImpactManager>(token);
-    if (co_await after(true)) co_return;
-    auto subscriptions = co_await CreateAndRegister<Shop::ISubscriptionsManager>(token);
-    if (co_await after(true)) co_return;
-    auto mapService = co_await CreateAndRegister<Lobby::Map::IMapService>(token);
-    if (co_await after(true)) co_return;
-    // 12: also reachable under the interface the progression and the views use.
-    auto locationManager = std::make_shared<Location::LocationManager>();
-    {
-        LocationWorld world;
-        if (auto& maker = TheLocationWorldMaker()) world = maker();
-        if (!world.environment) world.environment = std::make_shared<AppLocationEnvironment>();
-        if (!world.config) {
-            auto global = Core::App::GlobalConfig();
-            world.config =
-                global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>() : nullptr;
-        }
-        // A game without locations configured still runs its session.
-        if (!world.config) world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
-        locationManager->Configure(world.environment, playerInfo, world.config);
-    }
-    Register<Location::LocationManager>(locationManager);
-    Register<Location::ILocationManager>(locationManager);
-    co_await locationManager->Initialize();
-    if (co_await after(false)) co_return;
-    // 13
-    co_await CreateAndRegister<Player::Power::IPowerService>(token);
-    if (co_await after(true)) co_return;
-    // 14
-    {
-        auto quests = std::make_shared<Progression::Quest::OnlineQuestService>();
-        Register<Progression::Quest::IQuestService>(quests);
-        quests->Initialize();
-    }
-    if (co_await after(false)) co_return;
-    // 15
-    {
-        auto dialogs = std::make_shared<Progression::Dialog::DialogManager>();
-        Register(dialogs);
-        dialogs->Initialize();
-    }
-    if (co_await after(false)) co_return;
-    // 16: the local progress in line with the record loaded at login.
-    {
-        auto handler = std::make_shared<Progression::PlayerLocalProgressHandler>(
-            Progression::PlayerLocalProgressHandler::Dependencies{
-                locationManager, std::make_shared<AppLocalProgressEnvironment>()});
-        Register(handler);
-        auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
-        GameShared::User::Data::PlayerProgressDto record =
-            cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
-        co_await handler->UpdateLocalProgress(progressModel, std::move(record));
-    }
-    if (co_await after(false)) co_return;
-    // 17
-    co_await CreateAndRegister<Gameplay::RivuruvSense::IRivuruvSenseManager>(token);
-    if (co_await after(true)) co_return;
-    // 18
-    Register(std::make_shared<Core::Session::SessionController>());
-    if (co_await after(false)) co_return;
-    // 19
-    {
-        auto activity = std::make_shared<ActivityPoints::ActivityPointsController>(
-            ActivityPoints::ActivityPointsController::Dependencies{playerInfo, locationManager});
-        Register(activity);
-        activity->Initialize();
-    }
-    if (co_await after(false)) co_return;
-    // 20 to 23
-    co_await CreateAndRegister<Tutorial::ITutorialManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Lobby::Skills::ISkillsManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Equipment::IEquipmentManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Lobby::Emotes::IEmoteManager>(token);
-    if (co_await after(false)) co_return;
-    // 24 to 27
-    Register(std::make_shared<Properties::PlayerPropertiesController>(
-        Properties::PlayerPropertiesController::Dependencies{
-            playerInfo, _services->TryGetService<Equipment::IEquipmentManager>(),
-            std::make_shared<Properties::AppPlayerPropertiesEnvironment>()}));
-    if (co_await after(false)) co_return;
-    Register(
-        std::make_shared<Amulets::PlayerAmuletsController>(Amulets::PlayerAmuletsController::Dependencies{
-            playerInfo, _services->TryGetService<Properties::PlayerPropertiesController>(),
-            std::make_shared<Amulets::AppPlayerAmuletsEnvironment>()}));
-    if (co_await after(false)) co_return;
-    {
-        auto rooms = std::make_shared<Online::OnlineRoomsManager>();
-        Register(rooms);
-        rooms->Initialize();
-    }
-    if (co_await after(false)) co_return;
-    {
-        auto dungeons = std::make_shared<Dungeons::DungeonService>();
-        Register(dungeons);
-        co_await dungeons->Initialize();
-    }
-    if (co_await after(false)) co_return;
-    // 28, 29
-    co_await CreateAndRegister<Unions::IUnionManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Battle::IChatActionPhrasesManager>(token);
-    if (co_await after(true)) co_return;
-    // 30: the reward grant, handed to the subscriptions of step 10.
-    {
-        auto rewards = std::make_shared<Items::RewardController>(RewardDependencies(*_services));
-        Register(rewards);
-        co_await subscriptions->InitializeRewardController(rewards);
-    }
-    if (co_await after(false)) co_return;
-    // 31, 32
-    co_await CreateAndRegister<Lobby::Rating::IRatingManager>(token);
-    if (co_await after(true)) co_return;
-    mapService->Initialize();
-    if (co_await after(false)) co_return;
-    // 33 to 35: the battle manager is also reachable as the blood-flow animations see it.
-    {
-        auto battles = std::make_shared<NewBattle::NewBattleManager>();
-        Register<NewBattle::NewBattleManager>(battles);
-        Register<NewBattle::INewBattleManager>(battles);
-    }
-    if (co_await after(false)) co_return;
-    Register(std::make_shared<Battle::MedicKitService>());
-    if (co_await after(false)) co_return;
-    Register(std::make_shared<Pursuing::PursuingManager>());
-    if (co_await after(false)) co_return;
-    // 36 to 39
-    co_await CreateAndRegister<Mail::IMailService>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Online::Chat::IChatService>(token);
-    if (co_await after(false)) co_return;
-    co_await CreateAndRegister<Facilities::IFacilitiesManager>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Leaderboards::ILeaderboardsManager>(token);
-    if (co_await after(true)) co_return;
-    // 40, 41
-    Register(std::make_shared<Shop::OffersService>());
-    if (co_await after(false)) co_return;
-    Register(std::make_shared<ArcadeGames::ArcadeGamesService>());
-    if (co_await after(false)) co_return;
-    // 42, 43
-    co_await CreateAndRegister<DailyCheckIn::IDailyCheckInService>(token);
-    if (co_await after(true)) co_return;
-    co_await CreateAndRegister<Ads::IAdsService>(token);
-    if (co_await after(true)) co_return;
-    // 44: the app's wallet manager, not a service of this locator.
-    if (auto wallet = Core::App::WalletManager()) {
-        if (auto* transactions = wallet->TransactionsService()) transactions->Initialize();
-    }
-    if (co_await after(false)) co_return;
-    // 45
-    CreateAndRunGameFlow(appToken);
-    _initializerCompleted = true;
-    if (co_await after(false)) co_return;
+template <class T>
+GameplayServices::Step GameplayServices::FactoryStep(bool tokenTest) {
+    return {tokenTest, [](GameplayServices& self, const StepTokens& tokens) -> Tasks::Task<void> {
+                co_await self.CreateAndRegister<T>(tokens.creation);
+            }};
+}
+
+template <class T, class... Also>
+GameplayServices::Step GameplayServices::CreateStep(
+    std::function<std::shared_ptr<T>(GameplayServices&)> create,
+    std::function<Tasks::Task<void>(GameplayServices&, std::shared_ptr<T>)> then) {
+    return {false,
+            [create = std::move(create), then = std::move(then)](GameplayServices& self,
+                                                                 const StepTokens&) -> Tasks::Task<void> {
+                std::shared_ptr<T> service = create(self);
+                self.Register<T>(service);
+                (self.Register<Also>(service), ...);
+                return then ? then(self, std::move(service)) : Done();
+            }};
+}
+
+GameplayServices::Step GameplayServices::WorkStep(
+    std::function<Tasks::Task<void>(GameplayServices&, const StepTokens&)> work) {
+    return {false, std::move(work)};
+}
+
+const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
+    using namespace Core::Gameplay;
+    using Self = GameplayServices;
+    using Tokens = StepTokens;
+    static const std::vector<Step> steps{
+        // 1: the locator and the factory exist from construction.
+        WorkStep([](Self&, const Tokens&) { return Done(); }),
+        FactoryStep<GameplaySystem::IGameplayManager>(true),
+        CreateStep<Customization::CustomizationController>(
+            [](Self&) { return std::make_shared<Customization::CustomizationController>(); }),
+        // The player model, also reachable as the views and the progression see it.
+        CreateStep<Player::PlayerInfo, Player::IPlayerInfo>(
+            [](Self&) { return std::make_shared<Player::PlayerInfo>(); },
+            [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
+                self.Register<Progression::IPlayerProgressModel>(
+                    std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
+                co_return;
+            }),
+        // The local save of this account, or a new one and the defaults.
+        WorkStep([](Self& self, const Tokens&) {
+            auto playerInfo = self.Services().GetService<Player::PlayerInfo>();
+            const auto key = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
+            if (Saving::SavingManager::Initialize(key)) {
+                playerInfo->Initialize(*Saving::SavingManager::CurrentPlayerData());
+            } else {
+                Saving::SavingManager::CreatePlayerData(key);
+                playerInfo->Initialize();
+            }
+            return Done();
+        }),
+        FactoryStep<ActorSystem::IActorManager>(true),
+        FactoryStep<Taggable::ITagManager>(true),
+        FactoryStep<ObservationSystem::IObservationManager>(true),
+        FactoryStep<Impact::IImpactManager>(true),
+        FactoryStep<Shop::ISubscriptionsManager>(true),
+        FactoryStep<Lobby::Map::IMapService>(true),
+        // Also reachable under the interface the progression and the views use.
+        CreateStep<Location::LocationManager, Location::ILocationManager>(
+            [](Self& self) {
+                auto locationManager = std::make_shared<Location::LocationManager>();
+                LocationWorld world;
+                if (auto& maker = TheLocationWorldMaker()) world = maker();
+                if (!world.environment) world.environment = std::make_shared<AppLocationEnvironment>();
+                if (!world.config) {
+                    auto global = Core::App::GlobalConfig();
+                    world.config =
+                        global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>()
+                               : nullptr;
+                }
+                // A game without locations configured still runs its session.
+                if (!world.config)
+                    world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
+                locationManager->Configure(world.environment,
+                                           self.Services().GetService<Player::PlayerInfo>(), world.config);
+                return locationManager;
+            },
+            [](Self&, std::shared_ptr<Location::LocationManager> locationManager) -> Tasks::Task<void> {
+                co_await locationManager->Initialize();
+            }),
+        FactoryStep<Player::Power::IPowerService>(true),
+        CreateStep<Progression::Quest::IQuestService>(
+            [](Self&) { return std::make_shared<Progression::Quest::OnlineQuestService>(); },
+            [](Self&, std::shared_ptr<Progression::Quest::IQuestService> quests) -> Tasks::Task<void> {
+                quests->Initialize();
+                co_return;
+            }),
+        CreateStep<Progression::Dialog::DialogManager>(
+            [](Self&) { return std::make_shared<Progression::Dialog::DialogManager>(); },
+            [](Self&, std::shared_ptr<Progression::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
+                dialogs->Initialize();
+                co_return;
+            }),
+        // The local progress in line with the record loaded at login.
+        CreateStep<Progression::PlayerLocalProgressHandler>(
+            [](Self& self) {
+                return std::make_shared<Progression::PlayerLocalProgressHandler>(
+                    Progression::PlayerLocalProgressHandler::Dependencies{
+                        self.Services().GetService<Location::LocationManager>(),
+                        std::make_shared<AppLocalProgressEnvironment>()});
+            },
+            [](Self& self,
+               std::shared_ptr<Progression::PlayerLocalProgressHandler> handler) -> Tasks::Task<void> {
+                auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
+                GameShared::User::Data::PlayerProgressDto record =
+                    cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
+                co_await handler->UpdateLocalProgress(
+                    self.Services().GetService<Progression::IPlayerProgressModel>(), std::move(record));
+            }),
+        FactoryStep<Gameplay::RivuruvSense::IRivuruvSenseManager>(true),
+        CreateStep<Core::Session::SessionController>(
+            [](Self&) { return std::make_shared<Core::Session::SessionController>(); }),
+        CreateStep<ActivityPoints::ActivityPointsController>(
+            [](Self& self) {
+                return std::make_shared<ActivityPoints::ActivityPointsController>(
+                    ActivityPoints::ActivityPointsController::Dependencies{
+                        self.Services().GetService<Player::PlayerInfo>(),
+                        self.Services().GetService<Location::LocationManager>()});
+            },
+            [](Self&,
+               std::shared_ptr<ActivityPoints::ActivityPointsController> activity) -> Tasks::Task<void> {
+                activity->Initialize();
+                co_return;
+            }),
+        FactoryStep<Tutorial::ITutorialManager>(true),
+        FactoryStep<Lobby::Skills::ISkillsManager>(true),
+        FactoryStep<Equipment::IEquipmentManager>(true),
+        FactoryStep<Lobby::Emotes::IEmoteManager>(false),
+        CreateStep<Properties::PlayerPropertiesController>([](Self& self) {
+            return std::make_shared<Properties::PlayerPropertiesController>(
+                Properties::PlayerPropertiesController::Dependencies{
+                    self.Services().GetService<Player::PlayerInfo>(),
+                    self.Services().TryGetService<Equipment::IEquipmentManager>(),
+                    std::make_shared<Properties::AppPlayerPropertiesEnvironment>()});
+        }),
+        CreateStep<Amulets::PlayerAmuletsController>([](Self& self) {
+            return std::make_shared<Amulets::PlayerAmuletsController>(
+                Amulets::PlayerAmuletsController::Dependencies{
+                    self.Services().GetService<Player::PlayerInfo>(),
+                    self.Services().TryGetService<Properties::PlayerPropertiesController>(),
+                    std::make_shared<Amulets::AppPlayerAmuletsEnvironment>()});
+        }),
+        CreateStep<Online::OnlineRoomsManager>(
+            [](Self&) { return std::make_shared<Online::OnlineRoomsManager>(); },
+            [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
+                rooms->Initialize();
+                co_return;
+            }),
+        CreateStep<Dungeons::DungeonService>(
+            [](Self&) { return std::make_shared<Dungeons::DungeonService>(); },
+            [](Self&, std::shared_ptr<Dungeons::DungeonService> dungeons) -> Tasks::Task<void> {
+                co_await dungeons->Initialize();
+            }),
+        FactoryStep<Unions::IUnionManager>(true),
+        FactoryStep<Battle::IChatActionPhrasesManager>(true),
+        // The reward grant, handed to the subscriptions.
+        CreateStep<Items::RewardController>(
+            [](Self& self) {
+                return std::make_shared<Items::RewardController>(RewardDependencies(self.Services()));
+            },
+            [](Self& self, std::shared_ptr<Items::RewardController> rewards) -> Tasks::Task<void> {
+                co_await self.Services()
+                    .GetService<Shop::ISubscriptionsManager>()
+                    ->InitializeRewardController(std::move(rewards));
+            }),
+        FactoryStep<Lobby::Rating::IRatingManager>(true),
+        WorkStep([](Self& self, const Tokens&) {
+            self.Services().GetService<Lobby::Map::IMapService>()->Initialize();
+            return Done();
+        }),
+        // Also reachable as the blood-flow animations see it.
+        CreateStep<NewBattle::NewBattleManager, NewBattle::INewBattleManager>(
+            [](Self&) { return std::make_shared<NewBattle::NewBattleManager>(); }),
+        CreateStep<Battle::MedicKitService>(
+            [](Self&) { return std::make_shared<Battle::MedicKitService>(); }),
+        CreateStep<Pursuing::PursuingManager>(
+            [](Self&) { return std::make_shared<Pursuing::PursuingManager>(); }),
+        FactoryStep<Mail::IMailService>(true),
+        FactoryStep<Online::Chat::IChatService>(false),
+        FactoryStep<Facilities::IFacilitiesManager>(true),
+        FactoryStep<Leaderboards::ILeaderboardsManager>(true),
+        CreateStep<Shop::OffersService>([](Self&) { return std::make_shared<Shop::OffersService>(); }),
+        CreateStep<ArcadeGames::ArcadeGamesService>(
+            [](Self&) { return std::make_shared<ArcadeGames::ArcadeGamesService>(); }),
+        FactoryStep<DailyCheckIn::IDailyCheckInService>(true),
+        FactoryStep<Ads::IAdsService>(true),
+        // The app's wallet manager, not a service of this locator.
+        WorkStep([](Self&, const Tokens&) {
+            if (auto wallet = Core::App::WalletManager()) {
+                if (auto* transactions = wallet->TransactionsService()) transactions->Initialize();
+            }
+            return Done();
+        }),
+        WorkStep([](Self& self, const Tokens& tokens) {
+            self.CreateAndRunGameFlow(tokens.entry);
+            self._initializerCompleted = true;
+            return Done();
+        }),
+    };
+    return steps;
 }
 
 void GameplayServices::CreateAndRunGameFlow(Tasks::CancellationToken token) {

@@ -292,6 +292,31 @@ public:
     static void SetLocationWorldMaker(LocationWorldMaker maker);
 
 private:
+    // The tokens a step may use: the entry token, and the one the factory's creations end with (the
+    // entry token or this session's end).
+    struct StepTokens {
+        Tasks::CancellationToken entry;
+        Tasks::CancellationToken creation;
+    };
+    // One step of the initializer: its work (registering what it makes), and whether the entry token is
+    // tested after it.
+    struct Step {
+        bool tokenTest;
+        std::function<Tasks::Task<void>(GameplayServices&, const StepTokens&)> run;
+    };
+    // The one table of the steps, in the order they run: step n is the table's n-th row.
+    static const std::vector<Step>& Steps();
+    // A factory step: the factory makes T, registered under T.
+    template <class T>
+    static Step FactoryStep(bool tokenTest);
+    // A service made here (never given the token), registered under T and then Also..., then finished
+    // by then (which may wait) when given; no token test follows.
+    template <class T, class... Also>
+    static Step CreateStep(std::function<std::shared_ptr<T>(GameplayServices&)> create,
+                           std::function<Tasks::Task<void>(GameplayServices&, std::shared_ptr<T>)> then = {});
+    // A step that registers nothing.
+    static Step WorkStep(std::function<Tasks::Task<void>(GameplayServices&, const StepTokens&)> work);
+
     static GameplayServices& RequireInstance();
 
     Tasks::Task<void> InitializeInternalAsync(Tasks::CancellationToken token);

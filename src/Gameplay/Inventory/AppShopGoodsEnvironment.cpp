@@ -22,10 +22,7 @@ namespace Gameplay::Inventory {
 namespace {
 
 Meta::NetworkManager::GameNetworkManager& Network() {
-    auto network =
-        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("AppShopGoodsEnvironment: no game server interface");
-    return *network;
+    return *Core::App::RequireGameNetwork();
 }
 
 const GameShared::Static::Statics& StaticData() {

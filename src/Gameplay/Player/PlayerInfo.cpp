@@ -390,15 +390,11 @@ bool PlayerInfo::RestoreHealthFromInventory(std::uint32_t healAmount, std::uint3
 }
 
 void PlayerInfo::SendUpdateHealthCommand() {
-    if (auto network =
-            std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager()))
-        network->Temp_SetHealth(CurrentHealth()).Forget();
+    if (auto network = Core::App::GameNetwork()) network->Temp_SetHealth(CurrentHealth()).Forget();
 }
 
 void PlayerInfo::SendUpdateMaxHealthCommand() {
-    if (auto network =
-            std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager()))
-        network->Temp_SetMaxHealth(MaxHealth()).Forget();
+    if (auto network = Core::App::GameNetwork()) network->Temp_SetMaxHealth(MaxHealth()).Forget();
 }
 
 Saving::Data::PlayerInfoData PlayerInfo::GetData() const {

@@ -43,7 +43,7 @@ auto ReadConfig(const char* key, Read read) {
 }
 
 std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
-    return std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+    return Core::App::GameNetwork();
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ AccountSaveData& RequireSave() {
 }
 
 std::shared_ptr<Meta::NetworkManager::GameNetworkManager> GameNetwork() {
-    return std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+    return Core::App::GameNetwork();
 }
 
 // "1.2.3" as numbers; nullopt for anything that is not a dotted version.

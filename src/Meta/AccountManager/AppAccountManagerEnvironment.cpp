@@ -28,13 +28,11 @@ namespace Meta::AccountManager {
 namespace {
 
 std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
-    return std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
+    return Core::App::GameNetwork();
 }
 
 std::shared_ptr<NetworkManager::GameNetworkManager> RequireNetwork() {
-    auto network = Network();
-    if (!network) throw std::logic_error("AccountManager needs the game network manager");
-    return network;
+    return Core::App::RequireGameNetwork();
 }
 
 }  // namespace

@@ -28,10 +28,7 @@ const char* TrueFalse(bool value) {
 }
 
 std::shared_ptr<Meta::NetworkManager::GameNetworkManager> RequireGameNetwork() {
-    auto network =
-        std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("AuthenticationManager: there is no game network manager");
-    return network;
+    return Core::App::RequireGameNetwork();
 }
 
 AuthenticationManager::ServerCalls AppServerCalls() {

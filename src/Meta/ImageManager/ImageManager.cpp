@@ -41,9 +41,7 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 }
 
 ImageManager::ImageServer AppImageServer() {
-    auto manager = std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!manager)
-        throw std::logic_error("ImageManager needs the game-server interface (App::NetworkManager)");
+    auto manager = Core::App::RequireGameNetwork();
     return {manager->GetWebRequestHandler().shared_from_this(), manager->NetworkDataProvider().HostUrl(),
             manager};
 }

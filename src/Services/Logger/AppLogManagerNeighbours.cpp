@@ -23,7 +23,7 @@ constexpr auto BugReportEvent = Analytics::AnalyticEventId::BugReport;
 constexpr auto SendFeedbackEvent = Analytics::AnalyticEventId::SendFeedback;
 
 Meta::NetworkManager::GameNetworkManager* GameServer() {
-    return dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(Core::App::NetworkManager().get());
+    return Core::App::GameNetwork().get();
 }
 
 // Empty while the analytics service is not registered (a report may be sent during the start-up).
@@ -69,10 +69,7 @@ Tasks::Task<void> AppLogManagerNeighbours::WaitForInternetReach() {
 }
 
 Tasks::Task<void> AppLogManagerNeighbours::SendUserReviewAsync(std::string message) {
-    auto network = Core::App::NetworkManager();  // kept alive for the call
-    auto* server = dynamic_cast<Meta::NetworkManager::GameNetworkManager*>(network.get());
-    if (server == nullptr)
-        throw std::logic_error("LogManager SendUserReviewAsync without a game server connection");
+    auto server = Core::App::RequireGameNetwork();  // kept alive for the call
     Network::RpcCommands::SendUserReviewCommand::Request request;
     request.Message = std::move(message);
     auto send = server->Send<Network::RpcCommands::SendUserReviewCommand>(std::move(request));

@@ -129,8 +129,7 @@ void AppPlayerPropertiesEnvironment::FireEvent(Services::Analytics::AnalyticEven
 }
 
 Tasks::Task<void> AppPlayerPropertiesEnvironment::UseBloodAsync(std::uint32_t countToHeal) {
-    auto network = std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(App::NetworkManager());
-    if (!network) throw std::logic_error("UseBloodAsync without the game network manager");
+    auto network = App::RequireGameNetwork();
     co_await network->UseBloodAsync(countToHeal);
 }
 

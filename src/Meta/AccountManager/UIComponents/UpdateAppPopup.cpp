@@ -11,9 +11,7 @@ namespace Meta::AccountManager::UIComponents {
 namespace {
 
 void OpenStore() {
-    auto network = std::dynamic_pointer_cast<Meta::NetworkManager::GameNetworkManager>(
-        Core::App::RequireNetworkManager());
-    if (!network) throw std::logic_error("UpdateAppPopup: the network manager cannot open the store page");
+    auto network = Core::App::RequireGameNetwork();
     network->OpenStoreURL();
 }
 

@@ -11,9 +11,7 @@ namespace Meta::Authentication::Services {
 
 NetworkManagerLoginServer::NetworkManagerLoginServer(Source source) : _source(std::move(source)) {
     if (!_source) {
-        _source = [] {
-            return std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-        };
+        _source = [] { return Core::App::GameNetwork(); };
     }
 }
 

@@ -26,9 +26,7 @@ namespace Meta::AccountManager::UIFlow::States {
 namespace {
 
 std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
-    auto network = std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("AccountInfoState needs the game network manager");
-    return network;
+    return Core::App::RequireGameNetwork();
 }
 
 std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {

@@ -17,9 +17,7 @@ namespace Meta::AccountManager::UIFlow::States {
 namespace {
 
 std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
-    auto network = std::dynamic_pointer_cast<NetworkManager::GameNetworkManager>(Core::App::NetworkManager());
-    if (!network) throw std::logic_error("TransferAccountState needs the game network manager");
-    return network;
+    return Core::App::RequireGameNetwork();
 }
 
 }  // namespace
