@@ -147,8 +147,15 @@ Tasks::Task<void> LocationController::TrySendPosition() {
         Engine::Vector3::Distance(*_lastSentPosition, position) <= SendPositionMinThreshold)
         co_return;
     _lastSentPosition = position;
-    co_await _services.network->SetLocationPlayerPositionAsync(
-        config->id, GameShared::Config::SharedVector3(position.x, position.y, position.z));
+    try {
+        co_await _services.network->SetLocationPlayerPositionAsync(
+            config->id, GameShared::Config::SharedVector3(position.x, position.y, position.z));
+    } catch (const Tasks::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(
+            Engine::Format("LocationController SetLocationPlayerPosition refused: {0}", error.what()));
+    }
 }
 
 void LocationController::UpdateProgress() {
