@@ -56,8 +56,15 @@ public:
         auto root = co_await _facade.GetSharedConfigRoot();
         co_return root->IsSuccessful();
     }
-    Tasks::Task<void> TryAuthorize() override { return _facade.TryAuthorizeAsync(); }
-    bool IsNetworkReady() const override { return _facade.IsReady(); }
+    Tasks::Task<Meta::AccountManager::UIFlow::States::SignInOutcome> TryAuthorize(
+        Tasks::CancellationToken) override {
+        using Meta::AccountManager::UIFlow::States::SignInOutcome;
+        co_await _facade.TryAuthorizeAsync();
+        if (_facade.IsReady()) co_return SignInOutcome::Ready;
+        if (_account->IsPinForgotten()) co_return SignInOutcome::PinForgotten;
+        if (_account->IsIncorrectWallet()) co_return SignInOutcome::IncorrectWallet;
+        co_return SignInOutcome::Failed;
+    }
     Tasks::Task<bool> LinkLoginMethod(LoginMethod, Tasks::CancellationToken) override { co_return false; }
     Tasks::Task<std::pair<bool, std::string>> TransferProgressToFakeAccount() override {
         return _facade.TryTransferProgressToFakeAccountAsync();
@@ -100,13 +107,14 @@ public:
         journal.push_back("Dialog " + screenId);
     }
     void ShowLoadingOverlay() override {}
-    bool IsPinForgotten() const override { return _account->IsPinForgotten(); }
-    bool IsIncorrectWallet() const override { return _account->IsIncorrectWallet(); }
     void CompleteLoginFlow() override {
         journal.push_back("CompleteLoginFlow");
         _account->CompleteLoginFlow(false);
     }
     void ReturnToLogin() override { journal.push_back("ReturnToLogin"); }
+    void ReportLoginFailed(const std::string& state) override {
+        journal.push_back("ReportLoginFailed " + state);
+    }
 
 private:
     Meta::NetworkManager::GameNetworkManager& _facade;

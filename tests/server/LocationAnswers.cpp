@@ -36,11 +36,12 @@ void AnswerLocationCalls(LoopbackServer& server,
         answer->Locations.SetEmpty();
         return Reply(answer);
     });
-    server.OnCall("GetLocationProgressCommand", [playerPosition](const CallInfo&) {
+    server.OnCall("GetLocationProgressCommand", [playerPosition](const CallInfo& call) {
         Commands::GetLocationProgressCommand::Response answer;
         answer.LocationProgress = StoryLocationProgress();
         if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
-        return Reply(answer, BodyForm::Lz4Block);
+        // Compressed only when the call asks for it, so a client that ignores the mark fails to read.
+        return Reply(answer, call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain);
     });
     for (const char* command :
          {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "RestartLocationCommand",

@@ -36,6 +36,11 @@ GameShared::User::Data::PlayerProgressDto NewProgress(const Bytes& configRoot, s
     return progress;
 }
 
+// Compressed only for a call that asks for it.
+BodyForm AnswerForm(const CallInfo& call) {
+    return call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain;
+}
+
 }  // namespace
 
 std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& account, const CallInfo& call) {
@@ -45,7 +50,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
         GameShared::User::Rpc::GetSelectedProgressResponse response;
         response.Progress = found->second;
-        return Reply(response);
+        return Reply(response, AnswerForm(call));
     }
     if (call.CommandName == "CreateNewProgressCommand") {
         ProgressCalls.push_back(call.CommandName + " " + account);
@@ -54,7 +59,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         auto& progress = Progresses[account] = NewProgress(ConfigRoot, NextRivuruvId++);
         GameShared::User::Rpc::CreateNewProgressResponse response;
         response.SelectedProgress = progress;
-        return Reply(response);
+        return Reply(response, AnswerForm(call));
     }
     return std::nullopt;
 }

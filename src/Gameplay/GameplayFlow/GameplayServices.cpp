@@ -201,6 +201,13 @@ Tasks::Task<void> GameplayServices::InitializeInternalAsync(Tasks::CancellationT
         Engine::Debug::LogError(
             Engine::Format("GameplayServices Initialize_InternalAsync catch exception {0}\n{1}",
                            exception.what(), Engine::StackTrace()));
+        // The local save opened by this start closes with it, so the next start opens it afresh.
+        try {
+            Saving::SavingManager::Deinitialize();
+        } catch (const std::exception& closing) {
+            Engine::Debug::LogError(std::string("GameplayServices the failed start's save: ") +
+                                    closing.what());
+        }
         ShowStartErrorAndReturnToLogin();
     }
 }

@@ -153,9 +153,16 @@ Tasks::Task<void> LocationController::TrySendPosition() {
     const auto position = PositionToSend();
     if (!position) co_return;
     _lastSentPosition = position;
-    co_await _services.network->SetLocationPlayerPositionAsync(
-        _services.locationManager->CurrentLocationConfig()->id,
-        GameShared::Config::SharedVector3(position->x, position->y, position->z));
+    try {
+        co_await _services.network->SetLocationPlayerPositionAsync(
+            _services.locationManager->CurrentLocationConfig()->id,
+            GameShared::Config::SharedVector3(position->x, position->y, position->z));
+    } catch (const Tasks::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(
+            Engine::Format("LocationController SetLocationPlayerPosition refused: {0}", error.what()));
+    }
 }
 
 void LocationController::UpdateProgress() {

@@ -110,7 +110,9 @@ public:
     void Tick(float deltaTime);
 
     // Sends the player's position when it moved more than the threshold since the last send (always the
-    // first time). The position is stored before the call, so a refused send is not repeated for it.
+    // first time). The position is stored before the call, so a refused send is not repeated for it: the
+    // refusal is logged ("LocationController SetLocationPlayerPosition refused: {message}") and the next
+    // move sends again. Never fails (it is started without awaiting); a cancellation still ends it.
     Tasks::Task<void> TrySendPosition();
 
     // A completed interaction point: saves once after SaveDelaySeconds, however many come in that time.

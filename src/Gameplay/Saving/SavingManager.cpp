@@ -4,6 +4,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
@@ -29,6 +31,8 @@ struct State {
     Engine::Tweens::Handle saveCall = 0;
     std::shared_ptr<Player::PlayerInfo> playerInfo;
     Engine::Subscription playerInfoUpdated;
+    // Moves asked for before Initialize (from, to), in order; kept across Deinitialize.
+    std::vector<std::pair<std::string, std::string>> pendingMigrations;
 };
 
 State& TheState() {
@@ -59,6 +63,35 @@ Battle::BattleTeamLimits SavedBattleLimits() {
 
 void WriteList() {
     Store().Write(WriteSaveText(TheState().saveDatas));
+}
+
+// The moves the sign-in asked for before this Initialize: the stored data goes to the new address (its
+// record, made when missing) and the old record goes; one write when anything moved.
+void ApplyPendingMigrations() {
+    auto& state = TheState();
+    const auto moves = std::exchange(state.pendingMigrations, {});
+    bool moved = false;
+    for (const auto& [from, to] : moves) {
+        auto source = SavingManager::DataByGuid(from);
+        if (!source || from == to) continue;
+        auto target = SavingManager::DataByGuid(to);
+        if (!target) {
+            target = std::make_shared<Data::PlayerSaveData>(to, Data::PlayerInfoData::CurrentSaveVersion);
+            state.saveDatas.push_back(target);
+        }
+        target->playerInfoData = source->playerInfoData;
+        state.saveDatas.erase(std::find(state.saveDatas.begin(), state.saveDatas.end(), source));
+        Engine::Debug::Log("[SavingManager Initialize] the local save of " + from + " moved to " + to);
+        moved = true;
+    }
+    if (!moved) return;
+    try {
+        WriteList();
+    } catch (const std::exception& error) {
+        // The moved records stay in the list; the next save writes them.
+        Engine::Debug::LogError(std::string("[SavingManager Initialize] writing the moved save failed: ") +
+                                error.what());
+    }
 }
 
 void OnPlayerInfoUpdated() {
@@ -111,8 +144,17 @@ bool SavingManager::Initialize(const std::string& playerGuid) {
                 std::string("[SavingManager Initialize] setting the text aside failed: ") + setAside.what());
         }
     }
+    ApplyPendingMigrations();
     state.currentSaveData = DataByGuid(playerGuid);
     return state.currentSaveData != nullptr;
+}
+
+void SavingManager::MigrateWhenInitialized(const std::string& fromGuid, const std::string& toGuid) {
+    if (TheState().isInitialized) {
+        Migrate(fromGuid, toGuid);
+        return;
+    }
+    TheState().pendingMigrations.emplace_back(fromGuid, toGuid);
 }
 
 void SavingManager::Deinitialize() {

@@ -43,6 +43,10 @@ public:
     // Gives the data of fromGuid to toGuid (its record, created when missing), selects that record and
     // removes the first; two writes. Nothing without a record of fromGuid.
     static void Migrate(const std::string& fromGuid, const std::string& toGuid);
+    // The move of an account's local save that the sign-in makes before gameplay starts: Migrate at once
+    // when initialized, else kept until the next Initialize, which moves the record (data as stored, no
+    // model refresh) before it selects one, so that the new address finds the old address's save.
+    static void MigrateWhenInitialized(const std::string& fromGuid, const std::string& toGuid);
     // Removes the record of the address (if any) and writes the list; while not initialized, from the stored
     // list (the other records stay).
     static void RemovePlayerData(const std::string& playerGuid);

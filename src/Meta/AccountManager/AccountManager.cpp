@@ -158,6 +158,8 @@ void AccountManager::StartLoginFlow() {
     _environment->FireEvent(AnalyticEventId::LoginStarted, {});
     _environment->FireEvent(AnalyticEventId::LoginStep,
                             {{AnaliticParameterId::LoginStep, std::string("login started")}});
+    // A restart that a failure was waiting for is this one (or made moot by it).
+    _pendingRestart = 0;
     _isPinForgotten = false;
     _isIncorrectWallet = false;
     _isInternetErrorShown = false;
@@ -173,23 +175,44 @@ void AccountManager::StartLoginFlow() {
     flow->Run();
 }
 
+std::chrono::milliseconds AccountManager::LoginFailureRestartPauseAfter(int failures) {
+    auto pause = LoginFailureRestartPause;
+    for (int i = 1; i < failures && pause < LastLoginFailureRestartPause; ++i) pause *= 2;
+    return std::min(pause, LastLoginFailureRestartPause);
+}
+
 void AccountManager::OnLoginFlowFailed(const std::string& state) {
     Engine::Debug::LogError("AccountManager the login flow failed in " + state + ", restarting the login");
+    const auto pause = LoginFailureRestartPauseAfter(++_loginFailuresInARow);
+    const int restart = _pendingRestart = ++_nextRestart;
+    const Tasks::CancellationToken lifetime = _lifetime.Token();
     try {
-        _environment->ShowLoginFailedPopup();
+        // The button retries at once; a manager that is gone by then is left alone.
+        _environment->ShowLoginFailedPopup([this, lifetime] {
+            if (!lifetime.IsCancellationRequested()) RetryFailedLogin();
+        });
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("AccountManager the login error popup failed: ") + error.what());
     }
-    RestartLoginAfterFailure().Forget();
+    RestartLoginAfterFailure(pause, restart).Forget();
 }
 
-Tasks::Task<void> AccountManager::RestartLoginAfterFailure() {
+void AccountManager::RetryFailedLogin() {
+    if (_pendingRestart == 0) return;
+    _pendingRestart = 0;
+    RequestLoginRestart();
+}
+
+Tasks::Task<void> AccountManager::RestartLoginAfterFailure(std::chrono::milliseconds pause, int restart) {
     auto environment = _environment;
+    const Tasks::CancellationToken lifetime = _lifetime.Token();
     try {
-        co_await environment->Wait(LoginFailureRestartPause, _lifetime.Token());
+        co_await environment->Wait(pause, lifetime);
     } catch (const Tasks::OperationCanceledException&) {
         co_return;  // the manager is gone
     }
+    if (lifetime.IsCancellationRequested() || _pendingRestart != restart) co_return;  // retried already
+    _pendingRestart = 0;
     RequestLoginRestart();
 }
 
@@ -204,7 +227,10 @@ void AccountManager::CompleteLoginFlow(bool silent) {
                             {{AnaliticParameterId::LoginStep, std::string("start screen completed")}});
     _loginFlowFailure.Unsubscribe();
     if (auto flow = std::move(_loginFlow)) flow->Stop();
-    if (!silent) OnLoginCompleted.Invoke();
+    if (!silent) {
+        _loginFailuresInARow = 0;
+        OnLoginCompleted.Invoke();
+    }
 }
 
 Tasks::Task<void> AccountManager::ReturnToLogin(bool deleteAccount) {

@@ -92,11 +92,21 @@ public:
     virtual void CompleteLoginFlow(bool silent);
     // Raises OnLoginRestartRequested.
     void RequestLoginRestart() { OnLoginRestartRequested.Invoke(); }
-    // A state of the login flow failed to enter: logged, the login error popup is shown over what is
-    // left on the screen and, after a pause of LoginFailureRestartPause, the login restarts
-    // (OnLoginRestartRequested). The popup's own failure is logged and the restart still follows.
+    // A state of the login flow failed (to enter, or in its loading sequence): logged, the login error
+    // popup is shown over what is left on the screen and, after a pause, the login restarts
+    // (OnLoginRestartRequested). The pause is LoginFailureRestartPause after the first failure and
+    // doubles with each failure that follows without a completed login in between, up to
+    // LastLoginFailureRestartPause. The popup's button restarts at once (RetryFailedLogin). The
+    // popup's own failure is logged and the restart still follows.
     void OnLoginFlowFailed(const std::string& state);
+    // The restart that a failure is waiting for, at once; nothing when none waits.
+    void RetryFailedLogin();
     static constexpr std::chrono::milliseconds LoginFailureRestartPause{1000};
+    static constexpr std::chrono::milliseconds LastLoginFailureRestartPause{30000};
+    // The pause before the restart after `failures` failures in a row (1: the first).
+    static std::chrono::milliseconds LoginFailureRestartPauseAfter(int failures);
+    // Failures since the last completed login; 0 after CompleteLoginFlow(false).
+    int LoginFailuresInARow() const { return _loginFailuresInARow; }
     // The analytics of the login screens, through the environment.
     void FireEvent(Services::Analytics::AnalyticEventId eventId,
                    const Services::Analytics::AnalyticParameters& parameters);
@@ -182,7 +192,7 @@ public:
 
 private:
     std::string EncryptWithTempPin(const std::string& plainText) const;
-    Tasks::Task<void> RestartLoginAfterFailure();
+    Tasks::Task<void> RestartLoginAfterFailure(std::chrono::milliseconds pause, int restart);
 
     std::shared_ptr<IAccountManagerEnvironment> _environment;
     bool _isInternetErrorShown = false;
@@ -193,6 +203,11 @@ private:
     bool _isLoginFlowRunning = false;
     std::shared_ptr<Core::Flow::BaseFlow> _loginFlow;
     Engine::Subscription _loginFlowFailure;
+    int _loginFailuresInARow = 0;
+    // The number of the restart a failure waits for; a restart that went ahead changes it, so that
+    // the wait of an earlier failure restarts nothing.
+    int _pendingRestart = 0;
+    int _nextRestart = 0;
     // Cancelled when the manager goes, so that a pending restart never reaches a gone manager.
     Tasks::CancellationTokenSource _lifetime;
     AuthenticateData _authenticateTemp;

@@ -73,12 +73,12 @@ std::shared_ptr<Core::Flow::BaseFlow> AppAccountManagerEnvironment::BuildLoginFl
                                                       Core::App::AppCancelationToken());
 }
 
-void AppAccountManagerEnvironment::ShowLoginFailedPopup() {
+void AppAccountManagerEnvironment::ShowLoginFailedPopup(std::function<void()> onRetry) {
     using ::UI::UIElements::Popups::MessagePopupView;
     using ::UI::UIElements::Popups::MessagePopupViewModel;
     Core::App::RequireUIManager()->ViewShow<MessagePopupView, MessagePopupViewModel>(
-        "LoginFailedPopup",
-        std::make_shared<MessagePopupViewModel>("popup/login_failed", nullptr, "popup/login_failed_button"));
+        "LoginFailedPopup", std::make_shared<MessagePopupViewModel>("popup/login_failed", std::move(onRetry),
+                                                                    "popup/login_failed_button"));
 }
 
 Tasks::Task<NetworkManager::WebRequestResult> AppAccountManagerEnvironment::GetAppMinVersion(
@@ -149,7 +149,11 @@ Tasks::Task<void> AppAccountManagerEnvironment::DeleteAccountOnServer() {
 }
 
 Tasks::Task<void> AppAccountManagerEnvironment::CloseSocket() {
-    if (auto network = Network()) co_await network->CloseSocketAsync(false);
+    auto network = Network();
+    if (!network) co_return;
+    // Nothing of the signed-out session (a restart, a re-authorisation) may meet the next sign-in.
+    network->EndSession();
+    co_await network->CloseSocketAsync(false);
 }
 
 void AppAccountManagerEnvironment::ForgetSharedConfigRoot() {

@@ -21,7 +21,7 @@ public:
     void SendLoginCompletedMessage() override;
     std::string OperatingSystem() const override;
     std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() override;
-    void ShowLoginFailedPopup() override;
+    void ShowLoginFailedPopup(std::function<void()> onRetry) override;
 
     Tasks::Task<NetworkManager::WebRequestResult> GetAppMinVersion(std::string key) override;
     std::string AppVersion() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,9 @@ public:
     // Builds the login flow of the account module configuration with the app lifetime token, without
     // running it; nullptr when there is no flow to run (the login then waits for CompleteLoginFlow).
     virtual std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() = 0;
-    // The login error popup ("LoginFailedPopup") of a login flow that failed in a state.
-    virtual void ShowLoginFailedPopup() = 0;
+    // The login error popup ("LoginFailedPopup") of a login flow that failed in a state; its button
+    // runs onRetry.
+    virtual void ShowLoginFailedPopup(std::function<void()> onRetry) = 0;
 
     // ---- the minimum version check ----
     virtual Tasks::Task<NetworkManager::WebRequestResult> GetAppMinVersion(std::string key) = 0;

@@ -120,6 +120,14 @@ GameNetworkManager::~GameNetworkManager() {
 bool GameNetworkManager::IsReady() const {
     return _webSocketHandler->IsReady();
 }
+bool GameNetworkManager::IsBringingUpLink() const {
+    return _webSocketHandler->IsRestarting() || _session->IsAuthorizing() || _session->IsReconnecting();
+}
+void GameNetworkManager::EndSession() {
+    Engine::Debug::Log("NetworkManager EndSession");
+    _webSocketHandler->EndSession();
+    _session->CancelAwaitedOperations();
+}
 int GameNetworkManager::Ping() const {
     return _webSocketHandler->Ping();
 }

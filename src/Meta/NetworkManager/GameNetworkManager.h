@@ -139,6 +139,8 @@ public:
     GameNetworkManager& operator=(const GameNetworkManager&) = delete;
 
     bool IsReady() const;
+    // The link is being brought up: a restart, an authorisation or a re-authorisation is under way.
+    bool IsBringingUpLink() const;
     int Ping() const;
 
     Meta::NetworkManager::ServerTime& GetServerTimeClock() { return ServerTime(); }
@@ -170,6 +172,10 @@ public:
     Tasks::Task<void> ReconnectNotAuthorizedAsync();
     void OnWebRequestCatchError(const WebRequestResult& result);
     void CancelAwaitedOperations() override;
+    // Signing out: cancels the authorisation and re-authorisation under way and keeps a restart under
+    // way from authorising the old account again, so that nothing of this session reaches the next
+    // sign-in's tokens. The link itself is left to CloseSocketAsync.
+    void EndSession();
     void Dispose() override;
 
     // ---- server calls of the facade itself ----

@@ -129,7 +129,7 @@ Tasks::Task<void> NetworkSession::TryAuthorizeAsync() {
     RunningMark mark{_tryAuthorizeCTS, source};
     const Tasks::CancellationToken token = source->Token();
     try {
-        auto autoAttempt = TryAutoAuthorizeAsync();
+        auto autoAttempt = TryAutoAuthorizeAsync(token);
         const bool authorized = co_await std::move(autoAttempt);
         if (token.IsCancellationRequested()) co_return;
         Debug::Log(std::string("NetworkManager TryAuthorizeAsync TryAutoAuthorizeAsync result ") +
@@ -151,7 +151,7 @@ Tasks::Task<void> NetworkSession::TryAuthorizeAsync() {
                 if (token.IsCancellationRequested()) co_return;
             }
         }
-        auto pinAttempt = TryAuthorizeWithPinAsync(pin.value_or(""));
+        auto pinAttempt = TryAuthorizeWithPinAsync(pin.value_or(""), token);
         const bool withPin = co_await std::move(pinAttempt);
         if (token.IsCancellationRequested()) co_return;
         Debug::Log(std::string("NetworkManager TryAuthorizeAsync TryAuthorizeWithPinAsync result ") +
@@ -196,13 +196,19 @@ Tasks::Task<std::optional<std::string>> NetworkSession::AskForPin(Tasks::Cancell
 }
 
 Tasks::Task<bool> NetworkSession::TryAutoAuthorizeAsync() {
+    return TryAutoAuthorizeAsync(Tasks::CancellationToken{});
+}
+
+Tasks::Task<bool> NetworkSession::TryAutoAuthorizeAsync(Tasks::CancellationToken token) {
     auto self = shared_from_this();
     Debug::Log("NetworkManager TryAutoAuthorizeAsync");
     if (AccountPrefsManager::AccessToken().value_or("").empty()) {
         Debug::Log("NetworkManager TryAutoAuthorizeAsync AccessToken is empty");
     } else {
         auto connecting = TryConnectWithRetry();
-        if (co_await std::move(connecting)) {
+        const bool connected = co_await std::move(connecting);
+        if (token.IsCancellationRequested()) co_return false;
+        if (connected) {
             Debug::Log("NetworkManager TryAutoAuthorizeAsync use AccessToken result true");
             co_return true;
         }
@@ -216,10 +222,13 @@ Tasks::Task<bool> NetworkSession::TryAutoAuthorizeAsync() {
     }
     auto refreshing = _services.webRequestHandler->UpdateAccessTokenAsync();
     const bool updated = co_await std::move(refreshing);
+    if (token.IsCancellationRequested()) co_return false;
     Debug::Log(std::string("NetworkManager TryAutoAuthorizeAsync isTokensUpdated ") + TrueFalse(updated));
     if (updated) {
         auto connecting = TryConnectWithRetry();
-        if (co_await std::move(connecting)) {
+        const bool connected = co_await std::move(connecting);
+        if (token.IsCancellationRequested()) co_return false;
+        if (connected) {
             Debug::Log("NetworkManager TryAutoAuthorizeAsync use RefreshToken result true");
             co_return true;
         }
@@ -232,19 +241,28 @@ Tasks::Task<bool> NetworkSession::TryAutoAuthorizeAsync() {
 }
 
 Tasks::Task<bool> NetworkSession::TryAuthorizeWithPinAsync(std::string pin) {
+    return TryAuthorizeWithPinAsync(std::move(pin), Tasks::CancellationToken{});
+}
+
+Tasks::Task<bool> NetworkSession::TryAuthorizeWithPinAsync(std::string pin, Tasks::CancellationToken token) {
     auto self = shared_from_this();
     Debug::Log("NetworkManager TryAuthorizeWithPinAsync");
     if (pin.empty()) co_return false;
     auto account = CurrentAccount();
     account->TryDecryptTempAccount(pin);  // a failed unlock shows up as a sign-in without a key
-    auto updating = UpdateTokensAsync();
+    auto updating = UpdateTokensAsync(token);
     if (!co_await std::move(updating)) co_return false;
+    if (token.IsCancellationRequested()) co_return false;
     account->ClearTempData(true);
     auto connecting = TryConnectWithRetry();
     co_return co_await std::move(connecting);
 }
 
 Tasks::Task<bool> NetworkSession::UpdateTokensAsync() {
+    return UpdateTokensAsync(Tasks::CancellationToken{});
+}
+
+Tasks::Task<bool> NetworkSession::UpdateTokensAsync(Tasks::CancellationToken token) {
     auto self = shared_from_this();
     auto account = CurrentAccount();
     LoginResponse response = LoginResponse::Failure();
@@ -258,7 +276,7 @@ Tasks::Task<bool> NetworkSession::UpdateTokensAsync() {
         auto login = _services.webRequestHandler->WalletLoginAsync(account->CurrentAccount());
         response = co_await std::move(login);
     }
-    if (!response.Success) co_return false;
+    if (!response.Success || token.IsCancellationRequested()) co_return false;
     const std::string saved = AccountPrefsManager::WalletAddress().value_or("");
     if (saved.empty() || EqualsIgnoreCase(saved, response.WalletAddress)) {
         Debug::Log("WebRequestHandler Set Wallet " + response.WalletAddress);
@@ -328,7 +346,7 @@ Tasks::Task<void> NetworkSession::ReconnectNotAuthorizedAsync() {
         auto checking = account->CheckAppMinVersionAsync(token);
         if (!co_await std::move(checking)) co_return;
         if (account->CurrentAccount()) {
-            auto updating = UpdateTokensAsync();
+            auto updating = UpdateTokensAsync(token);
             co_await std::move(updating);
             co_return;
         }

@@ -108,6 +108,11 @@ public:
     bool IsReconnecting() const { return static_cast<bool>(_tryReconectCTS); }
 
 private:
+    // The steps with the token of the authorisation they serve: once it is cancelled (the session ended
+    // or the link restarts) they end as failed and leave the saved tokens alone.
+    Tasks::Task<bool> TryAutoAuthorizeAsync(Tasks::CancellationToken token);
+    Tasks::Task<bool> TryAuthorizeWithPinAsync(std::string pin, Tasks::CancellationToken token);
+    Tasks::Task<bool> UpdateTokensAsync(Tasks::CancellationToken token);
     Tasks::Task<std::optional<std::string>> AskForPin(Tasks::CancellationToken token);
     std::shared_ptr<AccountManager::AccountManager> CurrentAccount() const;
 

@@ -265,6 +265,14 @@ void WebSocketHandler::OnPingTimeout() {
 
 Tasks::Task<void> WebSocketHandler::RestartWebSocket() {
     Engine::Debug::Log("WebSocketHandler RestartWebSocket");
+    const int session = _session;
+    ++_restartsUnderWay;
+    struct UnderWay {
+        std::shared_ptr<WebSocketHandler*> alive;
+        ~UnderWay() {
+            if (*alive) --(*alive)->_restartsUnderWay;
+        }
+    } underWay{_alive};
     OnRestart.Invoke();
     _networkManager.CancelAwaitedOperations();
     SetAuthorized(std::nullopt);
@@ -278,6 +286,11 @@ Tasks::Task<void> WebSocketHandler::RestartWebSocket() {
     if (auto account = Core::App::AccountManager())
         allowed = co_await account->CheckAppMinVersionAsync(lifetime);
     if (!allowed || lifetime.IsCancellationRequested()) co_return;
+    if (session != _session) {
+        // Signed out meanwhile: the old account's tokens must not race the next sign-in.
+        Engine::Debug::Log("WebSocketHandler RestartWebSocket the session ended, no authorisation");
+        co_return;
+    }
     _networkManager.TryAuthorizeAsync().Forget();
 }
 

@@ -88,6 +88,10 @@ public:
     // Drops the link, selects the host again and, when the installed version is still allowed, begins
     // the session's authorisation (not awaited), which reopens the link.
     Tasks::Task<void> RestartWebSocket();
+    // From the start of a restart until it has begun the new authorisation (or given up).
+    bool IsRestarting() const { return _restartsUnderWay > 0; }
+    // The signed-out session ends: a restart under way begins no authorisation of its own.
+    void EndSession() { ++_session; }
     // Queues a ping frame on the link.
     void SendPing();
     // Queues one binary frame on the link; without a client logs "WebSocketHandler Send socket is null".
@@ -159,6 +163,8 @@ private:
     std::atomic<std::int64_t> _lastPingReceive{-1};  // monotonic ns; -1 empty
     // Lets actions queued for the main thread tell that the handler is gone.
     std::shared_ptr<WebSocketHandler*> _alive;
+    int _restartsUnderWay = 0;  // main thread
+    int _session = 0;           // main thread; EndSession counts up
 };
 
 }  // namespace Meta::NetworkManager

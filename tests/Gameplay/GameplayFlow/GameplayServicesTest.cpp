@@ -415,6 +415,34 @@ TEST_F(GameplayServicesTest, AThrowingStepIsLoggedShowsTheErrorPopupAndReturnsTo
     EXPECT_EQ(restarts, 1);
 }
 
+// A start that fails before or after the local save was opened leaves it closed, so the next start
+// opens it without the report of a save that was never closed.
+TEST_F(GameplayServicesTest, AFailedStartClosesTheLocalSaveItOpenedAndTheNextStartOpensItCleanly) {
+    for (int failingStep : {3, 6, 30}) {
+        SCOPED_TRACE(failingStep);
+        GameplayServices::SetStepHook([failingStep](int step) -> Tasks::Task<void> {
+            if (step == failingStep) throw std::runtime_error("the start broke");
+            co_return;
+        });
+        GameplayServices::Initialize({});
+        Frames(2);
+        ASSERT_TRUE(log->Contains(Engine::LogType::Error, "catch exception the start broke"));
+        EXPECT_FALSE(G::Saving::SavingManager::IsInitialized());
+
+        log->Clear();
+        GameplayServices::SetStepHook({});
+        GameplayServices::Initialize({});
+        Frames(2);
+        EXPECT_TRUE(GameplayServices::Instance()->InitializerCompleted());
+        EXPECT_TRUE(G::Saving::SavingManager::IsInitialized());
+        EXPECT_FALSE(
+            log->Contains(Engine::LogType::Error, "[SavingManager Initialize] but not Deinitialized"));
+        GameplayServices::Deinitialize();
+        G::Saving::SavingManager::Deinitialize();
+        log->Clear();
+    }
+}
+
 TEST_F(GameplayServicesTest, AFailingFactoryCreationEndsTheInitializerAtItsStep) {
     ServicesFactory::SetCreation<G::Mail::IMailService>(
         [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {

@@ -226,17 +226,26 @@ TEST_F(LocationControllerTest, APositionIsSentOnlyAfterAMoveOfMoreThanOne) {
     }
 }
 
-TEST_F(LocationControllerTest, ARefusedSendKeepsThePositionSoItIsNotResent) {
+TEST_F(LocationControllerTest, ARefusedSendIsLoggedKeepsThePositionAndTheNextMoveSendsAgain) {
     Initialize();
     env->network.failures["SetLocationPlayerPosition"] = RpcErrorCode::NotAllowed;
     MovePlayer({2, 0, 0});
     auto task = controller->TrySendPosition();
     RunUntilDone(task);
-    EXPECT_THROW(task.Result(), GameShared::ExceptionWithCode);
+    EXPECT_NO_THROW(task.Result());
+    EXPECT_TRUE(logSink->Contains(Engine::LogType::Warning,
+                                  "LocationController SetLocationPlayerPosition refused: "
+                                  "SetLocationPlayerPosition refused"));
     ASSERT_TRUE(controller->LastSentPosition());
     EXPECT_EQ(*controller->LastSentPosition(), Engine::Vector3(2, 0, 0));
+    // Not repeated where it was refused; the next move sends, and its answer counts.
     Send();
     EXPECT_EQ(env->network.Count("SetLocationPlayerPosition"), 1);
+    env->network.failures.erase("SetLocationPlayerPosition");
+    MovePlayer({4, 0, 0});
+    Send();
+    EXPECT_EQ(env->network.Count("SetLocationPlayerPosition"), 2);
+    EXPECT_EQ(*controller->LastSentPosition(), Engine::Vector3(4, 0, 0));
 }
 
 TEST_F(LocationControllerTest, ABlockedScreenKeepsTheGameplayPausedAndTheTimersStill) {

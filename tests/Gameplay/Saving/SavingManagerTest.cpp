@@ -271,6 +271,61 @@ TEST_F(SavingManagerTest, MigratingToANewAddressMovesTheRecordAndWithoutASourceD
     EXPECT_EQ(store->writes[1], "[" + moved + "]");
 }
 
+// The sign-in moves a guest's save before gameplay starts: the move waits for Initialize, which gives the
+// stored data to the new address before it selects, so play goes on from the old save.
+TEST_F(SavingManagerTest, AMoveAskedForBeforeInitializeIsMadeByItAndTheNewAddressPlaysOnFromTheOldSave) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string from;
+        bool found;               // Initialize of 0xNew finds a record
+        std::string location;     // where the model stands then
+        std::size_t writes;       // by Initialize
+        std::string otherRecord;  // a record that must stay as it was; empty: none
+    };
+    const std::vector<Case> cases{
+        {"to a new address", "[" + OtherRecord("0xOld", "crypt") + "]", "0xOld", true, "crypt", 1, ""},
+        {"over a record of the new address",
+         "[" + OtherRecord("0xOld", "crypt") + "," + OtherRecord("0xNew", "lobby") + "]", "0xOld", true,
+         "crypt", 1, ""},
+        {"beside another account",
+         "[" + OtherRecord("0xOther", "mine") + "," + OtherRecord("0xOld", "crypt") + "]", "0xOld", true,
+         "crypt", 1, OtherRecord("0xOther", "mine")},
+        {"no save of the old address", "[" + OtherRecord("0xOther", "mine") + "]", "0xGone", false, "", 0,
+         OtherRecord("0xOther", "mine")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingManager::Deinitialize();
+        store->writes.clear();
+        store->text = c.stored;
+        player = std::make_shared<PlayerInfo>();
+        GameplayServices::InitializeEmpty();
+        GameplayServices::Instance()->Services().Register<PlayerInfo>(player);
+
+        SavingManager::MigrateWhenInitialized(c.from, "0xNew");
+        EXPECT_TRUE(store->writes.empty()) << "nothing moves before the save is open";
+        EXPECT_EQ(StartPlay("0xNew"), c.found);
+        ASSERT_EQ(store->writes.size(), c.writes);
+        EXPECT_EQ(SavingManager::DataByGuid(c.from), nullptr);
+        EXPECT_EQ(player->CurrentLocationObservable.Value(), c.location);
+        if (c.writes == 1) {
+            EXPECT_EQ(store->writes[0].find(std::string("\"") + c.from + "\""), std::string::npos);
+            EXPECT_EQ(store->writes[0].find(R"("playerGuid":"0xNew")"),
+                      store->writes[0].rfind(R"("playerGuid":"0xNew")"))
+                << "one record of the new address";
+        }
+        if (!c.otherRecord.empty() && !store->writes.empty()) {
+            EXPECT_NE(store->writes[0].find(c.otherRecord), std::string::npos);
+        }
+        // Done once: the next start moves nothing again.
+        SavingManager::Deinitialize();
+        store->writes.clear();
+        StartPlay("0xNew");
+        EXPECT_TRUE(store->writes.empty());
+    }
+}
+
 TEST_F(SavingManagerTest, RemovingRecordsRewritesTheList) {
     const std::string other = OtherRecord("0xB", "location7");
     store->text = "[" + other + "]";

@@ -15,6 +15,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
 #include "Network/Ethereum/EthereumAccount.h"
+#include "Tasks/Waits.h"
 
 namespace AccountTests {
 
@@ -50,7 +51,9 @@ public:
     std::deque<Meta::NetworkManager::WebRequestResult> versionAnswers;
     std::string appVersion = "1.2.0";
     std::vector<std::chrono::milliseconds> pauses;
-    std::function<void()> onWait;  // runs in each pause (a test cancels there)
+    std::function<void()> onWait;      // runs in each pause (a test cancels there)
+    std::function<void()> retryLogin;  // the login error popup's button
+    bool realPauses = false;           // pauses take their game time instead of ending at once
     std::function<std::shared_ptr<Core::Flow::BaseFlow>()> loginFlow;  // none: no login flow
     bool transferAccepted = true;
     bool pinAccepted = true;
@@ -67,7 +70,10 @@ public:
         journal.push_back("RunLoginFlow");
         return loginFlow ? loginFlow() : nullptr;
     }
-    void ShowLoginFailedPopup() override { journal.push_back("LoginFailedPopup"); }
+    void ShowLoginFailedPopup(std::function<void()> onRetry) override {
+        journal.push_back("LoginFailedPopup");
+        retryLogin = std::move(onRetry);
+    }
     Tasks::Task<Meta::NetworkManager::WebRequestResult> GetAppMinVersion(std::string key) override {
         journal.push_back("GetAppMinVersion " + key);
         if (versionAnswers.empty()) throw std::logic_error("no version answer scripted");
@@ -80,7 +86,7 @@ public:
         pauses.push_back(pause);
         if (onWait) onWait();
         token.ThrowIfCancellationRequested();
-        co_return;
+        if (realPauses) co_await Tasks::Delay(pause, Tasks::DelayType::DeltaTime, token);
     }
     void ShowUpdateAppPopup() override { journal.push_back("UpdateAppPopup"); }
     void ShowInfoPopup(const std::string& title, const std::string&, const std::string&) override {

@@ -102,6 +102,62 @@ TEST(FramesTest, SuccessfulAnswerCarriesTheBodyAfterTheEnvelope) {
     EXPECT_THROW(Frames::ReadAnswer<EmptyResponse>(Hex("93 91 06 01 C0"), false), Wire::WireDecodeException);
 }
 
+// A no-data answer or request takes any value in its place and skips exactly that value; only nil (and
+// bytes that are no whole value) fail.
+TEST(FramesTest, NoDataRecordsSkipAnyBodyWholeAndRefuseNil) {
+    struct Case {
+        const char* name;
+        const char* body;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"empty array", "90", true},
+        {"array with a nested map", "93 01 81 A1 61 C3 92 C2 C0", true},
+        {"array 16", "DC 00 02 CB 3F F0 00 00 00 00 00 00 A0", true},
+        {"positive fixint", "05", true},
+        {"negative fixint", "FF", true},
+        {"true", "C3", true},
+        {"int 64", "D3 80 00 00 00 00 00 00 01", true},
+        {"double", "CB 40 09 21 F9 F0 1B 86 6E", true},
+        {"fixstr", "A3 61 62 63", true},
+        {"str 8", "D9 03 61 62 63", true},
+        {"bin 16", "C5 00 02 AB CD", true},
+        {"fixmap", "82 01 02 A1 6B 90", true},
+        {"map 16", "DE 00 01 C0 C0", true},
+        {"fixext 4", "D6 05 01 02 03 04", true},
+        {"ext 8 of type 99", "C7 03 63 01 02 03", true},
+        {"nil", "C0", false},
+        {"nothing", "", false},
+        {"a string cut short", "A3 61", false},
+        {"a map cut short", "82 01 02 03", false},
+    };
+    const auto marker = Hex("CC 2A");  // a value after the body, which the read must leave alone
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto body = Hex(c.body);
+        auto answer = AnswerHead(9);
+        const std::size_t head = answer.size();
+        answer.insert(answer.end(), body.begin(), body.end());
+        if (!c.reads) {
+            EXPECT_THROW(Frames::ReadAnswer<EmptyResponse>(answer, false), Wire::WireDecodeException);
+            EXPECT_THROW(Frames::ReadAnswer<EmptyRequest>(answer, false), Wire::WireDecodeException);
+            continue;
+        }
+        answer.insert(answer.end(), marker.begin(), marker.end());
+        EXPECT_NO_THROW(Frames::ReadAnswer<EmptyResponse>(answer, false));
+        EXPECT_NO_THROW(Frames::ReadAnswer<EmptyRequest>(answer, false));
+        std::size_t used = 0;
+        EXPECT_NO_THROW(Wire::DeserializeAt<EmptyResponse>(answer, head, &used));
+        EXPECT_EQ(used, body.size());
+        used = 0;
+        EXPECT_NO_THROW(Wire::DeserializeAt<EmptyRequest>(answer, head, &used));
+        EXPECT_EQ(used, body.size());
+    }
+    // Written as before: the empty array.
+    EXPECT_EQ(ToHex(Wire::Serialize(EmptyRequest{})), "90");
+    EXPECT_EQ(ToHex(Wire::Serialize(EmptyResponse{})), "90");
+}
+
 TEST(FramesTest, ErrorAnswerBecomesExceptionWithCode) {
     struct Case {
         const char* hex;

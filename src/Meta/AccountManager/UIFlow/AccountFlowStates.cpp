@@ -1,6 +1,14 @@
 #include "Meta/AccountManager/UIFlow/AccountFlowStates.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Flow/FlowState.h"
 #include "Core/Flow/FlowStateRegistry.h"
+#include "Engine/TypeName.h"
+#include "Meta/AccountManager/UIFlow/States/AccountInfoAppEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
 #include "Meta/AccountManager/UIFlow/States/AssignLoginMethodState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmMigrationState.h"
@@ -17,32 +25,57 @@
 #include "Meta/AccountManager/UIFlow/States/LinkWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/ShowWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/StopState.h"
+#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 
 namespace Meta::AccountManager::UIFlow {
 
+namespace {
+
+using Core::Flow::FlowState;
+using Core::Flow::FlowStateRegistry;
+
+template <class T>
+FlowStateRegistry::Creator Made() {
+    return [] { return std::shared_ptr<FlowState>(std::make_shared<T>()); };
+}
+
+}  // namespace
+
 void RegisterAccountFlowStates() {
-    using Core::Flow::FlowStateRegistry;
     using namespace States;
-    FlowStateRegistry::Register<IntroState>();
-    FlowStateRegistry::Register<GuestLoginState>();
-    FlowStateRegistry::Register<ImportMethodsState>();
-    FlowStateRegistry::Register<LinkWordsState>();
-    FlowStateRegistry::Register<LinkPrivateKeyState>();
-    FlowStateRegistry::Register<GenerateWordsState>();
-    FlowStateRegistry::Register<CreateWordsState>();
-    FlowStateRegistry::Register<ShowWordsState>();
-    FlowStateRegistry::Register<ConfirmWordsState>();
-    FlowStateRegistry::Register<CreatePinState>();
-    FlowStateRegistry::Register<ConfirmPinState>();
-    FlowStateRegistry::Register<ValidatePinState>();
-    FlowStateRegistry::Register<CreateAccountState>();
-    FlowStateRegistry::Register<ConfirmMigrationState>();
-    FlowStateRegistry::Register<TransferAccountState>();
-    FlowStateRegistry::Register<StopState>();
-    FlowStateRegistry::Register<AssignLoginMethodState>();
-    FlowStateRegistry::Register<AccountInfoState>();
+    // Each state with what it needs from the app; the two that reach the app's services get their
+    // environment here, not from a default constructor of their own.
+    const std::vector<std::pair<std::string, FlowStateRegistry::Creator>> states{
+        {Engine::FullTypeName<IntroState>(), Made<IntroState>()},
+        {Engine::FullTypeName<GuestLoginState>(), Made<GuestLoginState>()},
+        {Engine::FullTypeName<ImportMethodsState>(), Made<ImportMethodsState>()},
+        {Engine::FullTypeName<LinkWordsState>(), Made<LinkWordsState>()},
+        {Engine::FullTypeName<LinkPrivateKeyState>(), Made<LinkPrivateKeyState>()},
+        {Engine::FullTypeName<GenerateWordsState>(), Made<GenerateWordsState>()},
+        {Engine::FullTypeName<CreateWordsState>(), Made<CreateWordsState>()},
+        {Engine::FullTypeName<ShowWordsState>(), Made<ShowWordsState>()},
+        {Engine::FullTypeName<ConfirmWordsState>(), Made<ConfirmWordsState>()},
+        {Engine::FullTypeName<CreatePinState>(), Made<CreatePinState>()},
+        {Engine::FullTypeName<ConfirmPinState>(), Made<ConfirmPinState>()},
+        {Engine::FullTypeName<ValidatePinState>(), Made<ValidatePinState>()},
+        {Engine::FullTypeName<CreateAccountState>(), Made<CreateAccountState>()},
+        {Engine::FullTypeName<ConfirmMigrationState>(), Made<ConfirmMigrationState>()},
+        {Engine::FullTypeName<TransferAccountState>(),
+         [] {
+             return std::shared_ptr<FlowState>(
+                 std::make_shared<TransferAccountState>(std::make_shared<TransferAccountAppEnvironment>()));
+         }},
+        {Engine::FullTypeName<StopState>(), Made<StopState>()},
+        {Engine::FullTypeName<AssignLoginMethodState>(), Made<AssignLoginMethodState>()},
+        {Engine::FullTypeName<AccountInfoState>(),
+         [] {
+             return std::shared_ptr<FlowState>(
+                 std::make_shared<AccountInfoState>(std::make_shared<AccountInfoAppEnvironment>()));
+         }},
+    };
+    for (const auto& [name, creator] : states) FlowStateRegistry::Register(name, creator);
 }
 
 }  // namespace Meta::AccountManager::UIFlow

@@ -446,6 +446,10 @@ struct Codec<T, std::enable_if_t<IsRecord<T>>> {
     static void Write(Packer& p, const T& v) { WriteFields(p, v, LayoutOf<T>{}); }
     static void Read(Reader& r, T& out) {
         if (r.TryNil()) Detail::Fail("typecode is null, struct not supported");
+        if constexpr (requires { WireTakesAnyBodyOf(TypeTag<T>{}); }) {
+            r.Skip(1);
+            return;
+        }
         const std::uint32_t count = r.ReadArray();
         std::uint32_t at = 0;
         ReadFields(r, count, at, out, LayoutOf<T>{});

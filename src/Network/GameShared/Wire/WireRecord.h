@@ -35,7 +35,8 @@
 //       WIRE_UNION(ModifierOption, (0, ColorModifierOption), (1, BodyTypeModifierOption));
 //   placed after the case types, in the same namespace as the base.
 // - WIRE_RECORD / WIRE_UNION go at namespace scope in the namespace of the type (found by ADL).
-// - Records without members: WIRE_RECORD(EmptyRequest);
+// - Records without members: WIRE_RECORD(EmptyRequest); add WIRE_ANY_BODY(EmptyRequest) when any value but
+//   nil reads as it.
 // - Numbers: std::uint8_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t (and the other
 //   fixed widths), char16_t, float, double, bool. Guid, DateTime, TimeSpan, ByteBlock and Value:
 //   see Wire/WireTypes.h.
@@ -143,6 +144,17 @@ constexpr const char* RecordName() {
     }                                                                                       \
     static_assert(::Wire::Detail::KeysAscending(WireLayoutOf(::Wire::TypeTag<Type>{})),     \
                   "WIRE_RECORD keys of " #Type " must be distinct and ascending")
+
+// WIRE_ANY_BODY(Type), after WIRE_RECORD(Type): a record without members that takes any value in its
+// place (scalar, string, binary, map, extension or array of any length) and skips it whole; only nil
+// fails. For the no-data records, so that a server that answers a no-data command with some other
+// value does not turn an applied call into a decoding error.
+#define WIRE_ANY_BODY(Type)                                                            \
+    [[maybe_unused]] inline constexpr bool WireTakesAnyBodyOf(::Wire::TypeTag<Type>) { \
+        return true;                                                                   \
+    }                                                                                  \
+    static_assert(decltype(WireLayoutOf(::Wire::TypeTag<Type>{}))::Count == 0,         \
+                  #Type " has members: it cannot take any body")
 
 // WIRE_UNION(Base, (unionKey, CaseType), ...): the cases of a union base.
 #define WIRE_UNION(Base, ...)                                                                     \

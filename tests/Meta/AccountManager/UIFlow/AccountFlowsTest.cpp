@@ -13,6 +13,7 @@
 #include "Meta/AccountManager/UIFlow/States/ImportMethodsState.h"
 #include "Meta/AccountManager/UIFlow/States/ShowWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/StopState.h"
+#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 #include "Tasks/Cancellation.h"
 
@@ -24,6 +25,11 @@ using Meta::AccountManager::UIFlow::BackupWallet::BackupWalletFlow;
 using Meta::AccountManager::UIFlow::ImportAccount::ImportAccountFlow;
 using Meta::AccountManager::UIFlow::States::StopState;
 
+// The app's transfer environment, as the flow's factory gives it.
+std::shared_ptr<Meta::AccountManager::UIFlow::States::ITransferAccountEnvironment> AppTransfer() {
+    return std::make_shared<Meta::AccountManager::UIFlow::States::TransferAccountAppEnvironment>();
+}
+
 class AccountFlowsTest : public CoreTests::EngineFixture {
 protected:
     // What the flow reported, in order.
@@ -32,7 +38,7 @@ protected:
 };
 
 TEST_F(AccountFlowsTest, TheImportFlowIsBuiltAtOnceForExternalWalletsOnly) {
-    auto flow = std::make_shared<ImportAccountFlow>(source.Token());
+    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer());
     EXPECT_TRUE(log->Contains("ImportAccountFlow Build"));
     ASSERT_EQ(flow->AllStates().size(), 3u);
     EXPECT_EQ(flow->AllStates()[0], flow->ImportMethods());
@@ -43,7 +49,7 @@ TEST_F(AccountFlowsTest, TheImportFlowIsBuiltAtOnceForExternalWalletsOnly) {
 }
 
 TEST_F(AccountFlowsTest, ATransferredWalletCompletesTheImportFlowAndThenStopsIt) {
-    auto flow = std::make_shared<ImportAccountFlow>(source.Token());
+    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer());
     auto completed = flow->OnComplete.Subscribe([&] { events.push_back("complete"); });
     auto stopped = flow->Stopped().Subscribe([&] { events.push_back("stopped"); });
     flow->Run();
@@ -60,7 +66,7 @@ TEST_F(AccountFlowsTest, AFailedTransferOrGoingBackStopsTheImportFlowWithoutComp
     for (const bool leaveAtOnce : {true, false}) {
         SCOPED_TRACE(leaveAtOnce ? "back from the import methods" : "failed transfer");
         events.clear();
-        auto flow = std::make_shared<ImportAccountFlow>(source.Token());
+        auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer());
         auto completed = flow->OnComplete.Subscribe([&] { events.push_back("complete"); });
         auto stopped = flow->Stopped().Subscribe([&] { events.push_back("stopped"); });
         flow->Run();

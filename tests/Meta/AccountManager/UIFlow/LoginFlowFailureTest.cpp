@@ -30,7 +30,29 @@ public:
     }
 };
 
-class LoginFlowFailureTest : public CoreTests::EngineFixture {};
+class LoginFlowFailureTest : public CoreTests::EngineFixture {
+protected:
+    // As the app's login state answers a restart request; counts the restarts.
+    static Engine::Subscription RestartAsTheLoginState(Meta::AccountManager::AccountManager& account,
+                                                       int& restarts) {
+        return account.OnLoginRestartRequested.Subscribe([&account, &restarts] {
+            ++restarts;
+            account.CompleteLoginFlow(true);
+            account.StartLoginFlow();
+        });
+    }
+    // Login flows whose one state breaks while it is entered for the builds before `breaking`, and
+    // stays afterwards.
+    static void BuildBreakingFlows(AccountTests::RecordingEnvironment& env, int& built, const int& breaking) {
+        env.loginFlow = [&built, &breaking] {
+            auto flow = std::make_shared<Core::Flow::BaseFlow>(Tasks::CancellationToken{});
+            auto entry = flow->CreateState<ScriptedState>();
+            entry->kind = built++ < breaking ? ScriptedState::Kind::Breaks : ScriptedState::Kind::Stays;
+            flow->SetEntryState(entry);
+            return flow;
+        };
+    }
+};
 
 TEST_F(LoginFlowFailureTest, AStateThatFailsToEnterEndsOnTheLoginErrorPopupAndARestartedLogin) {
     using Kind = ScriptedState::Kind;
@@ -64,13 +86,8 @@ TEST_F(LoginFlowFailureTest, AStateThatFailsToEnterEndsOnTheLoginErrorPopupAndAR
             last = flow;
             return flow;
         };
-        // As the app's login state answers a restart request.
         int restarts = 0;
-        auto restart = account.OnLoginRestartRequested.Subscribe([&] {
-            ++restarts;
-            account.CompleteLoginFlow(true);
-            account.StartLoginFlow();
-        });
+        auto restart = RestartAsTheLoginState(account, restarts);
         account.StartLoginFlow();
         Frames(c.frames);
 
@@ -83,6 +100,92 @@ TEST_F(LoginFlowFailureTest, AStateThatFailsToEnterEndsOnTheLoginErrorPopupAndAR
         EXPECT_EQ(account.LoginFlow(), last);
         EXPECT_EQ(last->CurrentState(), last->EntryState());
         EXPECT_TRUE(log->Contains(Engine::LogType::Error, "AccountManager the login flow failed in "));
+        log->Clear();
+    }
+}
+
+// A login that keeps failing waits longer before each restart, up to a limit; a completed login starts
+// the count afresh.
+TEST_F(LoginFlowFailureTest, ALoginThatKeepsFailingBacksOffFromOneSecondToThirtyAndACompletedLoginResetsIt) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        int failures;
+        std::vector<milliseconds> pauses;
+    };
+    const std::vector<Case> cases{
+        {"one failure", 1, {milliseconds(1000)}},
+        {"three in a row", 3, {milliseconds(1000), milliseconds(2000), milliseconds(4000)}},
+        {"eight in a row",
+         8,
+         {milliseconds(1000), milliseconds(2000), milliseconds(4000), milliseconds(8000), milliseconds(16000),
+          milliseconds(30000), milliseconds(30000), milliseconds(30000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto env = std::make_shared<AccountTests::RecordingEnvironment>();
+        Meta::AccountManager::AccountManager account(env);
+        int built = 0;
+        int breaking = c.failures;
+        BuildBreakingFlows(*env, built, breaking);
+        int restarts = 0;
+        auto restart = RestartAsTheLoginState(account, restarts);
+        account.StartLoginFlow();
+        EXPECT_EQ(env->pauses, c.pauses);
+        EXPECT_EQ(account.LoginFailuresInARow(), c.failures);
+        EXPECT_EQ(built, c.failures + 1);
+
+        // A silent completion (a restart) keeps the count; a completed login clears it.
+        account.CompleteLoginFlow(true);
+        EXPECT_EQ(account.LoginFailuresInARow(), c.failures);
+        account.StartLoginFlow();
+        account.CompleteLoginFlow(false);
+        EXPECT_EQ(account.LoginFailuresInARow(), 0);
+        env->pauses.clear();
+        breaking = built + 1;
+        account.StartLoginFlow();
+        EXPECT_EQ(env->pauses, std::vector<milliseconds>{milliseconds(1000)});
+        log->Clear();
+    }
+}
+
+// The popup's button restarts the failed login at once; the pause that was running then restarts
+// nothing, and a button pressed again (or late) does nothing.
+TEST_F(LoginFlowFailureTest, TheLoginErrorPopupsButtonRestartsAtOnceAndThePendingPauseThenDoesNothing) {
+    struct Case {
+        const char* name;
+        bool pressButton;
+        int framesBefore;  // frames of 0.02 s before the button
+        int restartsAfterButton;
+        int restartsAfterPause;
+    };
+    const std::vector<Case> cases{
+        {"button at once", true, 0, 1, 1},
+        {"button half-way through the pause", true, 25, 1, 1},
+        {"no button: the pause restarts", false, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto env = std::make_shared<AccountTests::RecordingEnvironment>();
+        env->realPauses = true;
+        Meta::AccountManager::AccountManager account(env);
+        int built = 0;
+        const int breaking = 1;
+        BuildBreakingFlows(*env, built, breaking);
+        int restarts = 0;
+        auto restart = RestartAsTheLoginState(account, restarts);
+        account.StartLoginFlow();
+        ASSERT_TRUE(env->retryLogin);
+        Frames(c.framesBefore);
+        EXPECT_EQ(restarts, 0);
+        if (c.pressButton) env->retryLogin();
+        EXPECT_EQ(restarts, c.restartsAfterButton);
+        // Past the whole pause of 1 s.
+        Frames(60);
+        EXPECT_EQ(restarts, c.restartsAfterPause);
+        env->retryLogin();
+        EXPECT_EQ(restarts, c.restartsAfterPause);
+        EXPECT_EQ(built, 2);
         log->Clear();
     }
 }

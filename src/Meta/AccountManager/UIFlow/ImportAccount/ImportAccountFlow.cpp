@@ -6,20 +6,24 @@
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
 #include "Meta/AccountManager/UIFlow/States/ImportMethodsState.h"
 #include "Meta/AccountManager/UIFlow/States/StopState.h"
+#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 
 namespace Meta::AccountManager::UIFlow::ImportAccount {
 
-ImportAccountFlow::ImportAccountFlow(Tasks::CancellationToken token) : BaseFlow(std::move(token)) {
-    Build();
+ImportAccountFlow::ImportAccountFlow(Tasks::CancellationToken token,
+                                     std::shared_ptr<States::ITransferAccountEnvironment> transfer)
+    : BaseFlow(std::move(token)) {
+    Build(std::move(transfer));
 }
 
 ImportAccountFlow::~ImportAccountFlow() = default;
 
-void ImportAccountFlow::Build() {
+void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer) {
     Engine::Debug::Log("ImportAccountFlow Build");
     _importMethods = CreateState<States::ImportMethodsState>();
-    _transferAccount = CreateState<States::TransferAccountState>();
+    _transferAccount = std::make_shared<States::TransferAccountState>(std::move(transfer));
+    AddState(_transferAccount);
     _stop = CreateState<States::StopState>();
 
     _importMethods->AddTransition(AccountFlowTransitionNames::OnImportSideWallet, _transferAccount);
@@ -34,7 +38,8 @@ void ImportAccountFlow::Build() {
 
 ImportAccountFlowFactory ImportAccountFlow::Factory() {
     return [](Tasks::CancellationToken token) -> std::shared_ptr<IImportAccountFlow> {
-        return std::make_shared<ImportAccountFlow>(std::move(token));
+        return std::make_shared<ImportAccountFlow>(std::move(token),
+                                                   std::make_shared<States::TransferAccountAppEnvironment>());
     };
 }
 

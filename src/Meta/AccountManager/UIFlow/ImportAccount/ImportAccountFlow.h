@@ -8,6 +8,7 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 class ImportMethodsState;
+class ITransferAccountEnvironment;
 class TransferAccountState;
 class StopState;
 }  // namespace Meta::AccountManager::UIFlow::States
@@ -20,13 +21,16 @@ namespace Meta::AccountManager::UIFlow::ImportAccount {
 // (Factory makes one). Main thread.
 class ImportAccountFlow : public Core::Flow::BaseFlow, public IImportAccountFlow {
 public:
-    explicit ImportAccountFlow(Tasks::CancellationToken token);
+    // transfer: what the transfer state reaches (the app's: TransferAccountAppEnvironment).
+    ImportAccountFlow(Tasks::CancellationToken token,
+                      std::shared_ptr<States::ITransferAccountEnvironment> transfer);
     ~ImportAccountFlow() override;
 
     Engine::Event<>& Stopped() override { return OnStopped; }
     void Run() override { BaseFlow::Run(); }
 
-    // The factory the wallet login service takes: a new flow on the token for every wallet link.
+    // The factory the wallet login service takes: a new flow on the token for every wallet link, with
+    // the app's transfer environment.
     static ImportAccountFlowFactory Factory();
 
     const std::shared_ptr<States::ImportMethodsState>& ImportMethods() const { return _importMethods; }
@@ -34,7 +38,7 @@ public:
     const std::shared_ptr<States::StopState>& StopStep() const { return _stop; }
 
 private:
-    void Build();
+    void Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer);
 
     std::shared_ptr<States::ImportMethodsState> _importMethods;
     std::shared_ptr<States::TransferAccountState> _transferAccount;

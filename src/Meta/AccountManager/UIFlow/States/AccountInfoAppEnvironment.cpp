@@ -16,6 +16,7 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Analytics/IAbTestsManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/uGUIManager/LoadingManager.h"
@@ -99,13 +100,20 @@ Tasks::Task<bool> AccountInfoAppEnvironment::LoadSharedConfigRoot() {
     co_return co_await config->GetSharedConfigRoot();
 }
 
-Tasks::Task<void> AccountInfoAppEnvironment::TryAuthorize() {
+Tasks::Task<SignInOutcome> AccountInfoAppEnvironment::TryAuthorize(Tasks::CancellationToken token) {
     auto network = Network();
     co_await network->TryAuthorizeAsync();
-}
-
-bool AccountInfoAppEnvironment::IsNetworkReady() const {
-    return Network()->IsReady();
+    // A restart of the link (a lost ping under a slow server) cancels this authorisation and begins its
+    // own; another authorisation may still be bringing the link up: wait for the link as a call does.
+    while (!network->IsReady() && network->IsBringingUpLink()) {
+        token.ThrowIfCancellationRequested();
+        co_await Tasks::NextFrame();
+    }
+    if (network->IsReady()) co_return SignInOutcome::Ready;
+    auto account = Core::App::RequireAccountManager();
+    if (account->IsPinForgotten()) co_return SignInOutcome::PinForgotten;
+    if (account->IsIncorrectWallet()) co_return SignInOutcome::IncorrectWallet;
+    co_return SignInOutcome::Failed;
 }
 
 Tasks::Task<bool> AccountInfoAppEnvironment::LinkLoginMethod(LoginMethod method,
@@ -126,7 +134,8 @@ Tasks::Task<bool> AccountInfoAppEnvironment::AuthorizeWithPin(std::string pin) {
 
 void AccountInfoAppEnvironment::MigrateLocalSave(const std::string& fromAddress,
                                                  const std::string& toAddress) {
-    Gameplay::Saving::SavingManager::Migrate(fromAddress, toAddress);
+    // Gameplay has not started: the move waits for the saving manager's Initialize.
+    Gameplay::Saving::SavingManager::MigrateWhenInitialized(fromAddress, toAddress);
 }
 
 void AccountInfoAppEnvironment::InitializeAbTests(const std::vector<Services::Analytics::AbTestData>& tests) {
@@ -218,14 +227,11 @@ void AccountInfoAppEnvironment::ShowLoadingOverlay() {
             "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Image, nullptr);
 }
 
-bool AccountInfoAppEnvironment::IsPinForgotten() const {
-    return Core::App::RequireAccountManager()->IsPinForgotten();
-}
-bool AccountInfoAppEnvironment::IsIncorrectWallet() const {
-    return Core::App::RequireAccountManager()->IsIncorrectWallet();
-}
 void AccountInfoAppEnvironment::CompleteLoginFlow() {
     Core::App::RequireAccountManager()->CompleteLoginFlow(false);
+}
+void AccountInfoAppEnvironment::ReportLoginFailed(const std::string& state) {
+    Core::App::RequireAccountManager()->OnLoginFlowFailed(state);
 }
 void AccountInfoAppEnvironment::ReturnToLogin() {
     Core::App::RequireAccountManager()->ReturnToLogin(false).Forget();

@@ -28,8 +28,7 @@ public:
     void StartVirtualProgress(float target, float seconds) override;
 
     Tasks::Task<bool> LoadSharedConfigRoot() override;
-    Tasks::Task<void> TryAuthorize() override;
-    bool IsNetworkReady() const override;
+    Tasks::Task<SignInOutcome> TryAuthorize(Tasks::CancellationToken token) override;
     Tasks::Task<bool> LinkLoginMethod(LoginMethod method, Tasks::CancellationToken token) override;
     Tasks::Task<std::pair<bool, std::string>> TransferProgressToFakeAccount() override;
     Tasks::Task<bool> AuthorizeWithPin(std::string pin) override;
@@ -54,9 +53,8 @@ public:
     void ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
                          std::function<void()> onNo) override;
     void ShowLoadingOverlay() override;
-    bool IsPinForgotten() const override;
-    bool IsIncorrectWallet() const override;
     void CompleteLoginFlow() override;
+    void ReportLoginFailed(const std::string& state) override;
     void ReturnToLogin() override;
 
 private:

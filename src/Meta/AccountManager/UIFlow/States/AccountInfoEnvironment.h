@@ -13,6 +13,14 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 
+// How the sign-in and socket authorisation ended.
+enum class SignInOutcome {
+    Ready,            // the socket is authorised
+    PinForgotten,     // the player declared the PIN forgotten: the return to the login is under way
+    IncorrectWallet,  // the wallet that signed in is not the saved one
+    Failed,           // any other reason
+};
+
 // What the account info state reaches outside itself: the configuration root, the server connection,
 // the login services, the wallet, analytics, the asset system, the local save, the screens and the
 // account manager. AccountInfoAppEnvironment is the app's; tests give scripted ones. Main thread; the
@@ -37,9 +45,10 @@ public:
     // ---- the loading sequence ----
     // Downloads the configuration root and builds the static game data from it; false when it failed.
     virtual Tasks::Task<bool> LoadSharedConfigRoot() = 0;
-    // Signs in and authorises the socket; IsNetworkReady tells the outcome.
-    virtual Tasks::Task<void> TryAuthorize() = 0;
-    virtual bool IsNetworkReady() const = 0;
+    // Signs in and authorises the socket. A link that another authorisation or a restart of the link is
+    // still bringing up is waited for, as a call waits for the link; a cancelled token ends the wait
+    // (OperationCanceledException).
+    virtual Tasks::Task<SignInOutcome> TryAuthorize(Tasks::CancellationToken token) = 0;
     virtual Tasks::Task<bool> LinkLoginMethod(LoginMethod method, Tasks::CancellationToken token) = 0;
     // The guest progress moved to a new account: success and its wallet address.
     virtual Tasks::Task<std::pair<bool, std::string>> TransferProgressToFakeAccount() = 0;
@@ -72,9 +81,9 @@ public:
                                  std::function<void()> onNo) = 0;
     // The loading overlay "loading" over an image background.
     virtual void ShowLoadingOverlay() = 0;
-    virtual bool IsPinForgotten() const = 0;
-    virtual bool IsIncorrectWallet() const = 0;
     virtual void CompleteLoginFlow() = 0;
+    // A loading step failed: the account manager's login error popup and the restart of the login.
+    virtual void ReportLoginFailed(const std::string& state) = 0;
     virtual void ReturnToLogin() = 0;
 };
 

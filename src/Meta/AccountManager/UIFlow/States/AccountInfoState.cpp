@@ -8,7 +8,6 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Meta/AccountManager/UIFlow/States/AccountInfoAppEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/AccountInfoEnvironment.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Tasks/Cancellation.h"
@@ -27,8 +26,6 @@ std::string ProgressJson(const GameShared::User::Data::PlayerProgressDto& progre
 }
 
 }  // namespace
-
-AccountInfoState::AccountInfoState() : AccountInfoState(std::make_shared<AccountInfoAppEnvironment>()) {}
 
 AccountInfoState::AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment)
     : _environment(std::move(environment)) {}
@@ -67,6 +64,7 @@ Tasks::Task<void> AccountInfoState::ProcessAccountAsync(Tasks::CancellationToken
     auto self = std::static_pointer_cast<AccountInfoState>(shared_from_this());
     auto environment = _environment;
     Engine::Debug::Log(Engine::Format("{0} ProcessAccountAsync", FullName()));
+    bool failed = false;
     try {
         environment->SetLoadingText("");
         environment->StopVirtualProgress();
@@ -80,13 +78,13 @@ Tasks::Task<void> AccountInfoState::ProcessAccountAsync(Tasks::CancellationToken
             co_return;
         }
 
-        co_await environment->TryAuthorize();
+        const SignInOutcome signIn = co_await environment->TryAuthorize(token);
         if (token.IsCancellationRequested()) co_return;
-        if (!environment->IsNetworkReady()) {
+        if (signIn != SignInOutcome::Ready) {
             Engine::Debug::LogError("AccountInfoState App.NetworkManager.IsReady == false");
-            if (environment->IsPinForgotten()) {
+            if (signIn == SignInOutcome::PinForgotten) {
                 Engine::Debug::LogError("AccountInfoState isPinForgotten");
-            } else if (environment->IsIncorrectWallet()) {
+            } else if (signIn == SignInOutcome::IncorrectWallet) {
                 ShowLoginFailed("popup/incorrect_account_login_text", "popup/incorrect_account_login_button",
                                 &AccountInfoState::Logout);
             } else {
@@ -130,6 +128,16 @@ Tasks::Task<void> AccountInfoState::ProcessAccountAsync(Tasks::CancellationToken
     } catch (const std::exception& error) {
         Engine::Debug::LogError(Engine::Format("{0} ProcessAccountAsync catch error {1}\n{2}",
                                                self->FullName(), error.what(), Engine::StackTrace()));
+        failed = true;
+    }
+    // Not left on the loading screen: the login error popup and the restart, as a broken state gets.
+    if (failed && !token.IsCancellationRequested()) {
+        try {
+            environment->ReportLoginFailed(self->FullName());
+        } catch (const std::exception& error) {
+            Engine::Debug::LogError(std::string("AccountInfoState the login failure report failed: ") +
+                                    error.what());
+        }
     }
 }
 

@@ -15,16 +15,15 @@ class IAccountInfoEnvironment;
 // loading screen it loads the configuration root, signs in and authorises the socket, moves an old guest
 // account to a device-id account, loads the progress and what depends on it, the A/B tests and the
 // general asset bundles, and completes the login flow. An expected failure ends on a popup whose button
-// goes back in the flow ("OnReturned") or offers the log-out; a cancellation or an unexpected exception
-// leaves the loading screen up without a popup. Main thread.
+// goes back in the flow ("OnReturned") or offers the log-out; an unexpected exception ends in the login
+// error popup and a restarted login; a cancellation leaves the loading screen up. Main thread.
 class AccountInfoState : public Core::Flow::UIState {
 public:
     static constexpr float ProgressTime = 3.0f;
     static constexpr const char* LoginFailedPopupId = "LoginFailedPopup";
     static constexpr const char* LogoutDialogPopupId = "LogoutDialogPopupView";
 
-    // The app's environment (AccountInfoAppEnvironment).
-    AccountInfoState();
+    // The app's environment is AccountInfoAppEnvironment.
     explicit AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment);
     ~AccountInfoState() override;
 
@@ -38,7 +37,8 @@ public:
     Tasks::Task<void> OnExit(Tasks::CancellationToken token) override;
 
     // The loading sequence. Never fails: an exception is logged ("{state} ProcessAccountAsync catch error
-    // {message}\n{stack}") and ends it; a cancelled token ends it after the await that saw it.
+    // {message}\n{stack}") and ends it in the login error popup and the restart of the login (the
+    // account manager's); a cancelled token ends it silently after the await that saw it.
     Tasks::Task<void> ProcessAccountAsync(Tasks::CancellationToken token);
     // Moves a saved guest account to a device-id account with its own wallet; true when there was none
     // or it succeeded. A failing step shows the migration error popup (false without it once cancelled).

@@ -11,9 +11,6 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 
-TransferAccountState::TransferAccountState()
-    : TransferAccountState(std::make_shared<TransferAccountAppEnvironment>()) {}
-
 TransferAccountState::TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment)
     : _environment(std::move(environment)) {}
 

@@ -22,8 +22,7 @@ class TransferAccountState : public Core::Flow::UIState {
 public:
     static constexpr int TransferDelayMilliseconds = 100;
 
-    // The app's environment (TransferAccountAppEnvironment).
-    TransferAccountState();
+    // The app's environment is TransferAccountAppEnvironment.
     explicit TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment);
     ~TransferAccountState() override;
 

@@ -21,6 +21,7 @@ namespace {
 using Meta::AccountManager::AccountPrefsManager;
 using Meta::AccountManager::LoginMethod;
 using Meta::AccountManager::UIFlow::States::AccountInfoState;
+using Meta::AccountManager::UIFlow::States::SignInOutcome;
 
 class AccountInfoStateTest : public ::testing::Test {
 protected:
@@ -106,25 +107,19 @@ TEST_F(AccountInfoStateTest, EachFailureShowsItsPopupAndItsButtonLeadsOn) {
         {"configuration root", [](auto& e) { e.configLoaded = false; },
          "Popup LoginFailedPopup popup/load_config_failed popup/login_failed_button", "OnReturned",
          "TryAuthorize", nullptr},
-        {"forgotten PIN",
-         [](auto& e) {
-             e.ready = false;
-             e.pinForgotten = true;
-             e.incorrectWallet = true;
-         },
-         "", "", "SynchronizeWalletNfts", "AccountInfoState isPinForgotten"},
-        {"other wallet",
-         [](auto& e) {
-             e.ready = false;
-             e.incorrectWallet = true;
-         },
+        {"forgotten PIN", [](auto& e) { e.signIn = SignInOutcome::PinForgotten; }, "", "",
+         "SynchronizeWalletNfts", "AccountInfoState isPinForgotten"},
+        {"other wallet", [](auto& e) { e.signIn = SignInOutcome::IncorrectWallet; },
          "Popup LoginFailedPopup popup/incorrect_account_login_text popup/incorrect_account_login_button",
          "Dialog", "SynchronizeWalletNfts", "AccountInfoState App.NetworkManager.IsReady == false"},
-        {"not connected", [](auto& e) { e.ready = false; },
+        {"not connected", [](auto& e) { e.signIn = SignInOutcome::Failed; },
          "Popup LoginFailedPopup popup/login_failed popup/login_failed_button", "OnReturned",
          "SynchronizeWalletNfts", "AccountInfoState App.NetworkManager.IsReady == false"},
+        // A broken loading step ends in the account manager's login error popup and restart.
         {"progress throws", [](auto& e) { e.throwAt = "GetProgressOnLogin"; }, "", "", "InitializeAbTests",
          "ProcessAccountAsync catch error GetProgressOnLogin broke"},
+        {"VIP query throws", [](auto& e) { e.throwAt = "CheckVip"; }, "", "", "ResolveInternalId",
+         "ProcessAccountAsync catch error CheckVip broke"},
         {"assets throw", [](auto& e) { e.throwAt = "InitializeAssets"; }, "", "", "PreloadGeneralBundles",
          "ProcessAccountAsync catch error InitializeAssets broke"},
         {"bundles throw", [](auto& e) { e.throwAt = "PreloadGeneralBundles"; }, "", "", "CompleteLoginFlow",
@@ -145,6 +140,13 @@ TEST_F(AccountInfoStateTest, EachFailureShowsItsPopupAndItsButtonLeadsOn) {
         EXPECT_EQ(env->journal.back(), "LoginStep account info completed");
         if (c.errorLine) {
             EXPECT_TRUE(log.Contains(Engine::LogType::Error, c.errorLine));
+        }
+        // Only a broken step is reported to the account manager, after its error line.
+        const bool broken = std::string(c.name).find("throw") != std::string::npos;
+        EXPECT_EQ(env->Has("ReportLoginFailed Meta.AccountManager.UIFlow.States.AccountInfoState"), broken);
+        if (broken) {
+            EXPECT_EQ(*(env->journal.end() - 2),
+                      "ReportLoginFailed Meta.AccountManager.UIFlow.States.AccountInfoState");
         }
         if (c.popup.empty()) {
             EXPECT_FALSE(env->Has("Popup"));
@@ -272,6 +274,7 @@ TEST_F(AccountInfoStateTest, CancellingAtAnyAwaitEndsTheSequenceSilently) {
         EXPECT_FALSE(env->Has("InfoPopup"));
         EXPECT_EQ(env->journal.back(), "LoginStep account info completed");
         EXPECT_FALSE(log.Contains(Engine::LogType::Error, "catch error"));
+        EXPECT_FALSE(env->Has("ReportLoginFailed"));
     }
 }
 

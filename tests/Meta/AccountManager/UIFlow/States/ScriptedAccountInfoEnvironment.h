@@ -17,9 +17,8 @@ class ScriptedAccountInfoEnvironment final
 public:
     std::vector<std::string> journal;
     bool configLoaded = true;
-    bool ready = true;
-    bool pinForgotten = false;
-    bool incorrectWallet = false;
+    Meta::AccountManager::UIFlow::States::SignInOutcome signIn =
+        Meta::AccountManager::UIFlow::States::SignInOutcome::Ready;
     bool linked = true;
     std::pair<bool, std::string> transfer{true, "0xnew"};
     bool pinAccepted = true;
@@ -48,11 +47,11 @@ public:
         Note("LoadSharedConfigRoot");
         co_return configLoaded;
     }
-    Tasks::Task<void> TryAuthorize() override {
+    Tasks::Task<Meta::AccountManager::UIFlow::States::SignInOutcome> TryAuthorize(
+        Tasks::CancellationToken) override {
         Note("TryAuthorize");
-        co_return;
+        co_return signIn;
     }
-    bool IsNetworkReady() const override { return ready; }
     Tasks::Task<bool> LinkLoginMethod(Meta::AccountManager::LoginMethod method,
                                       Tasks::CancellationToken) override {
         Note("LinkLoginMethod", std::to_string(static_cast<int>(method)));
@@ -127,9 +126,8 @@ public:
         dialogNo = std::move(onNo);
     }
     void ShowLoadingOverlay() override { Note("ShowLoadingOverlay"); }
-    bool IsPinForgotten() const override { return pinForgotten; }
-    bool IsIncorrectWallet() const override { return incorrectWallet; }
     void CompleteLoginFlow() override { Note("CompleteLoginFlow"); }
+    void ReportLoginFailed(const std::string& state) override { Note("ReportLoginFailed", state); }
     void ReturnToLogin() override { Note("ReturnToLogin"); }
 
     // The journal lines that begin with name.
