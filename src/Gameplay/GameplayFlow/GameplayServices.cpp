@@ -376,7 +376,8 @@ Tasks::Task<void> GameplayServices::RunStepsAsync(Tasks::CancellationToken appTo
     if (co_await after(false)) co_return;
     Register(std::make_shared<Battle::MedicKitService>());
     if (co_await after(false)) co_return;
-    Register(std::make_shared<Pursuing::PursuingManager>());
+    Register(std::make_shared<Pursuing::PursuingManager>(
+        playerInfo, Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig())));
     if (co_await after(false)) co_return;
     // 36 to 39
     co_await CreateAndRegister<Mail::IMailService>(token);
