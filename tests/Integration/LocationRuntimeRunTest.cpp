@@ -35,6 +35,7 @@
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/EmptyResponse.h"
@@ -61,15 +62,10 @@ protected:
     void SetUp() override {
         AppRunFixture::SetUp();
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
-        std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                         std::ios::binary);
-        server.SetConfigRoot({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-        TestServer::AnswerSignInCalls(server);
-        TestServer::AnswerLocationCalls(server, std::nullopt);
-        for (const char* command : {"SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
-            server.OnCall(command, [](const TestServer::CallInfo&) {
-                return TestServer::Reply(GameShared::EmptyResponse{});
-            });
+        ServeStoryLocation(server);
+        server.OnCall("SetLocationCheckpointCommand", [](const TestServer::CallInfo&) {
+            return TestServer::Reply(GameShared::EmptyResponse{});
+        });
         server.OnCall("UseLocationCheckpointCommand", [](const TestServer::CallInfo&) {
             return TestServer::Reply(Network::RpcCommands::UseLocationCheckpointCommand::Response{});
         });

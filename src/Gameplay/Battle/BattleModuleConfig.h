@@ -8,6 +8,7 @@
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
 #include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/NewBattle/Core/BattleActorVisualConfig.h"
+#include "Gameplay/NewBattle/Core/Modifiers/BattleModifierVisual.h"
 #include "Gameplay/NewBattle/View/ModelWrapper.h"
 
 namespace Gameplay::Battle {
@@ -60,6 +61,17 @@ public:
     }
     // The largest teams a battle, and so a saved one, can have.
     BattleTeamLimits TeamLimits() const { return {playerTeamConfigs.size(), enemyTeamConfigs.size()}; }
+
+    // One entry per modifier kind: how the battle view shows it.
+    std::vector<NewBattle::Core::Modifiers::BattleModifierVisual> modifierVisuals;
+
+    // The first entry of that kind; nullptr when none is.
+    const NewBattle::Core::Modifiers::BattleModifierVisual* GetModifierVisualByType(
+        NewBattle::Core::Modifiers::BattleActorModifierType modifierType) const {
+        for (const auto& visual : modifierVisuals)
+            if (visual.ModifierType() == modifierType) return &visual;
+        return nullptr;
+    }
 
     // The first record with that id (exact comparison); none when no record has it.
     std::optional<VFXSpawnData> GetVfxSpawnDataById(const std::string& id) const {

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/MessageSystem/IMessageBus.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -18,13 +19,32 @@ void Send(const M& message) {
     if (auto bus = ::Core::App::MessageBus()) bus->SendMessage(message);
 }
 
+std::shared_ptr<const Battle::BattleModuleConfig> LimitOnly(std::int32_t minHealthForPursue) {
+    auto config = std::make_shared<Battle::BattleModuleConfig>();
+    config->minHealthForPursue = minHealthForPursue;
+    return config;
+}
+
 }  // namespace
 
-PursuingManager::PursuingManager() : PursuingManager(GameplayFlow::GameplayServices::TryPlayerInfo(), 0) {}
+PursuingManager::PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo,
+                                 std::shared_ptr<const Battle::BattleModuleConfig> battleConfig)
+    : _playerInfo(std::move(playerInfo)),
+      _battleConfig(battleConfig ? std::move(battleConfig) : std::make_shared<Battle::BattleModuleConfig>()) {
+}
 
 PursuingManager::PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo,
                                  std::int32_t minHealthForPursue)
-    : _playerInfo(std::move(playerInfo)), _minHealthForPursue(minHealthForPursue) {}
+    : PursuingManager(std::move(playerInfo), LimitOnly(minHealthForPursue)) {}
+
+std::shared_ptr<const Battle::BattleModuleConfig> PursuingManager::BattleConfigOf(
+    const std::shared_ptr<const Core::Data::GlobalConfig::GlobalConfig>& global) {
+    return global ? global->GetConfigOfType<Battle::BattleModuleConfig>() : nullptr;
+}
+
+std::int32_t PursuingManager::MinHealthForPursue() const {
+    return _battleConfig->MinHealthForPursue();
+}
 
 bool PursuingManager::TryGetTarget(const std::string& actorId, IActor*& target) const {
     const auto found = _targets.find(actorId);
@@ -60,7 +80,7 @@ bool PursuingManager::CanPursue(const std::string& actorId) const {
     if (!_playerInfo) return false;
     // Wide signed comparison: a negative limit always allows pursuit.
     return static_cast<std::int64_t>(_playerInfo->CurrentHealth()) >
-           static_cast<std::int64_t>(_minHealthForPursue);
+           static_cast<std::int64_t>(MinHealthForPursue());
 }
 
 void PursuingManager::OnPursuingStarted(IActor* actor) {

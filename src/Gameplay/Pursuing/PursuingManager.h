@@ -22,6 +22,12 @@ class IActor;
 namespace Gameplay::Player {
 class PlayerInfo;
 }
+namespace Gameplay::Battle {
+class BattleModuleConfig;
+}
+namespace Core::Data::GlobalConfig {
+class GlobalConfig;
+}
 
 namespace Gameplay::Pursuing {
 
@@ -31,11 +37,16 @@ public:
 
     static constexpr ::Core::Media::MusicId PursuingMusicId = ::Core::Media::MusicId::Pursuit;
 
-    // The player model of the gameplay services; pursuit needs no health limit until the battle module
-    // configuration reaches it (a limit of 0: a living player may be chased).
-    PursuingManager();
-    // Pursuit is allowed while the player's current health is strictly above minHealthForPursue.
+    // Pursuit is allowed while the player's current health is strictly above the battle configuration's
+    // minHealthForPursue. Without a battle configuration the record's defaults hold.
+    PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo,
+                    std::shared_ptr<const Battle::BattleModuleConfig> battleConfig);
+    // A battle configuration that holds only that limit (tools and tests).
     PursuingManager(std::shared_ptr<Player::PlayerInfo> playerInfo, std::int32_t minHealthForPursue);
+
+    // The battle module of the global configuration, or none.
+    static std::shared_ptr<const Battle::BattleModuleConfig> BattleConfigOf(
+        const std::shared_ptr<const Core::Data::GlobalConfig::GlobalConfig>& global);
 
     Engine::Event<IActor*> OnPursueStarted;
     Engine::Event<IActor*> OnPursueFinished;
@@ -59,10 +70,11 @@ public:
     void Dispose() override;
 
     std::size_t ActivePursuersCount() const { return _activePursuers.size(); }
+    std::int32_t MinHealthForPursue() const;
 
 private:
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
-    std::int32_t _minHealthForPursue = 0;
+    std::shared_ptr<const Battle::BattleModuleConfig> _battleConfig;
     struct Target {
         IActor* actor = nullptr;
         // Ends with the target's object.

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "BattleFixtures.h"
+#include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
 #include "Gameplay/NewBattle/Core/Modifiers/BattleActorModifier.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
+#include "Network/GameShared/Static/Core/PhraseStatic.h"
 
 namespace {
 
@@ -145,6 +147,27 @@ TEST_F(PveBattleProcessorTest, EquipmentUsesHitAtFactorOneAndLeaveTheCounter) {
     EXPECT_EQ(result.SkillCounter, 6u);
     EXPECT_EQ(processor->SkillIndex(), 6u);
     EXPECT_THROW(processor->UseSkill(nullptr, processor->EnemyTeamActors()), std::invalid_argument);
+}
+
+TEST_F(PveBattleProcessorTest, AnActionPhraseIsUsedAsAnEquipmentUseOfItsSkill) {
+    auto p = Actor("p", 30, 0, 10, {MakeSkill("hit", 1)});
+    auto e = Actor("e", 100, 0, 5, {MakeSkill("poke", 0)});
+    auto processor = Make({p}, {e}, 7, 6, 3, 0.5f);
+    auto shout = MakeSkill("skill_pve_chat_shout", 10);
+    AddRecordOf(records, *shout);
+    GameShared::Config::PhraseConfig config;
+    config.StaticId = "currency_chat_phrase_shout";
+    config.SkillId = shout->id;
+    const auto record = std::make_shared<GameShared::Static::Core::PhraseStatic>(config);
+    const Gameplay::Battle::Chat::ActionPhraseData phrase(record, shout);
+
+    const auto result = processor->UseActionPhrase(phrase, processor->EnemyTeamActors());
+    EXPECT_EQ(e->BattleCharacter().Health, 90u) << "damage factor 1";
+    EXPECT_EQ(p->BattleCharacter().Health, 30u);
+    EXPECT_EQ(result.SkillCounter, 6u);
+    EXPECT_EQ(processor->SkillIndex(), 6u);
+    const Gameplay::Battle::Chat::ActionPhraseData mute(record, nullptr);
+    EXPECT_THROW(processor->UseActionPhrase(mute, processor->EnemyTeamActors()), std::invalid_argument);
 }
 
 TEST_F(PveBattleProcessorTest, OnlySpeedStunAndDeathRebuildTheQueue) {

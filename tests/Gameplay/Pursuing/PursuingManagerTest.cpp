@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/States/StatesController.h"
 #include "Core/Media/MusicMessages.h"
@@ -14,6 +16,7 @@
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "UI/Doubles/UITestCanvas.h"
@@ -148,6 +151,41 @@ TEST_F(PursuingManagerTest, PursuitIsAllowedOnlyWhileTheHealthIsAboveTheLimit) {
         manager.SetTarget("wolf", target);
         player->SetCurrentHealth(c.health);
         EXPECT_EQ(manager.CanPursue("wolf"), c.allowed) << "limit " << c.limit << " health " << c.health;
+    }
+}
+
+TEST_F(PursuingManagerTest, TheHealthLimitIsTheBattleConfigurationsOfTheGlobalConfiguration) {
+    auto battle = std::make_shared<Gameplay::Battle::BattleModuleConfig>();
+    auto global = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
+    EXPECT_EQ(PursuingManager::BattleConfigOf(global), nullptr);
+    EXPECT_EQ(PursuingManager::BattleConfigOf(nullptr), nullptr);
+    global->SetModuleConfigs({battle});
+    ASSERT_EQ(PursuingManager::BattleConfigOf(global), battle);
+
+    struct Case {
+        std::optional<std::int32_t> configured;  // none: no battle module at all
+        std::uint32_t health;
+        bool allowed;
+    };
+    // The record's own default when the game has no battle module.
+    const auto fallback =
+        static_cast<std::uint32_t>(Gameplay::Battle::BattleModuleConfig().minHealthForPursue);
+    const Case cases[] = {
+        {35, 35, false},
+        {35, 36, true},
+        {35, 0, false},
+        {-3, 0, true},
+        {std::nullopt, fallback, false},
+        {std::nullopt, fallback + 1, true},
+    };
+    Actor* target = MakeActor("player");
+    for (const Case& c : cases) {
+        if (c.configured) battle->minHealthForPursue = *c.configured;
+        PursuingManager manager(player, c.configured ? PursuingManager::BattleConfigOf(global) : nullptr);
+        manager.SetTarget("wolf", target);
+        player->SetCurrentHealth(c.health);
+        EXPECT_EQ(manager.CanPursue("wolf"), c.allowed)
+            << "limit " << (c.configured ? std::to_string(*c.configured) : "none") << " health " << c.health;
     }
 }
 

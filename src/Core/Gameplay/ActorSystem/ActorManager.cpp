@@ -10,6 +10,7 @@
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/ActorSystem/ActorVisualsFactory.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
+#include "Core/Gameplay/InteractionSystem/ActorEventArgs.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Engine/Debug.h"
@@ -21,6 +22,8 @@
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/ILocationManager.h"
+#include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Taggable/ITaggable.h"
 
 namespace Core::Gameplay::ActorSystem {
@@ -61,6 +64,14 @@ void DestroyObject(Engine::GameObject* object) {
 std::string Name(const IActor& actor) {
     const auto& configuration = actor.Configuration();
     return actor.Id() + " (" + (configuration ? configuration->StaticId() : std::string{}) + ")";
+}
+
+// The events of the session's location manager; none outside a play session or before its location step.
+::Gameplay::Location::LocationEvents* SessionLocationEvents() {
+    const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance();
+    const auto location =
+        services ? services->Services().TryGetService<::Gameplay::Location::ILocationManager>() : nullptr;
+    return location ? &location->LocationEvents() : nullptr;
 }
 
 void CopyTags(const std::vector<::Gameplay::Taggable::TagNames>& tags,
@@ -192,6 +203,9 @@ void ActorManager::SetActorState(IActor& actor, StateNames state) {
 
 void ActorManager::DestroyActor(IActor& actor) {
     BeforeActorDestroyed.Invoke(actor);
+    // Interactors and the other listeners of the location drop what they hold of the actor.
+    if (auto* events = SessionLocationEvents())
+        events->BeforeActorDestroyed(InteractionSystem::ActorEventArgs(&actor));
     std::erase(_actorsForRefreshOnScene, &actor);
     Release(actor);
 }

@@ -50,8 +50,8 @@ public:
     void RefreshActorsOnScene(bool initialize, bool virtualize) override;
     void Dispose() override { Clear(); }
 
-    // Raised by DestroyActor before the actor is disposed (not by Clear). The location world forwards it
-    // to its own before-destroyed event.
+    // Raised by DestroyActor before the actor is disposed (not by Clear), just before the session
+    // location's LocationEvents::BeforeActorDestroyed.
     Engine::Event<IActor&> BeforeActorDestroyed;
 
 private:

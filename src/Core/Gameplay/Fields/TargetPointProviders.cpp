@@ -11,6 +11,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Pursuing/PursuingManager.h"
 
 namespace Core::Gameplay::Fields {
 
@@ -63,8 +64,12 @@ bool PursuitTargetPointProvider::TryGetTargetPoint(Engine::Vector3 /*fromPositio
                                                    const PositionSet& /*ignorePositions*/,
                                                    Engine::Vector3& position) {
     position = Engine::Vector3::Zero();
-    if (!_actor || !pursuitTargets) return false;
-    ActorSystem::IActor* target = pursuitTargets->TryGetTarget(_actor->Id());
+    std::shared_ptr<IPursuitTargets> targets = pursuitTargets;
+    if (!targets)
+        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+            targets = services->Services().TryGetService<::Gameplay::Pursuing::PursuingManager>();
+    if (!_actor || !targets) return false;
+    ActorSystem::IActor* target = targets->TryGetTarget(_actor->Id());
     Engine::GameObject* object = target ? target->ActorObject() : nullptr;
     if (!object) return false;
     position = object->GetTransform()->Position();

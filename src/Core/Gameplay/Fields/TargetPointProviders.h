@@ -53,6 +53,7 @@ public:
                            Engine::Vector3& position) override;
 
     ActorSystem::IActor* _actor = nullptr;
+    // The session's pursuit bookkeeping when unset.
     std::shared_ptr<IPursuitTargets> pursuitTargets;
 };
 

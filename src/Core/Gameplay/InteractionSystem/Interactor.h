@@ -39,7 +39,7 @@ public:
 
     // Taken from the play session and the app when the component wakes, unless set before.
     std::shared_ptr<::Gameplay::Location::ILocationManager> _locationManager;
-    std::shared_ptr<UI::uGUIManager::UIManager> _uiManager;
+    std::shared_ptr<::UI::uGUIManager::UIManager> _uiManager;
 
     ActorSystem::IActor* Actor() const override { return _actor; }
     Engine::GameObject* SceneObject() const override { return GetGameObject(); }

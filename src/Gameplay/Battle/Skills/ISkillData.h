@@ -67,9 +67,16 @@ public:
 // A skill over its static record: inventories, decks and battles hold these.
 class StaticSkillData final : public ISkillData {
 public:
-    // Without a visual the skill gets the stand-by visual.
-    explicit StaticSkillData(std::shared_ptr<const GameShared::Static::Core::SkillStatic> skillStatic,
-                             std::shared_ptr<const IBattleSkillVisual> visual = nullptr);
+    // The visual is the one the application's item storages map the skill to. Without item storages
+    // (tools, tests) the skill gets the stand-by visual; a mapping that cannot be had is logged and the
+    // skill gets it too.
+    explicit StaticSkillData(std::shared_ptr<const GameShared::Static::Core::SkillStatic> skillStatic);
+    // The record of that id from the global configuration's static data; std::logic_error without static
+    // data, the registry's error for an unknown id.
+    explicit StaticSkillData(const SkillId& skillId);
+    // With a visual of the caller's (none: the stand-by visual).
+    StaticSkillData(std::shared_ptr<const GameShared::Static::Core::SkillStatic> skillStatic,
+                    std::shared_ptr<const IBattleSkillVisual> visual);
 
     const GameShared::Static::Core::SkillStatic& Static() const { return *_skillStatic; }
     std::string ToString() const { return Id().ToString(); }
@@ -113,6 +120,27 @@ class SkillData : public ISkillData {
 public:
     SkillData() = default;
     explicit SkillData(SkillId id, std::int32_t defenceChange = 0);
+    // All thirty values, in this order.
+    SkillData(SkillId id, std::uint32_t rarity, std::uint32_t shieldDamage, std::uint32_t shieldRestore,
+              std::uint32_t healthRestore, std::shared_ptr<const IBattleSkillVisual> visual,
+              std::uint32_t physicalDamage, std::uint32_t priority, std::uint32_t manaCost,
+              std::uint32_t cooldown, DeckType deck, std::int32_t tempDefenceChange,
+              std::int32_t defenceChange, std::uint32_t defenceIgnore, std::uint32_t defenceDamage,
+              float lifeStealMultiplier, std::optional<AmountDurationModifer> speedModifier,
+              std::optional<AmountDurationModifer> defenceModifier,
+              std::optional<AmountDurationModifer> damageModifier,
+              std::optional<MultiplierDurationModifer> stunModifier,
+              std::optional<AmountDurationModifer> tickDamage, std::optional<DurationModifer> lostControl,
+              std::optional<MultiplierDurationModifer> negativeEffectIgnore, std::optional<RivuruvClan> clan,
+              std::optional<RivuruvSect> sect, SkillTargetType targetType,
+              Skills::LocationSkillType locationSkillType, float cooldownSeconds, float lifetime,
+              float speedMultiplier);
+
+    // The stored form: a JSON object of every value but the visual, which is a configured asset and
+    // not data of the skill (a read skill shows the stand-by visual until one is set). FromJson throws
+    // Engine::DataFileError naming the field of a malformed text.
+    std::string ToJson() const;
+    static SkillData FromJson(const std::string& json);
 
     SkillId id;
     std::uint32_t rarity = 0;

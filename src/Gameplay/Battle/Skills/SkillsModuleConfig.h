@@ -55,6 +55,8 @@ struct BattleSkillSO {
     std::string id;
     std::int32_t level = 0;
     SkillId Id() const { return SkillId(id, level); }
+    // A new skill over the static record of that id and level (StaticSkillData(SkillId)).
+    std::shared_ptr<const ISkillData> SkillData() const;
 };
 
 class SkillsModuleConfig : public Core::Data::GlobalConfig::ModuleConfig {

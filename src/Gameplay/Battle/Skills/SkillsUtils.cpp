@@ -35,44 +35,15 @@ SkillDescriptionKeysCollection MakeKeys(const std::string& form) {
             p + "ignore_effect_modifier_other"};
 }
 
-// One line: the key's translation used as the format of the values, then a line break.
+// One line of the description.
 template <class... Args>
-void AppendFormat(std::string& text, const SkillsUtils::Translator& translate, const std::string& key,
-                  const Args&... values) {
-    const std::string format = translate ? translate(key).value_or(std::string()) : std::string();
-    if (format.empty()) {
-        Engine::Debug::LogError("SkillsUtils AppendFormat for key: " + key +
-                                " with empty translation: " + format);
-        return;
-    }
-    text += Engine::Format(format, values...);
-    text += '\n';
+void Line(std::string& text, const SkillsUtils::Translator& translate, const std::string& key,
+          const Args&... values) {
+    SkillsUtils::AppendFormat(text, key, {Engine::MakeFormatArg(values)...}, translate);
 }
 
 std::int32_t Percent(float multiplier) {
     return SkillsUtils::RoundHalfToEven(multiplier * 100.0f);
-}
-
-void AmountLines(std::string& text, const SkillsUtils::Translator& translate,
-                 const std::optional<AmountDurationModifer>& modifier, const std::string& selfKey,
-                 const std::string& otherKey) {
-    if (!modifier) return;
-    if (modifier->Self)
-        AppendFormat(text, translate, selfKey, modifier->Self->Amount, modifier->Self->Duration + 1);
-    if (modifier->Other)
-        AppendFormat(text, translate, otherKey, modifier->Other->Amount, modifier->Other->Duration + 1);
-}
-
-void MultiplierLines(std::string& text, const SkillsUtils::Translator& translate,
-                     const std::optional<MultiplierDurationModifer>& modifier, const std::string& selfKey,
-                     const std::string& otherKey) {
-    if (!modifier) return;
-    if (modifier->Self)
-        AppendFormat(text, translate, selfKey, Percent(modifier->Self->Multiplier),
-                     modifier->Self->Duration + 1);
-    if (modifier->Other)
-        AppendFormat(text, translate, otherKey, Percent(modifier->Other->Multiplier),
-                     modifier->Other->Duration + 1);
 }
 
 }  // namespace
@@ -91,9 +62,54 @@ std::int32_t SkillsUtils::RoundHalfToEven(float value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
+const SkillsUtils::Translator& SkillsUtils::ApplicationTranslator() {
+    static const Translator translate = &Engine::Localize::Translate;
+    return translate;
+}
+
 std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData& skillData,
                                                                 bool isTechnical) {
-    return GetSkillTranslatedFormattedDescription(skillData, isTechnical, &Engine::Localize::Translate);
+    return GetSkillTranslatedFormattedDescription(skillData, isTechnical, ApplicationTranslator());
+}
+
+void SkillsUtils::AppendFormat(std::string& text, const std::string& key,
+                               const std::vector<Engine::FormatArg>& values, const Translator& translate) {
+    const std::string format = translate ? translate(key).value_or(std::string()) : std::string();
+    if (format.empty()) {
+        Engine::Debug::LogError("SkillsUtils AppendFormat for key: " + key +
+                                " with empty translation: " + format);
+        return;
+    }
+    text += Engine::FormatList(format, values.data(), values.size());
+    text += '\n';
+}
+
+void SkillsUtils::FormatModifiers(std::string& text, const std::optional<AmountDurationModifer>& modifier,
+                                  const std::string& selfFormat, const std::string& otherFormat,
+                                  const Translator& translate) {
+    if (!modifier) return;
+    if (const auto& self = modifier->Self)
+        Line(text, translate, selfFormat, self->Amount, self->Duration + 1);
+    if (const auto& other = modifier->Other)
+        Line(text, translate, otherFormat, other->Amount, other->Duration + 1);
+}
+
+void SkillsUtils::FormatModifiers(std::string& text, const std::optional<MultiplierDurationModifer>& modifier,
+                                  const std::string& selfFormat, const std::string& otherFormat,
+                                  const Translator& translate) {
+    if (!modifier) return;
+    if (const auto& self = modifier->Self)
+        Line(text, translate, selfFormat, Percent(self->Multiplier), self->Duration + 1);
+    if (const auto& other = modifier->Other)
+        Line(text, translate, otherFormat, Percent(other->Multiplier), other->Duration + 1);
+}
+
+void SkillsUtils::FormatModifiers(std::string& text, const std::optional<DurationModifer>& modifier,
+                                  const std::string& selfFormat, const std::string& otherFormat,
+                                  const Translator& translate) {
+    if (!modifier) return;
+    if (const auto& self = modifier->Self) Line(text, translate, selfFormat, self->Duration + 1);
+    if (const auto& other = modifier->Other) Line(text, translate, otherFormat, other->Duration + 1);
 }
 
 std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData& s, bool isTechnical,
@@ -105,29 +121,27 @@ std::string SkillsUtils::GetSkillTranslatedFormattedDescription(const ISkillData
             const auto& key = s.LocationSkillType() == Skills::LocationSkillType::Passive
                                   ? k.LocationSpeedPassiveKey
                                   : k.LocationSpeedActiveKey;
-            AppendFormat(text, translate, key, RoundHalfToEven((s.SpeedMultiplier() - 1.0f) * 100.0f),
-                         RoundHalfToEven(s.Lifetime()));
+            Line(text, translate, key, RoundHalfToEven((s.SpeedMultiplier() - 1.0f) * 100.0f),
+                 RoundHalfToEven(s.Lifetime()));
         }
         return text;
     }
-    if (s.TempDefenceChange() != 0) AppendFormat(text, translate, k.TempDefenceKey, s.TempDefenceChange());
-    if (s.DefenceChange() != 0) AppendFormat(text, translate, k.DefenceKey, s.DefenceChange());
-    if (s.PhysicalDamage() != 0) AppendFormat(text, translate, k.DamageKey, s.PhysicalDamage());
-    if (s.DefenceIgnore() != 0) AppendFormat(text, translate, k.DefenceIgnoreKey, s.DefenceIgnore());
-    if (s.DefenceDamage() != 0) AppendFormat(text, translate, k.DefenceDamageKey, s.DefenceDamage());
+    if (s.TempDefenceChange() != 0) Line(text, translate, k.TempDefenceKey, s.TempDefenceChange());
+    if (s.DefenceChange() != 0) Line(text, translate, k.DefenceKey, s.DefenceChange());
+    if (s.PhysicalDamage() != 0) Line(text, translate, k.DamageKey, s.PhysicalDamage());
+    if (s.DefenceIgnore() != 0) Line(text, translate, k.DefenceIgnoreKey, s.DefenceIgnore());
+    if (s.DefenceDamage() != 0) Line(text, translate, k.DefenceDamageKey, s.DefenceDamage());
     if (s.LifeStealMultiplier() != 0.0f)
-        AppendFormat(text, translate, k.LifestealKey, Percent(s.LifeStealMultiplier()));
-    AmountLines(text, translate, s.SpeedModifier(), k.SpeedModifierSelfKey, k.SpeedModifierOtherKey);
-    AmountLines(text, translate, s.DefenceModifier(), k.DefenceModifierSelfKey, k.DefenceModifierOtherKey);
-    AmountLines(text, translate, s.DamageModifier(), k.DamageModifierSelfKey, k.DamageModifierOtherKey);
-    MultiplierLines(text, translate, s.StunModifier(), k.StunModifierSelfKey, k.StunModifierOtherKey);
-    AmountLines(text, translate, s.TickDamage(), k.TickDamageSelfKey, k.TickDamageOtherKey);
-    if (const auto& lost = s.LostControl()) {
-        if (lost->Self) AppendFormat(text, translate, k.LostControlSelfKey, lost->Self->Duration + 1);
-        if (lost->Other) AppendFormat(text, translate, k.LostControlOtherKey, lost->Other->Duration + 1);
-    }
-    MultiplierLines(text, translate, s.NegativeEffectIgnore(), k.IgnoreNegativeEffectSelfKey,
-                    k.IgnoreNegativeEffectOtherKey);
+        Line(text, translate, k.LifestealKey, Percent(s.LifeStealMultiplier()));
+    FormatModifiers(text, s.SpeedModifier(), k.SpeedModifierSelfKey, k.SpeedModifierOtherKey, translate);
+    FormatModifiers(text, s.DefenceModifier(), k.DefenceModifierSelfKey, k.DefenceModifierOtherKey,
+                    translate);
+    FormatModifiers(text, s.DamageModifier(), k.DamageModifierSelfKey, k.DamageModifierOtherKey, translate);
+    FormatModifiers(text, s.StunModifier(), k.StunModifierSelfKey, k.StunModifierOtherKey, translate);
+    FormatModifiers(text, s.TickDamage(), k.TickDamageSelfKey, k.TickDamageOtherKey, translate);
+    FormatModifiers(text, s.LostControl(), k.LostControlSelfKey, k.LostControlOtherKey, translate);
+    FormatModifiers(text, s.NegativeEffectIgnore(), k.IgnoreNegativeEffectSelfKey,
+                    k.IgnoreNegativeEffectOtherKey, translate);
     return text;
 }
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 
 namespace Gameplay::Battle::Skills {
@@ -47,6 +49,32 @@ struct SkillsUtils {
     static std::string GetSkillTranslatedFormattedDescription(const ISkillData& skillData, bool isTechnical);
     static std::string GetSkillTranslatedFormattedDescription(const ISkillData& skillData, bool isTechnical,
                                                               const Translator& translate);
+
+    // One line: the translation of formatKey used as the format of the values, then a line break. A key
+    // without a translation adds nothing and logs the error.
+    static void AppendFormat(std::string& stringBuilder, const std::string& formatKey,
+                             const std::vector<Engine::FormatArg>& formatValues, const Translator& translate);
+    // The lines of a timed modifier: the Self part with selfFormat, then the Other part with otherFormat,
+    // each only when present; {0} is the amount (or the multiplier in percent, or the shown duration for a
+    // duration modifier) and {1} the shown duration, the stored one plus one. The forms without a
+    // translator use the application's translator.
+    static void FormatModifiers(std::string& stringBuilder,
+                                const std::optional<AmountDurationModifer>& modifier,
+                                const std::string& selfFormat, const std::string& otherFormat,
+                                const Translator& translate);
+    static void FormatModifiers(std::string& stringBuilder,
+                                const std::optional<MultiplierDurationModifer>& modifier,
+                                const std::string& selfFormat, const std::string& otherFormat,
+                                const Translator& translate);
+    static void FormatModifiers(std::string& stringBuilder, const std::optional<DurationModifer>& modifier,
+                                const std::string& selfFormat, const std::string& otherFormat,
+                                const Translator& translate);
+    template <class Modifier>
+    static void FormatModifiers(std::string& stringBuilder, const std::optional<Modifier>& modifier,
+                                const std::string& selfFormat, const std::string& otherFormat) {
+        FormatModifiers(stringBuilder, modifier, selfFormat, otherFormat, ApplicationTranslator());
+    }
+    static const Translator& ApplicationTranslator();
 
     static std::string ModifierToString(const std::optional<AmountDurationModifer>& modifier);
     static std::string ModifierToString(const std::optional<MultiplierDurationModifer>& modifier);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Format.h"
+#include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
@@ -153,6 +154,11 @@ void PveBattleProcessor::TickModifiers(TeamView userTeam, TeamView targetTeam,
 Skill::SkillUseResult PveBattleProcessor::UseEquipment(const Equipment::EquipmentData& equipmentData,
                                                        TeamView targets) {
     return UseSkill(equipmentData.EquipmentSkill(), targets);
+}
+
+Skill::SkillUseResult PveBattleProcessor::UseActionPhrase(const Battle::Chat::ActionPhraseData& actionPhrase,
+                                                          TeamView targets) {
+    return UseSkill(actionPhrase.SkillData(), targets);
 }
 
 Skill::SkillUseResult PveBattleProcessor::UseSkill(

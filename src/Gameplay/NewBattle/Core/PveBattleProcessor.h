@@ -16,6 +16,9 @@
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategy.h"
 #include "Tasks/Task.h"
 
+namespace Gameplay::Battle::Chat {
+class ActionPhraseData;
+}
 namespace Gameplay::Equipment {
 class EquipmentData;
 }
@@ -80,6 +83,9 @@ public:
         const BattleCharactersStatesSnapshot& beforeSnapshot) = 0;
     virtual Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData,
                                                TeamView targets) = 0;
+    // The phrase's skill, as an equipment use; std::invalid_argument for a phrase without a skill.
+    virtual Skill::SkillUseResult UseActionPhrase(const Battle::Chat::ActionPhraseData& actionPhrase,
+                                                  TeamView targets) = 0;
     virtual Skill::SkillUseResult UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData,
                                            TeamView targets) = 0;
     virtual const TurnData& GetNextTurnData() = 0;
@@ -129,6 +135,8 @@ public:
                        BattleCharactersStatesSnapshot& out);
     Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData,
                                        TeamView targets) override;
+    Skill::SkillUseResult UseActionPhrase(const Battle::Chat::ActionPhraseData& actionPhrase,
+                                          TeamView targets) override;
     // An outside use by the player's first fighter (an equipment piece or an action phrase): damage factor 1,
     // the counter unchanged. Throws std::invalid_argument for a missing skill.
     Skill::SkillUseResult UseSkill(std::shared_ptr<const Battle::Skills::ISkillData> skillData,

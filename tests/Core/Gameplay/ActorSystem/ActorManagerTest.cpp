@@ -16,12 +16,15 @@
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Core/Gameplay/ActorSystem/ActorVisualsFactory.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
+#include "Core/Gameplay/InteractionSystem/ActorEventArgs.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Gameplay/ObservationSystem/IViewPoint.h"
 #include "Core/Gameplay/States/State.h"
 #include "Core/Gameplay/States/StatesController.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
+#include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/Ref.h"
@@ -31,6 +34,8 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
+#include "Gameplay/Location/LocationEvents.h"
+#include "Gameplay/Progression/ProgressionDoubles.h"
 #include "Gameplay/Taggable/Taggable.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Statics.h"
@@ -456,6 +461,60 @@ TEST_F(ActorManagerTest, DestroyActorRaisesTheEventThenDisposesAndDestroysTheObj
     EXPECT_TRUE(manager->Actors().empty()) << "a destroyed actor is no longer queued";
     Frames(1);
     EXPECT_TRUE(object.IsMissing());
+}
+
+TEST_F(ActorManagerTest, TheSessionLocationHearsOfEachDestroyedActorAndItsInteractorDropsIt) {
+    // The player's reach in the session's location, targeting two doors.
+    auto locationManager = std::make_shared<ProgressionTests::FakeLocationManager>(nullptr);
+    Gameplay::GameplayFlow::GameplayServices::Instance()
+        ->Services()
+        .Register<Gameplay::Location::ILocationManager>(locationManager);
+    std::vector<IActor*> heard;
+    auto subscription = locationManager->LocationEvents().OnBeforeActorDestroyed.Subscribe(
+        [&](const Core::Gameplay::InteractionSystem::ActorEventArgs& args) { heard.push_back(args.actor); });
+    using Core::Gameplay::InteractionSystem::Interactor;
+    struct Case {
+        const char* name;
+        void (*destroy)(ActorManager&, IActor&);
+        bool heard;
+    };
+    const Case cases[] = {
+        {"destroyed", [](ActorManager& m, IActor& a) { m.DestroyActor(a); }, true},
+        {"hidden and virtualised",
+         [](ActorManager& m, IActor& a) {
+             m.SetActorState(a, StateNames::Hidden);
+             m.RefreshActorsOnScene(false, true);
+         },
+         true},
+        // The location is left: its interactors go with it, nothing is raised.
+        {"cleared", [](ActorManager& m, IActor&) { m.Clear(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        auto* interactor = Engine::GameObject::Create("Reach")->AddComponent<Interactor>();
+        ASSERT_EQ(interactor->_locationManager, locationManager) << "taken from the session";
+        IActor* doomed = Create("ghoul_1", "ghoul", ActorConfigType::Enemy, StateNames::Main);
+        IActor* other = Create("ghoul_2", "ghoul", ActorConfigType::Enemy, StateNames::Main);
+        for (IActor* actor : {doomed, other})
+            interactor->OnTriggerEnter(actor->SceneObject()->AddComponent<Engine::BoxCollider>());
+        ASSERT_EQ(interactor->TargetsCount(), 2);
+        auto* doomedDoor = doomed->SceneObject()->GetComponent<Door>();
+
+        c.destroy(*manager, *doomed);
+
+        if (c.heard) {
+            EXPECT_EQ(heard, std::vector<IActor*>{doomed});
+            EXPECT_EQ(interactor->TargetsCount(), 1);
+            EXPECT_FALSE(interactor->Targets().contains(doomedDoor));
+            EXPECT_TRUE(interactor->Targets().contains(other->SceneObject()->GetComponent<Door>()));
+        } else {
+            EXPECT_TRUE(heard.empty());
+        }
+        Engine::Object::Destroy(interactor->GetGameObject());
+        manager->Clear();
+        Frames(1);
+    }
 }
 
 TEST_F(ActorManagerTest, TheActorListSeenByACallerChangesOnlyWhenItAsksAgain) {

@@ -13,7 +13,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Pursuing/PursuingManager.h"
 
 namespace {
 
@@ -149,6 +151,32 @@ TEST_F(TargetPointProvidersTest, PursuitPointIsWhereThePursuedActorStands) {
     EXPECT_FALSE(provider.TryGetTargetPoint({0, 0, 0}, {}, position));
     provider._actor = nullptr;
     EXPECT_FALSE(provider.TryGetTargetPoint({0, 0, 0}, {}, position));
+}
+
+TEST_F(TargetPointProvidersTest, AProviderWithoutTargetsReadsThePursuitOfThePlaySession) {
+    using CoreTests::ActorDoubles::FakeActor;
+    using Gameplay::GameplayFlow::GameplayServices;
+    auto* wolf = Engine::GameObject::Create("Wolf")->AddComponent<FakeActor>("wolf");
+    auto* player = Engine::GameObject::Create("Player")->AddComponent<FakeActor>("player");
+    player->GetTransform()->SetPosition({-2, 0, 3});
+    Core::Gameplay::Fields::PursuitTargetPointProvider provider;
+    provider._actor = wolf;
+    Vector3 position{1, 1, 1};
+    EXPECT_FALSE(provider.TryGetTargetPoint({0, 0, 0}, {}, position)) << "no play session";
+    EXPECT_EQ(position, Vector3::Zero());
+
+    GameplayServices::InitializeEmpty();
+    auto pursuit = std::make_shared<Gameplay::Pursuing::PursuingManager>(nullptr, 0);
+    GameplayServices::Instance()->Services().Register(pursuit);
+    EXPECT_FALSE(provider.TryGetTargetPoint({0, 0, 0}, {}, position)) << "the wolf chases no one yet";
+    pursuit->SetTarget("wolf", player);
+    EXPECT_TRUE(provider.TryGetTargetPoint({0, 0, 0}, {}, position));
+    EXPECT_EQ(position, Vector3(-2, 0, 3));
+    // Targets set on the provider come first.
+    auto own = std::make_shared<Targets>();
+    provider.pursuitTargets = own;
+    EXPECT_FALSE(provider.TryGetTargetPoint({0, 0, 0}, {}, position));
+    GameplayServices::Deinitialize();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "Core/App.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/EventSounds.h"
+#include "Engine/GameObject.h"
 
 namespace Core::Gameplay::Actions::Effects {
 
@@ -14,7 +16,10 @@ Tasks::Task<void> SFXFireAction::Execute(Engine::GameObject* /*data*/, Tasks::Ca
 }
 
 void SFXFireAction::OnValidate(Engine::GameObject* validatedBy) {
-    // The headless engine has no event-sound emitter to take the source from: it stays as authored.
+    // A sound locked to a transform plays where the object's event-sound emitter is, unless one is chosen.
+    if (lockedToTransform && !m_source.Get() && validatedBy)
+        if (auto* emitter = validatedBy->GetComponentInChildren<Engine::EventSounds>(true))
+            m_source = emitter->GetTransform();
     if (lockedToTransform) ValidateSceneObjectForConsole(m_source);
     if (soundIdProvider) soundIdProvider->Validate(validatedBy);
 }

@@ -17,6 +17,7 @@
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Core/Pools/ObjectsPool.h"
+#include "Engine/EventSounds.h"
 #include "Engine/GameObject.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/RenderSettings.h"
@@ -113,6 +114,46 @@ TEST_F(EffectActionsTest, SoundsGoToTheAudioManagerWithTheirSenderOrNone) {
     SFXFireAction locked;
     locked.Validate(scene);
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "[Crypt] SFXFireAction: Value is required"));
+}
+
+TEST_F(EffectActionsTest, ALockedSoundWithoutASourceTakesTheEventSoundEmitterOfItsObject) {
+    struct Case {
+        const char* name;
+        const char* emitterOn;  // "scene", "child" or nullptr for none
+        bool locked;
+        bool authored;         // m_source set to the point beforehand
+        const char* expected;  // name of the source after validation, or nullptr
+    };
+    const Case cases[] = {
+        {"on the object", "scene", true, false, "Crypt"},
+        {"under it", "child", true, false, "Voice"},
+        {"authored source kept", "child", true, true, "Point"},
+        {"not locked", "child", false, false, nullptr},
+        {"no emitter", nullptr, true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        auto* owner = Engine::GameObject::Create("Crypt");
+        auto* child = Engine::GameObject::Create("Voice", owner->GetTransform());
+        if (c.emitterOn)
+            (std::string(c.emitterOn) == "scene" ? owner : child)->AddComponent<Engine::EventSounds>();
+        SFXFireAction sound;
+        sound.m_sound = SoundId::ButtonClicked;
+        sound.lockedToTransform = c.locked;
+        if (c.authored) sound.m_source = point->GetTransform();
+        sound.Validate(owner);
+        if (c.expected) {
+            ASSERT_NE(sound.m_source.Get(), nullptr);
+            EXPECT_EQ(sound.m_source->GetGameObject()->Name(), c.expected);
+        } else {
+            EXPECT_EQ(sound.m_source.Get(), nullptr);
+        }
+        // Only a locked sound that still has no source is reported.
+        EXPECT_EQ(log->Contains(Engine::LogType::Error, "SFXFireAction: Value is required"),
+                  c.locked && !c.expected);
+        Engine::Object::Destroy(owner);
+    }
 }
 
 TEST_F(EffectActionsTest, MusicIsPlayedAndStoppedOnTheGeneralChannel) {

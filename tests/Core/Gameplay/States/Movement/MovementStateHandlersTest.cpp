@@ -451,6 +451,7 @@ public:
 
 class ScriptedPursuit final : public Gameplay::Pursuing::PursuingManager {
 public:
+    ScriptedPursuit() : PursuingManager(nullptr, 0) {}
     bool CanPursue(const std::string& actorId) const override { return allowed && actorId == "guard"; }
     bool allowed = true;
 };

@@ -1,0 +1,39 @@
+#include "Gameplay/Battle/Chat/ActionPhraseData.h"
+
+#include <stdexcept>
+
+#include "Network/GameShared/Static/Core/PhraseStatic.h"
+
+namespace Gameplay::Battle::Chat {
+
+namespace {
+
+const std::shared_ptr<const GameShared::Static::Core::PhraseStatic>& Require(
+    const std::shared_ptr<const GameShared::Static::Core::PhraseStatic>& phrase) {
+    if (!phrase) throw std::invalid_argument("ActionPhraseData: no phrase record");
+    return phrase;
+}
+
+std::shared_ptr<const Skills::ISkillData> SkillOf(const GameShared::Static::Core::PhraseStatic& phrase) {
+    if (!phrase.SkillId) return nullptr;
+    return std::make_shared<Skills::StaticSkillData>(*phrase.SkillId);
+}
+
+}  // namespace
+
+ActionPhraseData::ActionPhraseData(std::shared_ptr<const GameShared::Static::Core::PhraseStatic> phrase)
+    : ActionPhraseData(phrase, SkillOf(*Require(phrase))) {}
+
+ActionPhraseData::ActionPhraseData(std::shared_ptr<const GameShared::Static::Core::PhraseStatic> phrase,
+                                   std::shared_ptr<const Skills::ISkillData> skillData)
+    : _phrase(Require(phrase)), _skillData(std::move(skillData)) {}
+
+const std::string& ActionPhraseData::StaticId() const {
+    return _phrase->StaticId;
+}
+
+const std::vector<GameShared::Config::PhraseConditionConfig>& ActionPhraseData::Conditions() const {
+    return _phrase->Conditions;
+}
+
+}  // namespace Gameplay::Battle::Chat
