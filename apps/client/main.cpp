@@ -6,7 +6,8 @@
 // build's number (a test build asks the server for a host override; --production is -1, no query).
 // --guest plays the login's guest path as a player would: it presses the start panel's and the guest
 // question's play-as-guest buttons, and on a later start the saved account's continue button. --location
-// travels from the lobby to that location once the gameplay has opened the lobby.
+// travels to that location once the gameplay has arrived where the player resumes (and, in the lobby, has
+// opened it); a player who resumes in that location stays there.
 
 #include <atomic>
 #include <cctype>
@@ -27,6 +28,8 @@
 #include "Core/AppFlow/StartScene.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Core/MessageSystem/IMessageListener.h"
 #include "Core/RuntimeInitialization/RuntimeInitialization.h"
 #include "Engine/Application.h"
 #include "Engine/Component.h"
@@ -36,6 +39,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -85,30 +89,59 @@ std::string& TripLocation() {
     return value;
 }
 
-// Once the gameplay flow has opened the lobby, travels to the --location as the world map's destination
-// does, once per play session.
-class LocationTraveller final : public Engine::Component {
+// Once the gameplay flow has arrived where the player resumes (in the lobby: once the navigation bar is
+// shown), travels to the --location as the world map's destination does, once per play session. A trip
+// started before the arrival would unload the location while it is still being set up, and one to the
+// location the player is in would only load it again.
+class LocationTraveller final
+    : public Engine::Component,
+      public Core::MessageSystem::IMessageListener<Gameplay::GameplayFlow::LocationTransitionedMessage> {
+public:
+    void OnMessage(const Gameplay::GameplayFlow::LocationTransitionedMessage& message) override {
+        _arrivedIn = Gameplay::GameplayFlow::GameplayServices::Instance().get();
+        _arrivedAt = message.to;
+    }
+
 protected:
     void Update() override {
+        if (auto bus = Core::App::MessageBus(); bus != _bus) {
+            if (_bus) _bus->Unsubscribe(this);
+            _bus = std::move(bus);
+            if (_bus) _bus->Subscribe(this);
+        }
         auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
-        if (session.get() != _tripped) _started = false;
-        if (_started || !session) return;
+        if (session.get() != _session) {
+            _session = session.get();
+            _done = false;
+        }
+        if (_done || !session || _arrivedIn != session.get()) return;
         auto flow = std::dynamic_pointer_cast<Gameplay::GameplayFlow::GameFlow>(session->GameFlow());
-        if (!flow || !flow->CurrentState() ||
-            !std::dynamic_pointer_cast<Gameplay::GameplayFlow::LocationState>(flow->CurrentState()) ||
-            !session->NavigationPanel() || !session->NavigationPanel()->IsVisible())
+        if (!flow || !std::dynamic_pointer_cast<Gameplay::GameplayFlow::LocationState>(flow->CurrentState()))
             return;
-        _started = true;
-        _tripped = session.get();
+        if (_arrivedAt == TripLocation()) {
+            _done = true;
+            Engine::Debug::Log("Client is in " + TripLocation() + " already");
+            return;
+        }
+        if (_arrivedAt.empty() && !(session->NavigationPanel() && session->NavigationPanel()->IsVisible()))
+            return;
+        _done = true;
         Engine::Debug::Log("Client travels to " + TripLocation());
         flow->TryMoveToLocationAsync(TripLocation(), std::nullopt,
                                      Gameplay::GameplayFlow::GameFlow::DefaultLoadingLocalizationKey)
             .Forget();
     }
+    void OnDestroy() override {
+        if (_bus) _bus->Unsubscribe(this);
+        _bus.reset();
+    }
 
 private:
-    bool _started = false;
-    const void* _tripped = nullptr;
+    std::shared_ptr<Core::MessageSystem::IMessageBus> _bus;
+    const void* _session = nullptr;
+    const void* _arrivedIn = nullptr;  // the play session of the last arrival
+    std::string _arrivedAt;
+    bool _done = false;
 };
 
 // The configuration the start scene's App is given.

@@ -15,6 +15,7 @@
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "Support/ChildProcess.h"
 #include "Support/RawLink.h"
 #include "server/LoopbackServer.h"
 
@@ -63,16 +64,9 @@ public:
     }
     // The exit status once the process has ended within `timeout`, else -1.
     int WaitForExit(std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            int status = 0;
-            if (waitpid(_pid, &status, WNOHANG) == _pid) {
-                _reaped = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return -1;
+        const int status = TestSupport::WaitForChildExit(_pid, timeout);
+        _reaped = status >= 0;
+        return status;
     }
 
 private:

@@ -434,6 +434,18 @@ TEST_F(LoopbackServerTest, StalledServerReadsButAnswersNothing) {
     EXPECT_TRUE(socket->Read().has_value());
 }
 
+TEST_F(LoopbackServerTest, HungServerReadsNothingUntilReleasedAndStopsWhileHung) {
+    auto socket = AuthorizedSocket();
+    const int pings = server.PingCount();
+    server.SetHung(true);
+    socket->Write(GameShared::Frames::WritePing());
+    EXPECT_FALSE(socket->Read(300ms).has_value());
+    EXPECT_EQ(server.PingCount(), pings) << "not even read";
+    server.SetHung(false);
+    EXPECT_TRUE(socket->Read().has_value()) << "the ping waited for the release";
+    server.SetHung(true);  // the fixture's Stop ends the hang
+}
+
 TEST_F(LoopbackServerTest, DropLinksClosesEveryGameSocket) {
     auto a = AuthorizedSocket();
     auto b = AuthorizedSocket();

@@ -190,6 +190,7 @@ void LoopbackServer::Start(std::uint16_t port) {
 void LoopbackServer::Stop() {
     Impl& s = *_impl;
     if (!s.Running) return;
+    SetHung(false);
     s.Running = false;
     // Close the listener and every link on the I/O thread, then end the loop; what is left is freed
     // with the context.
@@ -341,6 +342,28 @@ void LoopbackServer::IgnoreNextPings(int count) {
 void LoopbackServer::SetStalled(bool stalled) {
     std::lock_guard lock(_impl->Mutex);
     _impl->Stalled = stalled;
+}
+
+void LoopbackServer::SetHung(bool hung) {
+    Impl& s = *_impl;
+    std::unique_lock lock(s.Mutex);
+    if (!hung) {
+        s.Hung = false;
+        s.HungChanged.notify_all();
+        s.HungChanged.wait(lock, [&s] { return !s.HungBlocking; });
+        return;
+    }
+    if (s.Hung || !s.Running) return;
+    s.Hung = true;
+    net::post(s.Io, [&s] {
+        std::unique_lock hang(s.Mutex);
+        s.HungBlocking = true;
+        s.HungChanged.notify_all();
+        s.HungChanged.wait(hang, [&s] { return !s.Hung; });
+        s.HungBlocking = false;
+        s.HungChanged.notify_all();
+    });
+    s.HungChanged.wait(lock, [&s] { return s.HungBlocking; });
 }
 
 void LoopbackServer::DropLinks() {

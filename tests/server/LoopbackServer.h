@@ -175,6 +175,9 @@ public:
     std::vector<AuthorizeInfo> Authorizations() const;
     std::vector<CallInfo> Calls() const;
     int BadFrameCount() const;  // frames the double could not read
+    // true: the double's I/O thread stops (returning once it has), so nothing is read, answered or closed
+    // on any link, not even a closing handshake, until false or Stop.
+    void SetHung(bool hung);
 
     // Polls `done` every few milliseconds until it holds or `timeout` passes; returns its last value.
     static bool WaitUntil(const std::function<bool()>& done,

@@ -12,6 +12,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <cctype>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -102,6 +103,9 @@ struct LoopbackServer::Impl {
     bool AnswerPings = true;
     int PingsToIgnore = 0;
     bool Stalled = false;
+    bool Hung = false;          // asked for by SetHung
+    bool HungBlocking = false;  // the I/O thread waits in the hang
+    std::condition_variable HungChanged;
     int PingCount = 0;
     int LinkCount = 0;
     int BadFrames = 0;

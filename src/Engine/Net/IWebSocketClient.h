@@ -5,6 +5,7 @@
 // MessageReceived and DisconnectionHappened are raised there (never on the main thread of a real client).
 // Implemented by WebSocketClient (Boost.Beast) and by the in-memory transport of the tests.
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -38,6 +39,9 @@ struct DisconnectionInfo {
 // WebSocket close status "normal closure".
 inline constexpr int NormalClosure = 1000;
 
+// How long a closing handshake waits for the server's answer before the link is dropped.
+inline constexpr std::chrono::milliseconds CloseTimeout{1000};
+
 class IWebSocketClient {
 public:
     virtual ~IWebSocketClient() = default;
@@ -60,10 +64,12 @@ public:
     // start on the calling thread). Dropped when not running.
     virtual void Send(std::vector<std::uint8_t> message) = 0;
     // Main thread. Closing handshake with the status and reason; completes when the link has ended (at
-    // once when it is not running). Never fails.
+    // once when it is not running), at the latest CloseTimeout after the call: a server that has not
+    // answered by then has the link dropped (a DisconnectionHappened of type ByUser). Never fails.
     virtual Tasks::Task<void> Stop(int status, std::string reason) = 0;
-    // Main thread. Drops the link at once, without a closing handshake, and stops the receive thread
-    // (joining it); no event is raised afterwards. Idempotent; the destructor does it too. Never release
+    // Main thread. Drops the link without a closing handshake and stops the receive thread (joining it);
+    // a Stop under way is first given the rest of its CloseTimeout (blocking), so that the server hears
+    // the close. No event is raised afterwards. Idempotent; the destructor does it too. Never release
     // the last reference from inside one of the client's own events.
     virtual void Dispose() = 0;
 };

@@ -4,7 +4,8 @@
 // looking at the error code. A send also runs one ready handler on the sending thread, so that the
 // frame usually leaves at once instead of after the receive thread has woken up for it; whatever would
 // reach the owner from there (a frame read, the link opened or ended) is put back on the strand, so the
-// owner hears only from the receive thread.
+// owner hears only from the receive thread. A closing handshake gets CloseTimeout: a server that does not
+// answer it in that time has its link dropped, so that a quit is not held up by it.
 
 #include <atomic>
 #include <boost/asio/bind_executor.hpp>
@@ -14,11 +15,13 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -74,8 +77,10 @@ class Client;
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(asio::io_context& io, asio::ssl::context& tls, SecureUrl address, Client& owner)
-        : _strand(asio::make_strand(io)),
+        : _io(io),
+          _strand(asio::make_strand(io)),
           _resolver(_strand),
+          _closeTimer(_strand),
           _ws(_strand, tls),
           _address(std::move(address)),
           _owner(owner) {}
@@ -95,6 +100,14 @@ public:
             self->_stopRequested = true;
             if (!self->_open || self->_closing) return;
             self->_closing = true;
+            // Beast's own close timer (the handshake timeout) would otherwise keep the thread for 30 s.
+            self->_ws.set_option(
+                websocket::stream_base::timeout{CloseTimeout, websocket::stream_base::none(), false});
+            // Also covers a close frame that waits behind a write the server does not take.
+            self->_closeTimer.expires_after(CloseTimeout);
+            self->_closeTimer.async_wait([self](beast::error_code error) {
+                if (!error && self->_open) self->Abort();
+            });
             websocket::close_reason why(static_cast<websocket::close_code>(status), reason);
             self->_ws.async_close(why, [self](beast::error_code error) {
                 // The pending read ends the link (with "closed" once the server answers the close).
@@ -102,10 +115,13 @@ public:
             });
         });
     }
+    // Ends the link and then the client's thread: what is still pending (a handshake's timer) is dropped
+    // with the I/O context instead of being waited for.
     void Drop() {
         asio::post(_strand, [self = shared_from_this()] {
             self->_dropped = true;
             self->Abort();
+            asio::post(self->_strand, [self] { self->_io.stop(); });
         });
     }
 
@@ -113,6 +129,7 @@ private:
     void Abort() {
         beast::error_code ignored;
         _resolver.cancel();
+        _closeTimer.cancel();
         beast::get_lowest_layer(_ws).socket().close(ignored);
     }
 
@@ -196,8 +213,10 @@ private:
                         });
     }
 
+    asio::io_context& _io;
     asio::strand<asio::io_context::executor_type> _strand;
     tcp::resolver _resolver;
+    asio::steady_timer _closeTimer;
     Stream _ws;
     beast::flat_buffer _buffer;
     std::deque<std::shared_ptr<const std::vector<std::uint8_t>>> _writes;
@@ -238,11 +257,19 @@ public:
     }
     Tasks::Task<void> Stop(int status, std::string reason) override {
         if (_running.load() && !_disposed.load()) {
+            _closing = true;
             _connection->Close(status, std::move(reason));
             co_await _ended.Task();
         }
     }
     void Dispose() override {
+        if (_disposed.load()) return;
+        // The connection's own timer ends an unanswered close; the margin is for the thread to get there.
+        if (_closing.load() && !OnReceiveThread()) {
+            std::unique_lock lock(_endMutex);
+            _endChanged.wait_for(lock, CloseTimeout + std::chrono::milliseconds(250),
+                                 [this] { return !_running.load(); });
+        }
         if (_disposed.exchange(true)) return;
         _connection->Drop();
         _work.reset();
@@ -271,15 +298,20 @@ public:
         if (!_disposed.load()) MessageReceived.Invoke(bytes);
     }
     void OnEnded(DisconnectionInfo info) {
-        _running = false;
+        {
+            std::lock_guard lock(_endMutex);
+            _running = false;
+        }
+        _endChanged.notify_all();
         if (!_disposed.load()) DisconnectionHappened.Invoke(info);
         _opened.TrySetResult();
         _ended.TrySetResult();
     }
 
 private:
-    asio::io_context _io;
+    // The TLS context outlives the I/O context: a stopped context frees the links it still holds.
     asio::ssl::context _tls;
+    asio::io_context _io;
     asio::executor_work_guard<asio::io_context::executor_type> _work;
     std::shared_ptr<Connection> _connection;
     std::thread _thread;
@@ -288,6 +320,9 @@ private:
     std::atomic<bool> _started{false};
     std::atomic<bool> _running{false};
     std::atomic<bool> _disposed{false};
+    std::atomic<bool> _closing{false};
+    std::mutex _endMutex;
+    std::condition_variable _endChanged;
     Tasks::TaskCompletionSource<> _opened;
     Tasks::TaskCompletionSource<> _ended;
 };

@@ -140,6 +140,7 @@ public:
     // ---- loading, set-up and unloading ----
     Tasks::Task<void> LoadTargetLocation(Tasks::CancellationToken token, std::string loadingLocalizationKey);
     Tasks::Task<void> PreInitializeObjects();
+    // An unload while the gameplay's actors are made stops it before "setup done".
     Tasks::Task<void> SetupLocationAsync();
     void CreateUIFlow(bool startOnEmptyState);
     Tasks::Task<void> ResetPlayerPosition();
@@ -240,6 +241,8 @@ private:
     std::vector<std::string> _finishing;
     // Counts the disposals: a finish that outlives the session stops at its next step.
     std::uint64_t _disposals = 0;
+    // Counts the unloads: a set-up whose location went away meanwhile stops.
+    std::uint64_t _unloads = 0;
     std::unique_ptr<Checkpoints::CheckpointsService> _checkpointsService;
     std::shared_ptr<UI::ILocationUIService> _locationUiService;
 };

@@ -99,8 +99,16 @@ Tasks::Task<void> LocationManager::SetupLocationAsync() {
     CreateUIFlow(false);
     if (!_currentLocationProgress)
         throw std::logic_error("LocationManager SetupLocationAsync without the location's progress");
+    const std::string locationId = _currentLocationId;
+    const auto unloads = _unloads;
+    const auto disposals = _disposals;
     co_await Env().InitializeGameplayAsync(_currentLocation, *_currentLocationConfig,
                                            *_currentLocationProgress);
+    // Left (or the session ended) while the actors were made: this set-up is over.
+    if (_unloads != unloads || DisposedSince(disposals)) {
+        Engine::Debug::Log("LocationManager SetupLocationAsync stopped: " + locationId + " was unloaded");
+        co_return;
+    }
     FireStep("setup done", _currentLocationId);
 }
 
@@ -174,6 +182,7 @@ void LocationManager::DeinitializeLocation() {
 Tasks::Task<void> LocationManager::UnloadCurrentLocationAsync() {
     Engine::Debug::Log(std::string("LocationManager UnloadCurrentLocationAsync ") +
                        (_currentLocation ? _currentLocationId : std::string("null")));
+    ++_unloads;
     if (_uiFlow) {
         _uiFlow->Stop();
         _uiFlow.reset();

@@ -150,6 +150,7 @@ public:
     std::map<std::string, std::pair<Engine::Vector3, Engine::Vector3>> actors;
     bool character = true;
     bool camera = false;
+    int initializeGameplayFrames = 0;  // frames the gameplay's set-up takes, as the actors' walk does
     std::optional<std::optional<std::pair<float, float>>> cameraTurn;
     std::optional<Engine::Vector3> playerPosition;
     std::optional<Engine::Vector3> playerRotation;
@@ -274,7 +275,7 @@ public:
                                               const LocationConfig& config,
                                               const LocationProgressDto&) override {
         log.push_back("InitializeGameplay " + config.id);
-        co_return;
+        for (int i = 0; i < initializeGameplayFrames; ++i) co_await Tasks::NextFrame();
     }
     void DeinitializeGameplay() override { log.push_back("DeinitializeGameplay"); }
     std::optional<std::pair<Engine::Vector3, Engine::Vector3>> ActorPose(const std::string& id) override {

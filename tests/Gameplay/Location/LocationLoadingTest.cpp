@@ -56,6 +56,38 @@ TEST_F(LocationLoadingTest, ScenesLoadSingleThenAdditiveAFrameApartAndSetUpMakes
                                                "load done", "setup", "setup done"}));
 }
 
+TEST_F(LocationLoadingTest, ASetUpWhoseLocationIsUnloadedOrDisposedStopsBeforeSetupDone) {
+    struct Case {
+        const char* name;
+        void (*leave)(LocationLoadingTest&);
+    };
+    const Case cases[] = {
+        {"unloaded",
+         [](LocationLoadingTest& t) {
+             auto unload = t.manager->UnloadCurrentLocationAsync();
+             t.RunUntilDone(unload);
+         }},
+        {"disposed", [](LocationLoadingTest& t) { t.manager->Dispose(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env->events.clear();
+        env->initializeGameplayFrames = 3;
+        LoadStory();
+        auto setup = manager->SetupLocationAsync();
+        ASSERT_FALSE(setup.IsCompleted()) << "the gameplay's set-up takes frames";
+        c.leave(*this);
+        RunUntilDone(setup);
+        setup.Result();
+        std::vector<std::string> steps;
+        for (const auto& [id, parameters] : env->events)
+            if (id == "location_step") steps.push_back(parameters.at(0).second);
+        EXPECT_EQ(steps.back(), "setup");
+        EXPECT_TRUE(logSink->Contains("LocationManager SetupLocationAsync stopped: story was unloaded"));
+        EXPECT_EQ(manager->CurrentLocationId(), "");
+    }
+}
+
 TEST_F(LocationLoadingTest, ARefusedProgressOrMissingTriggersMakeTheSetUpFail) {
     env->network.failures["GetLocationProgress"] = RpcErrorCode::NotAllowed;
     auto target = manager->TrySetTargetLocationAsync("story", false);

@@ -76,10 +76,14 @@ Tasks::Task<void> GameplayManager::InitializeAsync(
     // A location the static data does not describe places no actors.
     if (!locationStatic) co_return;
     const Engine::Ref<Engine::Transform> container(location ? location->GetTransform() : nullptr);
+    const auto deinitializations = _deinitializations;
+    const std::uint64_t run = *deinitializations;
     co_await ::Gameplay::Location::ExecuteForLocationAsync(
         *locationStatic, std::move(progress),
         [&](const ::Gameplay::Location::LocationActorPlacement& placement,
             const std::optional<GameShared::Location::Data::LocationEntityDto>& entity) {
+            // The location went away (or the session ended) while the groups were made.
+            if (*deinitializations != run) return;
             // Only what the player's progress holds is placed.
             if (!entity) return;
             CreateActor(
@@ -149,6 +153,7 @@ void GameplayManager::Refresh(float deltaTime) {
 }
 
 void GameplayManager::Deinitialize() {
+    ++*_deinitializations;
     if (observationManager) observationManager->Clear();
     if (actorManager) actorManager->Clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
@@ -54,7 +55,7 @@ public:
     // first one missing), the sense manager initialised at once; the location object into the systems;
     // then the actors of the static record that the progress holds an entity for, under the location
     // object, with a frame after each group. Without a static record no actor is placed (and no frame
-    // waited).
+    // waited). A Deinitialize (or Dispose) while the groups are made stops it: no actor is placed after it.
     Tasks::Task<void> InitializeAsync(
         Engine::GameObject* location,
         std::shared_ptr<const ::GameShared::Static::Location::LocationStatic> locationStatic,
@@ -80,7 +81,8 @@ public:
     // Observation, amulets, player properties, impact, sense; the managers not taken yet are skipped.
     void Refresh(float deltaTime) override;
 
-    // Clears the observation registry, then the actors; a manager not taken yet is left alone.
+    // Clears the observation registry, then the actors; a manager not taken yet is left alone. Stops an
+    // InitializeAsync under way.
     void Deinitialize() override;
     // Deinitialize, then lets go of the managers, so that none is kept alive past the session.
     void Dispose() override;
@@ -97,6 +99,9 @@ public:
 
 private:
     std::shared_ptr<ActorSystem::IActorManager> ActorManager() const;
+
+    // Counts the deinitialisations; shared, so that a walk outliving the manager can still read it.
+    std::shared_ptr<std::uint64_t> _deinitializations = std::make_shared<std::uint64_t>(0);
 
     bool _isPaused = false;
 };

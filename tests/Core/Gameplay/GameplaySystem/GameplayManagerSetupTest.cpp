@@ -306,6 +306,42 @@ TEST_F(GameplayManagerSetupTest, ASecondLocationStartsByClearingTheFirst) {
     EXPECT_EQ(LiveActorIds(), std::vector<std::string>{"forest_guard_1"}) << "the crypt's actors are gone";
 }
 
+TEST_F(GameplayManagerSetupTest, ADeinitializeOrDisposeDuringTheSetUpStopsItsActors) {
+    // The ghoul is made at once; the location goes away before the peasant's group.
+    struct Case {
+        const char* name;
+        void (*stop)(GameplayManager&);
+    };
+    const Case cases[] = {
+        {"deinitialize", [](GameplayManager& m) { m.Deinitialize(); }},
+        {"dispose", [](GameplayManager& m) { m.Dispose(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        made.clear();
+        LocationProgressDto progress;
+        progress.Enemies.push_back(Entity("crypt_ghoul_1"));
+        progress.Victims.push_back(Entity("crypt_peasant_1"));
+        progress.InteractiveObjects.push_back(Entity("crypt_coffin_1"));
+        auto setup =
+            manager.InitializeAsync(LocationObject("crypt_triggers"), Static("crypt"), config, progress);
+        ASSERT_EQ(MadeIds(), std::vector<std::string>{"crypt_ghoul_1"});
+        c.stop(manager);
+        FramesUntilDone(setup);
+        setup.Result();
+        EXPECT_EQ(MadeIds(), std::vector<std::string>{"crypt_ghoul_1"});
+        EXPECT_TRUE(LiveActorIds().empty());
+    }
+    // A later set-up places its actors again.
+    made.clear();
+    LocationProgressDto again;
+    again.Victims.push_back(Entity("crypt_peasant_1"));
+    EXPECT_EQ(FramesUntilDone(
+                  manager.InitializeAsync(LocationObject("crypt_triggers"), Static("crypt"), config, again)),
+              5);
+    EXPECT_EQ(MadeIds(), std::vector<std::string>{"crypt_peasant_1"});
+}
+
 TEST_F(GameplayManagerSetupTest, ALocationWithoutAStaticRecordIsSetUpWithoutActors) {
     LocationProgressDto progress;
     progress.Enemies.push_back(Entity("crypt_ghoul_1"));
