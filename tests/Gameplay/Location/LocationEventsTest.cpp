@@ -20,7 +20,7 @@ BattleResult Result(BattleResultType type, const char* id) {
     return BattleResult(BattleType::PvE, id, 40, type, 1, 6, {}, {});
 }
 
-class LocationEventsTest : public ::testing::Test {
+class LocationBattleEventsTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Debug::SetDefaultSinkEnabled(false); }
     void TearDown() override { Engine::Debug::SetDefaultSinkEnabled(true); }
@@ -29,7 +29,7 @@ protected:
     Gameplay::Location::LocationEvents events;
 };
 
-TEST_F(LocationEventsTest, ABattlesStartAndEndReachTheSubscribersAndTheEndIsLogged) {
+TEST_F(LocationBattleEventsTest, ABattlesStartAndEndReachTheSubscribersAndTheEndIsLogged) {
     // Without subscribers the end is still logged.
     events.BattleStarted();
     events.BattleEnded(Result(BattleResultType::Lose, "b0"));

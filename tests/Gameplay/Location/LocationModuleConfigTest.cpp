@@ -166,9 +166,9 @@ TEST_F(LocationModuleConfigTest, AnActorTypeDerivesItsVisualMarkerAndPlacementFr
     EXPECT_TRUE(config->ActorTypeById("ghoul")->IsUnique());
     EXPECT_TRUE(config->ActorTypeById("lever")->VisibleOnHidden());
     EXPECT_FALSE(config->ActorTypeById("chest")->VisibleOnHidden());
-    const auto visual = config->ActorVisualById("v");
-    ASSERT_NE(visual, nullptr);
-    EXPECT_EQ(config->ActorVisualById("statue"), visual) << "the kind-less type answers by its own id";
+    // The visual lookup goes by the derived visual id: the first kind with "v", the kind-less type by its id.
+    EXPECT_EQ(config->ActorVisualById("v"), config->ActorTypeById("chest")->Visual());
+    EXPECT_EQ(config->ActorVisualById("statue"), config->ActorTypeById("statue")->Visual());
 
     ASSERT_EQ(config->Impacts().size(), 1u);
     const auto& fire = config->Impacts()[0];
