@@ -2,11 +2,14 @@
 
 // A virtual camera of the camera rig: it describes where the real camera should be and how it aims. The
 // aim stage, when present, is a point-of-view aim: the camera turns by two axis values, vertical (pitch)
-// and horizontal (yaw), in degrees. Headless: the state only.
+// and horizontal (yaw), in degrees. The camera brain (Engine/CameraBrain.h) puts its camera where the live
+// virtual camera says. Headless: the state only.
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Math.h"
 
 namespace Engine {
 
@@ -30,6 +33,18 @@ public:
         return *_pov;
     }
     void RemoveAim() { _pov.reset(); }
+
+    // Where the real camera goes for this virtual camera: its object's world position, turned by the
+    // point-of-view axes when it has that aim, else by its object's world rotation.
+    Vector3 StatePosition() const;
+    Quaternion StateRotation() const;
+
+    // The live virtual camera: the one enabled last among those active and enabled; nullptr without one.
+    static VirtualCamera* Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::unique_ptr<PovAim> _pov;

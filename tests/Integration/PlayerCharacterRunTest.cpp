@@ -86,13 +86,18 @@ TEST_F(PlayerCharacterRunTest, ThePlayerStandsAtTheServersPositionWithItsCameraA
     // refreshed, the loading screens that blocked the input on the way in are gone.
     Core::App::UIManager()->RefreshBlockedByUI();
     ASSERT_FALSE(character->starterAssetsInputs->IsInputBlocked());
+    // Forward is where the gameplay camera looks: it follows the player's camera.
+    auto* view = Core::App::CameraManager()->GameplayCamera();
+    ASSERT_NE(view, nullptr);
+    const auto ahead = view->GetTransform()->Forward();
     character->starterAssetsInputs->move = {0.0f, 1.0f};
     for (int i = 0; i < 20; ++i) Frame();
     character->starterAssetsInputs->move = {};
     for (int i = 0; i < 15; ++i) Frame();  // the speed eases out
     const auto walked = player->GetTransform()->Position();
-    EXPECT_GT(walked.z, 8.5f) << "walked forward: " << walked.z;
-    EXPECT_NEAR(walked.x, 5.0f, 0.05f);
+    const auto step = walked - placed;
+    EXPECT_GT(step.x * ahead.x + step.z * ahead.z, 1.5f) << "walked forward: " << walked.x << " " << walked.z;
+    EXPECT_NEAR(step.x * ahead.z - step.z * ahead.x, 0.0f, 0.05f) << "not sideways";
     EXPECT_NEAR(walked.y, 0.0f, 0.05f) << "still on the floor";
     const auto rested = player->GetTransform()->Position();
     for (int i = 0; i < 10; ++i) Frame();

@@ -19,6 +19,7 @@ App* BuildStartScene(std::shared_ptr<Data::GlobalConfig::GlobalConfig> config) {
     ::UI::uGUIManager::UICanvasReferences::BuildCanvas(appObject->GetTransform());
     // Routes the mouse and touches to the UI elements under them.
     Engine::GameObject::Create("EventSystem", appObject->GetTransform())->AddComponent<Engine::EventSystem>();
+    app->SetCameraManager(Meta::CameraManager::CameraManager::Build(appObject->GetTransform()));
     app->SetAudioManager(Engine::GameObject::Create("AudioManager", appObject->GetTransform())
                              ->AddComponent<Media::AudioManager>());
     auto* intro = Engine::GameObject::Create(Meta::AccountManager::IntroHandler::ObjectName);

@@ -24,6 +24,8 @@
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -32,6 +34,9 @@
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/SpecialEventStatic.h"
@@ -304,6 +309,46 @@ bool AppLocationEnvironment::HaveToUpdateNftCard() const {
     return Meta::AccountManager::AccountPrefsManager::HaveToUpdateNftCard();
 }
 
+std::shared_ptr<const GameShared::Static::Location::LocationStatic> AppLocationEnvironment::LocationStatic(
+    const std::string& locationId) const {
+    const auto statics = StaticData();
+    return statics ? statics->TryGet<GameShared::Static::Location::LocationStatic>(locationId) : nullptr;
+}
+
+// ---- world map, alliances and the shop ----
+
+std::shared_ptr<Lobby::Map::IMapDestination> AppLocationEnvironment::MapDestinationByLocationId(
+    const std::string& locationId) {
+    const auto instance = GameplayServices::Instance();
+    const auto map = instance ? instance->Services().TryGetService<Lobby::Map::IMapService>() : nullptr;
+    return map ? map->MapDestinationByLocationId(locationId) : nullptr;
+}
+
+std::shared_ptr<const Lobby::Map::MapItemConfig> AppLocationEnvironment::MapItemConfigById(
+    const std::string& id) const {
+    const auto global = Core::App::GlobalConfig();
+    if (const auto map = global ? global->GetConfigOfType<Lobby::Map::MapModuleConfig>() : nullptr)
+        return map->MapItemConfigById(id);
+    Engine::Debug::LogError("MapItemConfigById not found " + id);
+    return nullptr;
+}
+
+Location::ILocationEnvironment::UnionTotals AppLocationEnvironment::GetUnionTotals() const {
+    const auto instance = GameplayServices::Instance();
+    const auto unions = instance ? instance->Services().TryGetService<Unions::IUnionManager>() : nullptr;
+    if (!unions) return {};
+    return {unions->TotalCount(), unions->TotalOutgoing()};
+}
+
+std::shared_ptr<const Shop::Configs::InAppProductConfig> AppLocationEnvironment::InAppProduct(
+    const std::string& id) const {
+    const auto global = Core::App::GlobalConfig();
+    const auto shop = global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr;
+    return shop ? std::dynamic_pointer_cast<const Shop::Configs::InAppProductConfig>(
+                      shop->GetProductConfig(id))
+                : nullptr;
+}
+
 // ---- screens ----
 
 Location::LoadingHandle AppLocationEnvironment::ShowLoading(const std::string& loadingId,
@@ -458,7 +503,7 @@ void AppLocationEnvironment::WarmPool(const std::string& key, std::int32_t count
 }
 
 void AppLocationEnvironment::DisableGameplayCamera() {
-    // The camera manager has no gameplay camera yet: nothing to switch off.
+    if (auto* cameras = Core::App::CameraManager()) cameras->DisableGameplayCamera(true);
 }
 
 // ---- gameplay runtime and the player ----

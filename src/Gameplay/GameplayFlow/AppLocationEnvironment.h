@@ -58,6 +58,16 @@ public:
     std::optional<float> VipCompleteLevelMultiplier() const override;
     bool IsCompleteDungeonTutorial() const override;
     bool HaveToUpdateNftCard() const override;
+    std::shared_ptr<const GameShared::Static::Location::LocationStatic> LocationStatic(
+        const std::string& locationId) const override;
+
+    std::shared_ptr<Lobby::Map::IMapDestination> MapDestinationByLocationId(
+        const std::string& locationId) override;
+    // The map module configuration's marker; without that configuration every id misses (logged).
+    std::shared_ptr<const Lobby::Map::MapItemConfig> MapItemConfigById(const std::string& id) const override;
+    UnionTotals GetUnionTotals() const override;
+    std::shared_ptr<const Shop::Configs::InAppProductConfig> InAppProduct(
+        const std::string& id) const override;
 
     Location::LoadingHandle ShowLoading(const std::string& loadingId,
                                         const std::string& localizationKey) override;

@@ -37,6 +37,10 @@ Lobby::Navigation::NavigationPanel* AppLocationUiEnvironment::NavigationPanel() 
     return services ? services->NavigationPanel() : nullptr;
 }
 
+void AppLocationUiEnvironment::EnableGameplayCamera() {
+    if (auto* cameras = Core::App::CameraManager()) cameras->EnableGameplayCamera();
+}
+
 Core::UI::UIElement* AppLocationUiEnvironment::GetUiElement(const std::string& id) {
     auto ui = Core::App::UIManager();
     if (!ui)

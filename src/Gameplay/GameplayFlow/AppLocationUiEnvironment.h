@@ -10,8 +10,7 @@ namespace Gameplay::GameplayFlow {
 // The location screen flow's world in the running app: the controls and the navigation bar of the gameplay
 // services and the screen manager's elements. The HUD panels of subsystems the game does not ship yet
 // (ChatPanel, MissionsPanel) are left out with a log line while their screens are missing;
-// any other missing screen fails as the screen manager does. The camera manager has no gameplay camera to
-// switch on and no battle runs in a location yet. Main thread.
+// any other missing screen fails as the screen manager does. No battle runs in a location yet. Main thread.
 class AppLocationUiEnvironment final : public Location::UI::ILocationUiEnvironment {
 public:
     static const std::vector<std::string>& PanelsOfUnshippedSubsystems();
@@ -20,7 +19,7 @@ public:
     Lobby::Navigation::NavigationPanel* InitNavigationPanel() override;
     CharacterControl::CharacterControllerPanel* CharacterControllerPanel() override;
     Lobby::Navigation::NavigationPanel* NavigationPanel() override;
-    void EnableGameplayCamera() override {}
+    void EnableGameplayCamera() override;
     // std::logic_error without a screen manager.
     Core::UI::UIElement* GetUiElement(const std::string& id) override;
     BattleKind CurrentBattleKind() override { return BattleKind::None; }

@@ -398,7 +398,7 @@ Tasks::Task<void> ExitGameplayState::OnEnter(Tasks::CancellationToken token) {
     auto self = shared_from_this();
     co_await FlowState::OnEnter(token);
     if (token.IsCancellationRequested()) co_return;
-    // The gameplay camera's switch-off comes with the camera manager's gameplay camera.
+    if (auto* cameras = Core::App::CameraManager()) cameras->DisableGameplayCamera(true);
     Saving::SavingManager::Deinitialize();
     auto instance = GameplayServices::Instance();
     if (auto* panel = instance ? instance->NavigationPanel() : nullptr) panel->Hide();

@@ -571,6 +571,7 @@ Engine::VirtualCamera* GameplayServices::InitPlayerCamera() {
     // Under the character's parent the camera follows the character through the camera rig instead of
     // moving (and being destroyed) with it.
     cameraTransform->SetParent(character->GetTransform()->Parent(), true);
+    Meta::CameraManager::UpdateActiveCameraAtOnce();
     return camera;
 }
 

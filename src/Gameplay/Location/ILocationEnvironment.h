@@ -30,6 +30,16 @@
 namespace Gameplay::CharacterControl {
 class PlayerCharacterController;
 }
+namespace Gameplay::Lobby::Map {
+class IMapDestination;
+struct MapItemConfig;
+}  // namespace Gameplay::Lobby::Map
+namespace Gameplay::Shop::Configs {
+class InAppProductConfig;
+}
+namespace GameShared::Static::Location {
+class LocationStatic;
+}
 
 namespace Gameplay::Location {
 
@@ -156,6 +166,26 @@ public:
     virtual std::optional<float> VipCompleteLevelMultiplier() const = 0;
     virtual bool IsCompleteDungeonTutorial() const = 0;
     virtual bool HaveToUpdateNftCard() const = 0;
+    // The location's static record; nullptr when the static data lack it.
+    virtual std::shared_ptr<const GameShared::Static::Location::LocationStatic> LocationStatic(
+        const std::string& locationId) const = 0;
+
+    // ---- world map, alliances and the shop ----
+    // The first world-map destination of that location; nullptr without one.
+    virtual std::shared_ptr<Lobby::Map::IMapDestination> MapDestinationByLocationId(
+        const std::string& locationId) = 0;
+    // The world-map marker configuration of that id; nullptr (logged by the map configuration) without one.
+    virtual std::shared_ptr<const Lobby::Map::MapItemConfig> MapItemConfigById(
+        const std::string& id) const = 0;
+    // The player's alliance members and outgoing alliance requests.
+    struct UnionTotals {
+        std::int32_t TotalCount = 0;
+        std::uint32_t TotalOutgoing = 0;
+    };
+    virtual UnionTotals GetUnionTotals() const = 0;
+    // The shop's in-app product of that id; nullptr when it has none (or it is another kind of product).
+    virtual std::shared_ptr<const Shop::Configs::InAppProductConfig> InAppProduct(
+        const std::string& id) const = 0;
 
     // ---- screens ----
     // The loading screen with the picture background; a loadingId is filed (an earlier screen of that id

@@ -59,7 +59,7 @@ void LocationController::InitializeEffects() {
 void LocationController::Deinitialize() {
     if (!_isInitialized) return;
     _isInitialized = false;
-    _services.locationManager->LocationEvents().OnBeforeLocationDestroyed.Invoke();
+    _services.locationManager->LocationEvents().BeforeLocationDestroyed();
     _triggerCompleted = {};
 }
 

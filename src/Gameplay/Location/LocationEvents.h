@@ -4,10 +4,14 @@
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Engine/Event.h"
 
+namespace Gameplay::NewBattle::Core {
+class BattleResult;
+}
+
 namespace Gameplay::Location {
 
-// The event hooks of the current location, held by the location manager; the location world subsystem
-// adds the others. Raised on the main thread.
+// The event hub of the current location, held by the location manager for its whole life. Each raiser
+// does nothing without a subscriber. Raised on the main thread.
 class LocationEvents {
 public:
     // An interaction point of the location completed, respectively failed.
@@ -39,6 +43,14 @@ public:
     }
     // The location is being left or unloaded.
     Engine::Event<> OnBeforeLocationDestroyed;
+    // A battle of the location started, respectively its view finished with that result.
+    Engine::Event<> OnBattleStarted;
+    Engine::Event<const NewBattle::Core::BattleResult&> OnBattleEnded;
+
+    void BeforeLocationDestroyed() { OnBeforeLocationDestroyed.Invoke(); }
+    void BattleStarted() { OnBattleStarted.Invoke(); }
+    // Logs "LocationEvents BattleEnded <result type>" first.
+    void BattleEnded(const NewBattle::Core::BattleResult& result);
 };
 
 }  // namespace Gameplay::Location

@@ -5,9 +5,12 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Lobby/Map/IMapDestination.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
 namespace Gameplay::Location {
@@ -16,7 +19,7 @@ using Configuration::LocationConfig;
 using AccessType = LocationConfig::LocationAccessType;
 
 LocationManager::LocationManager()
-    : _pointsOfInterestArray(std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>()),
+    : _pointsOfInterestArray(std::make_shared<std::vector<LocationPointOfInterest*>>()),
       _locationUiService(std::make_shared<UI::LocationUIService>(*this)) {}
 
 LocationManager::LocationManager(std::shared_ptr<ILocationEnvironment> environment,
@@ -34,6 +37,21 @@ void LocationManager::Configure(std::shared_ptr<ILocationEnvironment> environmen
     _environment = std::move(environment);
     _player = std::move(player);
     _locationModuleConfig = std::move(config);
+    _scenarioPassProduct = _environment ? _environment->InAppProduct(ScenarioPassConfigId) : nullptr;
+    _scenarioPassCurrency.reset();
+    if (!_scenarioPassProduct) {
+        if (_environment)
+            Engine::Debug::LogError(std::string("LocationManager has no in-app product ") +
+                                    ScenarioPassConfigId);
+        return;
+    }
+    if (_player)
+        _scenarioPassCurrency = _player->Inventory().GetItemOrCreate(_scenarioPassProduct->inventoryItemId);
+}
+
+bool LocationManager::IsEventLocationsUnlocked() const {
+    const auto totals = Env().GetUnionTotals();
+    return totals.TotalCount > 0 || totals.TotalOutgoing != 0;
 }
 
 ILocationEnvironment& LocationManager::Env() const {
@@ -75,7 +93,7 @@ void LocationManager::Dispose() {
     _lastLocationScenarioId.clear();
     _pointsOfInterestList.clear();
     _pointsOfInterestRefresh = false;
-    _pointsOfInterestArray = std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>();
+    _pointsOfInterestArray = std::make_shared<std::vector<LocationPointOfInterest*>>();
     _currentLocationConfig.reset();
     _currentLocationSceneConfig.reset();
     _currentLocationProgress.reset();
@@ -163,7 +181,8 @@ std::shared_ptr<TemporaryLocationState> LocationManager::GetTemporaryLocationSta
 
 // ---- points of interest ----
 
-void LocationManager::RegisterPOI(const std::shared_ptr<LocationPointOfInterest>& point) {
+void LocationManager::RegisterPOI(LocationPointOfInterest* point) {
+    if (!point) return;
     if (std::find(_pointsOfInterestList.begin(), _pointsOfInterestList.end(), point) !=
         _pointsOfInterestList.end())
         return;
@@ -171,18 +190,18 @@ void LocationManager::RegisterPOI(const std::shared_ptr<LocationPointOfInterest>
     _pointsOfInterestRefresh = true;
 }
 
-void LocationManager::UnregisterPOI(const std::shared_ptr<LocationPointOfInterest>& point) {
+void LocationManager::UnregisterPOI(LocationPointOfInterest* point) {
     const auto it = std::find(_pointsOfInterestList.begin(), _pointsOfInterestList.end(), point);
     if (it == _pointsOfInterestList.end()) return;
     _pointsOfInterestList.erase(it);
     _pointsOfInterestRefresh = true;
 }
 
-const std::shared_ptr<const std::vector<std::shared_ptr<LocationManager::LocationPointOfInterest>>>&
+const std::shared_ptr<const std::vector<LocationManager::LocationPointOfInterest*>>&
 LocationManager::PointsOfInterest() {
     if (_pointsOfInterestRefresh) {
         _pointsOfInterestArray =
-            std::make_shared<std::vector<std::shared_ptr<LocationPointOfInterest>>>(_pointsOfInterestList);
+            std::make_shared<std::vector<LocationPointOfInterest*>>(_pointsOfInterestList);
         _pointsOfInterestRefresh = false;
     }
     return _pointsOfInterestArray;
@@ -295,6 +314,31 @@ LocationManager::RefreshLocationProgressAsync(std::string locationId) {
     const std::optional<LocationProgressDto> stored = progress;
     OnRefreshLocationProgressDto.Invoke(locationId, stored);
     co_return stored;
+}
+
+Tasks::Task<void> LocationManager::OpenMapDestinationAsync(std::shared_ptr<LocationScenario> locationScenario,
+                                                           Tasks::CancellationToken token) {
+    if (!locationScenario)
+        throw std::invalid_argument("LocationManager OpenMapDestinationAsync without a scenario");
+    auto destination = Env().MapDestinationByLocationId(locationScenario->LocationId);
+    if (!destination) {
+        Engine::Debug::LogError("No destination found for ID " + locationScenario->LocationId);
+        co_return;
+    }
+    co_await OpenMapDestinationAsync(std::move(destination), token);
+}
+
+Tasks::Task<void> LocationManager::OpenMapDestinationAsync(
+    std::shared_ptr<Lobby::Map::IMapDestination> destination, Tasks::CancellationToken token) {
+    if (!destination)
+        throw std::invalid_argument("LocationManager OpenMapDestinationAsync without a destination");
+    const auto config = LocationConfigById(destination->LocationSceneKey(), true);
+    if (!config)
+        throw std::invalid_argument("Could not find location config with id: " +
+                                    destination->LocationSceneKey());
+    (void)co_await RefreshLocationProgressAsync(config->id);
+    if (token.IsCancellationRequested()) co_return;
+    destination->ShowDestination().Forget();
 }
 
 }  // namespace Gameplay::Location

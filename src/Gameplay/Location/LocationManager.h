@@ -25,6 +25,15 @@ namespace Gameplay::Player {
 class PlayerInfo;
 }
 
+namespace Gameplay::Inventory {
+class InventoryItemModel;
+}
+
+namespace Gameplay::Lobby::Map {
+class IMapDestination;
+class MapItem;
+}  // namespace Gameplay::Lobby::Map
+
 namespace Gameplay::Location::Checkpoints {
 class CheckpointsService;
 }
@@ -41,7 +50,8 @@ namespace Gameplay::Location {
 // gameplay service locator. Main thread.
 //
 // The services around it come through an ILocationEnvironment given to Configure (or the constructor)
-// before Initialize; the operations that reach them throw std::logic_error without one.
+// before Initialize; the operations that reach them throw std::logic_error without one. Configure also
+// takes the scenario pass product of the shop and the player's item of it.
 class LocationManager : public ILocationManager, public std::enable_shared_from_this<LocationManager> {
 public:
     using LocationScenario = LocationData::LocationScenario;
@@ -93,6 +103,16 @@ public:
     const std::optional<GameShared::Location::Data::NextLocationScenarioDto>& NextLocationScenario() const {
         return _nextLocationScenario;
     }
+    // The shop's product "shop_scenario_pass" and the player's inventory item of it; nullptr (logged at
+    // Configure) when the shop lacks the product.
+    const std::shared_ptr<const Shop::Configs::InAppProductConfig>& ScenarioPassProduct() const {
+        return _scenarioPassProduct;
+    }
+    const std::shared_ptr<Inventory::InventoryItemModel>& ScenarioPassCurrency() const {
+        return _scenarioPassCurrency;
+    }
+    // The event locations are open to a player with an alliance member or an outgoing alliance request.
+    bool IsEventLocationsUnlocked() const;
 
     // ---- lookups and setters ----
     std::shared_ptr<const Configuration::LocationSceneConfig> LocationSceneById(const std::string& id,
@@ -117,10 +137,12 @@ public:
         _lastLocationScenarioId = std::move(locationScenarioId);
     }
 
-    void RegisterPOI(const std::shared_ptr<LocationPointOfInterest>& point);
-    void UnregisterPOI(const std::shared_ptr<LocationPointOfInterest>& point);
+    // The points register while they are enabled (and unregister when disabled or destroyed, so the
+    // pointers stay valid while listed).
+    void RegisterPOI(LocationPointOfInterest* point);
+    void UnregisterPOI(LocationPointOfInterest* point);
     // The same array until the next change.
-    const std::shared_ptr<const std::vector<std::shared_ptr<LocationPointOfInterest>>>& PointsOfInterest();
+    const std::shared_ptr<const std::vector<LocationPointOfInterest*>>& PointsOfInterest();
 
     std::vector<LocationQuestInfo> LocationMissions(const std::string& locationId,
                                                     const std::string& scenarioId, bool onlyVisible) const;
@@ -132,10 +154,25 @@ public:
                                  const std::optional<GameShared::Location::Data::LocationEntityDto>& data,
                                  const Configuration::LocationConfig& locationConfig);
 
+    // The world-map markers of the location's actors of that kind: one per marker configuration for the
+    // ordinary actors, one per actor for the unique ones; current counts the living, total all available.
+    // With a stored progress only the actors it holds count. The location must have a config and a static
+    // record (std::invalid_argument otherwise).
+    std::vector<std::shared_ptr<Lobby::Map::MapItem>> GetMapActors(
+        const std::string& location, Gameplay::Configuration::Actors::ActorConfigType type) const;
+
     // ---- server-backed ----
     Tasks::Task<bool> TrySetTargetLocationAsync(std::string locationId, bool isReconnecting);
     Tasks::Task<std::optional<LocationProgressDto>> RefreshLocationProgressAsync(
         std::string locationId) override;
+    // Opens the world-map destination of the scenario's location with its progress fresh (an error is
+    // logged when the map has no destination for it).
+    Tasks::Task<void> OpenMapDestinationAsync(std::shared_ptr<LocationScenario> locationScenario,
+                                              Tasks::CancellationToken token);
+    // Refreshes the progress of the destination's location, then shows the destination unless the token
+    // was cancelled meanwhile (the show is not awaited).
+    Tasks::Task<void> OpenMapDestinationAsync(std::shared_ptr<Lobby::Map::IMapDestination> destination,
+                                              Tasks::CancellationToken token);
 
     // ---- loading, set-up and unloading ----
     Tasks::Task<void> LoadTargetLocation(Tasks::CancellationToken token, std::string loadingLocalizationKey);
@@ -190,6 +227,8 @@ public:
     std::int32_t GetLocationReplay(const std::string& locationId) const;
     bool IsReplayLocationAvailable() const;
     Tasks::Task<void> RequestScenarioLocationsAsync();
+    // Starts the announced next scenario run at once on the server, then spends one of the player's
+    // scenario pass items. std::logic_error without the product (nothing is sent); a refusal spends nothing.
     Tasks::Task<void> ScenarioPassAsync();
 
     // The player's checkpoints in locations, made on first use with the environment's network, the player
@@ -229,9 +268,9 @@ private:
     std::shared_ptr<LocationScenario> _currentLocationScenario;
     std::optional<GameShared::Location::Data::NextLocationScenarioDto> _nextLocationScenario;
 
-    std::vector<std::shared_ptr<LocationPointOfInterest>> _pointsOfInterestList;
+    std::vector<LocationPointOfInterest*> _pointsOfInterestList;
     bool _pointsOfInterestRefresh = false;
-    std::shared_ptr<const std::vector<std::shared_ptr<LocationPointOfInterest>>> _pointsOfInterestArray;
+    std::shared_ptr<const std::vector<LocationPointOfInterest*>> _pointsOfInterestArray;
     // Insertion order is the storage order of the scenario runs.
     std::vector<std::pair<std::string, std::shared_ptr<LocationScenario>>> _scenarioLocations;
     std::map<std::string, std::shared_ptr<TemporaryLocationState>> _temporaryLocations;
@@ -245,6 +284,8 @@ private:
     std::uint64_t _unloads = 0;
     std::unique_ptr<Checkpoints::CheckpointsService> _checkpointsService;
     std::shared_ptr<UI::ILocationUIService> _locationUiService;
+    std::shared_ptr<const Shop::Configs::InAppProductConfig> _scenarioPassProduct;
+    std::shared_ptr<Inventory::InventoryItemModel> _scenarioPassCurrency;
 };
 
 }  // namespace Gameplay::Location

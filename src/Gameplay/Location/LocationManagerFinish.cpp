@@ -337,8 +337,11 @@ Tasks::Task<void> LocationManager::RequestScenarioLocationsAsync() {
 }
 
 Tasks::Task<void> LocationManager::ScenarioPassAsync() {
+    // Taken before the wait: a new Configure meanwhile does not move the spend to another item.
+    const auto pass = _scenarioPassCurrency;
+    if (!pass)
+        throw std::logic_error(std::string("LocationManager has no in-app product ") + ScenarioPassConfigId);
     co_await Env().Network().ScenarioPassAsync();
-    const auto pass = Player().Inventory().GetItemOrCreate(ScenarioPassConfigId);
     pass->SetCount(pass->Count() - 1);
 }
 

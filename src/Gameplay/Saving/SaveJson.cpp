@@ -48,7 +48,7 @@ ordered_json Location(const LocationSaveData& l) {
     ordered_json actor = nullptr;
     if (const auto& a = l.playerSaveData)
         actor = {{"id", a->id},
-                 {"position", Vector(a->position)},
+                 {"position", Vector(a->position.ToVector3())},
                  {"rotationY", FloatToJson(a->rotationY)},
                  {"state", a->state}};
     return {{"locationId", l.locationId},

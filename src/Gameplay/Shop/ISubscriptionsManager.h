@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Network/GameShared/User/Data/VipCategory.h"
 #include "Tasks/Task.h"
+#include "Utils/ObservableVars/Observable.h"
 
 namespace Gameplay::Items {
 class RewardController;
@@ -16,6 +19,12 @@ namespace Gameplay::Shop {
 // implemented by the shop subsystem (`SubscriptionsManager`).
 class ISubscriptionsManager : public ::Core::Patterns::Factory::IFactoryProduct, public ::Core::IDisposable {
 public:
+    using VipCategory = GameShared::User::Data::VipCategory;
+    using VipCategoryObservable = ::Utils::ObservableVars::Observable<std::optional<VipCategory>>;
+
+    // The player's current VIP category, none without one; the observable announces its changes.
+    virtual std::optional<VipCategory> CurrentVipCategory() const = 0;
+    virtual VipCategoryObservable& CurrentVipCategoryObservable() = 0;
     virtual Tasks::Task<void> Initialize() = 0;
     // Hands the reward controller to the subscriptions (their rewards go through it).
     virtual Tasks::Task<void> InitializeRewardController(

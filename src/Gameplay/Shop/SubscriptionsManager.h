@@ -4,15 +4,21 @@
 
 namespace Gameplay::Shop {
 
-// Registered by the gameplay initializer; the shop subsystem fills it.
+// Registered by the gameplay initializer; the shop subsystem fills it (until then the player has no VIP
+// category unless one is set on the observable).
 class SubscriptionsManager : public ISubscriptionsManager {
 public:
+    std::optional<VipCategory> CurrentVipCategory() const override { return _currentVipCategory.Value(); }
+    VipCategoryObservable& CurrentVipCategoryObservable() override { return _currentVipCategory; }
     Tasks::Task<void> Initialize() override { co_return; }
     Tasks::Task<void> InitializeRewardController(
         std::shared_ptr<::Gameplay::Items::RewardController>) override {
         co_return;
     }
     void Dispose() override {}
+
+private:
+    VipCategoryObservable _currentVipCategory{"CurrentVipCategoryObservable", std::nullopt};
 };
 
 }  // namespace Gameplay::Shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     virtual std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string& itemId) = 0;
     // Applies the boost through the server; true on success.
     virtual Tasks::Task<bool> TryApplyUnionBoostItemAsync(std::shared_ptr<const UnionBoostItem> item) = 0;
+    // The player's alliance members and outgoing alliance requests.
+    virtual std::int32_t TotalCount() const = 0;
+    virtual std::uint32_t TotalOutgoing() const = 0;
 };
 
 }  // namespace Gameplay::Unions

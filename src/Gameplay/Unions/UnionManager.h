@@ -5,7 +5,7 @@
 namespace Gameplay::Unions {
 
 // Registered by the gameplay initializer; the alliances subsystem fills it (until then no item is an
-// alliance boost).
+// alliance boost and the player has no alliance member or request).
 class UnionManager : public IUnionManager {
 public:
     std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string&) override {
@@ -14,6 +14,8 @@ public:
     Tasks::Task<bool> TryApplyUnionBoostItemAsync(std::shared_ptr<const UnionBoostItem>) override {
         co_return false;
     }
+    std::int32_t TotalCount() const override { return 0; }
+    std::uint32_t TotalOutgoing() const override { return 0; }
 };
 
 }  // namespace Gameplay::Unions

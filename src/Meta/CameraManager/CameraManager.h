@@ -1,25 +1,77 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine/Camera.h"
 #include "Engine/Component.h"
 #include "Engine/Ref.h"
 
+namespace Engine {
+class CameraBrain;
+class Transform;
+}  // namespace Engine
+
 namespace Meta::CameraManager {
 
-// The camera stack, a scene component referenced by App (App::CameraManager()). Built out by the camera
-// subsystem.
+// The camera stack, a scene component referenced by App (App::CameraManager()): the UI camera that draws
+// the screens, always on top, and the gameplay camera that shows the 3D locations (switched off outside
+// them). One camera at a time is the base of the stack; the UI camera is an overlay on it, or its own base
+// when there is none. The gameplay camera follows the live virtual camera through its brain. The audio
+// listener is modelled as the UI listener's switch. Main thread.
 class CameraManager : public Engine::Component {
 public:
+    static constexpr const char* ObjectName = "CameraManager";
+    static constexpr const char* UICameraName = "UICamera";
+    static constexpr const char* GameplayCameraName = "GameplayCamera";
+
+    // The camera rig of the start scene under parent: the manager with the UI camera and the gameplay
+    // camera (with its brain, inactive). Returns the manager.
+    static CameraManager* Build(Engine::Transform* parent);
+
     // The camera that renders the UI canvas.
     Engine::Camera* UICamera() const { return _uiCamera.Get(); }
     void SetUICamera(Engine::Camera* camera) { _uiCamera = camera; }
-    // The camera that follows the player in a location; nullptr outside one.
+    // The camera that shows the locations; its object is active only while it is the base camera.
     Engine::Camera* GameplayCamera() const { return _gameplayCamera.Get(); }
     void SetGameplayCamera(Engine::Camera* camera) { _gameplayCamera = camera; }
 
+    // The base camera of the stack; nullptr when the UI camera is its own base.
+    Engine::Camera* CurrentBaseCamera() const { return _currentBaseCamera.Get(); }
+    // The UI camera draws as an overlay on the base camera (else as the base itself).
+    bool UICameraIsOverlay() const { return _uiCameraIsOverlay; }
+    bool UIAudioListenerEnabled() const { return _uiAudioListenerEnabled; }
+    // The camera's stack holds the UI camera.
+    bool StacksUICamera(const Engine::Camera* camera) const;
+
+    // Makes the gameplay camera the base, the UI camera an overlay on it, the UI audio listener off.
+    void EnableGameplayCamera();
+    // Switches the gameplay camera off; with uiCamAudioListener the UI camera's audio listener goes on
+    // (else off).
+    void DisableGameplayCamera(bool uiCamAudioListener);
+    // Enabling the base camera again, or one that already carries the UI camera, changes nothing.
+    void EnableCameraAsBase(Engine::Camera* camera, bool camAudioListener);
+    // A camera that is not the base still loses its stack and goes off; the base state stays.
+    void DisableBaseCamera(Engine::Camera* camera, bool camAudioListener, bool uiCamAudioListener);
+
+    // The gameplay camera's brain puts it at the live virtual camera at once (not waiting for the end of
+    // the frame). Nothing without a gameplay camera or brain.
+    void UpdateGameplayCameraNow();
+
 private:
+    static std::string NameOf(const Engine::Camera* camera);
+
     Engine::Ref<Engine::Camera> _uiCamera;
     Engine::Ref<Engine::Camera> _gameplayCamera;
+    Engine::Ref<Engine::Camera> _currentBaseCamera;
+    // The cameras whose stack holds the UI camera.
+    std::vector<Engine::Ref<Engine::Camera>> _stacks;
+    bool _uiCameraIsOverlay = false;
+    bool _uiAudioListenerEnabled = true;
 };
+
+// The camera stack's step of a freshly placed player camera: the gameplay camera takes the new placement
+// at once, so that the first frame shows it (nothing without the app's camera manager).
+void UpdateActiveCameraAtOnce();
 
 }  // namespace Meta::CameraManager

@@ -1,6 +1,8 @@
 // The access decision, the progress store, completion, time windows, points of interest and actor
 // availability of the location manager.
 
+#include "Engine/GameObject.h"
+#include "Engine/Runtime.h"
 #include "Gameplay/Location/LocationDoubles.h"
 
 namespace LocationTests {
@@ -259,24 +261,6 @@ TEST_F(LocationAccessTest, ScenarioListErrorsNeverReachTheCaller) {
         logSink->Contains(Engine::LogType::Error, "GetScenarioLocationsAsync catch Exception socket closed"));
 }
 
-TEST_F(LocationAccessTest, PointsOfInterestKeepOneSnapshotUntilTheyChange) {
-    auto a = std::make_shared<PointOfInterest::LocationPointOfInterest>();
-    auto b = std::make_shared<PointOfInterest::LocationPointOfInterest>();
-    manager->RegisterPOI(a);
-    manager->RegisterPOI(b);
-    manager->RegisterPOI(a);
-    const auto snapshot = manager->PointsOfInterest();
-    ASSERT_EQ(snapshot->size(), 2u);
-    EXPECT_EQ((*snapshot)[0], a);
-    EXPECT_EQ(manager->PointsOfInterest(), snapshot);
-    manager->UnregisterPOI(std::make_shared<PointOfInterest::LocationPointOfInterest>());
-    EXPECT_EQ(manager->PointsOfInterest(), snapshot);
-    manager->UnregisterPOI(a);
-    manager->UnregisterPOI(b);
-    EXPECT_NE(manager->PointsOfInterest(), snapshot);
-    EXPECT_TRUE(manager->PointsOfInterest()->empty());
-}
-
 TEST_F(LocationAccessTest, ActorAvailabilityFollowsTheServerEntityAndTheAccessType) {
     using GameShared::Config::EnableStatus;
     using GameShared::Config::SpawnedStatus;
@@ -338,7 +322,10 @@ TEST_F(LocationAccessTest, MissionsAreFilteredByVisibilityAndTheCurrentQuestList
 TEST_F(LocationAccessTest, DisposeClearsTheLocationStateButKeepsTheStores) {
     ASSERT_TRUE(Enter("story"));
     manager->SetLastLocation("story", "sc");
-    manager->RegisterPOI(std::make_shared<PointOfInterest::LocationPointOfInterest>());
+    Engine::Runtime runtime;
+    manager->RegisterPOI(
+        Engine::GameObject::Create("Poi")->AddComponent<PointOfInterest::LocationPointOfInterest>());
+    ASSERT_EQ(manager->PointsOfInterest()->size(), 1u);
     manager->Dispose();
     EXPECT_EQ(manager->TargetLocationId(), "");
     EXPECT_EQ(manager->LastLocationId(), "");

@@ -12,9 +12,13 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Lobby/Map/IMapDestination.h"
+#include "Gameplay/Lobby/Map/MapItem.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Network/GameShared/ExceptionWithCode.h"
+#include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Waits.h"
 
@@ -162,6 +166,17 @@ public:
     bool lobbyFails = false;
     // The trip to the lobby waits while set.
     bool holdLobby = false;
+    std::map<std::string, std::shared_ptr<const GameShared::Static::Location::LocationStatic>> statics;
+    std::map<std::string, std::shared_ptr<Gameplay::Lobby::Map::IMapDestination>> destinations;
+    std::map<std::string, std::shared_ptr<const Gameplay::Lobby::Map::MapItemConfig>> markers;
+    UnionTotals unions;
+    // The shop's scenario pass product, with the inventory item that stands for it.
+    std::shared_ptr<Gameplay::Shop::Configs::InAppProductConfig> scenarioPass = [] {
+        auto product = std::make_shared<Gameplay::Shop::Configs::InAppProductConfig>();
+        product->id = LocationManager::ScenarioPassConfigId;
+        product->inventoryItemId = "currency_scenario_pass";
+        return product;
+    }();
 
     ILocationNetwork& Network() override { return network; }
     std::optional<int> TryGetGlobalVariable(const std::string& id) const override {
@@ -198,6 +213,28 @@ public:
     std::optional<float> VipCompleteLevelMultiplier() const override { return vip; }
     bool IsCompleteDungeonTutorial() const override { return dungeonTutorialComplete; }
     bool HaveToUpdateNftCard() const override { return nftCard; }
+    std::shared_ptr<const GameShared::Static::Location::LocationStatic> LocationStatic(
+        const std::string& id) const override {
+        const auto it = statics.find(id);
+        return it == statics.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<Gameplay::Lobby::Map::IMapDestination> MapDestinationByLocationId(
+        const std::string& id) override {
+        const auto it = destinations.find(id);
+        return it == destinations.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<const Gameplay::Lobby::Map::MapItemConfig> MapItemConfigById(
+        const std::string& id) const override {
+        const auto it = markers.find(id);
+        if (it != markers.end()) return it->second;
+        Engine::Debug::LogError("MapItemConfigById not found " + id);
+        return nullptr;
+    }
+    UnionTotals GetUnionTotals() const override { return unions; }
+    std::shared_ptr<const Gameplay::Shop::Configs::InAppProductConfig> InAppProduct(
+        const std::string& id) const override {
+        return scenarioPass && scenarioPass->id == id ? scenarioPass : nullptr;
+    }
     LoadingHandle ShowLoading(const std::string& id, const std::string& key) override {
         ++shownLoadings;
         log.push_back("ShowLoading " + id + ":" + key);

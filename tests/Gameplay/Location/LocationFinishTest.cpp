@@ -269,17 +269,37 @@ TEST_F(LocationFinishTest, ReplaysLocalRecordsAndTheScenarioPass) {
     EXPECT_FALSE(player->CompleteLocations.Contains("story"));
     EXPECT_EQ(player->LastLocationCompletedObservable.Value(), "");
     EXPECT_EQ(player->CurrentLocationObservable.Value(), "");
+}
 
-    player->Inventory().GetItemOrCreate("shop_scenario_pass")->SetCount(2);
+TEST_F(LocationFinishTest, TheScenarioPassSpendsTheInventoryItemOfTheShopsProduct) {
+    // The product names its inventory item; the product's own id is not an item.
+    ASSERT_NE(manager->ScenarioPassProduct(), nullptr);
+    ASSERT_EQ(manager->ScenarioPassCurrency(), player->Inventory().GetItemOrCreate("currency_scenario_pass"));
+    player->Inventory().GetItemOrCreate("currency_scenario_pass")->SetCount(2);
+    player->Inventory().GetItemOrCreate("shop_scenario_pass")->SetCount(5);
     env->network.failures["ScenarioPass"] = RpcErrorCode::NotAllowed;
     auto refused = manager->ScenarioPassAsync();
     RunUntilDone(refused);
     EXPECT_TRUE(refused.IsFaulted());
-    EXPECT_EQ(player->Inventory().GetItemOrCreate("shop_scenario_pass")->Count(), 2);
+    EXPECT_EQ(player->Inventory().GetItemOrCreate("currency_scenario_pass")->Count(), 2)
+        << "a refusal spends nothing";
     env->network.failures.clear();
     auto pass = manager->ScenarioPassAsync();
     RunUntilDone(pass);
-    EXPECT_EQ(player->Inventory().GetItemOrCreate("shop_scenario_pass")->Count(), 1);
+    EXPECT_EQ(player->Inventory().GetItemOrCreate("currency_scenario_pass")->Count(), 1);
+    EXPECT_EQ(player->Inventory().GetItemOrCreate("shop_scenario_pass")->Count(), 5);
+    EXPECT_EQ(std::count(env->network.calls.begin(), env->network.calls.end(), "ScenarioPass"), 2);
+
+    // A shop without the product: logged when the manager is configured, and the pass sends nothing.
+    env->scenarioPass = nullptr;
+    auto bare = std::make_shared<LocationManager>(env, player, module);
+    EXPECT_TRUE(logSink->Contains(Engine::LogType::Error,
+                                  "LocationManager has no in-app product shop_scenario_pass"));
+    EXPECT_EQ(bare->ScenarioPassCurrency(), nullptr);
+    auto none = bare->ScenarioPassAsync();
+    RunUntilDone(none);
+    EXPECT_TRUE(none.IsFaulted());
+    EXPECT_EQ(std::count(env->network.calls.begin(), env->network.calls.end(), "ScenarioPass"), 2);
 }
 
 // The session ends (the services dispose and drop the manager) while the finish waits: the finish stops

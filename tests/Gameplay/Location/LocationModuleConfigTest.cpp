@@ -84,7 +84,7 @@ TEST_F(LocationModuleConfigTest, ActorTypeLookupsAndValidation) {
             {"id": "relic", "type": 1, "visualId": "v_missing"},
             {"id": "bad", "type": 1, "visualId": "v_bad", "visual": "not a key"}]}]})");
     ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->ActorTypeById("wraith")->id, "wraith");
+    EXPECT_EQ(config->ActorTypeById("wraith")->Id(), "wraith");
     EXPECT_EQ(config->ActorTypeById("nobody"), nullptr);
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "ActorType not found id: nobody"));
     const auto visual = config->ActorVisualById("v_ghoul");
@@ -114,6 +114,70 @@ TEST_F(LocationModuleConfigTest, ActorTypeLookupsAndValidation) {
         return m.rfind("SpriteAssetReferenceById AssetReference error: ", 0) == 0;
     });
     EXPECT_TRUE(badReported);
+}
+
+TEST_F(LocationModuleConfigTest, AnActorTypeDerivesItsVisualMarkerAndPlacementFromItsKindAndFlags) {
+    // Every type has the same visual, marker and flags; only the kind and the two switches differ.
+    const auto config = Parse(R"({"type": "LocationModuleConfig", "actorTypeGroups": [{"name": "g",
+        "m_actorTypes": [
+            {"id": "statue", "type": 0, "visualId": "v", "visual": "0123456789abcdef0123456789abcdef",
+             "mapVisual": true, "mapVisualId": "m"},
+            {"id": "chest", "type": 1, "visualId": "v", "visual": "0123456789abcdef0123456789abcdef",
+             "mapVisual": true, "mapVisualId": "m", "placeOnNavmesh": true},
+            {"id": "peasant", "type": 2, "visualId": "v", "visual": "0123456789abcdef0123456789abcdef",
+             "mapVisual": true, "mapVisualId": "m", "placeOnNavmesh": true},
+            {"id": "ghoul", "type": 3, "visualId": "v", "visual": "0123456789abcdef0123456789abcdef",
+             "mapVisual": false, "mapVisualId": "m", "isUnique": true},
+            {"id": "lever", "type": 4, "visualId": "v", "visual": "0123456789abcdef0123456789abcdef",
+             "mapVisual": true, "mapVisualId": "m", "assetLink": false, "visibleOnHidden": true}]}],
+        "impacts": [{"id": "fire", "type": 1, "value": 7, "property": 2, "initial": 0.5, "period": 2}]})");
+    ASSERT_NE(config, nullptr);
+    struct Case {
+        const char* id;
+        bool defined;
+        const char* visualId;
+        bool hasVisual;
+        const char* mapVisualId;
+        bool placeOnNavmeshAvailable;
+        bool mapVisualAvailable;
+        bool mapVisualIdAvailable;
+    };
+    const Case cases[] = {
+        {"statue", false, "statue", true, "m", false, false, false},
+        {"chest", true, "v", true, "m", false, true, true},
+        {"peasant", true, "v", true, "m", true, true, true},
+        {"ghoul", true, "v", true, "", false, true, false},
+        {"lever", true, "v", false, "m", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto type = config->ActorTypeById(c.id);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->IsConfigTypeDefined(), c.defined);
+        EXPECT_EQ(type->VisualId(), c.visualId);
+        EXPECT_EQ(type->Visual() != nullptr, c.hasVisual);
+        EXPECT_EQ(type->MapVisualId(), c.mapVisualId);
+        EXPECT_EQ(type->PlaceOnNavmeshAvailable(), c.placeOnNavmeshAvailable);
+        EXPECT_EQ(type->MapVisualAvailable(), c.mapVisualAvailable);
+        EXPECT_EQ(type->MapVisualIdAvailable(), c.mapVisualIdAvailable);
+    }
+    EXPECT_TRUE(config->ActorTypeById("chest")->PlaceOnNavmesh());
+    EXPECT_FALSE(config->ActorTypeById("statue")->PlaceOnNavmesh());
+    EXPECT_TRUE(config->ActorTypeById("ghoul")->IsUnique());
+    EXPECT_TRUE(config->ActorTypeById("lever")->VisibleOnHidden());
+    EXPECT_FALSE(config->ActorTypeById("chest")->VisibleOnHidden());
+    // The visual lookup goes by the derived visual id: the first kind with "v", the kind-less type by its id.
+    EXPECT_EQ(config->ActorVisualById("v"), config->ActorTypeById("chest")->Visual());
+    EXPECT_EQ(config->ActorVisualById("statue"), config->ActorTypeById("statue")->Visual());
+
+    ASSERT_EQ(config->Impacts().size(), 1u);
+    const auto& fire = config->Impacts()[0];
+    EXPECT_EQ(fire.Id, "fire");
+    EXPECT_EQ(static_cast<int>(fire.Type), 1);
+    EXPECT_EQ(fire.Value, 7);
+    EXPECT_EQ(static_cast<int>(fire.Property), 2);
+    EXPECT_FLOAT_EQ(fire.Initial, 0.5f);
+    EXPECT_FLOAT_EQ(fire.Period, 2.0f);
 }
 
 TEST_F(LocationModuleConfigTest, TheCheckedInWorldHasTheStoryLocationWithItsScenes) {

@@ -137,6 +137,8 @@ public:
         if (pending) return pending->Task();
         return Tasks::FromResult(true);
     }
+    std::int32_t TotalCount() const override { return 0; }
+    std::uint32_t TotalOutgoing() const override { return 0; }
     std::set<std::string> ids;
     std::optional<Tasks::TaskCompletionSource<bool>> pending;
 

@@ -10,8 +10,10 @@
 #include "Engine/JsonData.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
 
@@ -27,6 +29,7 @@ std::vector<std::string> Texts(const JsonNode& node, const std::string& key) {
 
 std::shared_ptr<ModuleConfig> ReadGameplayModuleConfig(const JsonNode& node) {
     auto config = std::make_shared<::Gameplay::GameplayFlow::GameplayModuleConfig>();
+    config->showMissionCompleted = node.Get<bool>("showMissionCompleted", config->showMissionCompleted);
     config->supportedLanguages = Texts(node, "supportedLanguages");
     return config;
 }
@@ -39,6 +42,8 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"ProgressionModuleConfig", ::Gameplay::Progression::ProgressionModuleConfig::Read},
         {"LocationModuleConfig", ::Gameplay::Location::Configuration::LocationModuleConfig::Read},
         {"FacilitiesModuleConfig", ::Gameplay::Facilities::Configs::FacilitiesModuleConfig::Read},
+        {"MapModuleConfig", ::Gameplay::Lobby::Map::MapModuleConfig::Read},
+        {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},
     };
     return readers;
 }

@@ -11,7 +11,7 @@ namespace Gameplay::Configuration::Actors {
 ActorConfigType IActorConfiguration::ActorConfigType() const {
     const auto type = ActorType();
     if (!type) throw std::logic_error("IActorConfiguration " + Id() + " has no actor type " + StaticId());
-    return type->type;
+    return type->ActorConfigType();
 }
 
 std::shared_ptr<const Location::Configuration::ActorType> IActorConfiguration::ActorType() const {
@@ -23,12 +23,12 @@ std::shared_ptr<const Location::Configuration::ActorType> IActorConfiguration::A
 
 bool IActorConfiguration::IsUnique() const {
     const auto type = ActorType();
-    return type && type->IsUnique;
+    return type && type->IsUnique();
 }
 
 bool IActorConfiguration::VisibleOnHidden() const {
     const auto type = ActorType();
-    return type && type->visibleOnHidden;
+    return type && type->VisibleOnHidden();
 }
 
 }  // namespace Gameplay::Configuration::Actors

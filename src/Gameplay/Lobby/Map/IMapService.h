@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
+#include "Gameplay/Lobby/Map/IMapDestination.h"
 
 namespace Gameplay::Lobby::Map {
 
@@ -11,6 +15,8 @@ class IMapService : public ::Core::Patterns::Factory::IFactoryProduct, public ::
 public:
     // Called by the gameplay initializer once the rewards are in.
     virtual void Initialize() = 0;
+    // The first destination of that location; nullptr without one.
+    virtual std::shared_ptr<IMapDestination> MapDestinationByLocationId(const std::string& locationId) = 0;
 };
 
 }  // namespace Gameplay::Lobby::Map

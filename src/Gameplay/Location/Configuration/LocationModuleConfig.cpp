@@ -66,18 +66,32 @@ ActorTypeGroupSO ReadGroup(const Engine::JsonNode& node) {
     group.m_actorTypes =
         node.List<std::shared_ptr<const ActorType>>("m_actorTypes", [](const Engine::JsonNode& e) {
             auto type = std::make_shared<ActorType>();
-            type->id = e["id"].As<std::string>();
-            type->type = ReadEnum(e, "type", type->type);
-            type->VisualId = e.Get<std::string>("visualId", "");
+            type->_id = e["id"].As<std::string>();
+            type->_actorConfigType = ReadEnum(e, "type", type->_actorConfigType);
+            type->_placeOnNavmesh = e.Get<bool>("placeOnNavmesh", false);
+            type->_visibleOnHidden = e.Get<bool>("visibleOnHidden", false);
+            type->_visualId = e.Get<std::string>("visualId", "");
             if (auto visual = e.Optional("visual"); visual && !visual->IsNull())
-                type->Visual =
+                type->_asset =
                     std::make_shared<Core::Data::AssetsManager::AssetReference>(visual->As<std::string>());
-            type->MapVisualId = e.Get<std::string>("mapVisualId", "");
-            type->IsUnique = e.Get<bool>("isUnique", false);
-            type->visibleOnHidden = e.Get<bool>("visibleOnHidden", false);
+            type->_assetLink = e.Get<bool>("assetLink", true);
+            type->_mapVisual = e.Get<bool>("mapVisual", false);
+            type->_mapVisualId = e.Get<std::string>("mapVisualId", "");
+            type->_isUnique = e.Get<bool>("isUnique", false);
             return std::shared_ptr<const ActorType>(type);
         });
     return group;
+}
+
+GameShared::Static::Core::DamageConfig ReadImpact(const Engine::JsonNode& node) {
+    GameShared::Static::Core::DamageConfig impact;
+    impact.Id = node["id"].As<std::string>();
+    impact.Type = ReadEnum(node, "type", impact.Type);
+    impact.Value = node.Get<std::int32_t>("value", 0);
+    impact.Property = ReadEnum(node, "property", impact.Property);
+    impact.Initial = node.Get<float>("initial", 0.0f);
+    impact.Period = node.Get<float>("period", 0.0f);
+    return impact;
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ std::shared_ptr<const LocationConfig> LocationModuleConfig::LocationConfigById(c
 std::shared_ptr<const ActorType> LocationModuleConfig::ActorTypeById(const std::string& id) const {
     for (const auto& group : _actorTypeGroups)
         for (const auto& type : group.m_actorTypes)
-            if (type && type->id == id) return type;
+            if (type && type->Id() == id) return type;
     Engine::Debug::LogError("ActorType not found id: " + id);
     return nullptr;
 }
@@ -104,7 +118,7 @@ std::shared_ptr<Core::Data::AssetsManager::AssetReference> LocationModuleConfig:
     const std::string& visualId) const {
     for (const auto& group : _actorTypeGroups)
         for (const auto& type : group.m_actorTypes)
-            if (type && type->VisualId == visualId && type->Visual) return type->Visual;
+            if (type && type->VisualId() == visualId && type->Visual()) return type->Visual();
     Engine::Debug::LogError("ActorType not found visualId: " + visualId);
     return nullptr;
 }
@@ -119,13 +133,14 @@ void LocationModuleConfig::Validate(Utils::Extensions::ValidationReport& result)
     for (const auto& group : _actorTypeGroups) {
         for (const auto& type : group.m_actorTypes) {
             if (!type) continue;
-            const std::string name = "ActorType " + group.name + "." + type->id;
-            if (!ids.insert(type->id).second) error(name + " id is duplicated");
-            if (!type->Visual) continue;
+            const std::string name = "ActorType " + group.name + "." + type->Id();
+            if (!ids.insert(type->Id()).second) error(name + " id is duplicated");
+            const auto visual = type->Visual();
+            if (!visual) continue;
             std::string message;
-            if (Utils::Validation::FieldValidator::ValidateAssetReference(type->Visual.get(), message)) {
-                if (!visuals.emplace(type->VisualId, type->Visual).second)
-                    error(name + " visualId " + type->VisualId + " is duplicated");
+            if (Utils::Validation::FieldValidator::ValidateAssetReference(visual.get(), message)) {
+                if (!visuals.emplace(type->VisualId(), visual).second)
+                    error(name + " visualId " + type->VisualId() + " is duplicated");
             } else {
                 error("SpriteAssetReferenceById AssetReference error: " + message);
             }
@@ -133,8 +148,8 @@ void LocationModuleConfig::Validate(Utils::Extensions::ValidationReport& result)
     }
     for (const auto& group : _actorTypeGroups)
         for (const auto& type : group.m_actorTypes)
-            if (type && !visuals.contains(type->VisualId))
-                error("ActorType " + group.name + "." + type->id + " visualId " + type->VisualId +
+            if (type && !visuals.contains(type->VisualId()))
+                error("ActorType " + group.name + "." + type->Id() + " visualId " + type->VisualId() +
                       " not found");
 }
 
@@ -155,6 +170,7 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> LocationModuleConfig::Re
             data.count = e.Get<std::int32_t>("count", 0);
             return data;
         });
+    config->_impacts = node.List<GameShared::Static::Core::DamageConfig>("impacts", ReadImpact);
     return config;
 }
 

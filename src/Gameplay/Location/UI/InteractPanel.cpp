@@ -6,6 +6,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Location/LocationEvents.h"
@@ -23,6 +24,18 @@ Location::LocationEvents* CurrentLocationEvents() {
     if (!services) return nullptr;
     auto manager = services->Services().TryGetService<Location::LocationManager>();
     return manager ? &manager->LocationEvents() : nullptr;
+}
+
+Shop::ISubscriptionsManager::VipCategoryObservable* CurrentVipCategoryObservable() {
+    auto services = GameplayFlow::GameplayServices::Instance();
+    auto subscriptions =
+        services ? services->Services().TryGetService<Shop::ISubscriptionsManager>() : nullptr;
+    return subscriptions ? &subscriptions->CurrentVipCategoryObservable() : nullptr;
+}
+
+std::shared_ptr<Amulets::PlayerAmuletsController> CurrentAmulets() {
+    auto services = GameplayFlow::GameplayServices::Instance();
+    return services ? services->Services().TryGetService<Amulets::PlayerAmuletsController>() : nullptr;
 }
 
 }  // namespace
@@ -43,15 +56,23 @@ void InteractTriggerPanel::OnShow() {
         _exited = _locationEvents->OnTriggerExited.Subscribe(
             [this](const InteractEventArgs& args) { LocationManager_OnTriggerExited(args); });
     }
+    _vipCategoryObservable = vipCategoryObservable ? vipCategoryObservable : CurrentVipCategoryObservable();
+    if (_vipCategoryObservable)
+        _vipChanged = _vipCategoryObservable->OnValueChanged.Subscribe(
+            [this](const std::optional<Shop::ISubscriptionsManager::VipCategory>& category) {
+                OnChangedVipStatus(category);
+            });
+    _amuletsController = amuletsController ? amuletsController : CurrentAmulets();
     SetButtonState(false);
-    // The amulets have no VIP-free flag yet: the offer shows.
-    OnChangedVipStatus(false);
+    OnChangedVipStatus(_vipCategoryObservable ? _vipCategoryObservable->Value() : std::nullopt);
 }
 
 void InteractTriggerPanel::OnHide() {
     _entered = {};
     _exited = {};
+    _vipChanged = {};
     _locationEvents = nullptr;
+    _vipCategoryObservable = nullptr;
     SetButtonState(false);
 }
 
@@ -65,8 +86,10 @@ void InteractTriggerPanel::SetButtonState(bool active) {
     if (!active) HidePrice();
 }
 
-void InteractTriggerPanel::OnChangedVipStatus(bool amuletsVipFree) {
-    if (auto* amulets = _amuletsPanel.Get()) amulets->SetActive(!amuletsVipFree);
+void InteractTriggerPanel::OnChangedVipStatus(
+    const std::optional<Shop::ISubscriptionsManager::VipCategory>&) {
+    const bool vipFree = _amuletsController && _amuletsController->IsVipFree();
+    if (auto* amulets = _amuletsPanel.Get()) amulets->SetActive(!vipFree);
 }
 
 void InteractTriggerPanel::LocationManager_OnTriggerEntered(const InteractEventArgs& args) {

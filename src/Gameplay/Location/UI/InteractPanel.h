@@ -13,10 +13,14 @@
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "UI/UIElements/Buttons.h"
 
 namespace Gameplay::Location {
 class LocationEvents;
+}
+namespace Gameplay::Amulets {
+class PlayerAmuletsController;
 }
 
 namespace Gameplay::Location::UI {
@@ -65,12 +69,16 @@ public:
 
     // The events followed while shown; empty: the current location manager's.
     Location::LocationEvents* locationEvents = nullptr;
+    // The VIP category followed while shown; empty: the gameplay services' subscriptions manager's.
+    Shop::ISubscriptionsManager::VipCategoryObservable* vipCategoryObservable = nullptr;
+    // Empty: the gameplay services' amulets.
+    std::shared_ptr<Amulets::PlayerAmuletsController> amuletsController;
     // Empty: the app's assets manager.
     ButtonFactory buttonFactory;
 
     void SetButtonState(bool active);
-    // The amulet offer shows unless amulets are free for the player's VIP category.
-    void OnChangedVipStatus(bool amuletsVipFree);
+    // The amulet offer shows unless the amulets are free for the player's VIP category.
+    void OnChangedVipStatus(const std::optional<Shop::ISubscriptionsManager::VipCategory>& category);
     // A target was gained or lost: the event's interactor becomes the panel's and the target is chosen again.
     void LocationManager_OnTriggerEntered(const Core::Gameplay::InteractionSystem::InteractEventArgs& args);
     void LocationManager_OnTriggerExited(const Core::Gameplay::InteractionSystem::InteractEventArgs& args);
@@ -99,6 +107,9 @@ private:
     Location::LocationEvents* _locationEvents = nullptr;
     Engine::Subscription _entered;
     Engine::Subscription _exited;
+    Shop::ISubscriptionsManager::VipCategoryObservable* _vipCategoryObservable = nullptr;
+    Engine::Subscription _vipChanged;
+    std::shared_ptr<Amulets::PlayerAmuletsController> _amuletsController;
     IInteractor* _interactor = nullptr;
     IInteractable* _target = nullptr;
     std::map<std::int32_t, Engine::Ref<InteractButton>> _interactionButtons;

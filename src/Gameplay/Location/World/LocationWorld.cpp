@@ -8,6 +8,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Location/LocationController.h"
+#include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
 
 namespace Gameplay::Location::World {
@@ -29,6 +30,13 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
     auto* props = Engine::GameObject::Create("Props");
     for (const char* name : {"Well", "Cart", "Fence"})
         Engine::GameObject::Create(name, props->GetTransform());
+    // The places the villagers carry their trash to, just above the ground.
+    for (const Engine::Vector3 at :
+         {Engine::Vector3{6.0f, 0.5f, -4.0f}, Engine::Vector3{-8.0f, 0.5f, 9.0f}}) {
+        auto* pile = Engine::GameObject::Create("TrashPile", props->GetTransform());
+        pile->GetTransform()->SetPosition(at);
+        pile->AddComponent<PointOfInterest::LocationPointOfInterest>();
+    }
 }
 
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
@@ -56,6 +64,9 @@ void LocationGround::Build(float halfSize, float topOffset) {
     settings.voxelSize = 0.25f;
     settings.voxelHeight = 0.1f;
     _navMesh = Engine::NavMesh::AddNavMeshData(source, settings);
+    // The same floor for the villagers and the other actors that walk.
+    settings.agentTypeID = Core::Gameplay::InteractionSystem::GlobalConstants::NPCNavMeshFilter().agentTypeID;
+    _npcNavMesh = Engine::NavMesh::AddNavMeshData(source, settings);
 }
 
 void LocationWorld::Register() {

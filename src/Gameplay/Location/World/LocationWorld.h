@@ -20,8 +20,8 @@ public:
     std::string locationId;
 };
 
-// The flat floor of a built-in scene: the top of the object's box collider, walkable for the player (its
-// navigation mesh is in use while the object lives).
+// The flat floor of a built-in scene: the top of the object's box collider, walkable for the player and
+// for the other actors (its navigation meshes are in use while the object lives).
 class LocationGround final : public Engine::Component {
 public:
     // A square floor of that half size whose top face is at the object's height plus topOffset.
@@ -29,6 +29,7 @@ public:
 
 private:
     Engine::NavMeshDataInstance _navMesh;
+    Engine::NavMeshDataInstance _npcNavMesh;
 };
 
 class LocationWorld {

@@ -18,7 +18,7 @@ void ActorSaveData::Read(const Reading& actor) {
     const bool configuredPlace = actor.position.x == actor.configuredPosition.x &&
                                  actor.position.y == actor.configuredPosition.y &&
                                  actor.position.z == actor.configuredPosition.z;
-    position = configuredPlace ? Engine::Vector3{} : actor.position;
+    position = configuredPlace ? Location::Configuration::CustomVector3{} : actor.position;
     rotationY =
         Utils::Extensions::Vector3Extensions::IsRotationEquals(actor.rotationY, actor.configuredRotationY)
             ? 0.0f

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Math.h"
+#include "Gameplay/Location/Configuration/CustomVector3.h"
 #include "Gameplay/Saving/Data/DateTimeValue.h"
 
 namespace Core::Effects {
@@ -53,7 +54,7 @@ struct EffectsSaveData {
 struct ActorSaveData {
     std::string id;
     // (0, 0, 0): the place that the actor's configuration gives.
-    Engine::Vector3 position;
+    Location::Configuration::CustomVector3 position;
     // Degrees 0 to 360 about the vertical axis; 0: the configured rotation.
     float rotationY = 0.0f;
     // The actor's state (StateNames).

@@ -1,5 +1,8 @@
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 
+#include "Engine/JsonData.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
+
 namespace Gameplay::Shop::Configs {
 
 namespace {
@@ -29,6 +32,21 @@ const SubscriptionConfig* InAppModuleConfig::GetSubscriptionConfig(
         if (config.VipCategory() == vipCategory) return &config;
     }
     return nullptr;
+}
+
+std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> InAppModuleConfig::Read(
+    const Engine::JsonNode& node) {
+    auto config = std::make_shared<InAppModuleConfig>();
+    config->inAppProducts =
+        node.List<std::shared_ptr<const IProductConfig>>("inAppProducts", [](const Engine::JsonNode& e) {
+            auto product = std::make_shared<InAppProductConfig>();
+            product->id = e["id"].As<std::string>();
+            product->purchasePopup = e.Get<std::string>("purchasePopup", "");
+            product->inventoryItemId = e.Get<std::string>("inventoryItemId", "");
+            return std::shared_ptr<const IProductConfig>(product);
+        });
+    config->refreshNftCardOnPurchases = node.Get<bool>("refreshNftCardOnPurchases", false);
+    return config;
 }
 
 }  // namespace Gameplay::Shop::Configs

@@ -10,6 +10,10 @@
 #include "Gameplay/Shop/Configs/SubscriptionConfig.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 
+namespace Engine {
+class JsonNode;
+}
+
 namespace Gameplay::Shop::Configs {
 
 // The shop's module configuration (GlobalConfig::GetConfigOfType<InAppModuleConfig>()).
@@ -37,6 +41,10 @@ public:
 
     // Editor data: refresh the NFT card after a purchase refund.
     bool refreshNftCardOnPurchases = false;
+
+    // The module configuration reader of the global configuration loader ("inapp_module.json"): the
+    // in-app products with their inventory items, and the refund flag.
+    static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 
 private:
     std::vector<SubscriptionConfig> _subscriptionConfigs;

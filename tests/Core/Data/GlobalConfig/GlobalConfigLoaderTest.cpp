@@ -39,7 +39,7 @@ TEST_F(GlobalConfigLoaderTest, TheGlobalFileBringsTheBuildDataModulesAndDialogOp
     Write("build.json", R"({"buildNumber": 412, "useLocalAddressablesConfig": true,
                             "clientConfigAddressables": {"RemoteUrl": "local://bundles"}})");
     Write("gameplay.json", R"({"type": "GameplayModuleConfig", "url": "https://docs.example/gameplay",
-                               "supportedLanguages": ["English", "Russian"]})");
+                               "showMissionCompleted": false, "supportedLanguages": ["English", "Russian"]})");
     const auto config = GlobalConfigLoader::Load(dir.Path() / "global.json");
     EXPECT_EQ(config->BuildNumber(), 412);
     EXPECT_TRUE(config->GetBuildData().UseLocalAddressablesConfig());
@@ -47,6 +47,7 @@ TEST_F(GlobalConfigLoaderTest, TheGlobalFileBringsTheBuildDataModulesAndDialogOp
     auto gameplay = config->GetConfigOfType<GameplayModuleConfig>();
     ASSERT_NE(gameplay, nullptr);
     EXPECT_EQ(gameplay->supportedLanguages, (std::vector<std::string>{"English", "Russian"}));
+    EXPECT_FALSE(gameplay->ShowMissionCompleted());
     EXPECT_EQ(gameplay->Url(), "https://docs.example/gameplay");
     const auto options = config->ClientConfigDialogsViewOptions();
     EXPECT_EQ(options.CharsPerSecond, 60.0f);

@@ -180,10 +180,10 @@ protected:
                                                                                     std::string visualId,
                                                                                     const std::string& guid) {
         auto actorType = std::make_shared<Gameplay::Location::Configuration::ActorType>();
-        actorType->id = std::move(id);
-        actorType->type = type;
-        actorType->VisualId = std::move(visualId);
-        actorType->Visual = std::make_shared<Core::Data::AssetsManager::AssetReference>(guid);
+        actorType->_id = std::move(id);
+        actorType->_actorConfigType = type;
+        actorType->_visualId = std::move(visualId);
+        actorType->_asset = std::make_shared<Core::Data::AssetsManager::AssetReference>(guid);
         return actorType;
     }
 
@@ -623,10 +623,10 @@ TEST(ActorVisualsFactoryTest, TheVisualIdComesFromTheStaticRecordOfTheActorsKind
     std::vector<std::pair<std::string, std::shared_ptr<Core::Data::AssetsManager::AssetReference>>> visuals;
     for (const char* visualId : {"enemy_visual", "victim_visual", "item_visual", "object_visual", "door"}) {
         auto type = std::make_shared<Gameplay::Location::Configuration::ActorType>();
-        type->id = visualId;
-        type->VisualId = visualId;
-        type->Visual = std::make_shared<Core::Data::AssetsManager::AssetReference>();
-        visuals.emplace_back(visualId, type->Visual);
+        type->_id = visualId;
+        type->_visualId = visualId;
+        type->_asset = std::make_shared<Core::Data::AssetsManager::AssetReference>();
+        visuals.emplace_back(visualId, type->_asset);
         group.m_actorTypes.push_back(type);
     }
     module->_actorTypeGroups.push_back(group);

@@ -28,7 +28,7 @@ class TargetPointProvidersTest : public CoreTests::EngineFixture {};
 TEST_F(TargetPointProvidersTest, PointOfInterestIsOneOfTheNearestNotYetVisited) {
     auto manager = std::make_shared<Gameplay::Location::LocationManager>();
     auto add = [&](Vector3 at, bool withNavPoint = true) {
-        auto point = std::make_shared<POI>(POI::POICategory::Trash);
+        auto* point = Engine::GameObject::Create("Poi")->AddComponent<POI>();
         if (withNavPoint) point->NavMeshPoint = at;
         manager->RegisterPOI(point);
     };

@@ -14,6 +14,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
 #include "Engine/Sprite.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 
@@ -76,6 +77,13 @@ public:
     std::vector<IInteractable*> interacted;
 };
 
+// Amulets whose VIP freedom the test sets.
+class FakeAmulets final : public Gameplay::Amulets::PlayerAmuletsController {
+public:
+    bool IsVipFree() const override { return vipFree; }
+    bool vipFree = false;
+};
+
 class InteractPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,6 +97,8 @@ protected:
         panel->_priceText = panel->_priceBadge->AddComponent<Engine::Text>();
         panel->_amuletsPanel = Engine::GameObject::Create("Amulets", object->GetTransform());
         panel->locationEvents = &events;
+        panel->vipCategoryObservable = &vip;
+        panel->amuletsController = amulets;
         panel->buttonFactory = [this](const std::string& asset, Engine::Transform* root) {
             made.push_back(asset);
             auto* button = Engine::GameObject::Create(asset, root);
@@ -112,6 +122,9 @@ protected:
     Engine::Runtime runtime;
     Engine::CapturingLogSink logSink;
     Gameplay::Location::LocationEvents events;
+    Gameplay::Shop::ISubscriptionsManager::VipCategoryObservable vip{"CurrentVipCategoryObservable",
+                                                                     std::nullopt};
+    std::shared_ptr<FakeAmulets> amulets = std::make_shared<FakeAmulets>();
     InteractTriggerPanel* panel = nullptr;
     FakeInteractor interactor;
     std::vector<std::string> made;
@@ -227,6 +240,30 @@ TEST_F(InteractPanelTest, ThePanelFollowsTheLocationsEventsOnlyWhileShown) {
     FakeInteractor other;
     events.OnTriggerEntered.Invoke({&other, nullptr});
     EXPECT_EQ(panel->Interactor(), &interactor) << "a hidden panel no longer listens";
+}
+
+TEST_F(InteractPanelTest, TheAmuletOfferFollowsTheVipCategoryWhileShown) {
+    using VipCategory = Gameplay::Shop::ISubscriptionsManager::VipCategory;
+    EXPECT_TRUE(panel->_amuletsPanel->ActiveSelf());
+    // Each change of the category asks the amulets again.
+    struct Step {
+        std::optional<VipCategory> category;
+        bool vipFree;
+        bool offerShown;
+    };
+    for (const auto& step : {Step{VipCategory::Platinum, true, false}, Step{VipCategory::Gold, false, true},
+                             Step{std::nullopt, false, true}, Step{VipCategory::Diamond, true, false}}) {
+        amulets->vipFree = step.vipFree;
+        vip.SetValue(step.category);
+        EXPECT_EQ(panel->_amuletsPanel->ActiveSelf(), step.offerShown) << step.vipFree;
+    }
+    // A hidden panel no longer follows; showing it again asks at once.
+    panel->Hide();
+    amulets->vipFree = false;
+    vip.SetValue(VipCategory::Gold);
+    EXPECT_FALSE(panel->_amuletsPanel->ActiveSelf());
+    panel->Show();
+    EXPECT_TRUE(panel->_amuletsPanel->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Gameplay::Lobby::Map {
+
+// The configuration of one kind of world-map marker (editor data).
+struct MapItemConfig {
+    std::string id;
+};
+
+// A marker of the world map for the actors of one marker configuration (or one unique actor): how many
+// of them are still alive (current) out of how many exist (total).
+class MapItem {
+public:
+    MapItem(std::shared_ptr<const MapItemConfig> config, bool isUnique)
+        : _config(std::move(config)), _isUnique(isUnique) {}
+
+    const std::shared_ptr<const MapItemConfig>& Config() const { return _config; }
+    std::int32_t Current() const { return _current; }
+    std::int32_t Total() const { return _total; }
+    bool IsUnique() const { return _isUnique; }
+    void SetCount(std::int32_t current, std::int32_t total) {
+        _current = current;
+        _total = total;
+    }
+
+private:
+    std::shared_ptr<const MapItemConfig> _config;
+    bool _isUnique;
+    std::int32_t _current = 0;
+    std::int32_t _total = 0;
+};
+
+}  // namespace Gameplay::Lobby::Map

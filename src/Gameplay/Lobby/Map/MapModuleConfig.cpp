@@ -1,0 +1,33 @@
+#include "Gameplay/Lobby/Map/MapModuleConfig.h"
+
+#include "Engine/Debug.h"
+#include "Engine/JsonData.h"
+
+namespace Gameplay::Lobby::Map {
+
+std::shared_ptr<const MapItemConfig> MapModuleConfig::MapItemConfigById(const std::string& id) const {
+    for (const auto* list : {&enemyItems, &victimItems, &blueprintItems, &sectItems, &clanItems})
+        for (const auto& item : *list)
+            if (item && item->id == id) return item;
+    Engine::Debug::LogError("MapItemConfigById not found " + id);
+    return nullptr;
+}
+
+std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> MapModuleConfig::Read(const Engine::JsonNode& node) {
+    auto config = std::make_shared<MapModuleConfig>();
+    const auto items = [&](const char* key) {
+        return node.List<std::shared_ptr<const MapItemConfig>>(key, [](const Engine::JsonNode& e) {
+            auto item = std::make_shared<MapItemConfig>();
+            item->id = e["id"].As<std::string>();
+            return std::shared_ptr<const MapItemConfig>(item);
+        });
+    };
+    config->enemyItems = items("enemyItems");
+    config->victimItems = items("victimItems");
+    config->blueprintItems = items("blueprintItems");
+    config->sectItems = items("sectItems");
+    config->clanItems = items("clanItems");
+    return config;
+}
+
+}  // namespace Gameplay::Lobby::Map

@@ -1,0 +1,104 @@
+// The camera stack: which camera is the base, the UI camera over it, the UI audio listener, and the
+// gameplay camera's placement at once.
+
+#include <gtest/gtest.h>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Engine/CameraBrain.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
+#include "Meta/CameraManager/CameraManager.h"
+
+namespace {
+
+using Meta::CameraManager::CameraManager;
+
+class CameraManagerTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        cameras = CameraManager::Build(nullptr);
+    }
+    std::size_t Lines(const std::string& text) const {
+        std::size_t count = 0;
+        for (const auto& line : log->Lines())
+            if (line == text) ++count;
+        return count;
+    }
+    bool GameplayOn() const { return cameras->GameplayCamera()->GetGameObject()->ActiveSelf(); }
+
+    CameraManager* cameras = nullptr;
+};
+
+TEST_F(CameraManagerTest, TheRigHasTheUICameraAndAnInactiveGameplayCameraWithItsBrain) {
+    ASSERT_NE(cameras->UICamera(), nullptr);
+    ASSERT_NE(cameras->GameplayCamera(), nullptr);
+    EXPECT_FALSE(GameplayOn());
+    EXPECT_NE(cameras->GameplayCamera()->GetComponent<Engine::CameraBrain>(), nullptr);
+    EXPECT_EQ(cameras->CurrentBaseCamera(), nullptr);
+    EXPECT_FALSE(cameras->UICameraIsOverlay());
+    EXPECT_TRUE(cameras->UIAudioListenerEnabled());
+}
+
+TEST_F(CameraManagerTest, TheGameplayCameraBecomesTheBaseOnceAndLeavesItWithTheListenerAsTold) {
+    cameras->EnableGameplayCamera();
+    EXPECT_TRUE(GameplayOn());
+    EXPECT_EQ(cameras->CurrentBaseCamera(), cameras->GameplayCamera());
+    EXPECT_TRUE(cameras->UICameraIsOverlay());
+    EXPECT_TRUE(cameras->StacksUICamera(cameras->GameplayCamera()));
+    EXPECT_FALSE(cameras->UIAudioListenerEnabled());
+    // Again: only the first line, nothing changes.
+    cameras->EnableGameplayCamera();
+    EXPECT_EQ(Lines("CameraManager EnableCameraAsBase GameplayCamera True"), 2u);
+    EXPECT_EQ(Lines("CameraManager CurrentBaseCameraData = GameplayCamera"), 1u);
+
+    struct Case {
+        bool uiCamAudioListener;
+        bool listenerAfter;
+    };
+    for (const auto& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.uiCamAudioListener);
+        cameras->EnableGameplayCamera();
+        cameras->DisableGameplayCamera(c.uiCamAudioListener);
+        EXPECT_FALSE(GameplayOn());
+        EXPECT_EQ(cameras->CurrentBaseCamera(), nullptr);
+        EXPECT_FALSE(cameras->UICameraIsOverlay());
+        EXPECT_FALSE(cameras->StacksUICamera(cameras->GameplayCamera()));
+        EXPECT_EQ(cameras->UIAudioListenerEnabled(), c.listenerAfter);
+    }
+    EXPECT_EQ(Lines("CameraManager CurrentBaseCameraData = null"), 2u);
+}
+
+TEST_F(CameraManagerTest, AnotherBaseCameraAfterTheGameplayOneKeepsTheListenerItWasLeftWith) {
+    auto* arcade = Engine::GameObject::Create("ArcadeCamera")->AddComponent<Engine::Camera>();
+    cameras->EnableGameplayCamera();
+    cameras->DisableGameplayCamera(true);
+    cameras->EnableCameraAsBase(arcade, false);
+    EXPECT_TRUE(cameras->UIAudioListenerEnabled());
+    EXPECT_EQ(cameras->CurrentBaseCamera(), arcade);
+    EXPECT_TRUE(cameras->UICameraIsOverlay());
+
+    // Switching off a camera that is not the base empties its stack and deactivates it, the base stays.
+    cameras->EnableGameplayCamera();
+    EXPECT_EQ(cameras->CurrentBaseCamera(), cameras->GameplayCamera());
+    cameras->DisableBaseCamera(arcade, true, false);
+    EXPECT_FALSE(arcade->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(cameras->StacksUICamera(arcade));
+    EXPECT_EQ(cameras->CurrentBaseCamera(), cameras->GameplayCamera());
+    EXPECT_TRUE(cameras->UICameraIsOverlay());
+}
+
+TEST_F(CameraManagerTest, TheGameplayCameraTakesTheLiveVirtualCameraAtOnce) {
+    auto* follow = Engine::GameObject::Create("Follow");
+    follow->GetTransform()->SetPosition({3, 4, 5});
+    follow->AddComponent<Engine::VirtualCamera>();
+    auto* gameplay = cameras->GameplayCamera()->GetTransform();
+    EXPECT_EQ(gameplay->Position(), Engine::Vector3::Zero());
+    Meta::CameraManager::UpdateActiveCameraAtOnce();
+    EXPECT_EQ(gameplay->Position(), Engine::Vector3::Zero()) << "not the app's camera manager";
+    cameras->UpdateGameplayCameraNow();
+    EXPECT_EQ(gameplay->Position(), Engine::Vector3(3, 4, 5));
+}
+
+}  // namespace
