@@ -353,17 +353,16 @@ TEST_F(SignInFaultsRunTest, ALogOutWhileTheLinksRestartIsUnderWayEndsThatRestart
     auto account = Core::App::RequireAccountManager();
     account->ReturnToLogin(false).Forget();
     const int authorizingBefore = LogCount("NetworkManager TryAuthorizeAsync");
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return log->Contains("WebSocketHandler RestartWebSocket the session ended, no authorisation");
-        },
-        3000))
-        << Errors();
+    // The restart resumes once its slow version check is answered (wall time on the server's side).
+    const bool ended = StepUntil([&] {
+        return log->Contains("WebSocketHandler RestartWebSocket the session ended, no authorisation");
+    });
     // The server's lateness is wall time: a while for anything that would still come.
     for (int i = 0; i < 200; ++i) Step();
     EXPECT_EQ(server.Authorizations().size(), authorizationsBefore) << "the old session authorised again";
     EXPECT_EQ(LogCount("NetworkManager TryAuthorizeAsync"), authorizingBefore);
     EXPECT_FALSE(log->Contains("NetworkManager TryAutoAuthorizeAsync cleared"));
+    EXPECT_TRUE(ended) << Errors();
 }
 
 // An old guest account (saved by an earlier version) moves to a device-id account with a new wallet during
