@@ -13,6 +13,7 @@
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Support/RawLink.h"
+#include "server/LocationAnswers.h"
 #include "server/ScriptedAnswers.h"
 
 namespace {
@@ -349,6 +350,34 @@ TEST_F(LoopbackServerTest, ScriptedCallIsAnsweredInEachBodyForm) {
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls.back().CallNumber, number);
     EXPECT_EQ(calls.back().Request, Bytes{0x90});
+}
+
+// The progress and location answers come compressed exactly when the call's envelope asks for it.
+TEST_F(LoopbackServerTest, ProgressAndLocationAnswersAreCompressedOnlyForMarkedCalls) {
+    TestServer::AnswerLocationCalls(server);
+    auto socket = AuthorizedSocket();
+    std::int32_t number = 20;
+    for (const char* command :
+         {"CreateNewProgressCommand", "GetSelectedProgressCommand", "GetLocationProgressCommand"}) {
+        for (bool marked : {false, true}) {
+            SCOPED_TRACE(std::string(command) + (marked ? " marked" : " unmarked"));
+            GameShared::RpcRequest envelope = GameShared::Frames::MakeRequest(command, ++number);
+            envelope.UseCompression = marked;
+            socket->Write(GameShared::Frames::WriteCall(envelope, GameShared::EmptyRequest{}));
+            const auto frame = socket->Read();
+            ASSERT_TRUE(frame.has_value());
+            const auto head = GameShared::Frames::ReadResponseEnvelope(*frame);
+            if (head.Response.Exception) {
+                // The second creation is refused: the account has its progress.
+                EXPECT_EQ(std::string(command), "CreateNewProgressCommand");
+                continue;
+            }
+            ASSERT_LT(head.BodyOffset, frame->size());
+            EXPECT_EQ((*frame)[head.BodyOffset] == 0xc7, marked);
+            EXPECT_EQ(((*frame)[head.BodyOffset] & 0xf0) == 0x90 || (*frame)[head.BodyOffset] == 0xdc,
+                      !marked);
+        }
+    }
 }
 
 TEST_F(LoopbackServerTest, EachAnswerFaultIsObservable) {
