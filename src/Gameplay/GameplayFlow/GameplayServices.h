@@ -309,9 +309,10 @@ private:
     // A factory step: the factory makes T, registered under T.
     template <class T>
     static Step FactoryStep(bool tokenTest);
-    // A service made here (never given the token), registered under T and then Also..., then finished
-    // by then (which may wait) when given; no token test follows.
-    template <class T, class... Also>
+    // A service of class T made here (never given the token), registered under each of Under..., in order
+    // (under T itself when none is given), then finished by then (which may wait) when given; no token
+    // test follows.
+    template <class T, class... Under>
     static Step CreateStep(std::function<std::shared_ptr<T>(GameplayServices&)> create,
                            std::function<Tasks::Task<void>(GameplayServices&, std::shared_ptr<T>)> then = {});
     // A step that registers nothing.
