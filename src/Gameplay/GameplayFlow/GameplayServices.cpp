@@ -34,6 +34,7 @@
 #include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
 #include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
@@ -262,7 +263,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             [](Self&) { return std::make_shared<Customization::CustomizationController>(); }),
         // The player model, also reachable as the views and the progression see it.
         CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
-            [](Self&) { return std::make_shared<Player::PlayerInfo>(); },
+            [](Self&) {
+                return std::make_shared<Player::PlayerInfo>(
+                    nullptr, std::make_shared<Inventory::AppShopGoodsEnvironment>());
+            },
             [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
                 self.Register<Progression::IPlayerProgressModel>(
                     std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
