@@ -175,6 +175,12 @@ Core::Patterns::ServiceLocator& GameplayServices::Services() {
     return *_services;
 }
 
+std::vector<std::shared_ptr<Core::IDisposable>> GameplayServices::RegisteredServices() const {
+    std::vector<std::shared_ptr<Core::IDisposable>> services;
+    for (const auto& service : _registeredServices) services.push_back(service.lock());
+    return services;
+}
+
 bool GameplayServices::Stopped() const {
     return _disposed || _lifetime.IsCancellationRequested() || TheInstance().get() != this;
 }
