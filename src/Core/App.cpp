@@ -33,11 +33,13 @@
 #include "Gameplay/Notifications/NotificationsController.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/AppAccountPrefsJoin.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -132,6 +134,7 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
     dependencies.walletManager = App::WalletManager();
     dependencies.pinEntry = std::make_shared<Meta::AccountManager::UIFlow::States::ValidatePinEntry>();
     dependencies.analytics = App::AnalyticManager();
+    dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
     if (auto* app = App::ExistingInstance()) dependencies.appDestroy = &app->OnAppDestroy;
     return std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
 }
@@ -203,7 +206,10 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
         Row(M::PreviewManager, &Managers::previewManager, &Makers::previewManager,
             [] { return std::make_shared<::Gameplay::Customization::PreviewManager>(); }),
         Row(M::AccountManager, &Managers::accountManager, &Makers::accountManager,
-            [] { return std::make_shared<Meta::AccountManager::AccountManager>(); }),
+            [] {
+                return std::make_shared<Meta::AccountManager::AccountManager>(
+                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
+            }),
         Row(M::NetworkManager, &Managers::networkManager, &Makers::networkManager, MakeGameNetworkManager),
     };
     return rows;

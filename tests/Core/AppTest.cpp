@@ -34,6 +34,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Notifications/NotificationsController.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Services/Wallets/WalletConnection.h"
 #include "Support/TempDir.h"
 #include "Tasks/Waits.h"
@@ -411,8 +412,10 @@ protected:
             Maker<Gameplay::Customization::PreviewManager, Gameplay::Customization::PreviewManager>(
                 "preview", [] { return new Gameplay::Customization::PreviewManager(); });
         makers.accountManager =
-            Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>(
-                "account", [] { return new Meta::AccountManager::AccountManager(); });
+            Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>("account", [] {
+                return new Meta::AccountManager::AccountManager(
+                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
+            });
         makers.networkManager =
             Maker<Meta::NetworkManager::NetworkManager, NetworkManagerDouble>("network", [this, fails] {
                 auto* network = new NetworkManagerDouble(events, "network");

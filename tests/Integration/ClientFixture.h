@@ -19,6 +19,7 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Meta/NetworkManager/WebSocketHandler.h"
 #include "Support/AccountSaveScope.h"
@@ -87,6 +88,8 @@ protected:
         dependencies.networkConfigs = {{server.Address(), {}}};
         dependencies.accountManager = std::make_shared<RecordingAccountManager>();
         dependencies.analytics = std::make_shared<NoAnalytics>();
+        dependencies.progressEnvironment =
+            std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
         return dependencies;
     }
 

@@ -11,6 +11,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Rewards/RewardDoubles.h"
@@ -83,7 +84,9 @@ protected:
     }
 
     Engine::GameObject* appObject = nullptr;
-    std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>();
+    // With the app's shop goods environment, as the gameplay services make it.
+    std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>(
+        nullptr, std::make_shared<Gameplay::Inventory::AppShopGoodsEnvironment>());
     std::shared_ptr<RewardTests::RewardEnvironmentDouble> environment =
         std::make_shared<RewardTests::RewardEnvironmentDouble>();
     std::shared_ptr<Gameplay::Items::RewardController> rewards;

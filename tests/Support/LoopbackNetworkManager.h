@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
@@ -64,6 +65,8 @@ private:
 // Records the popups instead of showing screens; every version is allowed.
 class RecordingAccountManager final : public Meta::AccountManager::AccountManager {
 public:
+    RecordingAccountManager()
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
     std::vector<std::string> PopupKeys;
     void ShowNetworkErrorPopup(const std::string& key) override { PopupKeys.push_back(key); }
     void HideNetworkErrorPopup() override {}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "Core/IDisposable.h"
+#include "Core/Placeholder.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Battle {
@@ -13,8 +15,9 @@ namespace Gameplay::Dungeons {
 
 // The dungeons, their stations and scenarios. A gameplay service registered by the
 // gameplay initializer; the dungeons and lairs subsystem fills it.
-class DungeonService : public ::Core::IDisposable {
+class DungeonService : public ::Core::IDisposable, public ::Core::Placeholder {
 public:
+    DungeonService() : Placeholder(typeid(DungeonService), "the dungeons are not built") {}
     Tasks::Task<void> Initialize() { co_return; }
     // Without dungeons no saved battle is resumed in one and no lobby screen belongs to one.
     virtual bool ShouldLoadToBattle(const Battle::BattleStateData& /*battleStateData*/) const {

@@ -6,7 +6,6 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Facilities/LairModel.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -39,8 +38,6 @@ T* FirstById(const std::vector<std::unique_ptr<T>>& items, const std::string& id
 
 }  // namespace
 
-FacilitiesManager::FacilitiesManager() = default;
-
 FacilitiesManager::FacilitiesManager(Dependencies dependencies) : _given(std::move(dependencies)) {
     if (!_given->environment) throw std::invalid_argument("FacilitiesManager needs an environment");
 }
@@ -56,7 +53,7 @@ bool FacilitiesManager::AvailableOnCurrentLocation() const {
 void FacilitiesManager::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    Dependencies dependencies = _given ? std::move(*_given) : AppFacilitiesEnvironment::MakeDependencies();
+    Dependencies dependencies = std::move(*_given);
     _given.reset();
     _staticConfigs = std::move(dependencies.statics);
     _clientConfig = dependencies.clientConfig;

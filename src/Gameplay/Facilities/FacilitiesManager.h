@@ -53,8 +53,7 @@ public:
         std::shared_ptr<IFacilitiesEnvironment> environment;
     };
 
-    // The app's: Initialize takes the dependencies from the running app and the gameplay services.
-    FacilitiesManager();
+    // The app's: AppFacilitiesEnvironment::MakeDependencies. std::invalid_argument without an environment.
     explicit FacilitiesManager(Dependencies dependencies);
     ~FacilitiesManager() override;
     FacilitiesManager(const FacilitiesManager&) = delete;

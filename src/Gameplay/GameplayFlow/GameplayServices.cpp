@@ -34,6 +34,7 @@
 #include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
 #include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
@@ -174,6 +175,12 @@ Core::Patterns::ServiceLocator& GameplayServices::Services() {
     return *_services;
 }
 
+std::vector<std::shared_ptr<Core::IDisposable>> GameplayServices::RegisteredServices() const {
+    std::vector<std::shared_ptr<Core::IDisposable>> services;
+    for (const auto& service : _registeredServices) services.push_back(service.lock());
+    return services;
+}
+
 bool GameplayServices::Stopped() const {
     return _disposed || _lifetime.IsCancellationRequested() || TheInstance().get() != this;
 }
@@ -236,7 +243,7 @@ GameplayServices::Step GameplayServices::FactoryStep(bool tokenTest) {
             }};
 }
 
-template <class T, class... Also>
+template <class T, class... Under>
 GameplayServices::Step GameplayServices::CreateStep(
     std::function<std::shared_ptr<T>(GameplayServices&)> create,
     std::function<Tasks::Task<void>(GameplayServices&, std::shared_ptr<T>)> then) {
@@ -244,8 +251,10 @@ GameplayServices::Step GameplayServices::CreateStep(
             [create = std::move(create), then = std::move(then)](GameplayServices& self,
                                                                  const StepTokens&) -> Tasks::Task<void> {
                 std::shared_ptr<T> service = create(self);
-                self.Register<T>(service);
-                (self.Register<Also>(service), ...);
+                if constexpr (sizeof...(Under) == 0)
+                    self.Register<T>(service);
+                else
+                    (self.Register<Under>(service), ...);
                 return then ? then(self, std::move(service)) : Done();
             }};
 }
@@ -266,8 +275,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         CreateStep<Customization::CustomizationController>(
             [](Self&) { return std::make_shared<Customization::CustomizationController>(); }),
         // The player model, also reachable as the views and the progression see it.
-        CreateStep<Player::PlayerInfo, Player::IPlayerInfo>(
-            [](Self&) { return std::make_shared<Player::PlayerInfo>(); },
+        CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
+            [](Self&) {
+                return std::make_shared<Player::PlayerInfo>(
+                    nullptr, std::make_shared<Inventory::AppShopGoodsEnvironment>());
+            },
             [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
                 self.Register<Progression::IPlayerProgressModel>(
                     std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
@@ -292,7 +304,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         FactoryStep<Shop::ISubscriptionsManager>(true),
         FactoryStep<Lobby::Map::IMapService>(true),
         // Also reachable under the interface the progression and the views use.
-        CreateStep<Location::LocationManager, Location::ILocationManager>(
+        CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
             [](Self& self) {
                 auto locationManager = std::make_shared<Location::LocationManager>();
                 LocationWorld world;
@@ -315,9 +327,9 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 co_await locationManager->Initialize();
             }),
         FactoryStep<Player::Power::IPowerService>(true),
-        CreateStep<Progression::Quest::IQuestService>(
+        CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
             [](Self&) { return std::make_shared<Progression::Quest::OnlineQuestService>(); },
-            [](Self&, std::shared_ptr<Progression::Quest::IQuestService> quests) -> Tasks::Task<void> {
+            [](Self&, std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
                 quests->Initialize();
                 co_return;
             }),
@@ -405,7 +417,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             return Done();
         }),
         // Also reachable as the blood-flow animations see it.
-        CreateStep<NewBattle::NewBattleManager, NewBattle::INewBattleManager>(
+        CreateStep<NewBattle::NewBattleManager, NewBattle::NewBattleManager, NewBattle::INewBattleManager>(
             [](Self&) { return std::make_shared<NewBattle::NewBattleManager>(); }),
         CreateStep<Battle::MedicKitService>(
             [](Self&) { return std::make_shared<Battle::MedicKitService>(); }),

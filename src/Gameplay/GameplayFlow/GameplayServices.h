@@ -275,6 +275,8 @@ public:
     // The registration types of the initializer's services in the order they were registered (a service
     // registered under two types is listed twice).
     const std::vector<const std::type_info*>& RegisteredTypes() const { return _registeredTypes; }
+    // The objects registered under them, in the same order (nullptr for one registered empty or gone).
+    std::vector<std::shared_ptr<Core::IDisposable>> RegisteredServices() const;
     // The initializer's last step has started the flow.
     bool InitializerCompleted() const { return _initializerCompleted; }
 
@@ -309,9 +311,10 @@ private:
     // A factory step: the factory makes T, registered under T.
     template <class T>
     static Step FactoryStep(bool tokenTest);
-    // A service made here (never given the token), registered under T and then Also..., then finished
-    // by then (which may wait) when given; no token test follows.
-    template <class T, class... Also>
+    // A service of class T made here (never given the token), registered under each of Under..., in order
+    // (under T itself when none is given), then finished by then (which may wait) when given; no token
+    // test follows.
+    template <class T, class... Under>
     static Step CreateStep(std::function<std::shared_ptr<T>(GameplayServices&)> create,
                            std::function<Tasks::Task<void>(GameplayServices&, std::shared_ptr<T>)> then = {});
     // A step that registers nothing.
@@ -330,6 +333,7 @@ private:
 
     template <class T>
     void Register(std::shared_ptr<T> service) {
+        _registeredServices.emplace_back(std::shared_ptr<Core::IDisposable>(service));
         _services->Register<T>(std::move(service));
         _registeredTypes.push_back(&typeid(T));
     }
@@ -341,6 +345,7 @@ private:
     // Cancelled by Dispose: the initializer of a disposed session stops.
     Tasks::CancellationTokenSource _lifetime;
     std::vector<const std::type_info*> _registeredTypes;
+    std::vector<std::weak_ptr<Core::IDisposable>> _registeredServices;
     bool _initializerCompleted = false;
     bool _disposed = false;
 

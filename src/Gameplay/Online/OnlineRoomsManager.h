@@ -1,6 +1,9 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "Core/IDisposable.h"
+#include "Core/Placeholder.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Online {
@@ -10,8 +13,10 @@ enum class PvpReconnectResult : int { InProgress = 0, NotFoundPvp = 1, FoundPvp 
 
 // The online rooms and the PvP matches. A gameplay service registered by the
 // gameplay initializer; the online rooms subsystem fills it.
-class OnlineRoomsManager : public ::Core::IDisposable {
+class OnlineRoomsManager : public ::Core::IDisposable, public ::Core::Placeholder {
 public:
+    OnlineRoomsManager()
+        : Placeholder(typeid(OnlineRoomsManager), "the online rooms are not built: no PvP match") {}
     void Initialize() {}
     // Without PvP rooms there is never a running match to return into.
     virtual Tasks::Task<PvpReconnectResult> TryReconnectToPvpAsync() {

@@ -12,7 +12,6 @@
 #include "Engine/Format.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -61,10 +60,9 @@ std::shared_ptr<const PlayerProgressDto> CachedProgress() {
 
 }  // namespace
 
-PlayerInfo::PlayerInfo(std::shared_ptr<IPlayerCustomization> customizationInfo)
+PlayerInfo::PlayerInfo(std::shared_ptr<IPlayerCustomization> customizationInfo,
+                       std::shared_ptr<Inventory::IShopGoodsEnvironment> shopGoods)
     : _customizationInfo(std::move(customizationInfo)) {
-    // The session's goods limited per period reach the app's server clock, calls, data and screens.
-    auto shopGoods = std::make_shared<Inventory::AppShopGoodsEnvironment>();
     _inventory.ItemsWithProgressionModel().SetEnvironment(shopGoods);
     _inventory.RewardsForAdModel().SetEnvironment(shopGoods);
 }

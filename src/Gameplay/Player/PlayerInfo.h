@@ -60,7 +60,10 @@ public:
     };
 
     // The look may be missing until the customization subsystem provides it; the model then skips it.
-    explicit PlayerInfo(std::shared_ptr<IPlayerCustomization> customizationInfo = nullptr);
+    // The goods limited per period reach the server clock, calls and screens through shopGoods (the app's:
+    // AppShopGoodsEnvironment); without one their purchases and refreshes throw std::logic_error.
+    explicit PlayerInfo(std::shared_ptr<IPlayerCustomization> customizationInfo = nullptr,
+                        std::shared_ptr<Inventory::IShopGoodsEnvironment> shopGoods = nullptr);
     ~PlayerInfo() override;
     PlayerInfo(const PlayerInfo&) = delete;
     PlayerInfo& operator=(const PlayerInfo&) = delete;

@@ -11,7 +11,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Taggable/ITaggable.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -36,8 +35,6 @@ std::vector<TagNames> CollectGroupTags(const GameShared::Static::Core::RivuruvSe
 }
 
 }  // namespace
-
-RivuruvSenseManager::RivuruvSenseManager() : RivuruvSenseManager(AppRivuruvSenseEnvironment::MakeSetup()) {}
 
 RivuruvSenseManager::RivuruvSenseManager(Setup setup)
     : _playerInfo(std::move(setup.playerInfo)),

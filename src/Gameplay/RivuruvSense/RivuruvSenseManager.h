@@ -56,8 +56,7 @@ public:
         std::vector<Items::InventoryItemPair> price;
     };
 
-    // Takes what the play session holds now; a missing service leaves that part inactive.
-    RivuruvSenseManager();
+    // A missing part of the setup leaves that part inactive (the app's: AppRivuruvSenseEnvironment).
     explicit RivuruvSenseManager(Setup setup);
     ~RivuruvSenseManager() override;
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "Core/IDisposable.h"
+#include "Core/Placeholder.h"
 
 namespace Gameplay::Shop {
 
 // The special offers and their conditions. A gameplay service registered by the
 // gameplay initializer; the shop subsystem fills it.
-class OffersService : public ::Core::IDisposable {
+class OffersService : public ::Core::IDisposable, public ::Core::Placeholder {
 public:
+    OffersService() : Placeholder(typeid(OffersService), "the shop is not built: no offer") {}
     // Without offers there is no condition to check again.
     virtual void ForceCheckConditions() {}
     void Dispose() override {}

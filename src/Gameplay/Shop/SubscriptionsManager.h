@@ -1,13 +1,17 @@
 #pragma once
 
+#include <typeinfo>
+
+#include "Core/Placeholder.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 
 namespace Gameplay::Shop {
 
 // Registered by the gameplay initializer; the shop subsystem fills it (until then the player has no VIP
 // category unless one is set on the observable).
-class SubscriptionsManager : public ISubscriptionsManager {
+class SubscriptionsManager : public ISubscriptionsManager, public ::Core::Placeholder {
 public:
+    SubscriptionsManager() : Placeholder(typeid(SubscriptionsManager), "the shop is not built") {}
     std::optional<VipCategory> CurrentVipCategory() const override { return _currentVipCategory.Value(); }
     VipCategoryObservable& CurrentVipCategoryObservable() override { return _currentVipCategory; }
     Tasks::Task<void> Initialize() override { co_return; }

@@ -11,7 +11,6 @@
 #include "Engine/Format.h"
 #include "Meta/AccountManager/AESEncryption.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
 #include "Network/Ethereum/Bip39.h"
 #include "Network/Ethereum/EthereumAccount.h"
@@ -65,8 +64,6 @@ std::string ServiceName(Services::Wallets::WalletService service) {
 }
 
 }  // namespace
-
-AccountManager::AccountManager() : AccountManager(std::make_shared<AppAccountManagerEnvironment>()) {}
 
 AccountManager::AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment)
     : _environment(std::move(environment)) {}

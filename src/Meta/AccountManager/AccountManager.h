@@ -44,8 +44,7 @@ public:
     static constexpr const char* ServerConnectionError = "account/no_connection_to_server";
     static constexpr const char* MinVersionKey = "androidmin";
 
-    // The app's environment (AppAccountManagerEnvironment).
-    AccountManager();
+    // The app's: AppAccountManagerEnvironment.
     explicit AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment);
     virtual ~AccountManager();
     AccountManager(const AccountManager&) = delete;

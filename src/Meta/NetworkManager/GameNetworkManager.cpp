@@ -10,7 +10,6 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
-#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/Handlers/ArcadeGameResultHandler.h"
 #include "Meta/NetworkManager/Handlers/CharacterCustomizationHandler.h"
 #include "Meta/NetworkManager/Handlers/ChatHandler.h"
@@ -69,9 +68,8 @@ GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
       _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
       _thanksAppStore(std::move(dependencies.thanksAppStore)),
-      _progressEnvironment(dependencies.progressEnvironment
-                               ? std::move(dependencies.progressEnvironment)
-                               : std::make_shared<AppPlayerProgressEnvironment>()) {
+      _progressEnvironment(std::move(dependencies.progressEnvironment)) {
+    if (!_progressEnvironment) throw std::invalid_argument("GameNetworkManager needs a progress environment");
     const bool followAppAccountManager = !dependencies.accountManager;
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);

@@ -128,11 +128,13 @@ public:
         Engine::Event<>* appDestroy = nullptr;  // App::OnAppDestroy: starts closing the socket
         std::string thanksGooglePlay;           // the app's store page (account module configuration)
         std::string thanksAppStore;             // the same on the other store (read by nothing yet)
-        std::shared_ptr<IPlayerProgressEnvironment> progressEnvironment;  // nullptr: the app's own
+        std::shared_ptr<IPlayerProgressEnvironment>
+            progressEnvironment;  // required (the app's: AppPlayerProgressEnvironment)
     };
 
     // Opens no connection. Needs a running Engine::Runtime (the socket link's dispatcher object).
-    // Throws std::invalid_argument without a network configuration or without an account manager.
+    // Throws std::invalid_argument without a network configuration, an account manager or a progress
+    // environment.
     explicit GameNetworkManager(Dependencies dependencies);
     ~GameNetworkManager() override;
     GameNetworkManager(const GameNetworkManager&) = delete;

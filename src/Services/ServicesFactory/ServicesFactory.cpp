@@ -14,6 +14,7 @@
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
+#include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
@@ -23,6 +24,7 @@
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/Online/Chat/ChatService.h"
 #include "Gameplay/Player/Power/PowerService.h"
+#include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
@@ -93,7 +95,10 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Taggable::ITagManager, Taggable::TagManager>();
     SetConstructed<ObservationSystem::IObservationManager, ObservationSystem::ObservationManager>();
     SetConstructed<Impact::IImpactManager, Impact::ImpactManager>();
-    SetConstructed<RivuruvSense::IRivuruvSenseManager, RivuruvSense::RivuruvSenseManager>();
+    SetConstructed<RivuruvSense::IRivuruvSenseManager, RivuruvSense::RivuruvSenseManager>([] {
+        return std::make_shared<RivuruvSense::RivuruvSenseManager>(
+            RivuruvSense::AppRivuruvSenseEnvironment::MakeSetup());
+    });
     SetConstructed<Tutorial::ITutorialManager, Tutorial::TutorialManager>();
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
@@ -103,7 +108,10 @@ void ServicesFactory::RestoreDefaultRows() {
     SetInitializedSync<Lobby::Emotes::IEmoteManager, Lobby::Emotes::EmoteManager>();
     SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();
-    SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>();
+    SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>([] {
+        return std::make_shared<Facilities::FacilitiesManager>(
+            Facilities::AppFacilitiesEnvironment::MakeDependencies());
+    });
     SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>();
     SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
     SetInitializedAwaited<Equipment::IEquipmentManager, Equipment::EquipmentManager>();

@@ -50,11 +50,26 @@ public:
             co_return std::make_shared<Impl>();
         });
     }
+    // The same for a class that gets its dependencies in its constructor: make builds it.
+    template <class I, class Impl>
+    static void SetConstructed(std::function<std::shared_ptr<Impl>()> make) {
+        SetCreation<I>([make = std::move(make)](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<I>> {
+            co_return make();
+        });
+    }
     // Initialize() runs to its end before Create completes.
     template <class I, class Impl>
     static void SetInitializedSync() {
         SetCreation<I>([](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<I>> {
             auto product = std::make_shared<Impl>();
+            product->Initialize();
+            co_return product;
+        });
+    }
+    template <class I, class Impl>
+    static void SetInitializedSync(std::function<std::shared_ptr<Impl>()> make) {
+        SetCreation<I>([make = std::move(make)](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<I>> {
+            auto product = make();
             product->Initialize();
             co_return product;
         });

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Facilities/IFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/LairFixture.h"
@@ -287,7 +288,7 @@ TEST_F(FacilitiesManagerTest, WithoutWhatItNeedsTheLairIsEmptyAndNothingThrows) 
     }
 
     // The app's form outside gameplay: no global configuration and no gameplay services.
-    FacilitiesManager app;
+    FacilitiesManager app(Gameplay::Facilities::AppFacilitiesEnvironment::MakeDependencies());
     EXPECT_NO_THROW(app.Initialize());
     EXPECT_TRUE(app.Locations().empty());
     EXPECT_FALSE(app.IsAvailable());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Core/App.h"
@@ -29,6 +30,7 @@
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
+#include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
@@ -49,6 +51,7 @@
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
+#include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Saving/SaveStoreDouble.h"
 #include "Gameplay/Saving/SavingManager.h"
@@ -58,6 +61,7 @@
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/UnionManager.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -81,7 +85,9 @@ using Journal = std::shared_ptr<std::vector<std::string>>;
 template <class Impl>
 class Journaled final : public Impl {
 public:
-    Journaled(Journal journal, std::string name) : _journal(std::move(journal)), _name(std::move(name)) {
+    template <class... Args>
+    Journaled(Journal journal, std::string name, Args&&... args)
+        : Impl(std::forward<Args>(args)...), _journal(std::move(journal)), _name(std::move(name)) {
         _journal->push_back("create " + _name);
     }
     void Dispose() override { _journal->push_back("dispose " + _name); }
@@ -100,6 +106,16 @@ void JournalRow(const Journal& journal) {
         });
 }
 
+// The same for a class made with what dependencies() gives, as the app's row makes it.
+template <class I, class Impl, class Dependencies>
+void JournalRowWith(const Journal& journal, Dependencies dependencies) {
+    const std::string name = Engine::FullTypeName<I>();
+    ServicesFactory::SetCreation<I>(
+        [journal, name, dependencies](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<I>> {
+            co_return std::make_shared<Journaled<Impl>>(journal, name, dependencies());
+        });
+}
+
 // Every factory-made gameplay service journals its life.
 void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<CG::GameplaySystem::IGameplayManager, CG::GameplaySystem::GameplayManager>(journal);
@@ -111,7 +127,8 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
     JournalRow<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(journal);
     JournalRow<G::Player::Power::IPowerService, G::Player::Power::PowerService>(journal);
-    JournalRow<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(journal);
+    JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
+        journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeSetup);
     JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
     JournalRow<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(journal);
     JournalRow<G::Equipment::IEquipmentManager, G::Equipment::EquipmentManager>(journal);
@@ -121,7 +138,8 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
     JournalRow<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(journal);
-    JournalRow<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(journal);
+    JournalRowWith<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(
+        journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);
     JournalRow<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(journal);
     JournalRow<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(journal);
     JournalRow<G::Ads::IAdsService, G::Ads::AdsService>(journal);
@@ -203,7 +221,8 @@ protected:
         // No local save is open from an earlier session of this process.
         G::Saving::SavingManager::Deinitialize();
         G::Saving::SavingManager::SetStore(store);
-        account = std::make_shared<Meta::AccountManager::AccountManager>();
+        account = std::make_shared<Meta::AccountManager::AccountManager>(
+            std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
         ::Core::App::SetAccountManager(account);
         loginRestarts = account->OnLoginRestartRequested.Subscribe([this] { ++restarts; });
         // The location world of the session: the locations that the local progress looks at, answered by

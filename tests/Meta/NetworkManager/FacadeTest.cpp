@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/Doubles/HttpDoubles.h"
+#include "Meta/NetworkManager/Doubles/OfflineFacade.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/HttpFixture.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
 
@@ -29,6 +33,8 @@ protected:
         dependencies.webRequestSender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
         dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
         dependencies.socketClientFactory = transport.Factory();
+        dependencies.progressEnvironment =
+            std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
         dependencies.appDestroy = &appDestroy;
         facade = std::make_unique<GameNetworkManager>(std::move(dependencies));
     }
@@ -94,6 +100,7 @@ TEST_F(FacadeTest, OverEnvironmentsInModuleOrderAProxySharedByTwoPicksTheFirstCo
     dependencies.webRequestSender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
     dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
     dependencies.socketClientFactory = transport.Factory();
+    dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
     dependencies.appDestroy = &appDestroy;
     facade = std::make_unique<GameNetworkManager>(std::move(dependencies));
     EXPECT_EQ(facade->NetworkDataProvider().Ips(), (std::vector<std::string>{"main.b", "shared.p"}));
@@ -134,6 +141,40 @@ TEST(LanguageKeyTest, ExactNamesMapToTheServersCodesAndOtherSpellingsToEnglish) 
         {"Russian", Language::Russian},           {"russian", Language::English},
         {"Indonesian", Language::Indonesian}};
     for (const auto& [name, key] : cases) EXPECT_EQ(Meta::NetworkManager::GetLanguageKey(name), key) << name;
+}
+
+// What the root must give: each missing one is refused at construction, naming it.
+class FacadeDependenciesTest : public CoreTests::EngineFixture {};
+
+TEST_F(FacadeDependenciesTest, EachRequiredDependencyMissingIsRefused) {
+    struct Case {
+        const char* missing;
+        std::function<void(GameNetworkManager::Dependencies&)> drop;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"network configuration", [](auto& d) { d.networkConfigs.clear(); },
+         "GameNetworkManager needs its network configuration"},
+        {"current configuration", [](auto& d) { d.currentNetworkConfig = 1; },
+         "GameNetworkManager needs its network configuration"},
+        // Without one given it follows App's, and there is none.
+        {"account manager", [](auto& d) { d.accountManager = nullptr; },
+         "GameNetworkManager needs an account manager"},
+        {"progress environment", [](auto& d) { d.progressEnvironment = nullptr; },
+         "GameNetworkManager needs a progress environment"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        FakeTransport transport;
+        auto dependencies = OfflineFacadeDependencies(transport);
+        c.drop(dependencies);
+        try {
+            GameNetworkManager facade(std::move(dependencies));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), c.error);
+        }
+    }
 }
 
 }  // namespace

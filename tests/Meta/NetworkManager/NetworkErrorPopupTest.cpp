@@ -10,6 +10,7 @@
 #include "Core/App.h"
 #include "Engine/Application.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/NetworkManager/Doubles/SessionDoubles.h"
 #include "Meta/NetworkManager/HttpFixture.h"
 #include "Meta/NetworkManager/NetworkSession.h"
@@ -24,6 +25,8 @@ using UI::UIElements::Popups::MessagePopupView;
 
 class AccountWithoutVersionCheck final : public Meta::AccountManager::AccountManager {
 public:
+    AccountWithoutVersionCheck()
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
     Tasks::Task<bool> CheckAppMinVersionAsync(Tasks::CancellationToken) override { co_return true; }
 };
 

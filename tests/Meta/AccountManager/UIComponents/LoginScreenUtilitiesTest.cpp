@@ -25,6 +25,7 @@
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Meta/NetworkManager/Handlers/AppPlayerProgressEnvironment.h"
 #include "Meta/NetworkManager/HttpFixture.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
@@ -232,6 +233,7 @@ TEST_F(LoginScreenUtilitiesTest, TheUpdatePopupOfTheVersionCheckShowsOnlyThePlay
     dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
     dependencies.socketClientFactory = transport.Factory();
     dependencies.thanksGooglePlay = "https://play.example/store/rivuruv";
+    dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
     Core::App::SetNetworkManager(
         std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies)));
     popup->playMarketButton.Get()->Press();

@@ -9,6 +9,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/UIComponents/PhraseScreens.h"
 #include "Meta/AccountManager/UIComponents/PinInputScreen.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowStates.h"
@@ -44,7 +45,8 @@ protected:
             });
         TestSupport::RegisterImportScreens(*assets);
         RegisterPhraseScreens(*assets);
-        account = std::make_shared<Meta::AccountManager::AccountManager>();
+        account = std::make_shared<Meta::AccountManager::AccountManager>(
+            std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
         Core::App::SetAccountManager(account);
         Meta::AccountManager::UIFlow::RegisterAccountFlowStates();
         Core::Flow::FlowStateRegistry::Register(StateName("AccountInfoState"), [] {

@@ -8,6 +8,7 @@
 #include "Core/Flow/BaseFlow.h"
 #include "Engine/PlayerPrefs.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowFixture.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
@@ -157,6 +158,8 @@ TEST_F(BaseValidatedInputStateTest, InAFlowTheFourthDigitMovesOnAndBackReturns) 
 // validation a PIN that decrypts the account (which the bare account manager never does).
 class TempPinAccount : public Meta::AccountManager::AccountManager {
 public:
+    TempPinAccount()
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
     std::optional<std::string> TempPin() const override { return pin; }
     bool TryDecryptTempAccount(const std::string& candidate) override { return pin && candidate == *pin; }
     std::optional<std::string> pin;

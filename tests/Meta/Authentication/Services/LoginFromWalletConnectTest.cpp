@@ -8,6 +8,7 @@
 #include "Engine/UI/Text.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/LoginCompletedMessage.h"
 #include "Meta/Authentication/Services/LoginFromWalletConnect.h"
 #include "Support/AccountSaveScope.h"
@@ -43,7 +44,9 @@ private:
 
 class RecordingAccountManager final : public Meta::AccountManager::AccountManager {
 public:
-    explicit RecordingAccountManager(Journal journal) : _journal(std::move(journal)) {}
+    explicit RecordingAccountManager(Journal journal)
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()),
+          _journal(std::move(journal)) {}
     void ClearTempData(bool clearPin) override {
         _journal->push_back(std::string("account ClearTempData ") + (clearPin ? "true" : "false"));
     }

@@ -15,6 +15,7 @@
 
 #include "Engine/Net/IWebSocketClient.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
@@ -248,6 +249,8 @@ public:
 
 class FakeAccountManager final : public Meta::AccountManager::AccountManager {
 public:
+    FakeAccountManager()
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
     std::vector<std::string> PopupKeys;
     bool VersionAllowed = true;
     int VersionChecks = 0;

@@ -10,6 +10,7 @@
 
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/IPinEntry.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/NetworkManager/NetworkSession.h"
@@ -55,6 +56,7 @@ public:
 // The account service: the stored wallet secret unlocks with one PIN.
 class FakeAccount final : public Meta::AccountManager::AccountManager {
 public:
+    FakeAccount() : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
     void ShowNetworkErrorPopup(const std::string& key) override {
         shownPopups.push_back(key);
         popupShown = true;

@@ -11,6 +11,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/SystemBrowser.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
+#include "Meta/NetworkManager/Doubles/OfflineFacade.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/HttpFixture.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -48,12 +49,7 @@ protected:
         EngineFixture::TearDown();
     }
     std::unique_ptr<GameNetworkManager> MakeFacade(std::string storePage) {
-        GameNetworkManager::Dependencies dependencies;
-        dependencies.networkConfigs = {{"main.a", {}}};
-        dependencies.accountManager = std::make_shared<FakeAccountManager>();
-        dependencies.webRequestSender = std::make_shared<HttpTest::InMemoryWebRequestSender>();
-        dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
-        dependencies.socketClientFactory = transport.Factory();
+        auto dependencies = OfflineFacadeDependencies(transport);
         dependencies.thanksGooglePlay = std::move(storePage);
         return std::make_unique<GameNetworkManager>(std::move(dependencies));
     }
