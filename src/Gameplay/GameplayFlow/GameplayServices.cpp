@@ -421,12 +421,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             [](Self&) { return std::make_shared<NewBattle::NewBattleManager>(); }),
         CreateStep<Battle::MedicKitService>(
             [](Self&) { return std::make_shared<Battle::MedicKitService>(); }),
-        CreateStep<Pursuing::PursuingManager>(
-            [](Self& self) {
-                return std::make_shared<Pursuing::PursuingManager>(
-                    self.Services().GetService<Player::PlayerInfo>(),
-                    Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
-            }),
+        CreateStep<Pursuing::PursuingManager>([](Self& self) {
+            return std::make_shared<Pursuing::PursuingManager>(
+                self.Services().GetService<Player::PlayerInfo>(),
+                Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
+        }),
         FactoryStep<Mail::IMailService>(true),
         FactoryStep<Online::Chat::IChatService>(false),
         FactoryStep<Facilities::IFacilitiesManager>(true),
