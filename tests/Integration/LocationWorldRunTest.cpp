@@ -215,7 +215,8 @@ TEST_F(LocationWorldRunTest, TheScenarioPassSpendsThePlayersItemOfTheShopsProduc
     pass.Result();
     EXPECT_EQ(CallsOf("ForceStartPredictedScenarioCommand"), 1u);
     EXPECT_EQ(item->Count(), 2);
-    EXPECT_EQ(player->Inventory().GetItemOrCreate("shop_scenario_pass")->Count(), 0);
+    // The product's own id is no item: nothing was taken or made under it.
+    for (const auto& held : player->Inventory().Items()) EXPECT_NE(held->Id(), "shop_scenario_pass");
 }
 
 TEST_F(LocationWorldRunTest, TheInteractPanelsAmuletOfferFollowsTheVipCategory) {
