@@ -31,7 +31,13 @@
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Meta/Authentication/IAuthenticationManager.h"
+#include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Localization/ILocalizationService.h"
+#include "Services/Logger/ILogManager.h"
+#include "Services/Wallets/IWalletManager.h"
 #include "Support/ConfigRootJson.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "server/LocationAnswers.h"
@@ -164,6 +170,13 @@ TEST_F(JoinedRunTest, EveryManagerAndGameplayServiceIsRealOrAPlaceholderThatSays
         ASSERT_EQ(static_cast<int>(managers[i].id), static_cast<int>(i));
         held.push_back(managers[i].read());
     }
+    // The six app services of the app's locator.
+    held.push_back(Describe("App service AnalyticManager", App::AnalyticManager()));
+    held.push_back(Describe("App service LocalizationService", App::LocalizationService()));
+    held.push_back(Describe("App service LogManager", App::LogManager()));
+    held.push_back(Describe("App service ImageManager", App::ImageManager()));
+    held.push_back(Describe("App service WalletManager", App::WalletManager()));
+    held.push_back(Describe("App service AuthenticationManager", App::AuthenticationManager()));
     const auto instance = GameplayServices::Instance();
     const auto& types = instance->RegisteredTypes();
     const auto services = instance->RegisteredServices();
