@@ -33,6 +33,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -59,12 +60,6 @@ using Meta::AccountManager::AccountPrefsManager;
 
 constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
 constexpr const char* Device = "0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a";
-
-std::vector<std::uint8_t> CheckedInConfigRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every item id of the checked-in configuration root's readable source: the currencies, the location
 // items, the amulets' currencies and every item of a reward or a price (the [id, count] pairs whose id is

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "Integration/CheckedInConfigRoot.h"
 #include "Support/ChildProcess.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
@@ -123,12 +124,6 @@ private:
     std::vector<std::string> _lines;
 };
 
-TestServer::Bytes CheckedInConfigRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The error lines a first guest sign-in always writes: its PIN check finds no stored wallet secrets.
 bool IsExpectedError(const std::string& line) {
     return line == "[Error] TryDecryptFromPin empty encriptedString!";
@@ -149,7 +144,7 @@ TEST(ClientProgramRunTest, AGuestRunStaysInItsStoryLocationWithoutErrorsAndQuits
         SCOPED_TRACE(c.name);
         TestServer::LoopbackServer server;
         server.Start();
-        server.SetConfigRoot(CheckedInConfigRoot());
+        server.SetConfigRoot(IntegrationTests::CheckedInConfigRoot());
         TestServer::AnswerSignInCalls(server);
         TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
         TestSupport::TempDir data;

@@ -27,6 +27,7 @@
 #include "Gameplay/Saving/SaveStore.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/AccountManager/PinCipher.h"
@@ -62,12 +63,6 @@ constexpr const char* LocalSaveAsideKey = ::Gameplay::Saving::PlayerPrefsSaveSto
 std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::uint8_t> CheckedInConfigRoot() {
-    const std::string bytes =
-        FileBytes(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"));
-    return {bytes.begin(), bytes.end()};
 }
 
 // The text with the first `from` replaced by `to`.

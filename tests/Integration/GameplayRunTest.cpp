@@ -35,6 +35,7 @@
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
@@ -58,12 +59,6 @@ using Gameplay::GameplayFlow::GameplayServices;
 
 constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
 constexpr const char* Device = "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e";
-
-std::vector<std::uint8_t> CheckedInConfigRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class GameplayRunTest : public AppRunFixture {
 protected:

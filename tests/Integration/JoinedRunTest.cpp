@@ -29,6 +29,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Notifications/NotificationsController.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
@@ -125,12 +126,6 @@ std::vector<ManagerRead> Managers() {
         Manager(M::AccountManager, &App::AccountManager),
         Manager(M::NetworkManager, &App::NetworkManager),
     };
-}
-
-std::vector<std::uint8_t> CheckedInConfigRoot() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class JoinedRunTest : public AppRunFixture {

@@ -34,6 +34,7 @@
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Network/GameShared/EmptyResponse.h"
@@ -58,9 +59,7 @@ protected:
     void SetUp() override {
         AppRunFixture::SetUp();
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
-        std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                         std::ios::binary);
-        server.SetConfigRoot({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        server.SetConfigRoot(CheckedInConfigRoot());
         TestServer::AnswerSignInCalls(server);
         TestServer::AnswerLocationCalls(server, std::nullopt);
         server.OnCall("ForceStartPredictedScenarioCommand", [](const TestServer::CallInfo&) {

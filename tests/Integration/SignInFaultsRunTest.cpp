@@ -29,6 +29,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -251,9 +252,7 @@ TEST_F(SignInFaultsRunTest, AFailedGameplayStartClosesItsLocalSaveAndTheNextStar
 // unobserved, and the next move is sent again. The location's progress was asked for compressed.
 TEST_F(SignInFaultsRunTest, ARefusedPositionIsLoggedAndTheNextMoveIsSentAgain) {
     // The checked-in configuration root, whose story location the client builds.
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    server.SetConfigRoot({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    server.SetConfigRoot(CheckedInConfigRoot());
     auto refuse = std::make_shared<std::atomic<bool>>(true);
     server.OnCall("SetLocationPlayerPositionCommand", [refuse](const CallInfo&) {
         if (*refuse) return TestServer::Fail(GameShared::RpcErrorCode::NotAllowed, "position refused");

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "Integration/CheckedInConfigRoot.h"
 #include "Network/GameShared/EmptyResponse.h"
 #include "Support/ConfigRootJson.h"
 #include "server/LocationAnswers.h"
@@ -17,9 +18,7 @@
 namespace IntegrationTests {
 
 inline void ServeStoryLocation(TestServer::LoopbackServer& server) {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    server.SetConfigRoot({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    server.SetConfigRoot(CheckedInConfigRoot());
     TestServer::AnswerSignInCalls(server);
     TestServer::AnswerLocationCalls(server, std::nullopt);
     server.OnCall("SetLocationPlayerPositionCommand",
