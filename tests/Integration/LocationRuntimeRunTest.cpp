@@ -22,15 +22,15 @@
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
-#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -154,7 +154,7 @@ TEST_F(LocationRuntimeRunTest, ThePlayerWalksTheStoryLocationSendingMovesAndStor
 
 // The quests of the story location as the quests subsystem will give them (the client has no quest service
 // yet): one visible main quest, done when the test says so, whose completing actor is the exit point.
-class StoryQuestsEnvironment final : public Gameplay::GameplayFlow::AppLocationEnvironment {
+class StoryQuestsEnvironment final : public Gameplay::Location::AppLocationEnvironment {
 public:
     explicit StoryQuestsEnvironment(std::shared_ptr<bool> mainQuestDone) : _done(std::move(mainQuestDone)) {}
     std::vector<Gameplay::Location::LocationQuestInfo> GetLocationQuests(const std::string& locationId,
@@ -229,7 +229,7 @@ TEST_F(LocationFrameStepRunTest, TheSetUpRunsTheFrameStepFromTheHudToTheComplete
         ASSERT_NE(panel, nullptr) << id;
         EXPECT_TRUE(panel->IsVisible()) << id;
     }
-    for (const auto& id : Gameplay::GameplayFlow::AppLocationUiEnvironment::PanelsOfUnshippedSubsystems())
+    for (const auto& id : Gameplay::Location::UI::AppLocationUiEnvironment::PanelsOfUnshippedSubsystems())
         EXPECT_TRUE(log->Contains("AppLocationUiEnvironment " + id + " is not shipped")) << id;
 
     // The location's component was initialized by the set-up.

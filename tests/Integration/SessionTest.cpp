@@ -50,10 +50,10 @@ protected:
         network->Web =
             std::make_shared<WebRequestHandler>(*network, provider, nullptr, std::make_shared<NoAnalytics>());
         network->Session = std::make_shared<NetworkSession>(
-            NetworkSession::Services{network->Web,
-                                     std::shared_ptr<Meta::NetworkManager::ISessionLink>(
-                                         Meta::NetworkManager::SessionLinkOf(*handler)),
-                                     account, nullptr, nullptr, nullptr, nullptr});
+            NetworkSession::Dependencies{network->Web,
+                                         std::shared_ptr<Meta::NetworkManager::ISessionLink>(
+                                             Meta::NetworkManager::SessionLinkOf(*handler)),
+                                         account, nullptr, nullptr, nullptr, nullptr});
         catchError = network->Web->onWebRequestCatchError.Subscribe(
             [session = network->Session.get()](const Meta::NetworkManager::WebRequestResult& r) {
                 session->OnWebRequestCatchError(r);

@@ -18,9 +18,9 @@
 #include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Dungeons/DungeonService.h"
-#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
@@ -229,7 +229,7 @@ Tasks::Task<void> LocationState::RecoverFromFailedEnterAsync(std::string failedT
         }
         ForceHideLoadingScreen();
     }
-    AppLocationEnvironment::ShowLocationErrorPopup(EnterErrorTextKey);
+    Location::AppLocationEnvironment::ShowLocationErrorPopup(EnterErrorTextKey);
 }
 
 Tasks::Task<void> LocationState::EnterAsync(Tasks::CancellationToken token) {

@@ -31,8 +31,6 @@
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
-#include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
-#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
@@ -42,6 +40,7 @@
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
@@ -51,6 +50,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
 #include "Gameplay/Player/Power/IPowerService.h"
+#include "Gameplay/Progression/AppLocalProgressEnvironment.h"
 #include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
@@ -309,7 +309,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 auto locationManager = std::make_shared<Location::LocationManager>();
                 LocationWorld world;
                 if (auto& maker = TheLocationWorldMaker()) world = maker();
-                if (!world.environment) world.environment = std::make_shared<AppLocationEnvironment>();
+                if (!world.environment)
+                    world.environment = std::make_shared<Location::AppLocationEnvironment>();
                 if (!world.config) {
                     auto global = Core::App::GlobalConfig();
                     world.config =
@@ -345,7 +346,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 return std::make_shared<Progression::PlayerLocalProgressHandler>(
                     Progression::PlayerLocalProgressHandler::Dependencies{
                         self.Services().GetService<Location::LocationManager>(),
-                        std::make_shared<AppLocalProgressEnvironment>()});
+                        std::make_shared<Progression::AppLocalProgressEnvironment>()});
             },
             [](Self& self,
                std::shared_ptr<Progression::PlayerLocalProgressHandler> handler) -> Tasks::Task<void> {

@@ -37,7 +37,7 @@ bool IsDead(Core::Gameplay::ActorSystem::IActor& actor) {
 
 LocationController::~LocationController() = default;
 
-void LocationController::Initialize(LocationControllerServices services) {
+void LocationController::Initialize(Dependencies services) {
     if (_isInitialized) return;
     if (!services.locationManager || !services.network || !services.playerInfo || !services.actorManager ||
         !services.gameplayManager || !services.environment)

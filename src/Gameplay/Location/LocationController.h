@@ -9,6 +9,7 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Math.h"
+#include "Gameplay/Location/ILocationControllerEnvironment.h"
 #include "Network/GameShared/Config/ActorStatus.h"
 #include "Network/GameShared/Location/Data/LocationEntityDto.h"
 #include "Tasks/Task.h"
@@ -37,27 +38,6 @@ namespace Gameplay::Location {
 class LocationManager;
 class ILocationNetwork;
 
-// What the location's frame step asks of the screens and services around it: the completion checks are
-// where the quest and location completion popups come in. Implemented by doubles in tests so far; the app's
-// form joins when the location HUD screens ship. Main thread.
-class ILocationControllerEnvironment {
-public:
-    virtual ~ILocationControllerEnvironment() = default;
-    // Refreshes the screens' input block and answers it.
-    virtual bool RefreshInputBlockedByUI() = 0;
-    // True when a quest or mission completion popup was opened.
-    virtual bool TryOpenQuestComplete() = 0;
-    // True when some location was completed or its completion popup opened.
-    virtual bool CheckLocationAutocomplete() = 0;
-    // True when the expiry popup of the current location was opened.
-    virtual bool CheckCurrentLocationExpired() = 0;
-    // True when the blood sharing popup was opened.
-    virtual bool TryShowShareBloodPopup() = 0;
-    virtual void TryShowDailyCheckIn() = 0;
-    // Copies the run's present state (effects, camera angles, the player actor) into its save record.
-    virtual void SaveLocationState(Saving::Data::LocationSaveData& saveData) = 0;
-};
-
 // A quest whose state changed, as the location applies it.
 struct LocationQuestUpdate {
     std::string id;
@@ -65,16 +45,6 @@ struct LocationQuestUpdate {
     bool completed = false;
     bool rewardTaken = false;
     std::vector<std::shared_ptr<const GrainInterfaces::IQuestAction>> completeActions;
-};
-
-// The services the location drives; all must outlive its run (Initialize to Deinitialize).
-struct LocationControllerServices {
-    LocationManager* locationManager = nullptr;
-    ILocationNetwork* network = nullptr;
-    Player::PlayerInfo* playerInfo = nullptr;
-    Core::Gameplay::ActorSystem::IActorManager* actorManager = nullptr;
-    Core::Gameplay::GameplaySystem::IGameplayManager* gameplayManager = nullptr;
-    std::shared_ptr<ILocationControllerEnvironment> environment;
 };
 
 // The scene component of a loaded location: while the player walks it, drives the gameplay services every
@@ -95,9 +65,19 @@ public:
     // The location's effects (fog), restored from and saved with the run; set in the scene, may be empty.
     Core::Effects::IEffectsController* m_effectsController = nullptr;
 
+    // What the location drives; all must outlive its run (Initialize to Deinitialize).
+    struct Dependencies {
+        LocationManager* locationManager = nullptr;
+        ILocationNetwork* network = nullptr;
+        Player::PlayerInfo* playerInfo = nullptr;
+        Core::Gameplay::ActorSystem::IActorManager* actorManager = nullptr;
+        Core::Gameplay::GameplaySystem::IGameplayManager* gameplayManager = nullptr;
+        std::shared_ptr<ILocationControllerEnvironment> environment;
+    };
+
     // Nothing when initialized already. Takes the services, the run's save record (GetOrCreateSaveData),
     // arms the 1 s timer, restores the effects and subscribes to the completed points.
-    void Initialize(LocationControllerServices services);
+    void Initialize(Dependencies services);
     // Nothing when not initialized. Raises the location's before-destroyed event and unsubscribes.
     void Deinitialize();
     bool IsInitialized() const { return _isInitialized; }
@@ -146,7 +126,7 @@ private:
     Tasks::Task<void> SaveAfterDelay(std::uint64_t generation);
     void DoDataSaving();
 
-    LocationControllerServices _services;
+    Dependencies _services;
     std::shared_ptr<Saving::Data::LocationSaveData> _saveData;
     float _activityTimerFast = 0.0f;
     float _activityTimerSlow = 0.0f;

@@ -99,7 +99,7 @@ GameNetworkManager::GameNetworkManager(Dependencies dependencies)
         [this](const WebRequestResult& result) { OnWebRequestCatchError(result); });
     _webSocketHandler = std::make_unique<WebSocketHandler>(*this, _networkDataProvider,
                                                            std::move(dependencies.socketClientFactory));
-    _session = std::make_shared<NetworkSession>(NetworkSession::Services{
+    _session = std::make_shared<NetworkSession>(NetworkSession::Dependencies{
         _webRequestHandler, std::shared_ptr<ISessionLink>(SessionLinkOf(*_webSocketHandler)),
         std::move(accountManager), std::move(dependencies.authenticationManager),
         std::move(dependencies.walletManager), std::move(dependencies.pinEntry),

@@ -100,7 +100,7 @@ std::shared_ptr<INoInternetPopup> ScreenNoInternetPopup() {
     return std::make_shared<ScreenPopup>();
 }
 
-NetworkSession::NetworkSession(Services services) : _services(std::move(services)) {
+NetworkSession::NetworkSession(Dependencies services) : _services(std::move(services)) {
     if (!_services.webRequestHandler || !_services.link || !_services.accountManager) {
         throw std::invalid_argument(
             "NetworkSession needs the HTTPS client, the socket link and the account manager");

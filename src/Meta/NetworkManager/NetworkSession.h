@@ -61,7 +61,7 @@ std::shared_ptr<INoInternetPopup> ScreenNoInternetPopup();
 // signatures never reach a log line.
 class NetworkSession : public std::enable_shared_from_this<NetworkSession> {
 public:
-    struct Services {
+    struct Dependencies {
         std::shared_ptr<WebRequestHandler> webRequestHandler;                           // required
         std::shared_ptr<ISessionLink> link;                                             // required
         std::shared_ptr<AccountManager::AccountManager> accountManager;                 // required
@@ -75,7 +75,7 @@ public:
     };
 
     // Throws std::invalid_argument when a required service is missing.
-    explicit NetworkSession(Services services);
+    explicit NetworkSession(Dependencies services);
 
     // One attempt: stored tokens, else the PIN path. Never throws (failures are logged); a second call
     // while one runs waits for it and authorises nothing itself. Afterwards the link tells IsReady.
@@ -116,7 +116,7 @@ private:
     Tasks::Task<std::optional<std::string>> AskForPin(Tasks::CancellationToken token);
     std::shared_ptr<AccountManager::AccountManager> CurrentAccount() const;
 
-    Services _services;
+    Dependencies _services;
     std::shared_ptr<Tasks::CancellationTokenSource> _tryAuthorizeCTS;
     std::shared_ptr<Tasks::CancellationTokenSource> _tryReconectCTS;
 };

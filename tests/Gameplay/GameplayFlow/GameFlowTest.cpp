@@ -9,10 +9,10 @@
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Dungeons/DungeonService.h"
-#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -26,10 +26,10 @@
 namespace GameplayFlowTests {
 namespace {
 
-using Gameplay::GameplayFlow::AppLocationEnvironment;
 using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::GameplayFlow::LocationState;
+using Gameplay::Location::AppLocationEnvironment;
 using LocationTests::FakeLocationEnvironment;
 namespace Location = Gameplay::Location;
 

@@ -92,7 +92,7 @@ TEST_F(NetworkErrorPopupTest, WithoutAScreenManagerShowingFails) {
 }
 
 TEST_F(NetworkErrorPopupTest, TheNoInternetPopupStaysUntilTheDeviceIsOnlineWhateverItsButtonDoes) {
-    Meta::NetworkManager::NetworkSession::Services services;
+    Meta::NetworkManager::NetworkSession::Dependencies services;
     services.webRequestHandler = handler;
     services.link = std::make_shared<HttpTest::FakeLink>();
     services.accountManager = account;

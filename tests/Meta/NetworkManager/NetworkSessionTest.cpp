@@ -34,7 +34,7 @@ protected:
         authentication = std::make_shared<FakeAuthentication>();
         popup = std::make_shared<PopupRecorder>();
         externalWallet = std::make_shared<FakeWallet>(wallet);
-        session = std::make_shared<NetworkSession>(NetworkSession::Services{
+        session = std::make_shared<NetworkSession>(NetworkSession::Dependencies{
             handler, link, account, authentication, externalWallet, pinEntry, popup});
         manager->signer = [this](auto service, auto key, std::string message) {
             return session->Sign(service, std::move(key), std::move(message));
@@ -102,7 +102,7 @@ TEST_F(NetworkSessionTest, AFollowingSessionWorksWithTheAccountManagerTheAppHasN
     auto current = std::make_shared<FakeAccount>();
     current->popupShown = true;
     account->popupShown = true;
-    session = std::make_shared<NetworkSession>(NetworkSession::Services{
+    session = std::make_shared<NetworkSession>(NetworkSession::Dependencies{
         handler, link, account, authentication, externalWallet, pinEntry, popup, true});
     Core::App::SetAccountManager(current);
     Run(session->TryAuthorizeAsync());
@@ -409,7 +409,7 @@ TEST_F(NetworkSessionTest, FailuresInsideTheAuthorisationAreLoggedAndClearTheRun
     AccountPrefsManager::SetLoginMethod(LoginMethod::WalletID);
     AccountPrefsManager::SetIsGuestAccount(true);
     session = std::make_shared<NetworkSession>(
-        NetworkSession::Services{handler, link, account, nullptr, nullptr, pinEntry, popup});
+        NetworkSession::Dependencies{handler, link, account, nullptr, nullptr, pinEntry, popup});
     Run(session->TryAuthorizeAsync());
     EXPECT_FALSE(session->IsAuthorizing());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NetworkManager TryAuthorizeAsync catch exception "));

@@ -21,10 +21,10 @@
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 #include "Gameplay/Facilities/UI/LairFixture.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
-#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -371,7 +371,7 @@ TEST_F(ShippedViewsTest, TheInteractAndEncounterPanelsComeWithTheirParts) {
 // the panels of subsystems the game does not ship yet are left out with a line each, and a screen id no
 // table holds still fails.
 TEST_F(ShippedViewsTest, TheLocationFlowShowsTheShippedHudPanelsAndLeavesOutTheUnshippedOnes) {
-    using Gameplay::GameplayFlow::AppLocationUiEnvironment;
+    using Gameplay::Location::UI::AppLocationUiEnvironment;
     using Gameplay::Location::UI::MainLoopState;
     auto environment = std::make_shared<AppLocationUiEnvironment>();
     auto flow = std::make_shared<Gameplay::Location::UI::LocationUiFlow>(false, environment,

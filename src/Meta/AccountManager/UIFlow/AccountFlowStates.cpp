@@ -8,8 +8,9 @@
 #include "Core/Flow/FlowState.h"
 #include "Core/Flow/FlowStateRegistry.h"
 #include "Engine/TypeName.h"
-#include "Meta/AccountManager/UIFlow/States/AccountInfoAppEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/AccountInfoState.h"
+#include "Meta/AccountManager/UIFlow/States/AppAccountInfoEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/AppTransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/AssignLoginMethodState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmMigrationState.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmPinState.h"
@@ -25,7 +26,6 @@
 #include "Meta/AccountManager/UIFlow/States/LinkWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/ShowWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/StopState.h"
-#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 #include "Meta/AccountManager/UIFlow/States/ValidatePinState.h"
 
@@ -65,14 +65,14 @@ void RegisterAccountFlowStates() {
         {Engine::FullTypeName<TransferAccountState>(),
          [] {
              return std::shared_ptr<FlowState>(
-                 std::make_shared<TransferAccountState>(std::make_shared<TransferAccountAppEnvironment>()));
+                 std::make_shared<TransferAccountState>(std::make_shared<AppTransferAccountEnvironment>()));
          }},
         {Engine::FullTypeName<StopState>(), Made<StopState>()},
         {Engine::FullTypeName<AssignLoginMethodState>(), Made<AssignLoginMethodState>()},
         {Engine::FullTypeName<AccountInfoState>(),
          [] {
              return std::shared_ptr<FlowState>(
-                 std::make_shared<AccountInfoState>(std::make_shared<AccountInfoAppEnvironment>()));
+                 std::make_shared<AccountInfoState>(std::make_shared<AppAccountInfoEnvironment>()));
          }},
     };
     for (const auto& [name, creator] : states) FlowStateRegistry::Register(name, creator);

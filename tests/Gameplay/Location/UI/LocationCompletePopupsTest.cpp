@@ -13,9 +13,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
@@ -448,7 +448,7 @@ TEST_F(LocationUIServiceTest, TheTimerEndOfAnEventRunOpenedWithTimeLeftReplacesT
 }
 
 TEST_F(LocationUIServiceTest, TheAppShowsTheExpiryPopupAtOnceWithItsTextsAndItsWayOut) {
-    Gameplay::GameplayFlow::AppLocationEnvironment app;
+    Gameplay::Location::AppLocationEnvironment app;
     int closed = 0;
     Gameplay::Location::ILocationEnvironment::IncompletePopup popup;
     popup.screenId = LocationIncompletePopupView::DefaultId;

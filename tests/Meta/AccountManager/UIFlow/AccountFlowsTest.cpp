@@ -9,11 +9,11 @@
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
 #include "Meta/AccountManager/UIFlow/BackupWallet/BackupWalletFlow.h"
 #include "Meta/AccountManager/UIFlow/ImportAccount/ImportAccountFlow.h"
+#include "Meta/AccountManager/UIFlow/States/AppTransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/ConfirmWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/ImportMethodsState.h"
 #include "Meta/AccountManager/UIFlow/States/ShowWordsState.h"
 #include "Meta/AccountManager/UIFlow/States/StopState.h"
-#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 #include "Tasks/Cancellation.h"
 
@@ -27,7 +27,7 @@ using Meta::AccountManager::UIFlow::States::StopState;
 
 // The app's transfer environment, as the flow's factory gives it.
 std::shared_ptr<Meta::AccountManager::UIFlow::States::ITransferAccountEnvironment> AppTransfer() {
-    return std::make_shared<Meta::AccountManager::UIFlow::States::TransferAccountAppEnvironment>();
+    return std::make_shared<Meta::AccountManager::UIFlow::States::AppTransferAccountEnvironment>();
 }
 
 class AccountFlowsTest : public CoreTests::EngineFixture {

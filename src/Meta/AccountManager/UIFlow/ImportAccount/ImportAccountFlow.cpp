@@ -4,9 +4,9 @@
 
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
+#include "Meta/AccountManager/UIFlow/States/AppTransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/ImportMethodsState.h"
 #include "Meta/AccountManager/UIFlow/States/StopState.h"
-#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 
 namespace Meta::AccountManager::UIFlow::ImportAccount {
@@ -39,7 +39,7 @@ void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironmen
 ImportAccountFlowFactory ImportAccountFlow::Factory() {
     return [](Tasks::CancellationToken token) -> std::shared_ptr<IImportAccountFlow> {
         return std::make_shared<ImportAccountFlow>(std::move(token),
-                                                   std::make_shared<States::TransferAccountAppEnvironment>());
+                                                   std::make_shared<States::AppTransferAccountEnvironment>());
     };
 }
 

@@ -21,7 +21,7 @@ namespace Meta::AccountManager::UIFlow::ImportAccount {
 // (Factory makes one). Main thread.
 class ImportAccountFlow : public Core::Flow::BaseFlow, public IImportAccountFlow {
 public:
-    // transfer: what the transfer state reaches (the app's: TransferAccountAppEnvironment).
+    // transfer: what the transfer state reaches (the app's: AppTransferAccountEnvironment).
     ImportAccountFlow(Tasks::CancellationToken token,
                       std::shared_ptr<States::ITransferAccountEnvironment> transfer);
     ~ImportAccountFlow() override;

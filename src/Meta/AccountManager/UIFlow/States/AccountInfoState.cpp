@@ -8,7 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Meta/AccountManager/UIFlow/States/AccountInfoEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/IAccountInfoEnvironment.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Tasks/Cancellation.h"
 

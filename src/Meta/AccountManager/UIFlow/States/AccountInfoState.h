@@ -23,7 +23,7 @@ public:
     static constexpr const char* LoginFailedPopupId = "LoginFailedPopup";
     static constexpr const char* LogoutDialogPopupId = "LogoutDialogPopupView";
 
-    // The app's environment is AccountInfoAppEnvironment.
+    // The app's environment is AppAccountInfoEnvironment.
     explicit AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment);
     ~AccountInfoState() override;
 

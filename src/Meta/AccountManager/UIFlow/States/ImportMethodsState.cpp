@@ -38,7 +38,7 @@ ImportMethodsState::~ImportMethodsState() {
     Detach();
 }
 
-const ImportServices& ImportMethodsState::ActiveServices() {
+const ImportDependencies& ImportMethodsState::ActiveServices() {
     if (_services) return *_services;
     return _appServices;
 }
@@ -48,7 +48,7 @@ Tasks::Task<void> ImportMethodsState::OnEnter(Tasks::CancellationToken token) {
     co_await std::move(baseEnter);
     if (token.IsCancellationRequested()) co_return;
 
-    if (!_services) _appServices = ImportServices::FromApp();
+    if (!_services) _appServices = ImportDependencies::FromApp();
     if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
     _cancellationTokenSource = std::make_unique<Tasks::CancellationTokenSource>();
 

@@ -8,7 +8,7 @@
 #include "Engine/Ref.h"
 #include "Meta/AccountManager/LoginMethod.h"
 #include "Meta/AccountManager/UIComponents/ImportMethodsScreen.h"
-#include "Meta/AccountManager/UIFlow/States/ImportServices.h"
+#include "Meta/AccountManager/UIFlow/States/ImportDependencies.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -33,7 +33,7 @@ public:
     bool ImportWalletsOnly() const { return _importWalletsOnly; }
     void SetImportWalletsOnly(bool value) { _importWalletsOnly = value; }
     // Instead of the services of App.
-    void SetServices(ImportServices services) { _services = std::move(services); }
+    void SetDependencies(ImportDependencies services) { _services = std::move(services); }
 
     bool IsImportRequested() const { return _isImportRequested; }
 
@@ -50,15 +50,15 @@ public:
     Tasks::Task<void> LoginMethod(Meta::AccountManager::LoginMethod method);
 
 private:
-    const ImportServices& ActiveServices();
+    const ImportDependencies& ActiveServices();
     void Detach();
 
     bool _importWalletsOnly = false;
     Engine::Ref<UIComponents::ImportMethodsScreen> _importMethodsScreen;
     bool _isImportRequested = false;
     std::unique_ptr<Tasks::CancellationTokenSource> _cancellationTokenSource;
-    std::optional<ImportServices> _services;
-    ImportServices _appServices;
+    std::optional<ImportDependencies> _services;
+    ImportDependencies _appServices;
     std::shared_ptr<::Services::Wallets::IWalletManager> _attachedWallet;
     Engine::Subscription _return;
     Engine::Subscription _guest;

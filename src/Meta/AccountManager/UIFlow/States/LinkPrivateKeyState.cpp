@@ -103,7 +103,7 @@ void LinkPrivateKeyState::ShowNoPrivateKeyPopup() {
 }
 
 void LinkPrivateKeyState::OnPlayAsGuest() {
-    (_services ? *_services : ImportServices::FromApp()).FireLoginMethod("guest");
+    (_services ? *_services : ImportDependencies::FromApp()).FireLoginMethod("guest");
     RequestTransition(AccountFlowTransitionNames::OnGuestAccount);
 }
 

@@ -7,7 +7,7 @@
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
 #include "Meta/AccountManager/UIComponents/ImportPrivateKeyScreen.h"
-#include "Meta/AccountManager/UIFlow/States/ImportServices.h"
+#include "Meta/AccountManager/UIFlow/States/ImportDependencies.h"
 #include "UI/UIElements/Widgets.h"
 
 namespace Meta::AccountManager::UIFlow::States {
@@ -34,7 +34,7 @@ public:
     void OnPlayAsGuest();
 
     // Instead of the services of App.
-    void SetServices(ImportServices services) { _services = std::move(services); }
+    void SetDependencies(ImportDependencies services) { _services = std::move(services); }
 
 protected:
     Engine::Ref<UIComponents::ImportPrivateKeyScreen> importPrivateKeyScreen;
@@ -44,7 +44,7 @@ protected:
 private:
     void SetButtonsInteractable(bool interactable);
 
-    std::optional<ImportServices> _services;
+    std::optional<ImportDependencies> _services;
     Engine::Subscription _inputChanged;
     Engine::Action<> _submit{[this] { SubmitPrivateKey(); }};
     Engine::Action<> _back{[this] { Back(); }};

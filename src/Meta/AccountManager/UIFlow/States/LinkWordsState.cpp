@@ -108,7 +108,7 @@ void LinkWordsState::ShowNoWordsPopup() {
 }
 
 void LinkWordsState::OnPlayAsGuest() {
-    (_services ? *_services : ImportServices::FromApp()).FireLoginMethod("guest");
+    (_services ? *_services : ImportDependencies::FromApp()).FireLoginMethod("guest");
     RequestTransition(AccountFlowTransitionNames::OnGuestAccount);
 }
 

@@ -7,7 +7,7 @@
 #include "Core/Flow/BaseFlow.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/ITransferAccountEnvironment.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 

@@ -22,7 +22,7 @@ class TransferAccountState : public Core::Flow::UIState {
 public:
     static constexpr int TransferDelayMilliseconds = 100;
 
-    // The app's environment is TransferAccountAppEnvironment.
+    // The app's environment is AppTransferAccountEnvironment.
     explicit TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment);
     ~TransferAccountState() override;
 

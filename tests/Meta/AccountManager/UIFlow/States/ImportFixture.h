@@ -20,7 +20,7 @@
 #include "Meta/AccountManager/UIComponents/QRReaderScreen.h"
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowFixture.h"
-#include "Meta/AccountManager/UIFlow/States/ImportServices.h"
+#include "Meta/AccountManager/UIFlow/States/ImportDependencies.h"
 #include "Services/Analytics/AnalyticEvent.h"
 #include "Services/Analytics/AnalyticIds.h"
 #include "Support/AnalyticManagerDoubleBase.h"
@@ -110,7 +110,7 @@ protected:
     Tasks::CancellationTokenSource source;
     std::vector<std::string> keys;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    Meta::AccountManager::UIFlow::States::ImportServices services;
+    Meta::AccountManager::UIFlow::States::ImportDependencies services;
     Engine::EventSystem* events = nullptr;
 
 private:

@@ -80,7 +80,7 @@ protected:
         ImportFixture::SetUp();
         services.wallets = wallet;
         services.authentication = authentication;
-        state.SetServices(services);
+        state.SetDependencies(services);
     }
     ImportMethodsScreen* Screen() { return Element<ImportMethodsScreen>("ImportMethodsScreen"); }
     static bool Active(const Engine::Ref<Engine::GameObject>& object) { return object.Get()->ActiveSelf(); }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ImportFixture::SetUp();
         Engine::Clipboard::Reset();
-        state.SetServices(services);
+        state.SetDependencies(services);
         Enter(state);
         screen = Element<ImportPrivateKeyScreen>("ImportPrivateKeyScreen");
         ASSERT_NE(screen, nullptr);

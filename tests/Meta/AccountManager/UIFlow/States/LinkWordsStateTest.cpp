@@ -48,7 +48,7 @@ protected:
         ImportFixture::SetUp();
         Engine::Clipboard::Reset();
         phrase = Meta::AccountManager::AccountManager::GenerateWords();
-        state.SetServices(services);
+        state.SetDependencies(services);
         Enter(state);
         screen = Element<UIC::ImportWordsScreen>("ImportWordsScreen");
         ASSERT_NE(screen, nullptr);

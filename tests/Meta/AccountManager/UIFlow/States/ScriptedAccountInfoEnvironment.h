@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Meta/AccountManager/UIFlow/States/AccountInfoEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/IAccountInfoEnvironment.h"
 
 namespace AccountTests {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
-#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/ITransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 #include "Tasks/Cancellation.h"
 

@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
+#include "Gameplay/Progression/AppLocalProgressEnvironment.h"
 
 #include <stdexcept>
 
@@ -11,7 +11,7 @@
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::Progression {
 
 namespace {
 
@@ -40,16 +40,16 @@ bool AppLocalProgressEnvironment::HaveToUpdateNftCard() {
     return Meta::AccountManager::AccountPrefsManager::HaveToUpdateNftCard();
 }
 
-std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> AppLocalProgressEnvironment::ShowLoading(
+std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel> AppLocalProgressEnvironment::ShowLoading(
     const std::string& localizationKey) {
     auto ui = Core::App::UIManager();
     if (!ui) return nullptr;
     return ui->LoadingManager().ShowLoading(
-        localizationKey, UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
+        localizationKey, ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
 }
 
 void AppLocalProgressEnvironment::HideLoading(
-    const std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>& loading) {
+    const std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel>& loading) {
     if (auto ui = Core::App::UIManager()) ui->LoadingManager().HideLoading(loading);
 }
 
@@ -63,4 +63,4 @@ std::vector<std::string> AppLocalProgressEnvironment::LocationStaticIds() {
     return ids;
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Progression

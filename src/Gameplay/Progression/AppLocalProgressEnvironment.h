@@ -2,7 +2,7 @@
 
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::Progression {
 
 // The local progress bookkeeping's environment in the running app: the game server calls of the network
 // manager, the account's preferences, the screen manager's loading overlay and the static game data.
@@ -16,11 +16,11 @@ public:
     bool IsOnCustomization() override { return false; }
     bool HaveToUpdateNftCard() override;
     // nullptr without a screen manager.
-    std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> ShowLoading(
+    std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel> ShowLoading(
         const std::string& localizationKey) override;
-    void HideLoading(const std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>& loading) override;
+    void HideLoading(const std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel>& loading) override;
     // Empty without loaded static data.
     std::vector<std::string> LocationStaticIds() override;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Progression

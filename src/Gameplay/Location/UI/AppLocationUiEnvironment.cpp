@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
+#include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,7 +9,9 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "UI/uGUIManager/UIManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::Location::UI {
+
+using ::Gameplay::GameplayFlow::GameplayServices;
 
 const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsystems() {
     // The chat and the quests' missions panel.
@@ -55,4 +57,4 @@ Core::UI::UIElement* AppLocationUiEnvironment::GetUiElement(const std::string& i
     }
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Location::UI

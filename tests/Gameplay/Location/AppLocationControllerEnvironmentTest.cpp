@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
+#include "Gameplay/Location/AppLocationControllerEnvironment.h"
 #include "Gameplay/Location/LocationDoubles.h"
 
 namespace LocationTests {
 namespace {
 
-using Gameplay::GameplayFlow::AppLocationControllerEnvironment;
+using Gameplay::Location::AppLocationControllerEnvironment;
 using Mode = LocationConfig::LocationCompleteMode;
 
 class AppLocationControllerEnvironmentTest : public LocationFixture {

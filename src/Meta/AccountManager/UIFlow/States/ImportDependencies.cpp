@@ -1,4 +1,4 @@
-#include "Meta/AccountManager/UIFlow/States/ImportServices.h"
+#include "Meta/AccountManager/UIFlow/States/ImportDependencies.h"
 
 #include <stdexcept>
 
@@ -23,15 +23,15 @@ auto Optional(F get) -> decltype(get()) {
 
 }  // namespace
 
-ImportServices ImportServices::FromApp() {
-    ImportServices services;
+ImportDependencies ImportDependencies::FromApp() {
+    ImportDependencies services;
     services.analytics = Optional([] { return Core::App::AnalyticManager(); });
     services.wallets = Optional([] { return Core::App::WalletManager(); });
     services.authentication = Optional([] { return Core::App::AuthenticationManager(); });
     return services;
 }
 
-void ImportServices::FireLoginMethod(const std::string& value) const {
+void ImportDependencies::FireLoginMethod(const std::string& value) const {
     if (!analytics) return;
     analytics->FireEvent(Services::Analytics::AnalyticEventId::LoginMethod,
                          {{Services::Analytics::AnaliticParameterId::LoginMethod, value}});

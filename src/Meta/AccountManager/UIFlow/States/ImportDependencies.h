@@ -18,12 +18,12 @@ class IAuthenticationManager;
 
 namespace Meta::AccountManager::UIFlow::States {
 
-struct ImportServices {
+struct ImportDependencies {
     std::shared_ptr<Services::Analytics::IAnalyticManager> analytics;
     std::shared_ptr<Services::Wallets::IWalletManager> wallets;
     std::shared_ptr<Authentication::IAuthenticationManager> authentication;
 
-    static ImportServices FromApp();
+    static ImportDependencies FromApp();
 
     // The analytics event LoginMethod with its parameter LoginMethod = value; nothing without analytics.
     void FireLoginMethod(const std::string& value) const;

@@ -9,10 +9,8 @@
 #include "Gameplay/Location/ILocationEnvironment.h"
 
 namespace Gameplay::Location {
-class GameLocationNetwork;
-}
 
-namespace Gameplay::GameplayFlow {
+class GameLocationNetwork;
 
 // The location manager's world in the running app: the game server's location calls through the network
 // manager, the analytics manager, the screen manager's loading screens and popups, the assets manager's
@@ -130,4 +128,4 @@ private:
     std::vector<std::pair<std::string, int>> _globals;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Location

@@ -1,4 +1,4 @@
-#include "Meta/AccountManager/UIFlow/States/AccountInfoAppEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/AppAccountInfoEnvironment.h"
 
 #include <stdexcept>
 
@@ -40,18 +40,18 @@ std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
 
 }  // namespace
 
-AccountInfoAppEnvironment::~AccountInfoAppEnvironment() = default;
+AppAccountInfoEnvironment::~AppAccountInfoEnvironment() = default;
 
-void AccountInfoAppEnvironment::FireLoginStep(const std::string& step) {
+void AppAccountInfoEnvironment::FireLoginStep(const std::string& step) {
     using namespace Services::Analytics;
     if (auto analytics = Analytics())
         analytics->FireEvent(AnalyticEventId::LoginStep, {{AnaliticParameterId::LoginStep, step}});
 }
 
 // The shop is not built yet: there is no catalogue cached.
-void AccountInfoAppEnvironment::ClearShopCaches() {}
+void AppAccountInfoEnvironment::ClearShopCaches() {}
 
-void AccountInfoAppEnvironment::ShowIntro() {
+void AppAccountInfoEnvironment::ShowIntro() {
     try {
         if (auto* intro = IntroHandler::Instance()) intro->Show();
     } catch (const std::exception& error) {
@@ -59,7 +59,7 @@ void AccountInfoAppEnvironment::ShowIntro() {
     }
 }
 
-void AccountInfoAppEnvironment::HideIntro() {
+void AppAccountInfoEnvironment::HideIntro() {
     try {
         if (auto* intro = IntroHandler::Instance()) intro->Hide();
     } catch (const std::exception& error) {
@@ -67,40 +67,40 @@ void AccountInfoAppEnvironment::HideIntro() {
     }
 }
 
-void AccountInfoAppEnvironment::OpenLoadAccountScreen() {
+void AppAccountInfoEnvironment::OpenLoadAccountScreen() {
     auto* screen = Core::App::RequireUIManager()->GetUiElement<LoadAccountScreen>(LoadAccountScreen::ScreenId,
                                                                                   true, nullptr, -1);
     _screen = screen;
     screen->Show();
 }
 
-void AccountInfoAppEnvironment::CloseLoadAccountScreen() {
+void AppAccountInfoEnvironment::CloseLoadAccountScreen() {
     if (auto* screen = _screen.Get()) screen->Hide();
 }
 
-void AccountInfoAppEnvironment::SetLoadingText(const std::string& text) {
+void AppAccountInfoEnvironment::SetLoadingText(const std::string& text) {
     if (auto* screen = _screen.Get(); screen && screen->LoadingBarText())
         screen->LoadingBarText()->SetText(text);
 }
-void AccountInfoAppEnvironment::StopVirtualProgress() {
+void AppAccountInfoEnvironment::StopVirtualProgress() {
     if (auto* screen = _screen.Get(); screen && screen->LoadingBar())
         screen->LoadingBar()->StopVirtualProgress();
 }
-void AccountInfoAppEnvironment::SetProgress(float progress) {
+void AppAccountInfoEnvironment::SetProgress(float progress) {
     if (auto* screen = _screen.Get(); screen && screen->LoadingBar())
         screen->LoadingBar()->SetProgress(progress);
 }
-void AccountInfoAppEnvironment::StartVirtualProgress(float target, float seconds) {
+void AppAccountInfoEnvironment::StartVirtualProgress(float target, float seconds) {
     if (auto* screen = _screen.Get(); screen && screen->LoadingBar())
         screen->LoadingBar()->StartVirtualProgress(target, seconds);
 }
 
-Tasks::Task<bool> AccountInfoAppEnvironment::LoadSharedConfigRoot() {
+Tasks::Task<bool> AppAccountInfoEnvironment::LoadSharedConfigRoot() {
     auto config = Core::App::RequireGlobalConfig();
     co_return co_await config->GetSharedConfigRoot();
 }
 
-Tasks::Task<SignInOutcome> AccountInfoAppEnvironment::TryAuthorize(Tasks::CancellationToken token) {
+Tasks::Task<SignInOutcome> AppAccountInfoEnvironment::TryAuthorize(Tasks::CancellationToken token) {
     auto network = Network();
     co_await network->TryAuthorizeAsync();
     // A restart of the link (a lost ping under a slow server) cancels this authorisation and begins its
@@ -116,41 +116,41 @@ Tasks::Task<SignInOutcome> AccountInfoAppEnvironment::TryAuthorize(Tasks::Cancel
     co_return SignInOutcome::Failed;
 }
 
-Tasks::Task<bool> AccountInfoAppEnvironment::LinkLoginMethod(LoginMethod method,
+Tasks::Task<bool> AppAccountInfoEnvironment::LinkLoginMethod(LoginMethod method,
                                                              Tasks::CancellationToken token) {
     auto authentication = Core::App::RequireAuthenticationManager();
     co_return co_await authentication->LinkLoginMethod(method, token);
 }
 
-Tasks::Task<std::pair<bool, std::string>> AccountInfoAppEnvironment::TransferProgressToFakeAccount() {
+Tasks::Task<std::pair<bool, std::string>> AppAccountInfoEnvironment::TransferProgressToFakeAccount() {
     auto network = Network();
     co_return co_await network->TryTransferProgressToFakeAccountAsync();
 }
 
-Tasks::Task<bool> AccountInfoAppEnvironment::AuthorizeWithPin(std::string pin) {
+Tasks::Task<bool> AppAccountInfoEnvironment::AuthorizeWithPin(std::string pin) {
     auto network = Network();
     co_return co_await network->TryAuthorizeWithPinAsync(std::move(pin));
 }
 
-void AccountInfoAppEnvironment::MigrateLocalSave(const std::string& fromAddress,
+void AppAccountInfoEnvironment::MigrateLocalSave(const std::string& fromAddress,
                                                  const std::string& toAddress) {
     // Gameplay has not started: the move waits for the saving manager's Initialize.
     Gameplay::Saving::SavingManager::MigrateWhenInitialized(fromAddress, toAddress);
 }
 
-void AccountInfoAppEnvironment::InitializeAbTests(const std::vector<Services::Analytics::AbTestData>& tests) {
+void AppAccountInfoEnvironment::InitializeAbTests(const std::vector<Services::Analytics::AbTestData>& tests) {
     auto analytics = Analytics();
     if (!analytics) return;
     if (auto abTests = analytics->AbTestsManager()) abTests->Initialize(tests);
 }
 
-Tasks::Task<void> AccountInfoAppEnvironment::InitializeAssets(Tasks::CancellationToken token) {
+Tasks::Task<void> AppAccountInfoEnvironment::InitializeAssets(Tasks::CancellationToken token) {
     auto assets = Core::App::RequireAssetsManager();
     auto config = Core::App::RequireGlobalConfig();
     co_await assets->Initialize(config->ClientConfigAddressables(), token);
 }
 
-Tasks::Task<void> AccountInfoAppEnvironment::PreloadGeneralBundles(bool includeClans,
+Tasks::Task<void> AppAccountInfoEnvironment::PreloadGeneralBundles(bool includeClans,
                                                                    std::string analyticsKey,
                                                                    Tasks::CancellationToken token) {
     auto assets = Core::App::RequireAssetsManager();
@@ -161,41 +161,41 @@ Tasks::Task<void> AccountInfoAppEnvironment::PreloadGeneralBundles(bool includeC
 }
 
 // What the wallet's synchronisation asks of the server; the wallet link keeps no flag of it yet.
-Tasks::Task<void> AccountInfoAppEnvironment::SynchronizeWalletNfts() {
+Tasks::Task<void> AppAccountInfoEnvironment::SynchronizeWalletNfts() {
     auto network = Network();
     co_await network->SynchronizeWalletNftsAsync();
 }
 
-Tasks::Task<GetProgressResult> AccountInfoAppEnvironment::GetProgressOnLogin() {
+Tasks::Task<GetProgressResult> AppAccountInfoEnvironment::GetProgressOnLogin() {
     auto network = Network();
     co_return co_await network->GetProgressOnLogin();
 }
 
-void AccountInfoAppEnvironment::SetAnalyticsUserId(const std::string& userId) {
+void AppAccountInfoEnvironment::SetAnalyticsUserId(const std::string& userId) {
     if (auto analytics = Analytics()) analytics->SetUserId(userId);
 }
 
-Tasks::Task<void> AccountInfoAppEnvironment::CheckVip() {
+Tasks::Task<void> AppAccountInfoEnvironment::CheckVip() {
     auto network = Network();
     co_await network->CheckVip();
 }
 
-Tasks::Task<void> AccountInfoAppEnvironment::RefreshLoginMethods(Tasks::CancellationToken token) {
+Tasks::Task<void> AppAccountInfoEnvironment::RefreshLoginMethods(Tasks::CancellationToken token) {
     auto authentication = Core::App::RequireAuthenticationManager();
     co_await authentication->RefreshLoginMethods(token);
 }
 
-Tasks::Task<std::string> AccountInfoAppEnvironment::ResolveInternalId() {
+Tasks::Task<std::string> AppAccountInfoEnvironment::ResolveInternalId() {
     auto network = Network();
     co_return co_await network->ResolveInternalId();
 }
 
-Tasks::Task<void> AccountInfoAppEnvironment::SetUserDeviceSettings(const std::string& language) {
+Tasks::Task<void> AppAccountInfoEnvironment::SetUserDeviceSettings(const std::string& language) {
     auto network = Network();
     co_await network->SetUserDeviceSettingsAsync(language);
 }
 
-void AccountInfoAppEnvironment::ShowMessagePopup(const std::string& screenId, const std::string& text,
+void AppAccountInfoEnvironment::ShowMessagePopup(const std::string& screenId, const std::string& text,
                                                  const std::string& button, std::function<void()> onClose) {
     using UI::UIElements::Popups::MessagePopupView;
     using UI::UIElements::Popups::MessagePopupViewModel;
@@ -203,7 +203,7 @@ void AccountInfoAppEnvironment::ShowMessagePopup(const std::string& screenId, co
         screenId, std::make_shared<MessagePopupViewModel>(text, std::move(onClose), button));
 }
 
-void AccountInfoAppEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
+void AppAccountInfoEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
                                               const std::string& button, std::function<void()> onClose) {
     using UI::UIElements::Popups::InfoPopupView;
     using UI::UIElements::Popups::InfoPopupViewModel;
@@ -212,7 +212,7 @@ void AccountInfoAppEnvironment::ShowInfoPopup(const std::string& title, const st
                                                           UI::UIElements::PopupHeaderIconType::Info));
 }
 
-void AccountInfoAppEnvironment::ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
+void AppAccountInfoEnvironment::ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
                                                 std::function<void()> onNo) {
     using UI::UIElements::Popups::DialogPopupView;
     using UI::UIElements::Popups::DialogPopupViewModel;
@@ -221,19 +221,19 @@ void AccountInfoAppEnvironment::ShowDialogPopup(const std::string& screenId, std
                                                          true, UI::UIElements::PopupHeaderIconType::Info));
 }
 
-void AccountInfoAppEnvironment::ShowLoadingOverlay() {
+void AppAccountInfoEnvironment::ShowLoadingOverlay() {
     if (auto ui = Core::App::UIManager())
         ui->LoadingManager().ShowLoading(
             "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Image, nullptr);
 }
 
-void AccountInfoAppEnvironment::CompleteLoginFlow() {
+void AppAccountInfoEnvironment::CompleteLoginFlow() {
     Core::App::RequireAccountManager()->CompleteLoginFlow(false);
 }
-void AccountInfoAppEnvironment::ReportLoginFailed(const std::string& state) {
+void AppAccountInfoEnvironment::ReportLoginFailed(const std::string& state) {
     Core::App::RequireAccountManager()->OnLoginFlowFailed(state);
 }
-void AccountInfoAppEnvironment::ReturnToLogin() {
+void AppAccountInfoEnvironment::ReturnToLogin() {
     Core::App::RequireAccountManager()->ReturnToLogin(false).Forget();
 }
 

@@ -5,16 +5,16 @@
 
 #include "Engine/Ref.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
-#include "Meta/AccountManager/UIFlow/States/AccountInfoEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/IAccountInfoEnvironment.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 
 // The account info state's environment in the running app: App's global configuration, network manager,
 // login services, analytics, asset system and screens, and App::AccountManager(). The loading screen is
 // the screen element "LoadAccountScreen" with its progress bar and text.
-class AccountInfoAppEnvironment final : public IAccountInfoEnvironment {
+class AppAccountInfoEnvironment final : public IAccountInfoEnvironment {
 public:
-    ~AccountInfoAppEnvironment() override;
+    ~AppAccountInfoEnvironment() override;
 
     void FireLoginStep(const std::string& step) override;
     void ClearShopCaches() override;

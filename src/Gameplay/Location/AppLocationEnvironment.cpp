@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
+#include "Gameplay/Location/AppLocationEnvironment.h"
 
 #include <algorithm>
 #include <map>
@@ -19,16 +19,16 @@
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
-#include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
-#include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Location/AppLocationControllerEnvironment.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
@@ -52,13 +52,16 @@
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/VirtualCameraExtensions.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::Location {
+
+using ::Gameplay::GameplayFlow::GameFlow;
+using ::Gameplay::GameplayFlow::GameplayServices;
 
 namespace {
 
 using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::AnalyticEventId;
-using Mode = UI::uGUIManager::LoadingPopupViewModel::BackgroundMode;
+using Mode = ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode;
 
 const std::map<std::string, AnalyticEventId>& EventIds() {
     static const std::map<std::string, AnalyticEventId> ids = {
@@ -171,15 +174,15 @@ AppLocationEnvironment::AppLocationEnvironment() {
 AppLocationEnvironment::~AppLocationEnvironment() = default;
 
 void AppLocationEnvironment::ShowLocationErrorPopup(const std::string& textKey) {
-    using UI::UIElements::Popups::InfoPopupView;
-    using UI::UIElements::Popups::InfoPopupViewModel;
+    using ::UI::UIElements::Popups::InfoPopupView;
+    using ::UI::UIElements::Popups::InfoPopupViewModel;
     auto ui = Core::App::UIManager();
     if (!ui) return;
     try {
         ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
             ErrorPopupId,
             std::make_shared<InfoPopupViewModel>(ErrorTitleKey, textKey, nullptr, ErrorButtonKey,
-                                                 UI::UIElements::Popups::PopupHeaderIconType::Info, false,
+                                                 ::UI::UIElements::Popups::PopupHeaderIconType::Info, false,
                                                  false, false, 1000, false));
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("Location error popup catch exception ") + error.what());
@@ -359,8 +362,8 @@ Location::LoadingHandle AppLocationEnvironment::ShowLoading(const std::string& l
     auto model = loadingId.empty() ? loading.ShowLoading(localizationKey, Mode::Image, nullptr)
                                    : loading.ShowLoading(loadingId, localizationKey, Mode::Image, nullptr);
     // The downloads write their progress into the view from its start.
-    if (auto* view = ui->GetUiElement<UI::uGUIManager::LoadingPopupView>(
-            UI::uGUIManager::LoadingManager::LoadingPopupViewId, false))
+    if (auto* view = ui->GetUiElement<::UI::uGUIManager::LoadingPopupView>(
+            ::UI::uGUIManager::LoadingManager::LoadingPopupViewId, false))
         view->CleanLoadingProgress();
     return model;
 }
@@ -368,13 +371,13 @@ Location::LoadingHandle AppLocationEnvironment::ShowLoading(const std::string& l
 void AppLocationEnvironment::HideLoading(const Location::LoadingHandle& loading) {
     auto ui = Core::App::UIManager();
     if (!ui || !loading) return;
-    if (auto* view = ui->GetUiElement<UI::uGUIManager::LoadingPopupView>(
-            UI::uGUIManager::LoadingManager::LoadingPopupViewId, false)) {
+    if (auto* view = ui->GetUiElement<::UI::uGUIManager::LoadingPopupView>(
+            ::UI::uGUIManager::LoadingManager::LoadingPopupViewId, false)) {
         view->CleanLoadingProgress();
         view->StartVirtualProgress();
     }
     ui->LoadingManager().HideLoading(
-        std::static_pointer_cast<UI::uGUIManager::LoadingPopupViewModel>(loading));
+        std::static_pointer_cast<::UI::uGUIManager::LoadingPopupViewModel>(loading));
 }
 
 void AppLocationEnvironment::ForceHideLoading() {
@@ -444,8 +447,8 @@ Tasks::Task<void> AppLocationEnvironment::PreloadLocationBundles(std::string sce
     if (sceneBundle.empty() && locationBundle.empty()) co_return;
     auto assets = Core::App::RequireAssetsManager();
     auto ui = Core::App::UIManager();
-    auto* view = ui ? ui->GetUiElement<UI::uGUIManager::LoadingPopupView>(
-                          UI::uGUIManager::LoadingManager::LoadingPopupViewId, false)
+    auto* view = ui ? ui->GetUiElement<::UI::uGUIManager::LoadingPopupView>(
+                          ::UI::uGUIManager::LoadingManager::LoadingPopupViewId, false)
                     : nullptr;
     co_await assets->PreloadLocationBundles(std::move(sceneBundle), std::move(locationBundle),
                                             view ? view->LoadingBar() : nullptr,
@@ -510,7 +513,8 @@ void AppLocationEnvironment::DisableGameplayCamera() {
 
 std::shared_ptr<Location::ILocationUiFlow> AppLocationEnvironment::CreateUiFlow(bool startOnEmptyState) {
     auto flow = std::make_shared<Location::UI::LocationUiFlow>(
-        startOnEmptyState, std::make_shared<AppLocationUiEnvironment>(), Core::App::AppCancelationToken());
+        startOnEmptyState, std::make_shared<UI::AppLocationUiEnvironment>(),
+        Core::App::AppCancelationToken());
     flow->Run();
     return flow;
 }
@@ -658,4 +662,4 @@ Tasks::Task<void> AppLocationEnvironment::MoveToLobbyAsync() {
 
 void AppLocationEnvironment::RateUsIfNeeded() {}
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Location

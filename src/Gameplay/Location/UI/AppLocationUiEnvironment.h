@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/Location/UI/ILocationUiEnvironment.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::Location::UI {
 
 // The location screen flow's world in the running app: the controls and the navigation bar of the gameplay
 // services and the screen manager's elements. The HUD panels of subsystems the game does not ship yet
 // (ChatPanel, MissionsPanel) are left out with a log line while their screens are missing;
 // any other missing screen fails as the screen manager does. No battle runs in a location yet. Main thread.
-class AppLocationUiEnvironment final : public Location::UI::ILocationUiEnvironment {
+class AppLocationUiEnvironment final : public ILocationUiEnvironment {
 public:
     static const std::vector<std::string>& PanelsOfUnshippedSubsystems();
 
@@ -25,4 +25,4 @@ public:
     BattleKind CurrentBattleKind() override { return BattleKind::None; }
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Location::UI

@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
+#include "Gameplay/Location/AppLocationControllerEnvironment.h"
 
 #include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
@@ -14,7 +14,9 @@
 #include "Gameplay/Saving/Data/LocationSaveData.h"
 #include "UI/uGUIManager/UIManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::Location {
+
+using ::Gameplay::GameplayFlow::GameplayServices;
 
 namespace {
 
@@ -91,4 +93,4 @@ void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationS
     saveData.Refresh(*GameplayServices::PlayerInfo(), services->PlayerCamera(), reading, nullptr);
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::Location

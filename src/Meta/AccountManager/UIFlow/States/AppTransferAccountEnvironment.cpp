@@ -1,4 +1,4 @@
-#include "Meta/AccountManager/UIFlow/States/TransferAccountEnvironment.h"
+#include "Meta/AccountManager/UIFlow/States/AppTransferAccountEnvironment.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -22,54 +22,54 @@ std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
 
 }  // namespace
 
-void TransferAccountAppEnvironment::ShowLoading() {
+void AppTransferAccountEnvironment::ShowLoading() {
     _loading = Core::App::RequireUIManager()->LoadingManager().ShowLoading(
         "loading", ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
 }
 
-void TransferAccountAppEnvironment::HideLoading() {
+void AppTransferAccountEnvironment::HideLoading() {
     auto loading = std::move(_loading);
     if (auto ui = Core::App::UIManager(); ui && loading) ui->LoadingManager().HideLoading(loading);
 }
 
-Tasks::Task<void> TransferAccountAppEnvironment::Wait(int milliseconds) {
+Tasks::Task<void> AppTransferAccountEnvironment::Wait(int milliseconds) {
     co_await Tasks::Delay(std::chrono::milliseconds(milliseconds), Tasks::DelayType::DeltaTime);
 }
 
-std::string TransferAccountAppEnvironment::SavedWalletAddress() const {
+std::string AppTransferAccountEnvironment::SavedWalletAddress() const {
     return AccountPrefsManager::WalletAddress().value_or("");
 }
 
-Tasks::Task<bool> TransferAccountAppEnvironment::TransferProgressToNewWallet() {
+Tasks::Task<bool> AppTransferAccountEnvironment::TransferProgressToNewWallet() {
     auto account = Core::App::RequireAccountManager();
     co_return co_await account->TransferProgressToNewWalletAsync();
 }
 
-void TransferAccountAppEnvironment::MigrateLocalSave(const std::string& fromAddress,
+void AppTransferAccountEnvironment::MigrateLocalSave(const std::string& fromAddress,
                                                      const std::string& toAddress) {
     Gameplay::Saving::SavingManager::Migrate(fromAddress, toAddress);
 }
 
-Tasks::Task<void> TransferAccountAppEnvironment::SynchronizeWalletNfts() {
+Tasks::Task<void> AppTransferAccountEnvironment::SynchronizeWalletNfts() {
     auto network = Network();
     co_await network->SynchronizeWalletNftsAsync();
 }
 
-Tasks::Task<void> TransferAccountAppEnvironment::CheckVip() {
+Tasks::Task<void> AppTransferAccountEnvironment::CheckVip() {
     auto network = Network();
     co_await network->CheckVip();
 }
 
-Tasks::Task<void> TransferAccountAppEnvironment::RefreshPlayerProgress() {
+Tasks::Task<void> AppTransferAccountEnvironment::RefreshPlayerProgress() {
     co_await AccountPrefsManager::RefreshPlayerProgressDtoAsync();
 }
 
 // The external wallet link has no disconnection yet.
-Tasks::Task<void> TransferAccountAppEnvironment::DisconnectWallet() {
+Tasks::Task<void> AppTransferAccountEnvironment::DisconnectWallet() {
     co_return;
 }
 
-void TransferAccountAppEnvironment::ShowTransferError() {
+void AppTransferAccountEnvironment::ShowTransferError() {
     Core::App::RequireAccountManager()->ShowImportAccountError();
 }
 

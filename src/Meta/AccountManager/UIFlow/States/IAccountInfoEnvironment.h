@@ -23,7 +23,7 @@ enum class SignInOutcome {
 
 // What the account info state reaches outside itself: the configuration root, the server connection,
 // the login services, the wallet, analytics, the asset system, the local save, the screens and the
-// account manager. AccountInfoAppEnvironment is the app's; tests give scripted ones. Main thread; the
+// account manager. AppAccountInfoEnvironment is the app's; tests give scripted ones. Main thread; the
 // tasks fail with the failure of the service they reach.
 class IAccountInfoEnvironment {
 public:
