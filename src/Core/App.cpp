@@ -19,6 +19,7 @@
 #include "Core/Pools/ObjectsPool.h"
 #include "Core/Settings/SettingsManager.h"
 #include "Core/Storages/ItemStorages.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Core/UI/LocalizedTexts.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
@@ -58,6 +59,7 @@ struct Managers {
     std::shared_ptr<Data::AssetsManager::AssetsManager> assetsManager;
     std::shared_ptr<Pools::ObjectsPool> objectsPool;
     std::shared_ptr<::UI::uGUIManager::UIManager> uiManager;
+    std::shared_ptr<UI::IScreenOperations> screenOperations;
     std::shared_ptr<::Gameplay::Customization::PreviewManager> previewManager;
     std::shared_ptr<Meta::AccountManager::AccountManager> accountManager;
     std::shared_ptr<Meta::NetworkManager::NetworkManager> networkManager;
@@ -135,6 +137,7 @@ std::shared_ptr<Meta::NetworkManager::NetworkManager> MakeGameNetworkManager() {
     dependencies.pinEntry = std::make_shared<Meta::AccountManager::UIFlow::States::ValidatePinEntry>();
     dependencies.analytics = App::AnalyticManager();
     dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
+    dependencies.screens = App::RequireScreenOperations();
     if (auto* app = App::ExistingInstance()) dependencies.appDestroy = &app->OnAppDestroy;
     return std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
 }
@@ -203,12 +206,17 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
             [] { return std::make_shared<Graphics::GraphicsManager>(App::RequireSettingsManager()); }),
         Row(M::UIManager, &Managers::uiManager, &Makers::uiManager,
             [] { return std::make_shared<::UI::uGUIManager::UIManager>(); }),
+        Row(M::ScreenOperations, &Managers::screenOperations, &Makers::screenOperations,
+            []() -> std::shared_ptr<UI::IScreenOperations> {
+                return std::make_shared<UI::AppScreenOperations>();
+            }),
         Row(M::PreviewManager, &Managers::previewManager, &Makers::previewManager,
             [] { return std::make_shared<::Gameplay::Customization::PreviewManager>(); }),
         Row(M::AccountManager, &Managers::accountManager, &Makers::accountManager,
             [] {
                 return std::make_shared<Meta::AccountManager::AccountManager>(
-                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
+                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                    App::RequireScreenOperations());
             }),
         Row(M::NetworkManager, &Managers::networkManager, &Makers::networkManager, MakeGameNetworkManager),
     };
@@ -283,6 +291,15 @@ std::shared_ptr<::UI::uGUIManager::UIManager> App::RequireUIManager() {
 }
 void App::SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value) {
     TheManagers().uiManager = std::move(value);
+}
+std::shared_ptr<UI::IScreenOperations> App::ScreenOperations() {
+    return TheManagers().screenOperations;
+}
+std::shared_ptr<UI::IScreenOperations> App::RequireScreenOperations() {
+    return Required(ScreenOperations());
+}
+void App::SetScreenOperations(std::shared_ptr<UI::IScreenOperations> value) {
+    TheManagers().screenOperations = std::move(value);
 }
 std::shared_ptr<::Gameplay::Customization::PreviewManager> App::PreviewManager() {
     return TheManagers().previewManager;

@@ -88,6 +88,10 @@ class UIManager;
 
 namespace Core {
 
+namespace UI {
+class IScreenOperations;
+}
+
 // The application root: one component of the start scene that survives every scene change. When the
 // engine starts it, it creates the main-thread executor, the app service locator and the services factory,
 // then the six app services one after another, and then runs the application flow (or, with autorun
@@ -116,6 +120,7 @@ public:
         NotificationsController,
         GraphicsManager,
         UIManager,
+        ScreenOperations,  // the screens' shared operations over the UI manager
         PreviewManager,
         AccountManager,  // the network session works with it
         NetworkManager,
@@ -134,6 +139,7 @@ public:
             notificationsController;
         std::function<std::shared_ptr<Graphics::GraphicsManager>()> graphicsManager;
         std::function<std::shared_ptr<::UI::uGUIManager::UIManager>()> uiManager;
+        std::function<std::shared_ptr<UI::IScreenOperations>()> screenOperations;
         std::function<std::shared_ptr<::Gameplay::Customization::PreviewManager>()> previewManager;
         std::function<std::shared_ptr<Meta::AccountManager::AccountManager>()> accountManager;
         std::function<std::shared_ptr<Meta::NetworkManager::NetworkManager>()> networkManager;
@@ -184,6 +190,10 @@ public:
     static std::shared_ptr<::UI::uGUIManager::UIManager> UIManager();
     static std::shared_ptr<::UI::uGUIManager::UIManager> RequireUIManager();
     static void SetUIManager(std::shared_ptr<::UI::uGUIManager::UIManager> value);
+    // The info popup, loading overlay and analytics event that the features share.
+    static std::shared_ptr<UI::IScreenOperations> ScreenOperations();
+    static std::shared_ptr<UI::IScreenOperations> RequireScreenOperations();
+    static void SetScreenOperations(std::shared_ptr<UI::IScreenOperations> value);
     static std::shared_ptr<::Gameplay::Customization::PreviewManager> PreviewManager();
     static std::shared_ptr<::Gameplay::Customization::PreviewManager> RequirePreviewManager();
     static void SetPreviewManager(std::shared_ptr<::Gameplay::Customization::PreviewManager> value);

@@ -24,6 +24,7 @@
 #include "Core/Patterns/ServiceLocator.h"
 #include "Core/Pools/ObjectsPool.h"
 #include "Core/Settings/SettingsManager.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Core/UI/TextSubMeshUI.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
@@ -414,7 +415,8 @@ protected:
         makers.accountManager =
             Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>("account", [] {
                 return new Meta::AccountManager::AccountManager(
-                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
+                    std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                    std::make_shared<Core::UI::AppScreenOperations>());
             });
         makers.networkManager =
             Maker<Meta::NetworkManager::NetworkManager, NetworkManagerDouble>("network", [this, fails] {
@@ -534,6 +536,7 @@ TEST_F(AppManagersTest, EachManagerIsNamedByItsFullTypeName) {
         {App::Manager::NotificationsController, "Gameplay.Notifications.NotificationsController"},
         {App::Manager::GraphicsManager, "Core.Graphics.GraphicsManager"},
         {App::Manager::UIManager, "UI.uGUIManager.UIManager"},
+        {App::Manager::ScreenOperations, "Core.UI.IScreenOperations"},
         {App::Manager::PreviewManager, "Gameplay.Customization.PreviewManager"},
         {App::Manager::AccountManager, "Meta.AccountManager.AccountManager"},
         {App::Manager::NetworkManager, "Meta.NetworkManager.NetworkManager"},

@@ -21,6 +21,7 @@
 #include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
 #include "Support/ConfigRootBuilder.h"
 #include "Support/LoginDoubles.h"
+#include "Support/RecordingScreenOperations.h"
 
 namespace IntegrationTests {
 namespace {
@@ -36,12 +37,19 @@ class FacadeEnvironment final : public Meta::AccountManager::UIFlow::States::IAc
 public:
     FacadeEnvironment(Meta::NetworkManager::GameNetworkManager& facade,
                       std::shared_ptr<Meta::AccountManager::AccountManager> account)
-        : _facade(facade), _account(std::move(account)) {}
+        : _facade(facade), _account(std::move(account)) {
+        screens->onEvent = [this](auto, const auto& parameters) {
+            journal.push_back("LoginStep " + std::get<std::string>(parameters.at(0).second));
+        };
+        screens->onInfoPopup = [this](const auto& popup) { journal.push_back("InfoPopup " + popup.title); };
+    }
 
+    // The state's screen operations: its login steps and popups go into the journal.
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::vector<std::string> journal;
     std::vector<Services::Analytics::AbTestData> abTests;
 
-    void FireLoginStep(const std::string& step) override { journal.push_back("LoginStep " + step); }
     void ClearShopCaches() override {}
     void ShowIntro() override {}
     void HideIntro() override {}
@@ -99,14 +107,9 @@ public:
                           std::function<void()>) override {
         journal.push_back("Popup " + screenId + " " + text);
     }
-    void ShowInfoPopup(const std::string& title, const std::string&, const std::string&,
-                       std::function<void()>) override {
-        journal.push_back("InfoPopup " + title);
-    }
     void ShowDialogPopup(const std::string& screenId, std::function<void()>, std::function<void()>) override {
         journal.push_back("Dialog " + screenId);
     }
-    void ShowLoadingOverlay() override {}
     void CompleteLoginFlow() override {
         journal.push_back("CompleteLoginFlow");
         _account->CompleteLoginFlow(false);
@@ -181,7 +184,7 @@ protected:
     // One entry into the account info state, stepped until it ends.
     std::shared_ptr<FacadeEnvironment> RunAccountInfo() {
         auto environment = std::make_shared<FacadeEnvironment>(*facade, accountManager);
-        auto state = std::make_shared<AccountInfoState>(environment);
+        auto state = std::make_shared<AccountInfoState>(environment, environment->screens);
         if (!accountManager->IsLoginFlowRunning()) accountManager->StartLoginFlow();
         auto enter = state->OnEnter({});
         EXPECT_TRUE(Done(enter));
@@ -200,7 +203,8 @@ protected:
     std::shared_ptr<AccountTests::RecordingEnvironment> accountEnvironment =
         std::make_shared<AccountTests::RecordingEnvironment>();
     std::shared_ptr<Meta::AccountManager::AccountManager> accountManager =
-        std::make_shared<Meta::AccountManager::AccountManager>(accountEnvironment);
+        std::make_shared<Meta::AccountManager::AccountManager>(accountEnvironment,
+                                                               accountEnvironment->screens);
 };
 
 TEST_F(AccountInfoSequenceTest, AFirstStartMakesTheProgressAndASecondStartLoadsIt) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Runtime.h"
@@ -90,6 +91,7 @@ protected:
         dependencies.analytics = std::make_shared<NoAnalytics>();
         dependencies.progressEnvironment =
             std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
+        dependencies.screens = std::make_shared<Core::UI::AppScreenOperations>();
         return dependencies;
     }
 

@@ -21,6 +21,7 @@ protected:
         ClientFixture::SetUp();
         auto dependencies = LoopbackFacadeDependencies();
         dependencies.progressEnvironment = progressEnvironment;
+        dependencies.screens = progressEnvironment->screens;
         facade = std::make_unique<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies));
     }
     void TearDown() override {

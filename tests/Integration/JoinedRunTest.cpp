@@ -22,6 +22,7 @@
 #include "Core/Placeholder.h"
 #include "Core/Pools/ObjectsPool.h"
 #include "Core/Settings/SettingsManager.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/GameObject.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/TypeName.h"
@@ -122,6 +123,7 @@ std::vector<ManagerRead> Managers() {
         Manager(M::NotificationsController, &App::NotificationsController),
         Manager(M::GraphicsManager, &App::GraphicsManager),
         Manager(M::UIManager, &App::UIManager),
+        Manager(M::ScreenOperations, &App::ScreenOperations),
         Manager(M::PreviewManager, &App::PreviewManager),
         Manager(M::AccountManager, &App::AccountManager),
         Manager(M::NetworkManager, &App::NetworkManager),

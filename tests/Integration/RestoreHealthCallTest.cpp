@@ -33,7 +33,8 @@ protected:
         player->SetCurrentHealth(60);
         player->Inventory().SetItem("currency_blooddrop", 25);
         properties = std::make_shared<PlayerPropertiesController>(PlayerPropertiesController::Dependencies{
-            player, nullptr, std::make_shared<AppPlayerPropertiesEnvironment>()});
+            player, nullptr, std::make_shared<AppPlayerPropertiesEnvironment>(),
+            std::make_shared<Core::UI::AppScreenOperations>()});
     }
     void TearDown() override {
         properties.reset();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/AppScreenOperations.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AppAccountManagerEnvironment.h"
 #include "Meta/AccountManager/NetworkDataProvider.h"
@@ -66,7 +67,8 @@ private:
 class RecordingAccountManager final : public Meta::AccountManager::AccountManager {
 public:
     RecordingAccountManager()
-        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                         std::make_shared<Core::UI::AppScreenOperations>()) {}
     std::vector<std::string> PopupKeys;
     void ShowNetworkErrorPopup(const std::string& key) override { PopupKeys.push_back(key); }
     void HideNetworkErrorPopup() override {}

@@ -55,6 +55,7 @@ FacilitiesManager::Dependencies AppFacilitiesEnvironment::MakeDependencies() {
     dependencies.actorManager = TryGameplayService<::Core::Gameplay::ActorSystem::IActorManager>();
     dependencies.analyticManager = Core::App::AnalyticManager();
     dependencies.environment = std::make_shared<AppFacilitiesEnvironment>();
+    dependencies.screens = Core::App::ScreenOperations();
     return dependencies;
 }
 
@@ -101,11 +102,6 @@ void AppFacilitiesEnvironment::ShowZoneUpgradedPopup(LairZone& zone, std::functi
 
 void AppFacilitiesEnvironment::ShowLairUpgradedPopup(LairLocation& location) {
     if (auto ui = Ui("LairUpgradedPopupView")) UI::ShowLairUpgradedPopup(*ui, location);
-}
-
-void AppFacilitiesEnvironment::ShowInfoPopup(
-    std::shared_ptr<::UI::UIElements::Popups::InfoPopupViewModel> model) {
-    Show<::UI::UIElements::Popups::InfoPopupView>("InfoPopup", std::move(model));
 }
 
 void AppFacilitiesEnvironment::ShowDialog(

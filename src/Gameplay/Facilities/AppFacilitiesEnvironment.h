@@ -12,7 +12,8 @@ class AppFacilitiesEnvironment : public IFacilitiesEnvironment {
 public:
     // The manager's dependencies from the running app: the global configuration's static data, look
     // configuration and "lair" client configuration (its defaults when absent, with a warning), the
-    // gameplay services' player model and actor manager, the analytics manager and this environment.
+    // gameplay services' player model and actor manager, the analytics manager, this environment and
+    // App::ScreenOperations().
     static FacilitiesManager::Dependencies MakeDependencies();
 
     bool IsFacilityBuildingEnabled() override;
@@ -25,7 +26,6 @@ public:
                                    std::function<void()> onClose) override;
     void ShowZoneUpgradedPopup(LairZone& zone, std::function<void()> onClose) override;
     void ShowLairUpgradedPopup(LairLocation& location) override;
-    void ShowInfoPopup(std::shared_ptr<::UI::UIElements::Popups::InfoPopupViewModel> model) override;
     void ShowDialog(std::shared_ptr<::UI::UIElements::Popups::DialogPopupViewModel> model) override;
     void ShowConfirmPopup(
         std::shared_ptr<::UI::UIElements::Popups::ActionActivationConfirmPopupViewModel> model) override;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
@@ -25,7 +26,6 @@ using Services::Analytics::AnaliticParameterId;
 using Services::Analytics::AnalyticEventId;
 using ::UI::UIElements::Popups::ActionActivationConfirmPopupViewModel;
 using ::UI::UIElements::Popups::DialogPopupViewModel;
-using ::UI::UIElements::Popups::InfoPopupViewModel;
 
 namespace {
 
@@ -40,6 +40,7 @@ T* FirstById(const std::vector<std::unique_ptr<T>>& items, const std::string& id
 
 FacilitiesManager::FacilitiesManager(Dependencies dependencies) : _given(std::move(dependencies)) {
     if (!_given->environment) throw std::invalid_argument("FacilitiesManager needs an environment");
+    if (!_given->screens) throw std::invalid_argument("FacilitiesManager needs the screen operations");
 }
 
 FacilitiesManager::~FacilitiesManager() {
@@ -59,6 +60,7 @@ void FacilitiesManager::Initialize() {
     _clientConfig = dependencies.clientConfig;
     _moduleConfigs = std::move(dependencies.moduleConfig);
     _environment = std::move(dependencies.environment);
+    _screens = std::move(dependencies.screens);
     _playerInfo = std::move(dependencies.playerInfo);
     _analyticManager = std::move(dependencies.analyticManager);
     _actorManager = std::move(dependencies.actorManager);
@@ -165,11 +167,9 @@ bool FacilitiesManager::OpenBuildingFacility(LairFacility& facility) {
 }
 
 void FacilitiesManager::OpenBuildingBlockedInfo() {
-    if (!_environment) return;
-    _environment->ShowInfoPopup(std::make_shared<InfoPopupViewModel>(
-        "facility/building_blocked_popup_title", "facility/building_blocked_popup_text", nullptr,
-        "facility/building_blocked_popup_button", ::UI::UIElements::PopupHeaderIconType::Info, false, false,
-        false, 1000, true));
+    if (!_screens) return;
+    _screens->ShowInfoPopup("facility/building_blocked_popup_title", "facility/building_blocked_popup_text",
+                            "facility/building_blocked_popup_button", nullptr);
 }
 
 void FacilitiesManager::UpgradeFacility(LairFacility& facility, LairFacilityLevel& level) {

@@ -17,6 +17,9 @@ class Statics;
 namespace Core::Gameplay::ActorSystem {
 class IActorManager;
 }
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Services::Analytics {
 class IAnalyticManager;
 }
@@ -51,9 +54,11 @@ public:
         // Optional: without it no event is sent.
         std::shared_ptr<::Services::Analytics::IAnalyticManager> analyticManager;
         std::shared_ptr<IFacilitiesEnvironment> environment;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
     };
 
-    // The app's: AppFacilitiesEnvironment::MakeDependencies. std::invalid_argument without an environment.
+    // The app's: AppFacilitiesEnvironment::MakeDependencies. std::invalid_argument without an environment or
+    // the screen operations.
     explicit FacilitiesManager(Dependencies dependencies);
     ~FacilitiesManager() override;
     FacilitiesManager(const FacilitiesManager&) = delete;
@@ -111,6 +116,7 @@ private:
     GameShared::Static::Core::LairConfig _clientConfig;
     std::shared_ptr<const Configs::FacilitiesModuleConfig> _moduleConfigs;
     std::shared_ptr<IFacilitiesEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<::Services::Analytics::IAnalyticManager> _analyticManager;
     std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> _actorManager;

@@ -9,7 +9,6 @@
 #include "UI/uGUIManager/UICategory.h"
 
 namespace UI::UIElements::Popups {
-class InfoPopupViewModel;
 class DialogPopupViewModel;
 class ActionActivationConfirmPopupViewModel;
 }  // namespace UI::UIElements::Popups
@@ -23,8 +22,8 @@ class LairFacility;
 class LairFacilityLevel;
 
 // What the facilities manager reaches outside the lair model: the current location's flag, the game
-// server's upgrade command, the lair screens and the standard popups. AppFacilitiesEnvironment is the
-// running app's; tests give their own. Main thread.
+// server's upgrade command, the lair screens and the standard popups other than the shared info popup.
+// AppFacilitiesEnvironment is the running app's; tests give their own. Main thread.
 class IFacilitiesEnvironment {
 public:
     virtual ~IFacilitiesEnvironment() = default;
@@ -45,8 +44,7 @@ public:
     virtual void ShowZoneUpgradedPopup(LairZone& zone, std::function<void()> onClose) = 0;
     virtual void ShowLairUpgradedPopup(LairLocation& location) = 0;
 
-    // "InfoPopup", "GenericDialog" and "ActionActivationConfirmPopupView" with the given view models.
-    virtual void ShowInfoPopup(std::shared_ptr<::UI::UIElements::Popups::InfoPopupViewModel> model) = 0;
+    // "GenericDialog" and "ActionActivationConfirmPopupView" with the given view models.
     virtual void ShowDialog(std::shared_ptr<::UI::UIElements::Popups::DialogPopupViewModel> model) = 0;
     virtual void ShowConfirmPopup(
         std::shared_ptr<::UI::UIElements::Popups::ActionActivationConfirmPopupViewModel> model) = 0;

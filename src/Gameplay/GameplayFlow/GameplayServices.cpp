@@ -320,7 +320,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 // A game without locations configured still runs its session.
                 if (!world.config)
                     world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
-                locationManager->Configure(world.environment,
+                if (!world.screens) world.screens = Core::App::ScreenOperations();
+                locationManager->Configure(world.environment, world.screens,
                                            self.Services().GetService<Player::PlayerInfo>(), world.config);
                 return locationManager;
             },
@@ -346,7 +347,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 return std::make_shared<Progression::PlayerLocalProgressHandler>(
                     Progression::PlayerLocalProgressHandler::Dependencies{
                         self.Services().GetService<Location::LocationManager>(),
-                        std::make_shared<Progression::AppLocalProgressEnvironment>()});
+                        std::make_shared<Progression::AppLocalProgressEnvironment>(),
+                        Core::App::ScreenOperations()});
             },
             [](Self& self,
                std::shared_ptr<Progression::PlayerLocalProgressHandler> handler) -> Tasks::Task<void> {
@@ -380,7 +382,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 Properties::PlayerPropertiesController::Dependencies{
                     self.Services().GetService<Player::PlayerInfo>(),
                     self.Services().TryGetService<Equipment::IEquipmentManager>(),
-                    std::make_shared<Properties::AppPlayerPropertiesEnvironment>()});
+                    std::make_shared<Properties::AppPlayerPropertiesEnvironment>(),
+                    Core::App::ScreenOperations()});
         }),
         CreateStep<Amulets::PlayerAmuletsController>([](Self& self) {
             return std::make_shared<Amulets::PlayerAmuletsController>(

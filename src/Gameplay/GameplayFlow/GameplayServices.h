@@ -19,6 +19,9 @@
 namespace Meta {
 class ServicesFactory;
 }
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Core::Flow {
 class BaseFlow;
 }
@@ -288,6 +291,7 @@ public:
     // location environment and the global configuration's location module (an empty module without one).
     struct LocationWorld {
         std::shared_ptr<Location::ILocationEnvironment> environment;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;  // nullptr: App::ScreenOperations()
         std::shared_ptr<const Location::Configuration::LocationModuleConfig> config;
     };
     using LocationWorldMaker = std::function<LocationWorld()>;

@@ -43,8 +43,6 @@
 #include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Network/GameShared/Static/Statics.h"
-#include "Services/Analytics/AnalyticIds.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/LoadingManager.h"
@@ -59,27 +57,7 @@ using ::Gameplay::GameplayFlow::GameplayServices;
 
 namespace {
 
-using Services::Analytics::AnaliticParameterId;
-using Services::Analytics::AnalyticEventId;
 using Mode = ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode;
-
-const std::map<std::string, AnalyticEventId>& EventIds() {
-    static const std::map<std::string, AnalyticEventId> ids = {
-#define RV_EVENT_ROW(member, value, name) {name, AnalyticEventId::member},
-        RV_ANALYTIC_EVENTS(RV_EVENT_ROW)
-#undef RV_EVENT_ROW
-    };
-    return ids;
-}
-
-const std::map<std::string, AnaliticParameterId>& ParameterIds() {
-    static const std::map<std::string, AnaliticParameterId> ids = {
-#define RV_PARAMETER_ROW(member, value, name) {name, AnaliticParameterId::member},
-        RV_ANALYTIC_PARAMETERS(RV_PARAMETER_ROW)
-#undef RV_PARAMETER_ROW
-    };
-    return ids;
-}
 
 std::shared_ptr<GameShared::Static::Statics> StaticData() {
     auto global = Core::App::GlobalConfig();
@@ -220,27 +198,6 @@ Location::OnlineRoomsState AppLocationEnvironment::RoomsState() const {
 
 Tasks::Task<bool> AppLocationEnvironment::TryLeaveCurrentRoom(bool /*checkForActivePvp*/) {
     co_return true;
-}
-
-void AppLocationEnvironment::FireEvent(const std::string& eventId,
-                                       std::vector<std::pair<std::string, std::string>> parameters) {
-    auto analytics = Core::App::AnalyticManager();
-    if (!analytics) return;
-    const auto event = EventIds().find(eventId);
-    if (event == EventIds().end()) {
-        Engine::Debug::LogError("AppLocationEnvironment unknown analytics event " + eventId);
-        return;
-    }
-    Services::Analytics::AnalyticParameters values;
-    for (auto& [name, value] : parameters) {
-        const auto parameter = ParameterIds().find(name);
-        if (parameter == ParameterIds().end()) {
-            Engine::Debug::LogError("AppLocationEnvironment unknown analytics parameter " + name);
-            continue;
-        }
-        values.emplace_back(parameter->second, std::move(value));
-    }
-    analytics->FireEvent(event->second, values);
 }
 
 std::vector<Location::LocationQuestInfo> AppLocationEnvironment::GetLocationQuests(

@@ -13,7 +13,7 @@ namespace Gameplay::Location {
 class GameLocationNetwork;
 
 // The location manager's world in the running app: the game server's location calls through the network
-// manager, the analytics manager, the screen manager's loading screens and popups, the assets manager's
+// manager, the screen manager's loading screens and popups, the assets manager's
 // scenes and objects, the object pool, the message bus's music, the gameplay services' player character
 // and controls, the reward controller and the gameplay flow's trips. Services the game has no
 // implementation of yet (rooms, dialogs' variables, quests, dungeons, rating) answer as a game without them.
@@ -41,9 +41,6 @@ public:
     void SetGlobalVariableLocally(const std::string& variableId, int value) override;
     Location::OnlineRoomsState RoomsState() const override;
     Tasks::Task<bool> TryLeaveCurrentRoom(bool checkForActivePvp) override;
-    // Events and parameters outside the analytics catalogue are logged as errors and dropped.
-    void FireEvent(const std::string& eventId,
-                   std::vector<std::pair<std::string, std::string>> parameters) override;
     std::vector<Location::LocationQuestInfo> GetLocationQuests(const std::string& locationId,
                                                                const std::string& scenarioId) override;
     void UpdateQuests(const GameShared::Location::Data::LocationProgressDto& progress) override;

@@ -136,14 +136,11 @@ public:
 
     virtual ILocationNetwork& Network() = 0;
 
-    // ---- dialogs, rooms, analytics, quests ----
+    // ---- dialogs, rooms, quests ----
     virtual std::optional<int> TryGetGlobalVariable(const std::string& variableId) const = 0;
     virtual void SetGlobalVariableLocally(const std::string& variableId, int value) = 0;
     virtual OnlineRoomsState RoomsState() const = 0;
     virtual Tasks::Task<bool> TryLeaveCurrentRoom(bool checkForActivePvp) = 0;
-    // An analytics event by wire name with its parameters (wire name, value).
-    virtual void FireEvent(const std::string& eventId,
-                           std::vector<std::pair<std::string, std::string>> parameters) = 0;
     virtual std::vector<LocationQuestInfo> GetLocationQuests(const std::string& locationId,
                                                              const std::string& scenarioId) = 0;
     // Hands the progress's quest records to the quest service.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Inventory/InventoryItemModel.h"
@@ -23,18 +24,21 @@ LocationManager::LocationManager()
       _locationUiService(std::make_shared<UI::LocationUIService>(*this)) {}
 
 LocationManager::LocationManager(std::shared_ptr<ILocationEnvironment> environment,
+                                 std::shared_ptr<::Core::UI::IScreenOperations> screens,
                                  std::shared_ptr<Player::PlayerInfo> player,
                                  std::shared_ptr<const Configuration::LocationModuleConfig> config)
     : LocationManager() {
-    Configure(std::move(environment), std::move(player), std::move(config));
+    Configure(std::move(environment), std::move(screens), std::move(player), std::move(config));
 }
 
 LocationManager::~LocationManager() = default;
 
 void LocationManager::Configure(std::shared_ptr<ILocationEnvironment> environment,
+                                std::shared_ptr<::Core::UI::IScreenOperations> screens,
                                 std::shared_ptr<Player::PlayerInfo> player,
                                 std::shared_ptr<const Configuration::LocationModuleConfig> config) {
     _environment = std::move(environment);
+    _screens = std::move(screens);
     _player = std::move(player);
     _locationModuleConfig = std::move(config);
     _scenarioPassProduct = _environment ? _environment->InAppProduct(ScenarioPassConfigId) : nullptr;
@@ -57,6 +61,11 @@ bool LocationManager::IsEventLocationsUnlocked() const {
 ILocationEnvironment& LocationManager::Env() const {
     if (!_environment) throw std::logic_error("LocationManager has no environment");
     return *_environment;
+}
+
+::Core::UI::IScreenOperations& LocationManager::Screens() const {
+    if (!_screens) throw std::logic_error("LocationManager has no screen operations");
+    return *_screens;
 }
 
 Player::PlayerInfo& LocationManager::Player() const {
@@ -294,7 +303,8 @@ Tasks::Task<bool> LocationManager::TrySetTargetLocationAsync(std::string locatio
             break;
     }
     _targetLocationId = locationId;
-    Env().FireEvent("location_start", {{"location_id", locationId}});
+    Screens().FireEvent(::Services::Analytics::AnalyticEventId::LocationStart,
+                        {{::Services::Analytics::AnaliticParameterId::LocationId, locationId}});
     co_return true;
 }
 

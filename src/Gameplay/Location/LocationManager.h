@@ -17,6 +17,9 @@
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Tasks/Task.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Engine {
 class Transform;
 }
@@ -49,8 +52,9 @@ namespace Gameplay::Location {
 // windows; loading, set-up, finish and restart of locations. One per gameplay session, registered in the
 // gameplay service locator. Main thread.
 //
-// The services around it come through an ILocationEnvironment given to Configure (or the constructor)
-// before Initialize; the operations that reach them throw std::logic_error without one. Configure also
+// The services around it come through an ILocationEnvironment and the shared screen operations (its
+// analytics events) given to Configure (or the constructor) before Initialize; the operations that reach
+// them throw std::logic_error without them. Configure also
 // takes the scenario pass product of the shop and the player's item of it.
 class LocationManager : public ILocationManager, public std::enable_shared_from_this<LocationManager> {
 public:
@@ -62,11 +66,13 @@ public:
 
     LocationManager();
     LocationManager(std::shared_ptr<ILocationEnvironment> environment,
+                    std::shared_ptr<::Core::UI::IScreenOperations> screens,
                     std::shared_ptr<Player::PlayerInfo> player,
                     std::shared_ptr<const Configuration::LocationModuleConfig> config);
     ~LocationManager() override;
 
     void Configure(std::shared_ptr<ILocationEnvironment> environment,
+                   std::shared_ptr<::Core::UI::IScreenOperations> screens,
                    std::shared_ptr<Player::PlayerInfo> player,
                    std::shared_ptr<const Configuration::LocationModuleConfig> config);
 
@@ -241,6 +247,7 @@ public:
 
 private:
     ILocationEnvironment& Env() const;
+    ::Core::UI::IScreenOperations& Screens() const;
     Player::PlayerInfo& Player() const;
     const Configuration::LocationModuleConfig& ModuleConfig() const;
     void FireStep(const std::string& step, const std::string& locationId);
@@ -250,6 +257,7 @@ private:
     bool DisposedSince(std::uint64_t run) const { return _disposals != run; }
 
     std::shared_ptr<ILocationEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     std::shared_ptr<Player::PlayerInfo> _player;
     std::shared_ptr<const Configuration::LocationModuleConfig> _locationModuleConfig;
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
@@ -142,7 +143,8 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
             if (DisposedSince(run)) co_return;
         }
     }
-    Env().FireEvent("location_end", {{"location_id", locationId}});
+    Screens().FireEvent(::Services::Analytics::AnalyticEventId::LocationEnd,
+                        {{::Services::Analytics::AnaliticParameterId::LocationId, locationId}});
     co_await Env().Network().RemoveProtectionFromLocationAsync(locationId);
     if (DisposedSince(run)) co_return;
     if (config && config->customizationStage != Configuration::CustomizationStage::None)

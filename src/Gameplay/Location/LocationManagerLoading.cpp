@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Tasks/Waits.h"
@@ -17,7 +18,9 @@ bool IsZero(Engine::Vector3 v) {
 }  // namespace
 
 void LocationManager::FireStep(const std::string& step, const std::string& locationId) {
-    Env().FireEvent("location_step", {{"login_step", step}, {"location_id", locationId}});
+    using namespace ::Services::Analytics;
+    Screens().FireEvent(AnalyticEventId::LocationStep, {{AnaliticParameterId::LoginStep, step},
+                                                        {AnaliticParameterId::LocationId, locationId}});
 }
 
 Tasks::Task<void> LocationManager::LoadTargetLocation(Tasks::CancellationToken token,

@@ -8,8 +8,6 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Network/GameShared/Static/Statics.h"
-#include "UI/uGUIManager/LoadingManager.h"
-#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Progression {
 
@@ -38,19 +36,6 @@ Tasks::Task<void> AppLocalProgressEnvironment::SkipLocationAsync(std::string loc
 
 bool AppLocalProgressEnvironment::HaveToUpdateNftCard() {
     return Meta::AccountManager::AccountPrefsManager::HaveToUpdateNftCard();
-}
-
-std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel> AppLocalProgressEnvironment::ShowLoading(
-    const std::string& localizationKey) {
-    auto ui = Core::App::UIManager();
-    if (!ui) return nullptr;
-    return ui->LoadingManager().ShowLoading(
-        localizationKey, ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
-}
-
-void AppLocalProgressEnvironment::HideLoading(
-    const std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel>& loading) {
-    if (auto ui = Core::App::UIManager()) ui->LoadingManager().HideLoading(loading);
 }
 
 std::vector<std::string> AppLocalProgressEnvironment::LocationStaticIds() {

@@ -5,7 +5,7 @@
 namespace Gameplay::Progression {
 
 // The local progress bookkeeping's environment in the running app: the game server calls of the network
-// manager, the account's preferences, the screen manager's loading overlay and the static game data.
+// manager, the account's preferences and the static game data.
 class AppLocalProgressEnvironment final : public Progression::ILocalProgressEnvironment {
 public:
     // The three calls throw std::logic_error when the app has no game network manager.
@@ -15,10 +15,6 @@ public:
     // False until the character customization screen exists.
     bool IsOnCustomization() override { return false; }
     bool HaveToUpdateNftCard() override;
-    // nullptr without a screen manager.
-    std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel> ShowLoading(
-        const std::string& localizationKey) override;
-    void HideLoading(const std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel>& loading) override;
     // Empty without loaded static data.
     std::vector<std::string> LocationStaticIds() override;
 };

@@ -6,15 +6,11 @@
 
 #include "Tasks/Task.h"
 
-namespace UI::uGUIManager {
-class LoadingPopupViewModel;
-}
-
 namespace Gameplay::Progression {
 
 // What the local progress bookkeeping needs of the app around it: the server calls of the character's
 // pictures and of a location's completion, whether the customization screen is open, whether the NFT
-// card must be made anew, the loading overlay and the location ids of the static game data. Main thread.
+// card must be made anew and the location ids of the static game data. Main thread.
 class ILocalProgressEnvironment {
 public:
     virtual ~ILocalProgressEnvironment() = default;
@@ -30,10 +26,6 @@ public:
     // The account was transferred, so its card image is to be made anew
     // (AccountPrefsManager.HaveToUpdateNftCard).
     virtual bool HaveToUpdateNftCard() = 0;
-    // Shows the loading overlay with the key over a transparent background and gives its model.
-    virtual std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> ShowLoading(
-        const std::string& localizationKey) = 0;
-    virtual void HideLoading(const std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>& loading) = 0;
     // The ids of the location records of the static game data, in the registry's order.
     virtual std::vector<std::string> LocationStaticIds() = 0;
 };

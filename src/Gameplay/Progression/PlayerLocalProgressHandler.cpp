@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
@@ -23,9 +24,11 @@ constexpr float ZeroVectorSquaredLength = 9.99999944e-11f;
 
 PlayerLocalProgressHandler::PlayerLocalProgressHandler(Dependencies dependencies)
     : _locationManager(std::move(dependencies.locationManager)),
-      _environment(std::move(dependencies.environment)) {
+      _environment(std::move(dependencies.environment)),
+      _screens(std::move(dependencies.screens)) {
     if (!_locationManager) throw std::invalid_argument("PlayerLocalProgressHandler needs a location manager");
     if (!_environment) throw std::invalid_argument("PlayerLocalProgressHandler needs an environment");
+    if (!_screens) throw std::invalid_argument("PlayerLocalProgressHandler needs the screen operations");
 }
 
 PlayerLocalProgressHandler::~PlayerLocalProgressHandler() = default;
@@ -217,7 +220,8 @@ Tasks::Task<void> PlayerLocalProgressHandler::TryUpdateNftCard(PlayerProgressDto
     const bool avatarMissing = record.AvatarId.empty();
     const bool cardMissing = record.ImageId.empty() && _environment->HaveToUpdateNftCard();
     if (!avatarMissing && !cardMissing) co_return;
-    const auto loading = _environment->ShowLoading("loading");
+    const auto loading =
+        _screens->ShowLoading("loading", ::Core::UI::IScreenOperations::LoadingBackground::Transparent);
     // The overlay goes also when a picture fails; the failure then ends this task.
     std::exception_ptr failure;
     try {
@@ -232,7 +236,7 @@ Tasks::Task<void> PlayerLocalProgressHandler::TryUpdateNftCard(PlayerProgressDto
     } catch (...) {
         failure = std::current_exception();
     }
-    _environment->HideLoading(loading);
+    _screens->HideLoading(loading);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -10,6 +10,9 @@
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Tasks/Task.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Gameplay::Location {
 class ILocationManager;
 }
@@ -44,9 +47,10 @@ public:
     struct Dependencies {
         std::shared_ptr<Location::ILocationManager> locationManager;
         std::shared_ptr<ILocalProgressEnvironment> environment;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
     };
 
-    // std::invalid_argument without a location manager or an environment.
+    // std::invalid_argument without a location manager, an environment or the screen operations.
     explicit PlayerLocalProgressHandler(Dependencies dependencies);
     ~PlayerLocalProgressHandler() override;
 
@@ -80,6 +84,7 @@ private:
     std::shared_ptr<IPlayerProgressModel> _playerInfo;
     std::shared_ptr<Location::ILocationManager> _locationManager;
     std::shared_ptr<ILocalProgressEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     Engine::Subscription _completeLocationsChanged;
     Engine::Subscription _progressDtoInitialized;
 };

@@ -27,7 +27,6 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -60,6 +59,7 @@ AppRivuruvSenseEnvironment::~AppRivuruvSenseEnvironment() {
 RivuruvSenseManager::Setup AppRivuruvSenseEnvironment::MakeSetup() {
     RivuruvSenseManager::Setup setup;
     setup.environment = std::make_shared<AppRivuruvSenseEnvironment>();
+    setup.screens = Core::App::ScreenOperations();
     setup.playerInfo = TryGameplayService<Player::PlayerInfo>();
     setup.tagManager = TryGameplayService<Taggable::ITagManager>();
     setup.gameplayManager = TryGameplayService<Core::Gameplay::GameplaySystem::IGameplayManager>();
@@ -165,15 +165,6 @@ Tasks::Task<void> AppRivuruvSenseEnvironment::UseRivuruvSenseAsync() {
     auto network = Network();
     if (!network) throw std::logic_error("RivuruvSenseManager: no game server interface");
     co_await network->UseRivuruvSenseAsync();
-}
-
-void AppRivuruvSenseEnvironment::SendUseAnalytics(std::int64_t bloodAmountOld, std::int64_t bloodAmount) {
-    using Services::Analytics::AnaliticParameterId;
-    auto analytics = Core::App::AnalyticManager();
-    if (!analytics) return;
-    analytics->FireEvent(Services::Analytics::AnalyticEventId::UseRivuruvSense,
-                         {{AnaliticParameterId::BloodAmountOld, bloodAmountOld},
-                          {AnaliticParameterId::BloodAmount, bloodAmount}});
 }
 
 void AppRivuruvSenseEnvironment::SetVisionFadePow(float prePow, float postPow) {

@@ -38,7 +38,6 @@ public:
                                         const std::string& buttonId, const std::string& windowId) override;
     void ShowBloodAnimation(const BloodVisuals::CounterAnimationData& data) override;
     Tasks::Task<void> UseRivuruvSenseAsync() override;
-    void SendUseAnalytics(std::int64_t bloodAmountOld, std::int64_t bloodAmount) override;
     void SetVisionFadePow(float prePow, float postPow) override;
     void SetVisionFadeRange(float minDistance, float fadeSize) override;
     void DisableVision() override;

@@ -52,8 +52,6 @@ public:
 
     // The server's accounting of one paid activation; a refusal is thrown.
     virtual Tasks::Task<void> UseRivuruvSenseAsync() = 0;
-    // The "activating_rivuruv_sense" event with the blood counts before and after.
-    virtual void SendUseAnalytics(std::int64_t bloodAmountOld, std::int64_t bloodAmount) = 0;
 
     // The screen effect (RivuruvVision in the app).
     virtual void SetVisionFadePow(float prePow, float postPow) = 0;

@@ -7,6 +7,7 @@
 
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
@@ -39,6 +40,7 @@ std::vector<TagNames> CollectGroupTags(const GameShared::Static::Core::RivuruvSe
 RivuruvSenseManager::RivuruvSenseManager(Setup setup)
     : _playerInfo(std::move(setup.playerInfo)),
       _environment(std::move(setup.environment)),
+      _screens(std::move(setup.screens)),
       _tagManager(std::move(setup.tagManager)),
       _gameplayManager(std::move(setup.gameplayManager)),
       _config(std::move(setup.config)),
@@ -173,7 +175,12 @@ Tasks::Task<void> RivuruvSenseManager::ActivateAsync() {
         if (gone()) co_return;
         _playerInfo->Inventory().RemoveItems(_price);
     }
-    _environment->SendUseAnalytics(bloodOld, BloodCount());
+    if (_screens) {
+        using namespace ::Services::Analytics;
+        _screens->FireEvent(AnalyticEventId::UseRivuruvSense,
+                            {{AnaliticParameterId::BloodAmountOld, bloodOld},
+                             {AnaliticParameterId::BloodAmount, BloodCount()}});
+    }
 
     _activateTime = _environment->ServerNow();
     _pauseTimeLeft = _timeTotal;

@@ -12,6 +12,9 @@
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Tasks/Task.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Core::Gameplay::GameplaySystem {
 class IGameplayManager;
 }
@@ -48,6 +51,8 @@ public:
 
     struct Setup {
         std::shared_ptr<IRivuruvSenseEnvironment> environment;
+        // Without it no analytics event is sent.
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
         std::shared_ptr<Player::PlayerInfo> playerInfo;
         std::shared_ptr<Taggable::ITagManager> tagManager;
         std::shared_ptr<::Core::Gameplay::GameplaySystem::IGameplayManager> gameplayManager;
@@ -105,6 +110,7 @@ private:
     std::int64_t BloodCount() const;
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<IRivuruvSenseEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     std::shared_ptr<Taggable::ITagManager> _tagManager;
     std::shared_ptr<::Core::Gameplay::GameplaySystem::IGameplayManager> _gameplayManager;
     GameShared::Static::Core::RivuruvSenseConfig _config;

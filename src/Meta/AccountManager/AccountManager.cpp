@@ -4,9 +4,12 @@
 #include <charconv>
 #include <exception>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 #include "Core/App.h"
 #include "Core/Flow/BaseFlow.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/AESEncryption.h"
@@ -65,8 +68,12 @@ std::string ServiceName(Services::Wallets::WalletService service) {
 
 }  // namespace
 
-AccountManager::AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment)
-    : _environment(std::move(environment)) {}
+AccountManager::AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment,
+                               std::shared_ptr<Core::UI::IScreenOperations> screens)
+    : _environment(std::move(environment)), _screens(std::move(screens)) {
+    if (!_environment) throw std::invalid_argument("AccountManager needs an environment");
+    if (!_screens) throw std::invalid_argument("AccountManager needs the screen operations");
+}
 
 AccountManager::~AccountManager() {
     _lifetime.Cancel();
@@ -74,7 +81,7 @@ AccountManager::~AccountManager() {
 
 void AccountManager::FireEvent(Services::Analytics::AnalyticEventId eventId,
                                const Services::Analytics::AnalyticParameters& parameters) {
-    _environment->FireEvent(eventId, parameters);
+    _screens->FireEvent(eventId, parameters);
 }
 
 void AccountManager::ShowNetworkErrorPopup(const std::string& key) {
@@ -152,9 +159,9 @@ void AccountManager::StartLoginFlow() {
         Engine::Debug::LogError("AccountManager StartLoginFlow but it's not stopped");
         CompleteLoginFlow(false);
     }
-    _environment->FireEvent(AnalyticEventId::LoginStarted, {});
-    _environment->FireEvent(AnalyticEventId::LoginStep,
-                            {{AnaliticParameterId::LoginStep, std::string("login started")}});
+    _screens->FireEvent(AnalyticEventId::LoginStarted, {});
+    _screens->FireEvent(AnalyticEventId::LoginStep,
+                        {{AnaliticParameterId::LoginStep, std::string("login started")}});
     // A restart that a failure was waiting for is this one (or made moot by it).
     _pendingRestart = 0;
     _isPinForgotten = false;
@@ -217,11 +224,11 @@ void AccountManager::CompleteLoginFlow(bool silent) {
     if (!_isLoginFlowRunning) return;
     _isLoginFlowRunning = false;
     _environment->SendLoginCompletedMessage();
-    _environment->FireEvent(AnalyticEventId::LoginCompleted,
-                            {{AnaliticParameterId::Language, AccountPrefsManager::PreferredLanguage()},
-                             {AnaliticParameterId::System, _environment->OperatingSystem()}});
-    _environment->FireEvent(AnalyticEventId::LoginStep,
-                            {{AnaliticParameterId::LoginStep, std::string("start screen completed")}});
+    _screens->FireEvent(AnalyticEventId::LoginCompleted,
+                        {{AnaliticParameterId::Language, AccountPrefsManager::PreferredLanguage()},
+                         {AnaliticParameterId::System, _environment->OperatingSystem()}});
+    _screens->FireEvent(AnalyticEventId::LoginStep,
+                        {{AnaliticParameterId::LoginStep, std::string("start screen completed")}});
     _loginFlowFailure.Unsubscribe();
     if (auto flow = std::move(_loginFlow)) flow->Stop();
     if (!silent) {
@@ -234,6 +241,7 @@ Tasks::Task<void> AccountManager::ReturnToLogin(bool deleteAccount) {
     Engine::Debug::Log("AccountManager ReturnToLogin");
     // Keeps the manager while the steps run (the login state may renew App::AccountManager meanwhile).
     auto environment = _environment;
+    auto screens = _screens;
     const auto failed = [](const char* step, const std::exception& error) {
         Engine::Debug::LogError(
             Engine::Format("AccountManager ReturnToLogin {0} failed: {1}", step, error.what()));
@@ -245,7 +253,11 @@ Tasks::Task<void> AccountManager::ReturnToLogin(bool deleteAccount) {
             failed(step, error);
         }
     };
-    run("ShowLoading", [&] { environment->ShowLoadingOverlay(); });
+    Core::UI::IScreenOperations::LoadingHandle loading;
+    run("ShowLoading", [&] {
+        loading =
+            screens->ShowLoading("loading", Core::UI::IScreenOperations::LoadingBackground::Transparent);
+    });
     const auto token = Core::App::AppCancelationToken();
     using Step = std::pair<const char*, std::function<Tasks::Task<void>()>>;
     std::vector<Step> steps = {
@@ -267,7 +279,7 @@ Tasks::Task<void> AccountManager::ReturnToLogin(bool deleteAccount) {
     run("ForgetSharedConfigRoot", [&] { environment->ForgetSharedConfigRoot(); });
     run("RemovePlayerAvatar", [&] { environment->RemovePlayerAvatar(); });
     run("HideSettingsWindow", [&] { environment->HideSettingsWindow(); });
-    run("HideLoading", [&] { environment->HideLoadingOverlay(); });
+    run("HideLoading", [&] { screens->HideLoading(std::exchange(loading, nullptr)); });
     run("RemoveCurrent", [] { AccountPrefsManager::RemoveCurrent(); });
     run("LeaveGameplay", [&] { environment->LeaveGameplay(); });
     run("HideVisibleScreens", [&] { environment->HideVisibleScreens(); });
@@ -276,14 +288,14 @@ Tasks::Task<void> AccountManager::ReturnToLogin(bool deleteAccount) {
 
 void AccountManager::ProcessOnWalletBanned() {
     Engine::Debug::Log("Wallet is banned");
-    _environment->ShowInfoPopup("popup/wallet_banned_title", "popup/wallet_banned_text",
-                                "popup/wallet_banned_yes");
+    _screens->ShowInfoPopup("popup/wallet_banned_title", "popup/wallet_banned_text",
+                            "popup/wallet_banned_yes", nullptr);
     ReturnToLogin(false).Forget();
 }
 
 void AccountManager::ShowImportAccountError() {
-    _environment->ShowInfoPopup("popup/error_import_wallet_title", "popup/error_import_wallet_text",
-                                "popup/error_import_wallet_yes");
+    _screens->ShowInfoPopup("popup/error_import_wallet_title", "popup/error_import_wallet_text",
+                            "popup/error_import_wallet_yes", nullptr);
 }
 
 std::optional<std::string> AccountManager::TempPin() const {

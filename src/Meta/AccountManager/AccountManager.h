@@ -21,6 +21,9 @@
 namespace Core::Flow {
 class BaseFlow;
 }
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Network::Ethereum {
 class EthereumAccount;
 }
@@ -44,8 +47,10 @@ public:
     static constexpr const char* ServerConnectionError = "account/no_connection_to_server";
     static constexpr const char* MinVersionKey = "androidmin";
 
-    // The app's: AppAccountManagerEnvironment.
-    explicit AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment);
+    // The app's: AppAccountManagerEnvironment and App::ScreenOperations(). Throws std::invalid_argument
+    // without either.
+    AccountManager(std::shared_ptr<IAccountManagerEnvironment> environment,
+                   std::shared_ptr<Core::UI::IScreenOperations> screens);
     virtual ~AccountManager();
     AccountManager(const AccountManager&) = delete;
     AccountManager& operator=(const AccountManager&) = delete;
@@ -194,6 +199,7 @@ private:
     Tasks::Task<void> RestartLoginAfterFailure(std::chrono::milliseconds pause, int restart);
 
     std::shared_ptr<IAccountManagerEnvironment> _environment;
+    std::shared_ptr<Core::UI::IScreenOperations> _screens;
     bool _isInternetErrorShown = false;
     bool _isPinForgotten = false;
     bool _isIncorrectWallet = false;

@@ -2,8 +2,6 @@
 
 #include <sys/utsname.h>
 
-#include <stdexcept>
-
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
@@ -17,10 +15,8 @@
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
-#include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager {
@@ -36,19 +32,6 @@ std::shared_ptr<NetworkManager::GameNetworkManager> RequireNetwork() {
 }
 
 }  // namespace
-
-void AppAccountManagerEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,
-                                             const Services::Analytics::AnalyticParameters& parameters) {
-    if (Core::App::ExistingInstance() == nullptr || Core::App::ExistingInstance()->Services() == nullptr)
-        return;
-    std::shared_ptr<Services::Analytics::IAnalyticManager> analytics;
-    try {
-        analytics = Core::App::AnalyticManager();
-    } catch (const std::out_of_range&) {
-        return;
-    }
-    if (analytics) analytics->FireEvent(eventId, parameters);
-}
 
 void AppAccountManagerEnvironment::SendLoginCompletedMessage() {
     if (auto bus = Core::App::MessageBus()) bus->SendMessage(LoginCompletedMessage{});
@@ -101,27 +84,6 @@ void AppAccountManagerEnvironment::ShowUpdateAppPopup() {
     using UIComponents::UpdateAppPopupViewModel;
     Core::App::RequireUIManager()->ViewShow<UpdateAppPopupView, UpdateAppPopupViewModel>(
         UpdateAppPopupViewModel::ViewId, std::make_shared<UpdateAppPopupViewModel>());
-}
-
-void AppAccountManagerEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
-                                                 const std::string& button) {
-    using ::UI::UIElements::Popups::InfoPopupView;
-    using ::UI::UIElements::Popups::InfoPopupViewModel;
-    Core::App::RequireUIManager()->ViewShow<InfoPopupView, InfoPopupViewModel>(
-        "InfoPopup", std::make_shared<InfoPopupViewModel>(title, text, nullptr, button,
-                                                          ::UI::UIElements::PopupHeaderIconType::Info));
-}
-
-void AppAccountManagerEnvironment::ShowLoadingOverlay() {
-    auto ui = Core::App::UIManager();
-    if (!ui) return;
-    _loading = ui->LoadingManager().ShowLoading(
-        "loading", ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
-}
-
-void AppAccountManagerEnvironment::HideLoadingOverlay() {
-    auto loading = std::move(_loading);
-    if (auto ui = Core::App::UIManager(); ui && loading) ui->LoadingManager().HideLoading(loading);
 }
 
 // The online rooms are not built yet: there is no room to leave.

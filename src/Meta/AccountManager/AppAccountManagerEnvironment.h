@@ -5,19 +5,13 @@
 
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
 
-namespace UI::uGUIManager {
-class LoadingPopupViewModel;
-}
-
 namespace Meta::AccountManager {
 
-// The account manager's environment in the running app: App's analytics, message bus, screens, network
+// The account manager's environment in the running app: App's message bus, screens, network
 // manager and login services, and the account module configuration's login flow. A service the app
 // has not made is skipped (an event goes nowhere, a step has nothing to do).
 class AppAccountManagerEnvironment final : public IAccountManagerEnvironment {
 public:
-    void FireEvent(Services::Analytics::AnalyticEventId eventId,
-                   const Services::Analytics::AnalyticParameters& parameters) override;
     void SendLoginCompletedMessage() override;
     std::string OperatingSystem() const override;
     std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() override;
@@ -27,10 +21,7 @@ public:
     std::string AppVersion() const override;
     Tasks::Task<void> Wait(std::chrono::milliseconds pause, Tasks::CancellationToken token) override;
     void ShowUpdateAppPopup() override;
-    void ShowInfoPopup(const std::string& title, const std::string& text, const std::string& button) override;
 
-    void ShowLoadingOverlay() override;
-    void HideLoadingOverlay() override;
     Tasks::Task<void> LeaveRoomIfInRoom() override;
     Tasks::Task<void> ResetPushTokenIfReady() override;
     Tasks::Task<void> DisconnectWallet() override;
@@ -47,9 +38,6 @@ public:
         Services::Wallets::WalletService service,
         std::shared_ptr<const Network::Ethereum::EthereumAccount> account, std::string address) override;
     Tasks::Task<bool> AuthorizeWithPin(std::string pin) override;
-
-private:
-    std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel> _loading;
 };
 
 }  // namespace Meta::AccountManager

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Meta/NetworkManager/WebRequestResult.h"
-#include "Services/Analytics/AnalyticEvent.h"
 #include "Services/Wallets/WalletService.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -20,15 +19,13 @@ class EthereumAccount;
 
 namespace Meta::AccountManager {
 
-// What the account manager reaches outside itself: analytics and the message bus, the login flow, the
-// server calls, the screens and the gameplay services. AppAccountManagerEnvironment is the app's; tests
-// give doubles. Main thread; the tasks fail with the failure of the service they reach.
+// What the account manager reaches outside itself besides the shared screen operations: the message bus,
+// the login flow, the server calls, the screens and the gameplay services. AppAccountManagerEnvironment is
+// the app's; tests give doubles. Main thread; the tasks fail with the failure of the service they reach.
 class IAccountManagerEnvironment {
 public:
     virtual ~IAccountManagerEnvironment() = default;
 
-    virtual void FireEvent(Services::Analytics::AnalyticEventId eventId,
-                           const Services::Analytics::AnalyticParameters& parameters) = 0;
     virtual void SendLoginCompletedMessage() = 0;
     // The device's operating system, as the analytics of the login report it.
     virtual std::string OperatingSystem() const = 0;
@@ -47,13 +44,7 @@ public:
     virtual Tasks::Task<void> Wait(std::chrono::milliseconds pause, Tasks::CancellationToken token) = 0;
     virtual void ShowUpdateAppPopup() = 0;
 
-    // "InfoPopup" with the Info header icon.
-    virtual void ShowInfoPopup(const std::string& title, const std::string& text,
-                               const std::string& button) = 0;
-
     // ---- the return to the login, in its order ----
-    virtual void ShowLoadingOverlay() = 0;
-    virtual void HideLoadingOverlay() = 0;
     // Leaves the online room without the active-PvP check when the gameplay services are up and in one.
     virtual Tasks::Task<void> LeaveRoomIfInRoom() = 0;
     // Asks the server to forget the push token while the server connection is ready.

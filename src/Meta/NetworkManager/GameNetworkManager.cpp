@@ -68,8 +68,10 @@ GameNetworkManager::GameNetworkManager(Dependencies dependencies)
     : _networkConfigs(Checked(dependencies.networkConfigs, dependencies.currentNetworkConfig)),
       _thanksGooglePlay(std::move(dependencies.thanksGooglePlay)),
       _thanksAppStore(std::move(dependencies.thanksAppStore)),
-      _progressEnvironment(std::move(dependencies.progressEnvironment)) {
+      _progressEnvironment(std::move(dependencies.progressEnvironment)),
+      _screens(std::move(dependencies.screens)) {
     if (!_progressEnvironment) throw std::invalid_argument("GameNetworkManager needs a progress environment");
+    if (!_screens) throw std::invalid_argument("GameNetworkManager needs the screen operations");
     const bool followAppAccountManager = !dependencies.accountManager;
     auto accountManager = AccountManagerOr(std::move(dependencies.accountManager));
     _playerProgressHandler = std::make_unique<PlayerProgressHandler<GameNetworkManager>>(*this);

@@ -65,6 +65,9 @@
 #include "Network/GameShared/User/Rpc/OpenRandomRewardResponse.h"
 #include "Network/GameShared/User/Rpc/SetArcadeGameResultResponse.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Engine::Net {
 class IWebRequestSender;
 }
@@ -130,11 +133,13 @@ public:
         std::string thanksAppStore;             // the same on the other store (read by nothing yet)
         std::shared_ptr<IPlayerProgressEnvironment>
             progressEnvironment;  // required (the app's: AppPlayerProgressEnvironment)
+        std::shared_ptr<Core::UI::IScreenOperations>
+            screens;  // required (the app's: App::ScreenOperations())
     };
 
     // Opens no connection. Needs a running Engine::Runtime (the socket link's dispatcher object).
-    // Throws std::invalid_argument without a network configuration, an account manager or a progress
-    // environment.
+    // Throws std::invalid_argument without a network configuration, an account manager, a progress
+    // environment or the screen operations.
     explicit GameNetworkManager(Dependencies dependencies);
     ~GameNetworkManager() override;
     GameNetworkManager(const GameNetworkManager&) = delete;
@@ -190,6 +195,7 @@ public:
     // ---- account, progress and economy (PlayerProgressHandler) ----
     // What the progress calls use of the app (given at construction, else the app's own).
     IPlayerProgressEnvironment& ProgressEnvironment() { return *_progressEnvironment; }
+    Core::UI::IScreenOperations& Screens() { return *_screens; }
     Tasks::Task<bool> TryTransferProgressToNewAccountAsync(
         ::Services::Wallets::WalletService signService,
         std::shared_ptr<const Network::Ethereum::EthereumAccount> signAccount, std::string address);
@@ -418,6 +424,7 @@ private:
     std::string _thanksGooglePlay;
     std::string _thanksAppStore;
     std::shared_ptr<IPlayerProgressEnvironment> _progressEnvironment;
+    std::shared_ptr<Core::UI::IScreenOperations> _screens;
     // One handler per feature, made in this order.
     std::unique_ptr<PlayerProgressHandler<GameNetworkManager>> _playerProgressHandler;
     std::unique_ptr<CharacterCustomizationHandler<GameNetworkManager>> _characterCustomizationHandler;

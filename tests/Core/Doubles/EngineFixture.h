@@ -40,6 +40,7 @@ protected:
         ::Core::App::SetAssetsManager(nullptr);
         ::Core::App::SetObjectsPool(nullptr);
         ::Core::App::SetUIManager(nullptr);
+        ::Core::App::SetScreenOperations(nullptr);
         ::Core::App::SetPreviewManager(nullptr);
         ::Core::App::SetAccountManager(nullptr);
         ::Core::App::SetNetworkManager(nullptr);

@@ -599,10 +599,6 @@ public:
     }
     void OnDeathOnLocation() override { inner.OnDeathOnLocation(); }
     void PlayHealthRestoredSound() override { inner.PlayHealthRestoredSound(); }
-    void FireEvent(Services::Analytics::AnalyticEventId id,
-                   const Services::Analytics::AnalyticParameters& parameters) override {
-        inner.FireEvent(id, parameters);
-    }
     Tasks::Task<void> UseBloodAsync(std::uint32_t count) override { return inner.UseBloodAsync(count); }
 };
 
@@ -617,8 +613,8 @@ protected:
         player->SetHealthLimit(100);
         player->SetMaxHealth(100);
         player->SetCurrentHealth(health);
-        properties = std::make_shared<PlayerPropertiesController>(
-            PlayerPropertiesController::Dependencies{player, nullptr, propertiesEnvironment});
+        properties = std::make_shared<PlayerPropertiesController>(PlayerPropertiesController::Dependencies{
+            player, nullptr, propertiesEnvironment, propertiesEnvironment->inner.screens});
         Make();
         propertiesEnvironment->amulets = controller;
     }

@@ -246,7 +246,7 @@ TEST_F(ThirdPersonControllerTest, TheSpeedEffectIsOnWhileTheSpeedReachesItsThres
     auto environment = std::make_shared<PropertiesTests::PropertiesEnvironmentDouble>();
     properties = std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>(
         Core::Gameplay::Properties::PlayerPropertiesController::Dependencies{
-            std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, environment});
+            std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, environment, environment->screens});
     MakeCharacter();
     inputs->move = {0, 1};
     Frames(60);

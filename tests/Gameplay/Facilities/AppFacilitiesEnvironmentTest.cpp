@@ -64,6 +64,8 @@ TEST_F(AppFacilitiesEnvironmentTest, DependenciesComeFromTheGlobalConfiguration)
     EXPECT_EQ(dependencies.clientConfig.LevelMax, 3);
     EXPECT_EQ(dependencies.playerInfo, nullptr) << "outside gameplay";
     EXPECT_NE(dependencies.environment, nullptr);
+    EXPECT_EQ(dependencies.screens, Core::App::ScreenOperations());
+    EXPECT_NE(dependencies.screens, nullptr);
     EXPECT_FALSE(dependencies.environment->IsFacilityBuildingEnabled()) << "no current location";
 
     shipped->config->InitializeStatics(ConfigRootFixtures::ConfigRootBuilder().Root());
@@ -73,13 +75,11 @@ TEST_F(AppFacilitiesEnvironmentTest, DependenciesComeFromTheGlobalConfiguration)
 
 TEST_F(AppFacilitiesEnvironmentTest, TheStandardPopupsAreShownOnTheShippedScreens) {
     AppFacilitiesEnvironment environment;
-    environment.ShowInfoPopup(std::make_shared<Popups::InfoPopupViewModel>("title", "text", nullptr, "ok"));
     environment.ShowDialog(std::make_shared<Popups::DialogPopupViewModel>(
         Popups::DialogPopupViewModel::NoCurrencyTexts, nullptr, nullptr, nullptr));
     environment.ShowConfirmPopup(std::make_shared<Popups::ActionActivationConfirmPopupViewModel>(
         "t", "b", "r", "c", std::vector<Gameplay::Items::InventoryItemPair>{{Blood, 10}}, nullptr, nullptr));
     Frames(1);
-    EXPECT_TRUE(Shown<Popups::InfoPopupView>("InfoPopup"));
     EXPECT_TRUE(Shown<Popups::DialogPopupView>("GenericDialog"));
     EXPECT_TRUE(Shown<Popups::ActionActivationConfirmPopupView>("ActionActivationConfirmPopupView"));
 
@@ -100,12 +100,6 @@ TEST_F(AppFacilitiesEnvironmentTest, WithoutTheGameServerInterfaceTheRequestFail
         std::make_shared<CoreTests::NetworkManagerDouble>(CoreTests::MakeEventLog(), "network"));
     auto other = environment.UpgradeLairFacilityAsync("altar", 1);
     EXPECT_THROW(other.Result(), std::logic_error);
-
-    Core::App::SetUIManager(nullptr);
-    EXPECT_NO_THROW(
-        environment.ShowInfoPopup(std::make_shared<Popups::InfoPopupViewModel>("t", "x", nullptr, "ok")));
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FacilitiesManager no UIManager for InfoPopup"));
-    Core::App::SetUIManager(shipped->ui);
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ protected:
         player->Inventory().SetItem(Blood, 100);
         GameShared::Static::Core::LairConfig lairConfig;
         lairConfig.LevelMax = 5;
-        manager = std::make_shared<FacilitiesManager>(FacilitiesManager::Dependencies{
-            statics, player, LookFor(root, 5), lairConfig, actors, nullptr, environment});
+        manager = std::make_shared<FacilitiesManager>(
+            FacilitiesManager::Dependencies{statics, player, LookFor(root, 5), lairConfig, actors, nullptr,
+                                            environment, Core::App::ScreenOperations()});
         manager->Initialize();
     }
     void TearDown() override {

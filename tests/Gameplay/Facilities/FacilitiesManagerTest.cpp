@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Core/App.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Facilities/IFacilitiesEnvironment.h"
@@ -19,6 +21,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Support/AnalyticManagerDoubleBase.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -38,9 +41,19 @@ using Services::Analytics::AnalyticParameters;
 namespace Popups = ::UI::UIElements::Popups;
 
 // The manager's surroundings: a location flag, a server request that succeeds, fails or waits, and a
-// journal of the screens with the view models and close callbacks they were given.
+// journal of the screens (the info popup of the screen operations too) with the view models and close
+// callbacks they were given.
 class FakeFacilitiesEnvironment final : public Gameplay::Facilities::IFacilitiesEnvironment {
 public:
+    FakeFacilitiesEnvironment() {
+        screens->onInfoPopup = [this](const auto& popup) {
+            journal.push_back("InfoPopup");
+            info = popup;
+        };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     bool IsFacilityBuildingEnabled() override { return buildingEnabled; }
     Tasks::Task<void> UpgradeLairFacilityAsync(std::string facilityId, std::int32_t targetLevel) override {
         journal.push_back("request " + facilityId + " " + std::to_string(targetLevel));
@@ -69,10 +82,6 @@ public:
     void ShowLairUpgradedPopup(LairLocation& location) override {
         journal.push_back("LairUpgradedPopupView " + location.Id());
     }
-    void ShowInfoPopup(std::shared_ptr<Popups::InfoPopupViewModel> model) override {
-        journal.push_back("InfoPopup");
-        info = std::move(model);
-    }
     void ShowDialog(std::shared_ptr<Popups::DialogPopupViewModel> model) override {
         journal.push_back("GenericDialog");
         dialog = std::move(model);
@@ -100,7 +109,7 @@ public:
     std::shared_ptr<Tasks::TaskCompletionSource<void>> pending;
     std::vector<std::string> journal;
     std::function<void()> close;
-    std::shared_ptr<Popups::InfoPopupViewModel> info;
+    TestSupport::RecordingScreenOperations::InfoPopup info;
     std::shared_ptr<Popups::DialogPopupViewModel> dialog;
     std::shared_ptr<Popups::ActionActivationConfirmPopupViewModel> confirm;
 };
@@ -143,7 +152,7 @@ protected:
         auto statics = std::make_shared<GameShared::Static::Statics>();
         statics->Initialize(root);
         manager = std::make_shared<FacilitiesManager>(FacilitiesManager::Dependencies{
-            statics, player, look, lairConfig, actors, analytics, environment});
+            statics, player, look, lairConfig, actors, analytics, environment, environment->screens});
         manager->Initialize();
         return *manager;
     }
@@ -276,7 +285,8 @@ TEST_F(FacilitiesManagerTest, WithoutWhatItNeedsTheLairIsEmptyAndNothingThrows) 
     for (const auto& c : cases) {
         auto statics = std::make_shared<GameShared::Static::Statics>();
         statics->Initialize(root);
-        FacilitiesManager lair(c.change({statics, player, look, lairConfig, actors, analytics, environment}));
+        FacilitiesManager lair(c.change(
+            {statics, player, look, lairConfig, actors, analytics, environment, environment->screens}));
         EXPECT_NO_THROW(lair.Initialize()) << c.name;
         EXPECT_TRUE(lair.Locations().empty()) << c.name;
         EXPECT_EQ(lair.GetZone("hall"), nullptr) << c.name;
@@ -288,7 +298,9 @@ TEST_F(FacilitiesManagerTest, WithoutWhatItNeedsTheLairIsEmptyAndNothingThrows) 
     }
 
     // The app's form outside gameplay: no global configuration and no gameplay services.
+    Core::App::SetScreenOperations(std::make_shared<Core::UI::AppScreenOperations>());
     FacilitiesManager app(Gameplay::Facilities::AppFacilitiesEnvironment::MakeDependencies());
+    Core::App::SetScreenOperations(nullptr);
     EXPECT_NO_THROW(app.Initialize());
     EXPECT_TRUE(app.Locations().empty());
     EXPECT_FALSE(app.IsAvailable());
@@ -316,14 +328,11 @@ TEST_F(FacilitiesManagerTest, ScreensOpenForAvailableZonesAndTheBlockedInfoOther
     EXPECT_FALSE(manager->OpenBuildingZone(*manager->GetZone("crypt")));
     EXPECT_FALSE(manager->OpenBuildingFacility(Facility("gate")));
     EXPECT_EQ(environment->journal, (Journal{"InfoPopup", "InfoPopup"}));
-    const auto& info = *environment->info;
-    EXPECT_EQ(info.Title, "facility/building_blocked_popup_title");
-    EXPECT_EQ(info.Text, "facility/building_blocked_popup_text");
-    EXPECT_EQ(info.ActionText, "facility/building_blocked_popup_button");
-    EXPECT_EQ(info.IconType, ::UI::UIElements::PopupHeaderIconType::Info);
-    EXPECT_FALSE(info.IsTitleLocalized || info.IsTextLocalized || info.IsActionTextLocalized);
-    EXPECT_EQ(info.Width, 1000);
-    EXPECT_TRUE(info.CloseOnBackground);
+    const auto& info = environment->info;
+    EXPECT_EQ(info.title, "facility/building_blocked_popup_title");
+    EXPECT_EQ(info.text, "facility/building_blocked_popup_text");
+    EXPECT_EQ(info.button, "facility/building_blocked_popup_button");
+    EXPECT_FALSE(info.onClose);
 
     boulder.states.SetState(StateNames::Dead);
     environment->journal.clear();

@@ -69,6 +69,7 @@
 #include "UI/UIElements/Popups/StandardPopups.h"
 
 // After the battle headers: it brings the battle engine's Core namespace along.
+#include "Core/UI/AppScreenOperations.h"
 #include "Gameplay/Location/LocationDoubles.h"
 
 namespace CoreTests {
@@ -221,8 +222,11 @@ protected:
         // No local save is open from an earlier session of this process.
         G::Saving::SavingManager::Deinitialize();
         G::Saving::SavingManager::SetStore(store);
+        // As App's manager table makes them: the screen operations before the account manager.
+        ::Core::App::SetScreenOperations(std::make_shared<Core::UI::AppScreenOperations>());
         account = std::make_shared<Meta::AccountManager::AccountManager>(
-            std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
+            std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+            ::Core::App::RequireScreenOperations());
         ::Core::App::SetAccountManager(account);
         loginRestarts = account->OnLoginRestartRequested.Subscribe([this] { ++restarts; });
         // The location world of the session: the locations that the local progress looks at, answered by
@@ -235,8 +239,8 @@ protected:
             module->_locationConfigs.push_back(config);
         }
         GameplayServices::SetLocationWorldMaker([module] {
-            return GameplayServices::LocationWorld{std::make_shared<LocationTests::FakeLocationEnvironment>(),
-                                                   module};
+            auto environment = std::make_shared<LocationTests::FakeLocationEnvironment>();
+            return GameplayServices::LocationWorld{environment, environment->screens, module};
         });
     }
     void TearDown() override {

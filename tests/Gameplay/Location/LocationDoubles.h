@@ -19,6 +19,7 @@
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Waits.h"
 
@@ -130,9 +131,22 @@ private:
     std::vector<std::string>& _log;
 };
 
-// Everything around the manager, recorded in order in `log` (network calls go to network.calls).
+// Everything around the manager, recorded in order in `log` (network calls go to network.calls); the
+// analytics events of the screen operations it is given beside this go to `events` by wire name.
 class FakeLocationEnvironment : public ILocationEnvironment {
 public:
+    FakeLocationEnvironment() {
+        screens->onEvent = [this](auto id, const auto& parameters) {
+            using namespace Services::Analytics;
+            std::vector<std::pair<std::string, std::string>> named;
+            for (const auto& [parameter, value] : parameters)
+                named.emplace_back(GetParameterName(parameter), ValueText(value));
+            events.emplace_back(GetEventName(id), std::move(named));
+        };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     FakeLocationNetwork network;
     std::vector<std::string> log;
     std::map<std::string, int> globals;
@@ -188,10 +202,6 @@ public:
     Tasks::Task<bool> TryLeaveCurrentRoom(bool check) override {
         log.push_back(std::string("LeaveRoom ") + (check ? "check" : "nocheck"));
         co_return leaveRoom;
-    }
-    void FireEvent(const std::string& id,
-                   std::vector<std::pair<std::string, std::string>> parameters) override {
-        events.emplace_back(id, std::move(parameters));
     }
     std::vector<LocationQuestInfo> GetLocationQuests(const std::string& locationId,
                                                      const std::string&) override {
@@ -445,7 +455,8 @@ public:
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>();
     std::shared_ptr<Configuration::LocationModuleConfig> module =
         std::make_shared<Configuration::LocationModuleConfig>();
-    std::shared_ptr<LocationManager> manager = std::make_shared<LocationManager>(env, player, module);
+    std::shared_ptr<LocationManager> manager =
+        std::make_shared<LocationManager>(env, env->screens, player, module);
 };
 
 }  // namespace LocationTests

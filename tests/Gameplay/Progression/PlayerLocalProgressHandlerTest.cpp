@@ -57,7 +57,7 @@ protected:
     std::shared_ptr<RecordingLocalProgressEnvironment> environment =
         std::make_shared<RecordingLocalProgressEnvironment>();
     std::shared_ptr<PlayerLocalProgressHandler> handler = std::make_shared<PlayerLocalProgressHandler>(
-        PlayerLocalProgressHandler::Dependencies{locations, environment});
+        PlayerLocalProgressHandler::Dependencies{locations, environment, environment->screens});
 };
 
 TEST_F(PlayerLocalProgressHandlerTest, ANewPlayerResumesInTheFirstLocation) {
@@ -98,7 +98,7 @@ TEST_F(PlayerLocalProgressHandlerTest, TheCreationStepIsRaisedToWhatTheRecordPro
         if (c.named) record.Name = "Vlad";
         auto manager = std::make_shared<FakeLocationManager>(target);
         auto one = std::make_shared<PlayerLocalProgressHandler>(
-            PlayerLocalProgressHandler::Dependencies{manager, environment});
+            PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
         auto task = one->UpdateLocalProgress(target, record);
         RunUntilDone(task);
         EXPECT_EQ(target->customizationStep.Value(), c.after);
@@ -127,7 +127,7 @@ TEST_F(PlayerLocalProgressHandlerTest, OnlyAPlayerWithoutNameStepOrLocationStart
         if (c.recordName) record.Name = *c.recordName;
         auto manager = std::make_shared<FakeLocationManager>(target);
         auto one = std::make_shared<PlayerLocalProgressHandler>(
-            PlayerLocalProgressHandler::Dependencies{manager, environment});
+            PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
         auto task = one->UpdateLocalProgress(target, record);
         RunUntilDone(task);
         EXPECT_EQ(target->currentLocation.Value(), c.expected);
@@ -194,7 +194,7 @@ TEST_F(PlayerLocalProgressHandlerTest,
         auto manager = std::make_shared<FakeLocationManager>(target);
         if (c.answer) manager->progresses[c.firstPartComplete ? "location2_01" : "location2_00"] = *c.answer;
         auto one = std::make_shared<PlayerLocalProgressHandler>(
-            PlayerLocalProgressHandler::Dependencies{manager, environment});
+            PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
         auto task = one->UpdateLocalProgress(target, Named("Vlad"));
         RunUntilDone(task);
         EXPECT_EQ(target->currentLocation.Value(), c.expected);
@@ -230,7 +230,7 @@ TEST_F(PlayerLocalProgressHandlerTest,
         auto manager = std::make_shared<FakeLocationManager>(target);
         manager->progresses["location3"] = Progress(false, c.position);
         auto one = std::make_shared<PlayerLocalProgressHandler>(
-            PlayerLocalProgressHandler::Dependencies{manager, environment});
+            PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
         auto task = one->UpdateLocalProgress(target, WithSect());
         RunUntilDone(task);
         EXPECT_EQ(target->currentLocation.Value(), c.expected);
@@ -272,7 +272,7 @@ TEST_F(PlayerLocalProgressHandlerTest, TheDungeonIsNeverResumedInAndACompletedOn
     target->currentLocation.SetValue("location_dungeon");
     auto manager = std::make_shared<FakeLocationManager>(target);
     auto one = std::make_shared<PlayerLocalProgressHandler>(
-        PlayerLocalProgressHandler::Dependencies{manager, environment});
+        PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
     auto task = one->UpdateLocalProgress(target, WithSect());
     RunUntilDone(task);
     EXPECT_EQ(target->currentLocation.Value(), "");
@@ -352,7 +352,7 @@ TEST_F(PlayerLocalProgressHandlerTest, TheSeasonalLocationIsExaminedOnlyWhileIts
                     "location_halloween", now - std::chrono::hours(48), now + *c.endsIn, clock);
         if (c.progress) manager->progresses["location_halloween"] = *c.progress;
         auto one = std::make_shared<PlayerLocalProgressHandler>(
-            PlayerLocalProgressHandler::Dependencies{manager, environment});
+            PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
         auto task = one->UpdateLocalProgress(target, PlayerProgressDto{});
         RunUntilDone(task);
         EXPECT_EQ(manager->refreshed, c.refreshed);
@@ -385,7 +385,7 @@ TEST_F(PlayerLocalProgressHandlerTest, TheServersCompletionListIsMergedOnceAndAS
     target->lastLocationCompleted.SetValue("location3");
     auto manager = std::make_shared<FakeLocationManager>(target);
     auto one = std::make_shared<PlayerLocalProgressHandler>(
-        PlayerLocalProgressHandler::Dependencies{manager, environment});
+        PlayerLocalProgressHandler::Dependencies{manager, environment, environment->screens});
     auto task = one->UpdateLocalProgress(target, PlayerProgressDto{});
     RunUntilDone(task);
     EXPECT_EQ(target->lastLocationCompleted.Value(), "");
@@ -400,7 +400,7 @@ TEST_F(PlayerLocalProgressHandlerTest, AMissingAvatarIsMadeDuringTheAlignmentUnl
     environment->events.clear();
     environment->onCustomization = true;
     auto one = std::make_shared<PlayerLocalProgressHandler>(
-        PlayerLocalProgressHandler::Dependencies{locations, environment});
+        PlayerLocalProgressHandler::Dependencies{locations, environment, environment->screens});
     auto task = one->UpdateLocalProgress(player, record);
     RunUntilDone(task);
     EXPECT_TRUE(environment->events.empty());

@@ -18,6 +18,7 @@
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/LoadingPopupViewModel.h"
 
@@ -152,24 +153,30 @@ public:
     std::vector<std::string> asked;
 };
 
-// Records "avatar", "card", "skip <id>", "show <key>", "hide"; each upload and report ends a frame later.
+// Records "avatar", "card", "skip <id>", and of its screen operations "show <key>", "hide" (or "hide
+// another" for a handle other than the last shown); each upload and report ends a frame later.
 class RecordingLocalProgressEnvironment final : public Gameplay::Progression::ILocalProgressEnvironment {
 public:
+    RecordingLocalProgressEnvironment() {
+        screens->onShowLoading = [this](const auto& loading) {
+            events.push_back(
+                std::string(loading.background == Core::UI::IScreenOperations::LoadingBackground::Transparent
+                                ? "show "
+                                : "show image ") +
+                loading.key);
+        };
+        screens->onHideLoading = [this](const auto&, bool lastShown) {
+            events.push_back(lastShown ? "hide" : "hide another");
+        };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     Tasks::Task<void> SetAvatarAsync() override { return Record("avatar"); }
     Tasks::Task<void> SetNftCardAsync() override { return Record("card"); }
     Tasks::Task<void> SkipLocationAsync(std::string id) override { return Record("skip " + id); }
     bool IsOnCustomization() override { return onCustomization; }
     bool HaveToUpdateNftCard() override { return haveToUpdateNftCard; }
-    std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> ShowLoading(const std::string& key) override {
-        events.push_back("show " + key);
-        shown = std::make_shared<UI::uGUIManager::LoadingPopupViewModel>(
-            key, UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr, 0.0f, 1.0f,
-            3.0f);
-        return shown;
-    }
-    void HideLoading(const std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel>& loading) override {
-        events.push_back(loading == shown ? "hide" : "hide another");
-    }
     std::vector<std::string> LocationStaticIds() override { return locationStaticIds; }
 
     bool onCustomization = false;
@@ -177,7 +184,6 @@ public:
     std::vector<std::string> locationStaticIds;
     std::string failing;  // the event that fails instead of ending
     std::vector<std::string> events;
-    std::shared_ptr<UI::uGUIManager::LoadingPopupViewModel> shown;
 
 private:
     Tasks::Task<void> Record(std::string event) {

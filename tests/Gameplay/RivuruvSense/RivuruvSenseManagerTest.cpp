@@ -41,6 +41,7 @@ protected:
     RivuruvSenseManager& Make() {
         RivuruvSenseManager::Setup setup;
         setup.environment = environment;
+        setup.screens = environment->screens;
         setup.playerInfo = player;
         setup.tagManager = tags;
         setup.gameplayManager = gameplay;

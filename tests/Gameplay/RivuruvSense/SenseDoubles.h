@@ -19,6 +19,7 @@
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Taggable/ITaggable.h"
 #include "Gameplay/Taggable/TagManager.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/TaskCompletionSource.h"
 
 namespace SenseTests {
@@ -69,6 +70,21 @@ public:
 // call that succeeds, fails or waits, and a journal of the effect and analytics.
 class FakeSenseEnvironment final : public Gameplay::RivuruvSense::IRivuruvSenseEnvironment {
 public:
+    // The screen operations the manager is given beside it: its analytics event goes into the journal.
+    FakeSenseEnvironment() {
+        screens->onEvent = [this](auto id, const auto& parameters) {
+            using namespace Services::Analytics;
+            const bool use = id == AnalyticEventId::UseRivuruvSense && parameters.size() == 2 &&
+                             parameters[0].first == AnaliticParameterId::BloodAmountOld &&
+                             parameters[1].first == AnaliticParameterId::BloodAmount;
+            journal.push_back(use ? "analytics " + ValueText(parameters[0].second) + "->" +
+                                        ValueText(parameters[1].second)
+                                  : "event " + GetEventName(id));
+        };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     Wire::DateTime ServerNow() override { return serverNow; }
     float EngineTime() override { return engineTime; }
     float TargetFramerate() override { return targetFramerate; }
@@ -106,9 +122,6 @@ public:
         journal.push_back("server");
         if (serverPending) co_await serverPending->Task();
         if (serverFails) throw std::runtime_error("server refused");
-    }
-    void SendUseAnalytics(std::int64_t bloodAmountOld, std::int64_t bloodAmount) override {
-        journal.push_back("analytics " + std::to_string(bloodAmountOld) + "->" + std::to_string(bloodAmount));
     }
     void SetVisionFadePow(float prePow, float postPow) override { fadePow = {prePow, postPow}; }
     void SetVisionFadeRange(float minDistance, float fadeSize) override {

@@ -15,6 +15,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
 #include "Network/Ethereum/EthereumAccount.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/Waits.h"
 
 namespace AccountTests {
@@ -45,6 +46,15 @@ inline Meta::NetworkManager::WebRequestResult FailedRequest(Engine::Net::WebRequ
 
 class RecordingEnvironment final : public Meta::AccountManager::IAccountManagerEnvironment {
 public:
+    // The screen operations the manager is given beside this environment; they note into the same journal.
+    RecordingEnvironment() : screens(std::make_shared<TestSupport::RecordingScreenOperations>()) {
+        screens->onInfoPopup = [this](const auto& popup) { journal.push_back("InfoPopup " + popup.title); };
+        screens->onShowLoading = [this](const auto&) { Step("ShowLoading"); };
+        screens->onHideLoading = [this](const auto&, bool) { Step("HideLoading"); };
+        screens->onEvent = [this](auto id, const auto& parameters) { events.push_back({id, parameters}); };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens;
     std::vector<std::string> journal;
     std::vector<FiredEvent> events;
     std::set<std::string> failingSteps;
@@ -60,10 +70,6 @@ public:
     std::vector<std::string> transfers;  // "service address"
     std::vector<std::string> pins;
 
-    void FireEvent(Services::Analytics::AnalyticEventId eventId,
-                   const Services::Analytics::AnalyticParameters& parameters) override {
-        events.push_back({eventId, parameters});
-    }
     void SendLoginCompletedMessage() override { journal.push_back("LoginCompletedMessage"); }
     std::string OperatingSystem() const override { return "TestOS 1"; }
     std::shared_ptr<Core::Flow::BaseFlow> BuildLoginFlow() override {
@@ -89,12 +95,6 @@ public:
         if (realPauses) co_await Tasks::Delay(pause, Tasks::DelayType::DeltaTime, token);
     }
     void ShowUpdateAppPopup() override { journal.push_back("UpdateAppPopup"); }
-    void ShowInfoPopup(const std::string& title, const std::string&, const std::string&) override {
-        journal.push_back("InfoPopup " + title);
-    }
-
-    void ShowLoadingOverlay() override { Step("ShowLoading"); }
-    void HideLoadingOverlay() override { Step("HideLoading"); }
     Tasks::Task<void> LeaveRoomIfInRoom() override { return AsyncStep("LeaveRoom"); }
     Tasks::Task<void> ResetPushTokenIfReady() override { return AsyncStep("ResetPushToken"); }
     Tasks::Task<void> DisconnectWallet() override { return AsyncStep("DisconnectWallet"); }
@@ -134,7 +134,7 @@ private:
 class TestAccountManager final : public Meta::AccountManager::AccountManager {
 public:
     explicit TestAccountManager(std::shared_ptr<RecordingEnvironment> environment)
-        : AccountManager(environment), env(std::move(environment)) {}
+        : AccountManager(environment, environment->screens), env(std::move(environment)) {}
     void ShowNetworkErrorPopup(const std::string& key) override {
         env->journal.push_back("ErrorPopup " + key);
     }

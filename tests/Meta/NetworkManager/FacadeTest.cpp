@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
@@ -35,6 +36,7 @@ protected:
         dependencies.socketClientFactory = transport.Factory();
         dependencies.progressEnvironment =
             std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
+        dependencies.screens = std::make_shared<Core::UI::AppScreenOperations>();
         dependencies.appDestroy = &appDestroy;
         facade = std::make_unique<GameNetworkManager>(std::move(dependencies));
     }
@@ -101,6 +103,7 @@ TEST_F(FacadeTest, OverEnvironmentsInModuleOrderAProxySharedByTwoPicksTheFirstCo
     dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
     dependencies.socketClientFactory = transport.Factory();
     dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
+    dependencies.screens = std::make_shared<Core::UI::AppScreenOperations>();
     dependencies.appDestroy = &appDestroy;
     facade = std::make_unique<GameNetworkManager>(std::move(dependencies));
     EXPECT_EQ(facade->NetworkDataProvider().Ips(), (std::vector<std::string>{"main.b", "shared.p"}));
@@ -162,6 +165,8 @@ TEST_F(FacadeDependenciesTest, EachRequiredDependencyMissingIsRefused) {
          "GameNetworkManager needs an account manager"},
         {"progress environment", [](auto& d) { d.progressEnvironment = nullptr; },
          "GameNetworkManager needs a progress environment"},
+        {"screen operations", [](auto& d) { d.screens = nullptr; },
+         "GameNetworkManager needs the screen operations"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/Application.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AppAccountManagerEnvironment.h"
@@ -26,7 +27,8 @@ using UI::UIElements::Popups::MessagePopupView;
 class AccountWithoutVersionCheck final : public Meta::AccountManager::AccountManager {
 public:
     AccountWithoutVersionCheck()
-        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                         std::make_shared<Core::UI::AppScreenOperations>()) {}
     Tasks::Task<bool> CheckAppMinVersionAsync(Tasks::CancellationToken) override { co_return true; }
 };
 

@@ -7,11 +7,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/Impact/ImpactManager.h"
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Ads/AdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
@@ -69,6 +71,11 @@ RowCase Row() {
 
 class GameplayRowsTest : public EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // As App's manager table makes it before any gameplay service.
+        Core::App::SetScreenOperations(std::make_shared<Core::UI::AppScreenOperations>());
+    }
     void TearDown() override {
         ServicesFactory::RestoreDefaultRows();
         EngineFixture::TearDown();

@@ -11,6 +11,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/AppServiceDoubles.h"
 #include "Core/MessageSystem/MessageBus.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/AssetData.h"
 #include "Engine/Localization.h"
@@ -45,10 +46,12 @@ public:
         Core::App::SetMessageBus(std::make_shared<Core::MessageSystem::MessageBus>());
         Core::App::SetAssetsManager(std::make_shared<Core::Data::AssetsManager::AssetsManager>());
         Core::App::SetUIManager(std::make_shared<::UI::uGUIManager::UIManager>());
+        Core::App::SetScreenOperations(std::make_shared<Core::UI::AppScreenOperations>());
         ui = Core::App::UIManager();
     }
     ~ShippedUI() {
         ui.reset();
+        Core::App::SetScreenOperations(nullptr);
         Core::App::SetUIManager(nullptr);
         Core::App::SetAssetsManager(nullptr);
         Engine::Localize::SetTranslator(nullptr);

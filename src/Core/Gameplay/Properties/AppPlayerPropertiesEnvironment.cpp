@@ -23,7 +23,6 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Core::Gameplay::Properties {
@@ -121,11 +120,6 @@ void AppPlayerPropertiesEnvironment::OnDeathOnLocation() {
 void AppPlayerPropertiesEnvironment::PlayHealthRestoredSound() {
     if (auto bus = App::MessageBus())
         bus->SendMessage(Media::PlaySoundMessage(Media::SoundId::HealthRestored, nullptr));
-}
-
-void AppPlayerPropertiesEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,
-                                               const Services::Analytics::AnalyticParameters& parameters) {
-    if (auto analytics = App::AnalyticManager()) analytics->FireEvent(eventId, parameters);
 }
 
 Tasks::Task<void> AppPlayerPropertiesEnvironment::UseBloodAsync(std::uint32_t countToHeal) {

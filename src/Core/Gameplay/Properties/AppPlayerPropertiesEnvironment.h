@@ -35,8 +35,6 @@ public:
     void SendUpdateHealthCommand(::Gameplay::Player::PlayerInfo& playerInfo) override;
     void OnDeathOnLocation() override;
     void PlayHealthRestoredSound() override;
-    void FireEvent(Services::Analytics::AnalyticEventId eventId,
-                   const Services::Analytics::AnalyticParameters& parameters) override;
     // Fails with std::logic_error without the game network manager.
     Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal) override;
 

@@ -4,7 +4,6 @@
 
 #include "Core/Gameplay/Properties/PropertyTypes.h"
 #include "Network/GameShared/Wire/WireTypes.h"
-#include "Services/Analytics/AnalyticEvent.h"
 #include "Tasks/Task.h"
 
 namespace GameShared::Static::Core {
@@ -40,8 +39,6 @@ public:
     // Health reached 0 in a location.
     virtual void OnDeathOnLocation() = 0;
     virtual void PlayHealthRestoredSound() = 0;
-    virtual void FireEvent(Services::Analytics::AnalyticEventId eventId,
-                           const Services::Analytics::AnalyticParameters& parameters) = 0;
     // Spends healed blood on the server; fails with the server's refusal.
     virtual Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal) = 0;
 };

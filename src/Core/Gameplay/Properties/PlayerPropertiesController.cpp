@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Core/Gameplay/Properties/IPlayerPropertiesEnvironment.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Equipment/EquipmentData.h"
@@ -55,9 +56,11 @@ PlayerPropertiesController::PlayerPropertiesController() = default;
 PlayerPropertiesController::PlayerPropertiesController(Dependencies dependencies)
     : _playerInfo(std::move(dependencies.playerInfo)),
       _equipmentManager(std::move(dependencies.equipmentManager)),
-      _environment(std::move(dependencies.environment)) {
+      _environment(std::move(dependencies.environment)),
+      _screens(std::move(dependencies.screens)) {
     if (!_playerInfo) throw std::invalid_argument("PlayerPropertiesController needs the player model");
     if (!_environment) throw std::invalid_argument("PlayerPropertiesController needs an environment");
+    if (!_screens) throw std::invalid_argument("PlayerPropertiesController needs the screen operations");
     _bloodDrop = _playerInfo->Inventory().GetItemOrCreate(::Gameplay::Items::ItemID::CurrencyBlood);
     if (_equipmentManager) {
         _equipmentUpdated = _equipmentManager->OnEquipmentUpdated.Subscribe([this] {
@@ -170,12 +173,12 @@ Tasks::Task<bool> PlayerPropertiesController::RestoreHealthAsync(std::uint32_t h
     std::uint32_t healed = 0;
     if (!_playerInfo->RestoreHealthFromInventory(healAmount, healed)) co_return false;
     if (playSound) _environment->PlayHealthRestoredSound();
-    _environment->FireEvent(AnalyticEventId::RestoreLife,
-                            {{AnaliticParameterId::PlayerMaxHealth, std::int64_t(_playerInfo->MaxHealth())},
-                             {AnaliticParameterId::PlayerHealthOld, std::int64_t(healthOld)},
-                             {AnaliticParameterId::PlayerHealth, std::int64_t(_playerInfo->CurrentHealth())},
-                             {AnaliticParameterId::BloodAmountOld, bloodOld},
-                             {AnaliticParameterId::BloodAmount, _bloodDrop->Count()}});
+    _screens->FireEvent(AnalyticEventId::RestoreLife,
+                        {{AnaliticParameterId::PlayerMaxHealth, std::int64_t(_playerInfo->MaxHealth())},
+                         {AnaliticParameterId::PlayerHealthOld, std::int64_t(healthOld)},
+                         {AnaliticParameterId::PlayerHealth, std::int64_t(_playerInfo->CurrentHealth())},
+                         {AnaliticParameterId::BloodAmountOld, bloodOld},
+                         {AnaliticParameterId::BloodAmount, _bloodDrop->Count()}});
     Engine::Debug::Log(Engine::Format("UseBloodAsync {0}", healed));
     bool refused = false;
     try {

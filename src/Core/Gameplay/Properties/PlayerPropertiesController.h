@@ -30,6 +30,10 @@ namespace Core::Gameplay::Impact {
 class IImpactor;
 }
 
+namespace Core::UI {
+class IScreenOperations;
+}
+
 namespace Core::Gameplay::Properties {
 
 class IPlayerPropertiesEnvironment;
@@ -50,12 +54,13 @@ public:
         // Optional: without it no buff is ever made.
         std::shared_ptr<::Gameplay::Equipment::IEquipmentManager> equipmentManager;
         std::shared_ptr<IPlayerPropertiesEnvironment> environment;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
     };
 
     // Without dependencies: a controller of nothing (every impact and heal is refused).
     PlayerPropertiesController();
     // Reads "movement_speed", makes the passive buffs, restores the saved skills. Throws
-    // std::invalid_argument without a player model or an environment.
+    // std::invalid_argument without a player model, an environment or the screen operations.
     explicit PlayerPropertiesController(Dependencies dependencies);
     ~PlayerPropertiesController() override;
 
@@ -125,6 +130,7 @@ private:
     std::shared_ptr<::Gameplay::Inventory::InventoryItemModel> _bloodDrop;
     std::shared_ptr<::Gameplay::Equipment::IEquipmentManager> _equipmentManager;
     std::shared_ptr<IPlayerPropertiesEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     std::map<std::string, std::shared_ptr<PlayerBuff>> _buffs;
     std::vector<std::shared_ptr<PlayerBuff>> _buffList;
     std::shared_ptr<EquipmentData> _currentActiveSkillEquipment;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/App.h"
 #include "Core/Flow/FlowState.h"
 #include "Core/Flow/FlowStateRegistry.h"
 #include "Engine/TypeName.h"
@@ -64,15 +65,15 @@ void RegisterAccountFlowStates() {
         {Engine::FullTypeName<ConfirmMigrationState>(), Made<ConfirmMigrationState>()},
         {Engine::FullTypeName<TransferAccountState>(),
          [] {
-             return std::shared_ptr<FlowState>(
-                 std::make_shared<TransferAccountState>(std::make_shared<AppTransferAccountEnvironment>()));
+             return std::shared_ptr<FlowState>(std::make_shared<TransferAccountState>(
+                 std::make_shared<AppTransferAccountEnvironment>(), Core::App::RequireScreenOperations()));
          }},
         {Engine::FullTypeName<StopState>(), Made<StopState>()},
         {Engine::FullTypeName<AssignLoginMethodState>(), Made<AssignLoginMethodState>()},
         {Engine::FullTypeName<AccountInfoState>(),
          [] {
-             return std::shared_ptr<FlowState>(
-                 std::make_shared<AccountInfoState>(std::make_shared<AppAccountInfoEnvironment>()));
+             return std::shared_ptr<FlowState>(std::make_shared<AccountInfoState>(
+                 std::make_shared<AppAccountInfoEnvironment>(), Core::App::RequireScreenOperations()));
          }},
     };
     for (const auto& [name, creator] : states) FlowStateRegistry::Register(name, creator);

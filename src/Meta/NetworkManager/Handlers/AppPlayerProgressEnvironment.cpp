@@ -6,18 +6,11 @@
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
-#include "Services/Analytics/IAnalyticManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::NetworkManager {
-
-void AppPlayerProgressEnvironment::FireGetProgress(const std::string& loginMethod) {
-    using namespace Services::Analytics;
-    Core::App::AnalyticManager()->FireEvent(AnalyticEventId::GetProgress,
-                                            {{AnaliticParameterId::LoginMethod, loginMethod}});
-}
 
 std::string AppPlayerProgressEnvironment::AccountReferrer() {
     return AccountManager::AccountPrefsManager::AccountReferrer();
@@ -35,22 +28,6 @@ void AppPlayerProgressEnvironment::ShowToast(const std::string& term, float seco
     }
     const std::string text = Core::App::LocalizationService()->GetTranslation(term).value_or(term);
     ui->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(text, seconds), false);
-}
-
-void AppPlayerProgressEnvironment::ShowInfoPopup(const std::string& titleKey, const std::string& textKey,
-                                                 const std::string& buttonKey, std::int32_t width,
-                                                 bool closeOnBackground) {
-    using UI::UIElements::Popups::InfoPopupView;
-    using UI::UIElements::Popups::InfoPopupViewModel;
-    auto ui = Core::App::UIManager();
-    if (!ui) {
-        Engine::Debug::LogError("PlayerProgressHandler no UIManager for the popup " + titleKey);
-        return;
-    }
-    ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
-        "InfoPopup", std::make_shared<InfoPopupViewModel>(titleKey, textKey, nullptr, buttonKey,
-                                                          UI::UIElements::PopupHeaderIconType::Info, false,
-                                                          false, false, width, closeOnBackground));
 }
 
 void AppPlayerProgressEnvironment::ProcessOnWalletBanned() {

@@ -5,7 +5,8 @@
 //
 // The owner (the network manager, or a test double) gives Send<Command>(request) and Execute(command,
 // request, resendType, ignoreList) of the call path, ServerTime(), Sign(service, account, message),
-// IsReady(), CloseSocketAsync(dispose) and ProgressEnvironment() (an IPlayerProgressEnvironment&).
+// IsReady(), CloseSocketAsync(dispose), ProgressEnvironment() (an IPlayerProgressEnvironment&) and
+// Screens() (a Core::UI::IScreenOperations&).
 // Each call goes with its command's row of the options table, except where an operation says otherwise.
 // Main thread. Unless an operation says otherwise, a server error reaches the caller as
 // ExceptionWithCode and other failures are resent by the call path.
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/Results/GetProgressResult.h"
@@ -80,13 +82,13 @@ public:
             }
         }
         if (found) {
-            if (sendAnalitics) Environment().FireGetProgress("get");
+            if (sendAnalitics) FireGetProgress("get");
             co_await TryApplyReferrer();
             co_return GetProgressResult{false, std::move(found->Progress),
                                         std::move(found->ZylRewardsReceivedOnWallet)};
         }
         co_await Send<Network::RpcCommands::CreateNewProgressCommand>({});
-        if (sendAnalitics) Environment().FireGetProgress("new");
+        if (sendAnalitics) FireGetProgress("new");
         co_await TryApplyReferrer();
         co_await SynchronizeWalletNftsAsync();
         auto selected = co_await GetSelectedProgress();
@@ -219,9 +221,10 @@ public:
 
     // The info popup that says the target wallet already holds a progress.
     void ShowTransferProgressExist() {
-        Environment().ShowInfoPopup("popup/error_transfer_target_has_player_progress_title",
-                                    "popup/error_transfer_target_has_player_progress_text",
-                                    "popup/error_transfer_target_has_player_progress_yes", 1000, true);
+        _networkManager.Screens().ShowInfoPopup("popup/error_transfer_target_has_player_progress_title",
+                                                "popup/error_transfer_target_has_player_progress_text",
+                                                "popup/error_transfer_target_has_player_progress_yes",
+                                                nullptr);
     }
 
     // ---- account identity ----
@@ -442,6 +445,12 @@ private:
     }
 
     IPlayerProgressEnvironment& Environment() { return _networkManager.ProgressEnvironment(); }
+    // The analytics event GetProgress with LoginMethod = loginMethod ("get" or "new").
+    void FireGetProgress(const char* loginMethod) {
+        using namespace ::Services::Analytics;
+        _networkManager.Screens().FireEvent(AnalyticEventId::GetProgress,
+                                            {{AnaliticParameterId::LoginMethod, std::string(loginMethod)}});
+    }
 
     TOwner& _networkManager;
 };

@@ -105,7 +105,7 @@ protected:
         player->SetMaxHealth(100);
         player->SetCurrentHealth(100);
         properties = std::make_shared<PlayerPropertiesController>(
-            PlayerPropertiesController::Dependencies{player, nullptr, environment});
+            PlayerPropertiesController::Dependencies{player, nullptr, environment, environment->screens});
         added = properties->OnAddImpactor.Subscribe([this](IImpactor*) { ++propertyAdds; });
         removed = properties->OnRemoveImpactor.Subscribe([this](IImpactor*) { ++propertyRemoves; });
     }

@@ -49,7 +49,7 @@ protected:
 
     PlayerPropertiesController& Make() {
         controller = std::make_shared<PlayerPropertiesController>(
-            PlayerPropertiesController::Dependencies{player, equipment, environment});
+            PlayerPropertiesController::Dependencies{player, equipment, environment, environment->screens});
         impacts = controller->OnTakeImpact.Subscribe([this](const ImpactResult& r) { results.push_back(r); });
         protections =
             controller->OnImpactProtected.Subscribe([this](PropertyNames property, ImpactType type) {
@@ -218,16 +218,16 @@ TEST_F(PlayerPropertiesTest, RestoreHealsWhatTheBloodAllowsAndReportsIt) {
         EXPECT_TRUE(environment->shown.empty()) << "healing shows no number";
         if (!c.healed) {
             EXPECT_TRUE(environment->bloodSpent.empty());
-            EXPECT_TRUE(environment->events.empty());
+            EXPECT_TRUE(environment->screens->events.empty());
             EXPECT_EQ(environment->restoredSounds, 0);
             continue;
         }
         const std::uint32_t amount = c.currentAfter - c.current;
         EXPECT_EQ(environment->bloodSpent, std::vector<std::uint32_t>{amount});
         EXPECT_EQ(environment->restoredSounds, 1);
-        ASSERT_EQ(environment->events.size(), 1u);
-        EXPECT_EQ(environment->events[0].first, AnalyticEventId::RestoreLife);
-        const auto& parameters = environment->events[0].second;
+        ASSERT_EQ(environment->screens->events.size(), 1u);
+        EXPECT_EQ(environment->screens->events[0].first, AnalyticEventId::RestoreLife);
+        const auto& parameters = environment->screens->events[0].second;
         ASSERT_EQ(parameters.size(), 5u);
         const std::vector<std::pair<AnaliticParameterId, std::int64_t>> expected = {
             {AnaliticParameterId::PlayerMaxHealth, 100},

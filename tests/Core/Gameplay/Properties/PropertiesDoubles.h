@@ -17,6 +17,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/TaskCompletionSource.h"
 
 namespace PropertiesTests {
@@ -35,8 +36,9 @@ public:
     std::vector<std::uint32_t> healthReports;
     int deaths = 0;
     int restoredSounds = 0;
-    std::vector<std::pair<Services::Analytics::AnalyticEventId, Services::Analytics::AnalyticParameters>>
-        events;
+    // The screen operations the controller is given beside it (its analytics events).
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::vector<std::uint32_t> bloodSpent;
     // The answer to each UseBloodAsync in order; none queued: accepted at once.
     std::deque<Tasks::TaskCompletionSource<void>> bloodAnswers;
@@ -53,10 +55,6 @@ public:
     }
     void OnDeathOnLocation() override { ++deaths; }
     void PlayHealthRestoredSound() override { ++restoredSounds; }
-    void FireEvent(Services::Analytics::AnalyticEventId id,
-                   const Services::Analytics::AnalyticParameters& parameters) override {
-        events.emplace_back(id, parameters);
-    }
     Tasks::Task<void> UseBloodAsync(std::uint32_t count) override {
         bloodSpent.push_back(count);
         if (bloodAnswers.empty()) return Tasks::CompletedTask();

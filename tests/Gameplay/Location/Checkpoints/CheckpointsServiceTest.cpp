@@ -48,7 +48,8 @@ protected:
         task.Result();
     }
 
-    std::shared_ptr<InStoryManager> inStory = std::make_shared<InStoryManager>(env, player, module);
+    std::shared_ptr<InStoryManager> inStory =
+        std::make_shared<InStoryManager>(env, env->screens, player, module);
     Wire::DateTime serverNow{};
 };
 

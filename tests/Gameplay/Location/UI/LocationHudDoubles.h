@@ -61,7 +61,8 @@ struct StoryLocation {
     std::shared_ptr<Gameplay::Location::Configuration::LocationModuleConfig> module =
         std::make_shared<Gameplay::Location::Configuration::LocationModuleConfig>();
     std::shared_ptr<Gameplay::Location::LocationManager> manager =
-        std::make_shared<Gameplay::Location::LocationManager>(environment, player, module);
+        std::make_shared<Gameplay::Location::LocationManager>(environment, environment->screens, player,
+                                                              module);
 };
 
 }  // namespace LocationHudTests

@@ -8,6 +8,7 @@
 
 #include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/Clipboard.h"
 #include "Engine/GameObject.h"
 #include "Engine/SystemBrowser.h"
@@ -234,6 +235,7 @@ TEST_F(LoginScreenUtilitiesTest, TheUpdatePopupOfTheVersionCheckShowsOnlyThePlay
     dependencies.socketClientFactory = transport.Factory();
     dependencies.thanksGooglePlay = "https://play.example/store/rivuruv";
     dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
+    dependencies.screens = std::make_shared<Core::UI::AppScreenOperations>();
     Core::App::SetNetworkManager(
         std::make_shared<Meta::NetworkManager::GameNetworkManager>(std::move(dependencies)));
     popup->playMarketButton.Get()->Press();

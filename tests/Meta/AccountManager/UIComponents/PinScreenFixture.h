@@ -38,7 +38,7 @@ using Meta::AccountManager::UIComponents::PinPoint;
 class PinAccount : public Meta::AccountManager::AccountManager {
 public:
     explicit PinAccount(std::shared_ptr<AccountTests::RecordingEnvironment> environment)
-        : AccountManager(environment), env(std::move(environment)) {}
+        : AccountManager(environment, environment->screens), env(std::move(environment)) {}
     bool TryDecryptTempAccount(const std::string& candidate) override {
         tried.push_back(candidate);
         return candidate == correctPin;

@@ -6,6 +6,7 @@
 #include "Core/App.h"
 #include "Core/Flow/FlowStateRegistry.h"
 #include "Core/Flow/UIState.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Meta/AccountManager/AccountManager.h"
@@ -46,7 +47,8 @@ protected:
         TestSupport::RegisterImportScreens(*assets);
         RegisterPhraseScreens(*assets);
         account = std::make_shared<Meta::AccountManager::AccountManager>(
-            std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>());
+            std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+            std::make_shared<Core::UI::AppScreenOperations>());
         Core::App::SetAccountManager(account);
         Meta::AccountManager::UIFlow::RegisterAccountFlowStates();
         Core::Flow::FlowStateRegistry::Register(StateName("AccountInfoState"), [] {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Flow/BaseFlow.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
 #include "Meta/AccountManager/UIFlow/BackupWallet/BackupWalletFlow.h"
 #include "Meta/AccountManager/UIFlow/ImportAccount/ImportAccountFlow.h"
@@ -29,16 +31,24 @@ using Meta::AccountManager::UIFlow::States::StopState;
 std::shared_ptr<Meta::AccountManager::UIFlow::States::ITransferAccountEnvironment> AppTransfer() {
     return std::make_shared<Meta::AccountManager::UIFlow::States::AppTransferAccountEnvironment>();
 }
+std::shared_ptr<Core::UI::IScreenOperations> AppScreens() {
+    return std::make_shared<Core::UI::AppScreenOperations>();
+}
 
 class AccountFlowsTest : public CoreTests::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // The flow's factory takes App's, as the wallet login's does.
+        Core::App::SetScreenOperations(AppScreens());
+    }
     // What the flow reported, in order.
     std::vector<std::string> events;
     Tasks::CancellationTokenSource source;
 };
 
 TEST_F(AccountFlowsTest, TheImportFlowIsBuiltAtOnceForExternalWalletsOnly) {
-    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer());
+    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens());
     EXPECT_TRUE(log->Contains("ImportAccountFlow Build"));
     ASSERT_EQ(flow->AllStates().size(), 3u);
     EXPECT_EQ(flow->AllStates()[0], flow->ImportMethods());
@@ -49,7 +59,7 @@ TEST_F(AccountFlowsTest, TheImportFlowIsBuiltAtOnceForExternalWalletsOnly) {
 }
 
 TEST_F(AccountFlowsTest, ATransferredWalletCompletesTheImportFlowAndThenStopsIt) {
-    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer());
+    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens());
     auto completed = flow->OnComplete.Subscribe([&] { events.push_back("complete"); });
     auto stopped = flow->Stopped().Subscribe([&] { events.push_back("stopped"); });
     flow->Run();
@@ -66,7 +76,7 @@ TEST_F(AccountFlowsTest, AFailedTransferOrGoingBackStopsTheImportFlowWithoutComp
     for (const bool leaveAtOnce : {true, false}) {
         SCOPED_TRACE(leaveAtOnce ? "back from the import methods" : "failed transfer");
         events.clear();
-        auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer());
+        auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens());
         auto completed = flow->OnComplete.Subscribe([&] { events.push_back("complete"); });
         auto stopped = flow->Stopped().Subscribe([&] { events.push_back("stopped"); });
         flow->Run();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Flow/BaseFlow.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/PlayerPrefs.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/AppAccountManagerEnvironment.h"
@@ -159,7 +160,8 @@ TEST_F(BaseValidatedInputStateTest, InAFlowTheFourthDigitMovesOnAndBackReturns) 
 class TempPinAccount : public Meta::AccountManager::AccountManager {
 public:
     TempPinAccount()
-        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                         std::make_shared<Core::UI::AppScreenOperations>()) {}
     std::optional<std::string> TempPin() const override { return pin; }
     bool TryDecryptTempAccount(const std::string& candidate) override { return pin && candidate == *pin; }
     std::optional<std::string> pin;

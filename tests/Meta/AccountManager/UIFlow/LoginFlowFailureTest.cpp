@@ -70,7 +70,7 @@ TEST_F(LoginFlowFailureTest, AStateThatFailsToEnterEndsOnTheLoginErrorPopupAndAR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto env = std::make_shared<AccountTests::RecordingEnvironment>();
-        Meta::AccountManager::AccountManager account(env);
+        Meta::AccountManager::AccountManager account(env, env->screens);
         int built = 0;
         std::shared_ptr<Core::Flow::BaseFlow> last;
         env->loginFlow = [&] {
@@ -124,7 +124,7 @@ TEST_F(LoginFlowFailureTest, ALoginThatKeepsFailingBacksOffFromOneSecondToThirty
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto env = std::make_shared<AccountTests::RecordingEnvironment>();
-        Meta::AccountManager::AccountManager account(env);
+        Meta::AccountManager::AccountManager account(env, env->screens);
         int built = 0;
         int breaking = c.failures;
         BuildBreakingFlows(*env, built, breaking);
@@ -168,7 +168,7 @@ TEST_F(LoginFlowFailureTest, TheLoginErrorPopupsButtonRestartsAtOnceAndThePendin
         SCOPED_TRACE(c.name);
         auto env = std::make_shared<AccountTests::RecordingEnvironment>();
         env->realPauses = true;
-        Meta::AccountManager::AccountManager account(env);
+        Meta::AccountManager::AccountManager account(env, env->screens);
         int built = 0;
         const int breaking = 1;
         BuildBreakingFlows(*env, built, breaking);

@@ -4,6 +4,7 @@
 
 #include "Core/App.h"
 #include "Core/MessageSystem/IMessageBus.h"
+#include "Core/UI/AppScreenOperations.h"
 #include "Core/UI/Generic/BasePopups.h"
 #include "Engine/UI/Text.h"
 #include "Meta/AccountManager/AccountManager.h"
@@ -45,7 +46,8 @@ private:
 class RecordingAccountManager final : public Meta::AccountManager::AccountManager {
 public:
     explicit RecordingAccountManager(Journal journal)
-        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()),
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                         std::make_shared<Core::UI::AppScreenOperations>()),
           _journal(std::move(journal)) {}
     void ClearTempData(bool clearPin) override {
         _journal->push_back(std::string("account ClearTempData ") + (clearPin ? "true" : "false"));

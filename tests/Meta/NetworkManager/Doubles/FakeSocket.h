@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/AppScreenOperations.h"
 #include "Engine/Net/IWebSocketClient.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AppAccountManagerEnvironment.h"
@@ -250,7 +251,8 @@ public:
 class FakeAccountManager final : public Meta::AccountManager::AccountManager {
 public:
     FakeAccountManager()
-        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                         std::make_shared<Core::UI::AppScreenOperations>()) {}
     std::vector<std::string> PopupKeys;
     bool VersionAllowed = true;
     int VersionChecks = 0;

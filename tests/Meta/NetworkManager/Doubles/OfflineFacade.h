@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Core/UI/AppScreenOperations.h"
 #include "Meta/NetworkManager/Doubles/FakeSocket.h"
 #include "Meta/NetworkManager/Doubles/HttpDoubles.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -22,6 +23,7 @@ inline Meta::NetworkManager::GameNetworkManager::Dependencies OfflineFacadeDepen
     dependencies.analytics = std::make_shared<HttpTest::AnalyticsRecorder>();
     dependencies.socketClientFactory = transport.Factory();
     dependencies.progressEnvironment = std::make_shared<Meta::NetworkManager::AppPlayerProgressEnvironment>();
+    dependencies.screens = std::make_shared<Core::UI::AppScreenOperations>();
     return dependencies;
 }
 

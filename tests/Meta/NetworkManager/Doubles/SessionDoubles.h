@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/AppScreenOperations.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/AppAccountManagerEnvironment.h"
@@ -56,7 +57,9 @@ public:
 // The account service: the stored wallet secret unlocks with one PIN.
 class FakeAccount final : public Meta::AccountManager::AccountManager {
 public:
-    FakeAccount() : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>()) {}
+    FakeAccount()
+        : AccountManager(std::make_shared<Meta::AccountManager::AppAccountManagerEnvironment>(),
+                         std::make_shared<Core::UI::AppScreenOperations>()) {}
     void ShowNetworkErrorPopup(const std::string& key) override {
         shownPopups.push_back(key);
         popupShown = true;

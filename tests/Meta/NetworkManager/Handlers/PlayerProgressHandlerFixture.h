@@ -36,6 +36,7 @@ public:
         co_return;
     }
     Meta::NetworkManager::IPlayerProgressEnvironment& ProgressEnvironment() { return environment; }
+    Core::UI::IScreenOperations& Screens() { return *environment.screens; }
 
     Meta::NetworkManager::ServerTime serverTime;
     RecordingProgressEnvironment environment;

@@ -18,7 +18,7 @@ using PlayerProgressTransferTest = PlayerProgressHandlerFixture;
 const std::string ConflictPopup =
     "popup popup/error_transfer_target_has_player_progress_title "
     "popup/error_transfer_target_has_player_progress_text "
-    "popup/error_transfer_target_has_player_progress_yes 1000 background";
+    "popup/error_transfer_target_has_player_progress_yes";
 
 Commands::GetUserProgressesByWalletCommand::Response ProgressesOf(std::vector<std::string> ids) {
     Commands::GetUserProgressesByWalletCommand::Response answer;

@@ -1,30 +1,41 @@
 #pragma once
-// An environment for the progress calls that records what it was asked to show and keeps the referrer.
+// An environment for the progress calls that records what it was asked to show and keeps the referrer,
+// with the screen operations the calls are given beside it.
 
-#include <cstdint>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Meta/NetworkManager/Handlers/IPlayerProgressEnvironment.h"
+#include "Support/RecordingScreenOperations.h"
 
 namespace NetworkTests {
 
-// Records "analytics get", "toast <term> <seconds>", "popup <title> <text> <button> <width> <background>",
-// "wallet banned".
+// Records "analytics <login method>" (the GetProgress event), "toast <term> <seconds>",
+// "popup <title> <text> <button>", "wallet banned"; any other event as "event <wire name>".
 class RecordingProgressEnvironment final : public Meta::NetworkManager::IPlayerProgressEnvironment {
 public:
-    void FireGetProgress(const std::string& loginMethod) override {
-        events.push_back("analytics " + loginMethod);
+    RecordingProgressEnvironment() {
+        screens->onEvent = [this](auto id, const auto& parameters) {
+            using namespace Services::Analytics;
+            if (id == AnalyticEventId::GetProgress && parameters.size() == 1 &&
+                parameters[0].first == AnaliticParameterId::LoginMethod)
+                events.push_back("analytics " + std::get<std::string>(parameters[0].second));
+            else
+                events.push_back("event " + GetEventName(id));
+        };
+        screens->onInfoPopup = [this](const auto& popup) {
+            events.push_back("popup " + popup.title + " " + popup.text + " " + popup.button);
+        };
     }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::string AccountReferrer() override { return referrer; }
     void SetAccountReferrer(const std::string& value) override { referrer = value; }
     void ShowToast(const std::string& term, float seconds) override {
         events.push_back("toast " + term + " " + std::to_string(static_cast<int>(seconds * 1000)) + "ms");
-    }
-    void ShowInfoPopup(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey,
-                       std::int32_t width, bool closeOnBackground) override {
-        events.push_back("popup " + titleKey + " " + textKey + " " + buttonKey + " " + std::to_string(width) +
-                         (closeOnBackground ? " background" : " button"));
     }
 
     void ProcessOnWalletBanned() override { events.push_back("wallet banned"); }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/App.h"
 #include "Engine/Debug.h"
 #include "Meta/AccountManager/UIFlow/AccountFlowTransitionNames.h"
 #include "Meta/AccountManager/UIFlow/States/AppTransferAccountEnvironment.h"
@@ -12,17 +13,20 @@
 namespace Meta::AccountManager::UIFlow::ImportAccount {
 
 ImportAccountFlow::ImportAccountFlow(Tasks::CancellationToken token,
-                                     std::shared_ptr<States::ITransferAccountEnvironment> transfer)
+                                     std::shared_ptr<States::ITransferAccountEnvironment> transfer,
+                                     std::shared_ptr<Core::UI::IScreenOperations> screens)
     : BaseFlow(std::move(token)) {
-    Build(std::move(transfer));
+    Build(std::move(transfer), std::move(screens));
 }
 
 ImportAccountFlow::~ImportAccountFlow() = default;
 
-void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer) {
+void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer,
+                              std::shared_ptr<Core::UI::IScreenOperations> screens) {
     Engine::Debug::Log("ImportAccountFlow Build");
     _importMethods = CreateState<States::ImportMethodsState>();
-    _transferAccount = std::make_shared<States::TransferAccountState>(std::move(transfer));
+    _transferAccount =
+        std::make_shared<States::TransferAccountState>(std::move(transfer), std::move(screens));
     AddState(_transferAccount);
     _stop = CreateState<States::StopState>();
 
@@ -39,7 +43,8 @@ void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironmen
 ImportAccountFlowFactory ImportAccountFlow::Factory() {
     return [](Tasks::CancellationToken token) -> std::shared_ptr<IImportAccountFlow> {
         return std::make_shared<ImportAccountFlow>(std::move(token),
-                                                   std::make_shared<States::AppTransferAccountEnvironment>());
+                                                   std::make_shared<States::AppTransferAccountEnvironment>(),
+                                                   Core::App::RequireScreenOperations());
     };
 }
 

@@ -6,6 +6,9 @@
 #include "Engine/Event.h"
 #include "Meta/AccountManager/UIFlow/IImportAccountFlow.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Meta::AccountManager::UIFlow::States {
 class ImportMethodsState;
 class ITransferAccountEnvironment;
@@ -21,9 +24,11 @@ namespace Meta::AccountManager::UIFlow::ImportAccount {
 // (Factory makes one). Main thread.
 class ImportAccountFlow : public Core::Flow::BaseFlow, public IImportAccountFlow {
 public:
-    // transfer: what the transfer state reaches (the app's: AppTransferAccountEnvironment).
+    // transfer and screens: what the transfer state reaches (the app's: AppTransferAccountEnvironment and
+    // App::ScreenOperations()).
     ImportAccountFlow(Tasks::CancellationToken token,
-                      std::shared_ptr<States::ITransferAccountEnvironment> transfer);
+                      std::shared_ptr<States::ITransferAccountEnvironment> transfer,
+                      std::shared_ptr<Core::UI::IScreenOperations> screens);
     ~ImportAccountFlow() override;
 
     Engine::Event<>& Stopped() override { return OnStopped; }
@@ -38,7 +43,8 @@ public:
     const std::shared_ptr<States::StopState>& StopStep() const { return _stop; }
 
 private:
-    void Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer);
+    void Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer,
+               std::shared_ptr<Core::UI::IScreenOperations> screens);
 
     std::shared_ptr<States::ImportMethodsState> _importMethods;
     std::shared_ptr<States::TransferAccountState> _transferAccount;

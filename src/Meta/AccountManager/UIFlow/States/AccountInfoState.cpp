@@ -3,8 +3,10 @@
 #include <exception>
 #include <msgpack.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "Core/Flow/BaseFlow.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -25,10 +27,19 @@ std::string ProgressJson(const GameShared::User::Data::PlayerProgressDto& progre
     return text.str();
 }
 
+void FireLoginStep(Core::UI::IScreenOperations& screens, const std::string& step) {
+    using namespace Services::Analytics;
+    screens.FireEvent(AnalyticEventId::LoginStep, {{AnaliticParameterId::LoginStep, step}});
+}
+
 }  // namespace
 
-AccountInfoState::AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment)
-    : _environment(std::move(environment)) {}
+AccountInfoState::AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment,
+                                   std::shared_ptr<Core::UI::IScreenOperations> screens)
+    : _environment(std::move(environment)), _screens(std::move(screens)) {
+    if (!_environment) throw std::invalid_argument("AccountInfoState needs an environment");
+    if (!_screens) throw std::invalid_argument("AccountInfoState needs the screen operations");
+}
 
 AccountInfoState::~AccountInfoState() = default;
 
@@ -36,12 +47,13 @@ Tasks::Task<void> AccountInfoState::OnEnter(Tasks::CancellationToken token) {
     co_await UIState::OnEnter(token);
     if (token.IsCancellationRequested()) co_return;
     auto environment = _environment;
-    environment->FireLoginStep("account info started");
+    auto screens = _screens;
+    FireLoginStep(*screens, "account info started");
     environment->ClearShopCaches();
     environment->ShowIntro();
     environment->OpenLoadAccountScreen();
     co_await ProcessAccountAsync(token);
-    environment->FireLoginStep("account info completed");
+    FireLoginStep(*screens, "account info completed");
 }
 
 Tasks::Task<void> AccountInfoState::OnExit(Tasks::CancellationToken token) {
@@ -215,7 +227,7 @@ Tasks::Task<void> AccountInfoState::GetPlayerProgress(Tasks::CancellationToken t
 
 void AccountInfoState::CompleteFlow() {
     Engine::Debug::Log("AccountInfoState CompleteFlow");
-    _environment->ShowLoadingOverlay();
+    _screens->ShowLoading("loading", Core::UI::IScreenOperations::LoadingBackground::Image);
     OnComplete.Invoke();
     _environment->CompleteLoginFlow();
 }
@@ -238,17 +250,17 @@ void AccountInfoState::Logout() {
 }
 
 void AccountInfoState::ShowAccountMigrationDone() {
-    _environment->ShowInfoPopup("popup/done_migration_wallet_title", "popup/done_migration_wallet_text",
-                                "popup/done_migration_wallet_yes", nullptr);
+    _screens->ShowInfoPopup("popup/done_migration_wallet_title", "popup/done_migration_wallet_text",
+                            "popup/done_migration_wallet_yes", nullptr);
 }
 
 void AccountInfoState::ShowAccountMigrationError() {
     std::weak_ptr<Core::Flow::FlowState> weakSelf = weak_from_this();
-    _environment->ShowInfoPopup(
-        "popup/error_migration_wallet_title", "popup/error_migration_wallet_text",
-        "popup/error_migration_wallet_yes", [weakSelf] {
-            if (auto self = std::static_pointer_cast<AccountInfoState>(weakSelf.lock())) self->Back();
-        });
+    _screens->ShowInfoPopup("popup/error_migration_wallet_title", "popup/error_migration_wallet_text",
+                            "popup/error_migration_wallet_yes", [weakSelf] {
+                                if (auto self = std::static_pointer_cast<AccountInfoState>(weakSelf.lock()))
+                                    self->Back();
+                            });
 }
 
 }  // namespace Meta::AccountManager::UIFlow::States

@@ -7,6 +7,10 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
+
 namespace Meta::AccountManager::UIFlow::States {
 
 class IAccountInfoEnvironment;
@@ -23,8 +27,10 @@ public:
     static constexpr const char* LoginFailedPopupId = "LoginFailedPopup";
     static constexpr const char* LogoutDialogPopupId = "LogoutDialogPopupView";
 
-    // The app's environment is AppAccountInfoEnvironment.
-    explicit AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment);
+    // The app's are AppAccountInfoEnvironment and App::ScreenOperations(). Throws std::invalid_argument
+    // without either.
+    AccountInfoState(std::shared_ptr<IAccountInfoEnvironment> environment,
+                     std::shared_ptr<Core::UI::IScreenOperations> screens);
     ~AccountInfoState() override;
 
     // Raised when the state completes the login flow.
@@ -59,6 +65,7 @@ private:
     void ShowLoginFailed(const char* text, const char* button, void (AccountInfoState::*onClose)());
 
     std::shared_ptr<IAccountInfoEnvironment> _environment;
+    std::shared_ptr<Core::UI::IScreenOperations> _screens;
 };
 
 }  // namespace Meta::AccountManager::UIFlow::States

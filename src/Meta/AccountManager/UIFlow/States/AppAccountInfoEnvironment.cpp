@@ -19,7 +19,6 @@
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/ProgressBar.h"
-#include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager::UIFlow::States {
@@ -41,12 +40,6 @@ std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
 }  // namespace
 
 AppAccountInfoEnvironment::~AppAccountInfoEnvironment() = default;
-
-void AppAccountInfoEnvironment::FireLoginStep(const std::string& step) {
-    using namespace Services::Analytics;
-    if (auto analytics = Analytics())
-        analytics->FireEvent(AnalyticEventId::LoginStep, {{AnaliticParameterId::LoginStep, step}});
-}
 
 // The shop is not built yet: there is no catalogue cached.
 void AppAccountInfoEnvironment::ClearShopCaches() {}
@@ -203,15 +196,6 @@ void AppAccountInfoEnvironment::ShowMessagePopup(const std::string& screenId, co
         screenId, std::make_shared<MessagePopupViewModel>(text, std::move(onClose), button));
 }
 
-void AppAccountInfoEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
-                                              const std::string& button, std::function<void()> onClose) {
-    using UI::UIElements::Popups::InfoPopupView;
-    using UI::UIElements::Popups::InfoPopupViewModel;
-    Core::App::RequireUIManager()->ViewShow<InfoPopupView, InfoPopupViewModel>(
-        "InfoPopup", std::make_shared<InfoPopupViewModel>(title, text, std::move(onClose), button,
-                                                          UI::UIElements::PopupHeaderIconType::Info));
-}
-
 void AppAccountInfoEnvironment::ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
                                                 std::function<void()> onNo) {
     using UI::UIElements::Popups::DialogPopupView;
@@ -219,12 +203,6 @@ void AppAccountInfoEnvironment::ShowDialogPopup(const std::string& screenId, std
     Core::App::RequireUIManager()->ViewShow<DialogPopupView, DialogPopupViewModel>(
         screenId, std::make_shared<DialogPopupViewModel>("", "", onNo, onNo, "", std::move(onYes), "", true,
                                                          true, UI::UIElements::PopupHeaderIconType::Info));
-}
-
-void AppAccountInfoEnvironment::ShowLoadingOverlay() {
-    if (auto ui = Core::App::UIManager())
-        ui->LoadingManager().ShowLoading(
-            "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Image, nullptr);
 }
 
 void AppAccountInfoEnvironment::CompleteLoginFlow() {

@@ -16,7 +16,6 @@ class AppAccountInfoEnvironment final : public IAccountInfoEnvironment {
 public:
     ~AppAccountInfoEnvironment() override;
 
-    void FireLoginStep(const std::string& step) override;
     void ClearShopCaches() override;
     void ShowIntro() override;
     void HideIntro() override;
@@ -48,11 +47,8 @@ public:
 
     void ShowMessagePopup(const std::string& screenId, const std::string& text, const std::string& button,
                           std::function<void()> onClose) override;
-    void ShowInfoPopup(const std::string& title, const std::string& text, const std::string& button,
-                       std::function<void()> onClose) override;
     void ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
                          std::function<void()> onNo) override;
-    void ShowLoadingOverlay() override;
     void CompleteLoginFlow() override;
     void ReportLoginFailed(const std::string& state) override;
     void ReturnToLogin() override;

@@ -9,8 +9,6 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Tasks/Waits.h"
-#include "UI/uGUIManager/LoadingManager.h"
-#include "UI/uGUIManager/UIManager.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 
@@ -21,16 +19,6 @@ std::shared_ptr<NetworkManager::GameNetworkManager> Network() {
 }
 
 }  // namespace
-
-void AppTransferAccountEnvironment::ShowLoading() {
-    _loading = Core::App::RequireUIManager()->LoadingManager().ShowLoading(
-        "loading", ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
-}
-
-void AppTransferAccountEnvironment::HideLoading() {
-    auto loading = std::move(_loading);
-    if (auto ui = Core::App::UIManager(); ui && loading) ui->LoadingManager().HideLoading(loading);
-}
 
 Tasks::Task<void> AppTransferAccountEnvironment::Wait(int milliseconds) {
     co_await Tasks::Delay(std::chrono::milliseconds(milliseconds), Tasks::DelayType::DeltaTime);

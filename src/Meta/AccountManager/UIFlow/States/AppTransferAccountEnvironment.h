@@ -5,18 +5,12 @@
 
 #include "Meta/AccountManager/UIFlow/States/ITransferAccountEnvironment.h"
 
-namespace UI::uGUIManager {
-class LoadingPopupViewModel;
-}
-
 namespace Meta::AccountManager::UIFlow::States {
 
-// The transfer's environment in the running app: App's screens, account manager and network manager, the
+// The transfer's environment in the running app: App's account manager and network manager, the
 // account's preferences and the local save.
 class AppTransferAccountEnvironment final : public ITransferAccountEnvironment {
 public:
-    void ShowLoading() override;
-    void HideLoading() override;
     Tasks::Task<void> Wait(int milliseconds) override;
     std::string SavedWalletAddress() const override;
     Tasks::Task<bool> TransferProgressToNewWallet() override;
@@ -26,9 +20,6 @@ public:
     Tasks::Task<void> RefreshPlayerProgress() override;
     Tasks::Task<void> DisconnectWallet() override;
     void ShowTransferError() override;
-
-private:
-    std::shared_ptr<::UI::uGUIManager::LoadingPopupViewModel> _loading;
 };
 
 }  // namespace Meta::AccountManager::UIFlow::States

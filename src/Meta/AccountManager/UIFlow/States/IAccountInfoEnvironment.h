@@ -30,7 +30,6 @@ public:
     virtual ~IAccountInfoEnvironment() = default;
 
     // ---- entry and exit ----
-    virtual void FireLoginStep(const std::string& step) = 0;
     virtual void ClearShopCaches() = 0;
     virtual void ShowIntro() = 0;
     virtual void HideIntro() = 0;
@@ -73,14 +72,9 @@ public:
     // The standard message popup under screenId with a text key, a button key and a close action.
     virtual void ShowMessagePopup(const std::string& screenId, const std::string& text,
                                   const std::string& button, std::function<void()> onClose) = 0;
-    // "InfoPopup" with the Info header icon.
-    virtual void ShowInfoPopup(const std::string& title, const std::string& text, const std::string& button,
-                               std::function<void()> onClose) = 0;
     // The dialog popup under screenId with its own texts, yes and no and the Info icon.
     virtual void ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
                                  std::function<void()> onNo) = 0;
-    // The loading overlay "loading" over an image background.
-    virtual void ShowLoadingOverlay() = 0;
     virtual void CompleteLoginFlow() = 0;
     // A loading step failed: the account manager's login error popup and the restart of the login.
     virtual void ReportLoginFailed(const std::string& state) = 0;

@@ -6,17 +6,14 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 
-// What the transfer of an account to a connected external wallet reaches: the loading overlay, the
-// account manager's transfer, the local save, the wallet's NFTs, the VIP status and the progress. The
-// app's is AppTransferAccountEnvironment; tests give doubles. Main thread; a task fails with the failure
-// of the service it reaches.
+// What the transfer of an account to a connected external wallet reaches besides the shared screen
+// operations (its loading overlay): the account manager's transfer, the local save, the wallet's NFTs, the
+// VIP status and the progress. The app's is AppTransferAccountEnvironment; tests give doubles. Main thread; a
+// task fails with the failure of the service it reaches.
 class ITransferAccountEnvironment {
 public:
     virtual ~ITransferAccountEnvironment() = default;
 
-    // "loading" over a transparent background.
-    virtual void ShowLoading() = 0;
-    virtual void HideLoading() = 0;
     virtual Tasks::Task<void> Wait(int milliseconds) = 0;
     virtual std::string SavedWalletAddress() const = 0;
     virtual Tasks::Task<bool> TransferProgressToNewWallet() = 0;

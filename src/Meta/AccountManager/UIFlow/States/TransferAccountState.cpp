@@ -1,18 +1,24 @@
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "Core/Flow/BaseFlow.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Meta/AccountManager/UIFlow/States/ITransferAccountEnvironment.h"
 
 namespace Meta::AccountManager::UIFlow::States {
 
-TransferAccountState::TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment)
-    : _environment(std::move(environment)) {}
+TransferAccountState::TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment,
+                                           std::shared_ptr<Core::UI::IScreenOperations> screens)
+    : _environment(std::move(environment)), _screens(std::move(screens)) {
+    if (!_environment) throw std::invalid_argument("TransferAccountState needs an environment");
+    if (!_screens) throw std::invalid_argument("TransferAccountState needs the screen operations");
+}
 
 TransferAccountState::~TransferAccountState() = default;
 
@@ -26,13 +32,14 @@ Tasks::Task<void> TransferAccountState::OnEnter(Tasks::CancellationToken token) 
 
 Tasks::Task<void> TransferAccountState::Create(Tasks::CancellationToken token) {
     auto keepAlive = shared_from_this();
-    auto environment = _environment;
-    environment->ShowLoading();
+    auto screens = _screens;
+    auto loading =
+        screens->ShowLoading("loading", Core::UI::IScreenOperations::LoadingBackground::Transparent);
     auto transfer = Transfer(token);
     co_await std::move(transfer);
     // The overlay goes whatever the steps did, a cancellation included.
     try {
-        environment->HideLoading();
+        screens->HideLoading(loading);
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("TransferAccountState HideLoading failed: ") + error.what());
     }

@@ -7,6 +7,10 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
+
 namespace Meta::AccountManager::UIFlow::States {
 
 class ITransferAccountEnvironment;
@@ -22,8 +26,10 @@ class TransferAccountState : public Core::Flow::UIState {
 public:
     static constexpr int TransferDelayMilliseconds = 100;
 
-    // The app's environment is AppTransferAccountEnvironment.
-    explicit TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment);
+    // The app's are AppTransferAccountEnvironment and App::ScreenOperations(). Throws
+    // std::invalid_argument without either.
+    TransferAccountState(std::shared_ptr<ITransferAccountEnvironment> environment,
+                         std::shared_ptr<Core::UI::IScreenOperations> screens);
     ~TransferAccountState() override;
 
     Engine::Event<> OnComplete;
@@ -36,6 +42,7 @@ private:
     Tasks::Task<bool> Transfer(Tasks::CancellationToken token);
 
     std::shared_ptr<ITransferAccountEnvironment> _environment;
+    std::shared_ptr<Core::UI::IScreenOperations> _screens;
 };
 
 }  // namespace Meta::AccountManager::UIFlow::States

@@ -44,7 +44,7 @@ protected:
     TestSupport::AccountSaveScope save;
     Engine::CapturingLogSink log;
     std::shared_ptr<ScriptedAccountInfoEnvironment> env = std::make_shared<ScriptedAccountInfoEnvironment>();
-    std::shared_ptr<AccountInfoState> state = std::make_shared<AccountInfoState>(env);
+    std::shared_ptr<AccountInfoState> state = std::make_shared<AccountInfoState>(env, env->screens);
     std::vector<std::string> transitions;
     Engine::Subscription subscription;
 };
@@ -128,7 +128,7 @@ TEST_F(AccountInfoStateTest, EachFailureShowsItsPopupAndItsButtonLeadsOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         env = std::make_shared<ScriptedAccountInfoEnvironment>();
-        state = std::make_shared<AccountInfoState>(env);
+        state = std::make_shared<AccountInfoState>(env, env->screens);
         transitions.clear();
         subscription = state->OnTransitionRequested.Subscribe(
             [this](const std::string& key) { transitions.push_back(key); });
@@ -216,7 +216,7 @@ TEST_F(AccountInfoStateTest, AFailedMigrationStepShowsTheMigrationErrorAndKeepsW
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         env = std::make_shared<ScriptedAccountInfoEnvironment>();
-        state = std::make_shared<AccountInfoState>(env);
+        state = std::make_shared<AccountInfoState>(env, env->screens);
         transitions.clear();
         subscription = state->OnTransitionRequested.Subscribe(
             [this](const std::string& key) { transitions.push_back(key); });
@@ -261,7 +261,7 @@ TEST_F(AccountInfoStateTest, CancellingAtAnyAwaitEndsTheSequenceSilently) {
         SCOPED_TRACE(step);
         AccountPrefsManager::SetIsGuestAccount(true);
         env = std::make_shared<ScriptedAccountInfoEnvironment>();
-        state = std::make_shared<AccountInfoState>(env);
+        state = std::make_shared<AccountInfoState>(env, env->screens);
         Tasks::CancellationTokenSource source;
         env->onStep = [&](const std::string& name) {
             if (name == step) source.Cancel();

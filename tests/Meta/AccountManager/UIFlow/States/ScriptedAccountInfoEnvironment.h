@@ -1,20 +1,40 @@
 #pragma once
-// The account info state's environment as a script: every call goes into one journal, the answers are
+// The account info state's environment as a script: every call (and every call of the screen operations
+// the state is given beside it) goes into one journal, the answers are
 // fields a test sets, one named step can throw, and a hook sees each step (a test cancels there).
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Meta/AccountManager/UIFlow/States/IAccountInfoEnvironment.h"
+#include "Support/RecordingScreenOperations.h"
 
 namespace AccountTests {
 
 class ScriptedAccountInfoEnvironment final
     : public Meta::AccountManager::UIFlow::States::IAccountInfoEnvironment {
 public:
+    ScriptedAccountInfoEnvironment() : screens(std::make_shared<TestSupport::RecordingScreenOperations>()) {
+        // A login step is the LoginStep event with the step as its only parameter.
+        screens->onEvent = [this](auto id, const auto& parameters) {
+            using namespace Services::Analytics;
+            const bool step = id == AnalyticEventId::LoginStep && parameters.size() == 1 &&
+                              parameters[0].first == AnaliticParameterId::LoginStep;
+            Note(step ? "LoginStep" : "Event " + GetEventName(id),
+                 step ? std::get<std::string>(parameters[0].second) : "");
+        };
+        screens->onInfoPopup = [this](const auto& popup) {
+            Note("InfoPopup", popup.title);
+            popupClose = popup.onClose;
+        };
+        screens->onShowLoading = [this](const auto&) { Note("ShowLoadingOverlay"); };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens;
     std::vector<std::string> journal;
     bool configLoaded = true;
     Meta::AccountManager::UIFlow::States::SignInOutcome signIn =
@@ -30,7 +50,6 @@ public:
     std::vector<std::string> pins;
     std::function<void()> popupClose, dialogYes, dialogNo;
 
-    void FireLoginStep(const std::string& step) override { Note("LoginStep", step); }
     void ClearShopCaches() override { Note("ClearShopCaches"); }
     void ShowIntro() override { Note("ShowIntro"); }
     void HideIntro() override { Note("HideIntro"); }
@@ -114,18 +133,12 @@ public:
         Note("Popup", screenId + " " + text + " " + button);
         popupClose = std::move(onClose);
     }
-    void ShowInfoPopup(const std::string& title, const std::string&, const std::string&,
-                       std::function<void()> onClose) override {
-        Note("InfoPopup", title);
-        popupClose = std::move(onClose);
-    }
     void ShowDialogPopup(const std::string& screenId, std::function<void()> onYes,
                          std::function<void()> onNo) override {
         Note("Dialog", screenId);
         dialogYes = std::move(onYes);
         dialogNo = std::move(onNo);
     }
-    void ShowLoadingOverlay() override { Note("ShowLoadingOverlay"); }
     void CompleteLoginFlow() override { Note("CompleteLoginFlow"); }
     void ReportLoginFailed(const std::string& state) override { Note("ReportLoginFailed", state); }
     void ReturnToLogin() override { Note("ReturnToLogin"); }

@@ -9,6 +9,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Meta/AccountManager/UIFlow/States/ITransferAccountEnvironment.h"
 #include "Meta/AccountManager/UIFlow/States/TransferAccountState.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/Cancellation.h"
 
 namespace TransferAccountTests {
@@ -19,17 +20,25 @@ using Meta::AccountManager::UIFlow::States::TransferAccountState;
 constexpr const char* OldAddress = "0xguest";
 constexpr const char* NewAddress = "0xwallet";
 
-// Each step in the journal; the transfer moves the saved address; failing steps throw.
+// Each step in the journal, the overlay of the screen operations too; the transfer moves the saved address;
+// failing steps throw.
 class ScriptedTransfer final : public Meta::AccountManager::UIFlow::States::ITransferAccountEnvironment {
 public:
+    ScriptedTransfer() {
+        screens->onShowLoading = [this](const auto&) { Step("ShowLoading"); };
+        screens->onHideLoading = [this](const auto&, bool lastShown) {
+            Step(lastShown ? "HideLoading" : "HideOther");
+        };
+    }
+
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::vector<std::string> journal;
     std::set<std::string> failing;
     bool accepted = true;
     std::function<void()> onTransfer;
     std::string saved = OldAddress;
 
-    void ShowLoading() override { Step("ShowLoading"); }
-    void HideLoading() override { Step("HideLoading"); }
     Tasks::Task<void> Wait(int milliseconds) override {
         Step("Wait " + std::to_string(milliseconds));
         co_return;
@@ -114,7 +123,7 @@ TEST_F(TransferAccountStateTest, TheTransferRunsItsStepsInOrderAndAlwaysTakesThe
         auto env = std::make_shared<ScriptedTransfer>();
         env->accepted = c.accepted;
         env->failing = c.failing;
-        auto state = std::make_shared<TransferAccountState>(env);
+        auto state = std::make_shared<TransferAccountState>(env, env->screens);
         auto completed = state->OnComplete.Subscribe([&] { env->journal.push_back("OnComplete"); });
         auto requested = state->OnTransitionRequested.Subscribe(
             [&](const std::string& key) { env->journal.push_back(key); });
@@ -136,7 +145,7 @@ TEST_F(TransferAccountStateTest, AFlowStoppedDuringTheTransferHidesTheOverlayWit
     auto env = std::make_shared<ScriptedTransfer>();
     Tasks::CancellationTokenSource source;
     env->onTransfer = [&] { source.Cancel(); };
-    auto state = std::make_shared<TransferAccountState>(env);
+    auto state = std::make_shared<TransferAccountState>(env, env->screens);
     int completed = 0;
     auto onComplete = state->OnComplete.Subscribe([&] { ++completed; });
     std::vector<std::string> keys;
