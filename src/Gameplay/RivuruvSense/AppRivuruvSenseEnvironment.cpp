@@ -56,23 +56,23 @@ AppRivuruvSenseEnvironment::~AppRivuruvSenseEnvironment() {
     if (_unlockConditions) _unlockConditions->Dispose();
 }
 
-RivuruvSenseManager::Setup AppRivuruvSenseEnvironment::MakeSetup() {
-    RivuruvSenseManager::Setup setup;
-    setup.environment = std::make_shared<AppRivuruvSenseEnvironment>();
-    setup.screens = Core::App::ScreenOperations();
-    setup.playerInfo = TryGameplayService<Player::PlayerInfo>();
-    setup.tagManager = TryGameplayService<Taggable::ITagManager>();
-    setup.gameplayManager = TryGameplayService<Core::Gameplay::GameplaySystem::IGameplayManager>();
-    setup.config =
+RivuruvSenseManager::Dependencies AppRivuruvSenseEnvironment::MakeDependencies() {
+    RivuruvSenseManager::Dependencies dependencies;
+    dependencies.environment = std::make_shared<AppRivuruvSenseEnvironment>();
+    dependencies.screens = Core::App::ScreenOperations();
+    dependencies.playerInfo = TryGameplayService<Player::PlayerInfo>();
+    dependencies.tagManager = TryGameplayService<Taggable::ITagManager>();
+    dependencies.gameplayManager = TryGameplayService<Core::Gameplay::GameplaySystem::IGameplayManager>();
+    dependencies.config =
         ReadConfig("rivuruv_sense", [](auto& global) { return global.ClientConfigRivuruvSense(); });
-    setup.vipConfig = ReadConfig("vip", [](auto& global) { return global.ClientConfigVIP(); });
+    dependencies.vipConfig = ReadConfig("vip", [](auto& global) { return global.ClientConfigVIP(); });
     auto global = Core::App::GlobalConfig();
     if (const auto& statics = global ? global->StaticConfigs() : nullptr) {
         if (auto common = statics->Get<GameShared::Static::Core::CommonStatic>())
-            setup.price =
+            dependencies.price =
                 Items::ItemPairArrayExtensions::ToInventoryItemPairs(common->PriceForRivuruvSense.Items);
     }
-    return setup;
+    return dependencies;
 }
 
 Wire::DateTime AppRivuruvSenseEnvironment::ServerNow() {

@@ -20,7 +20,7 @@ public:
     ~AppRivuruvSenseEnvironment() override;
 
     // The manager's set-up from what the play session and the app hold now.
-    static RivuruvSenseManager::Setup MakeSetup();
+    static RivuruvSenseManager::Dependencies MakeDependencies();
 
     Wire::DateTime ServerNow() override;
     float EngineTime() override;

@@ -37,15 +37,15 @@ std::vector<TagNames> CollectGroupTags(const GameShared::Static::Core::RivuruvSe
 
 }  // namespace
 
-RivuruvSenseManager::RivuruvSenseManager(Setup setup)
-    : _playerInfo(std::move(setup.playerInfo)),
-      _environment(std::move(setup.environment)),
-      _screens(std::move(setup.screens)),
-      _tagManager(std::move(setup.tagManager)),
-      _gameplayManager(std::move(setup.gameplayManager)),
-      _config(std::move(setup.config)),
-      _vipConfig(setup.vipConfig),
-      _price(std::move(setup.price)),
+RivuruvSenseManager::RivuruvSenseManager(Dependencies dependencies)
+    : _playerInfo(std::move(dependencies.playerInfo)),
+      _environment(std::move(dependencies.environment)),
+      _screens(std::move(dependencies.screens)),
+      _tagManager(std::move(dependencies.tagManager)),
+      _gameplayManager(std::move(dependencies.gameplayManager)),
+      _config(std::move(dependencies.config)),
+      _vipConfig(dependencies.vipConfig),
+      _price(std::move(dependencies.price)),
       _allGroupTags(CollectGroupTags(_config)),
       _timeTotal(std::chrono::seconds(_config.Time)) {
     if (_playerInfo) _playerInfo->Inventory().GetItemOrCreate(BloodItemId);

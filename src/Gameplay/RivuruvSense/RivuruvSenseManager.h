@@ -49,7 +49,7 @@ public:
     // Used when the "target_framerate" setting is not a positive number.
     static constexpr float DefaultTargetFramerate = 30.0f;
 
-    struct Setup {
+    struct Dependencies {
         std::shared_ptr<IRivuruvSenseEnvironment> environment;
         // Without it no analytics event is sent.
         std::shared_ptr<::Core::UI::IScreenOperations> screens;
@@ -61,8 +61,8 @@ public:
         std::vector<Items::InventoryItemPair> price;
     };
 
-    // A missing part of the setup leaves that part inactive (the app's: AppRivuruvSenseEnvironment).
-    explicit RivuruvSenseManager(Setup setup);
+    // A missing dependency leaves that part inactive (the app's: AppRivuruvSenseEnvironment).
+    explicit RivuruvSenseManager(Dependencies dependencies);
     ~RivuruvSenseManager() override;
 
     bool IsPaused() const override { return _isPaused; }

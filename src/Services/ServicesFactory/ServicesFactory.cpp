@@ -97,7 +97,7 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Impact::IImpactManager, Impact::ImpactManager>();
     SetConstructed<RivuruvSense::IRivuruvSenseManager, RivuruvSense::RivuruvSenseManager>([] {
         return std::make_shared<RivuruvSense::RivuruvSenseManager>(
-            RivuruvSense::AppRivuruvSenseEnvironment::MakeSetup());
+            RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies());
     });
     SetConstructed<Tutorial::ITutorialManager, Tutorial::TutorialManager>();
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();

@@ -129,7 +129,7 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(journal);
     JournalRow<G::Player::Power::IPowerService, G::Player::Power::PowerService>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
-        journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeSetup);
+        journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
     JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
     JournalRow<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(journal);
     JournalRow<G::Equipment::IEquipmentManager, G::Equipment::EquipmentManager>(journal);

@@ -39,16 +39,16 @@ protected:
     }
 
     RivuruvSenseManager& Make() {
-        RivuruvSenseManager::Setup setup;
-        setup.environment = environment;
-        setup.screens = environment->screens;
-        setup.playerInfo = player;
-        setup.tagManager = tags;
-        setup.gameplayManager = gameplay;
-        setup.config = config;
-        setup.vipConfig = vip;
-        setup.price = {{Blood, 5}};
-        manager = std::make_unique<RivuruvSenseManager>(std::move(setup));
+        RivuruvSenseManager::Dependencies dependencies;
+        dependencies.environment = environment;
+        dependencies.screens = environment->screens;
+        dependencies.playerInfo = player;
+        dependencies.tagManager = tags;
+        dependencies.gameplayManager = gameplay;
+        dependencies.config = config;
+        dependencies.vipConfig = vip;
+        dependencies.price = {{Blood, 5}};
+        manager = std::make_unique<RivuruvSenseManager>(std::move(dependencies));
         states.clear();
         stateSubscription = manager->OnChangeState.Subscribe([this](SenseState s) { states.push_back(s); });
         manager->Initialize();
