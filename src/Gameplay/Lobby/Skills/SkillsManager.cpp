@@ -200,14 +200,14 @@ bool SkillsManager::DeleteSkillFromInventory(const SkillId& skillId, std::uint32
 ISkillsManager::SkillPtr SkillsManager::TryGetSkillFromItem(const Items::InventoryItemPair& item) {
     std::optional<std::string> staticId;
     std::int32_t level = 1;
-    const auto clan = static_cast<std::size_t>(_playerInfo->CustomizationInfo().ClanId());
-    const auto sect = static_cast<std::size_t>(_playerInfo->CustomizationInfo().RivuruvSect());
-    const bool hasSect = sect <= static_cast<std::size_t>(GameShared::User::Data::RivuruvSect::Max);
+    // Without the player's look no clan or sect is known: a random skill item names no skill.
+    const auto& look = _playerInfo->TryCustomizationInfo();
     const auto clanRecord = std::find_if(_randomClanSkills.begin(), _randomClanSkills.end(),
                                          [&](const auto& record) { return record->StaticId == item.Id(); });
     if (clanRecord != _randomClanSkills.end()) {
         // A record without entries, or without a skill for the player's clan, names no skill.
-        if ((*clanRecord)->Entries.empty()) return nullptr;
+        if ((*clanRecord)->Entries.empty() || !look || look->ClanId() < 0) return nullptr;
+        const auto clan = static_cast<std::size_t>(look->ClanId());
         const auto& entry = (*clanRecord)->Entries.front();
         if (clan >= entry.SkillIdsByClan.size()) return nullptr;
         staticId = entry.SkillIdsByClan[clan];
@@ -216,7 +216,9 @@ ISkillsManager::SkillPtr SkillsManager::TryGetSkillFromItem(const Items::Invento
         const auto sectRecord =
             std::find_if(_randomSectSkills.begin(), _randomSectSkills.end(),
                          [&](const auto& record) { return record->StaticId == item.Id(); });
-        if (sectRecord == _randomSectSkills.end() || (*sectRecord)->Entries.empty()) return nullptr;
+        if (sectRecord == _randomSectSkills.end() || (*sectRecord)->Entries.empty() || !look) return nullptr;
+        const auto sect = static_cast<std::size_t>(look->RivuruvSect());
+        const bool hasSect = sect <= static_cast<std::size_t>(GameShared::User::Data::RivuruvSect::Max);
         const auto& entry = (*sectRecord)->Entries.front();
         if (!hasSect)
             staticId = entry.NoSectSkill;
@@ -351,10 +353,12 @@ bool SkillsManager::IsSkillAvailableForUse(const ISkillData& skillData) const {
 }
 
 bool SkillsManager::IsSkillLockedByCustomization(const ISkillData& skillData) const {
-    auto& customization = _playerInfo->CustomizationInfo();
-    if (const auto clan = skillData.Clan()) return static_cast<int>(*clan) != customization.ClanId();
+    // Without the player's look no clan or sect matches.
+    const auto& look = _playerInfo->TryCustomizationInfo();
+    if (const auto clan = skillData.Clan()) return !look || static_cast<int>(*clan) != look->ClanId();
     if (const auto sect = skillData.Sect()) {
-        const auto playerSect = customization.RivuruvSect();
+        if (!look) return true;
+        const auto playerSect = look->RivuruvSect();
         const bool hasSect =
             static_cast<int>(playerSect) <= static_cast<int>(GameShared::User::Data::RivuruvSect::Max);
         return !hasSect || playerSect != *sect;

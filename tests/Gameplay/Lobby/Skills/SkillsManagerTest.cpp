@@ -317,6 +317,23 @@ TEST_F(SkillsManagerTest, RandomSkillItemsNameTheSkillOfTheClanOrSect) {
     EXPECT_EQ(Count(Mist1), 2u);
 }
 
+TEST_F(SkillsManagerTest, WithoutThePlayersLookNoRandomSkillIsNamedAndClanSkillsAreLocked) {
+    // The running app's player model may have no look; a reward grant asks about every item all the same.
+    player = std::make_shared<Gameplay::Player::PlayerInfo>(nullptr);
+    Record({});
+    auto& skills = Make();
+    for (const char* item : {"gold", "random_clan", "random_sect"}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(skills.TryGetSkillFromItem(Gameplay::Items::InventoryItemPair(item, 1)), nullptr);
+    }
+    EXPECT_TRUE(
+        skills.IsSkillLockedByCustomization(*skills.GetOrCreateSkillCountPairBySkillId(Claw1)->SkillData()));
+    EXPECT_TRUE(
+        skills.IsSkillLockedByCustomization(*skills.GetOrCreateSkillCountPairBySkillId(Mist1)->SkillData()));
+    EXPECT_FALSE(
+        skills.IsSkillLockedByCustomization(*skills.GetOrCreateSkillCountPairBySkillId(Fang1)->SkillData()));
+}
+
 TEST_F(SkillsManagerTest, TheStrategiesPopupOpensOnTheTabAskedFor) {
     struct Case {
         const char* name;
