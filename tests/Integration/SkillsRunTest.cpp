@@ -66,6 +66,10 @@ TEST_F(SkillsRunTest, TheGuestsStrategiesComeFromTheServerAndEditsReachItOrAreRe
     EXPECT_EQ(Ids(*pvp[0]), (std::vector<std::string>{"fang:1"}));
     EXPECT_EQ(skills->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 1))->CountObservable().Value(), 2u);
     EXPECT_TRUE(log->Contains("Player deck initialized"));
+    // Each skill has the shipped look its record names.
+    EXPECT_EQ(skills->GetOrCreateSkillCountPairBySkillId(SkillId("mist", 1))->SkillData()->Visual().Id(),
+              "skill_mist");
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "battleSkillVisualMapping"));
 
     // An edit of the PvE strategy reaches the double's progress; the PvP one of the same name stays.
     auto mist = skills->GetOrCreateSkillCountPairBySkillId(SkillId("mist", 1))->SkillData();
