@@ -66,7 +66,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Lobby.Emotes.EmoteManager",
         "Gameplay.Lobby.Map.MapService",
         "Gameplay.Lobby.Rating.RatingManager",
-        "Gameplay.Lobby.Skills.SkillsManager",
         "Gameplay.Mail.MailService",
         "Gameplay.NewBattle.NewBattleManager",
         "Gameplay.Online.Chat.ChatService",
