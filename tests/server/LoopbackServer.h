@@ -140,6 +140,13 @@ public:
     // as one gives level 1 at "location1"). Kept for the run; an OnCall handler replaces either.
     std::optional<std::int64_t> ProgressRivuruvId(const std::string& address) const;
     std::vector<std::string> ProgressCalls() const;  // "<command> <lower-case address>", in order
+    // "UpgradePowerLevelCommand" raises the account's power level by one, paying the target level's
+    // glory fragments of the configuration root (NotEnoughResources when they are short, NotEnoughPower
+    // for any other target); with refuse set every upgrade is refused with NotEnoughPower.
+    void SetRefusePowerUpgrade(bool refuse);
+    std::optional<std::uint32_t> ProgressPowerLevel(const std::string& address) const;
+    // Adds count of a currency to the account's progress; false without a progress.
+    bool GiveProgressCurrency(const std::string& address, const std::string& itemId, std::uint32_t count);
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

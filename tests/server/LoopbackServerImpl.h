@@ -88,6 +88,7 @@ struct LoopbackServer::Impl {
     std::map<std::string, GameShared::User::Data::PlayerProgressDto> Progresses;
     std::int64_t NextRivuruvId = 1000;
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
+    bool RefusePowerUpgrade = false;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};

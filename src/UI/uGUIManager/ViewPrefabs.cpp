@@ -39,6 +39,8 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/Player/Power/UI/PowerLayouts.h"
+#include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -86,6 +88,7 @@ using ::UI::uGUIManager::LayoutBuilders::Under;
 namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
+namespace PowerUI = Gameplay::Player::Power::UI;
 
 // A text; a localized one shows the translation of the term it is given.
 Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
@@ -466,6 +469,7 @@ void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
 // The lobby tab bar; its tabs come with the lobby.
 void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
     panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
+    Gameplay::Player::Power::UI::PowerLayouts::UpgradeButton(Under(panel));
 }
 
 // The on-screen movement controls.
@@ -702,6 +706,10 @@ const Prefab Prefabs[] = {
      &Make<Lair::LairFacilityUpgradedPopupView, &Lair::LairLayouts::FacilityUpgraded>},
     {"LairZoneUpgradedPopupView", &Make<Lair::LairZoneUpgradedPopupView, &Lair::LairLayouts::ZoneUpgraded>},
     {"LairUpgradedPopupView", &Make<Lair::LairUpgradedPopupView, &Lair::LairLayouts::LairUpgraded>},
+    // The power popup and its result popup.
+    {"PowerPopupView", &Make<PowerUI::PowerPopupView, &PowerUI::PowerLayouts::PowerPopup>},
+    {"PowerUpgradedPopupView",
+     &Make<PowerUI::PowerUpgradedPopupView, &PowerUI::PowerLayouts::PowerUpgradedPopup>},
 };
 
 // Pooled objects that are not screens.

@@ -87,7 +87,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
-        Row<G::Player::Power::IPowerService, G::Player::Power::PowerService>(),
         Row<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(),
         Row<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(),
         Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
@@ -115,6 +114,8 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Player::PlayerInfo>({}).Result(); }},
         {Engine::FullTypeName<G::Progression::Quest::IQuestService>(),
          [] { (void)ServicesFactory().Create<G::Progression::Quest::IQuestService>({}).Result(); }},
+        {Engine::FullTypeName<G::Player::Power::IPowerService>(),
+         [] { (void)ServicesFactory().Create<G::Player::Power::IPowerService>({}).Result(); }},
         {Engine::FullTypeName<G::Shop::SubscriptionsManager>(),
          [] { (void)ServicesFactory().Create<G::Shop::SubscriptionsManager>({}).Result(); }},
     };

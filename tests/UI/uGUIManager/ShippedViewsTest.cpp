@@ -33,6 +33,9 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/PowerServiceDouble.h"
+#include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -116,6 +119,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         Group group = Group::Popup;
     };
     namespace Lair = Gameplay::Facilities::UI;
+    namespace PowerUI = Gameplay::Player::Power::UI;
+    auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
     LairUITests::SmallLair lair({{"yard", {{"altar", 1}}}});
     LairUITests::FacilitiesManagerDouble facilities(lair);
     auto& facility = lair.Facility("altar");
@@ -281,6 +286,14 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          })},
         {"LairUpgradedPopupView", Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>([&] {
              return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr);
+         })},
+        {"PowerPopupView", Shows<PowerUI::PowerPopupView, PowerUI::PowerPopupViewModel>([&] {
+             return std::make_shared<PowerUI::PowerPopupViewModel>(
+                 power, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
+         })},
+        {"PowerUpgradedPopupView",
+         Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
+             return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
          })},
     };
     // The QR reader stays open while its camera shows no code.
