@@ -32,6 +32,8 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -89,6 +91,7 @@ namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
 namespace PowerUI = Gameplay::Player::Power::UI;
+namespace SkillUI = Gameplay::Lobby::Skills::UI;
 
 // A text; a localized one shows the translation of the term it is given.
 Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
@@ -710,6 +713,10 @@ const Prefab Prefabs[] = {
     {"PowerPopupView", &Make<PowerUI::PowerPopupView, &PowerUI::PowerLayouts::PowerPopup>},
     {"PowerUpgradedPopupView",
      &Make<PowerUI::PowerUpgradedPopupView, &PowerUI::PowerLayouts::PowerUpgradedPopup>},
+    // The skill popups.
+    {"SkillRequiredPopupView", &Make<SkillUI::SkillRequiredPopupView, &SkillUI::SkillLayouts::SkillRequired>},
+    {"SkillRewardPopupView", &Make<SkillUI::SkillRewardPopupView, &SkillUI::SkillLayouts::SkillReward>},
+    {"SkillsFAQPopupView", &Make<SkillUI::SkillsFAQPopupView, &SkillUI::SkillLayouts::SkillsFAQ>},
 };
 
 // Pooled objects that are not screens.

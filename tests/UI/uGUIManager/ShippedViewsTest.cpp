@@ -25,6 +25,7 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -120,6 +121,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     };
     namespace Lair = Gameplay::Facilities::UI;
     namespace PowerUI = Gameplay::Player::Power::UI;
+    namespace SkillUI = Gameplay::Lobby::Skills::UI;
     auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
     LairUITests::SmallLair lair({{"yard", {{"altar", 1}}}});
     LairUITests::FacilitiesManagerDouble facilities(lair);
@@ -291,6 +293,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<PowerUI::PowerPopupViewModel>(
                  power, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
          })},
+        {"SkillRequiredPopupView",
+         Shows<SkillUI::SkillRequiredPopupView, SkillUI::SkillRequiredPopupViewModel>([] {
+             return std::make_shared<SkillUI::SkillRequiredPopupViewModel>(nullptr, false, nullptr, nullptr);
+         })},
+        {"SkillRewardPopupView", Shows<SkillUI::SkillRewardPopupView, SkillUI::SkillRewardPopupViewModel>([] {
+             return std::make_shared<SkillUI::SkillRewardPopupViewModel>(nullptr, nullptr);
+         })},
+        {"SkillsFAQPopupView", Shows<SkillUI::SkillsFAQPopupView, SkillUI::SkillsFAQPopupViewModel>(
+                                   [] { return std::make_shared<SkillUI::SkillsFAQPopupViewModel>(); })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);

@@ -1,0 +1,18 @@
+#pragma once
+
+// The editor data of the skill popups, laid out in code on their prefab objects before they wake (see
+// UI/uGUIManager/ViewPrefabs). Main thread.
+
+namespace Gameplay::Lobby::Skills::UI {
+
+class SkillRequiredPopupView;
+class SkillRewardPopupView;
+class SkillsFAQPopupView;
+
+struct SkillLayouts {
+    static void SkillRequired(SkillRequiredPopupView& view);
+    static void SkillReward(SkillRewardPopupView& view);
+    static void SkillsFAQ(SkillsFAQPopupView& view);
+};
+
+}  // namespace Gameplay::Lobby::Skills::UI
