@@ -717,6 +717,7 @@ const Prefab Prefabs[] = {
     {"SkillRequiredPopupView", &Make<SkillUI::SkillRequiredPopupView, &SkillUI::SkillLayouts::SkillRequired>},
     {"SkillRewardPopupView", &Make<SkillUI::SkillRewardPopupView, &SkillUI::SkillLayouts::SkillReward>},
     {"SkillsFAQPopupView", &Make<SkillUI::SkillsFAQPopupView, &SkillUI::SkillLayouts::SkillsFAQ>},
+    {"SkillInfoPopupView", &Make<SkillUI::SkillInfoPopupView, &SkillUI::SkillLayouts::SkillInfo>},
 };
 
 // Pooled objects that are not screens.

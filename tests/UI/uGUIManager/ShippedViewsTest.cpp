@@ -16,6 +16,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/Skills/ISkillData.h"
+#include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
@@ -53,6 +55,8 @@
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
+#include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -302,6 +306,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          })},
         {"SkillsFAQPopupView", Shows<SkillUI::SkillsFAQPopupView, SkillUI::SkillsFAQPopupViewModel>(
                                    [] { return std::make_shared<SkillUI::SkillsFAQPopupViewModel>(); })},
+        {"SkillInfoPopupView", Shows<SkillUI::SkillInfoPopupView, SkillUI::SkillInfoPopupViewModel>([] {
+             GameShared::Config::SkillConfig config;
+             config.StaticId = "fang";
+             config.Level = 1;
+             auto entry = std::make_shared<Gameplay::Battle::Skills::SkillCountPair>(
+                 std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+                     std::make_shared<GameShared::Static::Core::SkillStatic>(config)),
+                 1);
+             return std::make_shared<SkillUI::SkillInfoPopupViewModel>(
+                 entry, true, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<Gameplay::Player::PlayerInfo>());
+         })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
@@ -346,11 +362,14 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     EXPECT_EQ(Engine::Addressables::AddressableAssets::TrackedInstanceCount() - instancesBefore, cases.size())
         << "each screen is an instance made by the asset system";
     // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
-    // configuration does not have and the headless player could not decode.
+    // configuration does not have and the headless player could not decode, and the look of the skill
+    // info popup's skill, which the shipped item storages do not map.
     EXPECT_EQ(log->Lines(Engine::LogType::Error),
               (std::vector<std::string>{
                   "MediaModuleConfig don't have video with ID: intro",
-                  "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder"}));
+                  "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
+                  "ItemStorages battleSkillVisualMapping: the asset '' cannot be loaded as "
+                  "BattleSkillVisualMapping"}));
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

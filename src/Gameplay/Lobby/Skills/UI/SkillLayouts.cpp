@@ -13,6 +13,8 @@ namespace {
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
+using ::UI::uGUIManager::LayoutBuilders::RectOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
 }  // namespace
@@ -33,6 +35,37 @@ void SkillLayouts::SkillReward(SkillRewardPopupView& view) {
 }
 
 void SkillLayouts::SkillsFAQ(SkillsFAQPopupView& view) {
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void SkillLayouts::SkillInfo(SkillInfoPopupView& view) {
+    view.nameLocalization = LocalizedLabel(Under(view), "Name");
+    view.nameText = ChildWith<Engine::Text>(Under(view), "NameText");
+    view.narrativeLocalizations = LocalizedLabel(Under(view), "Narrative");
+    view.faqButton = Button(Under(view), "FaqButton");
+    auto* panel = ChildWith<MergePanelView>(Under(view), "MergePanel");
+    auto* object = panel->GetGameObject();
+    panel->availableMergeObjects = {Child(Under(object), "Available")};
+    panel->unavailableMergeObjects = {Child(Under(object), "Unavailable")};
+    panel->enoughSkillsObjects = {Child(Under(object), "EnoughSkills")};
+    panel->notEnoughSkillsObjects = {Child(Under(object), "NotEnoughSkills")};
+    panel->maxLevelState = {Child(Under(object), "MaxLevel")};
+    auto* progress = ChildWith<CurrentOfTotalCounterView>(Under(object), "Copies");
+    progress->currentText = ChildWith<Engine::Text>(Under(*progress), "Current");
+    progress->totalText = ChildWith<Engine::Text>(Under(*progress), "Total");
+    panel->progressViews = {progress};
+    auto* merge = Button(Under(object), "MergeButton");
+    panel->mergeButtons = {merge};
+    panel->mergePrices = {ChildWith<Engine::Text>(Under(*merge), "Price")};
+    auto* level = LocalizedLabel(Under(object), "Level");
+    level->SetLiteral("{[lvl]}");
+    panel->localizationParamsManagers = {level};
+    auto* notice = ChildWith<CannotUpgradeSkillNotification>(Under(object), "CannotUpgradeNotice");
+    notice->noticeContainer = RectOf(Child(Under(*notice), "Container"));
+    notice->notEnoughGloryFragments = {Child(Under(*notice), "NotEnoughGlory")};
+    notice->notEnoughSkills = {Child(Under(*notice), "NotEnoughSkills")};
+    panel->cannotUpgradeSkillNotification = notice;
+    view.mergePanelView = panel;
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 

@@ -8,11 +8,13 @@ namespace Gameplay::Lobby::Skills::UI {
 class SkillRequiredPopupView;
 class SkillRewardPopupView;
 class SkillsFAQPopupView;
+class SkillInfoPopupView;
 
 struct SkillLayouts {
     static void SkillRequired(SkillRequiredPopupView& view);
     static void SkillReward(SkillRewardPopupView& view);
     static void SkillsFAQ(SkillsFAQPopupView& view);
+    static void SkillInfo(SkillInfoPopupView& view);
 };
 
 }  // namespace Gameplay::Lobby::Skills::UI

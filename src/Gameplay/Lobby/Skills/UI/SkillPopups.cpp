@@ -5,15 +5,18 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Core/App.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/EquipmentStatic.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "Utils/TaskExtensions.h"
 
 namespace Gameplay::Lobby::Skills::UI {
@@ -236,6 +239,85 @@ void MergePanelView::MergeClick() {
     } else if (notice) {
         notice->Show(false);
     }
+}
+
+// ---- the info popup ----
+
+SkillInfoPopupViewModel::SkillInfoPopupViewModel(
+    std::shared_ptr<Battle::Skills::SkillCountPair> skillCountPair, bool canInteract,
+    std::shared_ptr<ISkillsManager> skillsManager, std::shared_ptr<Player::PlayerInfo> playerInfo)
+    : BasePopupViewModel(nullptr),
+      _skillsManager(std::move(skillsManager)),
+      _playerInfo(std::move(playerInfo)),
+      _entry(std::move(skillCountPair)),
+      _canInteract(canInteract) {}
+
+const std::shared_ptr<SkillInfoMerge>& SkillInfoPopupViewModel::Merge() {
+    if (_merge) return _merge;
+    std::weak_ptr<SkillInfoPopupViewModel> weak = shared_from_this();
+    auto manager = _skillsManager;
+    auto player = _playerInfo;
+    SkillInfoMerge::Screens screens;
+    screens.closeThis = [weak] {
+        if (auto self = weak.lock()) self->ProcessClickClose();
+    };
+    screens.showSkillInfo = [manager, player](std::shared_ptr<Battle::Skills::SkillCountPair> entry,
+                                              bool canInteract) {
+        Core::App::RequireUIManager()->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
+            ViewId,
+            std::make_shared<SkillInfoPopupViewModel>(std::move(entry), canInteract, manager, player));
+    };
+    screens.showFaq = [] {
+        Core::App::RequireUIManager()->ViewShow<SkillsFAQPopupView, SkillsFAQPopupViewModel>(
+            SkillsFAQPopupViewModel::ViewId, std::make_shared<SkillsFAQPopupViewModel>());
+    };
+    _merge = std::make_shared<SkillInfoMerge>(_entry, _canInteract, _skillsManager, _playerInfo->Inventory(),
+                                              std::move(screens));
+    return _merge;
+}
+
+void SkillInfoPopupView::Draw(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) {
+    if (!viewModel) return;
+    const auto& skill = *viewModel->SkillCountPair()->SkillData();
+    const auto& visual = skill.Visual();
+    const bool standBy = dynamic_cast<const NewBattle::MockBattleSkillVisual*>(&visual) != nullptr;
+    if (auto* name = nameLocalization.Get()) {
+        name->SetEnabled(!standBy);
+        if (!standBy) name->SetTerm(visual.NameLocalizationKey());
+    }
+    if (auto* text = nameText.Get(); text && standBy) text->SetText(skill.Id().StaticId.Str());
+    if (auto* narrative = narrativeLocalizations.Get())
+        narrative->SetTerm(visual.NarrativeDescriptionLocalizationKey());
+    if (auto* panel = mergePanelView.Get()) {
+        panel->Bind(viewModel->Merge());
+        panel->Redraw();
+    }
+}
+
+void SkillInfoPopupView::Subscribe(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) {
+    BasePopupView::Subscribe(viewModel);
+    if (!viewModel) return;
+    _decksUpdated = viewModel->SkillsManager()->OnDecksUpdated.Subscribe([this] { Redraw(); });
+    const auto& id = viewModel->SkillCountPair()->SkillData()->Id();
+    _firstLevetSkillCountPair = viewModel->SkillsManager()->GetOrCreateSkillCountPairBySkillId(
+        GameShared::Config::SkillId(id.StaticId, 1));
+    if (_firstLevetSkillCountPair)
+        _firstLevelCount = _firstLevetSkillCountPair->CountObservable().OnValueChanged.Subscribe(
+            [this](const std::uint32_t&) { Redraw(); });
+}
+
+void SkillInfoPopupView::Unsubscribe(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) {
+    _decksUpdated.Unsubscribe();
+    _firstLevelCount.Unsubscribe();
+    _firstLevetSkillCountPair = nullptr;
+    BasePopupView::Unsubscribe(viewModel);
+}
+
+void SkillInfoPopupView::OnSubscribe() {
+    BasePopupView::OnSubscribe();
+    SubscribeButton(faqButton.Get(), [this] {
+        if (auto viewModel = Target()) viewModel->Merge()->ProcessFAQButtonClicked();
+    });
 }
 
 }  // namespace Gameplay::Lobby::Skills::UI

@@ -223,4 +223,52 @@ private:
     Engine::Action<> _click{[this] { MergeClick(); }};
 };
 
+class SkillInfoPopupView;
+
+// The skill info popup of one inventory entry: its merge logic, opened by the skills manager.
+class SkillInfoPopupViewModel
+    : public Core::UI::ViewModel::BasePopupViewModel<SkillInfoPopupView, SkillInfoPopupViewModel>,
+      public std::enable_shared_from_this<SkillInfoPopupViewModel> {
+public:
+    static constexpr const char* ViewId = "SkillInfoPopupView";
+
+    SkillInfoPopupViewModel(std::shared_ptr<Battle::Skills::SkillCountPair> skillCountPair, bool canInteract,
+                            std::shared_ptr<ISkillsManager> skillsManager,
+                            std::shared_ptr<Player::PlayerInfo> playerInfo);
+
+    const std::shared_ptr<Battle::Skills::SkillCountPair>& SkillCountPair() const { return _entry; }
+    const std::shared_ptr<ISkillsManager>& SkillsManager() const { return _skillsManager; }
+    // Made on the first call (the popup's screens need this model shared).
+    const std::shared_ptr<SkillInfoMerge>& Merge();
+
+private:
+    std::shared_ptr<ISkillsManager> _skillsManager;
+    std::shared_ptr<Player::PlayerInfo> _playerInfo;
+    std::shared_ptr<Battle::Skills::SkillCountPair> _entry;
+    bool _canInteract;
+    std::shared_ptr<SkillInfoMerge> _merge;
+};
+
+class SkillInfoPopupView
+    : public Core::UI::ViewModel::BasePopupView<SkillInfoPopupView, SkillInfoPopupViewModel> {
+public:
+    Engine::Ref<Engine::Localize> nameLocalization;
+    Engine::Ref<Engine::Text> nameText;
+    Engine::Ref<Engine::Localize> narrativeLocalizations;
+    Engine::Ref<Engine::Button> faqButton;
+    Engine::Ref<MergePanelView> mergePanelView;
+
+protected:
+    void Draw(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) override;
+    // Follows the manager's changes and the level-1 count of the skill while bound.
+    void Subscribe(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) override;
+    void Unsubscribe(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) override;
+    void OnSubscribe() override;
+
+private:
+    std::shared_ptr<Battle::Skills::SkillCountPair> _firstLevetSkillCountPair;
+    Engine::Subscription _decksUpdated;
+    Engine::Subscription _firstLevelCount;
+};
+
 }  // namespace Gameplay::Lobby::Skills::UI

@@ -291,5 +291,40 @@ TEST_F(MergePanelTest, ARefusedMergeKeepsThePopup) {
     EXPECT_TRUE(shown.empty());
 }
 
+// The info popup on its shipped layout, over the merge manager above.
+TEST_F(MergePanelTest, TheInfoPopupRedrawsWhenACopyArrivesAndAMergeOpensTheMergedLevel) {
+    player->Inventory().SetItem("currency_glory_fragments", 40);
+    auto firstLevel = manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 1));
+    firstLevel->CountObservable().SetValue(2);
+    auto* view = shipped->ui->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
+        SkillInfoPopupViewModel::ViewId,
+        std::make_shared<SkillInfoPopupViewModel>(
+            manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 2)), true, manager, player));
+    Frames(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->nameText->GetText(), "fang") << "the stand-by look shows the id";
+    auto& merge = *view->mergePanelView;
+    EXPECT_TRUE(On(merge.notEnoughSkillsObjects));
+    EXPECT_EQ(merge.progressViews[0]->totalText->GetText(), "3");
+    EXPECT_EQ(merge.localizationParamsManagers[0]->ShownText(), "2");
+
+    firstLevel->CountObservable().SetValue(3);  // a booster brought one more
+    EXPECT_TRUE(On(merge.enoughSkillsObjects));
+    EXPECT_TRUE(On(merge.availableMergeObjects));
+    EXPECT_EQ(merge.progressViews[0]->currentText->GetText(), "3");
+
+    merge.mergeButtons[0]->Press();
+    Frames(3);
+    EXPECT_EQ(manager->merged, std::vector<std::string>{"fang"});
+    ASSERT_TRUE(view->IsVisible()) << "shown again for the merged level";
+    EXPECT_EQ(view->Target()->SkillCountPair()->SkillData()->Id(), SkillId("fang", 3));
+
+    view->faqButton->Press();
+    Frames(2);
+    auto* faq = shipped->ui->GetUiElement<SkillsFAQPopupView>(SkillsFAQPopupViewModel::ViewId, false);
+    ASSERT_NE(faq, nullptr);
+    EXPECT_TRUE(faq->IsVisible());
+}
+
 }  // namespace
 }  // namespace SkillPopupsTests
