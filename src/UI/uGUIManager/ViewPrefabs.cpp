@@ -718,6 +718,8 @@ const Prefab Prefabs[] = {
     {"SkillRewardPopupView", &Make<SkillUI::SkillRewardPopupView, &SkillUI::SkillLayouts::SkillReward>},
     {"SkillsFAQPopupView", &Make<SkillUI::SkillsFAQPopupView, &SkillUI::SkillLayouts::SkillsFAQ>},
     {"SkillInfoPopupView", &Make<SkillUI::SkillInfoPopupView, &SkillUI::SkillLayouts::SkillInfo>},
+    {"SkillsDatabasePopupView",
+     &Make<SkillUI::SkillsDatabasePopupView, &SkillUI::SkillLayouts::SkillsDatabase>},
 };
 
 // Pooled objects that are not screens.

@@ -55,7 +55,9 @@
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Network/GameShared/Static/Statics.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -317,6 +319,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<SkillUI::SkillInfoPopupViewModel>(
                  entry, true, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
                  std::make_shared<Gameplay::Player::PlayerInfo>());
+         })},
+        {"SkillsDatabasePopupView",
+         Shows<SkillUI::SkillsDatabasePopupView, SkillUI::SkillsDatabasePopupViewModel>([] {
+             GameShared::Static::Statics statics;
+             statics.Initialize(GameShared::Config::SharedConfigRoot{});
+             return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
          })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {

@@ -13,11 +13,28 @@ namespace {
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::RectOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
+Engine::GameObject* SkillCard(Engine::Transform* parent) {
+    auto* object = Child(parent, "DeckSkill");
+    object->SetActive(false);
+    auto* card = object->AddComponent<DeckSkillDrawer>();
+    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
+    card->selectButton = Button(Under(*card), "SelectButton");
+    object->SetActive(true);
+    return object;
+}
+
 }  // namespace
+
+void SkillLayouts::SkillsDatabase(SkillsDatabasePopupView& view) {
+    view.skillCollectionDrawer = List(Under(view), "Skills", &SkillCard);
+    view.inputField = ChildWith<Engine::InputField>(Under(view), "Search");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
 
 void SkillLayouts::SkillRequired(SkillRequiredPopupView& view) {
     view.hasNoSkillStateObjects = {Child(Under(view), "HasNoSkill")};

@@ -9,12 +9,14 @@ class SkillRequiredPopupView;
 class SkillRewardPopupView;
 class SkillsFAQPopupView;
 class SkillInfoPopupView;
+class SkillsDatabasePopupView;
 
 struct SkillLayouts {
     static void SkillRequired(SkillRequiredPopupView& view);
     static void SkillReward(SkillRewardPopupView& view);
     static void SkillsFAQ(SkillsFAQPopupView& view);
     static void SkillInfo(SkillInfoPopupView& view);
+    static void SkillsDatabase(SkillsDatabasePopupView& view);
 };
 
 }  // namespace Gameplay::Lobby::Skills::UI

@@ -9,6 +9,7 @@
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
@@ -112,6 +113,43 @@ std::vector<SkillPtr> SkillsDatabaseList::Filter(const std::string& text) const 
     for (const auto& skill : _skills)
         if (skill->Id().StaticId.Str().find(text) != std::string::npos) found.push_back(skill);
     return found;
+}
+
+void DeckSkillDrawer::Draw(const std::shared_ptr<const Battle::Skills::ISkillData>& skill) {
+    if (auto* text = skillNameText.Get()) text->SetText(skill ? skill->Id().StaticId.Str() : std::string());
+}
+
+void DeckSkillDrawer::Subscribe(const std::shared_ptr<const Battle::Skills::ISkillData>&) {
+    if (auto* button = selectButton.Get()) button->OnClick().AddListener(_select);
+}
+
+void DeckSkillDrawer::Unsubscribe(const std::shared_ptr<const Battle::Skills::ISkillData>&) {
+    if (auto* button = selectButton.Get()) button->OnClick().RemoveListener(_select);
+}
+
+void DeckSkillDrawer::Select() {
+    auto skill = Target();
+    auto manager = GameplayFlow::TryGameplayService<ISkillsManager>();
+    if (skill && manager) manager->OpenSkillInfoPopupView(*skill);
+}
+
+void SkillsDatabasePopupView::RefreshList() {
+    auto viewModel = Target();
+    auto* list = skillCollectionDrawer.Get();
+    if (!viewModel || list == nullptr) return;
+    auto* input = inputField.Get();
+    list->Bind(
+        std::make_shared<std::vector<SkillPtr>>(viewModel->Filter(input ? input->GetText() : std::string())));
+}
+
+void SkillsDatabasePopupView::OnSubscribe() {
+    BasePopupView::OnSubscribe();
+    if (auto* input = inputField.Get()) input->OnValueChanged().AddListener(_textChanged);
+}
+
+void SkillsDatabasePopupView::OnUnsubscribe() {
+    if (auto* input = inputField.Get()) input->OnValueChanged().RemoveListener(_textChanged);
+    BasePopupView::OnUnsubscribe();
 }
 
 // ---- info popup merging ----

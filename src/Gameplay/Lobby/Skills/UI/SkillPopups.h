@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
@@ -19,9 +20,11 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/ProgressBar.h"
@@ -31,9 +34,8 @@ namespace GameShared::Static {
 class Statics;
 }
 namespace Gameplay::Battle::Skills {
-class ISkillData;
 class SkillCountPair;
-}  // namespace Gameplay::Battle::Skills
+}
 namespace Gameplay::Inventory {
 class InventoryModel;
 }
@@ -141,6 +143,60 @@ public:
 
 private:
     std::vector<SkillPtr> _skills;
+};
+
+class SkillsDatabasePopupView;
+
+// A skill of a list; its button opens the skill's info popup through the gameplay services' skills
+// manager.
+class DeckSkillDrawer : public Core::UI::Drawers::UIDrawer<const Battle::Skills::ISkillData> {
+public:
+    // The skill's name (its static id) where the card would be.
+    Engine::Ref<Engine::Text> skillNameText;
+    Engine::Ref<Engine::Button> selectButton;
+
+protected:
+    void Draw(const std::shared_ptr<const Battle::Skills::ISkillData>& skill) override;
+    void Subscribe(const std::shared_ptr<const Battle::Skills::ISkillData>& skill) override;
+    void Unsubscribe(const std::shared_ptr<const Battle::Skills::ISkillData>& skill) override;
+
+private:
+    Engine::Action<> _select{[this] { Select(); }};
+    void Select();
+};
+
+// Every skill for reference, opened from the deck-editing popup.
+class SkillsDatabasePopupViewModel
+    : public Core::UI::ViewModel::BasePopupViewModel<SkillsDatabasePopupView, SkillsDatabasePopupViewModel> {
+public:
+    static constexpr const char* ViewId = "SkillsDatabasePopupView";
+
+    explicit SkillsDatabasePopupViewModel(const GameShared::Static::Statics& statics)
+        : BasePopupViewModel(nullptr), _list(statics) {}
+
+    const std::vector<SkillPtr>& Skills() const { return _list.Skills(); }
+    std::vector<SkillPtr> Filter(const std::string& text) const { return _list.Filter(text); }
+
+private:
+    SkillsDatabaseList _list;
+};
+
+class SkillsDatabasePopupView
+    : public Core::UI::ViewModel::BasePopupView<SkillsDatabasePopupView, SkillsDatabasePopupViewModel> {
+public:
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> skillCollectionDrawer;
+    Engine::Ref<Engine::InputField> inputField;
+
+    // The skills whose id holds the input's text, all for an empty one.
+    void RefreshList();
+
+protected:
+    void Draw(const std::shared_ptr<SkillsDatabasePopupViewModel>&) override { RefreshList(); }
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    Engine::Action<const std::string&> _textChanged{[this](const std::string&) { RefreshList(); }};
 };
 
 // The info popup's merge logic over one inventory entry; the price and whether it is held are read once.

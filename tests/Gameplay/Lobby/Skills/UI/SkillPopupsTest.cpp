@@ -11,6 +11,7 @@
 
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -89,7 +90,16 @@ TEST_F(SkillPopupsTest, TheRewardPopupRunsItsChainOnceAfterItHid) {
     EXPECT_EQ(chained, 1);
 }
 
-TEST(SkillsDatabaseTest, TheListLeavesOutEquipmentPerksAndTheSearchIsCaseSensitive) {
+// Opens the info popup of what it is asked for.
+class OpeningSkillsManager final : public SkillsTest::SkillsManagerDoubleBase {
+public:
+    void OpenSkillInfoPopupView(const Gameplay::Battle::Skills::ISkillData& skill) override {
+        opened.push_back(skill.Id().StaticId.Str());
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(SkillPopupsTest, TheDatabaseListsNoEquipmentPerkAndItsSearchIsCaseSensitive) {
     GameShared::Config::SharedConfigRoot root;
     for (const char* id : {"fang", "claw", "Fang_big", "mist"}) {
         GameShared::Config::SkillConfig skill;
@@ -104,18 +114,42 @@ TEST(SkillsDatabaseTest, TheListLeavesOutEquipmentPerksAndTheSearchIsCaseSensiti
     root.Equipment.push_back(amulet);
     GameShared::Static::Statics statics;
     statics.Initialize(root);
-    const SkillsDatabaseList list(statics);
-    auto ids = [](const std::vector<SkillPtr>& skills) {
-        std::vector<std::string> out;
-        for (const auto& skill : skills) out.push_back(skill->Id().StaticId.Str());
-        return out;
+    Gameplay::GameplayFlow::GameplayServices::InitializeEmpty();
+    auto manager = std::make_shared<OpeningSkillsManager>();
+    Gameplay::GameplayFlow::GameplayServices::Instance()
+        ->Services()
+        .Register<Gameplay::Lobby::Skills::ISkillsManager>(manager);
+
+    auto* view = shipped->ui->ViewShow<SkillsDatabasePopupView, SkillsDatabasePopupViewModel>(
+        SkillsDatabasePopupViewModel::ViewId, std::make_shared<SkillsDatabasePopupViewModel>(statics));
+    Frames(2);
+    auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (auto* drawer : view->skillCollectionDrawer->Items())
+            ids.push_back(dynamic_cast<DeckSkillDrawer*>(drawer)->skillNameText->GetText());
+        return ids;
     };
-    EXPECT_EQ(ids(list.Skills()), (std::vector<std::string>{"fang", "claw", "Fang_big"}));
-    EXPECT_EQ(ids(list.Filter("")), ids(list.Skills()));
-    EXPECT_EQ(ids(list.Filter("ang")), (std::vector<std::string>{"fang", "Fang_big"}));
-    EXPECT_EQ(ids(list.Filter("Fang")), (std::vector<std::string>{"Fang_big"}));
-    EXPECT_TRUE(list.Filter("FANG").empty());
-    EXPECT_TRUE(list.Filter("mist").empty()) << "a perk is not listed";
+    struct Case {
+        const char* text;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Case> cases = {
+        {"", {"fang", "claw", "Fang_big"}},
+        {"ang", {"fang", "Fang_big"}},
+        {"Fang", {"Fang_big"}},
+        {"FANG", {}},
+        {"mist", {}},
+        {"", {"fang", "claw", "Fang_big"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        view->inputField->SetText(c.text);
+        EXPECT_EQ(shownIds(), c.ids);
+    }
+    view->inputField->SetText("claw");
+    dynamic_cast<DeckSkillDrawer*>(view->skillCollectionDrawer->Items()[0])->selectButton->Press();
+    EXPECT_EQ(manager->opened, std::vector<std::string>{"claw"});
+    Gameplay::GameplayFlow::GameplayServices::Deinitialize();
 }
 
 // Level-1 copies held, the copies a merge takes, the top level and the merge's answer, as the test sets.
