@@ -207,6 +207,26 @@ void SkillInfoMerge::ProcessFAQButtonClicked() {
     if (_screens.showFaq) _screens.showFaq();
 }
 
+SkillsMerge::SkillsMerge(SkillPtr fromSkillData, SkillPtr toSkillData,
+                         std::shared_ptr<ISkillsManager> skillsManager, Inventory::InventoryModel& inventory,
+                         SkillInfoMerge::Screens screens)
+    : FromSkillData(std::move(fromSkillData)),
+      ToSkillData(std::move(toSkillData)),
+      UpgradePrice(skillsManager->UpgradePriceByLevel(FromSkillData->Id().Level)),
+      HasPrice(inventory.ContainsItems(UpgradePrice)),
+      _skillsManager(std::move(skillsManager)),
+      _screens(std::move(screens)) {}
+
+Tasks::Task<void> SkillsMerge::ProcessClickMerge() {
+    auto manager = _skillsManager;
+    auto screens = _screens;
+    const auto target = ToSkillData->Id();
+    co_await Utils::Extensions::ShowLoadingWhileExecuting(manager->MergeSkill(FromSkillData));
+    if (screens.closeThis) screens.closeThis();
+    if (screens.showSkillInfo)
+        screens.showSkillInfo(manager->GetOrCreateSkillCountPairBySkillId(target), true);
+}
+
 // ---- widgets ----
 
 void CannotUpgradeSkillNotification::Show(bool isNotEnoughGlory) {

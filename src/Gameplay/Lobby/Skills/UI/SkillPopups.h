@@ -231,6 +231,27 @@ private:
     Screens _screens;
 };
 
+// The merge confirmation of one source level into its target (no screen opens it yet): the price of the
+// source's level, read once.
+class SkillsMerge {
+public:
+    SkillsMerge(SkillPtr fromSkillData, SkillPtr toSkillData, std::shared_ptr<ISkillsManager> skillsManager,
+                Inventory::InventoryModel& inventory, SkillInfoMerge::Screens screens);
+
+    const SkillPtr FromSkillData;
+    const SkillPtr ToSkillData;
+    const std::vector<Items::InventoryItemPair> UpgradePrice;
+    const bool HasPrice;
+
+    // Merges under the loading overlay; then, accepted or not, closes and shows the target's info popup.
+    // A failure of the merge reaches the caller before anything closes.
+    Tasks::Task<void> ProcessClickMerge();
+
+private:
+    std::shared_ptr<ISkillsManager> _skillsManager;
+    SkillInfoMerge::Screens _screens;
+};
+
 class CannotUpgradeSkillNotification : public ::UI::UIElements::AnimatedNotificationView {
 public:
     std::vector<Engine::Ref<Engine::GameObject>> notEnoughGloryFragments;

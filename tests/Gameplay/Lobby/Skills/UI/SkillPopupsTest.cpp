@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,7 @@ public:
     }
     Tasks::Task<bool> MergeSkill(SkillPtr skill) override {
         merged.push_back(skill->Id().StaticId.Str());
+        if (mergeFails) throw std::runtime_error("not enough resources");
         co_return mergeAnswer;
     }
 
@@ -181,6 +183,7 @@ public:
     bool maxLevel = false;
     std::optional<std::uint32_t> need = 3;
     bool mergeAnswer = true;
+    bool mergeFails = false;
     std::vector<std::string> merged;
 };
 
@@ -323,6 +326,41 @@ TEST_F(MergePanelTest, ARefusedMergeKeepsThePopup) {
     EXPECT_EQ(manager->merged, std::vector<std::string>{"fang"});
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(MergePanelTest, TheMergeConfirmationShowsTheTargetWhateverTheAnswerButNotAfterAFailure) {
+    struct Case {
+        const char* name;
+        bool answer;
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {"accepted", true, false}, {"refused", false, false}, {"failed", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->mergeAnswer = c.answer;
+        manager->mergeFails = c.fails;
+        closed = 0;
+        shown.clear();
+        player->Inventory().SetItem("currency_glory_fragments", 40);
+        SkillInfoMerge::Screens screens;
+        screens.closeThis = [this] { ++closed; };
+        screens.showSkillInfo = [this](std::shared_ptr<Gameplay::Battle::Skills::SkillCountPair> entry,
+                                       bool) { shown.push_back(entry->SkillData()->Id().ToString()); };
+        SkillsMerge merge(Skill("fang", 2), Skill("fang", 3), manager, player->Inventory(), screens);
+        EXPECT_TRUE(merge.HasPrice);
+        auto task = merge.ProcessClickMerge();
+        Frames(2);
+        ASSERT_TRUE(task.IsCompleted());
+        if (c.fails) {
+            EXPECT_THROW(task.Result(), std::runtime_error);
+            EXPECT_EQ(closed, 0);
+            EXPECT_TRUE(shown.empty());
+        } else {
+            EXPECT_EQ(closed, 1);
+            EXPECT_EQ(shown, std::vector<std::string>{SkillId("fang", 3).ToString()});
+        }
+    }
 }
 
 // The info popup on its shipped layout, over the merge manager above.
