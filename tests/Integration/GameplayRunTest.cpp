@@ -1,7 +1,7 @@
 // The whole client against the loopback server double with the checked-in configuration root, the login
 // played as guest, on into the gameplay: the session's initializer, the gameplay flow into the lobby, and
 // trips to the story location on the real scene manager and asset catalogue: there and back, a finish
-// with its server calls and rewards, a death and a restart.
+// with its server calls and rewards, a death and a restart; and the power upgrade from the lobby.
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,12 @@
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/IPowerService.h"
+#include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
@@ -41,6 +44,8 @@
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
+#include "Network/GameShared/User/Rpc/UpgradePowerLevelRequest.h"
+#include "Network/GameShared/Wire/WireCodec.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
@@ -230,6 +235,77 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
         Await(again);
         EXPECT_EQ(CallsOf("UseActionPointCommand").size(), 1u);
     }
+}
+
+// The power ladder of the checked-in data: level 1 is free, so a new player may buy it at once. The lobby's
+// button says so and leads to the profile; the popup (as the profile's power button opens it) sends the
+// upgrade; a refusal reloads the server's level, an accepted one shows the new level.
+TEST_F(GameplayRunTest, ThePowerPopupBuysTheNextLevelOnTheServerAndARefusalReloadsTheLevel) {
+    using namespace Gameplay::Player::Power::UI;
+    PlayIntoTheGameplay();
+    Trip("");
+    auto power = GameplayServices::PowerService();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->PowerLevelObservable().Value(), 0u);
+    EXPECT_TRUE(power->IsUpgradeAvailable().Value());
+    const auto address = server.DeviceAccount(Device);
+    ASSERT_TRUE(address.has_value());
+
+    auto* navigation = GameplayServices::Instance()->NavigationPanel();
+    ASSERT_NE(navigation, nullptr);
+    auto* button = navigation->GetGameObject()->GetComponentInChildren<PowerUpgradeButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->canUpgradeStateObjects[0]->ActiveSelf());
+    EXPECT_FALSE(button->cannotUpgradeStateObjects[0]->ActiveSelf());
+    ASSERT_TRUE(button->button->Press());
+    EXPECT_EQ(navigation->NavigationScreen(), Gameplay::Lobby::Navigation::LobbyScreenType::Profile);
+
+    auto ui = Core::App::UIManager();
+    power->OpenPowerPanel();
+    for (int i = 0; i < 3; ++i) Frame();
+    auto* popup = ui->GetUiElement<PowerPopupView>(PowerPopupViewModel::ViewId, false);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsVisible());
+    EXPECT_EQ(popup->upgradeToPowerLocalizationParams[0]->ShownText(), "1");
+    auto upgraded = [&] {
+        auto* view = ui->GetUiElement<PowerUpgradedPopupView>(PowerUpgradedPopupViewModel::ViewId, false);
+        return view && view->IsVisible() ? view : nullptr;
+    };
+
+    server.SetRefusePowerUpgrade(true);
+    const auto progressCalls = server.ProgressCalls().size();
+    ASSERT_TRUE(popup->upgradeButtons[0]->Press());
+    ASSERT_TRUE(FramesUntil([&] {
+        return server.ProgressCalls().size() > progressCalls &&
+               ui->LoadingManager().ActiveViewModels().empty();
+    })) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Exception while upgrading power level: "));
+    EXPECT_EQ(power->PowerLevelObservable().Value(), 0u) << "the server's level again";
+    EXPECT_EQ(server.ProgressPowerLevel(*address), std::optional<std::uint32_t>(0));
+    EXPECT_EQ(upgraded(), nullptr);
+    EXPECT_EQ(popup->upgradeToPowerLocalizationParams[0]->ShownText(), "1");
+
+    server.SetRefusePowerUpgrade(false);
+    ASSERT_TRUE(popup->upgradeButtons[0]->Press());
+    ASSERT_TRUE(FramesUntil([&] { return upgraded() != nullptr; }))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(server.ProgressPowerLevel(*address), std::optional<std::uint32_t>(1));
+    const auto upgrades = CallsOf("UpgradePowerLevelCommand");
+    ASSERT_EQ(upgrades.size(), 2u);
+    EXPECT_EQ(Wire::Deserialize<GameShared::User::Rpc::UpgradePowerLevelRequest>(upgrades[1].Request)
+                  .TargetPowerLevel,
+              1u);
+    EXPECT_EQ(upgraded()->powerParamsManagers[0]->ShownText(), "1");
+    for (int i = 0; i < 3; ++i) Frame();  // its close button listens once it has shown
+    upgraded()->closeButtons[0]->Press();
+    ASSERT_TRUE(FramesUntil([&] { return upgraded() == nullptr; }));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(power->PowerLevelObservable().Value(), 1u);
+    EXPECT_EQ(popup->upgradeToPowerLocalizationParams[0]->ShownText(), "2");
+    EXPECT_EQ(popup->gloryFragmentsToUpgradeTexts[0]->GetText(), "30");
+    EXPECT_FALSE(power->IsUpgradeAvailable().Value()) << "level 2 needs fragments and the crypt";
+    EXPECT_FALSE(button->canUpgradeStateObjects[0]->ActiveSelf());
 }
 
 }  // namespace

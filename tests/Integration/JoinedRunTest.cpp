@@ -70,7 +70,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.NewBattle.NewBattleManager",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
-        "Gameplay.Player.Power.PowerService",
         "Gameplay.Progression.Dialog.DialogManager",
         "Gameplay.Progression.Quest.OnlineQuestService",
         "Gameplay.Shop.OffersService",

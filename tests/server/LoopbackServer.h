@@ -150,6 +150,13 @@ public:
     // The skill ids (text form) of the account's deck of that type and name; none without one.
     std::optional<std::vector<std::string>> StrategyOrder(const std::string& address, int deckType,
                                                           const std::string& name) const;
+    // "UpgradePowerLevelCommand" raises the account's power level by one, paying the target level's
+    // glory fragments of the configuration root (NotEnoughResources when they are short, NotEnoughPower
+    // for any other target); with refuse set every upgrade is refused with NotEnoughPower.
+    void SetRefusePowerUpgrade(bool refuse);
+    std::optional<std::uint32_t> ProgressPowerLevel(const std::string& address) const;
+    // Adds count of a currency to the account's progress; false without a progress.
+    bool GiveProgressCurrency(const std::string& address, const std::string& itemId, std::uint32_t count);
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

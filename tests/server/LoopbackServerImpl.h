@@ -89,6 +89,7 @@ struct LoopbackServer::Impl {
     std::int64_t NextRivuruvId = 1000;
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     bool RefuseSkillChanges = false;
+    bool RefusePowerUpgrade = false;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};

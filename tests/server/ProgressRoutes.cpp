@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/GameConstants.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
+#include "Network/GameShared/User/Rpc/UpgradePowerLevelRequest.h"
 #include "server/LoopbackServerImpl.h"
 #include "server/ScriptedAnswers.h"
 
@@ -56,6 +58,26 @@ GameShared::User::Data::PlayerProgressDto NewProgress(const Bytes& configRoot, s
     return progress;
 }
 
+// The glory fragments that reaching `level` costs by the configuration root (0 when it lists no such level).
+std::uint32_t PowerLevelPrice(const Bytes& configRoot, std::uint32_t level) {
+    try {
+        const auto root =
+            Wire::Deserialize<GameShared::Config::SharedConfigRoot>(configRoot, Wire::ConfigRootOptions);
+        for (const auto& config : root.PowerLevels)
+            if (config.StaticId == level) return config.GloryFragments;
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+GameShared::Config::ItemPair& Currency(GameShared::User::Data::PlayerProgressDto& progress,
+                                       const std::string& id) {
+    auto& list = progress.Inventory.Currency;
+    for (auto& pair : list)
+        if (pair.Id.Str() == id) return pair;
+    return list.emplace_back(id, 0);
+}
+
 // Compressed only for a call that asks for it.
 BodyForm AnswerForm(const CallInfo& call) {
     return call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain;
@@ -81,7 +103,45 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         response.SelectedProgress = progress;
         return Reply(response, AnswerForm(call));
     }
+    if (call.CommandName == "UpgradePowerLevelCommand") {
+        const auto found = Progresses.find(account);
+        if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+        const auto request = Wire::Deserialize<GameShared::User::Rpc::UpgradePowerLevelRequest>(call.Request);
+        auto& progress = found->second;
+        if (RefusePowerUpgrade)
+            return Fail(GameShared::RpcErrorCode::NotEnoughPower, "power upgrade refused");
+        if (request.TargetPowerLevel != progress.PowerLevel + 1)
+            return Fail(GameShared::RpcErrorCode::NotEnoughPower, "not the next power level");
+        auto& glory = Currency(progress, std::string(GameShared::GameConstants::CurrencyGloryFragments));
+        const auto price = PowerLevelPrice(ConfigRoot, request.TargetPowerLevel);
+        if (glory.Count < price)
+            return Fail(GameShared::RpcErrorCode::NotEnoughResources, "no glory fragments");
+        glory.Count -= price;
+        progress.PowerLevel = request.TargetPowerLevel;
+        return Reply(GameShared::EmptyResponse{});
+    }
     return SkillsCall(account, call);
+}
+
+void LoopbackServer::SetRefusePowerUpgrade(bool refuse) {
+    std::lock_guard lock(_impl->Mutex);
+    _impl->RefusePowerUpgrade = refuse;
+}
+
+std::optional<std::uint32_t> LoopbackServer::ProgressPowerLevel(const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return std::nullopt;
+    return found->second.PowerLevel;
+}
+
+bool LoopbackServer::GiveProgressCurrency(const std::string& address, const std::string& itemId,
+                                          std::uint32_t count) {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return false;
+    Currency(found->second, itemId).Count += count;
+    return true;
 }
 
 std::optional<std::int64_t> LoopbackServer::ProgressRivuruvId(const std::string& address) const {

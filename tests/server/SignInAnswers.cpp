@@ -26,8 +26,12 @@ std::vector<std::uint8_t> SignInConfigRoot() {
         config.JsonData = json;
         return config;
     };
+    // The power level a new progress starts at.
+    GameShared::Config::PowerLevelConfig powerLevel;
+    powerLevel.StaticId = 0;
     return ConfigRootFixtures::ConfigRootBuilder()
         .Set(&GameShared::Config::SharedConfigRoot::UserStart, start)
+        .Add(&GameShared::Config::SharedConfigRoot::PowerLevels, powerLevel)
         .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs, addressables)
         .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
              clientConfig("movement_speed",

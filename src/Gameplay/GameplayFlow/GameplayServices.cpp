@@ -51,7 +51,9 @@
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
+#include "Gameplay/Player/Power/AppPowerEnvironment.h"
 #include "Gameplay/Player/Power/IPowerService.h"
+#include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/AppLocalProgressEnvironment.h"
 #include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
@@ -330,7 +332,22 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             [](Self&, std::shared_ptr<Location::LocationManager> locationManager) -> Tasks::Task<void> {
                 co_await locationManager->Initialize();
             }),
-        FactoryStep<Player::Power::IPowerService>(true),
+        // The entry token is tested after it, as after the factory steps around it.
+        [] {
+            auto step = CreateStep<Player::Power::PowerService, Player::Power::IPowerService>(
+                [](Self& self) {
+                    return std::make_shared<Player::Power::PowerService>(
+                        Player::Power::AppPowerEnvironment::MakeDependencies(
+                            self.Services().GetService<Player::PlayerInfo>(),
+                            self.Services().GetService<Location::LocationManager>()));
+                },
+                [](Self&, std::shared_ptr<Player::Power::PowerService> power) -> Tasks::Task<void> {
+                    power->Initialize();
+                    co_return;
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
         CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
             [](Self&) { return std::make_shared<Progression::Quest::OnlineQuestService>(); },
             [](Self&, std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {

@@ -22,7 +22,6 @@
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/Online/Chat/ChatService.h"
-#include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
@@ -102,7 +101,6 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
     SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>();
-    SetInitializedSync<Player::Power::IPowerService, Player::Power::PowerService>();
     SetInitializedSync<Lobby::Emotes::IEmoteManager, Lobby::Emotes::EmoteManager>();
     SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();

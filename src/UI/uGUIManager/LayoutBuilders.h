@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Engine/GameObject.h"
+#include "Engine/Prefab.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
@@ -42,6 +44,17 @@ inline Engine::Localize* LocalizedLabel(Engine::Transform* parent, const std::st
 
 inline Engine::RectTransform* RectOf(Engine::GameObject* object) {
     return static_cast<Engine::RectTransform*>(object->GetTransform());
+}
+
+// A list of cards made from a template built as a prefab by card, into a "Content" child.
+inline Core::UI::Drawers::UICollectionDrawer* List(Engine::Transform* parent, const std::string& name,
+                                                   Engine::GameObject* (*card)(Engine::Transform*)) {
+    auto* list = ChildWith<Core::UI::Drawers::UICollectionDrawer>(parent, name);
+    auto* itemTemplate = Engine::Prefab::Build(card, Under(*list));
+    itemTemplate->SetActive(false);
+    list->template_ = itemTemplate->GetComponent<Core::UI::Drawers::UIDrawer<>>();
+    list->container = Under(Child(Under(*list), "Content"));
+    return list;
 }
 
 }  // namespace UI::uGUIManager::LayoutBuilders

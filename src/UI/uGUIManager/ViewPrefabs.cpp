@@ -32,6 +32,8 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -39,6 +41,8 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/Player/Power/UI/PowerLayouts.h"
+#include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -86,6 +90,8 @@ using ::UI::uGUIManager::LayoutBuilders::Under;
 namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
+namespace PowerUI = Gameplay::Player::Power::UI;
+namespace SkillUI = Gameplay::Lobby::Skills::UI;
 
 // A text; a localized one shows the translation of the term it is given.
 Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
@@ -466,6 +472,7 @@ void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
 // The lobby tab bar; its tabs come with the lobby.
 void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
     panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
+    Gameplay::Player::Power::UI::PowerLayouts::UpgradeButton(Under(panel));
 }
 
 // The on-screen movement controls.
@@ -702,6 +709,17 @@ const Prefab Prefabs[] = {
      &Make<Lair::LairFacilityUpgradedPopupView, &Lair::LairLayouts::FacilityUpgraded>},
     {"LairZoneUpgradedPopupView", &Make<Lair::LairZoneUpgradedPopupView, &Lair::LairLayouts::ZoneUpgraded>},
     {"LairUpgradedPopupView", &Make<Lair::LairUpgradedPopupView, &Lair::LairLayouts::LairUpgraded>},
+    // The power popup and its result popup.
+    {"PowerPopupView", &Make<PowerUI::PowerPopupView, &PowerUI::PowerLayouts::PowerPopup>},
+    {"PowerUpgradedPopupView",
+     &Make<PowerUI::PowerUpgradedPopupView, &PowerUI::PowerLayouts::PowerUpgradedPopup>},
+    // The skill popups.
+    {"SkillRequiredPopupView", &Make<SkillUI::SkillRequiredPopupView, &SkillUI::SkillLayouts::SkillRequired>},
+    {"SkillRewardPopupView", &Make<SkillUI::SkillRewardPopupView, &SkillUI::SkillLayouts::SkillReward>},
+    {"SkillsFAQPopupView", &Make<SkillUI::SkillsFAQPopupView, &SkillUI::SkillLayouts::SkillsFAQ>},
+    {"SkillInfoPopupView", &Make<SkillUI::SkillInfoPopupView, &SkillUI::SkillLayouts::SkillInfo>},
+    {"SkillsDatabasePopupView",
+     &Make<SkillUI::SkillsDatabasePopupView, &SkillUI::SkillLayouts::SkillsDatabase>},
 };
 
 // Pooled objects that are not screens.

@@ -127,7 +127,6 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<CG::Impact::IImpactManager, CG::Impact::ImpactManager>(journal);
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
     JournalRow<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(journal);
-    JournalRow<G::Player::Power::IPowerService, G::Player::Power::PowerService>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
     JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
@@ -486,7 +485,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 21u);
+    ASSERT_EQ(created.size(), 20u);
     journal->clear();
 
     GameplayServices::Deinitialize();

@@ -11,7 +11,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Player/Power/PowerService.h"
+#include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Rewards/RewardDoubles.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "PlayerCustomizationDouble.h"
@@ -437,7 +437,7 @@ TEST_F(PlayerInfoTest, ThePowerLevelIsTheSessionsPowerServiceObservable) {
 
     GameplayServices::InitializeEmpty();
     EXPECT_THROW(player->PowerLevel(), std::out_of_range) << "before the power service's step";
-    auto power = std::make_shared<Gameplay::Player::Power::PowerService>();
+    auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
     GameplayServices::Instance()->Services().Register<Gameplay::Player::Power::IPowerService>(power);
 
     EXPECT_EQ(player->PowerService(), power);

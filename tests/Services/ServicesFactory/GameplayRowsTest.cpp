@@ -93,7 +93,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
-        Row<G::Player::Power::IPowerService, G::Player::Power::PowerService>(),
         Row<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(),
         Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
@@ -120,6 +119,8 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Player::PlayerInfo>({}).Result(); }},
         {Engine::FullTypeName<G::Progression::Quest::IQuestService>(),
          [] { (void)ServicesFactory().Create<G::Progression::Quest::IQuestService>({}).Result(); }},
+        {Engine::FullTypeName<G::Player::Power::IPowerService>(),
+         [] { (void)ServicesFactory().Create<G::Player::Power::IPowerService>({}).Result(); }},
         {Engine::FullTypeName<G::Shop::SubscriptionsManager>(),
          [] { (void)ServicesFactory().Create<G::Shop::SubscriptionsManager>({}).Result(); }},
     };

@@ -16,6 +16,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/Skills/ISkillData.h"
+#include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
@@ -24,6 +26,7 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -33,6 +36,9 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Player/Power/PowerServiceDouble.h"
+#include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -49,6 +55,10 @@
 #include "Meta/AccountManager/UIComponents/SelectWordsCountPopup.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Network/GameShared/Static/Statics.h"
+#include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -116,6 +126,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         Group group = Group::Popup;
     };
     namespace Lair = Gameplay::Facilities::UI;
+    namespace PowerUI = Gameplay::Player::Power::UI;
+    namespace SkillUI = Gameplay::Lobby::Skills::UI;
+    auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
     LairUITests::SmallLair lair({{"yard", {{"altar", 1}}}});
     LairUITests::FacilitiesManagerDouble facilities(lair);
     auto& facility = lair.Facility("altar");
@@ -282,6 +295,41 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"LairUpgradedPopupView", Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>([&] {
              return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr);
          })},
+        {"PowerPopupView", Shows<PowerUI::PowerPopupView, PowerUI::PowerPopupViewModel>([&] {
+             return std::make_shared<PowerUI::PowerPopupViewModel>(
+                 power, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
+         })},
+        {"SkillRequiredPopupView",
+         Shows<SkillUI::SkillRequiredPopupView, SkillUI::SkillRequiredPopupViewModel>([] {
+             return std::make_shared<SkillUI::SkillRequiredPopupViewModel>(nullptr, false, nullptr, nullptr);
+         })},
+        {"SkillRewardPopupView", Shows<SkillUI::SkillRewardPopupView, SkillUI::SkillRewardPopupViewModel>([] {
+             return std::make_shared<SkillUI::SkillRewardPopupViewModel>(nullptr, nullptr);
+         })},
+        {"SkillsFAQPopupView", Shows<SkillUI::SkillsFAQPopupView, SkillUI::SkillsFAQPopupViewModel>(
+                                   [] { return std::make_shared<SkillUI::SkillsFAQPopupViewModel>(); })},
+        {"SkillInfoPopupView", Shows<SkillUI::SkillInfoPopupView, SkillUI::SkillInfoPopupViewModel>([] {
+             GameShared::Config::SkillConfig config;
+             config.StaticId = "fang";
+             config.Level = 1;
+             auto entry = std::make_shared<Gameplay::Battle::Skills::SkillCountPair>(
+                 std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+                     std::make_shared<GameShared::Static::Core::SkillStatic>(config)),
+                 1);
+             return std::make_shared<SkillUI::SkillInfoPopupViewModel>(
+                 entry, true, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<Gameplay::Player::PlayerInfo>());
+         })},
+        {"SkillsDatabasePopupView",
+         Shows<SkillUI::SkillsDatabasePopupView, SkillUI::SkillsDatabasePopupViewModel>([] {
+             GameShared::Static::Statics statics;
+             statics.Initialize(GameShared::Config::SharedConfigRoot{});
+             return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
+         })},
+        {"PowerUpgradedPopupView",
+         Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
+             return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
+         })},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
@@ -322,11 +370,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     EXPECT_EQ(Engine::Addressables::AddressableAssets::TrackedInstanceCount() - instancesBefore, cases.size())
         << "each screen is an instance made by the asset system";
     // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
-    // configuration does not have and the headless player could not decode.
+    // configuration does not have and the headless player could not decode, and the look of the skill
+    // info popup's skill, which this fixture's empty static data cannot give.
     EXPECT_EQ(log->Lines(Engine::LogType::Error),
               (std::vector<std::string>{
                   "MediaModuleConfig don't have video with ID: intro",
-                  "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder"}));
+                  "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
+                  "skill look of fang:1: no static data"}));
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

@@ -19,6 +19,7 @@ using Engine::Transform;
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
@@ -33,17 +34,6 @@ Engine::Localize* LevelLabel(Transform* parent, const std::string& name) {
     auto* bar = ChildWith<::UI::UIElements::ProgressBar>(parent, name);
     bar->images = {ChildWith<Engine::Image>(Under(*bar), "Fill")};
     return bar;
-}
-
-// A list of cards made from a template built as a prefab.
-Core::UI::Drawers::UICollectionDrawer* List(Transform* parent, const std::string& name,
-                                            Engine::GameObject* (*card)(Transform*)) {
-    auto* list = ChildWith<Core::UI::Drawers::UICollectionDrawer>(parent, name);
-    auto* itemTemplate = Engine::Prefab::Build(card, Under(*list));
-    itemTemplate->SetActive(false);
-    list->template_ = itemTemplate->GetComponent<Core::UI::Drawers::UIDrawer<>>();
-    list->container = Under(Child(Under(*list), "Content"));
-    return list;
 }
 
 // ---- cards ----

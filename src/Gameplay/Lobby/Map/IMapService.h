@@ -17,6 +17,8 @@ public:
     virtual void Initialize() = 0;
     // The first destination of that location; nullptr without one.
     virtual std::shared_ptr<IMapDestination> MapDestinationByLocationId(const std::string& locationId) = 0;
+    // The localization key of the location's display name; empty when no destination knows the id.
+    virtual std::string GetLocationNameById(const std::string& locationId) = 0;
 };
 
 }  // namespace Gameplay::Lobby::Map

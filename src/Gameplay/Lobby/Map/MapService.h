@@ -16,6 +16,7 @@ public:
     std::shared_ptr<IMapDestination> MapDestinationByLocationId(const std::string&) override {
         return nullptr;
     }
+    std::string GetLocationNameById(const std::string&) override { return {}; }
     void Dispose() override {}
 };
 

@@ -2,8 +2,10 @@
 
 #include "Core/UI/IUIBlocker.h"
 #include "Core/UI/UIElement.h"
+#include "Engine/Event.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Canvas.h"
+#include "Gameplay/Lobby/Navigation/LobbyScreenType.h"
 
 namespace Gameplay::Lobby::Navigation {
 
@@ -19,6 +21,19 @@ public:
     void SetInteractable(bool interactable) {
         if (auto* group = canvasGroup.Get()) group->SetInteractable(interactable);
     }
+
+    // Raised when another tab is chosen, with that tab.
+    Engine::Event<LobbyScreenType> OnNavigationScreenChanged;
+    LobbyScreenType NavigationScreen() const { return _screen; }
+    // Chooses the tab; choosing the chosen one again does nothing.
+    void SetNavigationScreen(LobbyScreenType screen) {
+        if (screen == _screen) return;
+        _screen = screen;
+        OnNavigationScreenChanged.Invoke(screen);
+    }
+
+private:
+    LobbyScreenType _screen = LobbyScreenType::None;
 };
 
 }  // namespace Gameplay::Lobby::Navigation

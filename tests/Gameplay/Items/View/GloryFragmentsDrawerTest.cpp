@@ -9,7 +9,7 @@
 #include "Gameplay/Items/View/GloryFragmentsDrawer.h"
 #include "Gameplay/Items/View/ItemViewsFixture.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Player/Power/IPowerService.h"
+#include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Network/GameShared/Static/Core/PowerLevelStatic.h"
 
 namespace ItemViewsTests {
@@ -19,9 +19,9 @@ using Gameplay::Items::View::GloryFragmentsDrawer;
 using GameShared::Static::Core::PowerLevelStatic;
 
 // Levels 1, 2 and 3 need 120, 240 and nothing more.
-class PowerServiceDouble final : public Gameplay::Player::Power::IPowerService {
+class PowerServiceDouble final : public GameplayTests::PowerServiceDouble {
 public:
-    Utils::ObservableVars::Observable<std::uint32_t>& PowerLevelObservable() override { return level; }
+    PowerServiceDouble() { level.SetValue(1); }
     std::shared_ptr<const PowerLevelStatic> NextPowerLevelStatic() const override {
         if (level.Value() >= 3) return nullptr;
         GameShared::Config::PowerLevelConfig config;
@@ -29,10 +29,6 @@ public:
         config.GloryFragments = level.Value() == 1 ? 120 : 240;
         return std::make_shared<PowerLevelStatic>(config);
     }
-    bool IsFeatureUnlocked(GameShared::Config::PowerFeatureUnlockType) const override { return false; }
-    void Dispose() override {}
-
-    Utils::ObservableVars::Observable<std::uint32_t> level{"PowerLevel", 1};
 };
 
 class GloryFragmentsDrawerTest : public ItemViewsFixture {

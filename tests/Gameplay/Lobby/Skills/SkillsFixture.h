@@ -22,6 +22,7 @@
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerService.h"
+#include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Progression/ProgressionDoubles.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/ExceptionWithCode.h"
@@ -65,15 +66,10 @@ public:
     Utils::ObservableVars::Observable<OptionalVipCategory> vip{"VipCategory", std::nullopt};
 };
 
-class Power final : public Gameplay::Player::Power::IPowerService {
+// Level 1; the deck limits come from the static data's record of that level.
+class Power final : public GameplayTests::PowerServiceDouble {
 public:
-    Utils::ObservableVars::Observable<std::uint32_t>& PowerLevelObservable() override { return level; }
-    std::shared_ptr<const GameShared::Static::Core::PowerLevelStatic> NextPowerLevelStatic() const override {
-        return nullptr;
-    }
-    bool IsFeatureUnlocked(GameShared::Config::PowerFeatureUnlockType) const override { return false; }
-    void Dispose() override {}
-    Utils::ObservableVars::Observable<std::uint32_t> level{"PowerLevel", 1};
+    Power() { level.SetValue(1); }
 };
 
 // Server calls as lines ("deck Pve Strategy 1 fang:1,claw:1", "merge fang:2", ...), in call order.

@@ -1,0 +1,89 @@
+#include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
+
+#include "Engine/Animator.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Toggle.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
+
+namespace Gameplay::Lobby::Skills::UI {
+
+namespace {
+
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
+using ::UI::uGUIManager::LayoutBuilders::RectOf;
+using ::UI::uGUIManager::LayoutBuilders::Under;
+
+Engine::GameObject* SkillCard(Engine::Transform* parent) {
+    auto* object = Child(parent, "DeckSkill");
+    object->SetActive(false);
+    auto* card = object->AddComponent<DeckSkillDrawer>();
+    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
+    card->selectButton = Button(Under(*card), "SelectButton");
+    object->SetActive(true);
+    return object;
+}
+
+}  // namespace
+
+void SkillLayouts::SkillsDatabase(SkillsDatabasePopupView& view) {
+    view.skillCollectionDrawer = List(Under(view), "Skills", &SkillCard);
+    view.inputField = ChildWith<Engine::InputField>(Under(view), "Search");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void SkillLayouts::SkillRequired(SkillRequiredPopupView& view) {
+    view.hasNoSkillStateObjects = {Child(Under(view), "HasNoSkill")};
+    view.hasSkillStateObjects = {Child(Under(view), "HasSkill")};
+    view.confirmButton = Button(Under(view), "ConfirmButton");
+    view.showAgainToggle = ChildWith<Engine::Toggle>(Under(view), "DontShowAgain");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void SkillLayouts::SkillReward(SkillRewardPopupView& view) {
+    view.skillNameText = ChildWith<Engine::Text>(Under(view), "SkillName");
+    view.animator = view.GetGameObject()->AddComponent<Engine::Animator>();
+    view.animator->AddParameter("isForceComplete", Engine::AnimatorControllerParameterType::Bool);
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void SkillLayouts::SkillsFAQ(SkillsFAQPopupView& view) {
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void SkillLayouts::SkillInfo(SkillInfoPopupView& view) {
+    view.nameLocalization = LocalizedLabel(Under(view), "Name");
+    view.nameText = ChildWith<Engine::Text>(Under(view), "NameText");
+    view.narrativeLocalizations = LocalizedLabel(Under(view), "Narrative");
+    view.faqButton = Button(Under(view), "FaqButton");
+    auto* panel = ChildWith<MergePanelView>(Under(view), "MergePanel");
+    auto* object = panel->GetGameObject();
+    panel->availableMergeObjects = {Child(Under(object), "Available")};
+    panel->unavailableMergeObjects = {Child(Under(object), "Unavailable")};
+    panel->enoughSkillsObjects = {Child(Under(object), "EnoughSkills")};
+    panel->notEnoughSkillsObjects = {Child(Under(object), "NotEnoughSkills")};
+    panel->maxLevelState = {Child(Under(object), "MaxLevel")};
+    auto* progress = ChildWith<CurrentOfTotalCounterView>(Under(object), "Copies");
+    progress->currentText = ChildWith<Engine::Text>(Under(*progress), "Current");
+    progress->totalText = ChildWith<Engine::Text>(Under(*progress), "Total");
+    panel->progressViews = {progress};
+    auto* merge = Button(Under(object), "MergeButton");
+    panel->mergeButtons = {merge};
+    panel->mergePrices = {ChildWith<Engine::Text>(Under(*merge), "Price")};
+    auto* level = LocalizedLabel(Under(object), "Level");
+    level->SetLiteral("{[lvl]}");
+    panel->localizationParamsManagers = {level};
+    auto* notice = ChildWith<CannotUpgradeSkillNotification>(Under(object), "CannotUpgradeNotice");
+    notice->noticeContainer = RectOf(Child(Under(*notice), "Container"));
+    notice->notEnoughGloryFragments = {Child(Under(*notice), "NotEnoughGlory")};
+    notice->notEnoughSkills = {Child(Under(*notice), "NotEnoughSkills")};
+    panel->cannotUpgradeSkillNotification = notice;
+    view.mergePanelView = panel;
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+}  // namespace Gameplay::Lobby::Skills::UI
