@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <typeinfo>
 
 #include "Core/IDisposable.h"
@@ -13,6 +14,11 @@ class MedicKitService : public ::Core::IDisposable, public ::Core::Placeholder {
 public:
     MedicKitService()
         : Placeholder(typeid(MedicKitService), "the battle presentation is not built: no medic kit") {}
+    // A battle started, respectively its end was shown; no kit has been used meanwhile.
+    virtual void BattleStarted() {}
+    virtual void ResetMedicKitUsedCount() {}
+    // The kits used in the running battle.
+    virtual std::uint32_t UsedCount() const { return 0; }
     void Dispose() override {}
 };
 

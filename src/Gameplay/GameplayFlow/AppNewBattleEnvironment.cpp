@@ -1,0 +1,230 @@
+#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
+
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Core/Storages/ItemStorages.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/LocationData/LocationScenario.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
+#include "Gameplay/NewBattle/IBattleInstance.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+std::optional<NewBattle::BattleActorPose> PoseOf(::Core::Gameplay::ActorSystem::IActor* actor) {
+    if (!actor || !actor->IsExistOnScene()) return std::nullopt;
+    auto* object = actor->SceneObject();
+    auto* transform = object ? object->GetTransform() : nullptr;
+    if (!transform) return std::nullopt;
+    const auto position = transform->Position();
+    return NewBattle::BattleActorPose{object->Name(),
+                                      GameShared::Config::SharedVector3(position.x, position.y, position.z),
+                                      transform->EulerAngles().y};
+}
+
+Meta::NetworkManager::GameNetworkManager& Network() {
+    return *::Core::App::RequireGameNetwork();
+}
+
+}  // namespace
+
+AppNewBattleEnvironment::AppNewBattleEnvironment(
+    GameplayServices& services, std::shared_ptr<Location::LocationManager> locationManager,
+    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager)
+    : _services(services),
+      _locationManager(std::move(locationManager)),
+      _actorManager(std::move(actorManager)) {
+    if (auto global = ::Core::App::GlobalConfig())
+        _pveChatConfig =
+            std::make_shared<const GameShared::Static::Core::PveChatConfig>(global->PveChatConfig());
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::ShowBattleStartPopup(
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&,
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&) {
+    co_return;
+}
+
+Tasks::Task<std::uint32_t> AppNewBattleEnvironment::SelectPveStrategy() {
+    co_return 0u;
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::PlayStrategiesTutorial(GameShared::Config::DeckType) {
+    co_return;
+}
+
+void AppNewBattleEnvironment::ShowPopupWin(Battle::UI::IBattleUIProvider&,
+                                           const std::vector<Items::InventoryItemPair>&) {}
+
+void AppNewBattleEnvironment::ShowPopupLose(Battle::UI::IBattleUIProvider&) {}
+
+void AppNewBattleEnvironment::HideScreensOnBattleStart() {
+    if (auto ui = ::Core::App::UIManager())
+        ui->HideCategories(::UI::uGUIManager::UICategory::CloseOnBattleStart);
+}
+
+void AppNewBattleEnvironment::HideScreensOnBattleEnd() {
+    if (auto ui = ::Core::App::UIManager())
+        ui->HideCategories(::UI::uGUIManager::UICategory::CloseOnBattleEnd);
+}
+
+std::string AppNewBattleEnvironment::CurrentLocationId() const {
+    return _locationManager->CurrentLocationId();
+}
+
+std::string AppNewBattleEnvironment::CurrentLocationConfigId() const {
+    const auto& config = _locationManager->CurrentLocationConfig();
+    return config ? config->Id() : std::string();
+}
+
+std::optional<NewBattle::BattleLocationScenario> AppNewBattleEnvironment::CurrentLocationScenario() const {
+    const auto& scenario = _locationManager->CurrentLocationScenario();
+    if (!scenario) return std::nullopt;
+    return NewBattle::BattleLocationScenario{scenario->ScenarioId, scenario->CreatedAt};
+}
+
+Location::LocationEvents* AppNewBattleEnvironment::LocationEvents() {
+    return &_locationManager->LocationEvents();
+}
+
+std::optional<NewBattle::BattleActorPose> AppNewBattleEnvironment::PlayerActorPose() const {
+    return _actorManager ? PoseOf(_actorManager->GetPlayerActor()) : std::nullopt;
+}
+
+std::optional<NewBattle::BattleActorPose> AppNewBattleEnvironment::ActorPose(
+    const std::string& actorId) const {
+    return _actorManager && !actorId.empty() ? PoseOf(_actorManager->Get(actorId)) : std::nullopt;
+}
+
+void AppNewBattleEnvironment::SwitchLocationUiToBattle() {
+    if (!_locationManager->UiFlow()) _locationManager->CreateUIFlow(true);
+    if (auto* flow = dynamic_cast<Location::UI::LocationUiFlow*>(_locationManager->UiFlow().get()))
+        flow->SwitchToNewBattle();
+}
+
+void AppNewBattleEnvironment::SetLocationCharacterActive(bool active) {
+    if (auto* character = _services.PlayerCharacter()) character->SetlocationCharacterActive(active);
+}
+
+void AppNewBattleEnvironment::PlayMusicOnCurrentLocation() {
+    _locationManager->PlayMusicOnCurrentLocation();
+}
+
+Engine::Transform* AppNewBattleEnvironment::BattlePositionTransform(const std::string& positionName) {
+    auto* container = ::Core::Gameplay::Fields::LocationBattlePositionContainer::Instance();
+    auto position = container ? container->GetPositionContainerByName(positionName) : nullptr;
+    return position ? position->battleTransform.Get() : nullptr;
+}
+
+void AppNewBattleEnvironment::ChangeGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
+                                                         const std::vector<std::uint32_t>& removeLayers) {
+    auto* cameras = ::Core::App::CameraManager();
+    auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
+    if (!camera) return;
+    auto mask = camera->CullingMask();
+    for (auto layers : addLayers) mask |= layers;
+    for (auto layers : removeLayers) mask &= ~layers;
+    camera->SetCullingMask(mask);
+}
+
+void AppNewBattleEnvironment::EnableGameplayCamera() {
+    if (auto* cameras = ::Core::App::CameraManager()) cameras->EnableGameplayCamera();
+}
+
+std::unique_ptr<NewBattle::IBattleInstanceView> AppNewBattleEnvironment::CreateBattleView() {
+    return nullptr;
+}
+
+void AppNewBattleEnvironment::DestroyBattleView(NewBattle::View::BattleView&) {}
+
+::Core::Media::MusicId AppNewBattleEnvironment::BattleMusicId(const std::string& visualId) const {
+    auto storages = ::Core::App::ItemStorages();
+    std::shared_ptr<Battle::CharacterVisualConfig> visual;
+    try {
+        visual = storages ? storages->GetCharacter(visualId) : nullptr;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("AppNewBattleEnvironment BattleMusicId: ") + error.what());
+    }
+    return visual ? visual->BattleMusicId() : ::Core::Media::MusicId::Battle_Default;
+}
+
+void AppNewBattleEnvironment::PlayMusic(::Core::Media::MusicId musicId) {
+    if (auto bus = ::Core::App::MessageBus())
+        bus->SendMessage(::Core::Media::PlayMusicMessage(musicId, ::Core::Media::MusicChanelId::General));
+}
+
+std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateOfflineBattleUIProvider() {
+    return nullptr;
+}
+
+std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateDungeonBattleUIProvider() {
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<const NewBattle::Core::Strategies::BattleStrategyData>>
+AppNewBattleEnvironment::PveStrategies() const {
+    return {};
+}
+
+bool AppNewBattleEnvironment::IsSkillAvailableForUse(const Battle::Skills::ISkillData&) const {
+    return true;
+}
+
+void AppNewBattleEnvironment::PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) {
+    if (auto bus = ::Core::App::MessageBus()) bus->SendMessage(message);
+}
+
+void AppNewBattleEnvironment::FireAnalyticEvent(Services::Analytics::AnalyticEventId eventId,
+                                                const Services::Analytics::AnalyticParameters& parameters) {
+    if (auto analytics = ::Core::App::AnalyticManager()) analytics->FireEvent(eventId, parameters);
+}
+
+std::shared_ptr<const GameShared::Static::Core::PveChatConfig> AppNewBattleEnvironment::PveChatConfig()
+    const {
+    return _pveChatConfig;
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::FailLocationBattleAsync(std::string locationId,
+                                                                   std::string enemyId,
+                                                                   std::uint32_t healthLeft,
+                                                                   std::uint32_t aidKitsUsed) {
+    co_await Network().FailLocationBattleAsync(std::move(locationId), std::move(enemyId), healthLeft,
+                                               aidKitsUsed);
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::SetLocationPlayerPositionAsync(
+    std::string locationId, GameShared::Config::SharedVector3 position) {
+    co_await Network().SetLocationPlayerPositionAsync(std::move(locationId), position);
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::KillLocationEnemyAsync(std::string locationId, std::string enemyId,
+                                                                  std::uint32_t healthLeft,
+                                                                  std::uint32_t aidKitsUsed) {
+    co_await Network().KillLocationEnemyAsync(std::move(locationId), std::move(enemyId), healthLeft,
+                                              aidKitsUsed, std::nullopt);
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::RefreshLocationProgressAsync(std::string locationId) {
+    co_await _locationManager->RefreshLocationProgressAsync(std::move(locationId));
+}
+
+}  // namespace Gameplay::GameplayFlow
