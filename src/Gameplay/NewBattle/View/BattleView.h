@@ -1,0 +1,135 @@
+#pragma once
+
+// The scene component that plays one battle on screen and sets its pace (battle presentation): it takes the
+// processor's next planned turn, shows the skill use in the scene (BattleVisuals), lets the processor resolve
+// the turn when the attack lands, shows the states on the models, the HUD and as floating numbers, closes
+// each round (cooldowns, modifier ticks), waits for what blocks the flow between turns, and at the end plays
+// the win and lose animations and reports the end to its owner. One view per battle; made from the asset
+// "BattleView" by the battle instances. Main thread; every wait observes the view's destruction token.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Gameplay/NewBattle/Core/BattleResult.h"
+#include "Gameplay/NewBattle/Core/BattleTypes.h"
+#include "Gameplay/NewBattle/View/BattleVisuals.h"
+#include "Tasks/Task.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Gameplay::Battle {
+class BattleModuleConfig;
+class MedicKitService;
+}  // namespace Gameplay::Battle
+namespace Gameplay::Battle::Chat {
+class IBattleChatManager;
+}
+namespace Gameplay::Battle::UI {
+class DamageUI;
+class IBattleUIProvider;
+}  // namespace Gameplay::Battle::UI
+namespace Gameplay::Shop {
+class OffersService;
+}
+namespace Gameplay::NewBattle::Core {
+class IBattleProcessor;
+struct TurnData;
+}  // namespace Gameplay::NewBattle::Core
+
+namespace Gameplay::NewBattle::View {
+
+namespace UI {
+class NewBattleUI;
+}
+
+enum class BattleViewState : std::int32_t {
+    SelectSkill = 0,
+    PlayerHiddenSkill = 1,
+    PlayerAndEnemyHiddenSkill = 2,
+    PlayerActiveSkill = 3,
+    PlayerAndEnemyActiveSkill = 4,
+    Battle = 5,
+};
+
+// What the view waits on between turns, besides the processor and the chat manager. Absent services are
+// skipped. Test mode (no gameplay service locator: the standalone battle test scene) has no offers, no medic
+// kits, no connection-error wait and no PvE chat update.
+struct BattleViewServices {
+    bool isTest = true;
+    // The account manager's connection-error flag; empty: never shown.
+    std::function<bool()> isInternetErrorShown;
+    std::shared_ptr<Shop::OffersService> offersService;
+    std::shared_ptr<Battle::MedicKitService> medicKitService;
+    // finishBattleDelay, maxAnimationTimeWinLose, maxAnimationTimeReady; none: the defaults.
+    std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
+
+    // The services of the running game: test mode when the gameplay service locator does not exist.
+    static BattleViewServices FromRunningGame();
+};
+
+class BattleView : public Engine::Component {
+public:
+    static constexpr const char* AssetId = "BattleView";
+
+    // Once, after the battle loop has been started.
+    Engine::Event<> OnBattleStarted;
+    // At the start of every shown turn, before anything else of it.
+    Engine::Event<> OnViewTurnStarted;
+    // After the end of a round has been shown (cooldowns and modifiers ticked): only for the round's last
+    // turn result.
+    Engine::Event<const Core::TurnResult&> OnViewFinishedTurn;
+    // When the view starts to show the end of the battle.
+    Engine::Event<const Core::BattleResult&> OnLastTurnPlayed;
+    // When the end has been shown; the owner then shows the win or lose screen. Never raised by a view
+    // destroyed before that.
+    Engine::Event<const Core::BattleResult&> OnBattleFinished;
+
+    // Scene asset data: no skill animation (turns resolve at once, no wait for the win and lose animations);
+    // the 3D half of the view.
+    bool skipAnimations = false;
+    Engine::Ref<View::BattleVisuals> battleVisuals;
+
+    // Binds the view to one battle and starts it, with the services of the running game. The processor and
+    // the provider are kept for the view's life; the chat manager may be null.
+    void Initialize(Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<Core::IBattleProcessor> battleProcessor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager, bool markNearActors);
+    // The same with the given services (tests, tools).
+    void Initialize(Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<Core::IBattleProcessor> battleProcessor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager, bool markNearActors,
+                    BattleViewServices services);
+    // Logs "BattleView Deinitialize", deinitializes and hides the HUD, tears the scene down and stops
+    // listening to the processor. The battle manager then destroys the view's object.
+    void Deinitialize();
+
+    // Does nothing (the tutorial calls it).
+    void ShowBattleDeckButtonTooltip() {}
+
+    // The HUD (nullptr before Initialize or when the provider has none).
+    UI::NewBattleUI* BattleUI() const;
+    // Every turn result played in this battle, in play order; emptied by Initialize.
+    const std::vector<Core::TurnResult>& TurnResults() const { return _turnResults; }
+    // The 3D half (nullptr when the asset has none).
+    View::BattleVisuals* BattleVisuals() const;
+    BattleViewState GetBattleViewState() const { return _battleViewState; }
+    void SetBattleViewState(BattleViewState state) { _battleViewState = state; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::vector<Core::TurnResult> _turnResults;
+    BattleViewState _battleViewState = BattleViewState::SelectSkill;
+};
+
+}  // namespace Gameplay::NewBattle::View
