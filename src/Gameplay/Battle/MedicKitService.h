@@ -5,6 +5,8 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Placeholder.h"
+#include "Engine/Event.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Battle {
 
@@ -20,6 +22,14 @@ public:
     // The kits used in the running battle.
     virtual std::uint32_t UsedCount() const { return 0; }
     void Dispose() override {}
+
+    // Raised when a medic-kit popup has closed.
+    Engine::Event<> OnPopupClosed;
+    // A medic-kit popup is on screen.
+    virtual bool HealthKitPopupOpened() const { return false; }
+    // Called by the battle view after each shown turn: offers a kit when the player needs one. Without
+    // medic kits there is nothing to offer.
+    virtual Tasks::Task<void> TryShowMedicKit() { return {}; }
 };
 
 }  // namespace Gameplay::Battle

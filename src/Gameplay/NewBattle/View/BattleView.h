@@ -16,9 +16,13 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
+#include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/NewBattle/Core/BattleResult.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
+#include "Gameplay/NewBattle/Core/TurnData.h"
+#include "Gameplay/NewBattle/View/BattleTimings.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Tasks/Task.h"
 
 namespace Engine {
@@ -38,10 +42,12 @@ class IBattleUIProvider;
 namespace Gameplay::Shop {
 class OffersService;
 }
+namespace Gameplay::Player {
+class PlayerInfo;
+}
 namespace Gameplay::NewBattle::Core {
 class IBattleProcessor;
-struct TurnData;
-}  // namespace Gameplay::NewBattle::Core
+}
 
 namespace Gameplay::NewBattle::View {
 
@@ -69,6 +75,8 @@ struct BattleViewServices {
     std::shared_ptr<Battle::MedicKitService> medicKitService;
     // finishBattleDelay, maxAnimationTimeWinLose, maxAnimationTimeReady; none: the defaults.
     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
+    // Its saved battle state records an equipment use; none: nothing is recorded.
+    std::shared_ptr<Player::PlayerInfo> playerInfo;
 
     // The services of the running game: test mode when the gameplay service locator does not exist.
     static BattleViewServices FromRunningGame();
@@ -112,6 +120,13 @@ public:
     // listening to the processor. The battle manager then destroys the view's object.
     void Deinitialize();
 
+    // The floating numbers of one fighter's change: health first (Heal when it did not fall, else Damage),
+    // then total defence (ShieldRestore when it did not fall, else ShieldBreakDamage), each the new value
+    // less the old.
+    static void SpawnDamage(Battle::UI::DamageUI& damageUI, Engine::Vector3 position, bool isPlayer,
+                            const Core::BattleCharacterStateSnapshot& before,
+                            const Core::BattleCharacterStateSnapshot& after);
+
     // Does nothing (the tutorial calls it).
     void ShowBattleDeckButtonTooltip() {}
 
@@ -125,11 +140,57 @@ public:
     void SetBattleViewState(BattleViewState state) { _battleViewState = state; }
 
 protected:
+    // Ends every pending step at its next cancellation check; OnBattleFinished is not raised.
     void OnDestroy() override;
 
 private:
+    Tasks::Task<void> StartBattle(Tasks::CancellationToken token);
+    Tasks::Task<void> BattleUpdateLoop(Tasks::CancellationToken token);
+    Tasks::Task<void> ShowTurn(Tasks::CancellationToken token);
+    Tasks::Task<void> WaitForBlockersBefore(Tasks::CancellationToken token);
+    Tasks::Task<void> WaitForBlockersAfter(Tasks::CancellationToken token);
+    // True with the result in _turnResult; false: no result.
+    Tasks::Task<bool> ShowSkillUse(Tasks::CancellationToken token);
+    const Core::TurnResult* ResolveTurn();
+    Tasks::Task<void> TryFinishRound(Tasks::CancellationToken token);
+    Tasks::Task<void> WaitForMedicKit(Tasks::CancellationToken token);
+    void UpdatePveChat();
+    Tasks::Task<bool> TryShowBattleFinish(Tasks::CancellationToken token);
+    void TryPlayDeadEnemiesAnimation();
+    void PlayAnimation(Core::IBattleActor* actor, CharacterAnimationType type);
+    bool IsShowingOffer() const;
+    bool IsPvp() const { return _battleType == Core::BattleType::PvP; }
+    bool BattleIsFinished() const;
+
+    void ApplyStateToVisual(const Core::BattleCharactersStatesSnapshot& before,
+                            const Core::BattleCharactersStatesSnapshot& after, std::uint32_t round,
+                            bool updateViewModifiers, bool showDeathAnimation);
+    void ApplyStateToActors(const Core::TeamStates& before, const Core::TeamStates& after,
+                            std::uint32_t round, bool updateViewModifiers, bool showDeathAnimation);
+    bool IsInPlayerTeam(const Core::IBattleActor* actor) const;
+
     std::vector<Core::TurnResult> _turnResults;
     BattleViewState _battleViewState = BattleViewState::SelectSkill;
+    Core::BattleType _battleType = Core::BattleType::PvE;
+    BattleViewServices _services;
+    BattleTimings _timings;
+    std::shared_ptr<Core::IBattleProcessor> _battleProcessor;
+    std::shared_ptr<Battle::UI::IBattleUIProvider> _battleUIProvider;
+    std::shared_ptr<Battle::Chat::IBattleChatManager> _battleChatManager;
+    Engine::Ref<UI::NewBattleUI> _battleUI;
+    Engine::Ref<Battle::UI::DamageUI> _damageUI;
+    std::optional<Core::BattleResult> _pendingBattleResult;
+    Engine::Subscription _processorFinished;
+    std::uint32_t _currentDisplayingSkillIndex = 0;
+    bool _recalculatingQueue = false;
+    // The turn being shown and its result (kept between turns so their storage is reused).
+    Core::TurnData _currentTurn;
+    Core::TurnResult _turnResult;
+    bool _turnResolved = false;
+    bool _turnHasResult = false;
+    // Before and after the round-end ticks.
+    Core::BattleCharactersStatesSnapshot _roundBefore;
+    Core::BattleCharactersStatesSnapshot _roundAfter;
 };
 
 }  // namespace Gameplay::NewBattle::View

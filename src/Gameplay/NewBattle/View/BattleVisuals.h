@@ -5,7 +5,6 @@
 // targets' reactions, and the moment ("TakeDamage") at which the battle view lets the rules resolve the turn.
 // Main thread.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -53,8 +52,9 @@ public:
     std::vector<PointsByTeamCount> playerPointsByTeamCount;
     std::vector<PointsByTeamCount> enemyPointsByTeamCount;
 
-    // Moves to battleTransform and makes the fighters' models. markNearActors: hide the location actors
-    // between the camera and the fighters.
+    // Moves to battleTransform and makes the fighters' models, each at the spawn point of its slot (the
+    // battle's own node when the asset has no points for that team size). markNearActors: hide the
+    // location actors between the camera and the fighters. A missing configuration takes the defaults.
     void Initialize(Engine::Transform* battleTransform, Core::TeamView playerTeamActors,
                     Core::TeamView enemyTeamActors, bool markNearActors,
                     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig);
@@ -66,13 +66,42 @@ public:
     // nullptr for a fighter of another battle.
     BattleCharacterView* TryGetCharacterViewByActor(const Core::IBattleActor* actor);
 
-    // Plays one skill use: the user's attack; the resolution runs at its "TakeDamage" event, or when the
-    // attack does not raise it within maxAnimationTimeAttack. Ends on cancellation without error.
+    // Plays one skill use: the user's attack; the resolution runs at the attack's "TakeDamage" event, or,
+    // when the attack has not raised it within maxAnimationTimeAttack seconds, at that limit (with a
+    // warning). The turn stays referenced until the task ends. Ends with OperationCanceledException on the
+    // token.
     Tasks::Task<void> ShowSkillUseAnimation(const Core::TurnData& turnData, TurnResolution resolution,
                                             Tasks::CancellationToken token);
     // The block reactions after a resolved use.
     void PlayAfterDamageAnimations(const Core::Skill::SkillActionUseSnapshot& skillUseResult,
                                    Tasks::CancellationToken token);
+    // Skill uses whose "TakeDamage" has not come yet.
+    std::size_t PendingSkillUses() const { return _skillUseSnapshots.size(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    struct PendingUse {
+        std::uint64_t id = 0;
+        const Core::TurnData* turn = nullptr;
+        TurnResolution resolution;
+    };
+
+    void Spawn(Core::IBattleActor* actor, Engine::Transform* point, bool playerTeam);
+    void OnEventFired(::Core::Gameplay::EventActionSystem::EventActionsHandler::EventCategory category,
+                      int eventHash);
+    void Hit(Core::IBattleActor* target);
+    void TakeDamage(PendingUse use);
+    bool IsPending(std::uint64_t id) const;
+
+    std::shared_ptr<const Battle::BattleModuleConfig> _battleModuleConfig;
+    std::vector<Core::IBattleActor*> _playerTeamActors;
+    std::vector<Core::IBattleActor*> _enemyTeamActors;
+    std::unordered_map<const Core::IBattleActor*, BattleCharacterView> _characterViews;
+    std::vector<Engine::Subscription> _eventSubscriptions;
+    std::vector<PendingUse> _skillUseSnapshots;
+    std::uint64_t _nextUseId = 0;
 };
 
 }  // namespace Gameplay::NewBattle::View
