@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
@@ -11,15 +12,22 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/Battle/Chat/IBattleChatManager.h"
+#include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationData/LocationScenario.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
 #include "Gameplay/NewBattle/IBattleInstance.h"
+#include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
@@ -40,6 +48,38 @@ std::optional<NewBattle::BattleActorPose> PoseOf(::Core::Gameplay::ActorSystem::
                                       GameShared::Config::SharedVector3(position.x, position.y, position.z),
                                       transform->EulerAngles().y};
 }
+
+// The scene's battle view as a battle instance drives it.
+class SceneBattleView final : public NewBattle::IBattleInstanceView {
+public:
+    explicit SceneBattleView(NewBattle::View::BattleView* view) : _view(view) {
+        _subscriptions.push_back(view->OnLastTurnPlayed.Subscribe(
+            [this](const NewBattle::Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));
+        _subscriptions.push_back(view->OnBattleFinished.Subscribe(
+            [this](const NewBattle::Core::BattleResult& result) { OnBattleFinished.Invoke(result); }));
+        _subscriptions.push_back(view->OnViewFinishedTurn.Subscribe(
+            [this](const NewBattle::Core::TurnResult& turn) { OnViewFinishedTurn.Invoke(turn); }));
+    }
+
+    void Initialize(NewBattle::Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<NewBattle::Core::IBattleProcessor> processor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
+                    bool markNearActors) override {
+        if (auto* view = _view.Get())
+            view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
+                             std::move(battleChatManager), markNearActors);
+    }
+    void UpdateRoundIndex(std::uint32_t roundIndex) override {
+        auto* view = _view.Get();
+        if (auto* ui = view ? view->BattleUI() : nullptr) ui->UpdateRoundIndex(roundIndex);
+    }
+    NewBattle::View::BattleView* BattleView() const override { return _view.Get(); }
+
+private:
+    Engine::Ref<NewBattle::View::BattleView> _view;
+    std::vector<Engine::Subscription> _subscriptions;
+};
 
 Meta::NetworkManager::GameNetworkManager& Network() {
     return *::Core::App::RequireGameNetwork();
@@ -68,14 +108,14 @@ Tasks::Task<std::uint32_t> AppNewBattleEnvironment::SelectPveStrategy() {
     co_return 0u;
 }
 
-Tasks::Task<void> AppNewBattleEnvironment::PlayStrategiesTutorial(GameShared::Config::DeckType) {
-    co_return;
+void AppNewBattleEnvironment::ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
+                                           const std::vector<Items::InventoryItemPair>& rewards) {
+    battleUIProvider.ShowPopupWin(rewards, 0).Forget();
 }
 
-void AppNewBattleEnvironment::ShowPopupWin(Battle::UI::IBattleUIProvider&,
-                                           const std::vector<Items::InventoryItemPair>&) {}
-
-void AppNewBattleEnvironment::ShowPopupLose(Battle::UI::IBattleUIProvider&) {}
+void AppNewBattleEnvironment::ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) {
+    battleUIProvider.ShowPopupLose().Forget();
+}
 
 void AppNewBattleEnvironment::HideScreensOnBattleStart() {
     if (auto ui = ::Core::App::UIManager())
@@ -151,10 +191,21 @@ void AppNewBattleEnvironment::EnableGameplayCamera() {
 }
 
 std::unique_ptr<NewBattle::IBattleInstanceView> AppNewBattleEnvironment::CreateBattleView() {
-    return nullptr;
+    auto assets = ::Core::App::RequireAssetsManager();
+    auto* object = assets->CreateObject(NewBattle::View::BattleView::AssetId, nullptr);
+    auto* view = object ? object->GetComponent<NewBattle::View::BattleView>() : nullptr;
+    if (!view) {
+        Engine::Debug::LogError("AppNewBattleEnvironment: the asset BattleView has no battle view");
+        if (object) assets->DestroyObject(object);
+        return nullptr;
+    }
+    return std::make_unique<SceneBattleView>(view);
 }
 
-void AppNewBattleEnvironment::DestroyBattleView(NewBattle::View::BattleView&) {}
+void AppNewBattleEnvironment::DestroyBattleView(NewBattle::View::BattleView& battleView) {
+    battleView.Deinitialize();
+    if (auto assets = ::Core::App::AssetsManager()) assets->DestroyObject(battleView.GetGameObject());
+}
 
 ::Core::Media::MusicId AppNewBattleEnvironment::BattleMusicId(const std::string& visualId) const {
     auto storages = ::Core::App::ItemStorages();
@@ -172,21 +223,11 @@ void AppNewBattleEnvironment::PlayMusic(::Core::Media::MusicId musicId) {
         bus->SendMessage(::Core::Media::PlayMusicMessage(musicId, ::Core::Media::MusicChanelId::General));
 }
 
-std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateOfflineBattleUIProvider() {
-    return nullptr;
-}
-
-std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateDungeonBattleUIProvider() {
-    return nullptr;
-}
-
-std::vector<std::shared_ptr<const NewBattle::Core::Strategies::BattleStrategyData>>
-AppNewBattleEnvironment::PveStrategies() const {
-    return {};
-}
-
-bool AppNewBattleEnvironment::IsSkillAvailableForUse(const Battle::Skills::ISkillData&) const {
-    return true;
+std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateOfflineBattleUIProvider(
+    NewBattle::INewBattleManager& manager) {
+    return std::make_shared<Battle::UI::OfflineBattleUIProvider>(
+        Battle::UI::OfflineBattleUIProvider::RunningGameDependencies(
+            [&manager] { manager.FinishBattleView(); }));
 }
 
 void AppNewBattleEnvironment::PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) {

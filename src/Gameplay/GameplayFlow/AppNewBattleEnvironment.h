@@ -30,7 +30,6 @@ public:
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) override;
     void HideBattleStartPopup() override {}
     Tasks::Task<std::uint32_t> SelectPveStrategy() override;
-    Tasks::Task<void> PlayStrategiesTutorial(GameShared::Config::DeckType deckType) override;
     void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                       const std::vector<Items::InventoryItemPair>& rewards) override;
     void ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) override;
@@ -55,12 +54,14 @@ public:
     void DestroyBattleView(NewBattle::View::BattleView& battleView) override;
     ::Core::Media::MusicId BattleMusicId(const std::string& visualId) const override;
     void PlayMusic(::Core::Media::MusicId musicId) override;
-    std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider() override;
-    std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider() override;
+    std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider(
+        NewBattle::INewBattleManager& manager) override;
+    // The dungeon screens are not built: a dungeon battle gets no provider.
+    std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
+        NewBattle::INewBattleManager&) override {
+        return nullptr;
+    }
 
-    std::vector<std::shared_ptr<const NewBattle::Core::Strategies::BattleStrategyData>> PveStrategies()
-        const override;
-    bool IsSkillAvailableForUse(const Battle::Skills::ISkillData& skill) const override;
     bool IsAvailableEquipment(const Equipment::EquipmentData&) const override { return true; }
 
     void PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) override;

@@ -151,6 +151,7 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
     dependencies.equipmentManager = services.TryGetService<Equipment::IEquipmentManager>();
     dependencies.tutorialManager = services.TryGetService<Tutorial::ITutorialManager>();
+    dependencies.skillsManager = services.TryGetService<Lobby::Skills::ISkillsManager>();
     dependencies.dungeonService = services.TryGetService<Dungeons::DungeonService>();
     dependencies.unionManager = services.TryGetService<Unions::IUnionManager>();
     // The medic kits are made right after the manager; every battle finds them made.

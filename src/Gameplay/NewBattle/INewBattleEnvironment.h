@@ -76,6 +76,7 @@ struct BattleLocationScenario {
 
 // What a battle instance drives of its view: the scene object "BattleView" with its battle view.
 class BattleFinishedMessage;
+class INewBattleManager;
 
 class IBattleInstanceView {
 public:
@@ -85,7 +86,7 @@ public:
     Engine::Event<const Core::TurnResult&> OnViewFinishedTurn;
 
     virtual void Initialize(Core::BattleType battleType, Engine::Transform* battleTransform,
-                            Core::IBattleProcessor& processor,
+                            std::shared_ptr<Core::IBattleProcessor> processor,
                             std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
                             std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
                             bool markNearActors) = 0;
@@ -108,8 +109,6 @@ public:
     virtual void HideBattleStartPopup() = 0;
     // The strategy popup "SelectStrategyPopupView" of the PvE decks: the first index the player picks.
     virtual Tasks::Task<std::uint32_t> SelectPveStrategy() = 0;
-    // The strategies popup with its tutorial for that deck kind; completes when it closed.
-    virtual Tasks::Task<void> PlayStrategiesTutorial(GameShared::Config::DeckType deckType) = 0;
     // The battle's result popup, opened without waiting for it.
     virtual void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                               const std::vector<Items::InventoryItemPair>& rewards) = 0;
@@ -150,14 +149,12 @@ public:
     virtual void PlayMusic(::Core::Media::MusicId musicId) = 0;
 
     // The UI providers of a location battle and of a dungeon battle (HUD, damage numbers, result popups).
-    virtual std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider() = 0;
-    virtual std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider() = 0;
+    // A provider hands the battle back to the manager (FinishBattleView) once its result screen is shown.
+    virtual std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider(
+        INewBattleManager& manager) = 0;
+    virtual std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
+        INewBattleManager& manager) = 0;
 
-    // ---- loadout ----
-    // The player's PvE decks in slot order, and whether a deck's skill may be played now.
-    virtual std::vector<std::shared_ptr<const Core::Strategies::BattleStrategyData>> PveStrategies()
-        const = 0;
-    virtual bool IsSkillAvailableForUse(const Battle::Skills::ISkillData& skill) const = 0;
     // Whether a worn piece's equipment category is unlocked.
     virtual bool IsAvailableEquipment(const Equipment::EquipmentData& equipment) const = 0;
 

@@ -11,6 +11,8 @@
 #include "Gameplay/Battle/StaticConfigCharacterStats.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/IStrategiesPopupView.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/Instances/RegularBattleInstance.h"
@@ -24,6 +26,7 @@
 #include "Network/GameShared/Static/Dungeon/DungeonScenarioStatic.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Tasks/TaskCompletionSource.h"
 
 namespace Gameplay::NewBattle {
 
@@ -99,7 +102,7 @@ Tasks::Task<void> NewBattleManager::StartRegularBattle(
     auto container = battlePosition ? battlePosition->positionContainer() : nullptr;
     auto instance = std::make_shared<Core::Instances::RegularBattleInstance>(
         std::move(team), std::move(enemies), actorID, container ? container->battleTransform.Get() : nullptr,
-        std::move(rewards), _dependencies.environment->CreateOfflineBattleUIProvider(), strategyIndex,
+        std::move(rewards), _dependencies.environment->CreateOfflineBattleUIProvider(*this), strategyIndex,
         InstanceContext());
     StartBattle(instance).Forget();
     if (auto* events = _dependencies.environment->LocationEvents())
@@ -123,7 +126,7 @@ Tasks::Task<void> NewBattleManager::StartDungeonBattle(ResultCallback onViewBatt
     const std::uint32_t strategyIndex = co_await PLayBattleStartSequence({}, enemiesStats, true);
     auto rewards = Items::ItemPairArrayExtensions::ToInventoryItemPairs(entry->Reward.Items);
     auto* battleTransform = environment.BattlePositionTransform(station->BattlePositionKey);
-    auto provider = environment.CreateDungeonBattleUIProvider();
+    auto provider = environment.CreateDungeonBattleUIProvider(*this);
     environment.EnableGameplayCamera();
     IBattleInstance::Team team{MakePlayerActor(strategyIndex)};
     auto instance = std::make_shared<Core::Instances::DungeonBattleInstance>(
@@ -190,25 +193,35 @@ Tasks::Task<std::uint32_t> NewBattleManager::ShowStartAndSelectStrategy(Stats al
 }
 
 Tasks::Task<void> NewBattleManager::TryShowFirstBattleTutorial(GameShared::Config::DeckType deckType) {
-    auto& environment = *_dependencies.environment;
     const char* flag = deckType == GameShared::Config::DeckType::Pve ? PveTutorialFlag : PvpTutorialFlag;
     const auto& tutorials = _dependencies.tutorialManager;
     if (tutorials && tutorials->GetGlobalVariable(flag)) co_return;
-    co_await environment.PlayStrategiesTutorial(deckType);
+    if (const auto& skills = _dependencies.skillsManager) {
+        skills->SetStrategiesPopupType(deckType);
+        if (auto* popup = skills->OpenSkillsPopupView()) {
+            Tasks::TaskCompletionSource<void> closed;
+            popup->SubscribeOnClose([closed]() mutable { closed.TrySetResult(); });
+            popup->PlayTutorialSequence(deckType, true);
+            co_await closed.Task();
+        }
+        skills->SetStrategiesPopupType(std::nullopt);
+    }
     if (tutorials) tutorials->SetGlobalVariable(FirstBattleFlag, true);
 }
 
 // ---- fighters ----
 
 std::shared_ptr<Core::IBattleActor> NewBattleManager::MakePlayerActor(std::uint32_t strategyIndex) const {
-    const auto strategies = _dependencies.environment->PveStrategies();
+    if (!_dependencies.skillsManager)
+        throw std::logic_error("NewBattleManager: no skills manager to take a deck from");
+    const auto strategies = _dependencies.skillsManager->StrategiesByType(GameShared::Config::DeckType::Pve);
     if (strategyIndex >= strategies.size() || !strategies[strategyIndex])
         throw std::out_of_range(Engine::Format("NewBattleManager: no PvE strategy at index {0} of {1}",
                                                strategyIndex, strategies.size()));
     const auto& chosen = *strategies[strategyIndex];
     std::vector<Core::Strategies::BattleStrategyData::SkillPtr> playable;
     for (const auto& skill : chosen.Skills())
-        if (skill && _dependencies.environment->IsSkillAvailableForUse(*skill)) playable.push_back(skill);
+        if (skill && _dependencies.skillsManager->IsSkillAvailableForUse(*skill)) playable.push_back(skill);
     const Core::Strategies::BattleStrategyData strategy(chosen.Name, playable, chosen.DeckType);
     const auto& player = *_dependencies.playerInfo;
     auto character = std::make_unique<Core::BattleCharacter>(std::make_shared<Data::BattleCharacterData>(

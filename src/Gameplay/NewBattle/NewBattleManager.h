@@ -27,6 +27,9 @@ class IEquipmentManager;
 namespace Gameplay::Player {
 class PlayerInfo;
 }
+namespace Gameplay::Lobby::Skills {
+class ISkillsManager;
+}
 namespace Gameplay::Tutorial {
 class ITutorialManager;
 }
@@ -50,6 +53,8 @@ public:
         std::shared_ptr<Player::PlayerInfo> playerInfo;      // required
         std::shared_ptr<Equipment::IEquipmentManager> equipmentManager;
         std::shared_ptr<Tutorial::ITutorialManager> tutorialManager;
+        // The player's decks (required to start a PvE battle).
+        std::shared_ptr<Lobby::Skills::ISkillsManager> skillsManager;
         std::shared_ptr<Dungeons::DungeonService> dungeonService;
         std::shared_ptr<Unions::IUnionManager> unionManager;
         // The medic kit service of the battles (looked up when a battle starts; none: no kits).

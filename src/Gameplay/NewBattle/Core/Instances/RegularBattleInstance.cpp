@@ -120,7 +120,7 @@ void RegularBattleInstance::StartRegularBattle() {
     battleLog.Log("[BATTLE][OFFLINE] Battle started. Enemy static id: " + _enemyStaticId);
     _skillActionLogger = std::make_unique<Logging::SkillActionLogger>();
     const auto& record = *_context.PlayerInfo->BattleStateData();
-    _battleProcessor = std::make_unique<PveBattleProcessor>(
+    _battleProcessor = std::make_shared<PveBattleProcessor>(
         BattleType(), BattleId(), _playerActors, _enemyActors, *_skillActionLogger, record.RoundIndex,
         record.SkillIndex, record.StrategyRoundIndex, _context.Rules);
     environment.ChangeGameplayCameraLayers(_battleModuleConfig->CameraAddLayers(),
@@ -134,7 +134,7 @@ void RegularBattleInstance::StartRegularBattle() {
     _battleView = environment.CreateBattleView();
     if (!_battleView)
         throw std::runtime_error("RegularBattleInstance: the scene object BattleView could not be made");
-    _battleView->Initialize(BattleType(), _battleTransform, *_battleProcessor, _battleUIProvider,
+    _battleView->Initialize(BattleType(), _battleTransform, _battleProcessor, _battleUIProvider,
                             _context.Manager->BattleChatManager(), true);
     _subscriptions.push_back(_battleView->OnLastTurnPlayed.Subscribe(
         [this](const Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));

@@ -103,7 +103,7 @@ private:
 
     Team _playerActors;
     Team _enemyActors;
-    std::unique_ptr<PveBattleProcessor> _battleProcessor;
+    std::shared_ptr<PveBattleProcessor> _battleProcessor;
     std::string _enemyStaticId;
     Engine::Transform* _battleTransform;
     std::vector<Items::InventoryItemPair> _rewards;
