@@ -124,15 +124,8 @@ TEST(RegularBattleInstanceTest, SetsUpInItsOrderAndWritesTheFirstSaveBeforeItRep
         });
         instance->StartBattle().Result();
 
-        const std::vector<std::string> expected{"CreateChatManager true",
-                                                "ChangeGameplayCameraLayers 0:0",
-                                                "SwitchLocationUiToBattle",
-                                                "SetLocationCharacterActive false",
-                                                "CreateBattleView",
-                                                "view Initialize with chat marking near actors",
-                                                "UpdateRoundIndex 1",
-                                                "OnBattleStarted",
-                                                "PlayMusic 100"};
+        const auto expected =
+            Joined({{"CreateChatManager true"}, SetUpCalls(), {"OnBattleStarted", "PlayMusic 100"}});
         EXPECT_EQ(bench.environment.calls, expected);
         ASSERT_NE(atStart, nullptr);
         EXPECT_EQ(atStart->PlayerTeam.size(), 1u) << "the first save fills the teams";
@@ -216,8 +209,7 @@ TEST(RegularBattleInstanceTest, ForceFinishEndsTheBattleAtOnceWithThatOutcome) {
         instance->ForceFinish(win);
         instance->ForceFinish(!win);
         ASSERT_NE(instance->BattleResult(), nullptr);
-        EXPECT_EQ(instance->BattleResult()->ResultType,
-                  win ? BattleResultType::Win : BattleResultType::Lose);
+        EXPECT_EQ(instance->BattleResult()->ResultType, win ? BattleResultType::Win : BattleResultType::Lose);
         EXPECT_EQ(reports, 1) << "a finished battle is not finished again";
     }
 }
@@ -326,17 +318,6 @@ TEST(DungeonBattleInstanceTest, ItsIdTypeAndSaveNameTheStationAndNoLocation) {
     EXPECT_EQ(record->StrategySelected, 1u);
 }
 
-std::shared_ptr<GameShared::Static::Location::EnemyStatic> Enemy(const std::string& id) {
-    GameShared::Config::EnemyConfig c;
-    c.StaticId = id;
-    c.Visual = id + "_visual";
-    c.MaxHealth = 60;
-    c.MaxShield = 0;
-    c.SkillsIds.SetEmpty();
-    const GameShared::Static::Statics statics;
-    return std::make_shared<GameShared::Static::Location::EnemyStatic>(c, statics);
-}
-
 TEST(RegularBattleInstanceTest, TheScriptedDialogIsTheLocationsForTheActorElseTheEnemysDefault) {
     auto skills = ScenarioSkills();
     using GameShared::Static::Core::BattleDialogConfig;
@@ -373,7 +354,7 @@ TEST(RegularBattleInstanceTest, TheScriptedDialogIsTheLocationsForTheActorElseTh
         auto setup = OneOnOne(skills);
         setup.EnemyTeam[0].Data = std::make_shared<Gameplay::NewBattle::Data::StaticBattleCharacterData>(
             std::make_shared<Gameplay::Battle::StaticConfigCharacterStats>(
-                *Enemy(c.staticId), false, [](const std::string&) { return std::nullopt; }));
+                *Enemy(c.staticId, 60), false, [](const std::string&) { return std::nullopt; }));
         InstanceBench bench(setup, 1);
         bench.environment.chatConfig = config;
         std::shared_ptr<IBattleInstance> instance =

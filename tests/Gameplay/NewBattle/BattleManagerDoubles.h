@@ -18,6 +18,8 @@
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Network/GameShared/Static/Location/EnemyStatic.h"
+#include "Network/GameShared/Static/Statics.h"
 #include "Support/NewBattleManagerDoubleBase.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -41,7 +43,8 @@ public:
     explicit DrivenView(std::vector<std::string>& calls) : _calls(calls) {}
     ~DrivenView() override { _calls.push_back("view destroyed"); }
 
-    void Initialize(NB::Core::BattleType, Engine::Transform*, std::shared_ptr<NB::Core::IBattleProcessor> processor,
+    void Initialize(NB::Core::BattleType, Engine::Transform*,
+                    std::shared_ptr<NB::Core::IBattleProcessor> processor,
                     std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider>,
                     std::shared_ptr<Gameplay::Battle::Chat::IBattleChatManager> chat,
                     bool markNearActors) override {
@@ -264,5 +267,35 @@ public:
     int resets = 0;
     std::uint32_t used = 0;
 };
+
+// What an instance's set-up asks of its environment, in order, between the chat and the start report.
+inline const std::vector<std::string>& SetUpCalls() {
+    static const std::vector<std::string> calls{"ChangeGameplayCameraLayers 0:0",
+                                                "SwitchLocationUiToBattle",
+                                                "SetLocationCharacterActive false",
+                                                "CreateBattleView",
+                                                "view Initialize with chat marking near actors",
+                                                "UpdateRoundIndex 1"};
+    return calls;
+}
+
+inline std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// An enemy record without skills.
+inline std::shared_ptr<GameShared::Static::Location::EnemyStatic> Enemy(const std::string& id,
+                                                                        std::uint32_t health) {
+    GameShared::Config::EnemyConfig c;
+    c.StaticId = id;
+    c.Visual = id + "_visual";
+    c.MaxHealth = health;
+    c.MaxShield = 0;
+    c.SkillsIds.SetEmpty();
+    const GameShared::Static::Statics statics;
+    return std::make_shared<GameShared::Static::Location::EnemyStatic>(c, statics);
+}
 
 }  // namespace BattleManagerDoubles
