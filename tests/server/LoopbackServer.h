@@ -140,6 +140,12 @@ public:
     // as one gives level 1 at "location1"). Kept for the run; an OnCall handler replaces either.
     std::optional<std::int64_t> ProgressRivuruvId(const std::string& address) const;
     std::vector<std::string> ProgressCalls() const;  // "<command> <lower-case address>", in order
+    // ---- location battles: "KillLocationEnemyCommand" and "FailLocationBattleCommand" write the health
+    // left into the account's progress; a kill adds the enemy to the killed ones (the location progress
+    // answer of AnswerLocationCalls leaves them out), a failure counts a loss. Kept for the run; an OnCall
+    // handler replaces either.
+    std::vector<std::string> KilledLocationEnemies() const;
+    std::int32_t LocationBattleLoses() const;
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);
