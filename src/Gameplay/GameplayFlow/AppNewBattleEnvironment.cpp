@@ -10,6 +10,7 @@
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Storages/ItemStorages.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
@@ -89,9 +90,15 @@ AppNewBattleEnvironment::AppNewBattleEnvironment(
     : _services(services),
       _locationManager(std::move(locationManager)),
       _actorManager(std::move(actorManager)) {
-    if (auto global = ::Core::App::GlobalConfig())
-        _pveChatConfig =
-            std::make_shared<const GameShared::Static::Core::PveChatConfig>(global->PveChatConfig());
+    // A configuration root without the PvE chat's client configuration: battles without scripted chat.
+    try {
+        if (auto global = ::Core::App::GlobalConfig())
+            _pveChatConfig =
+                std::make_shared<const GameShared::Static::Core::PveChatConfig>(global->PveChatConfig());
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("AppNewBattleEnvironment: no PvE chat configuration: ") +
+                                  error.what());
+    }
 }
 
 Tasks::Task<void> AppNewBattleEnvironment::ShowBattleStartPopup(
