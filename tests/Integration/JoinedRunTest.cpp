@@ -67,7 +67,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Lobby.Map.MapService",
         "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Mail.MailService",
-        "Gameplay.NewBattle.NewBattleManager",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Progression.Dialog.DialogManager",

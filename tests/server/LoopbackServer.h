@@ -157,6 +157,12 @@ public:
     std::optional<std::uint32_t> ProgressPowerLevel(const std::string& address) const;
     // Adds count of a currency to the account's progress; false without a progress.
     bool GiveProgressCurrency(const std::string& address, const std::string& itemId, std::uint32_t count);
+    // ---- location battles: "KillLocationEnemyCommand" and "FailLocationBattleCommand" write the health
+    // left into the account's progress; a kill adds the enemy to the killed ones (the location progress
+    // answer of AnswerLocationCalls leaves them out), a failure counts a loss. Kept for the run; an OnCall
+    // handler replaces either.
+    std::vector<std::string> KilledLocationEnemies() const;
+    std::int32_t LocationBattleLoses() const;
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

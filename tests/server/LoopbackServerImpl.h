@@ -90,6 +90,9 @@ struct LoopbackServer::Impl {
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     bool RefuseSkillChanges = false;
     bool RefusePowerUpgrade = false;
+    // The outcomes of location battles, kept for the run: the enemies killed, in order, and the losses.
+    std::vector<std::string> KilledLocationEnemies;
+    std::int32_t LocationBattleLoses = 0;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};

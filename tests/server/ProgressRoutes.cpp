@@ -8,6 +8,7 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/GameConstants.h"
+#include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "Network/GameShared/User/Rpc/UpgradePowerLevelRequest.h"
 #include "server/LoopbackServerImpl.h"
@@ -120,6 +121,31 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         progress.PowerLevel = request.TargetPowerLevel;
         return Reply(GameShared::EmptyResponse{});
     }
+    if (call.CommandName == "KillLocationEnemyCommand" || call.CommandName == "FailLocationBattleCommand") {
+        const bool kill = call.CommandName == "KillLocationEnemyCommand";
+        std::string enemy;
+        std::uint32_t healthLeft = 0;
+        try {
+            if (kill) {
+                const auto request = RequestOf<GameShared::Location::Rpc::KillLocationEnemyRequest>(call);
+                enemy = request.LocationEnemyId;
+                healthLeft = request.HealthLeft;
+            } else {
+                healthLeft = RequestOf<GameShared::Location::Rpc::FailLocationBattleRequest>(call).HealthLeft;
+            }
+        } catch (const std::exception& error) {
+            return Fail(GameShared::RpcErrorCode::UnhandledException, error.what());
+        }
+        const auto found = Progresses.find(account);
+        if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+        found->second.Health = healthLeft;
+        if (!kill)
+            ++LocationBattleLoses;
+        else if (std::find(KilledLocationEnemies.begin(), KilledLocationEnemies.end(), enemy) ==
+                 KilledLocationEnemies.end())
+            KilledLocationEnemies.push_back(enemy);
+        return Reply(GameShared::EmptyResponse{});
+    }
     return SkillsCall(account, call);
 }
 
@@ -142,6 +168,16 @@ bool LoopbackServer::GiveProgressCurrency(const std::string& address, const std:
     if (found == _impl->Progresses.end()) return false;
     Currency(found->second, itemId).Count += count;
     return true;
+}
+
+std::vector<std::string> LoopbackServer::KilledLocationEnemies() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->KilledLocationEnemies;
+}
+
+std::int32_t LoopbackServer::LocationBattleLoses() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->LocationBattleLoses;
 }
 
 std::optional<std::int64_t> LoopbackServer::ProgressRivuruvId(const std::string& address) const {

@@ -41,6 +41,9 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/NewBattle/View/BattleViewLayouts.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
@@ -92,6 +95,8 @@ namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
 namespace PowerUI = Gameplay::Player::Power::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
+using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
+namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
 
 // A text; a localized one shows the translation of the term it is given.
 Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
@@ -697,6 +702,11 @@ const Prefab Prefabs[] = {
     {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
                                      ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
     {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},
+    // The battle HUD and the result splashes of a location battle.
+    {"NewBattleUI",
+     &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
+    {"SplashEndWin", &Make<BattlePopups::SplashWinPopupView, &BattleLayouts::SplashWin>},
+    {"SplashEndLose", &Make<BattlePopups::SplashLosePopupView, &BattleLayouts::SplashLose>},
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
     {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},
@@ -722,11 +732,10 @@ const Prefab Prefabs[] = {
      &Make<SkillUI::SkillsDatabasePopupView, &SkillUI::SkillLayouts::SkillsDatabase>},
 };
 
-// Pooled objects that are not screens.
+// Objects that are not screens: the pooled floating numbers and the battle's scene object.
 const Prefab PooledPrefabs[] = {
-    {"VFX_DamageText", &MakeDamageText},
-    {"VFX_DamageText_Heal", &MakeDamageText},
-    {"VFX_DamageText_BreakShield", &MakeDamageText},
+    {"BattleView", &BattleLayouts::MakeBattleView},    {"VFX_DamageText", &MakeDamageText},
+    {"VFX_DamageText_Heal", &MakeDamageText},          {"VFX_DamageText_BreakShield", &MakeDamageText},
     {"VFX_DamageText_RestoreShield", &MakeDamageText},
 };
 
