@@ -14,6 +14,7 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
@@ -66,6 +67,20 @@ public:
     bool open = false;
     bool openOnNextOffer = false;
     int offered = 0;
+};
+
+// A battle chat whose dialog the test starts and ends; Start is counted.
+class TestChat final : public Gameplay::Battle::Chat::IBattleChatManager {
+public:
+    bool IsEnabled() const override { return true; }
+    bool IsPlayingDialog() const override { return playing; }
+    float DialogShowDuration() const override { return 1.0f; }
+    void Start(std::uint32_t turnIndex) override { started.push_back(turnIndex); }
+    void SetIsPlayingDialog(bool value) override { playing = value; }
+    void UpdateChat(std::uint32_t) override {}
+    void Dispose() override {}
+    bool playing = false;
+    std::vector<std::uint32_t> started;
 };
 
 // Every call of the rules side, in order, around a real processor.
@@ -160,8 +175,8 @@ protected:
     }
 
     // The shipped scene object, bound to the battle and started; the view's events are recorded in calls.
-    BattleView* Show(std::shared_ptr<IBattleProcessor> battle, BattleViewServices services,
-                     bool skip = false) {
+    BattleView* Show(std::shared_ptr<IBattleProcessor> battle, BattleViewServices services, bool skip = false,
+                     std::shared_ptr<Gameplay::Battle::Chat::IBattleChatManager> chat = nullptr) {
         processor = std::move(battle);
         auto* object = Gameplay::NewBattle::View::BattleViewLayouts::MakeBattleView("BattleView", nullptr);
         viewObject = object;
@@ -183,7 +198,8 @@ protected:
             finished = result;
             finishedFrame = frame;
         }));
-        view->Initialize(BattleType::PvE, nullptr, processor, provider, nullptr, false, std::move(services));
+        view->Initialize(BattleType::PvE, nullptr, processor, provider, std::move(chat), false,
+                         std::move(services));
         return view;
     }
 

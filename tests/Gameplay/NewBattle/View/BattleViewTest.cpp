@@ -135,8 +135,9 @@ TEST_F(BattleViewFixture, TheRoundEndTicksClearsBlocksAndShowsStatesBeforeItsEve
               checked);
 }
 
-// What blocks the flow between turns: while it holds no new turn starts (before) or a finished turn does
-// not end (after); once it is gone the battle goes on. The connection error does not block in test mode.
+// What blocks the flow between turns: while it holds no new turn starts (an offer before a turn, a chat
+// dialog between turns) or a finished turn does not end (the connection error, the medic kit popup); once
+// it is gone the battle goes on. The connection error does not block in test mode.
 TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
     struct Case {
         const char* name;
@@ -148,6 +149,7 @@ TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
     };
     auto offers = std::make_shared<TestOffers>();
     auto medicKits = std::make_shared<TestMedicKits>();
+    auto chat = std::make_shared<TestChat>();
     bool internetError = false;
     const Case cases[] = {
         {"offer", false, [&](bool on) { offers->showing = on; }, StepLines[0], true},
@@ -161,6 +163,7 @@ TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
                  medicKits->Close();
          },
          StepLines[6], true},
+        {"chat dialog", false, [&](bool on) { chat->playing = on; }, StepLines[0], true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,12 +172,16 @@ TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
         offers->showing = false;
         internetError = false;
         medicKits->open = medicKits->openOnNextOffer = false;
+        chat->playing = false;
+        chat->started.clear();
         BattleViewServices services;
         services.isTest = c.isTest;
         services.offersService = offers;
         services.medicKitService = medicKits;
         services.isInternetErrorShown = [&] { return internetError; };
-        Show(MakeProcessor(11), services);
+        Show(MakeProcessor(11), services, false, chat);
+        EXPECT_EQ(chat->started, std::vector<std::uint32_t>{1u})
+            << "the chat starts with the battle, at round 1";
         StepFrames(30);
         ASSERT_GE(LogCount(StepLines[7]), 1) << "no turn was shown";
         c.block(true);
