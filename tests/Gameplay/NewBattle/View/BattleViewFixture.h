@@ -16,6 +16,7 @@
 #include "Engine/Object.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
@@ -67,6 +68,18 @@ public:
     bool open = false;
     bool openOnNextOffer = false;
     int offered = 0;
+};
+
+// An equipment piece whose skill cools down for the given rounds.
+class TestEquipment final : public Gameplay::Equipment::EquipmentData {
+public:
+    explicit TestEquipment(std::uint32_t cooldown) : _skill(MakeSkill("charm")) { _skill->cooldown = cooldown; }
+    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override { return _skill; }
+    const Gameplay::Equipment::EquipmentConfig& Config() const override { return _config; }
+
+private:
+    std::shared_ptr<SkillData> _skill;
+    Gameplay::Equipment::EquipmentConfig _config;
 };
 
 // A battle chat whose dialog the test starts and ends; Start is counted.
@@ -158,16 +171,25 @@ protected:
         EngineFixture::TearDown();
     }
 
-    std::shared_ptr<PveBattleProcessor> MakeProcessor(int seed) {
+    // equipment: the player's own fighter carries these pieces.
+    std::shared_ptr<PveBattleProcessor> MakeProcessor(int seed, std::vector<BattleEquipmentPtr> equipment = {}) {
         random = std::make_unique<SeededRandom>(seed);
+        auto playerTeam = Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.PlayerTeam, skills, true);
+        if (!equipment.empty()) {
+            const auto& f = setup.PlayerTeam.front();
+            auto data = std::make_shared<Gameplay::NewBattle::Data::BattleCharacterData>(
+                f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence, f.Speed, f.BaseDamage, 0u, std::string());
+            playerTeam.front() = std::make_shared<PlayerBattleActor>(
+                std::make_unique<BattleCharacter>(std::move(data)), playerTeam.front()->BattleSkills(),
+                std::move(equipment), BattleActorVisualConfig{}, nullptr);
+        }
         PveBattleRules rules;
         rules.DamageProgressionStep = setup.DamageProgressionStep;
         rules.Random = random.get();
         rules.SkillStatics = &skills;
         rules.BattleLog = &battleLog;
         auto made = std::make_shared<PveBattleProcessor>(
-            setup.Type, setup.BattleId,
-            Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.PlayerTeam, skills, true),
+            setup.Type, setup.BattleId, std::move(playerTeam),
             Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.EnemyTeam, skills, false), skillLog, 1u,
             0u, 0u, std::move(rules));
         made->Initialize();

@@ -104,18 +104,24 @@ TEST_F(BattleViewFixture, AnAnimatedTurnLandsAtTheAttacksTakeDamage) {
     EXPECT_EQ(view->TurnResults().size(), 1u);
 }
 
-// At the end of a round, before OnViewFinishedTurn, the processor has ticked the modifiers (after the
-// round's last turn was resolved), every fighter's block is cleared, and the fighters' observables show the
-// states after the ticks.
+// At the end of a round, before OnViewFinishedTurn, the equipment has cooled down by one round (and shows
+// it), the processor has ticked the modifiers (after the round's last turn was resolved), every fighter's
+// block is cleared, and the fighters' observables show the states after the ticks.
 TEST_F(BattleViewFixture, TheRoundEndTicksClearsBlocksAndShowsStatesBeforeItsEvent) {
     std::vector<std::string> processorCalls;
-    auto inner = MakeProcessor(5);
+    constexpr std::uint32_t Cooldown = 6;
+    auto equipment = std::make_shared<BattleEquipment>(std::make_shared<TestEquipment>(Cooldown));
+    ASSERT_EQ(equipment->CurrentCooldown, Cooldown);
+    auto inner = MakeProcessor(5, {equipment});
     auto recording = std::make_shared<RecordingProcessor>(inner, processorCalls);
     auto* view = Show(recording, NoServices());
     int checked = 0;
     auto subscription = view->OnViewFinishedTurn.Subscribe([&](const TurnResult& result) {
         ++checked;
         EXPECT_TRUE(result.IsLastTurn);
+        const auto cooled = Cooldown > static_cast<std::uint32_t>(checked) ? Cooldown - checked : 0u;
+        EXPECT_EQ(equipment->CurrentCooldown, cooled) << "round " << checked;
+        EXPECT_EQ(equipment->CurrentCooldownObservable.Value(), cooled) << "round " << checked;
         ASSERT_GE(processorCalls.size(), 2u);
         EXPECT_EQ(processorCalls[processorCalls.size() - 2], "PlayNextTurn");
         EXPECT_EQ(processorCalls.back(), "TickModifiers");
