@@ -184,6 +184,7 @@ Tasks::Task<void> BattleView::BattleUpdateLoop(Tasks::CancellationToken token) {
             const auto counter = _currentTurn.SkillCounter;
             LogTurnLine("[BATTLE] Show turn started ", counter);
             co_await ShowTurn(token);
+            if (token.IsCancellationRequested()) co_return;
             LogTurnLine("[BATTLE] Show turn finished ", counter);
             continue;
         }

@@ -16,8 +16,8 @@
 #include "Engine/Object.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
-#include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
+#include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
@@ -73,8 +73,12 @@ public:
 // An equipment piece whose skill cools down for the given rounds.
 class TestEquipment final : public Gameplay::Equipment::EquipmentData {
 public:
-    explicit TestEquipment(std::uint32_t cooldown) : _skill(MakeSkill("charm")) { _skill->cooldown = cooldown; }
-    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override { return _skill; }
+    explicit TestEquipment(std::uint32_t cooldown) : _skill(MakeSkill("charm")) {
+        _skill->cooldown = cooldown;
+    }
+    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
+        return _skill;
+    }
     const Gameplay::Equipment::EquipmentConfig& Config() const override { return _config; }
 
 private:
@@ -172,13 +176,15 @@ protected:
     }
 
     // equipment: the player's own fighter carries these pieces.
-    std::shared_ptr<PveBattleProcessor> MakeProcessor(int seed, std::vector<BattleEquipmentPtr> equipment = {}) {
+    std::shared_ptr<PveBattleProcessor> MakeProcessor(int seed,
+                                                      std::vector<BattleEquipmentPtr> equipment = {}) {
         random = std::make_unique<SeededRandom>(seed);
         auto playerTeam = Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.PlayerTeam, skills, true);
         if (!equipment.empty()) {
             const auto& f = setup.PlayerTeam.front();
             auto data = std::make_shared<Gameplay::NewBattle::Data::BattleCharacterData>(
-                f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence, f.Speed, f.BaseDamage, 0u, std::string());
+                f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence, f.Speed, f.BaseDamage, 0u,
+                std::string());
             playerTeam.front() = std::make_shared<PlayerBattleActor>(
                 std::make_unique<BattleCharacter>(std::move(data)), playerTeam.front()->BattleSkills(),
                 std::move(equipment), BattleActorVisualConfig{}, nullptr);

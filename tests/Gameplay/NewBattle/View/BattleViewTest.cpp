@@ -258,4 +258,17 @@ TEST_F(BattleViewFixture, ADestroyedViewEndsItsTurnWithoutReportingAnEnd) {
     Tasks::SetUnobservedExceptionHandler(nullptr);
 }
 
+// Torn down by its owner, the view logs it, drops the fighters' models and no longer hears the processor.
+TEST_F(BattleViewFixture, DeinitializeDropsTheModelsAndStopsListening) {
+    auto* view = Show(MakeProcessor(6), NoServices());
+    StepFrames(3);
+    ASSERT_EQ(viewObject->GetComponentsInChildren<ScriptedBattleAnimator>().size(), 2u);
+    ASSERT_EQ(processor->OnBattleFinished.Count(), 1u);
+    view->Deinitialize();
+    Step();
+    EXPECT_EQ(LogCount("BattleView Deinitialize"), 1);
+    EXPECT_TRUE(viewObject->GetComponentsInChildren<ScriptedBattleAnimator>().empty());
+    EXPECT_EQ(processor->OnBattleFinished.Count(), 0u);
+}
+
 }  // namespace
