@@ -21,6 +21,7 @@
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Gameplay/Unions/IUnionManager.h"
+#include "Support/SkillsManagerDoubleBase.h"
 #include "Tasks/TaskCompletionSource.h"
 
 namespace RewardTests {
@@ -28,10 +29,9 @@ namespace RewardTests {
 // Every call the kind managers receive, in order, as one line each.
 using CallLog = std::vector<std::string>;
 
-class SkillsDouble final : public Gameplay::Lobby::Skills::ISkillsManager {
+class SkillsDouble final : public SkillsTest::SkillsManagerDoubleBase {
 public:
     explicit SkillsDouble(CallLog& log) : _log(log) {}
-    void Dispose() override {}
     std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> TryGetSkillFromItem(
         const Gameplay::Items::InventoryItemPair& item) override {
         auto found = skills.find(item.Id());

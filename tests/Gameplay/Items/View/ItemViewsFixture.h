@@ -20,6 +20,7 @@
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
 #include "Gameplay/Items/View/InventoryItemPairDrawer.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Support/SkillsManagerDoubleBase.h"
 #include "Tasks/Task.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -77,15 +78,12 @@ struct EquipmentDouble final : Gameplay::Equipment::EquipmentData {
 };
 
 // Skill rewards by item id.
-struct SkillsManagerDouble final : Gameplay::Lobby::Skills::ISkillsManager {
+struct SkillsManagerDouble final : SkillsTest::SkillsManagerDoubleBase {
     std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> TryGetSkillFromItem(
         const InventoryItemPair& itemPair) override {
         auto it = skills.find(itemPair.Id());
         return it == skills.end() ? nullptr : it->second;
     }
-    void GiveRewardSkill(const std::shared_ptr<const Gameplay::Battle::Skills::ISkillData>&,
-                         std::int32_t) override {}
-    void Dispose() override {}
     std::map<std::string, std::shared_ptr<const Gameplay::Battle::Skills::ISkillData>> skills;
 };
 
