@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -11,7 +13,18 @@ namespace Gameplay::Battle {
 struct BattleStateData;
 }
 
+namespace GameShared::Static::Dungeon {
+class DungeonScenarioStatic;
+class DungeonScenarioEntryStatic;
+}  // namespace GameShared::Static::Dungeon
+
 namespace Gameplay::Dungeons {
+
+// The client's configuration of a dungeon station: its id and the battle position of its location.
+struct DungeonStationClientConfig {
+    std::string StaticId;
+    std::string BattlePositionKey;
+};
 
 // The dungeons, their stations and scenarios. A gameplay service registered by the
 // gameplay initializer; the dungeons and lairs subsystem fills it.
@@ -28,6 +41,23 @@ public:
         return false;
     }
     virtual void StartStationBattle(const std::string& /*dungeonStationId*/, bool /*cheat*/) {}
+    // The running scenario, the entry of the current station and that station's configuration; nullptr
+    // outside a dungeon.
+    virtual std::shared_ptr<const GameShared::Static::Dungeon::DungeonScenarioStatic> CurrentScenario()
+        const {
+        return nullptr;
+    }
+    virtual const GameShared::Static::Dungeon::DungeonScenarioEntryStatic* CurrentDungeonScenarioEntry()
+        const {
+        return nullptr;
+    }
+    virtual const DungeonStationClientConfig* CurrentStationConfig() const { return nullptr; }
+    // When the running dungeon was created.
+    virtual std::chrono::system_clock::time_point CreatedAt() const { return {}; }
+    // Reports a location scenario of a station of the current dungeon as finished.
+    virtual Tasks::Task<void> FinishScenarioLocation(std::string /*locationScenarioId*/, bool /*success*/) {
+        co_return;
+    }
     void Dispose() override {}
 };
 

@@ -20,6 +20,7 @@
 #include "Gameplay/Lobby/StatsDrawers/CounterAnimations.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Support/NewBattleManagerDoubleBase.h"
 #include "UI/Doubles/ManualTransition.h"
 #include "UI/Doubles/UIManagerFixture.h"
 
@@ -45,10 +46,9 @@ public:
     std::vector<Play> plays;
 };
 
-class BattleManagerDouble final : public Gameplay::NewBattle::INewBattleManager {
+class BattleManagerDouble final : public TestSupport::NewBattleManagerDoubleBase {
 public:
     BloodFlowAnimationView* LifestealBloodFlowAnimation() const override { return view.Get(); }
-    void Dispose() override {}
     Engine::Ref<BloodFlowAnimationView> view;
 };
 

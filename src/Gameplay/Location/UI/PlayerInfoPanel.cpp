@@ -50,8 +50,8 @@ void PlayerInfoPanel::OnEnable() {
     _cryticalHp = 0;
     if (auto global = Core::App::GlobalConfig()) {
         if (auto battle = global->GetConfigOfType<Battle::BattleModuleConfig>()) {
-            _lowHp = battle->LowHp;
-            _cryticalHp = battle->CryticalHp;
+            _lowHp = battle->LowHp();
+            _cryticalHp = battle->CryticalHp();
         }
     }
     if (auto bus = Core::App::MessageBus()) bus->Subscribe(this);

@@ -217,8 +217,8 @@ TEST_F(PlayerInfoPanelTest, ARiseShowsTheGainFiresHealingAndAnimatesTheBar) {
 
 TEST_F(PlayerInfoPanelTest, TheBarTakesTheBattleThresholdsAndZeroIsDeath) {
     auto battle = std::make_shared<Gameplay::Battle::BattleModuleConfig>();
-    battle->LowHp = 40;
-    battle->CryticalHp = 20;
+    battle->lowHp = 40;
+    battle->cryticalHp = 20;
     auto global = std::make_shared<Core::Data::GlobalConfig::GlobalConfig>();
     global->SetModuleConfigs({battle});
     auto* app = Engine::GameObject::Create("App")->AddComponent<Core::App>();
