@@ -24,11 +24,15 @@
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "server/LoopbackServer.h"
 
 namespace IntegrationTests {
@@ -120,6 +124,16 @@ protected:
     bool FramesUntil(Condition condition, int limit = 3000) {
         for (int i = 0; i < limit && !condition(); ++i) Frame();
         return condition();
+    }
+
+    // Frames until the client plays in the location: arrived, its screen flow in the main loop and the
+    // controls in the player's hands (the loading screens gone).
+    void PlayIn(const std::string& locationId) {
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => " + locationId); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        auto manager = Gameplay::GameplayFlow::GameplayServices::LocationManager();
+        ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
+        ASSERT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 400));
     }
 
     bool RunUntil(const char* state, int limit) {

@@ -23,6 +23,7 @@ GameShared::Location::Data::LocationEntityDto Entity(const char* id) {
 GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
     GameShared::Location::Data::LocationProgressDto progress;
     progress.Victims.push_back(Entity(StoryPeasantId));
+    progress.Enemies.push_back(Entity(StoryEnemyId));
     progress.ActionPoints.push_back(Entity(StoryExitId));
     progress.ActionPoints.push_back(Entity(StoryPlayerId));
     return progress;

@@ -1,5 +1,7 @@
 #include "Gameplay/Location/World/LocationWorld.h"
 
+#include <memory>
+
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
@@ -7,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
@@ -79,6 +82,11 @@ void LocationWorld::Register() {
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             factory,
             [factory](Engine::Transform* parent) { return ActorPrefabs::MakeActor(factory, parent); });
+    auto environment = std::make_shared<GameplayFlow::AppLocationActionsEnvironment>();
+    Engine::Addressables::AddressableAssets::RegisterPrefab(
+        HunterFactory, [environment](Engine::Transform* parent) {
+            return ActorPrefabs::MakeEnemy(HunterFactory, parent, environment);
+        });
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {
