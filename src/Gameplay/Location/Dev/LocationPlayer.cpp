@@ -51,7 +51,6 @@ void LocationPlayer::StopWalking() {
 }
 
 void LocationPlayer::Update() {
-    if (battleDriver && battleDriver()) return;
     auto locations = GameplayFlow::TryGameplayService<LocationManager>();
     auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
     if (!locations || !actors) return;

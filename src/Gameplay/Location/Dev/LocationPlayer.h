@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -12,15 +11,11 @@ namespace Gameplay::Location::Dev {
 // the location's screen flow is in its main loop and no screen blocks the input, it walks the player
 // character (through its stick input, relative to the gameplay camera) to the nearest actor whose
 // interaction point offers Interact, and presses interact once that point is among the player's targets;
-// each actor once per location visit. While a battle is on, the battle driver given to it (the app's
-// strategy choice takes the strategy the selection would take) runs instead. Logs "LocationPlayer walks
-// to <actor>" and "LocationPlayer interacts with <actor>". Main thread.
+// each actor once per location visit (a battle it started is not started again; a new visit, such as the
+// replay after a lost battle, starts afresh). Logs "LocationPlayer walks to <actor>" and "LocationPlayer
+// interacts with <actor>". Main thread.
 class LocationPlayer : public Engine::Component {
 public:
-    // Called every frame while it returns true (a battle is on); empty: none.
-    using BattleDriver = std::function<bool()>;
-    BattleDriver battleDriver;
-
     // The distance at which the walk stops short of the target (the point's reach does the rest).
     float stopDistance = 0.75f;
 
