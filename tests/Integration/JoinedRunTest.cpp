@@ -67,7 +67,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Lobby.Skills.SkillsManager",
         "Gameplay.Mail.MailService",
-        "Gameplay.NewBattle.NewBattleManager",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Player.Power.PowerService",

@@ -18,11 +18,14 @@
 #include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
 #include "Gameplay/GameplayFlow/AppLocationControllerEnvironment.h"
 #include "Gameplay/GameplayFlow/AppLocationUiEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
@@ -33,6 +36,7 @@
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
@@ -387,8 +391,18 @@ void AppLocationEnvironment::HideNavigationPanel() {
 }
 
 void AppLocationEnvironment::ShowLoseScreen() {
-    // The battle presentation's lose screen is not among the shipped views yet; the death is reported.
     Engine::Debug::Log(std::string("AppLocationEnvironment lose screen ") + LoseScreenId);
+    auto ui = Core::App::UIManager();
+    if (!ui) return;
+    auto global = Core::App::GlobalConfig();
+    auto battle = global ? global->GetConfigOfType<Battle::BattleModuleConfig>() : nullptr;
+    using NewBattle::View::UI::Popups::SplashLosePopupView;
+    using NewBattle::View::UI::Popups::SplashLosePopupViewModel;
+    auto model = std::make_shared<SplashLosePopupViewModel>(
+        nullptr, nullptr,
+        std::make_shared<AppBattleSplashEnvironment>(std::make_shared<Inventory::AppShopGoodsEnvironment>()),
+        battle && battle->AfterBattleRestoreAvailable(), battle && battle->AfterBattleShowShopAvailable());
+    ui->ViewShow<SplashLosePopupView, SplashLosePopupViewModel>(LoseScreenId, std::move(model));
 }
 
 void AppLocationEnvironment::ShowErrorPopup(const std::string& message) {

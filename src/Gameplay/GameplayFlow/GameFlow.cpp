@@ -7,6 +7,7 @@
 #include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Graphics/GraphicsManager.h"
 #include "Core/Media/MusicMessages.h"
 #include "Core/MessageSystem/IMessageBus.h"
@@ -339,9 +340,21 @@ bool LocationState::TryLoadBattleStateData(Player::PlayerInfo& playerInfo) {
         auto* enemyActor = actors->Get(record->EnemyActorId);
         if (enemyActor && playerActor) {
             ApplyBattleStateLocationPositions(*playerActor, *enemyActor, locationData);
-            // The battle itself starts from the enemy's battle interaction once the interaction system
-            // exists; until then the resumed fighters stand where they stood.
-            return true;
+            // The enemy's battle interaction starts the battle again; it finds the record and goes on from
+            // it.
+            auto* object = playerActor->ActorObject();
+            auto* interactor =
+                object ? object->GetComponent<Core::Gameplay::InteractionSystem::Interactor>() : nullptr;
+            auto* interactable = enemyActor->IsExistOnScene() ? enemyActor->Interactable() : nullptr;
+            if (interactable) {
+                interactable->ExecuteInteraction(Core::Gameplay::InteractionSystem::InteractionNames::Battle,
+                                                 interactor);
+                return true;
+            }
+            Engine::Debug::LogError("Loading battle state failed: the actor " + record->EnemyActorId +
+                                    " has no interaction.");
+            playerInfo.SetBattleStateData(nullptr);
+            return false;
         }
         Engine::Debug::LogError("Loading battle state failed after attempt to get actor " +
                                 record->EnemyActorId + ".");

@@ -24,6 +24,7 @@
 #include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Customization/CustomizationController.h"
@@ -33,6 +34,7 @@
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppLocalProgressEnvironment.h"
 #include "Gameplay/GameplayFlow/AppLocationEnvironment.h"
+#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
@@ -44,9 +46,12 @@
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
+#include "Gameplay/NewBattle/Core/IRandom.h"
+#include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
@@ -67,6 +72,7 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
@@ -119,6 +125,44 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
     }
     if (auto network = Core::App::NetworkManager())
         dependencies.networkMessageManager = &network->NetworkMessageManager();
+    return dependencies;
+}
+
+// The skill records of the static data the app holds when a battle reads them (the data can be reloaded).
+class AppSkillStatics final : public NewBattle::Core::Skill::ISkillStaticSource {
+public:
+    const GameShared::Static::Core::SkillStatic& GetSkillStatic(
+        const GameShared::Config::SkillId& id) const override {
+        auto global = Core::App::GlobalConfig();
+        const auto& statics = global ? global->StaticConfigs() : nullptr;
+        if (!statics)
+            throw std::logic_error("No SkillStatic with id " + id.ToString() + ": no static game data");
+        return NewBattle::Core::Skill::StaticsSkillSource(*statics).GetSkillStatic(id);
+    }
+};
+
+// The battle manager's dependencies from the services registered before it and the app's configuration.
+NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices& self) {
+    auto& services = self.Services();
+    NewBattle::NewBattleManager::Dependencies dependencies;
+    auto locationManager = services.GetService<Location::LocationManager>();
+    auto actorManager = services.GetService<Core::Gameplay::ActorSystem::IActorManager>();
+    dependencies.environment = std::make_shared<AppNewBattleEnvironment>(self, locationManager, actorManager);
+    dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
+    dependencies.equipmentManager = services.TryGetService<Equipment::IEquipmentManager>();
+    dependencies.tutorialManager = services.TryGetService<Tutorial::ITutorialManager>();
+    dependencies.skillsManager = services.TryGetService<Lobby::Skills::ISkillsManager>();
+    dependencies.dungeonService = services.TryGetService<Dungeons::DungeonService>();
+    dependencies.unionManager = services.TryGetService<Unions::IUnionManager>();
+    // The medic kits are made right after the manager; every battle finds them made.
+    dependencies.medicKitService = [&services] { return services.TryGetService<Battle::MedicKitService>(); };
+    dependencies.pvpBattleProvider = std::make_shared<Online::Pvp::PvpBattleProvider>();
+    dependencies.random = std::make_shared<NewBattle::Core::PlatformRandom>();
+    dependencies.skillStatics = std::make_shared<AppSkillStatics>();
+    if (auto global = Core::App::GlobalConfig()) {
+        dependencies.battleConfig = global->GetConfigOfType<Battle::BattleModuleConfig>();
+        dependencies.damageProgressionStep = global->ClientConfigBattle().DamageProgressionStep;
+    }
     return dependencies;
 }
 
@@ -418,7 +462,9 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         }),
         // Also reachable as the blood-flow animations see it.
         CreateStep<NewBattle::NewBattleManager, NewBattle::NewBattleManager, NewBattle::INewBattleManager>(
-            [](Self&) { return std::make_shared<NewBattle::NewBattleManager>(); }),
+            [](Self& self) {
+                return std::make_shared<NewBattle::NewBattleManager>(NewBattleDependencies(self));
+            }),
         CreateStep<Battle::MedicKitService>(
             [](Self&) { return std::make_shared<Battle::MedicKitService>(); }),
         CreateStep<Pursuing::PursuingManager>([](Self& self) {

@@ -1,49 +1,147 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <typeinfo>
+#include <string>
+#include <vector>
 
-#include "Core/Placeholder.h"
+#include "Engine/Event.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/NewBattle/Core/BattleActorVisualConfig.h"
+#include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/Unions/ServiceBlocker.h"
+
+namespace Gameplay::Battle {
+class BattleModuleConfig;
+class MedicKitService;
+}  // namespace Gameplay::Battle
+namespace Gameplay::Dungeons {
+class DungeonService;
+}
+namespace Gameplay::Equipment {
+class IEquipmentManager;
+}
+namespace Gameplay::Player {
+class PlayerInfo;
+}
+namespace Gameplay::Lobby::Skills {
+class ISkillsManager;
+}
+namespace Gameplay::Tutorial {
+class ITutorialManager;
+}
+namespace Gameplay::Unions {
+class IUnionManager;
+}
 
 namespace Gameplay::NewBattle {
 
-// Registered by the gameplay initializer (also under INewBattleManager); the battle engine fills it
-// (until then no battle runs).
-class NewBattleManager : public INewBattleManager, public ::Core::Placeholder {
+class INewBattleEnvironment;
+namespace Core::Instances {
+struct BattleInstanceContext;
+}
+
+// The battle service of the gameplay services: one per session, reached as
+// GameplayServices::NewBattleManager.
+class NewBattleManager final : public INewBattleManager {
 public:
-    NewBattleManager()
-        : Placeholder(typeid(NewBattleManager), "the battle manager is not built: no battle runs") {}
-    BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const override { return nullptr; }
-    const std::shared_ptr<IBattleInstance>& CurrentBattleInstance() const override { return _instance; }
-    void SetCurrentBattleInstance(std::shared_ptr<IBattleInstance>) override {}
+    struct Dependencies {
+        std::shared_ptr<INewBattleEnvironment> environment;  // required
+        std::shared_ptr<Player::PlayerInfo> playerInfo;      // required
+        std::shared_ptr<Equipment::IEquipmentManager> equipmentManager;
+        std::shared_ptr<Tutorial::ITutorialManager> tutorialManager;
+        // The player's decks (required to start a PvE battle).
+        std::shared_ptr<Lobby::Skills::ISkillsManager> skillsManager;
+        std::shared_ptr<Dungeons::DungeonService> dungeonService;
+        std::shared_ptr<Unions::IUnionManager> unionManager;
+        // The medic kit service of the battles (looked up when a battle starts; none: no kits).
+        std::function<std::shared_ptr<Battle::MedicKitService>()> medicKitService;
+        std::shared_ptr<Online::Pvp::IPvpBattleProvider> pvpBattleProvider;
+        std::shared_ptr<const Battle::BattleModuleConfig> battleConfig;  // none: the initial values
+        // The random source and skill records of every simulated battle (both required to start one).
+        std::shared_ptr<Core::IRandom> random;
+        std::shared_ptr<const Core::Skill::ISkillStaticSource> skillStatics;
+        float damageProgressionStep = 0.0f;
+        Core::Logging::IBattleLog* battleLog = nullptr;  // none: the engine log
+    };
+
+    static constexpr const char* PveTutorialFlag = "tutor_made_strategy_pve";
+    static constexpr const char* PvpTutorialFlag = "tutor_made_strategy_pvp";
+    static constexpr const char* FirstBattleFlag = "tutor_first_battle";
+    static constexpr std::uint32_t PlayerMaxDefence = 50;
+
+    explicit NewBattleManager(Dependencies dependencies);
+    ~NewBattleManager() override;
+
+    BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const override;
+    const std::shared_ptr<IBattleInstance>& CurrentBattleInstance() const override {
+        return _currentBattleInstance;
+    }
+    void SetCurrentBattleInstance(std::shared_ptr<IBattleInstance> instance) override {
+        _currentBattleInstance = std::move(instance);
+    }
     const std::shared_ptr<Battle::Chat::IBattleChatManager>& BattleChatManager() const override {
-        return _chat;
+        return _battleChatManager;
     }
-    void SetBattleChatManager(std::shared_ptr<Battle::Chat::IBattleChatManager>) override {}
-    View::BattleView* CurrentBattleView() const override { return nullptr; }
+    void SetBattleChatManager(std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager) override {
+        _battleChatManager = std::move(chatManager);
+    }
+    View::BattleView* CurrentBattleView() const override;
+
     Tasks::Task<void> StartRegularBattle(
-        Stats, Stats, std::vector<Items::InventoryItemPair>,
-        std::shared_ptr<const ::Core::Gameplay::Fields::IBattlePositionValue>, std::string,
-        ResultCallback) override {
-        co_return;
-    }
-    Tasks::Task<void> StartDungeonBattle(ResultCallback) override { co_return; }
-    void StartPvpBattle(Online::Pvp::PvpBattleStartData) override {}
-    Tasks::Task<void> StartBattle(std::shared_ptr<IBattleInstance>) override { co_return; }
-    void FinishBattleView() override {}
-    void DestroyCurrentBattleView() override {}
-    void CreateChatManager(bool) override {}
-    void DisposeChatManager() override {}
-    Tasks::Task<void> TryShowFirstBattleTutorial(GameShared::Config::DeckType) override { co_return; }
-    std::vector<std::shared_ptr<Core::BattleEquipment>> GetActiveEquipment() const override { return {}; }
+        Stats enemiesStats, Stats alliesStats, std::vector<Items::InventoryItemPair> rewards,
+        std::shared_ptr<const ::Core::Gameplay::Fields::IBattlePositionValue> battlePosition,
+        std::string actorID, ResultCallback onLocationEventsBattleEnded) override;
+    Tasks::Task<void> StartDungeonBattle(ResultCallback onViewBattleSequenceFinished) override;
+    void StartPvpBattle(Online::Pvp::PvpBattleStartData data) override;
+    Tasks::Task<void> StartBattle(std::shared_ptr<IBattleInstance> battleInstance) override;
+    void FinishBattleView() override;
+    void DestroyCurrentBattleView() override;
+    void CreateChatManager(bool isPve) override;
+    void DisposeChatManager() override;
+    Tasks::Task<void> TryShowFirstBattleTutorial(GameShared::Config::DeckType deckType) override;
+    std::vector<std::shared_ptr<Core::BattleEquipment>> GetActiveEquipment() const override;
+    // Nothing to release: a running battle belongs to its screens.
     void Dispose() override {}
 
+    // First-battle tutorial, then the versus popup and the strategy choice; the strategy index.
+    Tasks::Task<std::uint32_t> PLayBattleStartSequence(Stats alliesStats, Stats enemiesStats,
+                                                       bool haveToSelectStrategy);
+    Tasks::Task<std::uint32_t> ShowStartAndSelectStrategy(Stats alliesStats, Stats enemiesStats,
+                                                          bool haveToSelectStrategy);
+    // The enemy team of a battle, place n dressed as the n-th enemy place.
+    std::vector<std::shared_ptr<Core::IBattleActor>> CreateEnemyActors(const Stats& enemies) const;
+    void OnBattleFinished(const Core::BattleResult& battleResult);
+    // The outcome to the server (a location battle only) and to the player model.
+    void TryFinishBattleForPve(const Core::BattleResult& battleResult);
+    void OnLocationEventsBattleEnded(const Core::BattleResult& battleResult);
+
+    // The union blocker held while a battle runs.
+    const Unions::ServiceBlocker& ServiceBlocker() const { return _serviceBlocker; }
+
 private:
-    std::shared_ptr<IBattleInstance> _instance;
-    std::shared_ptr<Battle::Chat::IBattleChatManager> _chat;
+    std::shared_ptr<Core::IBattleActor> MakePlayerActor(std::uint32_t strategyIndex) const;
+    std::shared_ptr<Core::IBattleActor> MakeComputerActor(
+        const std::shared_ptr<Battle::IBattleCharacterStats>& stats,
+        const Core::BattleActorVisualConfig& visualConfig) const;
+    Core::Instances::BattleInstanceContext InstanceContext();
+    std::shared_ptr<Battle::MedicKitService> MedicKits() const;
+    // Starts the send now; a refusal is logged and the location's progress fetched again.
+    void ObserveOutcomeSend(const char* commandName, std::string locationId, Tasks::Task<void> send);
+    const Battle::BattleModuleConfig& Config() const { return *_battleConfig; }
+
+    Dependencies _dependencies;
+    std::shared_ptr<const Battle::BattleModuleConfig> _battleConfig;
+    std::shared_ptr<IBattleInstance> _currentBattleInstance;
+    std::shared_ptr<Battle::Chat::IBattleChatManager> _battleChatManager;
+    ResultCallback _onBattleFinished;
+    Unions::ServiceBlocker _serviceBlocker;
+    Engine::Subscription _processorFinished;
+    Engine::Subscription _locationBattleEnded;
+    Engine::Subscription _dungeonViewFinished;
 };
 
 }  // namespace Gameplay::NewBattle

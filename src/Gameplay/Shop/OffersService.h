@@ -14,6 +14,8 @@ public:
     OffersService() : Placeholder(typeid(OffersService), "the shop is not built: no offer") {}
     // Without offers there is no condition to check again.
     virtual void ForceCheckConditions() {}
+    // True while a pop-up offer is shown; the battle view waits before and after a turn meanwhile.
+    virtual bool IsShowingOffer() const { return false; }
     void Dispose() override {}
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
@@ -19,6 +20,10 @@ public:
                                       bool /*force*/) {
         co_return false;
     }
+    // True when the global dialog variable of that id holds 1; false when unset (and without dialogs).
+    virtual bool GetGlobalVariable(const std::string& /*id*/) const { return false; }
+    // Stores it through the dialog variables.
+    virtual void SetGlobalVariable(const std::string& /*id*/, bool /*value*/) {}
 };
 
 }  // namespace Gameplay::Tutorial

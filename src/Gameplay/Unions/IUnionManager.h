@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/IDisposable.h"
+#include "Gameplay/Unions/ServiceBlocker.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Unions {
@@ -28,6 +30,18 @@ public:
     // The player's alliance members and outgoing alliance requests.
     virtual std::int32_t TotalCount() const = 0;
     virtual std::uint32_t TotalOutgoing() const = 0;
+
+    // While any blocker is registered no alliance popup is shown. A blocker added twice counts once.
+    void AddBlocker(const ServiceBlocker* blocker) {
+        for (const auto* held : _blockers)
+            if (held == blocker) return;
+        _blockers.push_back(blocker);
+    }
+    void RemoveBlocker(const ServiceBlocker* blocker) { std::erase(_blockers, blocker); }
+    bool IsBlocked() const { return !_blockers.empty(); }
+
+private:
+    std::vector<const ServiceBlocker*> _blockers;
 };
 
 }  // namespace Gameplay::Unions

@@ -15,6 +15,8 @@ enum class SoundId : std::int32_t {
     HealthRestored = 15,
     CutsceneStart = 20,
     CutsceneStop = 21,
+    BattleWon = 35,
+    BattleLose = 36,
 };
 
 }  // namespace Core::Media

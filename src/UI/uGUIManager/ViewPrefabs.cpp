@@ -39,6 +39,9 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/NewBattle/View/BattleViewLayouts.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -86,6 +89,8 @@ using ::UI::uGUIManager::LayoutBuilders::Under;
 namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
+using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
+namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
 
 // A text; a localized one shows the translation of the term it is given.
 Engine::Text* Label(Transform* parent, const std::string& name, bool localized = true) {
@@ -690,6 +695,11 @@ const Prefab Prefabs[] = {
     {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
                                      ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
     {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},
+    // The battle HUD and the result splashes of a location battle.
+    {"NewBattleUI",
+     &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
+    {"SplashEndWin", &Make<BattlePopups::SplashWinPopupView, &BattleLayouts::SplashWin>},
+    {"SplashEndLose", &Make<BattlePopups::SplashLosePopupView, &BattleLayouts::SplashLose>},
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
     {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},
@@ -704,11 +714,10 @@ const Prefab Prefabs[] = {
     {"LairUpgradedPopupView", &Make<Lair::LairUpgradedPopupView, &Lair::LairLayouts::LairUpgraded>},
 };
 
-// Pooled objects that are not screens.
+// Objects that are not screens: the pooled floating numbers and the battle's scene object.
 const Prefab PooledPrefabs[] = {
-    {"VFX_DamageText", &MakeDamageText},
-    {"VFX_DamageText_Heal", &MakeDamageText},
-    {"VFX_DamageText_BreakShield", &MakeDamageText},
+    {"BattleView", &BattleLayouts::MakeBattleView},    {"VFX_DamageText", &MakeDamageText},
+    {"VFX_DamageText_Heal", &MakeDamageText},          {"VFX_DamageText_BreakShield", &MakeDamageText},
     {"VFX_DamageText_RestoreShield", &MakeDamageText},
 };
 

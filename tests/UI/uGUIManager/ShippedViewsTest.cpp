@@ -33,6 +33,8 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -101,6 +103,23 @@ UIElement* ShowsElement(UIManager& ui, const std::string& id) {
     return element;
 }
 
+// A location with nothing to restore, buy or leave.
+class NoBattleSplashes final : public Gameplay::NewBattle::View::UI::Popups::IBattleSplashEnvironment {
+public:
+    void GiveReward(const std::vector<Gameplay::Items::InventoryItemPair>&) override {}
+    void ShowRewardNotification(const std::vector<Gameplay::Items::InventoryItemPair>&) override {}
+    std::uint32_t CurrentHealth() const override { return 0; }
+    std::uint32_t MaxHealth() const override { return 100; }
+    std::uint32_t HealthLimit() const override { return 100; }
+    bool IsScenarioLocation() const override { return false; }
+    std::int32_t BloodDrops() const override { return 0; }
+    Engine::Subscription OnBloodDropsChanged(std::function<void()>) override { return {}; }
+    void ReplayLocation() override {}
+    void RestoreHealth() override {}
+    void OpenBloodShop() override {}
+    Tasks::Task<void> LeaveLocationAsync() override { return {}; }
+};
+
 class ShippedViewsTest : public ShippedUIFixture {};
 
 TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsArea) {
@@ -116,6 +135,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         Group group = Group::Popup;
     };
     namespace Lair = Gameplay::Facilities::UI;
+    namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
+    auto splashes = std::make_shared<NoBattleSplashes>();
     LairUITests::SmallLair lair({{"yard", {{"altar", 1}}}});
     LairUITests::FacilitiesManagerDouble facilities(lair);
     auto& facility = lair.Facility("altar");
@@ -260,6 +281,16 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  true, false, false, true, "game/restart_level_text");
          })},
         {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
+        {"NewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game},
+        {"SplashEndWin", Shows<BattlePopups::SplashWinPopupView, BattlePopups::SplashWinPopupViewModel>([] {
+             return std::make_shared<BattlePopups::SplashWinPopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);
+         })},
+        {"SplashEndLose",
+         Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
+             return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
+                                                                             false, false);
+         })},
         {"BuildingPanel", ShowsElement<Lair::BuildingButtonPanel>, Group::Game},
         {"LairPopupView", Shows<Lair::LairPopupView, Lair::LairPopupViewModel>([&] {
              return std::make_shared<Lair::LairPopupViewModel>(facilities, lair.location);

@@ -150,9 +150,11 @@ public:
     // round and the uses of the round's earlier steps.
     std::int32_t GetCurrentRoundStep(std::uint32_t skillIndex) const;
 
+    // Ends the battle at once with that outcome (nothing when it is over already).
+    void FinishBattle(bool isWin);
+
 private:
     void CheckFinish();
-    void FinishBattle(bool isWin);
 
     Core::BattleType _battleType;
     std::string _battleId;

@@ -1,0 +1,141 @@
+#include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Engine/Debug.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
+#include "Gameplay/Inventory/IShopGoodsEnvironment.h"
+#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+constexpr const char* BloodDropId = "currency_blooddrop";
+
+std::shared_ptr<Inventory::InventoryItemModel> BloodDropItem() {
+    auto player = GameplayServices::TryPlayerInfo();
+    return player ? player->Inventory().GetItemOrCreate(BloodDropId) : nullptr;
+}
+
+std::shared_ptr<GameFlow> Flow() {
+    auto instance = GameplayServices::Instance();
+    return instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
+}
+
+std::shared_ptr<Location::UI::LocationUiFlow> LocationScreens() {
+    auto manager = GameplayServices::LocationManager();
+    return manager ? std::dynamic_pointer_cast<Location::UI::LocationUiFlow>(manager->UiFlow()) : nullptr;
+}
+}  // namespace
+
+AppBattleSplashEnvironment::AppBattleSplashEnvironment(std::shared_ptr<Inventory::IShopGoodsEnvironment> shop)
+    : _shop(std::move(shop)) {}
+
+void AppBattleSplashEnvironment::GiveReward(const std::vector<Items::InventoryItemPair>& rewards) {
+    if (auto controller = GameplayServices::RewardController())
+        controller->GiveReward(rewards, true, false, false).Forget();
+}
+
+void AppBattleSplashEnvironment::ShowRewardNotification(
+    const std::vector<Items::InventoryItemPair>& rewards) {
+    if (auto controller = GameplayServices::RewardController()) controller->ShowNotification(rewards);
+}
+
+std::uint32_t AppBattleSplashEnvironment::CurrentHealth() const {
+    auto player = GameplayServices::TryPlayerInfo();
+    return player ? player->CurrentHealth() : 0;
+}
+
+std::uint32_t AppBattleSplashEnvironment::MaxHealth() const {
+    auto player = GameplayServices::TryPlayerInfo();
+    return player ? player->MaxHealth() : 0;
+}
+
+std::uint32_t AppBattleSplashEnvironment::HealthLimit() const {
+    auto player = GameplayServices::TryPlayerInfo();
+    return player ? player->HealthLimit() : 0;
+}
+
+bool AppBattleSplashEnvironment::IsScenarioLocation() const {
+    auto manager = GameplayServices::LocationManager();
+    return manager && manager->CurrentLocationScenario() != nullptr;
+}
+
+std::int32_t AppBattleSplashEnvironment::BloodDrops() const {
+    auto item = BloodDropItem();
+    return item ? item->Count() : 0;
+}
+
+Engine::Subscription AppBattleSplashEnvironment::OnBloodDropsChanged(std::function<void()> handler) {
+    auto item = BloodDropItem();
+    if (!item || !handler) return {};
+    return item->OnCountChanged.Subscribe([handler = std::move(handler)](std::int32_t) { handler(); });
+}
+
+void AppBattleSplashEnvironment::ReplayLocation() {
+    auto flow = Flow();
+    if (!flow) {
+        Engine::Debug::LogError("AppBattleSplashEnvironment: no gameplay flow to replay the location");
+        return;
+    }
+    flow->ReplayLocationAsync(true, true).Forget();
+}
+
+void AppBattleSplashEnvironment::RestoreHealth() {
+    if (auto properties = GameplayServices::PlayerPropertiesController()) properties->RestoreHealth(0, true);
+}
+
+void AppBattleSplashEnvironment::OpenBloodShop() {
+    if (_shop) _shop->ShowBloodShop("OpenShop", "SplashLosePopupView");
+}
+
+Tasks::Task<void> AppBattleSplashEnvironment::LeaveLocationAsync() {
+    co_await Meta::AccountManager::AccountPrefsManager::RefreshPlayerProgressDtoAsync();
+    auto flow = Flow();
+    if (!flow) throw std::logic_error("AppBattleSplashEnvironment: no gameplay flow to leave the location");
+    (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+}
+
+}  // namespace Gameplay::GameplayFlow
+
+namespace Gameplay::Battle::UI {
+
+OfflineBattleUIProvider::Dependencies OfflineBattleUIProvider::RunningGameDependencies(
+    std::function<void()> finishBattleView) {
+    Dependencies dependencies;
+    dependencies.uiManager = ::Core::App::UIManager();
+    dependencies.splashEnvironment = std::make_shared<GameplayFlow::AppBattleSplashEnvironment>(
+        std::make_shared<Inventory::AppShopGoodsEnvironment>());
+    dependencies.finishBattleView = std::move(finishBattleView);
+    if (auto config = ::Core::App::GlobalConfig())
+        dependencies.battleModuleConfig = config->GetConfigOfType<BattleModuleConfig>();
+    dependencies.switchLocationUiToEmpty = [] {
+        if (auto screens = GameplayFlow::LocationScreens()) screens->SwitchToEmpty();
+    };
+    dependencies.switchLocationUiToMainLoop = [] {
+        if (auto screens = GameplayFlow::LocationScreens()) screens->SwitchToMainLoop();
+    };
+    dependencies.activateLocationCharacter = [] {
+        auto instance = GameplayFlow::GameplayServices::Instance();
+        if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
+            character->SetlocationCharacterActive(true);
+    };
+    return dependencies;
+}
+
+}  // namespace Gameplay::Battle::UI

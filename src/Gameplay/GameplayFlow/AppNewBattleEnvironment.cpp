@@ -1,0 +1,271 @@
+#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
+
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Core/Storages/ItemStorages.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/Battle/Chat/IBattleChatManager.h"
+#include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/LocationData/LocationScenario.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
+#include "Gameplay/NewBattle/IBattleInstance.h"
+#include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+std::optional<NewBattle::BattleActorPose> PoseOf(::Core::Gameplay::ActorSystem::IActor* actor) {
+    if (!actor || !actor->IsExistOnScene()) return std::nullopt;
+    auto* object = actor->SceneObject();
+    auto* transform = object ? object->GetTransform() : nullptr;
+    if (!transform) return std::nullopt;
+    const auto position = transform->Position();
+    return NewBattle::BattleActorPose{object->Name(),
+                                      GameShared::Config::SharedVector3(position.x, position.y, position.z),
+                                      transform->EulerAngles().y};
+}
+
+// The scene's battle view as a battle instance drives it.
+class SceneBattleView final : public NewBattle::IBattleInstanceView {
+public:
+    explicit SceneBattleView(NewBattle::View::BattleView* view) : _view(view) {
+        _subscriptions.push_back(view->OnLastTurnPlayed.Subscribe(
+            [this](const NewBattle::Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));
+        _subscriptions.push_back(view->OnBattleFinished.Subscribe(
+            [this](const NewBattle::Core::BattleResult& result) { OnBattleFinished.Invoke(result); }));
+        _subscriptions.push_back(view->OnViewFinishedTurn.Subscribe(
+            [this](const NewBattle::Core::TurnResult& turn) { OnViewFinishedTurn.Invoke(turn); }));
+    }
+
+    void Initialize(NewBattle::Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<NewBattle::Core::IBattleProcessor> processor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
+                    bool markNearActors) override {
+        if (auto* view = _view.Get())
+            view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
+                             std::move(battleChatManager), markNearActors);
+    }
+    void UpdateRoundIndex(std::uint32_t roundIndex) override {
+        auto* view = _view.Get();
+        if (auto* ui = view ? view->BattleUI() : nullptr) ui->UpdateRoundIndex(roundIndex);
+    }
+    NewBattle::View::BattleView* BattleView() const override { return _view.Get(); }
+
+private:
+    Engine::Ref<NewBattle::View::BattleView> _view;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+Meta::NetworkManager::GameNetworkManager& Network() {
+    return *::Core::App::RequireGameNetwork();
+}
+
+}  // namespace
+
+AppNewBattleEnvironment::AppNewBattleEnvironment(
+    GameplayServices& services, std::shared_ptr<Location::LocationManager> locationManager,
+    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager)
+    : _services(services),
+      _locationManager(std::move(locationManager)),
+      _actorManager(std::move(actorManager)) {
+    if (auto global = ::Core::App::GlobalConfig())
+        _pveChatConfig =
+            std::make_shared<const GameShared::Static::Core::PveChatConfig>(global->PveChatConfig());
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::ShowBattleStartPopup(
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&,
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&) {
+    co_return;
+}
+
+Tasks::Task<std::uint32_t> AppNewBattleEnvironment::SelectPveStrategy() {
+    co_return 0u;
+}
+
+void AppNewBattleEnvironment::ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
+                                           const std::vector<Items::InventoryItemPair>& rewards) {
+    battleUIProvider.ShowPopupWin(rewards, 0).Forget();
+}
+
+void AppNewBattleEnvironment::ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) {
+    battleUIProvider.ShowPopupLose().Forget();
+}
+
+void AppNewBattleEnvironment::HideScreensOnBattleStart() {
+    if (auto ui = ::Core::App::UIManager())
+        ui->HideCategories(::UI::uGUIManager::UICategory::CloseOnBattleStart);
+}
+
+void AppNewBattleEnvironment::HideScreensOnBattleEnd() {
+    if (auto ui = ::Core::App::UIManager())
+        ui->HideCategories(::UI::uGUIManager::UICategory::CloseOnBattleEnd);
+}
+
+std::string AppNewBattleEnvironment::CurrentLocationId() const {
+    return _locationManager->CurrentLocationId();
+}
+
+std::string AppNewBattleEnvironment::CurrentLocationConfigId() const {
+    const auto& config = _locationManager->CurrentLocationConfig();
+    return config ? config->Id() : std::string();
+}
+
+std::optional<NewBattle::BattleLocationScenario> AppNewBattleEnvironment::CurrentLocationScenario() const {
+    const auto& scenario = _locationManager->CurrentLocationScenario();
+    if (!scenario) return std::nullopt;
+    return NewBattle::BattleLocationScenario{scenario->ScenarioId, scenario->CreatedAt};
+}
+
+Location::LocationEvents* AppNewBattleEnvironment::LocationEvents() {
+    return &_locationManager->LocationEvents();
+}
+
+std::optional<NewBattle::BattleActorPose> AppNewBattleEnvironment::PlayerActorPose() const {
+    return _actorManager ? PoseOf(_actorManager->GetPlayerActor()) : std::nullopt;
+}
+
+std::optional<NewBattle::BattleActorPose> AppNewBattleEnvironment::ActorPose(
+    const std::string& actorId) const {
+    return _actorManager && !actorId.empty() ? PoseOf(_actorManager->Get(actorId)) : std::nullopt;
+}
+
+void AppNewBattleEnvironment::SwitchLocationUiToBattle() {
+    if (!_locationManager->UiFlow()) _locationManager->CreateUIFlow(true);
+    if (auto* flow = dynamic_cast<Location::UI::LocationUiFlow*>(_locationManager->UiFlow().get()))
+        flow->SwitchToNewBattle();
+}
+
+void AppNewBattleEnvironment::SetLocationCharacterActive(bool active) {
+    if (auto* character = _services.PlayerCharacter()) character->SetlocationCharacterActive(active);
+}
+
+void AppNewBattleEnvironment::PlayMusicOnCurrentLocation() {
+    _locationManager->PlayMusicOnCurrentLocation();
+}
+
+Engine::Transform* AppNewBattleEnvironment::BattlePositionTransform(const std::string& positionName) {
+    auto* container = ::Core::Gameplay::Fields::LocationBattlePositionContainer::Instance();
+    auto position = container ? container->GetPositionContainerByName(positionName) : nullptr;
+    return position ? position->battleTransform.Get() : nullptr;
+}
+
+void AppNewBattleEnvironment::ChangeGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
+                                                         const std::vector<std::uint32_t>& removeLayers) {
+    auto* cameras = ::Core::App::CameraManager();
+    auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
+    if (!camera) return;
+    auto mask = camera->CullingMask();
+    for (auto layers : addLayers) mask |= layers;
+    for (auto layers : removeLayers) mask &= ~layers;
+    camera->SetCullingMask(mask);
+}
+
+void AppNewBattleEnvironment::EnableGameplayCamera() {
+    if (auto* cameras = ::Core::App::CameraManager()) cameras->EnableGameplayCamera();
+}
+
+std::unique_ptr<NewBattle::IBattleInstanceView> AppNewBattleEnvironment::CreateBattleView() {
+    auto assets = ::Core::App::RequireAssetsManager();
+    auto* object = assets->CreateObject(NewBattle::View::BattleView::AssetId, nullptr);
+    auto* view = object ? object->GetComponent<NewBattle::View::BattleView>() : nullptr;
+    if (!view) {
+        Engine::Debug::LogError("AppNewBattleEnvironment: the asset BattleView has no battle view");
+        if (object) assets->DestroyObject(object);
+        return nullptr;
+    }
+    return std::make_unique<SceneBattleView>(view);
+}
+
+void AppNewBattleEnvironment::DestroyBattleView(NewBattle::View::BattleView& battleView) {
+    battleView.Deinitialize();
+    if (auto assets = ::Core::App::AssetsManager()) assets->DestroyObject(battleView.GetGameObject());
+}
+
+::Core::Media::MusicId AppNewBattleEnvironment::BattleMusicId(const std::string& visualId) const {
+    auto storages = ::Core::App::ItemStorages();
+    std::shared_ptr<Battle::CharacterVisualConfig> visual;
+    try {
+        visual = storages ? storages->GetCharacter(visualId) : nullptr;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("AppNewBattleEnvironment BattleMusicId: ") + error.what());
+    }
+    return visual ? visual->BattleMusicId() : ::Core::Media::MusicId::Battle_Default;
+}
+
+void AppNewBattleEnvironment::PlayMusic(::Core::Media::MusicId musicId) {
+    if (auto bus = ::Core::App::MessageBus())
+        bus->SendMessage(::Core::Media::PlayMusicMessage(musicId, ::Core::Media::MusicChanelId::General));
+}
+
+std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateOfflineBattleUIProvider(
+    NewBattle::INewBattleManager& manager) {
+    return std::make_shared<Battle::UI::OfflineBattleUIProvider>(
+        Battle::UI::OfflineBattleUIProvider::RunningGameDependencies(
+            [&manager] { manager.FinishBattleView(); }));
+}
+
+void AppNewBattleEnvironment::PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) {
+    if (auto bus = ::Core::App::MessageBus()) bus->SendMessage(message);
+}
+
+void AppNewBattleEnvironment::FireAnalyticEvent(Services::Analytics::AnalyticEventId eventId,
+                                                const Services::Analytics::AnalyticParameters& parameters) {
+    if (auto analytics = ::Core::App::AnalyticManager()) analytics->FireEvent(eventId, parameters);
+}
+
+std::shared_ptr<const GameShared::Static::Core::PveChatConfig> AppNewBattleEnvironment::PveChatConfig()
+    const {
+    return _pveChatConfig;
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::FailLocationBattleAsync(std::string locationId,
+                                                                   std::string enemyId,
+                                                                   std::uint32_t healthLeft,
+                                                                   std::uint32_t aidKitsUsed) {
+    co_await Network().FailLocationBattleAsync(std::move(locationId), std::move(enemyId), healthLeft,
+                                               aidKitsUsed);
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::SetLocationPlayerPositionAsync(
+    std::string locationId, GameShared::Config::SharedVector3 position) {
+    co_await Network().SetLocationPlayerPositionAsync(std::move(locationId), position);
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::KillLocationEnemyAsync(std::string locationId, std::string enemyId,
+                                                                  std::uint32_t healthLeft,
+                                                                  std::uint32_t aidKitsUsed) {
+    co_await Network().KillLocationEnemyAsync(std::move(locationId), std::move(enemyId), healthLeft,
+                                              aidKitsUsed, std::nullopt);
+}
+
+Tasks::Task<void> AppNewBattleEnvironment::RefreshLocationProgressAsync(std::string locationId) {
+    co_await _locationManager->RefreshLocationProgressAsync(std::move(locationId));
+}
+
+}  // namespace Gameplay::GameplayFlow

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "Gameplay/NewBattle/INewBattleEnvironment.h"
+
+namespace Core::Gameplay::ActorSystem {
+class IActorManager;
+}
+namespace Gameplay::Location {
+class LocationManager;
+}
+
+namespace Gameplay::GameplayFlow {
+
+class GameplayServices;
+
+// The battles' environment in the running app: the location manager and the actors of the session, the
+// app's screens, camera, assets, message bus, analytics and game server. The screens of the battle
+// opening, the battle view and its UI providers belong to the battle presentation: until it ships them
+// the opening shows nothing and plays the first PvE deck, and no battle view can be made.
+class AppNewBattleEnvironment final : public NewBattle::INewBattleEnvironment {
+public:
+    AppNewBattleEnvironment(GameplayServices& services,
+                            std::shared_ptr<Location::LocationManager> locationManager,
+                            std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager);
+
+    Tasks::Task<void> ShowBattleStartPopup(
+        const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
+        const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) override;
+    void HideBattleStartPopup() override {}
+    Tasks::Task<std::uint32_t> SelectPveStrategy() override;
+    void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
+                      const std::vector<Items::InventoryItemPair>& rewards) override;
+    void ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) override;
+    void HideScreensOnBattleStart() override;
+    void HideScreensOnBattleEnd() override;
+
+    std::string CurrentLocationId() const override;
+    std::string CurrentLocationConfigId() const override;
+    std::optional<NewBattle::BattleLocationScenario> CurrentLocationScenario() const override;
+    Location::LocationEvents* LocationEvents() override;
+    std::optional<NewBattle::BattleActorPose> PlayerActorPose() const override;
+    std::optional<NewBattle::BattleActorPose> ActorPose(const std::string& actorId) const override;
+    void SwitchLocationUiToBattle() override;
+    void SetLocationCharacterActive(bool active) override;
+    void PlayMusicOnCurrentLocation() override;
+    Engine::Transform* BattlePositionTransform(const std::string& positionName) override;
+
+    void ChangeGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
+                                    const std::vector<std::uint32_t>& removeLayers) override;
+    void EnableGameplayCamera() override;
+    std::unique_ptr<NewBattle::IBattleInstanceView> CreateBattleView() override;
+    void DestroyBattleView(NewBattle::View::BattleView& battleView) override;
+    ::Core::Media::MusicId BattleMusicId(const std::string& visualId) const override;
+    void PlayMusic(::Core::Media::MusicId musicId) override;
+    std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider(
+        NewBattle::INewBattleManager& manager) override;
+    // The dungeon screens are not built: a dungeon battle gets no provider.
+    std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
+        NewBattle::INewBattleManager&) override {
+        return nullptr;
+    }
+
+    bool IsAvailableEquipment(const Equipment::EquipmentData&) const override { return true; }
+
+    void PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) override;
+    void FireAnalyticEvent(Services::Analytics::AnalyticEventId eventId,
+                           const Services::Analytics::AnalyticParameters& parameters) override;
+    std::shared_ptr<const GameShared::Static::Core::PveChatConfig> PveChatConfig() const override;
+    // The three sends throw std::logic_error when the app has no game network manager.
+    Tasks::Task<void> FailLocationBattleAsync(std::string locationId, std::string enemyId,
+                                              std::uint32_t healthLeft, std::uint32_t aidKitsUsed) override;
+    Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId,
+                                                     GameShared::Config::SharedVector3 position) override;
+    Tasks::Task<void> KillLocationEnemyAsync(std::string locationId, std::string enemyId,
+                                             std::uint32_t healthLeft, std::uint32_t aidKitsUsed) override;
+    Tasks::Task<void> RefreshLocationProgressAsync(std::string locationId) override;
+
+private:
+    GameplayServices& _services;
+    std::shared_ptr<Location::LocationManager> _locationManager;
+    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> _actorManager;
+    std::shared_ptr<const GameShared::Static::Core::PveChatConfig> _pveChatConfig;
+};
+
+}  // namespace Gameplay::GameplayFlow

@@ -1,0 +1,165 @@
+#include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Debug.h"
+#include "Engine/Time.h"
+#include "Tasks/TaskCompletionSource.h"
+#include "Tasks/Waits.h"
+#include "Utils/AnimatorHashes.h"
+
+namespace Gameplay::NewBattle::View {
+
+namespace {
+using ::Utils::AnimatorHashes;
+
+std::string KindName(CharacterAnimationType type) {
+    return std::to_string(static_cast<int>(type));
+}
+}  // namespace
+
+const std::array<int, 2> BattleCharacterAnimationsView::ReadyToTakeDamageAnimations = {
+    Engine::Animator::StringToHash("Ready (Fight)"), Engine::Animator::StringToHash("Stun-loop")};
+const std::array<int, 8> BattleCharacterAnimationsView::AttackAnimations = {
+    Engine::Animator::StringToHash("Action_1"), Engine::Animator::StringToHash("Action_2"),
+    Engine::Animator::StringToHash("Action_3"), Engine::Animator::StringToHash("Action_4"),
+    Engine::Animator::StringToHash("Action_5"), Engine::Animator::StringToHash("Action_6"),
+    Engine::Animator::StringToHash("Action_7"), Engine::Animator::StringToHash("Action_8")};
+
+void BattleCharacterAnimationsView::Awake() {
+    if (!animator) animator = GetComponentInChildren<Engine::Animator>(true);
+    if (!eventActionsHandler)
+        eventActionsHandler =
+            GetComponentInChildren<::Core::Gameplay::EventActionSystem::EventActionsHandler>(true);
+}
+
+void BattleCharacterAnimationsView::OnEnable() {
+    if (auto* handler = eventActionsHandler.Get())
+        _stateEnterSubscription =
+            handler->OnAnimationStateEnterEvent.Subscribe([this](int hash) { OnAnimationStateEnter(hash); });
+}
+
+void BattleCharacterAnimationsView::OnDisable() {
+    _stateEnterSubscription.Unsubscribe();
+}
+
+void BattleCharacterAnimationsView::Initialize(float maxAnimationTimeAttack,
+                                               std::vector<CharacterAnimationType> withoutWeaponAnimations) {
+    _maxAnimationTime = maxAnimationTimeAttack;
+    _withoutWeaponAnimations = std::move(withoutWeaponAnimations);
+    SetReadyAnimation();
+}
+
+void BattleCharacterAnimationsView::SetReadyAnimation() {
+    if (auto* a = animator.Get()) a->SetBool(AnimatorHashes::ReadyParameterId, true);
+}
+
+void BattleCharacterAnimationsView::ResetBlockingAnimation() {
+    if (auto* a = animator.Get()) a->ResetTrigger(AnimatorHashes::Blocking);
+}
+
+void BattleCharacterAnimationsView::ResetDamageAnimation() {
+    if (auto* a = animator.Get()) a->ResetTrigger(AnimatorHashes::DamageParameterId);
+}
+
+bool BattleCharacterAnimationsView::IsIn(std::span<const int> states) const {
+    return std::find(states.begin(), states.end(), _currentStateHash) != states.end();
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::PlaySkillAnimation(
+    std::shared_ptr<const IBattleSkillVisual> battleSkillVisual, Tasks::CancellationToken cancellationToken) {
+    const auto attackType =
+        battleSkillVisual ? battleSkillVisual->AttackType() : CharacterAnimationType::None;
+    _currentSkillVisual = std::move(battleSkillVisual);
+    co_await TriggerAnimation(attackType, std::move(cancellationToken));
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
+    CharacterAnimationType animationType, Tasks::CancellationToken cancellationToken) {
+    if (cancellationToken.IsCancellationRequested()) co_return;
+    auto* a = animator.Get();
+    if (a == nullptr) {
+        Engine::Debug::LogError("Animator is null, on TriggerAnimation " + KindName(animationType));
+        co_return;
+    }
+    const int kind = static_cast<int>(animationType);
+    switch (animationType) {
+        case CharacterAnimationType::None:
+            co_return;
+        case CharacterAnimationType::TakeDamage:
+            a->SetTrigger(AnimatorHashes::DamageParameterId);
+            co_return;
+        case CharacterAnimationType::Win:
+            a->SetTrigger(AnimatorHashes::WinParameterId);
+            co_return;
+        case CharacterAnimationType::Death:
+            a->SetBool(AnimatorHashes::DeathParameterId, true);
+            co_return;
+        case CharacterAnimationType::Blocking:
+            a->SetTrigger(AnimatorHashes::Blocking);
+            co_return;
+        case CharacterAnimationType::BlockSuccess:
+            co_await PlayBlockExit(AnimatorHashes::BlockSuccess, std::move(cancellationToken));
+            co_return;
+        case CharacterAnimationType::BlockFailed:
+            co_await PlayBlockExit(AnimatorHashes::BlockFailed, std::move(cancellationToken));
+            co_return;
+        default:
+            break;
+    }
+    if (kind >= 20 && kind <= 27) {
+        co_await PlayAttack(kind - 19, std::move(cancellationToken));
+        co_return;
+    }
+    throw std::invalid_argument("AnimationTrigger '" + KindName(animationType) + "' not exist!");
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::PlayAttack(int action, Tasks::CancellationToken token) {
+    // The model has no weapon of its own yet, so no attack hides one. The hit moment is listened to from the
+    // start, so one signalled while the attack states are still awaited is not missed; the waits end with
+    // the model, so an attack of a destroyed battle does not hang on a moment that never comes.
+    bool fired = false;
+    auto subscription = OnTakeDamageFired.Subscribe([&fired] { fired = true; });
+    auto destroyed = DestroyCancellationToken();
+    animator.Get()->SetInteger(AnimatorHashes::ActionParameterId, action);
+    co_await WaitForState(AttackAnimations, true, _maxAnimationTime, destroyed);
+    if (token.IsCancellationRequested()) co_return;
+    if (auto* still = animator.Get()) still->SetInteger(AnimatorHashes::ActionParameterId, 0);
+    co_await WaitForState(AttackAnimations, false, _maxAnimationTime, destroyed);
+    while (!fired) co_await Tasks::NextFrame(destroyed);
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::PlayBlockExit(int state, Tasks::CancellationToken token) {
+    animator.Get()->SetTrigger(state);
+    auto destroyed = DestroyCancellationToken();
+    const int states[] = {state};
+    co_await WaitForState(states, true, _maxAnimationTime, destroyed);
+    if (token.IsCancellationRequested()) co_return;
+    co_await WaitForState(states, false, _maxAnimationTime, destroyed);
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::WaitForState(std::span<const int> states, bool inState,
+                                                              float maxWaitTime,
+                                                              Tasks::CancellationToken token) {
+    // Copied: the caller's array may not outlive the first frame.
+    std::array<int, 8> copy{};
+    const std::size_t count = std::min(states.size(), copy.size());
+    std::copy_n(states.begin(), count, copy.begin());
+    const std::span<const int> held(copy.data(), count);
+    float remaining = maxWaitTime;
+    while (remaining > 0.0f) {
+        if (IsIn(held) == inState) co_return;
+        co_await Tasks::NextFrame(token);
+        remaining -= Engine::Time::DeltaTime();
+    }
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::WaitForTakeDamage() {
+    Tasks::TaskCompletionSource<void> fired;
+    auto subscription = OnTakeDamageFired.Subscribe([fired]() mutable { fired.TrySetResult(); });
+    co_await fired.Task();
+}
+
+}  // namespace Gameplay::NewBattle::View

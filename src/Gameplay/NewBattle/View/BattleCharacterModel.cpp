@@ -1,0 +1,45 @@
+#include "Gameplay/NewBattle/View/BattleCharacterModel.h"
+
+#include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Engine/Animator.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
+#include "Gameplay/NewBattle/View/ModelWrapper.h"
+#include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
+
+namespace Gameplay::NewBattle::View {
+
+namespace {
+// Where the numbers start and the stats drawer follows: above the model's head.
+constexpr Engine::Vector3 HeadPoint{0.0f, 2.2f, 0.0f};
+
+Engine::Transform* Point(Engine::GameObject* model, const char* name, Engine::Vector3 local) {
+    auto* point = Engine::GameObject::Create(name, model->GetTransform())->GetTransform();
+    point->SetLocalPosition(local);
+    return point;
+}
+}  // namespace
+
+Engine::GameObject* MakeBattleCharacterModel(const std::string& name, Engine::Transform* parent) {
+    auto* model = Engine::GameObject::Create(name, parent);
+    auto* animator = model->AddComponent<Engine::Animator>();
+    ScriptedBattleAnimator::BuildController(*animator);
+    auto* handler = model->AddComponent<::Core::Gameplay::EventActionSystem::EventActionsHandler>();
+    handler->_animator = animator;
+    auto* animations = model->AddComponent<BattleCharacterAnimationsView>();
+    animations->animator = animator;
+    animations->eventActionsHandler = handler;
+    auto* wrapper = model->AddComponent<ModelWrapper>();
+    wrapper->damageTextPoint = Point(model, "DamageTextPoint", HeadPoint);
+    wrapper->statsFollowTarget = Point(model, "StatsFollowTarget", HeadPoint);
+    for (auto slot : {BattleVFXSlotType::Shield, BattleVFXSlotType::HealthSteal, BattleVFXSlotType::Soul,
+                      BattleVFXSlotType::Origin})
+        wrapper->vfxSlotPairs.push_back({slot, model->GetTransform()});
+    auto* scripted = model->AddComponent<ScriptedBattleAnimator>();
+    scripted->animator = animator;
+    scripted->eventActionsHandler = handler;
+    return model;
+}
+
+}  // namespace Gameplay::NewBattle::View

@@ -1,0 +1,196 @@
+#pragma once
+
+// The scene component that plays one battle on screen and sets its pace (battle presentation): it takes the
+// processor's next planned turn, shows the skill use in the scene (BattleVisuals), lets the processor resolve
+// the turn when the attack lands, shows the states on the models, the HUD and as floating numbers, closes
+// each round (cooldowns, modifier ticks), waits for what blocks the flow between turns, and at the end plays
+// the win and lose animations and reports the end to its owner. One view per battle; made from the asset
+// "BattleView" by the battle instances. Main thread; every wait observes the view's destruction token.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/NewBattle/Core/BattleResult.h"
+#include "Gameplay/NewBattle/Core/BattleTypes.h"
+#include "Gameplay/NewBattle/Core/TurnData.h"
+#include "Gameplay/NewBattle/View/BattleTimings.h"
+#include "Gameplay/NewBattle/View/BattleVisuals.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Tasks/Task.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Gameplay::Battle {
+class BattleModuleConfig;
+class MedicKitService;
+}  // namespace Gameplay::Battle
+namespace Gameplay::Battle::Chat {
+class IBattleChatManager;
+}
+namespace Gameplay::Battle::UI {
+class DamageUI;
+class IBattleUIProvider;
+}  // namespace Gameplay::Battle::UI
+namespace Gameplay::Shop {
+class OffersService;
+}
+namespace Gameplay::Player {
+class PlayerInfo;
+}
+namespace Gameplay::NewBattle::Core {
+class IBattleProcessor;
+}
+
+namespace Gameplay::NewBattle::View {
+
+namespace UI {
+class NewBattleUI;
+}
+
+enum class BattleViewState : std::int32_t {
+    SelectSkill = 0,
+    PlayerHiddenSkill = 1,
+    PlayerAndEnemyHiddenSkill = 2,
+    PlayerActiveSkill = 3,
+    PlayerAndEnemyActiveSkill = 4,
+    Battle = 5,
+};
+
+// What the view waits on between turns, besides the processor and the chat manager. Absent services are
+// skipped. Test mode (no gameplay service locator: the standalone battle test scene) has no offers, no medic
+// kits, no connection-error wait and no PvE chat update.
+struct BattleViewServices {
+    bool isTest = true;
+    // The account manager's connection-error flag; empty: never shown.
+    std::function<bool()> isInternetErrorShown;
+    std::shared_ptr<Shop::OffersService> offersService;
+    std::shared_ptr<Battle::MedicKitService> medicKitService;
+    // finishBattleDelay, maxAnimationTimeWinLose, maxAnimationTimeReady; none: the defaults.
+    std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
+    // Its saved battle state records an equipment use; none: nothing is recorded.
+    std::shared_ptr<Player::PlayerInfo> playerInfo;
+
+    // The services of the running game: test mode when the gameplay service locator does not exist.
+    static BattleViewServices FromRunningGame();
+};
+
+class BattleView : public Engine::Component {
+public:
+    static constexpr const char* AssetId = "BattleView";
+
+    // Once, after the battle loop has been started.
+    Engine::Event<> OnBattleStarted;
+    // At the start of every shown turn, before anything else of it.
+    Engine::Event<> OnViewTurnStarted;
+    // After the end of a round has been shown (cooldowns and modifiers ticked): only for the round's last
+    // turn result.
+    Engine::Event<const Core::TurnResult&> OnViewFinishedTurn;
+    // When the view starts to show the end of the battle.
+    Engine::Event<const Core::BattleResult&> OnLastTurnPlayed;
+    // When the end has been shown; the owner then shows the win or lose screen. Never raised by a view
+    // destroyed before that.
+    Engine::Event<const Core::BattleResult&> OnBattleFinished;
+
+    // Scene asset data: no skill animation (turns resolve at once, no wait for the win and lose animations);
+    // the 3D half of the view.
+    bool skipAnimations = false;
+    Engine::Ref<View::BattleVisuals> battleVisuals;
+
+    // Binds the view to one battle and starts it, with the services of the running game. The processor and
+    // the provider are kept for the view's life; the chat manager may be null.
+    void Initialize(Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<Core::IBattleProcessor> battleProcessor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager, bool markNearActors);
+    // The same with the given services (tests, tools).
+    void Initialize(Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<Core::IBattleProcessor> battleProcessor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager, bool markNearActors,
+                    BattleViewServices services);
+    // Logs "BattleView Deinitialize", deinitializes and hides the HUD, tears the scene down and stops
+    // listening to the processor. The battle manager then destroys the view's object.
+    void Deinitialize();
+
+    // The floating numbers of one fighter's change: health first (Heal when it did not fall, else Damage),
+    // then total defence (ShieldRestore when it did not fall, else ShieldBreakDamage), each the new value
+    // less the old.
+    static void SpawnDamage(Battle::UI::DamageUI& damageUI, Engine::Vector3 position, bool isPlayer,
+                            const Core::BattleCharacterStateSnapshot& before,
+                            const Core::BattleCharacterStateSnapshot& after);
+
+    // Does nothing (the tutorial calls it).
+    void ShowBattleDeckButtonTooltip() {}
+
+    // The HUD (nullptr before Initialize or when the provider has none).
+    UI::NewBattleUI* BattleUI() const;
+    // Every turn result played in this battle, in play order; emptied by Initialize.
+    const std::vector<Core::TurnResult>& TurnResults() const { return _turnResults; }
+    // The 3D half (nullptr when the asset has none).
+    View::BattleVisuals* BattleVisuals() const;
+    BattleViewState GetBattleViewState() const { return _battleViewState; }
+    void SetBattleViewState(BattleViewState state) { _battleViewState = state; }
+
+protected:
+    // Ends every pending step at its next cancellation check; OnBattleFinished is not raised.
+    void OnDestroy() override;
+
+private:
+    Tasks::Task<void> StartBattle(Tasks::CancellationToken token);
+    Tasks::Task<void> BattleUpdateLoop(Tasks::CancellationToken token);
+    Tasks::Task<void> ShowTurn(Tasks::CancellationToken token);
+    Tasks::Task<void> WaitForBlockersBefore(Tasks::CancellationToken token);
+    Tasks::Task<void> WaitForBlockersAfter(Tasks::CancellationToken token);
+    // True with the result in _turnResult; false: no result.
+    Tasks::Task<bool> ShowSkillUse(Tasks::CancellationToken token);
+    const Core::TurnResult* ResolveTurn();
+    Tasks::Task<void> TryFinishRound(Tasks::CancellationToken token);
+    Tasks::Task<void> WaitForMedicKit(Tasks::CancellationToken token);
+    void UpdatePveChat();
+    Tasks::Task<bool> TryShowBattleFinish(Tasks::CancellationToken token);
+    void TryPlayDeadEnemiesAnimation();
+    void PlayAnimation(Core::IBattleActor* actor, CharacterAnimationType type);
+    bool IsShowingOffer() const;
+    bool IsPvp() const { return _battleType == Core::BattleType::PvP; }
+    bool BattleIsFinished() const;
+
+    void ApplyStateToVisual(const Core::BattleCharactersStatesSnapshot& before,
+                            const Core::BattleCharactersStatesSnapshot& after, std::uint32_t round,
+                            bool updateViewModifiers, bool showDeathAnimation);
+    void ApplyStateToActors(const Core::TeamStates& before, const Core::TeamStates& after,
+                            std::uint32_t round, bool updateViewModifiers, bool showDeathAnimation);
+    bool IsInPlayerTeam(const Core::IBattleActor* actor) const;
+
+    std::vector<Core::TurnResult> _turnResults;
+    BattleViewState _battleViewState = BattleViewState::SelectSkill;
+    Core::BattleType _battleType = Core::BattleType::PvE;
+    BattleViewServices _services;
+    BattleTimings _timings;
+    std::shared_ptr<Core::IBattleProcessor> _battleProcessor;
+    std::shared_ptr<Battle::UI::IBattleUIProvider> _battleUIProvider;
+    std::shared_ptr<Battle::Chat::IBattleChatManager> _battleChatManager;
+    Engine::Ref<UI::NewBattleUI> _battleUI;
+    Engine::Ref<Battle::UI::DamageUI> _damageUI;
+    std::optional<Core::BattleResult> _pendingBattleResult;
+    Engine::Subscription _processorFinished;
+    std::uint32_t _currentDisplayingSkillIndex = 0;
+    bool _recalculatingQueue = false;
+    // The turn being shown and its result (kept between turns so their storage is reused).
+    Core::TurnData _currentTurn;
+    Core::TurnResult _turnResult;
+    bool _turnResolved = false;
+    bool _turnHasResult = false;
+    // Before and after the round-end ticks.
+    Core::BattleCharactersStatesSnapshot _roundBefore;
+    Core::BattleCharactersStatesSnapshot _roundAfter;
+};
+
+}  // namespace Gameplay::NewBattle::View

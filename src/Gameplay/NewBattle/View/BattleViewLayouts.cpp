@@ -1,0 +1,89 @@
+#include "Gameplay/NewBattle/View/BattleViewLayouts.h"
+
+#include "Engine/Animator.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/BattleVisuals.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
+
+namespace Gameplay::NewBattle::View {
+
+namespace {
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::Under;
+
+Engine::Text* Label(Engine::Transform* parent, const std::string& name) {
+    return ChildWith<Engine::Text>(parent, name);
+}
+
+constexpr int MaxTeamSize = 3;
+constexpr float SideDistance = 2.0f;
+constexpr float SlotSpacing = 1.5f;
+
+std::vector<BattleVisuals::PointsByTeamCount> SpawnPoints(Engine::Transform* root, const char* name,
+                                                          float side) {
+    std::vector<BattleVisuals::PointsByTeamCount> table;
+    for (int count = 1; count <= MaxTeamSize; ++count) {
+        auto* group =
+            Engine::GameObject::Create(std::string(name) + std::to_string(count), root)->GetTransform();
+        BattleVisuals::PointsByTeamCount entry;
+        entry.TeamCount = count;
+        for (int slot = 0; slot < count; ++slot) {
+            auto* point = Engine::GameObject::Create("Point" + std::to_string(slot), group)->GetTransform();
+            point->SetLocalPosition({side, 0.0f, (slot - (count - 1) / 2.0f) * SlotSpacing});
+            point->SetLocalEulerAngles({0.0f, side < 0 ? 90.0f : -90.0f, 0.0f});
+            entry.Points.emplace_back(point);
+        }
+        table.push_back(std::move(entry));
+    }
+    return table;
+}
+}  // namespace
+
+void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
+    hud.roundIndexText = Label(Under(hud), "RoundIndex");
+}
+
+void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {
+    auto* animations = ChildWith<UI::Popups::SplashWinAnimations>(Under(view), "Animations");
+    animations->_popupAnimator = ChildWith<Engine::Animator>(Under(view), "Frame");
+    animations->_buttonAnimator = ChildWith<Engine::Animator>(Under(view), "ButtonAnimator");
+    animations->_rewardAnimator = ChildWith<Engine::Animator>(Under(view), "RewardAnimator");
+    animations->_bloodText = Label(Under(view), "BloodText");
+    view.splashWinAnimations = animations;
+    auto* reward = Child(Under(view), "Reward");
+    view.rewardId = Label(Under(reward), "Id");
+    view.rewardCount = Label(Under(reward), "Count");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void BattleViewLayouts::SplashLose(UI::Popups::SplashLosePopupView& view) {
+    view.counter = Label(Under(view), "HpCounter");
+    view.scenarioGroup = Child(Under(view), "ScenarioGroup");
+    view.baseGroup = Child(Under(view), "BaseGroup");
+    auto* buttons = Child(Under(view), "Buttons");
+    view.restartLevelButton = Button(Under(buttons), "RestartLevelButton");
+    view.shopButton = Button(Under(buttons), "ShopButton");
+    view.restoreHealthButton = Button(Under(buttons), "RestoreHealthButton");
+    view.leftButton = Button(Under(buttons), "LeftButton");
+}
+
+Engine::GameObject* BattleViewLayouts::MakeBattleView(const std::string& id, Engine::Transform* parent) {
+    auto* object = Engine::GameObject::Create(id, parent);
+    auto* visuals = object->AddComponent<BattleVisuals>();
+    visuals->playerPointsByTeamCount = SpawnPoints(object->GetTransform(), "PlayerPoints", -SideDistance);
+    visuals->enemyPointsByTeamCount = SpawnPoints(object->GetTransform(), "EnemyPoints", SideDistance);
+    auto* view = object->AddComponent<BattleView>();
+    view->battleVisuals = visuals;
+    view->skipAnimations = false;
+    return object;
+}
+
+}  // namespace Gameplay::NewBattle::View

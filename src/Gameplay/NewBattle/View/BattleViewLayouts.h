@@ -1,0 +1,32 @@
+#pragma once
+
+// The shipped layouts of the battle's screens and the "BattleView" scene asset, as their prefabs' editor
+// data would hold them. The screen manager's prefab table uses them. Main thread.
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Gameplay::NewBattle::View {
+
+namespace UI {
+class NewBattleUI;
+namespace Popups {
+class SplashLosePopupView;
+class SplashWinPopupView;
+}  // namespace Popups
+}  // namespace UI
+
+struct BattleViewLayouts {
+    static void NewBattleUI(UI::NewBattleUI& hud);
+    static void SplashWin(UI::Popups::SplashWinPopupView& view);
+    static void SplashLose(UI::Popups::SplashLosePopupView& view);
+    // The battle view and its scene half, with spawn points for teams of one to three on either side: the
+    // player team to the left of the battle's node, the enemies to its right, facing each other.
+    static Engine::GameObject* MakeBattleView(const std::string& id, Engine::Transform* parent);
+};
+
+}  // namespace Gameplay::NewBattle::View
