@@ -3,7 +3,9 @@
 // frame (Runtime::Step at 30 frames a second of game time, not paced in real time) from the frame the
 // battle started to the frame its end was reported; a new battle is set up, untimed, when one ends.
 // "allocs_per_frame" counts the heap allocations of those frames, "frames_allocating" the frames with any,
-// "allocs_per_turn" the same per shown turn.
+// "allocs_per_turn" the same per shown turn. The frame in which a turn starts keeps the last turn's result
+// (TurnResults holds a copy of every one) and starts the turn's few tasks; the other frames of a turn make
+// nothing on the heap.
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +28,11 @@
 
 namespace {
 
-using namespace Gameplay::NewBattle;
-using namespace BenchBattles;
+namespace BattleCore = Gameplay::NewBattle::Core;
+namespace View = Gameplay::NewBattle::View;
+namespace Dev = Gameplay::NewBattle::Dev;
+using BenchBattles::OneOnOne;
+using BenchBattles::Skills;
 using Clock = std::chrono::steady_clock;
 
 constexpr float FrameDt = 1.0f / 30.0f;
@@ -47,8 +52,8 @@ public:
 
 // One shown battle: the processor, the scene object and whether the end was reported.
 struct ShownBattle {
-    std::unique_ptr<Core::SeededRandom> random;
-    std::shared_ptr<Core::PveBattleProcessor> processor;
+    std::unique_ptr<BattleCore::SeededRandom> random;
+    std::shared_ptr<BattleCore::PveBattleProcessor> processor;
     Engine::GameObject* object = nullptr;
     Engine::Subscription turnStarted;
     Engine::Subscription finished;
@@ -62,24 +67,24 @@ void Start(ShownBattle& battle, const Dev::HeadlessBattleSetup& setup, int seed,
     if (battle.object) Engine::Object::Destroy(battle.object);
     runtime.Step(FrameDt);
     battle = ShownBattle{};
-    battle.random = std::make_unique<Core::SeededRandom>(seed);
-    Core::PveBattleRules rules;
+    battle.random = std::make_unique<BattleCore::SeededRandom>(seed);
+    BattleCore::PveBattleRules rules;
     rules.DamageProgressionStep = setup.DamageProgressionStep;
     rules.Random = battle.random.get();
     rules.SkillStatics = setup.Skills;
-    rules.BattleLog = &Core::Logging::SilentBattleLog::Instance();
-    battle.processor = std::make_shared<Core::PveBattleProcessor>(
+    rules.BattleLog = &BattleCore::Logging::SilentBattleLog::Instance();
+    battle.processor = std::make_shared<BattleCore::PveBattleProcessor>(
         setup.Type, setup.BattleId, Dev::HeadlessBattle::BuildTeam(setup.PlayerTeam, *setup.Skills, true),
         Dev::HeadlessBattle::BuildTeam(setup.EnemyTeam, *setup.Skills, false),
-        Core::Logging::SilentSkillActionLogger::Instance(), 1u, 0u, 0u, std::move(rules));
+        BattleCore::Logging::SilentSkillActionLogger::Instance(), 1u, 0u, 0u, std::move(rules));
     battle.processor->Initialize();
     battle.object = View::BattleViewLayouts::MakeBattleView("BattleView", nullptr);
     auto* view = battle.object->GetComponent<View::BattleView>();
     ShownBattle* self = &battle;
     battle.turnStarted = view->OnViewTurnStarted.Subscribe([self] { ++self->turns; });
     battle.finished =
-        view->OnBattleFinished.Subscribe([self](const Core::BattleResult&) { self->ended = true; });
-    view->Initialize(Core::BattleType::PvE, nullptr, battle.processor, provider, nullptr, false,
+        view->OnBattleFinished.Subscribe([self](const BattleCore::BattleResult&) { self->ended = true; });
+    view->Initialize(BattleCore::BattleType::PvE, nullptr, battle.processor, provider, nullptr, false,
                      View::BattleViewServices{});
     // The loop's first frame and the first attack's set-up belong to the start.
     runtime.Step(FrameDt);

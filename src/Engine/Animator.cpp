@@ -198,6 +198,12 @@ void Animator::Play(int stateHash, int layer) {
 
 void Animator::Switch(int layerIndex, int stateIndex) {
     if (_inCallback) throw std::logic_error("Animator: Play from inside a state behaviour callback");
+    // Nobody to tell: the switch itself is all there is (and a model switching states every few frames
+    // then makes nothing on the heap).
+    if (_behaviours.empty()) {
+        LayerAt(layerIndex).current = stateIndex;
+        return;
+    }
     CallbackScope scope(_inCallback);
     // Copies: a callback may add states, which moves the vectors.
     auto& layer = LayerAt(layerIndex);

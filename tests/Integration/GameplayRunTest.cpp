@@ -33,6 +33,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CheckedInConfigRoot.h"
@@ -56,6 +57,7 @@ namespace {
 
 using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
+using LosePopupView = Gameplay::NewBattle::View::UI::Popups::SplashLosePopupView;
 
 constexpr const char* Gameplay = "Core.AppFlow.GameplayState";
 constexpr const char* Device = "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e";
@@ -185,8 +187,17 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
             return call.rfind("GetSelectedProgressCommand", 0) == 0;
         });
         events->clear();
-        auto replay = Flow()->ReplayLocationAsync(true, true);
-        Await(replay);
+        // The lose splash's way back: its restart closes it and replays the location.
+        auto* splash = Core::App::UIManager()->GetUiElement<LosePopupView>("SplashEndLose", false);
+        ASSERT_NE(splash, nullptr) << "the death shows the lose splash";
+        EXPECT_TRUE(splash->IsVisible());
+        ASSERT_TRUE(splash->restartLevelButton &&
+                    splash->restartLevelButton->GetGameObject()->ActiveInHierarchy());
+        log->Clear();
+        splash->restartLevelButton->Press();
+        EXPECT_FALSE(splash->IsVisible());
+        ASSERT_TRUE(
+            FramesUntil([&] { return log->Contains("LocationTransitionedAsync location1 => location1"); }));
         for (int i = 0; i < 10; ++i) Frame();
         // No checkpoint on the server: the location restarts whole.
         EXPECT_EQ(CallsOf("UseLocationCheckpointCommand").size(), 1u);

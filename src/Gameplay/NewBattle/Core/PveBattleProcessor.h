@@ -78,9 +78,16 @@ public:
     virtual const std::optional<Core::BattleResult>& BattleResult() const = 0;
     virtual Tasks::Task<void> WaitForBattleStart() = 0;
     virtual TurnResult PlayNextTurn() = 0;
+    // The same into a result whose storage is reused (a shown battle resolves every turn into one).
+    virtual void PlayNextTurn(TurnResult& result) { result = PlayNextTurn(); }
     virtual BattleCharactersStatesSnapshot TickModifiers(
         TeamView skillUserTeam, TeamView skillTargetTeam,
         const BattleCharactersStatesSnapshot& beforeSnapshot) = 0;
+    virtual void TickModifiers(TeamView skillUserTeam, TeamView skillTargetTeam,
+                               const BattleCharactersStatesSnapshot& beforeSnapshot,
+                               BattleCharactersStatesSnapshot& out) {
+        out = TickModifiers(skillUserTeam, skillTargetTeam, beforeSnapshot);
+    }
     virtual Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData,
                                                TeamView targets) = 0;
     // The phrase's skill, as an equipment use; std::invalid_argument for a phrase without a skill.
@@ -126,13 +133,13 @@ public:
 
     TurnResult PlayNextTurn() override;
     // The same into a result whose storage is reused.
-    void PlayNextTurn(TurnResult& result);
+    void PlayNextTurn(TurnResult& result) override;
     BattleCharactersStatesSnapshot TickModifiers(
         TeamView skillUserTeam, TeamView skillTargetTeam,
         const BattleCharactersStatesSnapshot& beforeSnapshot) override;
     void TickModifiers(TeamView skillUserTeam, TeamView skillTargetTeam,
                        const BattleCharactersStatesSnapshot& beforeSnapshot,
-                       BattleCharactersStatesSnapshot& out);
+                       BattleCharactersStatesSnapshot& out) override;
     Skill::SkillUseResult UseEquipment(const Equipment::EquipmentData& equipmentData,
                                        TeamView targets) override;
     Skill::SkillUseResult UseActionPhrase(const Battle::Chat::ActionPhraseData& actionPhrase,

@@ -64,7 +64,7 @@ void BattleCharacterAnimationsView::ResetDamageAnimation() {
     if (auto* a = animator.Get()) a->ResetTrigger(AnimatorHashes::DamageParameterId);
 }
 
-bool BattleCharacterAnimationsView::IsIn(std::span<const int> states) const {
+bool BattleCharacterAnimationsView::IsInState(std::span<const int> states) const {
     return std::find(states.begin(), states.end(), _currentStateHash) != states.end();
 }
 
@@ -73,62 +73,70 @@ Tasks::Task<void> BattleCharacterAnimationsView::PlaySkillAnimation(
     const auto attackType =
         battleSkillVisual ? battleSkillVisual->AttackType() : CharacterAnimationType::None;
     _currentSkillVisual = std::move(battleSkillVisual);
-    co_await TriggerAnimation(attackType, std::move(cancellationToken));
+    return TriggerAnimation(attackType, std::move(cancellationToken));
 }
 
+namespace {
+Tasks::Task<void> Failed(std::exception_ptr error) {
+    std::rethrow_exception(error);
+    co_return;
+}
+}  // namespace
+
+// Not a coroutine: the kinds that only set a parameter make no task frame.
 Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
     CharacterAnimationType animationType, Tasks::CancellationToken cancellationToken) {
-    if (cancellationToken.IsCancellationRequested()) co_return;
+    if (cancellationToken.IsCancellationRequested()) return {};
     auto* a = animator.Get();
     if (a == nullptr) {
         Engine::Debug::LogError("Animator is null, on TriggerAnimation " + KindName(animationType));
-        co_return;
+        return {};
     }
     const int kind = static_cast<int>(animationType);
     switch (animationType) {
         case CharacterAnimationType::None:
-            co_return;
+            return {};
         case CharacterAnimationType::TakeDamage:
             a->SetTrigger(AnimatorHashes::DamageParameterId);
-            co_return;
+            return {};
         case CharacterAnimationType::Win:
             a->SetTrigger(AnimatorHashes::WinParameterId);
-            co_return;
+            return {};
         case CharacterAnimationType::Death:
             a->SetBool(AnimatorHashes::DeathParameterId, true);
-            co_return;
+            return {};
         case CharacterAnimationType::Blocking:
             a->SetTrigger(AnimatorHashes::Blocking);
-            co_return;
+            return {};
         case CharacterAnimationType::BlockSuccess:
-            co_await PlayBlockExit(AnimatorHashes::BlockSuccess, std::move(cancellationToken));
-            co_return;
+            return PlayBlockExit(AnimatorHashes::BlockSuccess, std::move(cancellationToken));
         case CharacterAnimationType::BlockFailed:
-            co_await PlayBlockExit(AnimatorHashes::BlockFailed, std::move(cancellationToken));
-            co_return;
+            return PlayBlockExit(AnimatorHashes::BlockFailed, std::move(cancellationToken));
         default:
             break;
     }
-    if (kind >= 20 && kind <= 27) {
-        co_await PlayAttack(kind - 19, std::move(cancellationToken));
-        co_return;
-    }
-    throw std::invalid_argument("AnimationTrigger '" + KindName(animationType) + "' not exist!");
+    if (kind >= 20 && kind <= 27) return PlayAttack(kind - 19, std::move(cancellationToken));
+    return Failed(std::make_exception_ptr(
+        std::invalid_argument("AnimationTrigger '" + KindName(animationType) + "' not exist!")));
 }
 
 Tasks::Task<void> BattleCharacterAnimationsView::PlayAttack(int action, Tasks::CancellationToken token) {
-    // The model has no weapon of its own yet, so no attack hides one. The hit moment is listened to from the
-    // start, so one signalled while the attack states are still awaited is not missed; the waits end with
-    // the model, so an attack of a destroyed battle does not hang on a moment that never comes.
-    bool fired = false;
-    auto subscription = OnTakeDamageFired.Subscribe([&fired] { fired = true; });
+    // The model has no weapon of its own yet, so no attack hides one. The hit moment counts from the start,
+    // so one signalled while the attack states are still awaited is not missed; the waits end with the
+    // model, so an attack of a destroyed battle does not hang on a moment that never comes. The state
+    // waits are polled here rather than through WaitForState: an attack then is one task frame.
+    const unsigned firedBefore = _takeDamageFired;
     auto destroyed = DestroyCancellationToken();
     animator.Get()->SetInteger(AnimatorHashes::ActionParameterId, action);
-    co_await WaitForState(AttackAnimations, true, _maxAnimationTime, destroyed);
+    for (float remaining = _maxAnimationTime; remaining > 0.0f && !IsInState(AttackAnimations);
+         remaining -= Engine::Time::DeltaTime())
+        co_await Tasks::NextFrame(destroyed);
     if (token.IsCancellationRequested()) co_return;
     if (auto* still = animator.Get()) still->SetInteger(AnimatorHashes::ActionParameterId, 0);
-    co_await WaitForState(AttackAnimations, false, _maxAnimationTime, destroyed);
-    while (!fired) co_await Tasks::NextFrame(destroyed);
+    for (float remaining = _maxAnimationTime; remaining > 0.0f && IsInState(AttackAnimations);
+         remaining -= Engine::Time::DeltaTime())
+        co_await Tasks::NextFrame(destroyed);
+    while (_takeDamageFired == firedBefore) co_await Tasks::NextFrame(destroyed);
 }
 
 Tasks::Task<void> BattleCharacterAnimationsView::PlayBlockExit(int state, Tasks::CancellationToken token) {
@@ -150,7 +158,7 @@ Tasks::Task<void> BattleCharacterAnimationsView::WaitForState(std::span<const in
     const std::span<const int> held(copy.data(), count);
     float remaining = maxWaitTime;
     while (remaining > 0.0f) {
-        if (IsIn(held) == inState) co_return;
+        if (IsInState(held) == inState) co_return;
         co_await Tasks::NextFrame(token);
         remaining -= Engine::Time::DeltaTime();
     }

@@ -69,10 +69,15 @@ public:
                                    Tasks::CancellationToken token = {});
     // The next TakeDamageFired.
     Tasks::Task<void> WaitForTakeDamage();
-    void TakeDamageFired() { OnTakeDamageFired.Invoke(); }
+    void TakeDamageFired() {
+        ++_takeDamageFired;
+        OnTakeDamageFired.Invoke();
+    }
     void ResetBlockingAnimation();
     void ResetDamageAnimation();
 
+    // The state entered last is one of states.
+    bool IsInState(std::span<const int> states) const;
     // The hash of the state entered last (0 before any).
     int CurrentStateHash() const { return _currentStateHash; }
     void OnAnimationStateEnter(int stateHash) { _currentStateHash = stateHash; }
@@ -85,10 +90,11 @@ protected:
 private:
     Tasks::Task<void> PlayAttack(int action, Tasks::CancellationToken token);
     Tasks::Task<void> PlayBlockExit(int state, Tasks::CancellationToken token);
-    bool IsIn(std::span<const int> states) const;
 
     std::shared_ptr<const IBattleSkillVisual> _currentSkillVisual;
     int _currentStateHash = 0;
+    // TakeDamageFired calls so far: an attack waits for it to move on.
+    unsigned _takeDamageFired = 0;
     float _maxAnimationTime = 5.0f;
     std::vector<CharacterAnimationType> _withoutWeaponAnimations;
     Engine::Subscription _stateEnterSubscription;

@@ -1,6 +1,9 @@
 #include "Gameplay/NewBattle/View/BattleView.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -10,6 +13,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
@@ -100,7 +104,18 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
     _processorFinished = _battleProcessor->OnBattleFinished.Subscribe(
         [this](const Core::BattleResult& result) { _pendingBattleResult = result; });
     _battleChatManager = std::move(chatManager);
-    _turnResult.SkillUseResult.SkillActionUseSnapshot.BeforeActionSnapshot.Reserve(4);
+    // Room for the battle's storage now, not during play.
+    const std::size_t fighters =
+        std::max(_battleProcessor->PlayerTeamActors().size(), _battleProcessor->EnemyTeamActors().size());
+    auto& use = _turnResult.SkillUseResult.SkillActionUseSnapshot;
+    use.SkillUseData.Targets.reserve(fighters);
+    use.BeforeActionSnapshot.Reserve(fighters);
+    use.AfterActionSnapshot.Reserve(fighters);
+    _currentTurn.Targets.reserve(fighters);
+    _roundBefore.Reserve(fighters);
+    _roundAfter.Reserve(fighters);
+    _turnResults.reserve(64);
+    _logLine.reserve(64);
     StartBattle(DestroyCancellationToken()).Forget();
 }
 
@@ -167,9 +182,10 @@ Tasks::Task<void> BattleView::BattleUpdateLoop(Tasks::CancellationToken token) {
         if (hasTurn && !(_battleChatManager && _battleChatManager->IsPlayingDialog())) {
             _currentTurn = _battleProcessor->GetNextTurnData();
             const auto counter = _currentTurn.SkillCounter;
-            Engine::Debug::Log(Engine::Format("[BATTLE] Show turn started {0}", counter));
+            LogTurnLine("[BATTLE] Show turn started ", counter);
             co_await ShowTurn(token);
-            Engine::Debug::Log(Engine::Format("[BATTLE] Show turn finished {0}", counter));
+            if (token.IsCancellationRequested()) co_return;
+            LogTurnLine("[BATTLE] Show turn finished ", counter);
             continue;
         }
         if (co_await TryShowBattleFinish(token) || token.IsCancellationRequested()) co_return;
@@ -177,10 +193,26 @@ Tasks::Task<void> BattleView::BattleUpdateLoop(Tasks::CancellationToken token) {
     }
 }
 
+void BattleView::LogTurnLine(const char* text, std::uint32_t counter) {
+    // Into one kept buffer: a turn's lines make nothing on the heap.
+    _logLine.assign(text);
+    char digits[12];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), counter);
+    _logLine.append(digits, end);
+    Engine::Debug::Log(_logLine);
+}
+
+// The blockers are polled inline, once a frame: a shown turn then costs few task frames.
 Tasks::Task<void> BattleView::ShowTurn(Tasks::CancellationToken token) {
     OnViewTurnStarted.Invoke();
     Log("[BATTLE] Showing turn Step 1. Wait for blockers before started");
-    co_await WaitForBlockersBefore(token);
+    // Blockers before the turn.
+    Log("[BATTLE] Showing turn Step 1.1. Wait for offers to show started");
+    while (IsShowingOffer()) co_await Tasks::NextFrame(token);
+    Log("[BATTLE] Showing turn Step 1.2. Wait for offers to show finished");
+    Log("[BATTLE] Showing turn Step 1.3. Wait for queue recalculate started");
+    while (_recalculatingQueue) co_await Tasks::NextFrame(token);
+    Log("[BATTLE] Showing turn Step 1.4. Wait for queue recalculate finished");
     Log("[BATTLE] Showing turn Step 2. Wait for blockers before finished");
     Log("[BATTLE] Showing turn Step 3. Show skill use started");
     const bool hasResult = co_await ShowSkillUse(token);
@@ -189,43 +221,32 @@ Tasks::Task<void> BattleView::ShowTurn(Tasks::CancellationToken token) {
     if (!hasResult && BattleIsFinished()) co_return;
     if (!BattleIsFinished()) {
         Log("[BATTLE] Showing turn Step 5. Try finish round started");
-        if (hasResult) co_await TryFinishRound(token);
+        if (hasResult) TryFinishRound();
         Log("[BATTLE] Showing turn Step 6. Try finish round finished");
         if (!BattleIsFinished()) {
-            co_await WaitForMedicKit(token);
+            if (MedicKitStepApplies()) co_await WaitForMedicKit(token);
             if (token.IsCancellationRequested()) co_return;
             UpdatePveChat();
         }
     }
     Log("[BATTLE] Showing turn Step 7. Wait for blockers after started");
-    co_await WaitForBlockersAfter(token);
+    // Blockers after the turn; the connection error does not hold the standalone test scene.
+    while (IsShowingOffer()) co_await Tasks::NextFrame(token);
+    while (!_services.isTest && _services.isInternetErrorShown && _services.isInternetErrorShown())
+        co_await Tasks::NextFrame(token);
     Log("[BATTLE] Showing turn Step 8. Wait for blockers after finished");
 }
 
-Tasks::Task<void> BattleView::WaitForBlockersBefore(Tasks::CancellationToken token) {
-    Log("[BATTLE] Showing turn Step 1.1. Wait for offers to show started");
-    while (IsShowingOffer()) co_await Tasks::NextFrame(token);
-    Log("[BATTLE] Showing turn Step 1.2. Wait for offers to show finished");
-    Log("[BATTLE] Showing turn Step 1.3. Wait for queue recalculate started");
-    while (_recalculatingQueue) co_await Tasks::NextFrame(token);
-    Log("[BATTLE] Showing turn Step 1.4. Wait for queue recalculate finished");
-}
-
-Tasks::Task<void> BattleView::WaitForBlockersAfter(Tasks::CancellationToken token) {
-    while (IsShowingOffer()) co_await Tasks::NextFrame(token);
-    if (_services.isTest) co_return;
-    while (_services.isInternetErrorShown && _services.isInternetErrorShown())
-        co_await Tasks::NextFrame(token);
-}
-
-const Core::TurnResult* BattleView::ResolveTurn() {
+const Core::TurnResult* BattleView::ResolveTurn(bool show) {
     _turnResolved = true;
     if (BattleIsFinished()) {
         _turnHasResult = false;
         return nullptr;
     }
-    _turnResult = _battleProcessor->PlayNextTurn();
+    _battleProcessor->PlayNextTurn(_turnResult);
     _turnHasResult = true;
+    // A turn that is not animated shows nothing of its own; the round end shows where the states went.
+    if (!show) return &_turnResult;
     const auto& snapshot = _turnResult.SkillUseResult.SkillActionUseSnapshot;
     // The skill effects on the targets come with the next issue's effect views.
     ApplyStateToVisual(snapshot.BeforeActionSnapshot, snapshot.AfterActionSnapshot, _turnResult.Round, true,
@@ -247,18 +268,23 @@ Tasks::Task<bool> BattleView::ShowSkillUse(Tasks::CancellationToken token) {
                           !user->BattleCharacter().IsDead() && !user->BattleCharacter().SkipNextStep;
     if (animated) {
         co_await visuals->ShowSkillUseAnimation(
-            _currentTurn, [this] { return ResolveTurn(); }, token);
+            _currentTurn, [this] { return ResolveTurn(true); }, token);
         if (token.IsCancellationRequested()) co_return false;
     }
     // Not animated, or an animation that ended without landing: the turn is resolved at once.
-    if (!_turnResolved) ResolveTurn();
+    if (!_turnResolved) ResolveTurn(animated);
     if (!_turnHasResult) co_return false;
     _turnResults.push_back(_turnResult);
     if (user != nullptr && !user->BattleCharacter().IsDead() && !IsInPlayerTeam(user) && visuals != nullptr) {
-        if (auto* view = visuals->TryGetCharacterViewByActor(user); view && view->AnimationsView)
-            co_await view->AnimationsView.Get()->WaitForState(
-                BattleCharacterAnimationsView::ReadyToTakeDamageAnimations, true,
-                _timings.maxAnimationTimeReady, token);
+        // The enemy stands ready again (or the limit passes) before the turn goes on.
+        auto* view = visuals->TryGetCharacterViewByActor(user);
+        auto* animations = view ? view->AnimationsView.Get() : nullptr;
+        float remaining = _timings.maxAnimationTimeReady;
+        while (animations != nullptr && remaining > 0.0f &&
+               !animations->IsInState(BattleCharacterAnimationsView::ReadyToTakeDamageAnimations)) {
+            co_await Tasks::NextFrame(token);
+            remaining -= Engine::Time::DeltaTime();
+        }
     }
     if (_currentTurn.IsEquipmentTurn && _services.playerInfo) {
         if (const auto& saved = _services.playerInfo->BattleStateData()) saved->EquipmentSkillsUsed = true;
@@ -267,8 +293,8 @@ Tasks::Task<bool> BattleView::ShowSkillUse(Tasks::CancellationToken token) {
     co_return true;
 }
 
-Tasks::Task<void> BattleView::TryFinishRound(Tasks::CancellationToken token) {
-    if (!_turnResult.IsLastTurn) co_return;
+void BattleView::TryFinishRound() {
+    if (!_turnResult.IsLastTurn) return;
     const auto playerTeam = _battleProcessor->PlayerTeamActors();
     const auto enemyTeam = _battleProcessor->EnemyTeamActors();
     for (auto team : {playerTeam, enemyTeam})
@@ -278,16 +304,19 @@ Tasks::Task<void> BattleView::TryFinishRound(Tasks::CancellationToken token) {
                 equipment->ApplyCooldownToObservable();
             }
     Utils::BattleUtils::CaptureStateSnapshot(playerTeam, enemyTeam, _roundBefore);
-    _roundAfter = _battleProcessor->TickModifiers(playerTeam, enemyTeam, _roundBefore);
+    _battleProcessor->TickModifiers(playerTeam, enemyTeam, _roundBefore, _roundAfter);
     for (auto team : {playerTeam, enemyTeam})
         for (auto* actor : team) actor->BattleCharacter().SetIgnoreNegativeEffects(std::nullopt);
     ApplyStateToVisual(_roundBefore, _roundAfter, _turnResult.Round, true, true);
-    if (token.IsCancellationRequested()) co_return;
+    // The turn-queue strip comes with the next issue: there is no queue to rebuild before the event.
     OnViewFinishedTurn.Invoke(_turnResult);
 }
 
+bool BattleView::MedicKitStepApplies() const {
+    return !_services.isTest && !IsPvp() && _services.medicKitService != nullptr;
+}
+
 Tasks::Task<void> BattleView::WaitForMedicKit(Tasks::CancellationToken token) {
-    if (_services.isTest || IsPvp() || !_services.medicKitService) co_return;
     auto& medicKits = *_services.medicKitService;
     co_await medicKits.TryShowMedicKit();
     if (!medicKits.HealthKitPopupOpened()) co_return;

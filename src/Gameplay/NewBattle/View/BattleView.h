@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -147,12 +148,14 @@ private:
     Tasks::Task<void> StartBattle(Tasks::CancellationToken token);
     Tasks::Task<void> BattleUpdateLoop(Tasks::CancellationToken token);
     Tasks::Task<void> ShowTurn(Tasks::CancellationToken token);
-    Tasks::Task<void> WaitForBlockersBefore(Tasks::CancellationToken token);
-    Tasks::Task<void> WaitForBlockersAfter(Tasks::CancellationToken token);
+    void LogTurnLine(const char* text, std::uint32_t counter);
     // True with the result in _turnResult; false: no result.
     Tasks::Task<bool> ShowSkillUse(Tasks::CancellationToken token);
-    const Core::TurnResult* ResolveTurn();
-    Tasks::Task<void> TryFinishRound(Tasks::CancellationToken token);
+    // show: the states go to the models, the HUD and the numbers at once (an animated turn's landing).
+    const Core::TurnResult* ResolveTurn(bool show);
+    void TryFinishRound();
+    // Not in test mode, not in PvP, and only with medic kits.
+    bool MedicKitStepApplies() const;
     Tasks::Task<void> WaitForMedicKit(Tasks::CancellationToken token);
     void UpdatePveChat();
     Tasks::Task<bool> TryShowBattleFinish(Tasks::CancellationToken token);
@@ -191,6 +194,7 @@ private:
     // Before and after the round-end ticks.
     Core::BattleCharactersStatesSnapshot _roundBefore;
     Core::BattleCharactersStatesSnapshot _roundAfter;
+    std::string _logLine;
 };
 
 }  // namespace Gameplay::NewBattle::View

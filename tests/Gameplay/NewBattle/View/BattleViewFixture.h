@@ -14,8 +14,10 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
+#include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
@@ -66,6 +68,36 @@ public:
     bool open = false;
     bool openOnNextOffer = false;
     int offered = 0;
+};
+
+// An equipment piece whose skill cools down for the given rounds.
+class TestEquipment final : public Gameplay::Equipment::EquipmentData {
+public:
+    explicit TestEquipment(std::uint32_t cooldown) : _skill(MakeSkill("charm")) {
+        _skill->cooldown = cooldown;
+    }
+    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
+        return _skill;
+    }
+    const Gameplay::Equipment::EquipmentConfig& Config() const override { return _config; }
+
+private:
+    std::shared_ptr<SkillData> _skill;
+    Gameplay::Equipment::EquipmentConfig _config;
+};
+
+// A battle chat whose dialog the test starts and ends; Start is counted.
+class TestChat final : public Gameplay::Battle::Chat::IBattleChatManager {
+public:
+    bool IsEnabled() const override { return true; }
+    bool IsPlayingDialog() const override { return playing; }
+    float DialogShowDuration() const override { return 1.0f; }
+    void Start(std::uint32_t turnIndex) override { started.push_back(turnIndex); }
+    void SetIsPlayingDialog(bool value) override { playing = value; }
+    void UpdateChat(std::uint32_t) override {}
+    void Dispose() override {}
+    bool playing = false;
+    std::vector<std::uint32_t> started;
 };
 
 // Every call of the rules side, in order, around a real processor.
@@ -143,16 +175,27 @@ protected:
         EngineFixture::TearDown();
     }
 
-    std::shared_ptr<PveBattleProcessor> MakeProcessor(int seed) {
+    // equipment: the player's own fighter carries these pieces.
+    std::shared_ptr<PveBattleProcessor> MakeProcessor(int seed,
+                                                      std::vector<BattleEquipmentPtr> equipment = {}) {
         random = std::make_unique<SeededRandom>(seed);
+        auto playerTeam = Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.PlayerTeam, skills, true);
+        if (!equipment.empty()) {
+            const auto& f = setup.PlayerTeam.front();
+            auto data = std::make_shared<Gameplay::NewBattle::Data::BattleCharacterData>(
+                f.Name, f.Health, f.MaxHealth, f.Defence, f.MaxDefence, f.Speed, f.BaseDamage, 0u,
+                std::string());
+            playerTeam.front() = std::make_shared<PlayerBattleActor>(
+                std::make_unique<BattleCharacter>(std::move(data)), playerTeam.front()->BattleSkills(),
+                std::move(equipment), BattleActorVisualConfig{}, nullptr);
+        }
         PveBattleRules rules;
         rules.DamageProgressionStep = setup.DamageProgressionStep;
         rules.Random = random.get();
         rules.SkillStatics = &skills;
         rules.BattleLog = &battleLog;
         auto made = std::make_shared<PveBattleProcessor>(
-            setup.Type, setup.BattleId,
-            Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.PlayerTeam, skills, true),
+            setup.Type, setup.BattleId, std::move(playerTeam),
             Gameplay::NewBattle::Dev::HeadlessBattle::BuildTeam(setup.EnemyTeam, skills, false), skillLog, 1u,
             0u, 0u, std::move(rules));
         made->Initialize();
@@ -160,8 +203,8 @@ protected:
     }
 
     // The shipped scene object, bound to the battle and started; the view's events are recorded in calls.
-    BattleView* Show(std::shared_ptr<IBattleProcessor> battle, BattleViewServices services,
-                     bool skip = false) {
+    BattleView* Show(std::shared_ptr<IBattleProcessor> battle, BattleViewServices services, bool skip = false,
+                     std::shared_ptr<Gameplay::Battle::Chat::IBattleChatManager> chat = nullptr) {
         processor = std::move(battle);
         auto* object = Gameplay::NewBattle::View::BattleViewLayouts::MakeBattleView("BattleView", nullptr);
         viewObject = object;
@@ -183,7 +226,8 @@ protected:
             finished = result;
             finishedFrame = frame;
         }));
-        view->Initialize(BattleType::PvE, nullptr, processor, provider, nullptr, false, std::move(services));
+        view->Initialize(BattleType::PvE, nullptr, processor, provider, std::move(chat), false,
+                         std::move(services));
         return view;
     }
 

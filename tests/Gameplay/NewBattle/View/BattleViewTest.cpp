@@ -104,18 +104,24 @@ TEST_F(BattleViewFixture, AnAnimatedTurnLandsAtTheAttacksTakeDamage) {
     EXPECT_EQ(view->TurnResults().size(), 1u);
 }
 
-// At the end of a round, before OnViewFinishedTurn, the processor has ticked the modifiers (after the
-// round's last turn was resolved), every fighter's block is cleared, and the fighters' observables show the
-// states after the ticks.
+// At the end of a round, before OnViewFinishedTurn, the equipment has cooled down by one round (and shows
+// it), the processor has ticked the modifiers (after the round's last turn was resolved), every fighter's
+// block is cleared, and the fighters' observables show the states after the ticks.
 TEST_F(BattleViewFixture, TheRoundEndTicksClearsBlocksAndShowsStatesBeforeItsEvent) {
     std::vector<std::string> processorCalls;
-    auto inner = MakeProcessor(5);
+    constexpr std::uint32_t Cooldown = 6;
+    auto equipment = std::make_shared<BattleEquipment>(std::make_shared<TestEquipment>(Cooldown));
+    ASSERT_EQ(equipment->CurrentCooldown, Cooldown);
+    auto inner = MakeProcessor(5, {equipment});
     auto recording = std::make_shared<RecordingProcessor>(inner, processorCalls);
     auto* view = Show(recording, NoServices());
     int checked = 0;
     auto subscription = view->OnViewFinishedTurn.Subscribe([&](const TurnResult& result) {
         ++checked;
         EXPECT_TRUE(result.IsLastTurn);
+        const auto cooled = Cooldown > static_cast<std::uint32_t>(checked) ? Cooldown - checked : 0u;
+        EXPECT_EQ(equipment->CurrentCooldown, cooled) << "round " << checked;
+        EXPECT_EQ(equipment->CurrentCooldownObservable.Value(), cooled) << "round " << checked;
         ASSERT_GE(processorCalls.size(), 2u);
         EXPECT_EQ(processorCalls[processorCalls.size() - 2], "PlayNextTurn");
         EXPECT_EQ(processorCalls.back(), "TickModifiers");
@@ -135,8 +141,9 @@ TEST_F(BattleViewFixture, TheRoundEndTicksClearsBlocksAndShowsStatesBeforeItsEve
               checked);
 }
 
-// What blocks the flow between turns: while it holds no new turn starts (before) or a finished turn does
-// not end (after); once it is gone the battle goes on. The connection error does not block in test mode.
+// What blocks the flow between turns: while it holds no new turn starts (an offer before a turn, a chat
+// dialog between turns) or a finished turn does not end (the connection error, the medic kit popup); once
+// it is gone the battle goes on. The connection error does not block in test mode.
 TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
     struct Case {
         const char* name;
@@ -148,6 +155,7 @@ TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
     };
     auto offers = std::make_shared<TestOffers>();
     auto medicKits = std::make_shared<TestMedicKits>();
+    auto chat = std::make_shared<TestChat>();
     bool internetError = false;
     const Case cases[] = {
         {"offer", false, [&](bool on) { offers->showing = on; }, StepLines[0], true},
@@ -161,6 +169,7 @@ TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
                  medicKits->Close();
          },
          StepLines[6], true},
+        {"chat dialog", false, [&](bool on) { chat->playing = on; }, StepLines[0], true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,12 +178,16 @@ TEST_F(BattleViewFixture, BlockersHoldTheFlowUntilTheyAreGone) {
         offers->showing = false;
         internetError = false;
         medicKits->open = medicKits->openOnNextOffer = false;
+        chat->playing = false;
+        chat->started.clear();
         BattleViewServices services;
         services.isTest = c.isTest;
         services.offersService = offers;
         services.medicKitService = medicKits;
         services.isInternetErrorShown = [&] { return internetError; };
-        Show(MakeProcessor(11), services);
+        Show(MakeProcessor(11), services, false, chat);
+        EXPECT_EQ(chat->started, std::vector<std::uint32_t>{1u})
+            << "the chat starts with the battle, at round 1";
         StepFrames(30);
         ASSERT_GE(LogCount(StepLines[7]), 1) << "no turn was shown";
         c.block(true);
@@ -243,6 +256,19 @@ TEST_F(BattleViewFixture, ADestroyedViewEndsItsTurnWithoutReportingAnEnd) {
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
     Tasks::SetUnobservedExceptionHandler(nullptr);
+}
+
+// Torn down by its owner, the view logs it, drops the fighters' models and no longer hears the processor.
+TEST_F(BattleViewFixture, DeinitializeDropsTheModelsAndStopsListening) {
+    auto* view = Show(MakeProcessor(6), NoServices());
+    StepFrames(3);
+    ASSERT_EQ(viewObject->GetComponentsInChildren<ScriptedBattleAnimator>().size(), 2u);
+    ASSERT_EQ(processor->OnBattleFinished.Count(), 1u);
+    view->Deinitialize();
+    Step();
+    EXPECT_EQ(LogCount("BattleView Deinitialize"), 1);
+    EXPECT_TRUE(viewObject->GetComponentsInChildren<ScriptedBattleAnimator>().empty());
+    EXPECT_EQ(processor->OnBattleFinished.Count(), 0u);
 }
 
 }  // namespace
