@@ -24,16 +24,21 @@
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/SystemInfo.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
+#include "server/SignInAnswers.h"
 
 namespace IntegrationTests {
 
@@ -134,6 +139,24 @@ protected:
         auto manager = Gameplay::GameplayFlow::GameplayServices::LocationManager();
         ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
         ASSERT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 400));
+    }
+
+    // Frames until the task has completed (failing the test, with the error lines, when it does not).
+    template <class T>
+    void Await(Tasks::Task<T>& task) {
+        ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    }
+
+    // The client of a new device, served the checked-in configuration root, the sign-in and the location
+    // calls (the player at playerPosition), started with the login flow and a guest player.
+    void StartAsGuest(const char* device, std::optional<GameShared::Config::SharedVector3> playerPosition) {
+        Engine::SystemInfo::SetDeviceUniqueIdentifier(device);
+        server.SetConfigRoot(CheckedInConfigRoot());
+        TestServer::AnswerSignInCalls(server);
+        TestServer::AnswerLocationCalls(server, playerPosition);
+        StartApp(3, true);
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
 
     bool RunUntil(const char* state, int limit) {

@@ -66,18 +66,7 @@ class GameplayRunTest : public AppRunFixture {
 protected:
     void SetUp() override {
         AppRunFixture::SetUp();
-        Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
-        server.SetConfigRoot(CheckedInConfigRoot());
-        TestServer::AnswerSignInCalls(server);
-        TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
-        StartApp(3, true);
-        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
-    }
-
-    template <class T>
-    void Await(Tasks::Task<T>& task) {
-        ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }))
-            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        StartAsGuest(Device, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     }
 
     std::shared_ptr<GameFlow> Flow() const {

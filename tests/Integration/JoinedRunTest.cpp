@@ -65,7 +65,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Lobby.Emotes.EmoteManager",
         "Gameplay.Lobby.Map.MapService",
         "Gameplay.Lobby.Rating.RatingManager",
-        "Gameplay.Lobby.Skills.SkillsManager",
         "Gameplay.Mail.MailService",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",

@@ -140,6 +140,16 @@ public:
     // as one gives level 1 at "location1"). Kept for the run; an OnCall handler replaces either.
     std::optional<std::int64_t> ProgressRivuruvId(const std::string& address) const;
     std::vector<std::string> ProgressCalls() const;  // "<command> <lower-case address>", in order
+    // ---- skills of the progress (SkillsAnswers.cpp): "SelectDeckCommand" stores the deck under its type and
+    // name; "MergeSkillsCommand" takes the copies the root's upgrade records ask for and adds the reached
+    // level (every deck's copies of the skill become it); "OpenBoosterCommand" and "OpenPhrasesBookCommand"
+    // spend one "currency_booster_1" or "currency_poetry_book_1" and give the root's first booster skills or
+    // phrases. A new progress holds the root's start skills (one copy per id) and its decks as "Strategy 1".
+    // With the switch on, deck edits (DeckMismatch) and merges (NotEnoughResources) are refused.
+    void SetRefuseSkillChanges(bool refuse);
+    // The skill ids (text form) of the account's deck of that type and name; none without one.
+    std::optional<std::vector<std::string>> StrategyOrder(const std::string& address, int deckType,
+                                                          const std::string& name) const;
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

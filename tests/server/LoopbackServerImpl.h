@@ -88,6 +88,7 @@ struct LoopbackServer::Impl {
     std::map<std::string, GameShared::User::Data::PlayerProgressDto> Progresses;
     std::int64_t NextRivuruvId = 1000;
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
+    bool RefuseSkillChanges = false;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -123,6 +124,8 @@ struct LoopbackServer::Impl {
     // ProgressRoutes.cpp, under Mutex: the double's own answer to a progress command of the account,
     // nothing for any other command.
     std::optional<Answer> BuiltInCall(const std::string& account, const CallInfo& call);
+    // SkillsAnswers.cpp, under Mutex: the answer to a skills call of the account's progress.
+    std::optional<Answer> SkillsCall(const std::string& account, const CallInfo& call);
     HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.

@@ -1,7 +1,9 @@
 // The double's own progress per account: the selected progress and its creation from the
 // configuration root's start.
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/GameConstants.h"
@@ -27,6 +29,24 @@ GameShared::User::Data::PlayerProgressDto NewProgress(const Bytes& configRoot, s
         progress.MaxHealth = start.MaxHealth;
         progress.Mana = start.MaxMana;
         bool hasFirst = false;
+        for (const auto& id : start.SkillsIds) {
+            auto& skills = progress.Inventory.Skills;
+            auto held =
+                std::find_if(skills.begin(), skills.end(), [&](const auto& entry) { return entry.Id == id; });
+            if (held == skills.end())
+                skills.push_back({id, 1});
+            else
+                ++held->Count;
+        }
+        for (const auto& [deckType, deck] : {std::pair{GameShared::Config::DeckType::Pve, &start.DeckPve},
+                                             std::pair{GameShared::Config::DeckType::Pvp, &start.DeckPvp}}) {
+            if (deck->empty()) continue;
+            GameShared::User::Data::NamedDeckDto strategy;
+            strategy.Name = "Strategy 1";
+            strategy.DeckType = deckType;
+            strategy.Order = std::vector<GameShared::Config::SkillId>(deck->begin(), deck->end());
+            progress.Skills.Strategies.push_back(strategy);
+        }
         for (const auto& config : root.Locations) hasFirst = hasFirst || config.StaticId == location;
         if (!hasFirst && !root.Locations.empty()) location = root.Locations.front().StaticId;
     } catch (const std::exception&) {
@@ -61,7 +81,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         response.SelectedProgress = progress;
         return Reply(response, AnswerForm(call));
     }
-    return std::nullopt;
+    return SkillsCall(account, call);
 }
 
 std::optional<std::int64_t> LoopbackServer::ProgressRivuruvId(const std::string& address) const {

@@ -43,7 +43,9 @@
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
+#include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Lobby/Skills/SkillsManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
@@ -415,7 +417,20 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 co_return;
             }),
         FactoryStep<Tutorial::ITutorialManager>(true),
-        FactoryStep<Lobby::Skills::ISkillsManager>(true),
+        // The skills inventory and strategies, built from the record loaded at login.
+        CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
+            [](Self& self) {
+                auto dependencies = Lobby::Skills::AppSkillsEnvironment::MakeDependencies();
+                dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
+                dependencies.questService = self.Services().GetService<Progression::Quest::IQuestService>();
+                dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
+                return std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
+            },
+            [](Self&, std::shared_ptr<Lobby::Skills::SkillsManager> skills) -> Tasks::Task<void> {
+                skills->Initialize();
+                co_return;
+            }),
         FactoryStep<Equipment::IEquipmentManager>(true),
         FactoryStep<Lobby::Emotes::IEmoteManager>(false),
         CreateStep<Properties::PlayerPropertiesController>([](Self& self) {

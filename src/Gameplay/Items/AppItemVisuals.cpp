@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
@@ -12,6 +14,11 @@
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
+#include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
+#include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
+#include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
+#include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Network/GameShared/Static/Statics.h"
 
 namespace Gameplay::Items {
 
@@ -47,7 +54,44 @@ InventoryItemVisualConfig ReadItem(const Engine::JsonNode& node) {
     return item;
 }
 
+// The skill records of whatever static data the app holds at the lookup.
+class AppSkillStatics final : public NewBattle::Core::Skill::ISkillStaticSource {
+public:
+    const GameShared::Static::Core::SkillStatic& GetSkillStatic(
+        const GameShared::Config::SkillId& id) const override {
+        const auto global = ::Core::App::GlobalConfig();
+        const auto statics = global ? global->StaticConfigs() : nullptr;
+        if (!statics) throw std::logic_error("skill look of " + id.ToString() + ": no static data");
+        // Records are shared by the registry and outlive a later load.
+        return *statics->Get<GameShared::Static::Core::SkillStatic>(id);
+    }
+};
+
 }  // namespace
+
+void RegisterSkillVisualMapping(const std::filesystem::path& relative) {
+    nlohmann::json doc;
+    const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
+    std::vector<NewBattle::SkillVisualPair> pairs;
+    for (const Engine::JsonNode& node : root["visuals"].Elements()) {
+        auto visual = std::make_shared<NewBattle::BattleSkillVisual>();
+        visual->id = node["id"].As<std::string>();
+        visual->nameLocalizationKey = node.Get<std::string>("name", {});
+        visual->narrativeDescriptionLocalizationKey = node.Get<std::string>("description", {});
+        visual->iconName = node.Get<std::string>("icon", {});
+        if (visual->id.empty()) node["id"].Fail("a skill look needs its id");
+        pairs.push_back({visual->id, std::move(visual)});
+    }
+    Engine::Addressables::AddressableAssets::RegisterAsset(
+        "BattleSkillVisualMapping",
+        [pairs] {
+            auto mapping =
+                std::make_shared<NewBattle::BattleSkillVisualMapping>(std::make_shared<AppSkillStatics>());
+            mapping->skillVisualPairs = pairs;
+            return mapping;
+        },
+        "BattleSkillVisualMapping");
+}
 
 void RegisterInventoryItemAssets(const std::filesystem::path& relative) {
     nlohmann::json doc;
@@ -68,6 +112,7 @@ void JoinItemVisualsToApp(Core::App& app) {
     const auto storages = global ? global->ItemStorages() : nullptr;
     if (!storages) return;
     RegisterInventoryItemAssets();
+    RegisterSkillVisualMapping();
     IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemStoragesVisualStorage>(storages));
     appDestroyed = app.OnAppDestroy.Subscribe([] { IInventoryItemVisualStorage::SetCurrent(nullptr); });
 }

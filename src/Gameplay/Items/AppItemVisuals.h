@@ -16,8 +16,14 @@ namespace Gameplay::Items {
 // Engine::DataFileError naming the file and the field for a malformed file or an unknown "type".
 void RegisterInventoryItemAssets(const std::filesystem::path& relative = "config/inventory_items.json");
 
-// When the app's configuration has item storages: registers the item assets and installs those storages
-// (ItemStoragesVisualStorage) until the app is destroyed. Without item storages nothing changes.
+// The factory "BattleSkillVisualMapping" of the skills' battle looks in the descriptions file (relative to
+// the assets folder): one visual per record of "visuals" ("id", optional "name" and "description" terms and
+// "icon"), found through the skill records of the app's static data at each lookup.
+// Engine::DataFileError naming the file and the field for a malformed file.
+void RegisterSkillVisualMapping(const std::filesystem::path& relative = "config/skill_visuals.json");
+
+// When the app's configuration has item storages: registers the item and skill-look assets and installs those
+// storages (ItemStoragesVisualStorage) until the app is destroyed. Without item storages nothing changes.
 void JoinItemVisualsToApp(Core::App& app);
 
 }  // namespace Gameplay::Items

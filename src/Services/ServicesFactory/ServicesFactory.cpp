@@ -20,7 +20,6 @@
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
-#include "Gameplay/Lobby/Skills/SkillsManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/Online/Chat/ChatService.h"
 #include "Gameplay/Player/Power/PowerService.h"
@@ -104,7 +103,6 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
     SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>();
     SetInitializedSync<Player::Power::IPowerService, Player::Power::PowerService>();
-    SetInitializedSync<Lobby::Skills::ISkillsManager, Lobby::Skills::SkillsManager>();
     SetInitializedSync<Lobby::Emotes::IEmoteManager, Lobby::Emotes::EmoteManager>();
     SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();

@@ -38,7 +38,7 @@
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
-#include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
@@ -130,7 +130,6 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeSetup);
     JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
-    JournalRow<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(journal);
     JournalRow<G::Equipment::IEquipmentManager, G::Equipment::EquipmentManager>(journal);
     JournalRow<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(journal);
     JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
@@ -483,7 +482,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 22u);
+    ASSERT_EQ(created.size(), 21u);
     journal->clear();
 
     GameplayServices::Deinitialize();

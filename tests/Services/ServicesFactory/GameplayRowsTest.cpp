@@ -22,7 +22,6 @@
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
-#include "Gameplay/Lobby/Skills/SkillsManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/Online/Chat/ChatService.h"
@@ -88,7 +87,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
         Row<G::Player::Power::IPowerService, G::Player::Power::PowerService>(),
-        Row<G::Lobby::Skills::ISkillsManager, G::Lobby::Skills::SkillsManager>(),
         Row<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(),
         Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),

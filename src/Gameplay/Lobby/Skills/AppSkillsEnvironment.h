@@ -1,0 +1,39 @@
+#pragma once
+// The skills manager's environment in the running app: the account's cached progress record, the game
+// network manager, the message bus, the screen manager and the gameplay services made after the manager.
+
+#include "Gameplay/Lobby/Skills/ISkillsEnvironment.h"
+#include "Gameplay/Lobby/Skills/SkillsManager.h"
+
+namespace Gameplay::Lobby::Skills {
+
+class AppSkillsEnvironment final : public ISkillsEnvironment {
+public:
+    // The manager's dependencies that the app's hubs hold (static data, the "skills" configuration, the
+    // skills module configuration, analytics, this environment and the skill screens); the gameplay
+    // services' own are the caller's.
+    static SkillsManager::Dependencies MakeDependencies();
+
+    std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> PlayerProgressDto() const override;
+    Tasks::Task<void> RefreshPlayerProgressDtoAsync() override;
+    // Without a game network manager these fail with std::logic_error.
+    Tasks::Task<void> SelectDeckAsync(std::vector<SkillId> deck, DeckType deckType,
+                                      std::string deckName) override;
+    Tasks::Task<void> MergeSkillsAsync(SkillId targetSkill) override;
+    Tasks::Task<std::vector<SkillId>> OpenBoosterAsync() override;
+    Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync() override;
+    Tasks::Task<void> CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) override;
+    Tasks::Task<void> CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) override;
+    // The record's account-wide variables, where the one-time tutorial marks are kept.
+    std::optional<int> TryGetGlobalVariable(const std::string& name) const override;
+    // The online rooms are not built: the player is never in the arena.
+    bool IsInArena() const override { return false; }
+    // Through the gameplay services' reward grant; logged as an error without one.
+    void GiveReward(const std::string& itemId, std::int32_t count, bool notify) override;
+    void SendBoosterOpenedMessage() override;
+    void HideView(const std::string& id) override;
+    void HideCategories(::UI::uGUIManager::UICategory mask) override;
+    void ForceHideLoading() override;
+};
+
+}  // namespace Gameplay::Lobby::Skills
