@@ -11,7 +11,10 @@
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
+#include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
+#include "Network/GameShared/User/Rpc/ProgressRequests.h"
+#include "Network/RpcCommands/RpcCommands.h"
 #include "Support/RawLink.h"
 #include "server/LocationAnswers.h"
 #include "server/ScriptedAnswers.h"
@@ -378,6 +381,48 @@ TEST_F(LoopbackServerTest, ProgressAndLocationAnswersAreCompressedOnlyForMarkedC
                       !marked);
         }
     }
+}
+
+// A won location battle removes the enemy from the location's progress, a lost one counts a loss; both
+// write the health left into the account's progress.
+TEST_F(LoopbackServerTest, LocationBattleOutcomesKeepTheProgressTheyChange) {
+    TestServer::AnswerLocationCalls(server);
+    auto socket = AuthorizedSocket();
+    std::int32_t number = 40;
+    auto call = [&](const std::string& command, const auto& request) {
+        socket->Write(GameShared::Frames::WriteCall(command, ++number, request));
+        auto frame = socket->Read();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? *frame : Bytes{};
+    };
+    auto progress = [&] {
+        return GameShared::Frames::ReadAnswer<GameShared::User::Rpc::GetSelectedProgressResponse>(
+                   call("GetSelectedProgressCommand", GameShared::EmptyRequest{}), true)
+            .Progress;
+    };
+    auto location = [&] {
+        return GameShared::Frames::ReadAnswer<Network::RpcCommands::GetLocationProgressCommand::Response>(
+                   call("GetLocationProgressCommand", GameShared::EmptyRequest{}), true)
+            .LocationProgress;
+    };
+    call("CreateNewProgressCommand", GameShared::EmptyRequest{});
+    const auto enemiesBefore = location().Enemies.size();
+
+    GameShared::Location::Rpc::FailLocationBattleRequest fail{"location1", "hunter", 5, 1};
+    EXPECT_FALSE(
+        GameShared::Frames::ReadResponseEnvelope(call("FailLocationBattleCommand", fail)).Response.Exception);
+    EXPECT_EQ(progress().Health, 5u);
+    EXPECT_EQ(location().BattleLoses, 1);
+
+    const auto firstEnemy = enemiesBefore ? location().Enemies.front().Id : std::string("hunter");
+    GameShared::Location::Rpc::KillLocationEnemyRequest kill{"location1", firstEnemy, 9, 0, std::nullopt};
+    EXPECT_FALSE(
+        GameShared::Frames::ReadResponseEnvelope(call("KillLocationEnemyCommand", kill)).Response.Exception);
+    EXPECT_EQ(progress().Health, 9u);
+    EXPECT_EQ(server.KilledLocationEnemies(), std::vector<std::string>{firstEnemy});
+    const auto after = location();
+    EXPECT_EQ(after.Enemies.size(), enemiesBefore ? enemiesBefore - 1 : 0u);
+    for (const auto& enemy : after.Enemies) EXPECT_NE(enemy.Id, firstEnemy);
 }
 
 TEST_F(LoopbackServerTest, EachAnswerFaultIsObservable) {

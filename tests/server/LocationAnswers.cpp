@@ -1,5 +1,6 @@
 #include "server/LocationAnswers.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Network/GameShared/EmptyResponse.h"
@@ -37,9 +38,15 @@ void AnswerLocationCalls(LoopbackServer& server,
         answer->Locations.SetEmpty();
         return Reply(answer);
     });
-    server.OnCall("GetLocationProgressCommand", [playerPosition](const CallInfo& call) {
+    server.OnCall("GetLocationProgressCommand", [&server, playerPosition](const CallInfo& call) {
         Commands::GetLocationProgressCommand::Response answer;
         answer.LocationProgress = StoryLocationProgress();
+        // The location battles of the run: killed enemies are gone, losses counted.
+        const auto killed = server.KilledLocationEnemies();
+        std::erase_if(answer.LocationProgress.Enemies, [&killed](const auto& enemy) {
+            return std::find(killed.begin(), killed.end(), enemy.Id) != killed.end();
+        });
+        answer.LocationProgress.BattleLoses = server.LocationBattleLoses();
         if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
         // Compressed only when the call asks for it, so a client that ignores the mark fails to read.
         return Reply(answer, call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain);

@@ -151,6 +151,13 @@ public:
     std::optional<std::vector<std::string>> StrategyOrder(const std::string& address, int deckType,
                                                           const std::string& name) const;
 
+    // ---- location battles: "KillLocationEnemyCommand" and "FailLocationBattleCommand" write the health
+    // left into the account's progress; a kill adds the enemy to the killed ones (the location progress
+    // answer of AnswerLocationCalls leaves them out), a failure counts a loss. Kept for the run; an OnCall
+    // handler replaces either.
+    std::vector<std::string> KilledLocationEnemies() const;
+    std::int32_t LocationBattleLoses() const;
+
     // ---- HTTP
     void SetConfigRoot(Bytes body);
     Bytes ConfigRoot() const;

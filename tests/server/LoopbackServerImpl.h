@@ -89,6 +89,9 @@ struct LoopbackServer::Impl {
     std::int64_t NextRivuruvId = 1000;
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     bool RefuseSkillChanges = false;
+    // The outcomes of location battles, kept for the run: the enemies killed, in order, and the losses.
+    std::vector<std::string> KilledLocationEnemies;
+    std::int32_t LocationBattleLoses = 0;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/GameConstants.h"
+#include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "server/LoopbackServerImpl.h"
 #include "server/ScriptedAnswers.h"
@@ -81,7 +83,42 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         response.SelectedProgress = progress;
         return Reply(response, AnswerForm(call));
     }
+    if (call.CommandName == "KillLocationEnemyCommand" || call.CommandName == "FailLocationBattleCommand") {
+        const bool kill = call.CommandName == "KillLocationEnemyCommand";
+        std::string enemy;
+        std::uint32_t healthLeft = 0;
+        try {
+            if (kill) {
+                const auto request = RequestOf<GameShared::Location::Rpc::KillLocationEnemyRequest>(call);
+                enemy = request.LocationEnemyId;
+                healthLeft = request.HealthLeft;
+            } else {
+                healthLeft = RequestOf<GameShared::Location::Rpc::FailLocationBattleRequest>(call).HealthLeft;
+            }
+        } catch (const std::exception& error) {
+            return Fail(GameShared::RpcErrorCode::UnhandledException, error.what());
+        }
+        const auto found = Progresses.find(account);
+        if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+        found->second.Health = healthLeft;
+        if (!kill)
+            ++LocationBattleLoses;
+        else if (std::find(KilledLocationEnemies.begin(), KilledLocationEnemies.end(), enemy) ==
+                 KilledLocationEnemies.end())
+            KilledLocationEnemies.push_back(enemy);
+        return Reply(GameShared::EmptyResponse{});
+    }
     return SkillsCall(account, call);
+}
+
+std::vector<std::string> LoopbackServer::KilledLocationEnemies() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->KilledLocationEnemies;
+}
+
+std::int32_t LoopbackServer::LocationBattleLoses() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->LocationBattleLoses;
 }
 
 std::optional<std::int64_t> LoopbackServer::ProgressRivuruvId(const std::string& address) const {
