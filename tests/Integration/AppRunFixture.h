@@ -134,7 +134,8 @@ protected:
     // Frames until the client plays in the location: arrived, its screen flow in the main loop and the
     // controls in the player's hands (the loading screens gone).
     void PlayIn(const std::string& locationId) {
-        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => " + locationId); }))
+        // "LocationTransitionedAsync <from> => <to>"; the log holds no earlier arrival there.
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains(" => " + locationId); }))
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
         auto manager = Gameplay::GameplayFlow::GameplayServices::LocationManager();
         ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));

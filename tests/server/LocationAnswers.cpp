@@ -52,8 +52,8 @@ void AnswerLocationCalls(LoopbackServer& server,
         return Reply(answer, call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain);
     });
     for (const char* command :
-         {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "RestartLocationCommand",
-          "FailEventLocationCommand", "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
+         {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "FailEventLocationCommand",
+          "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
         server.OnCall(command, [](const CallInfo&) { return Reply(GameShared::EmptyResponse{}); });
     server.OnCall("UseLocationCheckpointCommand",
                   [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no checkpoint"); });

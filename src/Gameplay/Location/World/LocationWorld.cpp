@@ -1,6 +1,7 @@
 #include "Gameplay/Location/World/LocationWorld.h"
 
 #include <memory>
+#include <string>
 
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Addressables/Addressables.h"
@@ -9,6 +10,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
@@ -82,6 +84,10 @@ void LocationWorld::Register() {
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             factory,
             [factory](Engine::Transform* parent) { return ActorPrefabs::MakeActor(factory, parent); });
+    // The hunter's battle look: the item storages' character visuals name it; the default battle music.
+    Engine::Addressables::AddressableAssets::RegisterAsset(
+        std::string("CharacterVisualConfig/") + HunterFactory,
+        [] { return std::make_shared<Battle::CharacterVisualConfig>(); }, "CharacterVisualConfig");
     auto environment = std::make_shared<GameplayFlow::AppLocationActionsEnvironment>();
     Engine::Addressables::AddressableAssets::RegisterPrefab(
         HunterFactory, [environment](Engine::Transform* parent) {
