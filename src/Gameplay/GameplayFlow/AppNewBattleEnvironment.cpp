@@ -10,6 +10,7 @@
 #include "Core/Gameplay/Fields/LocationBattlePositionContainer.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Storages/ItemStorages.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
@@ -49,43 +50,39 @@ std::optional<NewBattle::BattleActorPose> PoseOf(::Core::Gameplay::ActorSystem::
                                       transform->EulerAngles().y};
 }
 
-// The scene's battle view as a battle instance drives it.
-class SceneBattleView final : public NewBattle::IBattleInstanceView {
-public:
-    explicit SceneBattleView(NewBattle::View::BattleView* view) : _view(view) {
-        _subscriptions.push_back(view->OnLastTurnPlayed.Subscribe(
-            [this](const NewBattle::Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));
-        _subscriptions.push_back(view->OnBattleFinished.Subscribe(
-            [this](const NewBattle::Core::BattleResult& result) { OnBattleFinished.Invoke(result); }));
-        _subscriptions.push_back(view->OnViewFinishedTurn.Subscribe(
-            [this](const NewBattle::Core::TurnResult& turn) { OnViewFinishedTurn.Invoke(turn); }));
-    }
-
-    void Initialize(NewBattle::Core::BattleType battleType, Engine::Transform* battleTransform,
-                    std::shared_ptr<NewBattle::Core::IBattleProcessor> processor,
-                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
-                    std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
-                    bool markNearActors) override {
-        if (auto* view = _view.Get())
-            view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
-                             std::move(battleChatManager), markNearActors);
-    }
-    void UpdateRoundIndex(std::uint32_t roundIndex) override {
-        auto* view = _view.Get();
-        if (auto* ui = view ? view->BattleUI() : nullptr) ui->UpdateRoundIndex(roundIndex);
-    }
-    NewBattle::View::BattleView* BattleView() const override { return _view.Get(); }
-
-private:
-    Engine::Ref<NewBattle::View::BattleView> _view;
-    std::vector<Engine::Subscription> _subscriptions;
-};
-
 Meta::NetworkManager::GameNetworkManager& Network() {
     return *::Core::App::RequireGameNetwork();
 }
 
 }  // namespace
+
+SceneBattleView::SceneBattleView(NewBattle::View::BattleView* view) : _view(view) {
+    _subscriptions.push_back(view->OnLastTurnPlayed.Subscribe(
+        [this](const NewBattle::Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));
+    _subscriptions.push_back(view->OnBattleFinished.Subscribe(
+        [this](const NewBattle::Core::BattleResult& result) { OnBattleFinished.Invoke(result); }));
+    _subscriptions.push_back(view->OnViewFinishedTurn.Subscribe(
+        [this](const NewBattle::Core::TurnResult& turn) { OnViewFinishedTurn.Invoke(turn); }));
+}
+
+void SceneBattleView::Initialize(NewBattle::Core::BattleType battleType, Engine::Transform* battleTransform,
+                                 std::shared_ptr<NewBattle::Core::IBattleProcessor> processor,
+                                 std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                                 std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
+                                 bool markNearActors) {
+    if (auto* view = _view.Get())
+        view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
+                         std::move(battleChatManager), markNearActors);
+}
+
+void SceneBattleView::UpdateRoundIndex(std::uint32_t roundIndex) {
+    auto* view = _view.Get();
+    if (auto* ui = view ? view->BattleUI() : nullptr) ui->UpdateRoundIndex(roundIndex);
+}
+
+NewBattle::View::BattleView* SceneBattleView::BattleView() const {
+    return _view.Get();
+}
 
 AppNewBattleEnvironment::AppNewBattleEnvironment(
     GameplayServices& services, std::shared_ptr<Location::LocationManager> locationManager,
@@ -93,9 +90,15 @@ AppNewBattleEnvironment::AppNewBattleEnvironment(
     : _services(services),
       _locationManager(std::move(locationManager)),
       _actorManager(std::move(actorManager)) {
-    if (auto global = ::Core::App::GlobalConfig())
-        _pveChatConfig =
-            std::make_shared<const GameShared::Static::Core::PveChatConfig>(global->PveChatConfig());
+    // A configuration root without the PvE chat's client configuration: battles without scripted chat.
+    try {
+        if (auto global = ::Core::App::GlobalConfig())
+            _pveChatConfig =
+                std::make_shared<const GameShared::Static::Core::PveChatConfig>(global->PveChatConfig());
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning(std::string("AppNewBattleEnvironment: no PvE chat configuration: ") +
+                                  error.what());
+    }
 }
 
 Tasks::Task<void> AppNewBattleEnvironment::ShowBattleStartPopup(

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "Engine/Ref.h"
 #include "Gameplay/NewBattle/INewBattleEnvironment.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
 
 namespace Core::Gameplay::ActorSystem {
 class IActorManager;
@@ -14,6 +17,23 @@ class LocationManager;
 namespace Gameplay::GameplayFlow {
 
 class GameplayServices;
+
+// The scene's battle view as a battle instance drives it; the view's object belongs to the scene.
+class SceneBattleView final : public NewBattle::IBattleInstanceView {
+public:
+    explicit SceneBattleView(NewBattle::View::BattleView* view);
+    void Initialize(NewBattle::Core::BattleType battleType, Engine::Transform* battleTransform,
+                    std::shared_ptr<NewBattle::Core::IBattleProcessor> processor,
+                    std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
+                    bool markNearActors) override;
+    void UpdateRoundIndex(std::uint32_t roundIndex) override;
+    NewBattle::View::BattleView* BattleView() const override;
+
+private:
+    Engine::Ref<NewBattle::View::BattleView> _view;
+    std::vector<Engine::Subscription> _subscriptions;
+};
 
 // The battles' environment in the running app: the location manager and the actors of the session, the
 // app's screens, camera, assets, message bus, analytics and game server. The screens of the battle

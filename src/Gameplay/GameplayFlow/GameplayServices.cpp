@@ -163,7 +163,13 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.skillStatics = std::make_shared<AppSkillStatics>();
     if (auto global = Core::App::GlobalConfig()) {
         dependencies.battleConfig = global->GetConfigOfType<Battle::BattleModuleConfig>();
-        dependencies.damageProgressionStep = global->ClientConfigBattle().DamageProgressionStep;
+        // A configuration root without the battle's client configuration: no damage growth.
+        try {
+            dependencies.damageProgressionStep = global->ClientConfigBattle().DamageProgressionStep;
+        } catch (const std::exception& error) {
+            Engine::Debug::LogWarning(std::string("NewBattleManager: no battle configuration: ") +
+                                      error.what());
+        }
     }
     return dependencies;
 }

@@ -108,7 +108,7 @@ private:
 // A send that succeeds at once, fails at once, or waits for the test.
 enum class SendAnswer { Accept, Refuse };
 
-class RecordingEnvironment final : public INewBattleEnvironment {
+class RecordingEnvironment : public INewBattleEnvironment {
 public:
     std::vector<std::string> calls;
     std::vector<std::pair<Services::Analytics::AnalyticEventId, Services::Analytics::AnalyticParameters>>
