@@ -28,39 +28,6 @@ void Trigger(const Engine::Ref<Engine::Animator>& animator, int trigger) {
 
 // ---- win ----
 
-SplashWinPopupViewModel::SplashWinPopupViewModel(Callback afterShowCallback, Callback afterHideCallback,
-                                                 std::vector<Items::InventoryItemPair> rewards,
-                                                 bool giveRewardsOnClose,
-                                                 std::shared_ptr<IBattleSplashEnvironment> environment)
-    : BasePopupViewModel(nullptr, std::move(afterHideCallback)),
-      _afterShowCallback(std::move(afterShowCallback)),
-      _rewards(std::move(rewards)),
-      _giveRewardsOnClose(giveRewardsOnClose),
-      _environment(std::move(environment)) {}
-
-void SplashWinPopupViewModel::AfterShow() {
-    BasePopupViewModel::AfterShow();
-    if (_afterShowCallback) _afterShowCallback();
-}
-
-void SplashWinPopupViewModel::OnHide() {
-    BasePopupViewModel::OnHide();
-    GetRewards();
-}
-
-void SplashWinPopupViewModel::ClearCallbacks() {
-    BasePopupViewModel::ClearCallbacks();
-    _afterShowCallback = nullptr;
-}
-
-void SplashWinPopupViewModel::GetRewards() {
-    if (!_environment) return;
-    if (_giveRewardsOnClose)
-        _environment->GiveReward(_rewards);
-    else
-        _environment->ShowRewardNotification(_rewards);
-}
-
 void SplashWinAnimations::ShowClaws() {
     Trigger(_popupAnimator, ShowClawsTrigger);
 }
@@ -98,26 +65,6 @@ void SplashWinAnimations::Update() {
         _calculatingReward = false;
         if (auto* animator = _rewardAnimator.Get()) animator->SetBool(IsCalculatingBool, false);
     }
-}
-
-void SplashWinPopupView::Draw(const std::shared_ptr<SplashWinPopupViewModel>& model) {
-    const auto& rewards = model->Rewards();
-    const bool any = !rewards.empty();
-    if (auto* id = rewardId.Get()) id->SetText(any ? rewards.front().Id() : std::string());
-    if (auto* count = rewardCount.Get())
-        count->SetText(any ? std::to_string(rewards.front().Count()) : std::string());
-    if (auto* animations = splashWinAnimations.Get())
-        animations->SetRewardCount(any ? rewards.front().Count() : 0);
-}
-
-void SplashWinPopupView::AfterShow() {
-    // Headless: the splash's own animation would call these at its events.
-    if (auto* animations = splashWinAnimations.Get()) {
-        animations->ShowClaws();
-        animations->ShowReward();
-        animations->ShowButton();
-    }
-    BasePopupView::AfterShow();
 }
 
 // ---- lose ----

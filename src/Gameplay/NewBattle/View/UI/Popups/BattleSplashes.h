@@ -53,33 +53,61 @@ public:
     virtual Tasks::Task<void> LeaveLocationAsync() = 0;
 };
 
-class SplashWinPopupView;
-
-class SplashWinPopupViewModel
-    : public ::Core::UI::ViewModel::BasePopupViewModel<SplashWinPopupView, SplashWinPopupViewModel> {
+// The win splash's model, shared by the win splashes of every kind of battle.
+template <class TView, class TViewModel>
+class BaseSplashWinPopupViewModel : public ::Core::UI::ViewModel::BasePopupViewModel<TView, TViewModel> {
 public:
-    static constexpr const char* ViewId = "SplashEndWin";
+    using Callback = typename ::Core::UI::ViewModel::BasePopupViewModel<TView, TViewModel>::Callback;
 
     // The popup base gets no close callback and the after-hide callback.
-    SplashWinPopupViewModel(Callback afterShowCallback, Callback afterHideCallback,
-                            std::vector<Items::InventoryItemPair> rewards, bool giveRewardsOnClose,
-                            std::shared_ptr<IBattleSplashEnvironment> environment);
+    BaseSplashWinPopupViewModel(Callback afterShowCallback, Callback afterHideCallback,
+                                std::vector<Items::InventoryItemPair> rewards, bool giveRewardsOnClose,
+                                std::shared_ptr<IBattleSplashEnvironment> environment)
+        : ::Core::UI::ViewModel::BasePopupViewModel<TView, TViewModel>(nullptr, std::move(afterHideCallback)),
+          _afterShowCallback(std::move(afterShowCallback)),
+          _rewards(std::move(rewards)),
+          _giveRewardsOnClose(giveRewardsOnClose),
+          _environment(std::move(environment)) {}
 
     const std::vector<Items::InventoryItemPair>& Rewards() const { return _rewards; }
     bool GiveRewardsOnClose() const { return _giveRewardsOnClose; }
 
     // Then the after-show callback.
-    void AfterShow() override;
+    void AfterShow() override {
+        ::Core::UI::ViewModel::BasePopupViewModel<TView, TViewModel>::AfterShow();
+        if (_afterShowCallback) _afterShowCallback();
+    }
     // Then the rewards, granted or announced.
-    void OnHide() override;
-    void ClearCallbacks() override;
-    void GetRewards();
+    void OnHide() override {
+        ::Core::UI::ViewModel::BasePopupViewModel<TView, TViewModel>::OnHide();
+        GetRewards();
+    }
+    void ClearCallbacks() override {
+        ::Core::UI::ViewModel::BasePopupViewModel<TView, TViewModel>::ClearCallbacks();
+        _afterShowCallback = nullptr;
+    }
+    void GetRewards() {
+        if (!_environment) return;
+        if (_giveRewardsOnClose)
+            _environment->GiveReward(_rewards);
+        else
+            _environment->ShowRewardNotification(_rewards);
+    }
 
 private:
     Callback _afterShowCallback;
     std::vector<Items::InventoryItemPair> _rewards;
     bool _giveRewardsOnClose;
     std::shared_ptr<IBattleSplashEnvironment> _environment;
+};
+
+class SplashWinPopupView;
+
+class SplashWinPopupViewModel final
+    : public BaseSplashWinPopupViewModel<SplashWinPopupView, SplashWinPopupViewModel> {
+public:
+    static constexpr const char* ViewId = "SplashEndWin";
+    using BaseSplashWinPopupViewModel::BaseSplashWinPopupViewModel;
 };
 
 // The reward count-up of the win splash: "+N" from 0 to the reward's count over _calculatingRewardDuration.
@@ -112,8 +140,9 @@ private:
     int _rewardCount = 0;
 };
 
-class SplashWinPopupView
-    : public ::Core::UI::ViewModel::BasePopupView<SplashWinPopupView, SplashWinPopupViewModel> {
+// The win splash's view, shared like its model.
+template <class TView, class TViewModel>
+class BaseSplashWinPopupView : public ::Core::UI::ViewModel::BasePopupView<TView, TViewModel> {
 public:
     Engine::Ref<SplashWinAnimations> splashWinAnimations;
     // The first reward: its id and count.
@@ -121,9 +150,28 @@ public:
     Engine::Ref<Engine::Text> rewardCount;
 
 protected:
-    // Only the first reward is shown; the count-up starts with the splash.
-    void Draw(const std::shared_ptr<SplashWinPopupViewModel>& model) override;
-    void AfterShow() override;
+    // Only the first reward is shown and counted up to.
+    void Draw(const std::shared_ptr<TViewModel>& model) override {
+        const auto& rewards = model->Rewards();
+        const bool any = !rewards.empty();
+        if (auto* id = rewardId.Get()) id->SetText(any ? rewards.front().Id() : std::string());
+        if (auto* count = rewardCount.Get())
+            count->SetText(any ? std::to_string(rewards.front().Count()) : std::string());
+        if (auto* animations = splashWinAnimations.Get())
+            animations->SetRewardCount(any ? rewards.front().Count() : 0);
+    }
+    void AfterShow() override {
+        // Headless: the splash's own animation would call these at its events.
+        if (auto* animations = splashWinAnimations.Get()) {
+            animations->ShowClaws();
+            animations->ShowReward();
+            animations->ShowButton();
+        }
+        ::Core::UI::ViewModel::BasePopupView<TView, TViewModel>::AfterShow();
+    }
+};
+
+class SplashWinPopupView final : public BaseSplashWinPopupView<SplashWinPopupView, SplashWinPopupViewModel> {
 };
 
 class SplashLosePopupView;
