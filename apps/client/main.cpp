@@ -7,7 +7,9 @@
 // --guest plays the login's guest path as a player would: it presses the start panel's and the guest
 // question's play-as-guest buttons, and on a later start the saved account's continue button. --location
 // travels to that location once the gameplay has arrived where the player resumes (and, in the lobby, has
-// opened it); a player who resumes in that location stays there.
+// opened it); a player who resumes in that location stays there. --play plays the location as a player
+// would: it walks to the nearest actor to interact with, interacts, and in a battle takes the strategy the
+// selection would take.
 
 #include <atomic>
 #include <cctype>
@@ -41,6 +43,7 @@
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/TlsSettings.h"
@@ -155,6 +158,11 @@ bool& PlayAsGuest() {
     return value;
 }
 
+bool& PlayLocation() {
+    static bool value = false;
+    return value;
+}
+
 void BuildStartScene(Engine::Scene& /*scene*/) {
     Core::AppFlow::BuildStartScene(StartConfig());
     // Locations load single scenes: the client's own objects live on across them.
@@ -163,6 +171,11 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
     Engine::Object::DontDestroyOnLoad(quit);
     if (PlayAsGuest())
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+    if (PlayLocation()) {
+        auto* player = Engine::GameObject::Create("LocationPlayer");
+        player->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+        Engine::Object::DontDestroyOnLoad(player);
+    }
     if (!TripLocation().empty()) {
         auto* traveller = Engine::GameObject::Create("LocationTraveller");
         traveller->AddComponent<LocationTraveller>();
@@ -172,7 +185,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
 
 void PrintUsage() {
     std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]"
-                 " [--build-number N | --production] [--guest] [--location ID]\n";
+                 " [--build-number N | --production] [--guest] [--location ID] [--play]\n";
 }
 
 std::optional<int> ParseBuildNumber(const char* text) {
@@ -249,6 +262,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--guest") {
             PlayAsGuest() = true;
+        } else if (arg == "--play") {
+            PlayLocation() = true;
         } else if (arg == "--location" && i + 1 < argc) {
             TripLocation() = argv[++i];
             if (TripLocation().empty()) {

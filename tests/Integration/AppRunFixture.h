@@ -25,6 +25,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemInfo.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Integration/CheckedInConfigRoot.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -32,6 +35,7 @@
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
 #include "server/SignInAnswers.h"
@@ -125,6 +129,17 @@ protected:
     bool FramesUntil(Condition condition, int limit = 3000) {
         for (int i = 0; i < limit && !condition(); ++i) Frame();
         return condition();
+    }
+
+    // Frames until the client plays in the location: arrived, its screen flow in the main loop and the
+    // controls in the player's hands (the loading screens gone).
+    void PlayIn(const std::string& locationId) {
+        // "LocationTransitionedAsync <from> => <to>"; the log holds no earlier arrival there.
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains(" => " + locationId); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        auto manager = Gameplay::GameplayFlow::GameplayServices::LocationManager();
+        ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
+        ASSERT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 400));
     }
 
     // Frames until the task has completed (failing the test, with the error lines, when it does not).

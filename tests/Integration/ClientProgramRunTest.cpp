@@ -1,7 +1,8 @@
 // The client program as scripts/run starts it, against the loopback double of this process with the
 // checked-in configuration root: a guest run into the story location writes no error line but those the
 // sign-in always writes, stays where it resumes when --location names that location, and quits within two
-// seconds of a signal, also when the double has stopped answering anything, the closing handshake too.
+// seconds of a signal, also when the double has stopped answering anything, the closing handshake too;
+// and a battle of its --play killed midway resumes on the next start.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -135,6 +136,15 @@ bool IsErrorLine(const std::string& line) {
     return false;
 }
 
+// Starts the double serving the checked-in root, the sign-in and the location calls (the player at (1, 0,
+// 2)).
+void ServeCheckedInWorld(TestServer::LoopbackServer& server) {
+    server.Start();
+    server.SetConfigRoot(IntegrationTests::CheckedInConfigRoot());
+    TestServer::AnswerSignInCalls(server);
+    TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+}
+
 TEST(ClientProgramRunTest, AGuestRunStaysInItsStoryLocationWithoutErrorsAndQuitsWithinTwoSeconds) {
     struct Case {
         const char* name;
@@ -143,10 +153,7 @@ TEST(ClientProgramRunTest, AGuestRunStaysInItsStoryLocationWithoutErrorsAndQuits
     for (const Case& c : {Case{"answering double", false}, Case{"double that answers nothing", true}}) {
         SCOPED_TRACE(c.name);
         TestServer::LoopbackServer server;
-        server.Start();
-        server.SetConfigRoot(IntegrationTests::CheckedInConfigRoot());
-        TestServer::AnswerSignInCalls(server);
-        TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+        ServeCheckedInWorld(server);
         TestSupport::TempDir data;
 
         // A new guest resumes in the story location, which --location names too.
@@ -177,6 +184,41 @@ TEST(ClientProgramRunTest, AGuestRunStaysInItsStoryLocationWithoutErrorsAndQuits
         EXPECT_EQ(client.CountContaining("Client travels to"), 0u);
         server.Stop();
     }
+}
+
+// A location battle of the client as scripts/run plays it (--play), the process killed once a round of it
+// is saved: the next start resumes that battle from the enemy's battle interaction, without the player
+// walking up to the enemy again, and plays it to its end.
+TEST(ClientProgramRunTest, ABattleKilledMidwayResumesOnTheNextStart) {
+    TestServer::LoopbackServer server;
+    ServeCheckedInWorld(server);
+    TestSupport::TempDir data;
+    const std::vector<std::string> args{"--host",  server.Address(), "--ca-file",      server.CaFile(),
+                                        "--data",  data.String(),    "--build-number", "1",
+                                        "--guest", "--location",     "location1",      "--play"};
+    {
+        ClientProcess client(args);
+        ASSERT_TRUE(client.ReadUntil("LocationPlayer interacts with location1_hunter_1", 120s))
+            << testing::PrintToString(client.Lines());
+        // The set-up's save and two rounds' saves: the player model's local save follows each within a frame.
+        for (int save = 0; save < 3; ++save)
+            ASSERT_TRUE(client.ReadUntil("BattleInstance BattleStateData Saved", 60s))
+                << testing::PrintToString(client.Lines());
+        client.Signal(SIGKILL);
+        EXPECT_EQ(client.WaitForExit(10s), 128 + SIGKILL);
+    }
+    ClientProcess client(args);
+    ASSERT_TRUE(client.ReadUntil("LocationEvents BattleEnded", 120s))
+        << testing::PrintToString(client.Lines());
+    EXPECT_EQ(client.CountContaining("LocationPlayer interacts with"), 0u) << "the resume started the battle";
+    EXPECT_EQ(server.KilledLocationEnemies(), std::vector<std::string>{"location1_hunter_1"});
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.WaitForExit(20s), 0);
+    std::vector<std::string> errors;
+    for (const auto& line : client.Lines())
+        if (IsErrorLine(line) && !IsExpectedError(line)) errors.push_back(line);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    server.Stop();
 }
 
 }  // namespace

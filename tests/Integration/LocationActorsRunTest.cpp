@@ -58,15 +58,7 @@ protected:
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
 
-    // Frames until the client plays in location1 (its screen flow in the main loop).
-    void EnterLocation() {
-        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
-            << testing::PrintToString(log->Lines(Engine::LogType::Error));
-        auto manager = GameplayServices::LocationManager();
-        ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
-        // The loading screens are gone and the player has the controls.
-        ASSERT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 400));
-    }
+    void EnterLocation() { PlayIn("location1"); }
 
     std::shared_ptr<Gameplay::Battle::BattleModuleConfig> battle =
         std::make_shared<Gameplay::Battle::BattleModuleConfig>();

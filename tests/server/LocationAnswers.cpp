@@ -24,6 +24,7 @@ GameShared::Location::Data::LocationEntityDto Entity(const char* id) {
 GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
     GameShared::Location::Data::LocationProgressDto progress;
     progress.Victims.push_back(Entity(StoryPeasantId));
+    progress.Enemies.push_back(Entity(StoryEnemyId));
     progress.ActionPoints.push_back(Entity(StoryExitId));
     progress.ActionPoints.push_back(Entity(StoryPlayerId));
     return progress;
@@ -51,8 +52,8 @@ void AnswerLocationCalls(LoopbackServer& server,
         return Reply(answer, call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain);
     });
     for (const char* command :
-         {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "RestartLocationCommand",
-          "FailEventLocationCommand", "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
+         {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "FailEventLocationCommand",
+          "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
         server.OnCall(command, [](const CallInfo&) { return Reply(GameShared::EmptyResponse{}); });
     server.OnCall("UseLocationCheckpointCommand",
                   [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no checkpoint"); });

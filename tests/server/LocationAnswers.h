@@ -2,8 +2,9 @@
 
 // What a play of the locations needs of the double: the scenario runs (none), the progress of a location
 // (the story location's entities, each there and enabled, with the player at the given position; none: no
-// saved position), the finish calls (the action point, the end of the damage protection), the restart, a
-// checkpoint that is not found, a failed event location and the transfer status of the account.
+// saved position), the finish calls (the action point, the end of the damage protection), a checkpoint that
+// is not found, a failed event location and the transfer status of the account. The restart is the
+// double's own (it restores the player's health, see LoopbackServer).
 
 #include <optional>
 
@@ -18,6 +19,7 @@ class LoopbackServer;
 constexpr const char* StoryPlayerId = "location1_player";
 constexpr const char* StoryPeasantId = "location1_peasant_1";
 constexpr const char* StoryExitId = "location1_exit";
+constexpr const char* StoryEnemyId = "location1_hunter_1";
 
 // Every entity there, enabled, not interacted and spawned; no saved position.
 GameShared::Location::Data::LocationProgressDto StoryLocationProgress();

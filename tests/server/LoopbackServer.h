@@ -159,8 +159,9 @@ public:
     bool GiveProgressCurrency(const std::string& address, const std::string& itemId, std::uint32_t count);
     // ---- location battles: "KillLocationEnemyCommand" and "FailLocationBattleCommand" write the health
     // left into the account's progress; a kill adds the enemy to the killed ones (the location progress
-    // answer of AnswerLocationCalls leaves them out), a failure counts a loss. Kept for the run; an OnCall
-    // handler replaces either.
+    // answer of AnswerLocationCalls leaves them out), a failure counts a loss. "RestartLocationCommand"
+    // gives the account's progress its maximum health back. Kept for the run; an OnCall handler replaces
+    // any of them.
     std::vector<std::string> KilledLocationEnemies() const;
     std::int32_t LocationBattleLoses() const;
 

@@ -146,6 +146,12 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
             KilledLocationEnemies.push_back(enemy);
         return Reply(GameShared::EmptyResponse{});
     }
+    if (call.CommandName == "RestartLocationCommand") {
+        // A location started anew gives the player back their full health (a lost battle left none).
+        if (const auto found = Progresses.find(account); found != Progresses.end())
+            found->second.Health = found->second.MaxHealth;
+        return Reply(GameShared::EmptyResponse{});
+    }
     return SkillsCall(account, call);
 }
 

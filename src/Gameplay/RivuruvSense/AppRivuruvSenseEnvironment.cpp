@@ -127,18 +127,11 @@ void AppRivuruvSenseEnvironment::ShowConfirmPopup(const std::string& title, cons
                                                   const std::vector<Items::InventoryItemPair>& price,
                                                   std::function<void()> onClose,
                                                   std::function<void(bool)> onConfirm) {
-    using UI::UIElements::Popups::ActionActivationConfirmPopupView;
-    using UI::UIElements::Popups::ActionActivationConfirmPopupViewModel;
-    auto ui = Core::App::UIManager();
-    if (!ui) {
-        Engine::Debug::LogError("RivuruvSenseManager no UIManager for the confirmation");
-        if (onClose) onClose();
-        return;
-    }
-    auto model = std::make_shared<ActionActivationConfirmPopupViewModel>(
-        title, body, remember, confirm, price, std::move(onClose), std::move(onConfirm));
-    ui->ViewShow<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>(
-        "ActionActivationConfirmPopupView", std::move(model));
+    auto model = std::make_shared<UI::UIElements::Popups::ActionActivationConfirmPopupViewModel>(
+        title, body, remember, confirm, price, onClose, std::move(onConfirm));
+    if (UI::UIElements::Popups::ShowActionActivationConfirmPopup(std::move(model))) return;
+    Engine::Debug::LogError("RivuruvSenseManager no UIManager for the confirmation");
+    if (onClose) onClose();
 }
 
 Tasks::Task<void> AppRivuruvSenseEnvironment::ShowTutorialAsync() {

@@ -3,10 +3,17 @@
 #include <memory>
 
 #include "Core/Gameplay/ActorSystem/Actor.h"
+#include "Core/Gameplay/Fields/ActorConfigProviders.h"
+#include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
 #include "Core/Gameplay/Impact/Impactable.h"
+#include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
+#include "Core/Gameplay/InteractionSystem/Actions/InteractionEventActions.h"
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Gameplay/InteractionSystem/InteractionFilters.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Core/Gameplay/NavmeshTeleportSystem/NavmeshTeleportBehaviour.h"
+#include "Core/Gameplay/States/State.h"
 #include "Core/Gameplay/States/StatesController.h"
 #include "Engine/CharacterController.h"
 #include "Engine/Collider.h"
@@ -42,7 +49,78 @@ Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::
     return child;
 }
 
+using Core::Gameplay::InteractionSystem::Interactable;
+using Core::Gameplay::InteractionSystem::InteractionNames;
+using Core::Gameplay::States::StateNames;
+
+std::shared_ptr<Interactable::Action> Entry(
+    InteractionNames id, Core::Gameplay::InteractionSystem::InteractionActionsSequence::ActionList actions) {
+    auto entry = std::make_shared<Interactable::Action>();
+    entry->_id = id;
+    entry->_sequence->_actions = std::move(actions);
+    return entry;
+}
+
 }  // namespace
+
+Engine::GameObject* ActorPrefabs::MakeEnemy(
+    const std::string& name, Engine::Transform* parent,
+    std::shared_ptr<Core::Gameplay::GameplaySystem::Actions::ILocationActionsEnvironment> environment) {
+    namespace Actions = Core::Gameplay::GameplaySystem::Actions;
+    namespace Fields = Core::Gameplay::Fields;
+    auto* object = Engine::GameObject::Create(name, parent);
+    // Wired up inactive, as an authored prefab is.
+    object->SetActive(false);
+    auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    std::vector<std::shared_ptr<Core::Gameplay::States::IState>> states;
+    for (auto state : {StateNames::Main, StateNames::Dead})
+        states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
+    actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
+
+    auto* body = Child(BodyName, object, {});
+    auto* bodyCollider = body->AddComponent<Engine::BoxCollider>();
+    bodyCollider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
+    bodyCollider->SetSize({BodyWidth, BodyHeight, BodyWidth});
+    bodyCollider->SetIsTrigger(true);
+
+    auto* point = object->AddComponent<Interactable>();
+    point->_actor = actor;
+    point->_type = Core::Gameplay::InteractionSystem::InteractionType::Battle;
+    actor->_interactable = point;
+
+    auto battle = std::make_shared<Actions::BattleAction>(std::move(environment));
+    auto rewards = std::make_shared<Fields::ActorConfigRewardProvider>();
+    rewards->actor = actor;
+    battle->_rewards = rewards;
+    auto stats = std::make_shared<Fields::ActorConfigCharacterStatsProvider>();
+    stats->m_actor = actor;
+    battle->_characterStats = stats;
+    auto position = std::make_shared<Fields::PredefinedBattlePositionValue>();
+    position->_positionContainer = std::make_shared<Fields::BattlePositionContainer>();
+    position->_positionContainer->battleTransform = object->GetTransform();
+    battle->_battlePosition = position;
+    // Only a living enemy fights: when the player interacts, and when a saved battle with it is resumed.
+    auto alive = std::make_shared<Core::Gameplay::InteractionSystem::ActorStateInteractionFilter>();
+    alive->_states = {StateNames::Main};
+    auto interact = Entry(InteractionNames::Interact, {battle});
+    interact->_filters.push_back(alive);
+    auto resume = Entry(InteractionNames::Battle, {battle});
+    resume->_filters.push_back(alive);
+
+    auto dead = std::make_shared<Core::Gameplay::InteractionSystem::Actions::SetActorStateAction>();
+    dead->_state = StateNames::Dead;
+    point->_interactionActions = {
+        interact,
+        resume,
+        Entry(InteractionNames::Win,
+              {dead,
+               std::make_shared<Core::Gameplay::InteractionSystem::Actions::SendInteractionCompleteEvent>()}),
+        Entry(InteractionNames::Lose,
+              {std::make_shared<Core::Gameplay::InteractionSystem::Actions::SendInteractionFailEvent>()}),
+    };
+    object->SetActive(true);
+    return object;
+}
 
 Engine::GameObject* ActorPrefabs::MakeActor(const std::string& name, Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(name, parent);

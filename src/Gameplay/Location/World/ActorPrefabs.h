@@ -3,8 +3,12 @@
 // The visuals of the built-in world's actors, as prefab factories: the player's character and plain actors
 // (an actor with its one Main state and nothing else).
 
+#include <memory>
 #include <string>
 
+namespace Core::Gameplay::GameplaySystem::Actions {
+class ILocationActionsEnvironment;
+}
 namespace Engine {
 class GameObject;
 class Transform;
@@ -27,6 +31,13 @@ public:
     // body that hazards hit.
     static Engine::GameObject* MakePlayerCharacter(Engine::Transform* parent);
     static Engine::GameObject* MakeActor(const std::string& name, Engine::Transform* parent);
+    // An enemy that the player fights: its body, and its interaction point whose Interact and Battle (the
+    // resume of a saved battle), while it is in its Main state, start a battle with its own battle
+    // statistics and reward, staged where it stands; a won battle makes it Dead and completes the point, a
+    // lost one fails the point.
+    static Engine::GameObject* MakeEnemy(
+        const std::string& name, Engine::Transform* parent,
+        std::shared_ptr<Core::Gameplay::GameplaySystem::Actions::ILocationActionsEnvironment> environment);
 };
 
 }  // namespace Gameplay::Location::World

@@ -1,5 +1,8 @@
 #include "Gameplay/Location/World/LocationWorld.h"
 
+#include <memory>
+#include <string>
+
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
@@ -7,6 +10,8 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
@@ -79,6 +84,15 @@ void LocationWorld::Register() {
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             factory,
             [factory](Engine::Transform* parent) { return ActorPrefabs::MakeActor(factory, parent); });
+    // The hunter's battle look: the item storages' character visuals name it; the default battle music.
+    Engine::Addressables::AddressableAssets::RegisterAsset(
+        std::string("CharacterVisualConfig/") + HunterFactory,
+        [] { return std::make_shared<Battle::CharacterVisualConfig>(); }, "CharacterVisualConfig");
+    auto environment = std::make_shared<GameplayFlow::AppLocationActionsEnvironment>();
+    Engine::Addressables::AddressableAssets::RegisterPrefab(
+        HunterFactory, [environment](Engine::Transform* parent) {
+            return ActorPrefabs::MakeEnemy(HunterFactory, parent, environment);
+        });
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {

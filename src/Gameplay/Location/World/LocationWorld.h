@@ -43,8 +43,10 @@ public:
     static constexpr const char* PlayerCharacterFactory = "player_character";
     static constexpr const char* PeasantFactory = "victim_peasant";
     static constexpr const char* AltarFactory = "action_point_altar";
+    static constexpr const char* HunterFactory = "enemy_hunter";
 
-    // Registers the scene builders and prefab factories (again: replaced, harmless).
+    // Registers the scene builders and prefab factories (again: replaced, harmless). The enemies' actions
+    // work in the running app's play session (AppLocationActionsEnvironment).
     static void Register();
     static std::vector<std::string> SceneNames();
 };

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <string>
 
+#include "Core/App.h"
 #include "Engine/Storage.h"
 #include "Tasks/Waits.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace UI::UIElements::Popups {
 
@@ -20,6 +22,14 @@ Tasks::Task<void> CheckLater(std::shared_ptr<NotEnoughtMemoryPopupViewModel> mod
 }
 
 }  // namespace
+
+bool ShowActionActivationConfirmPopup(std::shared_ptr<ActionActivationConfirmPopupViewModel> model) {
+    auto ui = Core::App::UIManager();
+    if (!ui) return false;
+    ui->ViewShow<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>(
+        "ActionActivationConfirmPopupView", std::move(model));
+    return true;
+}
 
 void ActionActivationConfirmPopupViewModel::ProcessClickConfirm(bool remember) {
     auto callback = confirmCallback;

@@ -70,6 +70,10 @@ private:
     Engine::Action<> _confirm{[this] { ProcessClickConfirm(); }};
 };
 
+// Shows the model in "ActionActivationConfirmPopupView"; false, and nothing shown, without the app's screen
+// manager.
+bool ShowActionActivationConfirmPopup(std::shared_ptr<ActionActivationConfirmPopupViewModel> model);
+
 // A dialog whose yes button works only while its confirmation toggle is on.
 class ActionConfirmDialogPopupView : public DialogPopupView {
 public:

@@ -1,0 +1,118 @@
+#include "Gameplay/Location/Dev/LocationPlayer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Core/App.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Engine/Camera.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::Location::Dev {
+
+namespace {
+
+using Core::Gameplay::ActorSystem::IActor;
+using Core::Gameplay::InteractionSystem::IInteractable;
+using Core::Gameplay::InteractionSystem::IInteractor;
+using Core::Gameplay::InteractionSystem::InteractionNames;
+
+Engine::Vector3 Flat(Engine::Vector3 v) {
+    v.y = 0.0f;
+    return v.SqrMagnitude() < 1e-10f ? Engine::Vector3{} : v.Normalized();
+}
+
+// The stick deflection that walks towards `direction` as the third-person controller reads the stick: x
+// along the camera's right, y along its forward.
+Engine::Vector2 StickTowards(Engine::Vector3 direction) {
+    const auto* cameras = Core::App::CameraManager();
+    const auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
+    const auto* view = camera ? camera->GetTransform() : nullptr;
+    const Engine::Vector3 forward = Flat(view ? view->Forward() : Engine::Vector3::Forward());
+    const Engine::Vector3 right = Flat(view ? view->Right() : Engine::Vector3::Right());
+    return Engine::Vector2{Engine::Vector3::Dot(direction, right), Engine::Vector3::Dot(direction, forward)};
+}
+
+}  // namespace
+
+void LocationPlayer::StopWalking() {
+    _walking = false;
+    _walkingTo.clear();
+}
+
+void LocationPlayer::Update() {
+    auto locations = GameplayFlow::TryGameplayService<LocationManager>();
+    auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
+    if (!locations || !actors) return;
+    if (locations->CurrentLocation().get() != _location) {
+        _location = locations->CurrentLocation().get();
+        _interacted.clear();
+        StopWalking();
+    }
+    IActor* player = actors->GetPlayerActor();
+    Engine::GameObject* playerObject = player && player->IsExistOnScene() ? player->SceneObject() : nullptr;
+    auto* inputs =
+        playerObject ? playerObject->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
+    auto* interactor = playerObject ? playerObject->GetComponent<IInteractor>() : nullptr;
+    if (!inputs || !interactor) return;
+    const auto ui = Core::App::UIManager();
+    const bool playing =
+        locations->UiFlow() && locations->UiFlow()->IsInMainLoop() && !(ui && ui->IsInputBlockedByUI());
+    if (!playing) {
+        inputs->move = {};
+        StopWalking();
+        return;
+    }
+
+    // The nearest actor on the scene whose point offers Interact, not yet interacted with on this visit.
+    const Engine::Vector3 from = playerObject->GetTransform()->Position();
+    IActor* nearest = nullptr;
+    IInteractable* point = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (IActor* actor : actors->Actors()) {
+        if (!actor || actor == player || !actor->IsExistOnScene() || _interacted.contains(actor->Id()))
+            continue;
+        IInteractable* candidate = actor->Interactable();
+        if (!candidate || !candidate->IsAvailableInteraction(InteractionNames::Interact, interactor))
+            continue;
+        const float distance = (actor->SceneObject()->GetTransform()->Position() - from).SqrMagnitude();
+        if (distance < best) {
+            best = distance;
+            nearest = actor;
+            point = candidate;
+        }
+    }
+    if (!nearest) {
+        if (_walking) inputs->move = {};
+        StopWalking();
+        return;
+    }
+    if (interactor->Targets().contains(point) && interactor->CanInteract()) {
+        inputs->move = {};
+        StopWalking();
+        _interacted.insert(nearest->Id());
+        Engine::Debug::Log("LocationPlayer interacts with " + nearest->Id());
+        interactor->Interact(point);
+        return;
+    }
+    if (_walkingTo != nearest->Id()) {
+        _walkingTo = nearest->Id();
+        Engine::Debug::Log("LocationPlayer walks to " + _walkingTo);
+    }
+    _walking = true;
+    const Engine::Vector3 offset = nearest->SceneObject()->GetTransform()->Position() - from;
+    const Engine::Vector3 flat{offset.x, 0.0f, offset.z};
+    inputs->move = flat.Magnitude() <= stopDistance ? Engine::Vector2{} : StickTowards(flat.Normalized());
+}
+
+}  // namespace Gameplay::Location::Dev

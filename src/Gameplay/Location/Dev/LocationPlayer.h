@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+
+#include "Engine/Component.h"
+
+namespace Gameplay::Location::Dev {
+
+// Test tooling, the location twin of the login's GuestPlayer: plays a location as a player would. While
+// the location's screen flow is in its main loop and no screen blocks the input, it walks the player
+// character (through its stick input, relative to the gameplay camera) to the nearest actor whose
+// interaction point offers Interact, and presses interact once that point is among the player's targets;
+// each actor once per location visit (a battle it started is not started again; a new visit, such as the
+// replay after a lost battle, starts afresh). Logs "LocationPlayer walks to <actor>" and "LocationPlayer
+// interacts with <actor>". Main thread.
+class LocationPlayer : public Engine::Component {
+public:
+    // The distance at which the walk stops short of the target (the point's reach does the rest).
+    float stopDistance = 0.75f;
+
+protected:
+    void Update() override;
+
+private:
+    void StopWalking();
+
+    const void* _location = nullptr;  // the location visit the interacted set belongs to
+    std::unordered_set<std::string> _interacted;
+    std::string _walkingTo;
+    bool _walking = false;
+};
+
+}  // namespace Gameplay::Location::Dev

@@ -1,0 +1,249 @@
+// The battle road of the story location in the whole client against the loopback server: a guest walks up
+// to location1's enemy with the location player of the test tooling and interacts with it. Below the
+// battle's health the gate starts no battle and its restore-health popup can be closed; above it the battle
+// runs to its end: a won battle leaves the enemy dead, on the server too, so a second start finds it gone
+// and has nothing to resume; a lost one shows "SplashEndLose", whose way back leads out of the battle.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/Gameplay/States/IStatesController.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Engine/SystemInfo.h"
+#include "Engine/UI/Button.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/Location/UI/RestoreHealthPopup.h"
+#include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Integration/AppRunFixture.h"
+#include "Integration/StoryLocationServer.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Wire/WireCodec.h"
+#include "UI/uGUIManager/UIManager.h"
+#include "server/LocationAnswers.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Core::Gameplay::States::StateNames;
+using Gameplay::GameplayFlow::GameplayServices;
+
+constexpr const char* Device = "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e";
+constexpr const char* Enemy = TestServer::StoryEnemyId;
+// Enough frames (of 0.05 s) for the walk, the opening and a battle of a handful of rounds.
+constexpr int BattleFrames = 6000;
+
+// The checked-in root with location1's enemy too strong to be beaten.
+std::vector<std::uint8_t> RootWithAnUnbeatableEnemy() {
+    auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(CheckedInConfigRoot(),
+                                                                        Wire::CompressedOptions);
+    for (auto& enemy : root.Enemies)
+        if (enemy.StaticId == "hunter") enemy.MaxHealth = 1000000;
+    return Wire::Serialize(root, Wire::CompressedOptions);
+}
+
+class BattleRoadRunTest : public AppRunFixture {
+protected:
+    void SetUp() override {
+        AppRunFixture::SetUp();
+        Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
+        ServeStoryLocation(server);
+    }
+
+    // A start of the client as guest with the location player switched off until the test lets it play.
+    void Start() {
+        StopApp();
+        StartApp(3, true);
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        auto* object = Engine::GameObject::Create("LocationPlayer");
+        object->SetActive(false);
+        player = object->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+        // Locations load single scenes: the player lives on across them, as in the client.
+        Engine::Object::DontDestroyOnLoad(object);
+    }
+
+    Core::Gameplay::ActorSystem::IActor* EnemyActor() { return GameplayServices::ActorManager()->Get(Enemy); }
+    StateNames EnemyState() {
+        auto* enemy = EnemyActor();
+        const auto* state = enemy ? enemy->States().Current() : nullptr;
+        if (!state) throw std::logic_error("the enemy has no state");
+        return state->Id();
+    }
+
+    template <class View>
+    View* Shown(const char* id) {
+        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
+        return view && view->IsVisible() ? view : nullptr;
+    }
+
+    // Lets the location player play and frames until the location's battle ended ("Win" or "Lose").
+    std::string PlayTheBattle() {
+        player->GetGameObject()->SetActive(true);
+        std::string ended;
+        FramesUntil(
+            [&] {
+                for (const char* result : {"Win", "Lose"})
+                    if (log->Contains(std::string("LocationEvents BattleEnded ") + result)) ended = result;
+                return !ended.empty();
+            },
+            BattleFrames);
+        return ended;
+    }
+
+    int CallCount(const std::string& command) const {
+        int count = 0;
+        for (const auto& call : server.Calls()) count += call.CommandName == command ? 1 : 0;
+        return count;
+    }
+    int LinesStartingWith(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : log->Lines()) count += line.rfind(text, 0) == 0 ? 1 : 0;
+        return count;
+    }
+
+    Engine::Ref<Gameplay::Location::Dev::LocationPlayer> player;
+};
+
+TEST_F(BattleRoadRunTest,
+       TheLocationPlayerWalksToTheEnemyAndHealthAtTheMinimumStartsNoBattleButAClosablePopup) {
+    Start();
+    PlayIn("location1");
+    ASSERT_NE(EnemyActor(), nullptr);
+    ASSERT_TRUE(EnemyActor()->IsExistOnScene());
+    EXPECT_EQ(EnemyState(), StateNames::Main);
+    auto battle = Core::App::GlobalConfig()->GetConfigOfType<Gameplay::Battle::BattleModuleConfig>();
+    const std::int32_t minimum =
+        battle ? battle->MinHealthForBattle() : Gameplay::Battle::BattleModuleConfig().MinHealthForBattle();
+    ASSERT_GT(minimum, 0);
+    GameplayServices::PlayerInfo()->SetCurrentHealth(static_cast<std::uint32_t>(minimum));
+    log->Clear();
+
+    player->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return log->Contains("LocationPlayer interacts with " + std::string(Enemy)); }, 600))
+        << testing::PrintToString(log->Lines());
+    EXPECT_TRUE(log->Contains("LocationPlayer walks to " + std::string(Enemy)));
+    using Popup = Gameplay::Location::UI::RestoreHealthPopupView;
+    Popup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (popup = Shown<Popup>(Gameplay::Location::UI::RestoreHealthPopupViewModel::ViewId)) !=
+                   nullptr;
+        },
+        20));
+    EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
+    EXPECT_EQ(EnemyState(), StateNames::Main);
+
+    // The way out: the popup's close button gives the controls back.
+    ASSERT_FALSE(popup->closeButtons.empty());
+    Engine::Button* close = popup->closeButtons.front().Get();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return close->GetGameObject()->ActiveInHierarchy() && close->OnClick().ListenerCount() > 0; },
+        100))
+        << "the popup's close button is not shown or does nothing";
+    ASSERT_TRUE(close->Press());
+    ASSERT_TRUE(FramesUntil(
+        [&] { return Shown<Popup>(Gameplay::Location::UI::RestoreHealthPopupViewModel::ViewId) == nullptr; },
+        20))
+        << testing::PrintToString(log->Lines());
+    EXPECT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 20));
+    int interactions = 0;
+    for (const auto& line : log->Lines())
+        interactions += line.rfind("LocationPlayer interacts with ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(interactions, 1) << "once per visit";
+}
+
+TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGoneWithNothingToResume) {
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(EnemyState(), StateNames::Main);
+    log->Clear();
+    ASSERT_EQ(PlayTheBattle(), "Win") << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with " + std::string(Enemy)), 1);
+    const int shownTurns =
+        LinesStartingWith("[BATTLE] Showing turn Step 1. Wait for blockers before started");
+    EXPECT_GT(shownTurns, 0);
+    EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn Step 8. Wait for blockers after finished"), shownTurns)
+        << "every shown turn runs its eight steps";
+    ASSERT_TRUE(FramesUntil([&] { return EnemyState() == StateNames::Dead; }, 200)) << "the Win interaction";
+    EXPECT_TRUE(log->Contains("SendInteractionCompleteEvent " + std::string(Enemy) + " Dead"));
+    EXPECT_EQ(CallCount("KillLocationEnemyCommand"), 1);
+    EXPECT_EQ(CallCount("FailLocationBattleCommand"), 0);
+    EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr) << "a finished battle is not kept";
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with "), 1) << "a dead enemy offers no battle";
+
+    // The next start: the server's progress has the enemy killed, and no battle is resumed.
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(server.KilledLocationEnemies(), std::vector<std::string>{Enemy});
+    EXPECT_EQ(EnemyActor(), nullptr) << "a killed enemy is not placed again";
+    EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
+    player->GetGameObject()->SetActive(true);
+    for (int i = 0; i < 200; ++i) Frame();
+    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with "), 0);
+    EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn"), 0);
+}
+
+TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTheLocation) {
+    server.SetConfigRoot(RootWithAnUnbeatableEnemy());
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    log->Clear();
+    ASSERT_EQ(PlayTheBattle(), "Lose") << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(CallCount("FailLocationBattleCommand"), 1);
+    EXPECT_EQ(CallCount("KillLocationEnemyCommand"), 0);
+    using Splash = Gameplay::NewBattle::View::UI::Popups::SplashLosePopupView;
+    Splash* splash = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (splash = Shown<Splash>(
+                        Gameplay::NewBattle::View::UI::Popups::SplashLosePopupViewModel::ViewId)) != nullptr;
+        },
+        400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy is still there";
+
+    // Its way back: the restart replays the location, and the player has the controls again.
+    Engine::Button* restart = splash->restartLevelButton.Get();
+    ASSERT_NE(restart, nullptr);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return restart->GetGameObject()->ActiveInHierarchy() && restart->OnClick().ListenerCount() > 0;
+        },
+        200));
+    log->Clear();
+    ASSERT_TRUE(restart->Press());
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(log->Contains("AppLocationEnvironment lose screen SplashEndLose")) << "the restart healed";
+    EXPECT_EQ(GameplayServices::PlayerInfo()->CurrentHealth(), GameplayServices::PlayerInfo()->MaxHealth());
+    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy waits again";
+    EXPECT_EQ(Shown<Splash>(Gameplay::NewBattle::View::UI::Popups::SplashLosePopupViewModel::ViewId),
+              nullptr);
+    EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
+}
+
+}  // namespace
+}  // namespace IntegrationTests
