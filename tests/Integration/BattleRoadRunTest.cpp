@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -184,6 +185,16 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     EXPECT_GT(shownTurns, 0);
     EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn Step 8. Wait for blockers after finished"), shownTurns)
         << "every shown turn runs its eight steps";
+    // The player fights with the PvE deck of the server's record (the checked-in root starts a player with
+    // fang and mist), the hunter with its own fang.
+    std::set<std::string> playerSkills;
+    for (const auto& line : log->Lines()) {
+        const std::string used = "Skill used: [";
+        if (line.rfind(used, 0) != 0 || line.find("Skill user: [Hunter.") != std::string::npos) continue;
+        playerSkills.insert(line.substr(used.size(), line.find(']') - used.size()));
+    }
+    EXPECT_FALSE(playerSkills.empty());
+    for (const auto& skill : playerSkills) EXPECT_TRUE(skill == "fang:1" || skill == "mist:1") << skill;
     ASSERT_TRUE(FramesUntil([&] { return EnemyState() == StateNames::Dead; }, 200)) << "the Win interaction";
     EXPECT_TRUE(log->Contains("SendInteractionCompleteEvent " + std::string(Enemy) + " Dead"));
     EXPECT_EQ(CallCount("KillLocationEnemyCommand"), 1);
