@@ -15,6 +15,8 @@
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/Dungeon/DungeonScenarioStatic.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Support/SkillsManagerDoubleBase.h"
@@ -420,6 +422,109 @@ TEST(NewBattleManagerTest, APvpBattleIsMadeByThePvpProviderAndStartedWithoutItsO
             EXPECT_TRUE(log.Contains(Engine::LogType::Error, "StartPvpBattle"));
         }
     }
+}
+
+// A dungeon standing at one station of one scenario, with a finishing entry of two enemies.
+class StationDungeons final : public Gameplay::Dungeons::DungeonService {
+public:
+    StationDungeons() {
+        GameShared::Config::SharedConfigRoot root;
+        GameShared::Config::DungeonStationConfig crypt;
+        crypt.StaticId = "station_2";
+        root.DungeonStations.push_back(crypt);
+        for (auto [id, health] : {std::pair{"ghoul", 40u}, std::pair{"bat", 30u}}) {
+            GameShared::Config::EnemyConfig enemy;
+            enemy.StaticId = id;
+            enemy.Visual = std::string(id) + "_visual";
+            enemy.MaxHealth = health;
+            enemy.SkillsIds.SetEmpty();
+            root.Enemies.push_back(enemy);
+        }
+        GameShared::Config::DungeonScenarioEntryConfig entry;
+        entry.StaticId = "station_2_entry";
+        entry.StationId = "station_2";
+        entry.Role = GameShared::Config::DungeonEntryRole::Finish;
+        entry.Enabled = true;
+        entry.Enemies = {"ghoul", "bat"};
+        entry.Reward = GameShared::Config::RewardConfig({GameShared::Config::ItemPair("blood", 9)});
+        GameShared::Config::DungeonScenarioConfig scenario;
+        scenario.StaticId = "crypt";
+        scenario.Entries = {entry};
+        root.DungeonScenarios.push_back(scenario);
+        statics.Initialize(root);
+        current = statics.Get<GameShared::Static::Dungeon::DungeonScenarioStatic>("crypt");
+        station = Gameplay::Dungeons::DungeonStationClientConfig{"station_2", "crypt_arena"};
+    }
+    std::shared_ptr<const GameShared::Static::Dungeon::DungeonScenarioStatic> CurrentScenario()
+        const override {
+        return current;
+    }
+    const GameShared::Static::Dungeon::DungeonScenarioEntryStatic* CurrentDungeonScenarioEntry()
+        const override {
+        return &current->Entries.front();
+    }
+    const Gameplay::Dungeons::DungeonStationClientConfig* CurrentStationConfig() const override {
+        return &station;
+    }
+    std::chrono::system_clock::time_point CreatedAt() const override { return createdAt; }
+
+    GameShared::Static::Statics statics;
+    std::shared_ptr<const GameShared::Static::Dungeon::DungeonScenarioStatic> current;
+    Gameplay::Dungeons::DungeonStationClientConfig station;
+    std::chrono::system_clock::time_point createdAt{std::chrono::seconds(1'700'000'000)};
+};
+
+TEST(NewBattleManagerTest, ADungeonBattleFightsTheStationsEnemiesAtItsPositionAndSavesTheStation) {
+    ManagerBench bench;
+    auto dungeons = std::make_shared<StationDungeons>();
+    NewBattleManager::Dependencies d;
+    d.environment = bench.environment;
+    d.playerInfo = bench.player;
+    d.tutorialManager = bench.tutorials;
+    d.skillsManager = bench.skills;
+    d.dungeonService = dungeons;
+    d.unionManager = bench.unions;
+    d.random = std::make_shared<SeededRandom>(7);
+    d.skillStatics = bench.table;
+    d.battleLog = &Logging::SilentBattleLog::Instance();
+    NewBattleManager manager(std::move(d));
+    bench.environment->strategyPick = 1;
+    std::vector<BattleResult> viewFinished;
+    manager.StartDungeonBattle([&](const BattleResult& result) { viewFinished.push_back(result); }).Result();
+
+    const auto opening =
+        std::vector<std::string>(bench.environment->calls.begin(), bench.environment->calls.begin() + 6);
+    EXPECT_EQ(opening,
+              (std::vector<std::string>{"ShowBattleStartPopup 0:2", "SelectPveStrategy",
+                                        "HideBattleStartPopup", "BattlePositionTransform crypt_arena",
+                                        "CreateDungeonBattleUIProvider", "EnableGameplayCamera"}));
+    const auto& instance = manager.CurrentBattleInstance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->BattleType(), BattleType::Dungeon);
+    EXPECT_EQ(instance->BattleId(), "crypt:station_2");
+    ASSERT_EQ(instance->EnemyTeam().size(), 2u);
+    EXPECT_EQ(instance->EnemyTeam()[0]->BattleCharacter().MaxHealth, 40u);
+    EXPECT_EQ(instance->EnemyTeam()[1]->BattleCharacter().MaxHealth, 30u);
+    EXPECT_EQ(instance->Rewards(), (std::vector<Gameplay::Items::InventoryItemPair>{{"blood", 9}}));
+    EXPECT_EQ(DeckOf(*instance->PlayerTeam()[0]), (std::vector<std::string>{"crush", "bite", "haste"}));
+    ASSERT_EQ(bench.environment->events.size(), 1u);
+    EXPECT_EQ(bench.environment->events[0].second[0].second,
+              Services::Analytics::AnalyticValue(AnalyticEnumMember{"Dungeon"}));
+    EXPECT_EQ(bench.environment->events[0].second[1].second,
+              Services::Analytics::AnalyticValue(std::string("crypt:station_2")));
+
+    const auto& saved = bench.player->BattleStateData();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_TRUE(saved->DungeonBattleStateData.has_value());
+    EXPECT_EQ(saved->DungeonBattleStateData->DungeonStationId, "station_2");
+    EXPECT_EQ(saved->DungeonBattleStateData->CreatedAt, dungeons->createdAt);
+    EXPECT_EQ(saved->StrategySelected, 1u);
+
+    ASSERT_NE(bench.environment->view, nullptr);
+    bench.environment->view->PlayToEnd();
+    ASSERT_EQ(viewFinished.size(), 1u) << "the dungeon hears once when the shown battle is over";
+    EXPECT_EQ(viewFinished[0].BattleType, BattleType::Dungeon);
+    EXPECT_EQ(viewFinished[0].ResultType, bench.environment->view->Processor().BattleResult()->ResultType);
 }
 
 TEST(NewBattleManagerTest, ADungeonBattleOutsideADungeonFailsItsStart) {
