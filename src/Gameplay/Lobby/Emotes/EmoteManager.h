@@ -14,8 +14,19 @@ public:
     EmoteManager()
         : Placeholder(typeid(EmoteManager), "the battle loadout is not built: no item is an emote") {}
     void Initialize() {}
-    std::shared_ptr<const EmoteData> TryGetEmoteFromItem(const std::string&) override { return nullptr; }
-    bool TryGiveRewardEmote(const std::shared_ptr<const EmoteData>&) override { return false; }
+    void Dispose() override {}
+    std::vector<EmotePtr> EmotesInventory() const override { return {}; }
+    EmotePtr ActiveEmote() const override { return nullptr; }
+    bool HasEmote(const std::string&) const override { return false; }
+    bool TryGetEmoteFromItem(const Items::InventoryItemPair&,
+                             std::shared_ptr<const EmoteVisualConfig>& config) const override {
+        config = nullptr;
+        return false;
+    }
+    bool TryGiveRewardEmote(const std::shared_ptr<const EmoteVisualConfig>&) override { return false; }
+    Tasks::Task<void> ChangeEmoteStatus(EmotePtr, bool) override { co_return; }
+    void ActivateEmote(const EmotePtr&) override {}
+    void OpenEmotesPopupView() override {}
 };
 
 }  // namespace Gameplay::Lobby::Emotes
