@@ -5,7 +5,6 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -42,7 +41,6 @@ EquipmentManager::Dependencies AppEquipmentEnvironment::MakeDependencies() {
     }
     dependencies.clientConfig = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
         "EquipmentManager", "equipment", [](auto& config) { return config.ClientConfigEquipments(); });
-    dependencies.screens = std::make_shared<UI::EquipmentScreens>();
     dependencies.environment = std::make_shared<AppEquipmentEnvironment>();
     return dependencies;
 }

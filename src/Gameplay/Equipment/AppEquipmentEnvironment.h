@@ -10,7 +10,7 @@ namespace Gameplay::Equipment {
 class AppEquipmentEnvironment final : public IEquipmentEnvironment {
 public:
     // The manager's dependencies that the app's hubs hold (static data, the "equipment" configuration, the
-    // equipment module configuration, this environment and the equipment screens); the player model is the
+    // equipment module configuration and this environment); the player model and the screens are the
     // caller's.
     static EquipmentManager::Dependencies MakeDependencies();
 

@@ -32,6 +32,7 @@
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/AppEquipmentEnvironment.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
@@ -464,6 +465,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             [](Self& self) {
                 auto dependencies = Equipment::AppEquipmentEnvironment::MakeDependencies();
                 dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                dependencies.screens = std::make_shared<Equipment::UI::EquipmentScreens>(
+                    dependencies.playerInfo, Core::App::MessageBus());
                 return std::make_shared<Equipment::EquipmentManager>(std::move(dependencies));
             },
             [](Self&, std::shared_ptr<Equipment::EquipmentManager> equipment) -> Tasks::Task<void> {

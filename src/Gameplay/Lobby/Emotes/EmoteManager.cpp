@@ -144,7 +144,7 @@ void EmoteManager::ActivateEmote(const EmotePtr& emoteData) {
 }
 
 void EmoteManager::OpenEmotesPopupView() {
-    _dependencies.screens->ShowEmotePopup(*this);
+    _dependencies.screens->ShowEmotePopup();
 }
 
 }  // namespace Gameplay::Lobby::Emotes

@@ -63,7 +63,7 @@ public:
 
 class Screens final : public Gameplay::Lobby::Emotes::UI::IEmoteScreens {
 public:
-    void ShowEmotePopup(Gameplay::Lobby::Emotes::IEmoteManager&) override { ++shown; }
+    void ShowEmotePopup() override { ++shown; }
     int shown = 0;
 };
 

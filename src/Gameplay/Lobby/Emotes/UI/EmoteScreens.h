@@ -1,17 +1,13 @@
 #pragma once
 
-#include <typeinfo>
-
-#include "Core/Placeholder.h"
 #include "Gameplay/Lobby/Emotes/UI/IEmoteScreens.h"
 
 namespace Gameplay::Lobby::Emotes::UI {
 
-// The emote screen while the emote popup is not built: nothing shows.
-class EmoteScreens final : public IEmoteScreens, public ::Core::Placeholder {
+// The emote popup through the app's screen manager, over the gameplay services' emote service. Main thread.
+class EmoteScreens final : public IEmoteScreens {
 public:
-    EmoteScreens() : Placeholder(typeid(EmoteScreens), "the emote popup is not built") {}
-    void ShowEmotePopup(IEmoteManager&) override {}
+    void ShowEmotePopup() override;
 };
 
 }  // namespace Gameplay::Lobby::Emotes::UI
