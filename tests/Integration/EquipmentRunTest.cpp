@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
+#include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "server/LoopbackServer.h"
 
 namespace IntegrationTests {
@@ -56,11 +60,35 @@ TEST_F(EquipmentRunTest, TheGuestWearsAPieceAndUpgradesItAsTheServerDecides) {
     EXPECT_TRUE(equipment->ActiveEquipment().empty());
     EXPECT_TRUE(GameplayServices::NewBattleManager()->GetActiveEquipment().empty());
 
-    // Put on: the worn set reaches the double, and the battle offers the piece.
-    auto wear = equipment->ChangeEquipmentStatus(sword, true);
-    Await(wear);
-    ASSERT_TRUE(server.ProgressEquipment(*address).has_value());
-    EXPECT_EQ(server.ProgressEquipment(*address)->worn, std::vector<std::uint32_t>{1});
+    // Put on with the equipment popup's card: the worn set reaches the double, and the battle offers it.
+    auto open = equipment->OpenEquipmentPopupView("weapon");
+    Await(open);
+    using Popup = Gameplay::Equipment::UI::EquipmentPopupView;
+    Popup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            popup = Core::App::UIManager()->GetUiElement<Popup>(
+                Gameplay::Equipment::UI::EquipmentPopupViewModel::ViewId, false, nullptr, -1);
+            return popup && popup->IsVisible();
+        },
+        100));
+    Gameplay::Equipment::UI::EquipmentCardDrawer* card = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (auto* drawer : popup->GetGameObject()
+                                    ->GetComponentsInChildren<Gameplay::Equipment::UI::EquipmentCardDrawer>())
+                if (drawer->Target() == sword) card = drawer;
+            return card != nullptr && !card->useButtons.empty() && card->useButtons[0].Get() &&
+                   card->useButtons[0]->GetGameObject()->ActiveInHierarchy();
+        },
+        100))
+        << "the sword's card with its use button";
+    ASSERT_TRUE(card->useButtons[0]->Press());
+    ASSERT_TRUE(FramesUntil([&] {
+        const auto held = server.ProgressEquipment(*address);
+        return held && held->worn == std::vector<std::uint32_t>{1};
+    }));
+    EXPECT_TRUE(sword->IsActive.Value());
     const auto offered = GameplayServices::NewBattleManager()->GetActiveEquipment();
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0]->Data, sword);
