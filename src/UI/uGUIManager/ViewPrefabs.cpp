@@ -485,9 +485,9 @@ void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
 void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
     panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
     Gameplay::Player::Power::UI::PowerLayouts::UpgradeButton(Under(panel));
-    // The worn set: one slot per equipment category of the static data, and the emote slot.
+    // The worn set: one slot per equipment category of the shipped configuration, and the emote slot.
     auto* slots = Child(Under(panel), "EquipmentSlots");
-    for (const char* category : {"weapon", "ring", "pet"})
+    for (const char* category : {"weapon", "ring"})
         Gameplay::Equipment::UI::EquipmentLayouts::Slot(Under(slots), category);
     Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
 }
