@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
@@ -142,6 +143,41 @@ TEST_F(EquipmentRunTest, TheGuestsEmoteBecomesActiveOnTheServer) {
     Await(choose);
     EXPECT_EQ(emotes->ActiveEmote(), owned[0]);
     EXPECT_EQ(server.ProgressEquipment(*address)->emotesDeck, std::vector<std::string>{"emote_wave"});
+}
+
+TEST_F(EquipmentRunTest, AnAmuletIsSpentOnTheServerAndARefusedSpendingGivesItBack) {
+    ASSERT_TRUE(FramesUntil([] {
+        auto instance = GameplayServices::Instance();
+        return instance && instance->InitializerCompleted();
+    }));
+    const auto address = server.DeviceAccount(Device);
+    ASSERT_TRUE(address.has_value());
+    auto amulets = GameplayServices::PlayerAmuletsController();
+    ASSERT_NE(amulets, nullptr);
+    auto sun = amulets->IsAmulet("sun_amulet");
+    ASSERT_NE(sun, nullptr) << "the checked-in root's amulet";
+    using State = Gameplay::Saving::Data::AmuletState;
+    ASSERT_EQ(sun->State(), State::Passive);
+
+    // Held on both sides: the use spends it on the server and protects from the sun.
+    ASSERT_TRUE(server.GiveProgressCurrency(*address, "sun_amulet", 1));
+    sun->Currency()->SetCount(1);
+    amulets->UseAmulet(sun, sun->Currency(), "Test", "Location");
+    ASSERT_TRUE(FramesUntil([&] { return sun->State() == State::Active; }, 200));
+    EXPECT_EQ(sun->Currency()->Count(), 0);
+    EXPECT_TRUE(amulets->HasDamageProtection(Core::Gameplay::ImpactType::Sun));
+
+    // Ended, then used with an item the server does not hold: refused, the item comes back.
+    sun->SetState(State::Passive);
+    sun->Currency()->SetCount(1);
+    amulets->UseAmulet(sun, sun->Currency(), "Test", "Location");
+    EXPECT_EQ(sun->State(), State::OnActivation);
+    ASSERT_TRUE(FramesUntil([&] { return sun->State() == State::Passive; }, 200));
+    EXPECT_EQ(sun->Currency()->Count(), 1);
+    EXPECT_FALSE(amulets->HasDamageProtection(Core::Gameplay::ImpactType::Sun));
+    int spendings = 0;
+    for (const auto& call : server.Calls()) spendings += call.CommandName == "SpendCurrencyCommand" ? 1 : 0;
+    EXPECT_EQ(spendings, 2);
 }
 
 }  // namespace
