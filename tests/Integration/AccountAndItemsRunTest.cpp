@@ -73,6 +73,10 @@ std::set<std::string> CheckedInItemIds() {
             const auto& id = record["0 StaticId"];
             notItems.insert(id.is_array() ? id[0].get<std::string>() : id.get<std::string>());
         }
+    // An equipment reward names its piece as "id:level": the equipment service's, not an inventory item.
+    for (const auto& record : root["39 Equipment"])
+        notItems.insert(record["0 StaticId"][0].get<std::string>() + ":" +
+                        std::to_string(record["0 StaticId"][1].get<int>()));
     for (const auto& location : root["9 Locations"])
         for (const auto& actors : location["6 Data"])
             for (const auto& actor : actors) notItems.insert(actor["0 GameId"].get<std::string>());

@@ -23,11 +23,14 @@
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
+#include "Gameplay/NewBattle/Core/BattleActor.h"
+#include "Gameplay/NewBattle/IBattleInstance.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
@@ -214,6 +217,30 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     for (int i = 0; i < 200; ++i) Frame();
     EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with "), 0);
     EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn"), 0);
+}
+
+TEST_F(BattleRoadRunTest, TheBattleOffersThePieceTheGuestWears) {
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    auto equipment = GameplayServices::EquipmentManager();
+    ASSERT_NE(equipment, nullptr);
+    const auto owned = equipment->EquipmentInventory();
+    ASSERT_EQ(owned.size(), 1u) << "the root's start piece";
+    auto wear = equipment->ChangeEquipmentStatus(owned[0], true);
+    Await(wear);
+
+    player->GetGameObject()->SetActive(true);
+    std::shared_ptr<Gameplay::NewBattle::IBattleInstance> battle;
+    ASSERT_TRUE(FramesUntil(
+        [&] { return (battle = GameplayServices::NewBattleManager()->CurrentBattleInstance()) != nullptr; },
+        BattleFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_FALSE(battle->PlayerTeam().empty());
+    const auto& pieces = battle->PlayerTeam()[0]->BattleEquipment();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->Data, owned[0]);
+    EXPECT_EQ(pieces[0]->Data->EquipmentSkill()->Id().ToString(), "fang:1");
 }
 
 TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTheLocation) {

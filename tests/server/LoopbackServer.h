@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,25 @@ public:
     // The skill ids (text form) of the account's deck of that type and name; none without one.
     std::optional<std::vector<std::string>> StrategyOrder(const std::string& address, int deckType,
                                                           const std::string& name) const;
+    // ---- equipment, emotes and spending of the progress (EquipmentAnswers.cpp):
+    // "SelectEquipmentDeckCommand" stores the worn set (NotFound for an id the progress does not own);
+    // "TryUpgradeEquipmentCommand" takes the root's price of the piece's level (its UpgradePriceByLevel
+    // entry, one "currency_perk_draft" and, with the fuse, one "currency_equipment_fuse"; NotEnoughResources
+    // when short, EquipmentMaxLevel without a next level) and gives the level the double decides: the next
+    // queued outcome, else one higher (an outcome without a record keeps the level);
+    // "CheatModifyEquipmentCommand" adds a piece of the root under the next free id or removes one;
+    // "SelectEmoteDeckCommand" stores the active emote (NotFound for one not owned); "SpendCurrencyCommand"
+    // takes the amount (NotEnoughResources when short). A new progress holds the root's start items:
+    // equipment records (by their "id:level" text) as pieces, emote records as emotes, anything else as
+    // currency. With the switch on, the worn set, upgrades and the active emote are refused.
+    void SetRefuseEquipmentChanges(bool refuse);
+    void QueueEquipmentUpgradeOutcome(std::int32_t level);
+    struct WornEquipment {
+        std::map<std::uint32_t, std::string> owned;  // server id -> "id:level"
+        std::vector<std::uint32_t> worn;
+        std::vector<std::string> emotesDeck;
+    };
+    std::optional<WornEquipment> ProgressEquipment(const std::string& address) const;
     // "UpgradePowerLevelCommand" raises the account's power level by one, paying the target level's
     // glory fragments of the configuration root (NotEnoughResources when they are short, NotEnoughPower
     // for any other target); with refuse set every upgrade is refused with NotEnoughPower.

@@ -19,6 +19,7 @@
 #include <set>
 #include <thread>
 
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "server/LoopbackServer.h"
 
@@ -61,6 +62,9 @@ Bytes EncodeBody(const Bytes& plain, BodyForm form, std::size_t chunkSize);
 // The whole answer frame for `callNumber` with `body` (the first or the second body of the answer).
 Bytes BuildAnswerFrame(std::int32_t callNumber, const Answer& answer, const Bytes* body);
 
+// The root as the double serves it; a root that does not read as one is an empty root.
+GameShared::Config::SharedConfigRoot ReadConfigRoot(const Bytes& configRoot);
+
 struct LoopbackServer::Impl {
     ssl::context Tls{ssl::context::tls_server};
     std::string Folder;
@@ -89,6 +93,8 @@ struct LoopbackServer::Impl {
     std::int64_t NextRivuruvId = 1000;
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     bool RefuseSkillChanges = false;
+    bool RefuseEquipmentChanges = false;
+    std::deque<std::int32_t> UpgradeOutcomes;  // the levels the next upgrades give, oldest first
     bool RefusePowerUpgrade = false;
     // The outcomes of location battles, kept for the run: the enemies killed, in order, and the losses.
     std::vector<std::string> KilledLocationEnemies;
@@ -130,6 +136,8 @@ struct LoopbackServer::Impl {
     std::optional<Answer> BuiltInCall(const std::string& account, const CallInfo& call);
     // SkillsAnswers.cpp, under Mutex: the answer to a skills call of the account's progress.
     std::optional<Answer> SkillsCall(const std::string& account, const CallInfo& call);
+    // EquipmentAnswers.cpp, under Mutex: the answer to an equipment, emote or spending call.
+    std::optional<Answer> EquipmentCall(const std::string& account, const CallInfo& call);
     HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.

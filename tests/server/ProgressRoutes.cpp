@@ -32,6 +32,22 @@ GameShared::User::Data::PlayerProgressDto NewProgress(const Bytes& configRoot, s
         progress.MaxHealth = start.MaxHealth;
         progress.Mana = start.MaxMana;
         bool hasFirst = false;
+        for (const auto& item : start.Items.Items) {
+            GameShared::Config::IdLevel piece;
+            const bool isPiece = GameShared::Config::IdLevel::TryParseFromString(item.Id.Str(), piece) &&
+                                 std::any_of(root.Equipment.begin(), root.Equipment.end(),
+                                             [&](const auto& config) { return config.StaticId == piece; });
+            const bool isEmote = std::any_of(root.Emotes.begin(), root.Emotes.end(),
+                                             [&](const auto& config) { return config.StaticId == item.Id; });
+            if (isPiece) {
+                const auto id = static_cast<std::uint32_t>(progress.Inventory.Equipment.size() + 1);
+                progress.Inventory.Equipment.push_back({id, piece});
+            } else if (isEmote) {
+                progress.Inventory.Emotes.push_back(item.Id);
+            } else {
+                progress.Inventory.Currency.push_back(item);
+            }
+        }
         for (const auto& id : start.SkillsIds) {
             auto& skills = progress.Inventory.Skills;
             auto held =
@@ -152,6 +168,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
             found->second.Health = found->second.MaxHealth;
         return Reply(GameShared::EmptyResponse{});
     }
+    if (auto answer = EquipmentCall(account, call)) return answer;
     return SkillsCall(account, call);
 }
 

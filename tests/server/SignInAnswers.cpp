@@ -42,6 +42,12 @@ std::vector<std::uint8_t> SignInConfigRoot() {
              clientConfig(
                  "impact",
                  R"({"Impacts":[{"Id":"sun","Type":1,"Value":5,"Property":0,"Initial":1.0,"Period":2.0}]})"))
+        // The equipment categories whose slots the lobby shows.
+        .Add(&GameShared::Config::SharedConfigRoot::ClientConfigs,
+             clientConfig("equipment",
+                          R"({"Categories":[{"Id":"weapon","Icon":"category_weapon"},)"
+                          R"({"Id":"ring","Icon":"category_ring"},{"Id":"pet","Icon":"category_pet"},)"
+                          R"({"Id":"emote","Icon":"category_emote"}]})"))
         .Compressed();
 }
 

@@ -17,14 +17,6 @@ using GameShared::Config::SkillId;
 using GameShared::User::Data::PlayerProgressDto;
 namespace Records = Network::RpcCommands::Records;
 
-GameShared::Config::SharedConfigRoot ReadRoot(const Bytes& configRoot) {
-    try {
-        return Wire::Deserialize<GameShared::Config::SharedConfigRoot>(configRoot, Wire::ConfigRootOptions);
-    } catch (const std::exception&) {
-        return {};  // a placeholder root: no skills to draw
-    }
-}
-
 std::uint32_t Held(const PlayerProgressDto& progress, const SkillId& id) {
     for (const auto& entry : progress.Inventory.Skills)
         if (entry.Id == id) return entry.Count;
@@ -128,6 +120,14 @@ Answer OpenPhrasesBook(PlayerProgressDto& progress, const GameShared::Config::Sh
 
 }  // namespace
 
+GameShared::Config::SharedConfigRoot ReadConfigRoot(const Bytes& configRoot) {
+    try {
+        return Wire::Deserialize<GameShared::Config::SharedConfigRoot>(configRoot, Wire::ConfigRootOptions);
+    } catch (const std::exception&) {
+        return {};  // a placeholder root: nothing to draw from
+    }
+}
+
 std::optional<Answer> LoopbackServer::Impl::SkillsCall(const std::string& account, const CallInfo& call) {
     const auto& name = call.CommandName;
     if (name != "SelectDeckCommand" && name != "MergeSkillsCommand" && name != "OpenBoosterCommand" &&
@@ -142,10 +142,10 @@ std::optional<Answer> LoopbackServer::Impl::SkillsCall(const std::string& accoun
     }
     if (name == "MergeSkillsCommand") {
         if (RefuseSkillChanges) return Fail(GameShared::RpcErrorCode::NotEnoughResources, "merge refused");
-        return Merge(progress, call, ReadRoot(ConfigRoot));
+        return Merge(progress, call, ReadConfigRoot(ConfigRoot));
     }
-    if (name == "OpenBoosterCommand") return OpenBooster(progress, ReadRoot(ConfigRoot));
-    return OpenPhrasesBook(progress, ReadRoot(ConfigRoot));
+    if (name == "OpenBoosterCommand") return OpenBooster(progress, ReadConfigRoot(ConfigRoot));
+    return OpenPhrasesBook(progress, ReadConfigRoot(ConfigRoot));
 }
 
 void LoopbackServer::SetRefuseSkillChanges(bool refuse) {

@@ -17,8 +17,8 @@ namespace {
 
 using AmuletState = Saving::Data::AmuletState;
 
-// The item is counted down before the server answers; a refused spending leaves the amulet OnActivation
-// until the local save is loaded again (its validation turns it back into Passive).
+// The item is counted down before the server answers; a refused spending gives it back and frees the
+// amulet for another use.
 Tasks::Task<void> ActivateAsync(std::shared_ptr<ProtectionAmulet> amulet,
                                 std::shared_ptr<Inventory::InventoryItemModel> item,
                                 std::shared_ptr<IPlayerAmuletsEnvironment> environment) {
@@ -31,6 +31,8 @@ Tasks::Task<void> ActivateAsync(std::shared_ptr<ProtectionAmulet> amulet,
     } catch (const std::exception& error) {
         Engine::Debug::LogWarning("PlayerAmuletsController the spending of " + item->Id() +
                                   " failed: " + error.what());
+        item->SetCount(item->Count() + 1);
+        amulet->SetState(AmuletState::Passive);
         co_return;
     }
     amulet->SetState(AmuletState::Active);

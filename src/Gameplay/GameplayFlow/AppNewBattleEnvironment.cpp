@@ -18,6 +18,7 @@
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
@@ -32,6 +33,7 @@
 #include "Meta/CameraManager/CameraManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Network/GameShared/Static/Core/EquipmentStatic.h"
 #include "Services/Analytics/IAnalyticManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -269,6 +271,12 @@ Tasks::Task<void> AppNewBattleEnvironment::KillLocationEnemyAsync(std::string lo
 
 Tasks::Task<void> AppNewBattleEnvironment::RefreshLocationProgressAsync(std::string locationId) {
     co_await _locationManager->RefreshLocationProgressAsync(std::move(locationId));
+}
+
+bool AppNewBattleEnvironment::IsAvailableEquipment(const Equipment::EquipmentData& equipment) const {
+    const auto equipmentManager = _services.Services().TryGetService<Equipment::IEquipmentManager>();
+    if (!equipmentManager || equipment.LevelStatics().empty()) return false;
+    return equipmentManager->IsAvailableEquipment(equipment.Static().Slot);
 }
 
 }  // namespace Gameplay::GameplayFlow

@@ -82,7 +82,8 @@ public:
         return nullptr;
     }
 
-    bool IsAvailableEquipment(const Equipment::EquipmentData&) const override { return true; }
+    // The equipment manager's answer for the piece's category; false without a manager.
+    bool IsAvailableEquipment(const Equipment::EquipmentData& equipment) const override;
 
     void PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) override;
     void FireAnalyticEvent(Services::Analytics::AnalyticEventId eventId,

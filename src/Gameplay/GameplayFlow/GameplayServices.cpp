@@ -30,7 +30,9 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Equipment/AppEquipmentEnvironment.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
@@ -38,6 +40,7 @@
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
+#include "Gameplay/Lobby/Emotes/AppEmoteEnvironment.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
@@ -457,8 +460,27 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 skills->Initialize();
                 co_return;
             }),
-        FactoryStep<Equipment::IEquipmentManager>(true),
-        FactoryStep<Lobby::Emotes::IEmoteManager>(false),
+        // The equipment and its worn set, synchronised with the record loaded at login.
+        CreateStep<Equipment::EquipmentManager, Equipment::IEquipmentManager>(
+            [](Self& self) {
+                auto dependencies = Equipment::AppEquipmentEnvironment::MakeDependencies();
+                dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                dependencies.screens = std::make_shared<Equipment::UI::EquipmentScreens>(
+                    dependencies.playerInfo, Core::App::MessageBus());
+                return std::make_shared<Equipment::EquipmentManager>(std::move(dependencies));
+            },
+            [](Self&, std::shared_ptr<Equipment::EquipmentManager> equipment) -> Tasks::Task<void> {
+                co_await equipment->Initialize();
+            }),
+        CreateStep<Lobby::Emotes::EmoteManager, Lobby::Emotes::IEmoteManager>(
+            [](Self&) {
+                return std::make_shared<Lobby::Emotes::EmoteManager>(
+                    Lobby::Emotes::AppEmoteEnvironment::MakeDependencies());
+            },
+            [](Self&, std::shared_ptr<Lobby::Emotes::EmoteManager> emotes) -> Tasks::Task<void> {
+                emotes->Initialize();
+                co_return;
+            }),
         CreateStep<Properties::PlayerPropertiesController>([](Self& self) {
             return std::make_shared<Properties::PlayerPropertiesController>(
                 Properties::PlayerPropertiesController::Dependencies{

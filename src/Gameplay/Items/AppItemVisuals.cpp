@@ -14,11 +14,13 @@
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
+#include "Gameplay/Lobby/Emotes/EmoteVisualConfig.h"
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Utils/ValueChangers/ColorsPresetReader.h"
 
 namespace Gameplay::Items {
 
@@ -100,6 +102,21 @@ void RegisterInventoryItemAssets(const std::filesystem::path& relative) {
     for (const Engine::JsonNode& node : root["items"].Elements()) {
         const InventoryItemVisualConfig item = ReadItem(node);
         // Each load makes a fresh asset of the record, as loading an editor asset would.
+        if (item._type == ItemType::Emote) {
+            Lobby::Emotes::EmoteVisualConfig emote;
+            static_cast<InventoryItemVisualConfig&>(emote) = item;
+            emote.animationIndex = node.Get<std::int32_t>("animationIndex", 1);
+            if (auto preset = node.Optional("colorsPreset"))
+                emote._colorsPreset = *Utils::ValueChangers::ReadColorsPreset(*preset);
+            emote._previewSounds =
+                node.List<::Core::Media::SoundId>("previewSounds", [](const Engine::JsonNode& id) {
+                    return static_cast<::Core::Media::SoundId>(id.As<std::int32_t>());
+                });
+            Engine::Addressables::AddressableAssets::RegisterAsset(
+                std::string(AssetTypeName) + "/" + item._id,
+                [emote] { return std::make_shared<Lobby::Emotes::EmoteVisualConfig>(emote); }, AssetTypeName);
+            continue;
+        }
         Engine::Addressables::AddressableAssets::RegisterAsset(
             std::string(AssetTypeName) + "/" + item._id,
             [item] { return std::make_shared<InventoryItemVisualConfig>(item); }, AssetTypeName);

@@ -140,7 +140,8 @@ Tasks::Task<void> RewardController::GiveReward(std::vector<InventoryItemPair> it
             }
         }
         if (_emoteManager) {
-            if (auto emote = _emoteManager->TryGetEmoteFromItem(pair.Id())) {
+            std::shared_ptr<const Lobby::Emotes::EmoteVisualConfig> emote;
+            if (_emoteManager->TryGetEmoteFromItem(pair, emote)) {
                 _emoteManager->TryGiveRewardEmote(emote);
                 continue;
             }
@@ -178,7 +179,7 @@ std::string RewardController::NameTerm(const InventoryItemPair& item) const {
             return skill->Visual().NameLocalizationKey();
     if (_equipmentManager)
         if (auto equipment = _equipmentManager->TryGetEquipmentFromItem(item.Id()))
-            return equipment->Config().name;
+            return equipment->Config().Name;
     // The storages refuse an id they lack; an item without a description is named by its id.
     auto visual = item.VisualConfig();
     return visual ? visual->Name() : item.Id();

@@ -13,11 +13,9 @@
 #include "Gameplay/Ads/AdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
-#include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
-#include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Mail/MailService.h"
@@ -101,7 +99,6 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
     SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>();
-    SetInitializedSync<Lobby::Emotes::IEmoteManager, Lobby::Emotes::EmoteManager>();
     SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();
     SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>([] {
@@ -110,7 +107,6 @@ void ServicesFactory::RestoreDefaultRows() {
     });
     SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>();
     SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
-    SetInitializedAwaited<Equipment::IEquipmentManager, Equipment::EquipmentManager>();
     SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>();
     SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>();
     SetInitializedAwaitedWithToken<Mail::IMailService, Mail::MailService>();

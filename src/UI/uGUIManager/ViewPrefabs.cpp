@@ -26,10 +26,15 @@
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Equipment/UI/EquipmentLayouts.h"
+#include "Gameplay/Equipment/UI/EquipmentPopups.h"
+#include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 #include "Gameplay/Facilities/UI/LairLayouts.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Lobby/Emotes/UI/EmoteLayouts.h"
+#include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
@@ -95,6 +100,8 @@ namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
 namespace PowerUI = Gameplay::Player::Power::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
+namespace EquipmentUI = Gameplay::Equipment::UI;
+namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
 
@@ -478,6 +485,11 @@ void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
 void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
     panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
     Gameplay::Player::Power::UI::PowerLayouts::UpgradeButton(Under(panel));
+    // The worn set: one slot per equipment category of the shipped configuration, and the emote slot.
+    auto* slots = Child(Under(panel), "EquipmentSlots");
+    for (const char* category : {"weapon", "ring"})
+        Gameplay::Equipment::UI::EquipmentLayouts::Slot(Under(slots), category);
+    Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
 }
 
 // The on-screen movement controls.
@@ -730,6 +742,18 @@ const Prefab Prefabs[] = {
     {"SkillInfoPopupView", &Make<SkillUI::SkillInfoPopupView, &SkillUI::SkillLayouts::SkillInfo>},
     {"SkillsDatabasePopupView",
      &Make<SkillUI::SkillsDatabasePopupView, &SkillUI::SkillLayouts::SkillsDatabase>},
+    // The equipment popups and the emote popup.
+    {"EquipmentPopupView",
+     &Make<EquipmentUI::EquipmentPopupView, &EquipmentUI::EquipmentLayouts::EquipmentPopup>},
+    {"EquipmentInfoPopupView",
+     &Make<EquipmentUI::EquipmentInfoPopupView, &EquipmentUI::EquipmentLayouts::EquipmentInfoPopup>},
+    {"EquipmentDatabasePopupView",
+     &Make<EquipmentUI::EquipmentDatabasePopupView, &EquipmentUI::EquipmentLayouts::EquipmentDatabasePopup>},
+    {"EquipmentUpgradePopupView",
+     &Make<EquipmentUI::EquipmentUpgradePopupView, &EquipmentUI::EquipmentLayouts::EquipmentUpgradePopup>},
+    {"EquipmentUpgradeFAQPopupView", &Make<EquipmentUI::EquipmentUpgradeFAQPopupView,
+                                           &EquipmentUI::EquipmentLayouts::EquipmentUpgradeFAQPopup>},
+    {"EmotePopupView", &Make<EmoteUI::EmotePopupView, &EmoteUI::EmoteLayouts::EmotePopup>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

@@ -310,26 +310,31 @@ TEST_F(AmuletsTest, UseSpendsOneOnTheServerThenProtectsForTheDuration) {
     EXPECT_EQ(sun->Currency()->Count(), 1);
 }
 
-TEST_F(AmuletsTest, ARefusedSpendingLeavesTheAmuletActivating) {
+TEST_F(AmuletsTest, ARefusedSpendingGivesTheItemBackAndFreesTheAmulet) {
     Items(Sun, 1);
     Make();
+    std::vector<AmuletState> raised;
+    auto changed = Get(Sun)->OnStateChanged.Subscribe([&](AmuletState state) { raised.push_back(state); });
     environment->spendAnswers.emplace_back();
     auto answer = environment->spendAnswers.front();
     Use(Sun);
+    EXPECT_EQ(Get(Sun)->State(), AmuletState::OnActivation);
+    EXPECT_EQ(Get(Sun)->Currency()->Count(), 0) << "counted down while the server decides";
     answer.TrySetException(std::make_exception_ptr(std::runtime_error("refused")));
 
-    EXPECT_EQ(Get(Sun)->State(), AmuletState::OnActivation);
-    EXPECT_EQ(Get(Sun)->Currency()->Count(), 0);
+    EXPECT_EQ(Get(Sun)->State(), AmuletState::Passive);
+    EXPECT_EQ(player->GetAmuletState(Sun)->State, AmuletState::Passive) << "the saved state follows";
+    EXPECT_EQ(Get(Sun)->Currency()->Count(), 1);
+    EXPECT_EQ(raised, (std::vector<AmuletState>{AmuletState::OnActivation, AmuletState::Passive}));
     EXPECT_TRUE(environment->toasts.empty());
     EXPECT_FALSE(controller->HasDamageProtection(ImpactType::Sun));
 
-    Items(Sun, 1);
+    // Freed: the next use spends again and protects.
     Use(Sun);
-    EXPECT_EQ(environment->spent.size(), 1u) << "no second use";
-    EXPECT_TRUE(environment->purchases.empty());
-
-    player->GetAmuletState(Sun)->Validate();
-    EXPECT_EQ(Get(Sun)->State(), AmuletState::Passive) << "the next load of the save frees it";
+    ASSERT_EQ(environment->spent.size(), 2u);
+    EXPECT_EQ(Get(Sun)->State(), AmuletState::Active);
+    EXPECT_EQ(Get(Sun)->Currency()->Count(), 0);
+    EXPECT_TRUE(controller->HasDamageProtection(ImpactType::Sun));
 }
 
 TEST_F(AmuletsTest, UseOfAnAlreadyProtectedAmuletSpendsNothingByTheTable) {

@@ -58,7 +58,9 @@ private:
 
 class EquipmentPiece final : public Gameplay::Equipment::EquipmentData {
 public:
-    EquipmentPiece(std::string id, std::string nameTerm) : id(std::move(id)), config{std::move(nameTerm)} {}
+    EquipmentPiece(std::string id, std::string nameTerm) : id(std::move(id)) {
+        config.Name = std::move(nameTerm);
+    }
     std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
         return nullptr;
     }
@@ -106,16 +108,28 @@ private:
 class EmotesDouble final : public Gameplay::Lobby::Emotes::IEmoteManager {
 public:
     explicit EmotesDouble(CallLog& log) : _log(log) {}
-    std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData> TryGetEmoteFromItem(
-        const std::string& itemId) override {
-        if (!ids.contains(itemId)) return nullptr;
-        return std::make_shared<Gameplay::Lobby::Emotes::EmoteData>(
-            Gameplay::Lobby::Emotes::EmoteData{itemId});
-    }
-    bool TryGiveRewardEmote(const std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData>& emote) override {
-        _log.push_back("emote " + emote->Id);
+    void Dispose() override {}
+    std::vector<EmotePtr> EmotesInventory() const override { return {}; }
+    EmotePtr ActiveEmote() const override { return nullptr; }
+    bool HasEmote(const std::string&) const override { return false; }
+    bool TryGetEmoteFromItem(
+        const Gameplay::Items::InventoryItemPair& item,
+        std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteVisualConfig>& config) const override {
+        config = nullptr;
+        if (!ids.contains(item.Id())) return false;
+        auto emote = std::make_shared<Gameplay::Lobby::Emotes::EmoteVisualConfig>();
+        emote->_id = item.Id();
+        config = emote;
         return true;
     }
+    bool TryGiveRewardEmote(
+        const std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteVisualConfig>& emote) override {
+        _log.push_back("emote " + emote->Id());
+        return true;
+    }
+    Tasks::Task<void> ChangeEmoteStatus(EmotePtr, bool) override { co_return; }
+    void ActivateEmote(const EmotePtr&) override {}
+    void OpenEmotesPopupView() override {}
     std::set<std::string> ids;
 
 private:

@@ -18,10 +18,8 @@
 #include "Gameplay/Ads/AdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
-#include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
-#include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -93,13 +91,11 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
-        Row<G::Lobby::Emotes::IEmoteManager, G::Lobby::Emotes::EmoteManager>(),
         Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
         Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
         Row<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(),
-        Row<G::Equipment::IEquipmentManager, G::Equipment::EquipmentManager>(),
         Row<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(),
         Row<G::Ads::IAdsService, G::Ads::AdsService>(),
         Row<G::Mail::IMailService, G::Mail::MailService>(),

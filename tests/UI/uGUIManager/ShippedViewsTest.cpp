@@ -20,10 +20,14 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Equipment/UI/EquipmentPopups.h"
+#include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 #include "Gameplay/Facilities/UI/LairFixture.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -130,6 +134,43 @@ public:
     Tasks::Task<void> LeaveLocationAsync() override { return {}; }
 };
 
+// No equipment and no emote: the popups open empty.
+class NoEquipment final : public Gameplay::Equipment::IEquipmentManager {
+public:
+    std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const override { return {}; }
+    Tasks::Task<void> CheckActiveEquipment() override { co_return; }
+    Tasks::Task<void> ChangeEquipmentStatus(std::shared_ptr<Gameplay::Equipment::EquipmentData>,
+                                            bool) override {
+        co_return;
+    }
+    std::shared_ptr<Gameplay::Equipment::EquipmentData> TryGetEquipmentFromItem(const std::string&) override {
+        return nullptr;
+    }
+    void GiveRewardEquipment(const std::shared_ptr<Gameplay::Equipment::EquipmentData>&) override {}
+    Tasks::Task<void> UpdateEquipmentIds() override { co_return; }
+    void Dispose() override {}
+};
+
+class NoEmotes final : public Gameplay::Lobby::Emotes::IEmoteManager {
+public:
+    void Dispose() override {}
+    std::vector<EmotePtr> EmotesInventory() const override { return {}; }
+    EmotePtr ActiveEmote() const override { return nullptr; }
+    bool HasEmote(const std::string&) const override { return false; }
+    bool TryGetEmoteFromItem(
+        const Gameplay::Items::InventoryItemPair&,
+        std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteVisualConfig>&) const override {
+        return false;
+    }
+    bool TryGiveRewardEmote(
+        const std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteVisualConfig>&) override {
+        return false;
+    }
+    Tasks::Task<void> ChangeEmoteStatus(EmotePtr, bool) override { co_return; }
+    void ActivateEmote(const EmotePtr&) override {}
+    void OpenEmotesPopupView() override {}
+};
+
 class ShippedViewsTest : public ShippedUIFixture {};
 
 TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsArea) {
@@ -153,6 +194,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     LairUITests::SmallLair lair({{"yard", {{"altar", 1}}}});
     LairUITests::FacilitiesManagerDouble facilities(lair);
     auto& facility = lair.Facility("altar");
+    namespace EquipmentUI = Gameplay::Equipment::UI;
+    namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+    auto noEquipment = std::make_shared<NoEquipment>();
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -361,6 +405,29 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
          })},
+        {"EquipmentPopupView",
+         Shows<EquipmentUI::EquipmentPopupView, EquipmentUI::EquipmentPopupViewModel>(
+             [&] { return std::make_shared<EquipmentUI::EquipmentPopupViewModel>("", noEquipment); })},
+        {"EquipmentInfoPopupView",
+         Shows<EquipmentUI::EquipmentInfoPopupView, EquipmentUI::EquipmentInfoPopupViewModel>([&] {
+             return std::make_shared<EquipmentUI::EquipmentInfoPopupViewModel>(nullptr, false, noEquipment);
+         })},
+        {"EquipmentDatabasePopupView",
+         Shows<EquipmentUI::EquipmentDatabasePopupView, EquipmentUI::EquipmentDatabasePopupViewModel>([] {
+             return std::make_shared<EquipmentUI::EquipmentDatabasePopupViewModel>(
+                 std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>>{});
+         })},
+        {"EquipmentUpgradePopupView",
+         Shows<EquipmentUI::EquipmentUpgradePopupView, EquipmentUI::EquipmentUpgradePopupViewModel>([&] {
+             return std::make_shared<EquipmentUI::EquipmentUpgradePopupViewModel>(
+                 nullptr, noEquipment, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
+         })},
+        {"EquipmentUpgradeFAQPopupView",
+         Shows<EquipmentUI::EquipmentUpgradeFAQPopupView, EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(
+             [] { return std::make_shared<EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(); })},
+        {"EmotePopupView", Shows<EmoteUI::EmotePopupView, EmoteUI::EmotePopupViewModel>([] {
+             return std::make_shared<EmoteUI::EmotePopupViewModel>(std::make_shared<NoEmotes>());
+         })},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
@@ -402,12 +469,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         << "each screen is an instance made by the asset system";
     // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
     // configuration does not have and the headless player could not decode, and the look of the skill
-    // info popup's skill, which this fixture's empty static data cannot give.
+    // info popup's skill, which this fixture's empty static data cannot give, and the equipment popup's
+    // scroll to its category, of which a player without categories has none.
     EXPECT_EQ(log->Lines(Engine::LogType::Error),
               (std::vector<std::string>{
                   "MediaModuleConfig don't have video with ID: intro",
                   "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
-                  "skill look of fang:1: no static data"}));
+                  "skill look of fang:1: no static data", "Failed to find selected category"}));
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

@@ -8,6 +8,7 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
+#include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
@@ -42,6 +43,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"ProgressionModuleConfig", ::Gameplay::Progression::ProgressionModuleConfig::Read},
         {"LocationModuleConfig", ::Gameplay::Location::Configuration::LocationModuleConfig::Read},
         {"FacilitiesModuleConfig", ::Gameplay::Facilities::Configs::FacilitiesModuleConfig::Read},
+        {"EquipmentModuleConfig", ::Gameplay::Equipment::Configuration::EquipmentModuleConfig::Read},
         {"MapModuleConfig", ::Gameplay::Lobby::Map::MapModuleConfig::Read},
         {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},
     };

@@ -6,6 +6,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
 #include "Engine/JsonData.h"
+#include "Utils/ValueChangers/ColorsPresetReader.h"
 
 namespace Gameplay::Facilities::Configs {
 
@@ -41,21 +42,6 @@ std::shared_ptr<Engine::Addressables::Sprite> ReadSprite(const Engine::JsonNode&
     return sprite;
 }
 
-// [r, g, b] or [r, g, b, a].
-Engine::Color ReadColor(const Engine::JsonNode& node) {
-    const auto parts = node.Elements();
-    if (parts.size() != 3 && parts.size() != 4) node.Fail("a colour is [r, g, b] or [r, g, b, a]");
-    return {parts[0].As<float>(), parts[1].As<float>(), parts[2].As<float>(),
-            parts.size() == 4 ? parts[3].As<float>() : 1.0f};
-}
-
-std::shared_ptr<const Utils::ValueChangers::ColorsPreset> ReadPreset(const Engine::JsonNode& node) {
-    std::vector<Utils::ValueChangers::ColorPresetConfig> colors;
-    for (const Engine::JsonNode& entry : node.Elements())
-        colors.emplace_back(entry["id"].As<std::string>(), ReadColor(entry["color"]));
-    return std::make_shared<Utils::ValueChangers::ColorsPreset>(std::move(colors));
-}
-
 LairFacilityVisualConfig ReadFacility(const Engine::JsonNode& node) {
     LairFacilityVisualConfig facility;
     facility._id = node.Get<std::string>("id", "");
@@ -82,8 +68,8 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> FacilitiesModuleConfig::
     const Engine::JsonNode& node) {
     auto config = std::make_shared<FacilitiesModuleConfig>();
     config->_zones = node.List<LairZoneVisualConfig>("zones", ReadZone);
-    config->_levelColorPresets =
-        node.List<std::shared_ptr<const Utils::ValueChangers::ColorsPreset>>("levelColorPresets", ReadPreset);
+    config->_levelColorPresets = node.List<std::shared_ptr<const Utils::ValueChangers::ColorsPreset>>(
+        "levelColorPresets", Utils::ValueChangers::ReadColorsPreset);
     config->ApplyLevelColors();
     return config;
 }

@@ -2,37 +2,66 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
-#include "Engine/Sprite.h"
+#include "Gameplay/Lobby/Emotes/EmoteVisualConfig.h"
+#include "Tasks/Task.h"
+#include "Utils/ObservableVars/Observable.h"
+
+namespace Gameplay::Items {
+class InventoryItemPair;
+}
 
 namespace Gameplay::Lobby::Emotes {
 
-// An emote the player may own; the emote subsystem adds its visuals.
-struct EmoteData {
-    std::string Id;
-    // The icon of its visual configuration; nullptr without one.
-    std::shared_ptr<Engine::Sprite> Icon;
+// One owned emote.
+class EmoteData {
+public:
+    // StaticId is the configuration's item id.
+    explicit EmoteData(std::shared_ptr<const EmoteVisualConfig> config)
+        : StaticId(config ? config->Id() : std::string()),
+          Config(std::move(config)),
+          IsActive(StaticId, false) {}
+    EmoteData(const EmoteData&) = delete;
+    EmoteData& operator=(const EmoteData&) = delete;
+
+    // The emote's id: its configuration's item id, its static record's and the server's inventory entry.
+    const std::string StaticId;
+    const std::shared_ptr<const EmoteVisualConfig> Config;
+    // True while this emote is the active one.
+    Utils::ObservableVars::Observable<bool> IsActive;
 };
 
-// The player's emotes as the reward grant uses them, registered in the gameplay service locator.
-// Implemented by the battle loadout subsystem (EmoteManager). Main thread.
+// The player's emotes and the one active emote (the one the location's emote button plays), kept in step
+// with the server's progress record. Registered in the gameplay service locator; EmoteManager is the one
+// implementation. Main thread.
 class IEmoteManager : public Core::IDisposable {
 public:
-    // Most users hold nothing to release.
-    void Dispose() override {}
-    // The emote an item id stands for, or nullptr.
-    virtual std::shared_ptr<const EmoteData> TryGetEmoteFromItem(const std::string& itemId) = 0;
-    // Adds the emote once and raises the emote update; false when it is already owned.
-    virtual bool TryGiveRewardEmote(const std::shared_ptr<const EmoteData>& emote) = 0;
+    using EmotePtr = std::shared_ptr<EmoteData>;
 
-    // The emote the player chose to play in locations; nullptr when none.
-    virtual std::shared_ptr<const EmoteData> ActiveEmote() const { return nullptr; }
-    // Plays the emote on the player's character.
-    virtual void ActivateEmote(const std::shared_ptr<const EmoteData>& /*emote*/) {}
-    // Raised when the owned or the active emote changes.
+    // Raised after the inventory or the active emote changed.
     Engine::Event<> OnEmoteUpdated;
+
+    // The owned emotes in the server's order. The array is replaced, never changed in place.
+    virtual std::vector<EmotePtr> EmotesInventory() const = 0;
+    // The active emote, or nullptr.
+    virtual EmotePtr ActiveEmote() const = 0;
+    virtual bool HasEmote(const std::string& staticId) const = 0;
+    // The configuration of the emote the item stands for (its count is not read); false and nullptr when
+    // the item is no emote.
+    virtual bool TryGetEmoteFromItem(const Items::InventoryItemPair& item,
+                                     std::shared_ptr<const EmoteVisualConfig>& config) const = 0;
+    // Adds a granted emote, inactive, and raises the update; false (nothing changes) when it is owned.
+    virtual bool TryGiveRewardEmote(const std::shared_ptr<const EmoteVisualConfig>& config) = 0;
+    // Makes the emote active or inactive locally first, then tells the server; a refusal is logged and the
+    // state is taken from a fresh progress record. The update is raised either way.
+    virtual Tasks::Task<void> ChangeEmoteStatus(EmotePtr emoteData, bool isActive) = 0;
+    // Plays the emote on the player character; nothing without one (the lobby).
+    virtual void ActivateEmote(const EmotePtr& emoteData) = 0;
+    // Shows "EmotePopupView".
+    virtual void OpenEmotesPopupView() = 0;
 };
 
 }  // namespace Gameplay::Lobby::Emotes

@@ -59,7 +59,8 @@ void LocationEmoteButton::OnEmoteUpdated() {
 }
 
 void LocationEmoteButton::UpdateIcon() {
-    ShowIcons(_icons, _currentEmote ? _currentEmote->Icon : nullptr, _currentEmote != nullptr);
+    ShowIcons(_icons, _currentEmote && _currentEmote->Config ? _currentEmote->Config->IconSprite() : nullptr,
+              _currentEmote != nullptr);
 }
 
 void LocationEmoteButton::Interact() {

@@ -23,7 +23,7 @@
 
 namespace Gameplay::Lobby::Emotes {
 class IEmoteManager;
-struct EmoteData;
+class EmoteData;
 }  // namespace Gameplay::Lobby::Emotes
 namespace Gameplay::Equipment {
 class EquipmentData;
@@ -58,7 +58,7 @@ protected:
 
 private:
     std::shared_ptr<Lobby::Emotes::IEmoteManager> _emoteManager;
-    std::shared_ptr<const Lobby::Emotes::EmoteData> _currentEmote;
+    std::shared_ptr<Lobby::Emotes::EmoteData> _currentEmote;
     Engine::Subscription _updated;
     Engine::Action<> _interact{[this] { Interact(); }};
 };

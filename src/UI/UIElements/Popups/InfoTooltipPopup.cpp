@@ -119,7 +119,7 @@ void InfoTooltipPopupView::DrawEquipmentInfo(const Gameplay::Equipment::Equipmen
         DrawSkillInfo(*skill, false);
         return;
     }
-    Write(title, Translation(equipment.Config().name));
+    Write(title, Translation(equipment.Config().Name));
 }
 
 void InfoTooltipPopupView::OnClear() {

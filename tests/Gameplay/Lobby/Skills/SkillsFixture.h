@@ -57,11 +57,14 @@ public:
                               std::optional<GameShared::User::Data::VipCategory>,
                               const std::vector<GameShared::Config::IdLevel>&, bool) override {}
     void SetCustomizationLevel(int) override {}
-    void SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>&) override {}
+    void SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& worn) override {
+        equipment = worn;
+    }
     std::string VisualId() const override { return ""; }
 
     int clanId = 0;
     int sectId = 0;
+    std::vector<GameShared::Config::IdLevel> equipment;  // what the player model last dressed
     Utils::ObservableVars::Observable<std::string> name{"Name", ""};
     Utils::ObservableVars::Observable<OptionalVipCategory> vip{"VipCategory", std::nullopt};
 };

@@ -35,18 +35,24 @@ using namespace std::chrono_literals;
 
 class EmoteManagerDouble final : public Gameplay::Lobby::Emotes::IEmoteManager {
 public:
-    std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData> TryGetEmoteFromItem(
-        const std::string&) override {
-        return nullptr;
-    }
-    bool TryGiveRewardEmote(const std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData>&) override {
+    void Dispose() override {}
+    std::vector<EmotePtr> EmotesInventory() const override { return {}; }
+    bool HasEmote(const std::string&) const override { return false; }
+    bool TryGetEmoteFromItem(
+        const Gameplay::Items::InventoryItemPair&,
+        std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteVisualConfig>& config) const override {
+        config = nullptr;
         return false;
     }
-    std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData> ActiveEmote() const override { return active; }
-    void ActivateEmote(const std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData>& emote) override {
-        played.push_back(emote->Id);
+    bool TryGiveRewardEmote(
+        const std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteVisualConfig>&) override {
+        return false;
     }
-    std::shared_ptr<const Gameplay::Lobby::Emotes::EmoteData> active;
+    Tasks::Task<void> ChangeEmoteStatus(EmotePtr, bool) override { co_return; }
+    void OpenEmotesPopupView() override {}
+    EmotePtr ActiveEmote() const override { return active; }
+    void ActivateEmote(const EmotePtr& emote) override { played.push_back(emote->StaticId); }
+    EmotePtr active;
     std::vector<std::string> played;
 };
 
@@ -165,15 +171,17 @@ TEST_F(ActionButtonsTest, TheEmoteButtonShowsOnlyWithAnActiveEmoteAndPlaysIt) {
     button->_button->OnClick().Invoke();
     EXPECT_TRUE(emotes->played.empty());
 
-    auto emote = std::make_shared<Gameplay::Lobby::Emotes::EmoteData>();
-    emote->Id = "wave";
-    emote->Icon =
-        std::make_shared<Engine::Sprite>("wave_icon", Engine::Rect{0, 0, 8, 8}, Engine::Vector2{4, 4});
+    auto config = std::make_shared<Gameplay::Lobby::Emotes::EmoteVisualConfig>();
+    config->_id = "wave";
+    config->_icon = std::make_shared<Engine::Addressables::Sprite>();
+    config->_icon->SetName("wave_icon");
+    auto emote = std::make_shared<Gameplay::Lobby::Emotes::EmoteData>(config);
     emotes->active = emote;
     emotes->OnEmoteUpdated.Invoke();
     EXPECT_TRUE(button->_container->ActiveSelf());
     EXPECT_TRUE(button->_icons[0]->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(button->_icons[0]->GetSprite(), emote->Icon);
+    ASSERT_NE(button->_icons[0]->GetSprite(), nullptr);
+    EXPECT_EQ(button->_icons[0]->GetSprite()->Name(), "wave_icon");
     button->_button->OnClick().Invoke();
     EXPECT_EQ(emotes->played, (std::vector<std::string>{"wave"}));
 

@@ -179,7 +179,7 @@ TEST_F(InfoTooltipPopupTest, ContentsOfEachKindAndTheClearingBetweenThem) {
 
     auto armed = std::make_shared<EquipmentDouble>();
     armed->skill = skill;
-    armed->config.name = "equipment/fang";
+    armed->config.Name = "equipment/fang";
     view = Show(Engine::Vector3{}, std::static_pointer_cast<const Gameplay::Equipment::EquipmentData>(armed),
                 Utils::TimeSpan::zero());
     EXPECT_EQ(view->title->GetText(), "T(skills/bite)");
@@ -188,7 +188,7 @@ TEST_F(InfoTooltipPopupTest, ContentsOfEachKindAndTheClearingBetweenThem) {
     EXPECT_EQ(view->skillLevel->GetText(), "");
 
     auto plain = std::make_shared<EquipmentDouble>();
-    plain->config.name = "equipment/cloak";
+    plain->config.Name = "equipment/cloak";
     view = Show(Engine::Vector3{}, std::static_pointer_cast<const Gameplay::Equipment::EquipmentData>(plain),
                 Utils::TimeSpan::zero());
     EXPECT_EQ(view->title->GetText(), "T(equipment/cloak)");
