@@ -8,7 +8,9 @@
 namespace Gameplay::NewBattle::View::UI {
 
 void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor* battleProcessor,
-                             BattleView* /*battleView*/, Battle::UI::DamageUI* damageUI) {
+                             BattleView* /*battleView*/, Battle::UI::DamageUI* damageUI,
+                             Drawers::EquipmentClicked /*onEquipmentButtonClicked*/,
+                             ActionPhraseClicked /*onActionPhraseClicked*/) {
     if (_isInitialized) {
         Engine::Debug::LogError("[NewBattleUI Initialize] there is initialized already!");
         Deinitialize();
