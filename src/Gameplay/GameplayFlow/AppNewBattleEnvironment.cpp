@@ -56,7 +56,9 @@ Meta::NetworkManager::GameNetworkManager& Network() {
 
 }  // namespace
 
-SceneBattleView::SceneBattleView(NewBattle::View::BattleView* view) : _view(view) {
+SceneBattleView::SceneBattleView(NewBattle::View::BattleView* view,
+                                 std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> scene)
+    : _view(view), _scene(std::move(scene)) {
     _subscriptions.push_back(view->OnLastTurnPlayed.Subscribe(
         [this](const NewBattle::Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));
     _subscriptions.push_back(view->OnBattleFinished.Subscribe(
@@ -70,9 +72,12 @@ void SceneBattleView::Initialize(NewBattle::Core::BattleType battleType, Engine:
                                  std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
                                  std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
                                  bool markNearActors) {
-    if (auto* view = _view.Get())
-        view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
-                         std::move(battleChatManager), markNearActors);
+    auto* view = _view.Get();
+    if (view == nullptr) return;
+    auto services = NewBattle::View::BattleViewServices::FromRunningGame();
+    services.scene = _scene;
+    view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
+                     std::move(battleChatManager), markNearActors, std::move(services));
 }
 
 void SceneBattleView::UpdateRoundIndex(std::uint32_t roundIndex) {
@@ -86,10 +91,12 @@ NewBattle::View::BattleView* SceneBattleView::BattleView() const {
 
 AppNewBattleEnvironment::AppNewBattleEnvironment(
     GameplayServices& services, std::shared_ptr<Location::LocationManager> locationManager,
-    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager)
+    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager,
+    std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> sceneEnvironment)
     : _services(services),
       _locationManager(std::move(locationManager)),
-      _actorManager(std::move(actorManager)) {
+      _actorManager(std::move(actorManager)),
+      _sceneEnvironment(std::move(sceneEnvironment)) {
     // A configuration root without the PvE chat's client configuration: battles without scripted chat.
     try {
         if (auto global = ::Core::App::GlobalConfig())
@@ -202,7 +209,7 @@ std::unique_ptr<NewBattle::IBattleInstanceView> AppNewBattleEnvironment::CreateB
         if (object) assets->DestroyObject(object);
         return nullptr;
     }
-    return std::make_unique<SceneBattleView>(view);
+    return std::make_unique<SceneBattleView>(view, _sceneEnvironment);
 }
 
 void AppNewBattleEnvironment::DestroyBattleView(NewBattle::View::BattleView& battleView) {

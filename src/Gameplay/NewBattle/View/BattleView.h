@@ -147,13 +147,14 @@ public:
     // The HUD's equipment button: a ready piece starts its use (cancelling the previous use's target
     // choice); a second tap on the piece whose target is being chosen cancels the choice. A piece that is
     // cooling down is ignored. The piece must outlive the battle.
-    void OnEquipmentButtonClicked(Core::BattleEquipment* equipment);
+    void OnEquipmentButtonClicked(const std::shared_ptr<Core::BattleEquipment>& equipment);
     // The HUD's action phrase: used at once on the enemy team.
     void OnActionPhraseClicked(const Battle::Chat::ActionPhraseData& actionPhrase);
     // One equipment use: target (a tap for a single-target piece), resolve, show, restart the cooldown,
     // and rebuild the turn queue when the order changed. Nothing in PvP or after the end; a cancelled token
     // ends it without effect.
-    Tasks::Task<void> UseEquipment(Core::BattleEquipment* battleEquipment, Tasks::CancellationToken token);
+    Tasks::Task<void> UseEquipment(std::shared_ptr<Core::BattleEquipment> battleEquipment,
+                                   Tasks::CancellationToken token);
     Tasks::Task<void> UseActionPhrase(Battle::Chat::ActionPhraseData actionPhrase);
     // The developer panel's camera tuning, and its reset to the values taken at Initialize.
     void OnBattleVisualDebugDataChanged(const Dev::UI::BattleVisualDebugData& data);
@@ -162,7 +163,7 @@ public:
     // nullptr before Initialize.
     View::EquipmentTargetSelector* EquipmentTargetSelector() const { return _equipmentTargetSelector.get(); }
     // The piece whose target is being chosen or whose use is under way; nullptr when none.
-    Core::BattleEquipment* CurrentSelectedEquipment() const { return _currentSelectedEquipment; }
+    Core::BattleEquipment* CurrentSelectedEquipment() const { return _currentSelectedEquipment.get(); }
     // An equipment or phrase use is rebuilding the turn queue; the next turn waits.
     bool IsRecalculatingQueue() const { return _recalculatingQueue; }
 
@@ -188,7 +189,7 @@ private:
     Tasks::Task<bool> ShowSkillUse(Tasks::CancellationToken token);
     // show: the states go to the models, the HUD and the numbers at once (an animated turn's landing).
     const Core::TurnResult* ResolveTurn(bool show);
-    void TryFinishRound();
+    Tasks::Task<void> TryFinishRound(Tasks::CancellationToken token);
     // Not in test mode, not in PvP, and only with medic kits.
     bool MedicKitStepApplies() const;
     Tasks::Task<void> WaitForMedicKit(Tasks::CancellationToken token);
@@ -206,6 +207,18 @@ private:
     void ApplyStateToActors(const Core::TeamStates& before, const Core::TeamStates& after,
                             std::uint32_t round, bool updateViewModifiers, bool showDeathAnimation);
     bool IsInPlayerTeam(const Core::IBattleActor* actor) const;
+    // The turn-queue strip: faded out and in around the rebuild when animated. Nothing without the strip.
+    Tasks::Task<void> UpdateTurnsQueue(bool animated, Tasks::CancellationToken token);
+    // Sets _recalculatingQueue while the strip is rebuilt with animation.
+    Tasks::Task<void> RecalculateQueue(Tasks::CancellationToken token);
+    void SpawnSkillVfx(const IBattleSkillVisual& skillVisual, Core::IBattleActor* source,
+                       Core::TeamView targets);
+    void DrawUIModifiers();
+    void DrawVFXModifiers();
+    void ShowSkillUserRing(Core::IBattleActor* user);
+    // The HUD's pieces; nullptr without them.
+    UI::BattleTurnsQueueView* TurnsQueueView() const;
+    UI::Drawers::EquipmentBattlePanel* EquipmentPanel() const;
 
     std::vector<Core::TurnResult> _turnResults;
     BattleViewState _battleViewState = BattleViewState::SelectSkill;
@@ -222,7 +235,7 @@ private:
     std::uint32_t _currentDisplayingSkillIndex = 0;
     bool _recalculatingQueue = false;
     std::unique_ptr<View::EquipmentTargetSelector> _equipmentTargetSelector;
-    Core::BattleEquipment* _currentSelectedEquipment = nullptr;
+    std::shared_ptr<Core::BattleEquipment> _currentSelectedEquipment;
     std::optional<Tasks::CancellationTokenSource> _selectEquipmentCancellationTokenSource;
     Dev::UI::BattleVisualDebugData _initialBattleVisualDebugData;
     // The turn being shown and its result (kept between turns so their storage is reused).

@@ -20,6 +20,7 @@
 #include "Gameplay/NewBattle/Core/TurnData.h"
 #include "Gameplay/NewBattle/Dev/UI/BattleVisualDebugData.h"
 #include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
+#include "Gameplay/NewBattle/View/BattleCharacterRing.h"
 #include "Gameplay/NewBattle/View/BattleCharacterSelectorView.h"
 #include "Gameplay/NewBattle/View/ModelWrapper.h"
 #include "Gameplay/Taggable/TagNames.h"
@@ -31,7 +32,8 @@ class GameObject;
 }  // namespace Engine
 namespace Gameplay::Battle {
 class BattleModuleConfig;
-}
+class CharacterVisualConfig;
+}  // namespace Gameplay::Battle
 
 namespace Gameplay::NewBattle::View {
 
@@ -45,6 +47,8 @@ struct BattleCharacterView {
     Core::IBattleActor* BattleActor = nullptr;
     Engine::Ref<View::ModelWrapper> ModelWrapper;
     Engine::Ref<BattleCharacterAnimationsView> AnimationsView;
+    Engine::Ref<BattleCharacterModifiersView> ModifiersVfxView;
+    Engine::Ref<View::BattleCharacterRing> BattleCharacterRing;
     Engine::Ref<BattleCharacterSelectorView> SelectorView;
     Engine::Ref<Engine::GameObject> Model;
     // The model's object goes with BattleVisuals::Deinitialize.
@@ -133,7 +137,11 @@ private:
         TurnResolution resolution;
     };
 
-    void Spawn(Core::IBattleActor* actor, Engine::Transform* point, bool playerTeam);
+    void Spawn(Core::IBattleActor* actor, Engine::Transform* point);
+    // The fighter's visual (a computer enemy's comes from its static record); nullptr without an
+    // environment. Throws for an unknown visual id.
+    std::shared_ptr<const Battle::CharacterVisualConfig> VisualConfigOf(
+        const Core::IBattleActor& actor) const;
     void SetBattleCameraPosition();
     void MarkNearCameraActors();
     void UnMarkNearCameraActors();

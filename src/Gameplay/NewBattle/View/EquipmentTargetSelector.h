@@ -6,6 +6,7 @@
 // HUD's tap target. One per battle, made by the battle view. Main thread.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Engine/Event.h"
@@ -27,6 +28,8 @@ class IBattleProcessor;
 }  // namespace Gameplay::NewBattle::Core
 
 namespace Gameplay::NewBattle::View {
+
+class BattleCharacterRing;
 
 class EquipmentTargetSelector {
 public:
@@ -59,6 +62,7 @@ public:
 
 private:
     void SetRings(bool selecting);
+    BattleCharacterRing* RingOf(Core::IBattleActor* enemy) const;
     void EndSelection();
 
     Engine::Ref<UI::EquipmentTargetSelectorView> _selectorView;
@@ -66,6 +70,8 @@ private:
     Engine::Ref<BattleVisuals> _battleVisuals;
     bool _isSelectingTarget = false;
     std::vector<Engine::Subscription> _healthSubscriptions;
+    // False once the selector is gone: a choice that ends afterwards touches nothing of it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Gameplay::NewBattle::View

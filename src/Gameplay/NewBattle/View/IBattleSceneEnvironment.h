@@ -28,8 +28,6 @@ public:
     // The character visual of that id; throws with the id for an unknown one.
     virtual std::shared_ptr<const Battle::CharacterVisualConfig> GetCharacter(
         const std::string& visualId) const = 0;
-    // The visual id of the static enemy record of that id; throws with the id for an unknown one.
-    virtual std::string EnemyVisualId(const std::string& enemyStaticId) const = 0;
     // An instance of the asset under parent (local placement), made at once; nullptr for an unknown id.
     virtual Engine::GameObject* CreateObject(const std::string& assetId, Engine::Transform* parent) = 0;
     // nullptr without a location.
