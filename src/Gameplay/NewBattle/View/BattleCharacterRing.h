@@ -35,7 +35,8 @@ namespace Gameplay::NewBattle::View {
 class BattleCharacterRing : public Engine::Component {
 public:
     static constexpr const char* AssetId = "BattleCharacterRing";
-    static constexpr int AlphaStrength = Engine::Animator::StringToHash("_Alpha_Strength");
+    // The shader property "_Alpha_Strength".
+    static const int AlphaStrength;
 
     // Editor data.
     Engine::Ref<::Utils::ValueChangers::ColorsPresetHandler> presetHandler;

@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
@@ -53,6 +54,7 @@ std::vector<BattleVisuals::PointsByTeamCount> SpawnPoints(Engine::Transform* roo
 
 void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
     hud.roundIndexText = Label(Under(hud), "RoundIndex");
+    BattleHudLayouts::Hud(hud);
     EquipmentTargetSelector(hud);
 }
 
