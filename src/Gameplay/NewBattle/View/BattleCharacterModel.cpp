@@ -1,6 +1,8 @@
 #include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 
+#include "Core/Gameplay/Actions/Effects/SFXFireAction.h"
 #include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Core/Gameplay/EventActionSystem/EventNames.h"
 #include "Engine/Animator.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
@@ -31,6 +33,15 @@ Engine::GameObject* MakeBattleCharacterModel(const std::string& name, Engine::Tr
     ScriptedBattleAnimator::BuildController(*animator);
     auto* handler = model->AddComponent<::Core::Gameplay::EventActionSystem::EventActionsHandler>();
     handler->_animator = animator;
+    // A hit's reactions: the headless model has no blood effect, and its hit sound is the silent one.
+    using Handler = ::Core::Gameplay::EventActionSystem::EventActionsHandler;
+    using ::Core::Gameplay::EventActionSystem::EventNames;
+    handler->_actions.push_back(std::make_shared<Handler::NamedActionsSequence>(EventNames::Blood));
+    auto hitSound = std::make_shared<::Core::Gameplay::Actions::Effects::SFXFireAction>();
+    hitSound->lockedToTransform = false;
+    handler->_sfxs.push_back(
+        std::make_shared<Handler::NamedAction<::Core::Gameplay::Actions::Effects::SFXFireAction>>(
+            EventNames::TakeHit, false, hitSound));
     auto* animations = model->AddComponent<BattleCharacterAnimationsView>();
     animations->animator = animator;
     animations->eventActionsHandler = handler;

@@ -522,7 +522,8 @@ Tasks::Task<void> BattleView::RecalculateQueue(Tasks::CancellationToken token) {
 void BattleView::SpawnSkillVfx(const IBattleSkillVisual& skillVisual, Core::IBattleActor* source,
                                Core::TeamView targets) {
     auto* visuals = battleVisuals.Get();
-    if (visuals == nullptr) return;
+    // Nothing to show: the effect records are not even looked up.
+    if (visuals == nullptr || skillVisual.VFXSpawnDataIds().empty()) return;
     auto* sourceView = source ? visuals->TryGetCharacterViewByActor(source) : nullptr;
     auto* sourceModel = sourceView ? sourceView->ModelWrapper.Get() : nullptr;
     for (auto* target : targets) {

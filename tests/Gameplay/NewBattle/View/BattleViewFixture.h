@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "../BattleScenarios.h"
+#include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/MessageSystem/MessageBus.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
@@ -160,6 +162,8 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
+        // The models' hit sounds go on the bus.
+        ::Core::App::SetMessageBus(std::make_shared<::Core::MessageSystem::MessageBus>());
         setup = OneOnOne(skills);
         calls.clear();
         finished.reset();
