@@ -25,6 +25,7 @@
 #include "Gameplay/NewBattle/View/UI/Drawers/CharacterStatsDrawer.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/SkillsAnimationsView.h"
 #include "HudFixtures.h"
 
 namespace {
@@ -395,6 +396,90 @@ TEST_F(TurnQueueStripTest, TheCurrentSkillIsActiveWithPlayedCardsBeforeAndComing
 
     queue->ShowEquipmentSkill();
     EXPECT_EQ(States(), (std::vector<std::string>{"NNNN", "NANNN", "NN"}));
+}
+
+}  // namespace
+
+// ---- skill clash ----
+
+namespace {
+
+using Gameplay::NewBattle::View::UI::SkillsModifiersDrawer;
+
+TEST_F(BattleHudDrawersTest, TheClashModifierTextsByKind) {
+    const std::vector<std::pair<BattleActorModifierType, std::string>> cases{
+        {BattleActorModifierType::Defence, "+5"},       {BattleActorModifierType::Damage, "+5"},
+        {BattleActorModifierType::Speed, "+5"},         {BattleActorModifierType::TempDefence, "+5"},
+        {BattleActorModifierType::DefenceChange, "+5"}, {BattleActorModifierType::Stun, ""},
+        {BattleActorModifierType::LostControl, ""},     {BattleActorModifierType::PeriodicDamage, "-5"},
+        {BattleActorModifierType::IgnoreDefence, "-5"}, {BattleActorModifierType::DefenceDamage, "-5"},
+        {BattleActorModifierType::Lifesteal, "5%"},
+    };
+    for (const auto& [type, text] : cases)
+        EXPECT_EQ(SkillsModifiersDrawer::GetModifierValueString(type, 5), text);
+    EXPECT_EQ(SkillsModifiersDrawer::GetModifierValueString(BattleActorModifierType::Defence, 0), "-0");
+    EXPECT_EQ(SkillsModifiersDrawer::GetModifierValueString(BattleActorModifierType::Defence, -3), "-3");
+    EXPECT_THROW(SkillsModifiersDrawer::GetModifierValueString(BattleActorModifierType::PhysicalDamage, 5),
+                 std::out_of_range);
+}
+
+TEST_F(BattleHudDrawersTest, TheClashEntriesOfASideComeFromItsSkillAndWhatTheOtherDoesToItsDefence) {
+    struct Case {
+        float lifesteal;
+        std::int32_t shown;
+    };
+    for (const auto& c : std::vector<Case>{{0.125f, 12}, {0.135f, 14}}) {
+        auto own = BattleFixtures::MakeSkill("own", 0, 3);
+        own->tempDefenceChange = -2;
+        own->lifeStealMultiplier = c.lifesteal;
+        auto other = BattleFixtures::MakeSkill("other");
+        other->defenceIgnore = 4;
+        other->defenceDamage = 1;
+        const BattleSkill mine(own), theirs(other);
+        const auto entries = SkillsModifiersDrawer::GetSkillModifiers(&mine, &theirs);
+        std::vector<std::string> seen;
+        for (const auto& e : entries)
+            seen.push_back(std::to_string(static_cast<int>(e.ModifierType)) + ":" + std::to_string(*e.Value) +
+                           ":" + e.ValueText + (e.TurnsDuration ? ":turns" : ""));
+        EXPECT_EQ(seen, (std::vector<std::string>{
+                            "8:-2:-2", "9:3:+3",
+                            "7:" + std::to_string(c.shown) + ":" + std::to_string(c.shown) + "%", "6:4:-4",
+                            "10:1:-1"}));
+        EXPECT_TRUE(SkillsModifiersDrawer::GetSkillModifiers(&theirs, nullptr).empty());
+    }
+}
+
+TEST_F(BattleHudDrawersTest, TheClashShowsThisRoundsModifiersThenTheEntriesAsFarAsTheSlotsGo) {
+    auto* object = Engine::GameObject::Create("Clash");
+    auto* clash = object->AddComponent<SkillsModifiersDrawer>();
+    auto* row = BattleHudLayouts::MakeStatsDrawer("PlayerStatsDrawer", nullptr)
+                    ->GetComponent<CharacterStatsDrawer>()
+                    ->ModifiersDrawer();
+    clash->modifierDrawerPrefab = row->modifierDrawerPrefab;
+    for (int i = 0; i < 3; ++i)
+        clash->playerModifierPoints.emplace_back(
+            Engine::GameObject::Create("P" + std::to_string(i), object->GetTransform())->GetTransform());
+    clash->enemyModifierPoints.emplace_back(
+        Engine::GameObject::Create("E0", object->GetTransform())->GetTransform());
+
+    BattleCharacterStateSnapshot player;
+    player.DamageModifiers = {{4, 2, 4, -5, false}, {3, 2, 3, 1, false}};  // this round's, an older one
+    player.StunModifiers = {{4, 1, 4, 1.0f, false}};
+    player.DefenceModifiers = {{4, 2, 4, 6, true}};  // an equipment modifier: not a skill's
+    auto own = BattleFixtures::MakeSkill("own", 0, 3);
+    own->tempDefenceChange = 2;
+    const BattleSkill mine(own);
+    BattleCharacterStateSnapshot enemy;
+    enemy.SpeedModifiers = {{4, 1, 4, -1, false}};
+    clash->Show(&mine, nullptr, player, enemy, 4, false);
+
+    std::vector<std::string> icons;
+    for (auto* icon : clash->CreatedDrawers())
+        icons.push_back(icon->GetTransform()->Parent()->GetGameObject()->Name() + "=" +
+                        icon->modifierIconDrawer->Target()->Name());
+    // Damage -5, the stun (its stored amount is 0: the negative icon), then the temporary defence; the
+    // defence change finds no slot.
+    EXPECT_EQ(icons, (std::vector<std::string>{"P0=1-", "P1=3-", "P2=8+", "E0=2-"}));
 }
 
 }  // namespace
