@@ -134,6 +134,7 @@ void BattleHudLayouts::Hud(NewBattleUI& hud) {
     auto* panel = ChildWith<EquipmentBattlePanel>(Under(hud), "EquipmentPanel");
     panel->equipmentCollectionDrawer = List(Under(*panel), "Buttons", &EquipmentButtonPrefab);
     hud.equipmentBattlePanel = panel;
+    // The equipment target selector ("equipmentSelectorView") is laid out with its implementation.
 }
 
 Engine::GameObject* BattleHudLayouts::MakeStatsDrawer(const std::string& id, Engine::Transform* parent) {

@@ -13,6 +13,7 @@
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
+#include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
 
 namespace Gameplay::Battle::UI {
 class DamageUI;
@@ -42,9 +43,11 @@ public:
     Engine::Ref<Engine::Text> roundIndexText;
     Engine::Ref<UI::BattleTurnsQueueView> battleTurnsQueueView;
     Engine::Ref<Drawers::EquipmentBattlePanel> equipmentBattlePanel;
+    Engine::Ref<UI::EquipmentTargetSelectorView> equipmentSelectorView;
 
     UI::BattleTurnsQueueView* BattleTurnsQueueView() const { return battleTurnsQueueView.Get(); }
     Drawers::EquipmentBattlePanel* EquipmentBattlePanel() const { return equipmentBattlePanel.Get(); }
+    UI::EquipmentTargetSelectorView* EquipmentSelectorView() const { return equipmentSelectorView.Get(); }
 
     // A second call without Deinitialize logs "[NewBattleUI Initialize] there is initialized already!" and
     // starts clean. Makes a stats drawer per fighter (player team, then enemies) through the damage layer;
