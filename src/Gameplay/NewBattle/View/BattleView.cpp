@@ -114,7 +114,7 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
     auto* hud = _battleUI.Get();
     if (hud) hud->Show();
     // The HUD's tap target of equipment targeting.
-    auto* selectorView = hud ? hud->GetComponentInChildren<UI::EquipmentTargetSelectorView>(true) : nullptr;
+    auto* selectorView = hud ? hud->EquipmentSelectorView() : nullptr;
     _equipmentTargetSelector =
         std::make_unique<View::EquipmentTargetSelector>(*_battleProcessor, visuals, selectorView);
     _currentSelectedEquipment.reset();

@@ -67,6 +67,7 @@ void BattleViewLayouts::EquipmentTargetSelector(UI::NewBattleUI& hud) {
     rect->SetAnchorMax({1.0f, 1.0f});
     selector->raycastTarget = rect;
     catcher->GetGameObject()->SetActive(false);
+    hud.equipmentSelectorView = selector;
 }
 
 void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {

@@ -63,9 +63,11 @@ void BattleVisuals::SetEnvironment(std::shared_ptr<IBattleSceneEnvironment> envi
 
 std::shared_ptr<const Battle::CharacterVisualConfig> BattleVisuals::VisualConfigOf(
     const Core::IBattleActor& actor) const {
-    if (!_environment) return nullptr;
-    // A computer enemy's visual id is its static enemy record's.
-    return _environment->GetCharacter(actor.BattleCharacter().Data().VisualId());
+    // A computer enemy's visual id is its static enemy record's. A fighter without one (the local player's
+    // record names none) has no visual and fights as the headless model.
+    const auto& visualId = actor.BattleCharacter().Data().VisualId();
+    if (!_environment || visualId.empty()) return nullptr;
+    return _environment->GetCharacter(visualId);
 }
 
 void BattleVisuals::Initialize(Engine::Transform* battleTransform, Core::TeamView playerTeamActors,

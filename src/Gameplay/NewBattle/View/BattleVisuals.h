@@ -139,7 +139,7 @@ private:
 
     void Spawn(Core::IBattleActor* actor, Engine::Transform* point);
     // The fighter's visual (a computer enemy's comes from its static record); nullptr without an
-    // environment. Throws for an unknown visual id.
+    // environment or without a visual id. Throws for an unknown visual id.
     std::shared_ptr<const Battle::CharacterVisualConfig> VisualConfigOf(
         const Core::IBattleActor& actor) const;
     void SetBattleCameraPosition();

@@ -54,6 +54,8 @@ Tasks::Task<std::uint32_t> EquipmentTargetSelector::GetEquipmentTargetIndex(
     if (living == 1 || !CanDifferBetweenTargets(equipmentSkill))
         co_return Utils::BattleUtils::GetIndexOfFirstAlive(_enemyTeam);
 
+    // A newer choice takes the rings and the tap target over: the older one then ends touching nothing.
+    const std::uint64_t choice = ++_choiceId;
     _isSelectingTarget = true;
     if (auto* view = _selectorView.Get()) view->GetGameObject()->SetActive(true);
     RefreshSelectRing();
@@ -70,7 +72,7 @@ Tasks::Task<std::uint32_t> EquipmentTargetSelector::GetEquipmentTargetIndex(
         // No tap target: nothing can be chosen, so the choice lasts until it is cancelled.
         while (!cancellationToken.IsCancellationRequested() && *alive) co_await Tasks::NextFrame();
     }
-    if (!*alive) co_return 0;
+    if (!*alive || choice != _choiceId) co_return 0;
     EndSelection();
     if (cancellationToken.IsCancellationRequested()) co_return 0;
     const auto found = std::find(_enemyTeam.begin(), _enemyTeam.end(), chosen);

@@ -69,6 +69,7 @@ private:
     std::vector<Core::IBattleActor*> _enemyTeam;
     Engine::Ref<BattleVisuals> _battleVisuals;
     bool _isSelectingTarget = false;
+    std::uint64_t _choiceId = 0;
     std::vector<Engine::Subscription> _healthSubscriptions;
     // False once the selector is gone: a choice that ends afterwards touches nothing of it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -134,10 +134,12 @@ public:
     }
     Skill::SkillUseResult UseEquipment(const Gameplay::Equipment::EquipmentData& data,
                                        TeamView targets) override {
+        _calls.push_back("UseEquipment" + Names(targets));
         return _inner->UseEquipment(data, targets);
     }
     Skill::SkillUseResult UseActionPhrase(const Gameplay::Battle::Chat::ActionPhraseData& phrase,
                                           TeamView targets) override {
+        _calls.push_back("UseActionPhrase" + Names(targets));
         return _inner->UseActionPhrase(phrase, targets);
     }
     Skill::SkillUseResult UseSkill(std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> skill,
@@ -151,6 +153,12 @@ public:
     }
 
 private:
+    static std::string Names(TeamView team) {
+        std::string names;
+        for (auto* actor : team) names += " " + actor->Name();
+        return names;
+    }
+
     std::shared_ptr<PveBattleProcessor> _inner;
     std::vector<std::string>& _calls;
     Engine::Subscription _finished;
@@ -230,8 +238,8 @@ protected:
             finished = result;
             finishedFrame = frame;
         }));
-        view->Initialize(BattleType::PvE, nullptr, processor, provider, std::move(chat), false,
-                         std::move(services));
+        view->Initialize(battleType, nullptr, processor, battleUIProvider ? battleUIProvider : provider,
+                         std::move(chat), false, std::move(services));
         return view;
     }
 
@@ -271,6 +279,9 @@ protected:
     Logging::SilentSkillActionLogger skillLog;
     std::shared_ptr<IBattleProcessor> processor;
     std::shared_ptr<ScreenlessUIProvider> provider = std::make_shared<ScreenlessUIProvider>();
+    // The provider Show hands the view when set (else the screenless one), and the kind of battle.
+    std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider> battleUIProvider;
+    BattleType battleType = BattleType::PvE;
     Engine::Ref<Engine::GameObject> viewObject;
     std::vector<Engine::Subscription> subscriptions;
     std::vector<std::string> calls;

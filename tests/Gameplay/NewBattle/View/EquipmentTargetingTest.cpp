@@ -317,4 +317,21 @@ TEST_F(EquipmentTargetingTest, CancellingRemovesTheRingsForGood) {
     EXPECT_FALSE(selector->IsSelectingTarget());
 }
 
+TEST_F(EquipmentTargetingTest, ANewChoiceStartedBeforeTheOldOneEndedKeepsTheTapTarget) {
+    Build({30, 30});
+    Tasks::CancellationTokenSource first;
+    auto old = selector->GetEquipmentTargetIndex(*StunOnTarget(), first.Token());
+    first.Cancel();
+    auto current = selector->GetEquipmentTargetIndex(*StunOnTarget(), {});
+    Frames(1);
+    ASSERT_TRUE(old.IsCompleted());
+    EXPECT_EQ(old.Result(), 0u);
+    EXPECT_TRUE(selector->IsSelectingTarget());
+    EXPECT_TRUE(TapTargetShown());
+    EXPECT_EQ(Rings(), (std::vector<bool>{true, true}));
+    TapEnemy(1);
+    ASSERT_TRUE(current.IsCompleted());
+    EXPECT_EQ(current.Result(), 1u);
+}
+
 }  // namespace BattleSceneTests

@@ -28,11 +28,14 @@ void EquipmentTargetSelectorView::SetTapTargetActive(bool active) {
 
 Tasks::Task<BattleCharacterSelectorView*> EquipmentTargetSelectorView::WaitForSelectTarget(
     std::vector<Core::IBattleActor*> actorsTeamToCheck, Tasks::CancellationToken cancellationToken) {
+    // A newer wait takes the view over: the older one then ends without touching the view's state.
+    const std::uint64_t wait = ++_waitId;
     SetTapTargetActive(true);
     _actorsTeamToCheck = std::move(actorsTeamToCheck);
     _selectedCharacter.Reset();
     _isWaitingForSelect = true;
     while (true) {
+        if (wait != _waitId) co_return nullptr;
         if (cancellationToken.IsCancellationRequested()) {
             CancelSelectingTarget();
             co_return nullptr;

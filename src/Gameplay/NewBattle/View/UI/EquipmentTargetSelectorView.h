@@ -5,6 +5,7 @@
 // fighter of the allowed ones that the ray meets first. Main thread.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Camera.h"
@@ -35,7 +36,8 @@ public:
 
     // Shows the tap target and waits, polling once a frame, for a tap on a living fighter of
     // actorsTeamToCheck; any earlier choice is forgotten. The token cancelled: selection mode ends (as
-    // CancelSelectingTarget) and the answer is nullptr. The fighters must outlive the wait.
+    // CancelSelectingTarget) and the answer is nullptr. A later wait supersedes this one, which then
+    // answers nullptr and leaves the view to it. The fighters must outlive the wait.
     Tasks::Task<BattleCharacterSelectorView*> WaitForSelectTarget(
         std::vector<Core::IBattleActor*> actorsTeamToCheck, Tasks::CancellationToken cancellationToken);
     // Only while waiting: TrySelectTarget at the click's position.
@@ -58,6 +60,7 @@ private:
 
     Engine::Ref<Engine::Camera> _camera;
     bool _isWaitingForSelect = false;
+    std::uint64_t _waitId = 0;
     Engine::Ref<BattleCharacterSelectorView> _selectedCharacter;
     std::vector<Core::IBattleActor*> _actorsTeamToCheck;
     std::array<Engine::RaycastHit, MaxHits> _hits{};
