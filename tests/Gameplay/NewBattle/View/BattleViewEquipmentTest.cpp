@@ -35,19 +35,6 @@ private:
     Engine::Ref<NewBattleUI> _hud;
 };
 
-class EquipmentPiece final : public Gameplay::Equipment::EquipmentData {
-public:
-    explicit EquipmentPiece(std::shared_ptr<SkillData> skill) : _skill(std::move(skill)) {}
-    std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
-        return _skill;
-    }
-    const Gameplay::Equipment::EquipmentConfig& Config() const override { return _config; }
-
-private:
-    std::shared_ptr<SkillData> _skill;
-    Gameplay::Equipment::EquipmentConfig _config;
-};
-
 // Two fighters against bat, wolf and brute, with the shipped HUD (its equipment panel and tap target).
 class BattleViewEquipmentTest : public BattleViewFixture {
 protected:
@@ -77,7 +64,7 @@ protected:
         skill->cooldown = cooldown;
         AddRecordOf(skills, *skill);
         lastSkill = skill;
-        return std::make_shared<BattleEquipment>(std::make_shared<EquipmentPiece>(skill));
+        return std::make_shared<BattleEquipment>(std::make_shared<TestEquipment>(skill));
     }
     // The pieces start ready (a new piece cools down for its skill's cooldown).
     BattleView* ShowWith(std::vector<BattleEquipmentPtr> pieces) {

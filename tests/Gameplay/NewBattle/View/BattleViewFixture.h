@@ -78,6 +78,8 @@ public:
     explicit TestEquipment(std::uint32_t cooldown) : _skill(MakeSkill("charm")) {
         _skill->cooldown = cooldown;
     }
+    // A piece carrying that skill.
+    explicit TestEquipment(std::shared_ptr<SkillData> skill) : _skill(std::move(skill)) {}
     std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
         return _skill;
     }
