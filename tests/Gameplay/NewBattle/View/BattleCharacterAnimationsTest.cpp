@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/Effects/PauseAnimatorOnLOD.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
 #include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
 #include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
+#include "Rendering/NearCamFadeObject.h"
 #include "Tasks/Cancellation.h"
 #include "Utils/AnimatorHashes.h"
 
@@ -242,6 +244,28 @@ TEST_F(BattleCharacterAnimationsTest, WaitForStateEndsWhenTheStateHoldsOrAtItsLi
         EXPECT_EQ(frames, c.framesToEnd);
         EXPECT_FALSE(wait.IsFaulted());
     }
+}
+
+TEST_F(BattleCharacterAnimationsTest, WakingGivesTheModelItsLayerAndDropsTheDistancePauserAndTheFader) {
+    auto* battleModel = Engine::GameObject::Create("BattleModel");
+    battleModel->SetActive(false);
+    auto* body = Engine::GameObject::Create("Body", battleModel->GetTransform());
+    body->AddComponent<Engine::Animator>();
+    auto* hand = Engine::GameObject::Create("Hand", body->GetTransform());
+    auto* hidden = Engine::GameObject::Create("Hidden", body->GetTransform());
+    hidden->SetActive(false);
+    hidden->AddComponent<::Core::Effects::PauseAnimatorOnLOD>();
+    hand->AddComponent<::Rendering::NearCamFadeObject>();
+    auto* animations = battleModel->AddComponent<BattleCharacterAnimationsView>();
+    animations->layer = 9;
+    battleModel->SetActive(true);
+    Frames(1);
+    EXPECT_NE(animations->animator.Get(), nullptr) << "found among the children";
+    EXPECT_EQ(body->Layer(), 9);
+    EXPECT_EQ(hand->Layer(), 9);
+    EXPECT_EQ(hidden->Layer(), 9);
+    EXPECT_EQ(battleModel->GetComponentInChildren<::Core::Effects::PauseAnimatorOnLOD>(true), nullptr);
+    EXPECT_EQ(battleModel->GetComponentInChildren<::Rendering::NearCamFadeObject>(true), nullptr);
 }
 
 TEST_F(BattleCharacterAnimationsTest, WaitForTakeDamageCompletesAtTheNextSignalOnly) {
