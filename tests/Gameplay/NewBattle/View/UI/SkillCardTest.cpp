@@ -12,6 +12,8 @@
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/GameObject.h"
+#include "Engine/Screen.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
@@ -333,6 +335,42 @@ TEST_F(SkillCardTest, ASkillWithoutAConfiguredVisualShowsItsIdAsItsName) {
     card->Bind(std::shared_ptr<const Gameplay::Battle::Skills::ISkillData>(skill));
     EXPECT_FALSE(card->skillName->Enabled());
     EXPECT_EQ(card->skillNameText->GetText(), "bite_of_night");
+}
+
+}  // namespace
+
+namespace {
+
+using Gameplay::NewBattle::View::UI::Drawers::BattleSkillCard;
+using Gameplay::NewBattle::View::UI::Drawers::BattleSkillUISelectionArgs;
+
+TEST_F(SkillCardTest, ADraggedCardFollowsTheFingerAndReportsPressAndReleaseFromTheScreenCentre) {
+    const float width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    struct ScreenBack {
+        float width, height;
+        ~ScreenBack() { Engine::Screen::SetSize(width, height); }
+    } screenBack{width, height};
+    Engine::Screen::SetSize(800.0f, 600.0f);
+    auto* card = Engine::GameObject::Create("Dragged")->AddComponent<BattleSkillCard>();
+    std::vector<std::string> seen;
+    const auto record = [&seen](const char* what) {
+        return [&seen, what](const BattleSkillUISelectionArgs& args) {
+            seen.push_back(std::string(what) + " " + std::to_string(static_cast<int>(args.Position.x)) + "," +
+                           std::to_string(static_cast<int>(args.Position.y)) +
+                           (args.SkillDrawer ? " card" : ""));
+        };
+    };
+    card->Init(record("down"), record("up"));
+    Engine::PointerEventData event;
+    event.position = {500.0f, 100.0f};
+    card->OnPointerDown(event);
+    EXPECT_EQ(card->GetTransform()->LocalPosition().x, 100.0f);
+    EXPECT_EQ(card->GetTransform()->LocalPosition().y, -200.0f);
+    event.position = {400.0f, 450.0f};
+    card->OnDrag(event);
+    EXPECT_EQ(card->GetTransform()->LocalPosition().y, 150.0f);
+    card->OnEndDrag(event);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 100,-200 card", "up 0,150 card"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/Screen.h"
 #include "Engine/Tween.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
@@ -393,6 +394,38 @@ void BattleDeckSkillDrawer::PlayHideAnimation() {
 void BattleDeckSkillDrawer::OnDestroy() {
     Engine::Tweens::KillByTag(this);
     UIDrawer::OnDestroy();
+}
+
+void BattleSkillCard::Init(SelectionCallback onPointerDown, SelectionCallback onPointerUp) {
+    _onBeginDrag = std::move(onPointerDown);
+    _onEndDrag = std::move(onPointerUp);
+}
+
+void BattleSkillCard::Draw(const std::shared_ptr<const Core::BattleSkill>& target) {
+    if (auto* card = drawer.Get()) card->Bind(target);
+}
+
+Engine::Vector2 BattleSkillCard::ToCanvasPosition(Engine::Vector2 pointerPosition) {
+    return {pointerPosition.x - Engine::Screen::Width() * 0.5f,
+            pointerPosition.y - Engine::Screen::Height() * 0.5f};
+}
+
+void BattleSkillCard::MoveCard(Engine::Vector2 position) {
+    const auto canvas = ToCanvasPosition(position);
+    GetTransform()->SetLocalPosition({canvas.x, canvas.y, 0.0f});
+}
+
+void BattleSkillCard::OnPointerDown(const Engine::PointerEventData& eventData) {
+    if (_onBeginDrag) _onBeginDrag({ToCanvasPosition(eventData.position), this});
+    MoveCard(eventData.position);
+}
+
+void BattleSkillCard::OnDrag(const Engine::PointerEventData& eventData) {
+    MoveCard(eventData.position);
+}
+
+void BattleSkillCard::OnEndDrag(const Engine::PointerEventData& eventData) {
+    if (_onEndDrag) _onEndDrag({ToCanvasPosition(eventData.position), this});
 }
 
 }  // namespace Gameplay::NewBattle::View::UI::Drawers

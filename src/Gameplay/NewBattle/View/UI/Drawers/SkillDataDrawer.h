@@ -22,6 +22,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Localize.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Equipment/EquipmentData.h"
@@ -176,6 +177,44 @@ protected:
 private:
     std::function<void(const std::shared_ptr<const Core::BattleSkill>&)> _onSkillClicked;
     Engine::Action<> _click{[this] { OnButtonClicked(); }};
+};
+
+class BattleSkillCard;
+
+// Where a card was pressed or released: the pointer relative to the screen centre, in pixels.
+struct BattleSkillUISelectionArgs {
+    Engine::Vector2 Position;
+    BattleSkillCard* SkillDrawer = nullptr;
+};
+
+// A card that follows the finger and reports where it was pressed and released.
+class BattleSkillCard : public ::Core::UI::Drawers::UIDrawer<const Core::BattleSkill>,
+                        public Engine::IPointerDownHandler,
+                        public Engine::IDragHandler,
+                        public Engine::IEndDragHandler {
+public:
+    using SelectionCallback = std::function<void(const BattleSkillUISelectionArgs&)>;
+
+    Engine::Ref<BattleSkillDrawer> drawer;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+
+    Engine::CanvasGroup* CanvasGroup() const { return canvasGroup.Get(); }
+    void Init(SelectionCallback onPointerDown, SelectionCallback onPointerUp);
+
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    void OnDrag(const Engine::PointerEventData& eventData) override;
+    void OnEndDrag(const Engine::PointerEventData& eventData) override;
+
+    // (x - screen width / 2, y - screen height / 2).
+    static Engine::Vector2 ToCanvasPosition(Engine::Vector2 pointerPosition);
+    void MoveCard(Engine::Vector2 position);
+
+protected:
+    void Draw(const std::shared_ptr<const Core::BattleSkill>& target) override;
+
+private:
+    SelectionCallback _onBeginDrag;
+    SelectionCallback _onEndDrag;
 };
 
 }  // namespace Gameplay::NewBattle::View::UI::Drawers
