@@ -8,6 +8,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "Engine/Physics.h"
 
 namespace Engine {
 
@@ -30,6 +31,9 @@ public:
     // Headless projection, the inverse of the one screen-point hit tests use: the screen point is the
     // world point's offset from the camera's position (z is the depth in front of it).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The ray of the points that project onto the screen point: from the camera's depth at that offset,
+    // straight ahead in depth.
+    Ray ScreenPointToRay(Vector2 screen) const;
 
 private:
     std::uint32_t _cullingMask = 0xFFFFFFFFu;

@@ -249,6 +249,21 @@ public:
         return true;
     }
 
+    std::size_t RaycastAll(Vector3 origin, Vector3 unit, float maxDistance, std::uint32_t layerMask,
+                           bool hitTriggers, std::span<RaycastHit> hits) {
+        if (hits.empty()) return 0;
+        if (_dirty || _syncedFrame != Time::FrameCount()) Sync();
+        AllRaysCallback callback(origin, unit, maxDistance, layerMask, hitTriggers);
+        const float reach = std::min(maxDistance, LongestRay);
+        _world.rayTest(ToBt(origin), ToBt(origin + unit * reach), callback);
+        auto& found = callback.hits;
+        std::sort(found.begin(), found.end(),
+                  [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        const std::size_t count = std::min(found.size(), hits.size());
+        std::copy_n(found.begin(), count, hits.begin());
+        return count;
+    }
+
     bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 unit, float maxDistance,
                      std::uint32_t layerMask, bool hitTriggers, const GameObject* ignore,
                      float allowedPenetration, RaycastHit& hit) {
@@ -361,6 +376,32 @@ private:
         mutable Vector3 normal{};
         mutable Collider* collider = nullptr;
         mutable bool found = false;
+    };
+
+    // Every collider the ray meets, in the broadphase's order.
+    struct AllRaysCallback final : btCollisionWorld::RayResultCallback {
+        AllRaysCallback(Vector3 o, Vector3 d, float max, std::uint32_t m, bool t)
+            : origin(o), unit(d), reach(max), mask(m), triggers(t) {}
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            Collider* candidate = PhysicsBody::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (!triggers && candidate->IsTrigger()) return false;
+            const int layer = candidate->GetGameObject()->Layer();
+            if ((mask & (1u << layer)) == 0) return false;
+            Vector3 n{};
+            const float distance = candidate->IntersectRay(origin, unit, n);
+            if (distance < 0.0f || distance > reach) return false;
+            hits.push_back(RaycastHit{origin + unit * distance, n, distance, candidate});
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
+
+        Vector3 origin;
+        Vector3 unit;
+        float reach;
+        std::uint32_t mask;
+        bool triggers;
+        mutable std::vector<RaycastHit> hits;
     };
 
     struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
@@ -593,6 +634,14 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     if (!(length > 1e-5f) || !(maxDistance >= 0.0f)) return false;
     return TheWorld().Raycast(origin, direction / length, maxDistance, layerMask,
                               triggers == QueryTriggerInteraction::Collide, hit);
+}
+
+std::size_t Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance,
+                                     std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    const float length = ray.direction.Magnitude();
+    if (!(length > 1e-5f) || !(maxDistance >= 0.0f)) return 0;
+    return TheWorld().RaycastAll(ray.origin, ray.direction / length, maxDistance, layerMask,
+                                 triggers == QueryTriggerInteraction::Collide, hits);
 }
 
 bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,

@@ -12,7 +12,9 @@
 // a collider without a moving body sleeps once it has been met where it is, until it moves, and a moving
 // body sleeps at rest (Rigidbody::IsSleeping); a pair of sleeping colliders keeps its overlap.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "Engine/Math.h"
 
@@ -28,6 +30,12 @@ struct RaycastHit {
     Collider* collider = nullptr;
 };
 
+// A half-line: from origin along direction (not necessarily normalised).
+struct Ray {
+    Vector3 origin{};
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+};
+
 // Whether a query hits trigger volumes.
 enum class QueryTriggerInteraction { Collide, Ignore };
 
@@ -41,6 +49,13 @@ public:
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                         std::uint32_t layerMask = AllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    // Every collider on a layer of layerMask that the ray meets within maxDistance, nearest first, written
+    // into hits; at most hits.size() of them (the nearest ones). Returns how many were written; the slots
+    // after them are left as they were. A zero direction or a negative distance hits nothing.
+    static std::size_t RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> hits, float maxDistance,
+                                       std::uint32_t layerMask = AllLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
     // The nearest collider on a layer of layerMask that an upright-or-tilted capsule meets while it moves
     // from where it is along direction for at most maxDistance. The capsule is the segment point1-point2

@@ -39,6 +39,10 @@ public:
     Vector3 StatePosition() const;
     Quaternion StateRotation() const;
 
+    // The lens's vertical field of view in degrees.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+
     // The live virtual camera: the one enabled last among those active and enabled; nullptr without one.
     static VirtualCamera* Live();
 
@@ -48,6 +52,7 @@ protected:
 
 private:
     std::unique_ptr<PovAim> _pov;
+    float _fieldOfView = 60.0f;
 };
 
 }  // namespace Engine

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "Engine/Camera.h"
 #include "Engine/CharacterJoint.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
@@ -123,6 +125,47 @@ TEST_F(PhysicsTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
                                  Engine::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider, floor);
     EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+}
+
+TEST_F(PhysicsTest, RaycastNonAllocWritesTheNearestHitsFirstUpToTheBuffer) {
+    auto* far = Box("far", {0, 0, 10});
+    auto* near = Box("near", {0, 0, 2});
+    auto* middle = Box("middle", {0, 0, 6});
+    Box("beside", {5, 0, 6});
+    std::array<RaycastHit, 3> hits{};
+    const Engine::Ray ray{{0, 0, -10}, {0, 0, 2}};
+    ASSERT_EQ(Physics::RaycastNonAlloc(ray, hits, 100), 3u);
+    EXPECT_EQ(hits[0].collider, near);
+    EXPECT_EQ(hits[1].collider, middle);
+    EXPECT_EQ(hits[2].collider, far);
+    EXPECT_FLOAT_EQ(hits[0].distance, 11.5f);
+    ExpectNear(hits[1].point, {0, 0, 5.5f});
+
+    // A smaller buffer keeps the nearest; a shorter reach stops before the far ones; slots beyond the
+    // count keep what they held.
+    std::array<RaycastHit, 1> one{};
+    ASSERT_EQ(Physics::RaycastNonAlloc(ray, one, 100), 1u);
+    EXPECT_EQ(one[0].collider, near);
+    hits[2].collider = nullptr;
+    ASSERT_EQ(Physics::RaycastNonAlloc(ray, hits, 16), 2u);
+    EXPECT_EQ(hits[1].collider, middle);
+    EXPECT_EQ(hits[2].collider, nullptr);
+    EXPECT_EQ(Physics::RaycastNonAlloc({{0, 0, -10}, {0, 0, 0}}, hits, 100), 0u);
+    EXPECT_EQ(Physics::RaycastNonAlloc({{0, 0, -10}, {0, 0, -1}}, hits, 100), 0u);
+}
+
+TEST_F(PhysicsTest, ACameraRayThroughAScreenPointMeetsWhatProjectsThere) {
+    auto* eye = GameObject::Create("camera");
+    eye->GetTransform()->SetPosition({1, 2, -10});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    auto* box = Box("target", {4, 3, 5});
+    const auto screen = camera->WorldToScreenPoint({4, 3, 5});
+    const auto ray = camera->ScreenPointToRay({screen.x, screen.y});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray.origin, ray.direction, hit, 100));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_FALSE(
+        Physics::Raycast(camera->ScreenPointToRay({screen.x + 2, screen.y}).origin, ray.direction, hit, 100));
 }
 
 TEST_F(PhysicsTest, RaysFollowCollidersMovedSinceTheLastFrame) {

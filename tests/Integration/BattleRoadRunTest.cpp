@@ -24,6 +24,7 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -33,6 +34,12 @@
 #include "Gameplay/NewBattle/IBattleInstance.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/BattleVisuals.h"
+#include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
+#include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
@@ -241,6 +248,78 @@ TEST_F(BattleRoadRunTest, TheBattleOffersThePieceTheGuestWears) {
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0]->Data, owned[0]);
     EXPECT_EQ(pieces[0]->Data->EquipmentSkill()->Id().ToString(), "fang:1");
+}
+
+// Read through the UI tree while the battle runs: the HUD over the scene, its turn queue with a card per
+// coming skill use, the fighters' stats plates, and in the scene a model with its ring per fighter.
+TEST_F(BattleRoadRunTest, TheRunningBattleShowsTheHudTheTurnQueueAndItsCards) {
+    server.SetConfigRoot(RootWithAnUnbeatableEnemy());
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    using Gameplay::NewBattle::View::UI::NewBattleUI;
+    player->GetGameObject()->SetActive(true);
+    NewBattleUI* hud = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            hud = Shown<NewBattleUI>(NewBattleUI::Id);
+            return hud != nullptr && hud->IsInitialized() && log->Contains("[BATTLE] Battle started");
+        },
+        BattleFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    const auto instance = GameplayServices::NewBattleManager()->CurrentBattleInstance();
+    ASSERT_NE(instance, nullptr);
+    auto* view = instance->BattleView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->BattleUI(), hud);
+    // A few turns in: the queue has been built and is being followed.
+    ASSERT_TRUE(FramesUntil([&] { return view->TurnResults().size() >= 2; }, BattleFrames));
+
+    auto* queue = hud->BattleTurnsQueueView();
+    ASSERT_NE(queue, nullptr);
+    EXPECT_TRUE(queue->GetGameObject()->ActiveInHierarchy());
+    const auto rows = queue->Rows();
+    ASSERT_FALSE(rows.empty()) << "the queue shows the rounds ahead";
+    int cards = 0;
+    int active = 0;
+    std::set<std::string> shownSkills;
+    for (auto* row : rows) {
+        for (auto* card : row->Cards()) {
+            if (!card->GetGameObject()->ActiveInHierarchy()) continue;
+            ++cards;
+            active += card->State() == Gameplay::NewBattle::View::UI::BattleSkillUseState::Active ? 1 : 0;
+            for (const auto& drawer : card->skillDataDrawers)
+                if (auto* skillCard = drawer.Get(); skillCard && skillCard->Target())
+                    shownSkills.insert(skillCard->Target()->Id().StaticId);
+        }
+    }
+    EXPECT_GT(cards, 1) << "a card per coming skill use";
+    EXPECT_LE(active, 1) << "at most the card being played is highlighted";
+    EXPECT_FALSE(shownSkills.empty()) << "the cards show skill cards";
+    for (const auto& skill : shownSkills) EXPECT_TRUE(skill == "fang" || skill == "mist") << skill;
+
+    // The stats plates and the scene's fighters.
+    auto* damage = Core::App::UIManager()->GetUiElement<Gameplay::Battle::UI::DamageUI>(
+        Gameplay::Battle::UI::DamageUI::Id, false, nullptr, -1);
+    ASSERT_NE(damage, nullptr) << "the damage layer with the stats plates";
+    auto* visuals = view->BattleVisuals();
+    ASSERT_NE(visuals, nullptr);
+    for (const auto* team : {&instance->PlayerTeam(), &instance->EnemyTeam()}) {
+        for (const auto& actor : *team) {
+            SCOPED_TRACE(actor->Name());
+            EXPECT_NE(damage->GetStatsDrawer(*actor), nullptr);
+            auto* character = visuals->TryGetCharacterViewByActor(actor.get());
+            ASSERT_NE(character, nullptr);
+            EXPECT_TRUE(character->Model.Get()->ActiveInHierarchy());
+            EXPECT_TRUE(character->BattleCharacterRing) << "the ring under the fighter";
+            ASSERT_TRUE(character->SelectorView);
+            EXPECT_EQ(character->SelectorView.Get()->BattleActor(), actor.get());
+        }
+    }
+    // The equipment target choice's tap target waits hidden on the HUD.
+    auto* selector = hud->EquipmentSelectorView();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_FALSE(selector->raycastTarget.Get()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTheLocation) {

@@ -30,6 +30,7 @@
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
@@ -58,7 +59,9 @@ Meta::NetworkManager::GameNetworkManager& Network() {
 
 }  // namespace
 
-SceneBattleView::SceneBattleView(NewBattle::View::BattleView* view) : _view(view) {
+SceneBattleView::SceneBattleView(NewBattle::View::BattleView* view,
+                                 std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> scene)
+    : _view(view), _scene(std::move(scene)) {
     _subscriptions.push_back(view->OnLastTurnPlayed.Subscribe(
         [this](const NewBattle::Core::BattleResult& result) { OnLastTurnPlayed.Invoke(result); }));
     _subscriptions.push_back(view->OnBattleFinished.Subscribe(
@@ -72,9 +75,12 @@ void SceneBattleView::Initialize(NewBattle::Core::BattleType battleType, Engine:
                                  std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
                                  std::shared_ptr<Battle::Chat::IBattleChatManager> battleChatManager,
                                  bool markNearActors) {
-    if (auto* view = _view.Get())
-        view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
-                         std::move(battleChatManager), markNearActors);
+    auto* view = _view.Get();
+    if (view == nullptr) return;
+    auto services = NewBattle::View::BattleViewServices::FromRunningGame();
+    services.scene = _scene;
+    view->Initialize(battleType, battleTransform, std::move(processor), std::move(battleUIProvider),
+                     std::move(battleChatManager), markNearActors, std::move(services));
 }
 
 void SceneBattleView::UpdateRoundIndex(std::uint32_t roundIndex) {
@@ -88,10 +94,12 @@ NewBattle::View::BattleView* SceneBattleView::BattleView() const {
 
 AppNewBattleEnvironment::AppNewBattleEnvironment(
     GameplayServices& services, std::shared_ptr<Location::LocationManager> locationManager,
-    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager)
+    std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager,
+    std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> sceneEnvironment)
     : _services(services),
       _locationManager(std::move(locationManager)),
-      _actorManager(std::move(actorManager)) {
+      _actorManager(std::move(actorManager)),
+      _sceneEnvironment(std::move(sceneEnvironment)) {
     // A configuration root without the PvE chat's client configuration: battles without scripted chat.
     try {
         if (auto global = ::Core::App::GlobalConfig())
@@ -104,9 +112,20 @@ AppNewBattleEnvironment::AppNewBattleEnvironment(
 }
 
 Tasks::Task<void> AppNewBattleEnvironment::ShowBattleStartPopup(
-    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&,
-    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&) {
-    co_return;
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) {
+    using NewBattle::View::UI::Popups::BattleStartPopupView;
+    using NewBattle::View::UI::Popups::BattleStartPopupViewModel;
+    auto ui = ::Core::App::UIManager();
+    if (!ui) co_return;
+    auto model = std::make_shared<BattleStartPopupViewModel>(alliesStats, enemiesStats);
+    _battleStartPopup = model;
+    ui->ViewShow<BattleStartPopupView, BattleStartPopupViewModel>(BattleStartPopupViewModel::ViewId, model);
+    co_await model->WaitForShow();
+}
+
+void AppNewBattleEnvironment::HideBattleStartPopup() {
+    if (auto model = std::move(_battleStartPopup)) model->Hide();
 }
 
 Tasks::Task<std::uint32_t> AppNewBattleEnvironment::SelectPveStrategy() {
@@ -204,7 +223,7 @@ std::unique_ptr<NewBattle::IBattleInstanceView> AppNewBattleEnvironment::CreateB
         if (object) assets->DestroyObject(object);
         return nullptr;
     }
-    return std::make_unique<SceneBattleView>(view);
+    return std::make_unique<SceneBattleView>(view, _sceneEnvironment);
 }
 
 void AppNewBattleEnvironment::DestroyBattleView(NewBattle::View::BattleView& battleView) {

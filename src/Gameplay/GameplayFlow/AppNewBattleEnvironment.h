@@ -13,6 +13,9 @@ class IActorManager;
 namespace Gameplay::Location {
 class LocationManager;
 }
+namespace Gameplay::NewBattle::View::UI::Popups {
+class BattleStartPopupViewModel;
+}
 
 namespace Gameplay::GameplayFlow {
 
@@ -21,7 +24,9 @@ class GameplayServices;
 // The scene's battle view as a battle instance drives it; the view's object belongs to the scene.
 class SceneBattleView final : public NewBattle::IBattleInstanceView {
 public:
-    explicit SceneBattleView(NewBattle::View::BattleView* view);
+    // scene: what the view's battle scene reaches of the app (may be null: headless models only).
+    SceneBattleView(NewBattle::View::BattleView* view,
+                    std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> scene);
     void Initialize(NewBattle::Core::BattleType battleType, Engine::Transform* battleTransform,
                     std::shared_ptr<NewBattle::Core::IBattleProcessor> processor,
                     std::shared_ptr<Battle::UI::IBattleUIProvider> battleUIProvider,
@@ -32,6 +37,7 @@ public:
 
 private:
     Engine::Ref<NewBattle::View::BattleView> _view;
+    std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> _scene;
     std::vector<Engine::Subscription> _subscriptions;
 };
 
@@ -41,14 +47,17 @@ private:
 // the opening shows nothing and plays the first PvE deck, and no battle view can be made.
 class AppNewBattleEnvironment final : public NewBattle::INewBattleEnvironment {
 public:
+    // sceneEnvironment: what the battle views' scenes reach of the app.
     AppNewBattleEnvironment(GameplayServices& services,
                             std::shared_ptr<Location::LocationManager> locationManager,
-                            std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager);
+                            std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager,
+                            std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> sceneEnvironment);
 
     Tasks::Task<void> ShowBattleStartPopup(
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) override;
-    void HideBattleStartPopup() override {}
+    // Closes the versus popup shown last, when it is still there.
+    void HideBattleStartPopup() override;
     Tasks::Task<std::uint32_t> SelectPveStrategy() override;
     void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                       const std::vector<Items::InventoryItemPair>& rewards) override;
@@ -103,6 +112,8 @@ private:
     std::shared_ptr<Location::LocationManager> _locationManager;
     std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> _actorManager;
     std::shared_ptr<const GameShared::Static::Core::PveChatConfig> _pveChatConfig;
+    std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> _sceneEnvironment;
+    std::shared_ptr<NewBattle::View::UI::Popups::BattleStartPopupViewModel> _battleStartPopup;
 };
 
 }  // namespace Gameplay::GameplayFlow

@@ -34,6 +34,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppBattleSceneEnvironment.h"
 #include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
@@ -154,7 +155,9 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     NewBattle::NewBattleManager::Dependencies dependencies;
     auto locationManager = services.GetService<Location::LocationManager>();
     auto actorManager = services.GetService<Core::Gameplay::ActorSystem::IActorManager>();
-    dependencies.environment = std::make_shared<AppNewBattleEnvironment>(self, locationManager, actorManager);
+    dependencies.environment = std::make_shared<AppNewBattleEnvironment>(
+        self, locationManager, actorManager,
+        std::make_shared<AppBattleSceneEnvironment>(services.TryGetService<Taggable::ITagManager>()));
     dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
     dependencies.equipmentManager = services.TryGetService<Equipment::IEquipmentManager>();
     dependencies.tutorialManager = services.TryGetService<Tutorial::ITutorialManager>();

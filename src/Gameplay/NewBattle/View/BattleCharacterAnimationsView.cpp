@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "Core/Effects/PauseAnimatorOnLOD.h"
 #include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Object.h"
 #include "Engine/Time.h"
+#include "Engine/Transform.h"
+#include "Rendering/NearCamFadeObject.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
 #include "Utils/AnimatorHashes.h"
@@ -15,10 +21,54 @@ namespace Gameplay::NewBattle::View {
 namespace {
 using ::Utils::AnimatorHashes;
 
-std::string KindName(CharacterAnimationType type) {
-    return std::to_string(static_cast<int>(type));
+constexpr const char* WeaponCategory = "weapon";
+
+void SetLayerRecursively(Engine::Transform* node, int layer) {
+    node->GetGameObject()->SetLayer(layer);
+    for (std::size_t i = 0; i < node->ChildCount(); ++i) SetLayerRecursively(node->GetChild(i), layer);
+}
+
+Tasks::Task<void> Failed(std::exception_ptr error) {
+    std::rethrow_exception(error);
+    co_return;
 }
 }  // namespace
+
+std::string BattleCharacterAnimationsView::KindName(CharacterAnimationType type) {
+    using K = CharacterAnimationType;
+    static constexpr std::pair<K, const char*> Names[] = {
+        {K::None, "None"},
+        {K::TakeDamage, "TakeDamage"},
+        {K::Action_1_Attack_Direct, "Action_1_Attack_Direct"},
+        {K::Action_2_Attack_Boost, "Action_2_Attack_Boost"},
+        {K::Action_3_Health_Steal, "Action_3_Health_Steal"},
+        {K::Action_4_Protect, "Action_4_Protect"},
+        {K::Action_5_Spell_Attack, "Action_5_Spell_Attack"},
+        {K::Action_6_Spell_Debuff, "Action_6_Spell_Debuff"},
+        {K::Action_7_Spell_Buff_Self, "Action_7_Spell_Buff_Self"},
+        {K::Action_8_Spell_Buff_Party, "Action_8_Spell_Buff_Party"},
+        {K::Win, "Win"},
+        {K::Death, "Death"},
+        {K::Blocking, "Blocking"},
+        {K::BlockSuccess, "BlockSuccess"},
+        {K::BlockFailed, "BlockFailed"},
+        {K::Emotion_1, "Emotion_1"},
+        {K::Emotion_2, "Emotion_2"},
+        {K::Emotion_3, "Emotion_3"},
+        {K::Emotion_4, "Emotion_4"},
+        {K::Emotion_5, "Emotion_5"},
+        {K::Emotion_6, "Emotion_6"},
+        {K::Emotion_7, "Emotion_7"},
+        {K::Emotion_8, "Emotion_8"},
+        {K::Emotion_9, "Emotion_9"},
+        {K::Emotion_10, "Emotion_10"},
+        {K::Emotion_11, "Emotion_11"},
+        {K::Emotion_12, "Emotion_12"},
+    };
+    for (const auto& [kind, name] : Names)
+        if (kind == type) return name;
+    return std::to_string(static_cast<int>(type));
+}
 
 const std::array<int, 2> BattleCharacterAnimationsView::ReadyToTakeDamageAnimations = {
     Engine::Animator::StringToHash("Ready (Fight)"), Engine::Animator::StringToHash("Stun-loop")};
@@ -30,9 +80,18 @@ const std::array<int, 8> BattleCharacterAnimationsView::AttackAnimations = {
 
 void BattleCharacterAnimationsView::Awake() {
     if (!animator) animator = GetComponentInChildren<Engine::Animator>(true);
+    if (!customizableEquipmentView)
+        customizableEquipmentView =
+            GetComponentInChildren<Gameplay::Customization::CustomizableEquipmentView>(true);
     if (!eventActionsHandler)
         eventActionsHandler =
             GetComponentInChildren<::Core::Gameplay::EventActionSystem::EventActionsHandler>(true);
+    if (auto* a = animator.Get()) SetLayerRecursively(a->GetTransform(), layer);
+    // A battle model is never paused by distance nor faded near the camera.
+    if (auto* pauser = GetComponentInChildren<::Core::Effects::PauseAnimatorOnLOD>(true))
+        Engine::Object::Destroy(pauser);
+    if (auto* fader = GetComponentInChildren<::Rendering::NearCamFadeObject>(true))
+        Engine::Object::Destroy(fader);
 }
 
 void BattleCharacterAnimationsView::OnEnable() {
@@ -64,8 +123,24 @@ void BattleCharacterAnimationsView::ResetDamageAnimation() {
     if (auto* a = animator.Get()) a->ResetTrigger(AnimatorHashes::DamageParameterId);
 }
 
+void BattleCharacterAnimationsView::TriggerAnimationTest(CharacterAnimationType animationType) {
+    TriggerAnimation(animationType, {}).Forget();
+}
+
 bool BattleCharacterAnimationsView::IsInState(std::span<const int> states) const {
     return std::find(states.begin(), states.end(), _currentStateHash) != states.end();
+}
+
+Gameplay::Customization::EquipmentView* BattleCharacterAnimationsView::Weapon() const {
+    auto* holder = customizableEquipmentView.Get();
+    auto* weapon = holder ? holder->GetEquipmentView(WeaponCategory) : nullptr;
+    return weapon && !weapon->CreatedAssets().empty() ? weapon : nullptr;
+}
+
+Tasks::CancellationToken BattleCharacterAnimationsView::WeaponToken(
+    const Tasks::CancellationToken& callToken) const {
+    auto* holder = customizableEquipmentView.Get();
+    return holder ? holder->DestroyCancellationToken() : callToken;
 }
 
 Tasks::Task<void> BattleCharacterAnimationsView::PlaySkillAnimation(
@@ -75,13 +150,6 @@ Tasks::Task<void> BattleCharacterAnimationsView::PlaySkillAnimation(
     _currentSkillVisual = std::move(battleSkillVisual);
     return TriggerAnimation(attackType, std::move(cancellationToken));
 }
-
-namespace {
-Tasks::Task<void> Failed(std::exception_ptr error) {
-    std::rethrow_exception(error);
-    co_return;
-}
-}  // namespace
 
 // Not a coroutine: the kinds that only set a parameter make no task frame.
 Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
@@ -106,8 +174,11 @@ Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
             a->SetBool(AnimatorHashes::DeathParameterId, true);
             return {};
         case CharacterAnimationType::Blocking:
-            a->SetTrigger(AnimatorHashes::Blocking);
-            return {};
+            if (Weapon() == nullptr) {
+                a->SetTrigger(AnimatorHashes::Blocking);
+                return {};
+            }
+            return PlayBlock(std::move(cancellationToken));
         case CharacterAnimationType::BlockSuccess:
             return PlayBlockExit(AnimatorHashes::BlockSuccess, std::move(cancellationToken));
         case CharacterAnimationType::BlockFailed:
@@ -115,19 +186,28 @@ Tasks::Task<void> BattleCharacterAnimationsView::TriggerAnimation(
         default:
             break;
     }
-    if (kind >= 20 && kind <= 27) return PlayAttack(kind - 19, std::move(cancellationToken));
+    if (kind >= 20 && kind <= 27) return PlayAttack(animationType, std::move(cancellationToken));
     return Failed(std::make_exception_ptr(
         std::invalid_argument("AnimationTrigger '" + KindName(animationType) + "' not exist!")));
 }
 
-Tasks::Task<void> BattleCharacterAnimationsView::PlayAttack(int action, Tasks::CancellationToken token) {
-    // The model has no weapon of its own yet, so no attack hides one. The hit moment counts from the start,
-    // so one signalled while the attack states are still awaited is not missed; the waits end with the
-    // model, so an attack of a destroyed battle does not hang on a moment that never comes. The state
-    // waits are polled here rather than through WaitForState: an attack then is one task frame.
+Tasks::Task<void> BattleCharacterAnimationsView::PlayAttack(CharacterAnimationType kind,
+                                                            Tasks::CancellationToken token) {
+    // The hit moment counts from the start, so one signalled while the attack states are still awaited is
+    // not missed; the waits end with the model, so an attack of a destroyed battle does not hang on a moment
+    // that never comes. The state waits are polled here rather than through WaitForState: an attack then is
+    // one task frame.
     const unsigned firedBefore = _takeDamageFired;
     auto destroyed = DestroyCancellationToken();
-    animator.Get()->SetInteger(AnimatorHashes::ActionParameterId, action);
+    auto* weapon = Weapon();
+    const bool hideWeapon =
+        weapon != nullptr && std::find(_withoutWeaponAnimations.begin(), _withoutWeaponAnimations.end(),
+                                       kind) != _withoutWeaponAnimations.end();
+    Engine::Ref<Gameplay::Customization::EquipmentView> heldWeapon(weapon);
+    const auto weaponToken = WeaponToken(token);
+    if (hideWeapon) co_await weapon->ScaleAssetsDown(weaponToken);
+    if (auto* a = animator.Get())
+        a->SetInteger(AnimatorHashes::ActionParameterId, static_cast<int>(kind) - 19);
     for (float remaining = _maxAnimationTime; remaining > 0.0f && !IsInState(AttackAnimations);
          remaining -= Engine::Time::DeltaTime())
         co_await Tasks::NextFrame(destroyed);
@@ -137,6 +217,15 @@ Tasks::Task<void> BattleCharacterAnimationsView::PlayAttack(int action, Tasks::C
          remaining -= Engine::Time::DeltaTime())
         co_await Tasks::NextFrame(destroyed);
     while (_takeDamageFired == firedBefore) co_await Tasks::NextFrame(destroyed);
+    if (token.IsCancellationRequested() || !hideWeapon) co_return;
+    if (auto* still = heldWeapon.Get()) co_await still->ScaleAssetsUp(weaponToken);
+}
+
+Tasks::Task<void> BattleCharacterAnimationsView::PlayBlock(Tasks::CancellationToken token) {
+    _isWeaponHiddenForBlock = true;
+    Engine::Ref<Gameplay::Customization::EquipmentView> weapon(Weapon());
+    co_await weapon.Get()->ScaleAssetsDown(WeaponToken(token));
+    if (auto* a = animator.Get()) a->SetTrigger(AnimatorHashes::Blocking);
 }
 
 Tasks::Task<void> BattleCharacterAnimationsView::PlayBlockExit(int state, Tasks::CancellationToken token) {
@@ -146,6 +235,12 @@ Tasks::Task<void> BattleCharacterAnimationsView::PlayBlockExit(int state, Tasks:
     co_await WaitForState(states, true, _maxAnimationTime, destroyed);
     if (token.IsCancellationRequested()) co_return;
     co_await WaitForState(states, false, _maxAnimationTime, destroyed);
+    if (token.IsCancellationRequested()) co_return;
+    const bool hidden = std::exchange(_isWeaponHiddenForBlock, false);
+    if (!hidden) co_return;
+    auto* holder = customizableEquipmentView.Get();
+    if (auto* weapon = holder ? holder->GetEquipmentView(WeaponCategory) : nullptr)
+        co_await weapon->ScaleAssetsUp(WeaponToken(token));
 }
 
 Tasks::Task<void> BattleCharacterAnimationsView::WaitForState(std::span<const int> states, bool inState,

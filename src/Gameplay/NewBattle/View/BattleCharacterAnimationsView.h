@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
+#include "Gameplay/Customization/CustomizableEquipmentView.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -31,9 +33,13 @@ public:
 
     Engine::Event<> OnTakeDamageFired;
 
-    // Editor data (filled from the children when empty).
+    // Editor data (filled from the children when empty). The equipment holder may be absent; its
+    // "weapon" slot is shrunk for the attacks played without a weapon and for a block.
     Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Gameplay::Customization::CustomizableEquipmentView> customizableEquipmentView;
     Engine::Ref<::Core::Gameplay::EventActionSystem::EventActionsHandler> eventActionsHandler;
+    // The render layer the whole model takes when the component wakes.
+    int layer = 0;
 
     ::Core::Gameplay::EventActionSystem::EventActionsHandler* EventHandler() const {
         return eventActionsHandler.Get();
@@ -58,8 +64,11 @@ public:
     Tasks::Task<void> PlaySkillAnimation(std::shared_ptr<const IBattleSkillVisual> battleSkillVisual,
                                          Tasks::CancellationToken cancellationToken);
     // Plays one animation kind. An attack ends once its states have been left and the hit moment signalled
-    // (TakeDamageFired). Missing animator: an error log, done. Unsupported kind: std::invalid_argument
-    // "AnimationTrigger '{0}' not exist!". A token cancelled before the call plays nothing.
+    // (TakeDamageFired); a kind listed as played without a weapon shrinks the weapon first and grows it back
+    // at the end. A block start ends once its trigger is set (after the weapon shrank); its exit waits for
+    // the exit state to be entered and left, then grows a weapon the block hid. Missing animator: an error
+    // log, done. Unsupported kind: std::invalid_argument "AnimationTrigger '{0}' not exist!" with the kind's
+    // name. A token cancelled before the call plays nothing.
     Tasks::Task<void> TriggerAnimation(CharacterAnimationType animationType,
                                        Tasks::CancellationToken cancellationToken);
     // Until the current state is (inState) or is not one of states, at most maxWaitTime seconds of game
@@ -75,6 +84,12 @@ public:
     }
     void ResetBlockingAnimation();
     void ResetDamageAnimation();
+    // Starts TriggerAnimation without a token and without waiting (an editor hook).
+    void TriggerAnimationTest(CharacterAnimationType animationType);
+    // The weapon was shrunk by the current block.
+    bool IsWeaponHiddenForBlock() const { return _isWeaponHiddenForBlock; }
+    // The kind's name as the logs write it ("Action_1_Attack_Direct", ...); the number for an unknown one.
+    static std::string KindName(CharacterAnimationType type);
 
     // The state entered last is one of states.
     bool IsInState(std::span<const int> states) const;
@@ -88,7 +103,11 @@ protected:
     void OnDisable() override;
 
 private:
-    Tasks::Task<void> PlayAttack(int action, Tasks::CancellationToken token);
+    // The weapon slot when it shows something; the token it scales with.
+    Gameplay::Customization::EquipmentView* Weapon() const;
+    Tasks::CancellationToken WeaponToken(const Tasks::CancellationToken& callToken) const;
+    Tasks::Task<void> PlayAttack(CharacterAnimationType kind, Tasks::CancellationToken token);
+    Tasks::Task<void> PlayBlock(Tasks::CancellationToken token);
     Tasks::Task<void> PlayBlockExit(int state, Tasks::CancellationToken token);
 
     std::shared_ptr<const IBattleSkillVisual> _currentSkillVisual;
@@ -97,6 +116,7 @@ private:
     unsigned _takeDamageFired = 0;
     float _maxAnimationTime = 5.0f;
     std::vector<CharacterAnimationType> _withoutWeaponAnimations;
+    bool _isWeaponHiddenForBlock = false;
     Engine::Subscription _stateEnterSubscription;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The battle model of a fighter as the headless client builds it: an animator with the battle controller
-// driven by the scripted animator, the event handler its clips raise events on, the animations view, and
-// the model wrapper's attachment points. Main thread.
+// driven by the scripted animator, the event handler its clips raise events on, the animations view, the
+// modifier effects, the model wrapper's attachment points and a body whose collider answers taps with the
+// fighter (its selector). Main thread.
 
 #include <string>
 

@@ -9,12 +9,15 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Gameplay/GameplaySystem/Actions/Effects/GameplayEffectActions.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Engine/Tween.h"
+#include "Engine/UI/Canvas.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
@@ -24,6 +27,12 @@
 #include "Gameplay/NewBattle/Core/BattleCharacter.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
+#include "Gameplay/NewBattle/View/BattleCharacterRing.h"
+#include "Gameplay/NewBattle/View/EquipmentTargetSelector.h"
+#include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/CharacterStatsDrawer.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
+#include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Meta/AccountManager/AccountManager.h"
@@ -55,6 +64,9 @@ BattleViewServices BattleViewServices::FromRunningGame() {
     }
     return services;
 }
+
+BattleView::BattleView() = default;
+BattleView::~BattleView() = default;
 
 UI::NewBattleUI* BattleView::BattleUI() const {
     return _battleUI.Get();
@@ -90,17 +102,32 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
     _timings = BattleTimings::From(_services.battleModuleConfig.get());
     _battleProcessor = std::move(battleProcessor);
     _battleUIProvider = std::move(battleUIProvider);
-    if (auto* visuals = battleVisuals.Get())
+    auto* visuals = battleVisuals.Get();
+    if (visuals) {
+        visuals->SetEnvironment(_services.scene);
         visuals->Initialize(battleTransform, _battleProcessor->PlayerTeamActors(),
                             _battleProcessor->EnemyTeamActors(), markNearActors,
                             _services.battleModuleConfig);
+    }
     _battleUIProvider->Initialize();
     _battleUI = _battleUIProvider->GetBattleUI();
-    if (auto* hud = _battleUI.Get()) hud->Show();
+    auto* hud = _battleUI.Get();
+    if (hud) hud->Show();
+    // The HUD's tap target of equipment targeting.
+    auto* selectorView = hud ? hud->EquipmentSelectorView() : nullptr;
+    _equipmentTargetSelector =
+        std::make_unique<View::EquipmentTargetSelector>(*_battleProcessor, visuals, selectorView);
+    _currentSelectedEquipment.reset();
+    _selectEquipmentCancellationTokenSource.reset();
+    _recalculatingQueue = false;
+    if (visuals) _initialBattleVisualDebugData = visuals->GetInitialBattleVisualDebugData(hud);
     _turnResults.clear();
     _damageUI = _battleUIProvider->GetDamageUI();
-    if (auto* hud = _battleUI.Get())
-        hud->Initialize(_battleType, _battleProcessor.get(), this, _damageUI.Get());
+    if (hud)
+        hud->Initialize(
+            _battleType, _battleProcessor.get(), this, _damageUI.Get(),
+            [this](const Core::BattleEquipmentPtr& equipment) { OnEquipmentButtonClicked(equipment); },
+            [this](const Battle::Chat::ActionPhraseData& phrase) { OnActionPhraseClicked(phrase); });
     _processorFinished = _battleProcessor->OnBattleFinished.Subscribe(
         [this](const Core::BattleResult& result) { _pendingBattleResult = result; });
     _battleChatManager = std::move(chatManager);
@@ -116,6 +143,7 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
     _roundAfter.Reserve(fighters);
     _turnResults.reserve(64);
     _logLine.reserve(64);
+    DrawVFXModifiers();
     StartBattle(DestroyCancellationToken()).Forget();
 }
 
@@ -130,6 +158,8 @@ void BattleView::Deinitialize() {
 }
 
 void BattleView::OnDestroy() {
+    Engine::Tweens::KillByTag(this);
+    if (_selectEquipmentCancellationTokenSource) _selectEquipmentCancellationTokenSource->Cancel();
     _processorFinished.Unsubscribe();
 }
 
@@ -166,11 +196,14 @@ Tasks::Task<void> BattleView::StartBattle(Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     Log("[BATTLE] Battle started");
     TryPlayDeadEnemiesAnimation();
+    UpdateTurnsQueue(false, token).Forget();
     if (!IsPvp() && _battleChatManager) {
         _battleChatManager->Start(_battleProcessor->CurrentRound());
         if (_battleType == Core::BattleType::PvE) UpdatePveChat();
     }
     BattleUpdateLoop(token).Forget();
+    if (!IsPvp())
+        if (auto* panel = EquipmentPanel()) panel->Show();
     OnBattleStarted.Invoke();
 }
 
@@ -221,7 +254,8 @@ Tasks::Task<void> BattleView::ShowTurn(Tasks::CancellationToken token) {
     if (!hasResult && BattleIsFinished()) co_return;
     if (!BattleIsFinished()) {
         Log("[BATTLE] Showing turn Step 5. Try finish round started");
-        if (hasResult) TryFinishRound();
+        if (hasResult) co_await TryFinishRound(token);
+        if (token.IsCancellationRequested()) co_return;
         Log("[BATTLE] Showing turn Step 6. Try finish round finished");
         if (!BattleIsFinished()) {
             if (MedicKitStepApplies()) co_await WaitForMedicKit(token);
@@ -248,9 +282,12 @@ const Core::TurnResult* BattleView::ResolveTurn(bool show) {
     // A turn that is not animated shows nothing of its own; the round end shows where the states went.
     if (!show) return &_turnResult;
     const auto& snapshot = _turnResult.SkillUseResult.SkillActionUseSnapshot;
-    // The skill effects on the targets come with the next issue's effect views.
+    const auto& use = snapshot.SkillUseData;
+    if (use.Skill && use.Skill->Data)
+        SpawnSkillVfx(use.Skill->Data->Visual(), use.SkillUser, use.SkillTargetTeam);
     ApplyStateToVisual(snapshot.BeforeActionSnapshot, snapshot.AfterActionSnapshot, _turnResult.Round, true,
                        false);
+    DrawUIModifiers();
     if (auto* visuals = battleVisuals.Get())
         visuals->PlayAfterDamageAnimations(snapshot, DestroyCancellationToken());
     return &_turnResult;
@@ -267,6 +304,13 @@ Tasks::Task<bool> BattleView::ShowSkillUse(Tasks::CancellationToken token) {
     const bool animated = !skipAnimations && visuals != nullptr && _currentTurn.Skill && user != nullptr &&
                           !user->BattleCharacter().IsDead() && !user->BattleCharacter().SkipNextStep;
     if (animated) {
+        ShowSkillUserRing(user);
+        if (auto* queue = TurnsQueueView()) {
+            if (_currentTurn.IsEquipmentTurn)
+                queue->ShowEquipmentSkill();
+            else
+                queue->TryShowCurrentSkill(_currentDisplayingSkillIndex);
+        }
         co_await visuals->ShowSkillUseAnimation(
             _currentTurn, [this] { return ResolveTurn(true); }, token);
         if (token.IsCancellationRequested()) co_return false;
@@ -289,12 +333,16 @@ Tasks::Task<bool> BattleView::ShowSkillUse(Tasks::CancellationToken token) {
     if (_currentTurn.IsEquipmentTurn && _services.playerInfo) {
         if (const auto& saved = _services.playerInfo->BattleStateData()) saved->EquipmentSkillsUsed = true;
     }
-    // The turn-queue strip of the HUD comes with the next issue; without it there is no queue to rebuild.
+    if (BattleIsFinished()) co_return true;
+    const auto& snapshot = _turnResult.SkillUseResult.SkillActionUseSnapshot;
+    if (_battleProcessor->IsNeedToRecalculateQueue(snapshot.BeforeActionSnapshot,
+                                                   snapshot.AfterActionSnapshot))
+        co_await UpdateTurnsQueue(true, token);
     co_return true;
 }
 
-void BattleView::TryFinishRound() {
-    if (!_turnResult.IsLastTurn) return;
+Tasks::Task<void> BattleView::TryFinishRound(Tasks::CancellationToken token) {
+    if (!_turnResult.IsLastTurn) co_return;
     const auto playerTeam = _battleProcessor->PlayerTeamActors();
     const auto enemyTeam = _battleProcessor->EnemyTeamActors();
     for (auto team : {playerTeam, enemyTeam})
@@ -308,7 +356,10 @@ void BattleView::TryFinishRound() {
     for (auto team : {playerTeam, enemyTeam})
         for (auto* actor : team) actor->BattleCharacter().SetIgnoreNegativeEffects(std::nullopt);
     ApplyStateToVisual(_roundBefore, _roundAfter, _turnResult.Round, true, true);
-    // The turn-queue strip comes with the next issue: there is no queue to rebuild before the event.
+    DrawUIModifiers();
+    if (!BattleIsFinished() && _battleProcessor->IsNeedToRecalculateQueue(_roundBefore, _roundAfter))
+        co_await UpdateTurnsQueue(true, token);
+    if (token.IsCancellationRequested()) co_return;
     OnViewFinishedTurn.Invoke(_turnResult);
 }
 
@@ -334,6 +385,7 @@ Tasks::Task<bool> BattleView::TryShowBattleFinish(Tasks::CancellationToken token
     const auto& result = _pendingBattleResult ? _pendingBattleResult : _battleProcessor->BattleResult();
     if (!result) co_return false;
     const Core::BattleResult finished = *result;
+    if (_selectEquipmentCancellationTokenSource) _selectEquipmentCancellationTokenSource->Cancel();
     const bool playerWon = finished.ResultType == Core::BattleResultType::Win;
     for (auto* actor : _battleProcessor->PlayerTeamActors())
         PlayAnimation(actor, playerWon ? CharacterAnimationType::Win : CharacterAnimationType::Death);
@@ -341,6 +393,8 @@ Tasks::Task<bool> BattleView::TryShowBattleFinish(Tasks::CancellationToken token
         PlayAnimation(actor, playerWon ? CharacterAnimationType::Death : CharacterAnimationType::Win);
     ::Core::UI::ViewModel::Detail::PlayViewSound(playerWon ? ::Core::Media::SoundId::BattleWon
                                                            : ::Core::Media::SoundId::BattleLose);
+    if (!IsPvp())
+        if (auto* panel = EquipmentPanel()) panel->Hide();
     OnLastTurnPlayed.Invoke(finished);
     if (!skipAnimations) {
         std::vector<Tasks::Task<void>> waits;
@@ -390,6 +444,7 @@ void BattleView::ApplyStateToVisual(const Core::BattleCharactersStatesSnapshot& 
                        showDeathAnimation);
     ApplyStateToActors(before.SkillTargetTeamStates, after.SkillTargetTeamStates, round, updateViewModifiers,
                        showDeathAnimation);
+    DrawVFXModifiers();
 }
 
 void BattleView::ApplyStateToActors(const Core::TeamStates& before, const Core::TeamStates& after,
@@ -405,8 +460,185 @@ void BattleView::ApplyStateToActors(const Core::TeamStates& before, const Core::
         if (damageUI != nullptr && point != nullptr)
             SpawnDamage(*damageUI, point->Position(), IsInPlayerTeam(actor), old, *now);
         const bool died = now->Health == 0 && old.Health != 0;
+        if (died && damageUI != nullptr)
+            if (auto* drawer = damageUI->GetStatsDrawer(*actor)) drawer->GetGameObject()->SetActive(false);
         if (died && showDeathAnimation) PlayAnimation(actor, CharacterAnimationType::Death);
     }
+}
+
+UI::BattleTurnsQueueView* BattleView::TurnsQueueView() const {
+    auto* hud = _battleUI.Get();
+    return hud ? hud->BattleTurnsQueueView() : nullptr;
+}
+
+UI::Drawers::EquipmentBattlePanel* BattleView::EquipmentPanel() const {
+    auto* hud = _battleUI.Get();
+    return hud ? hud->EquipmentBattlePanel() : nullptr;
+}
+
+Tasks::Task<void> BattleView::UpdateTurnsQueue(bool animated, Tasks::CancellationToken token) {
+    auto* queue = TurnsQueueView();
+    if (queue == nullptr) co_return;
+    Engine::Ref<UI::BattleTurnsQueueView> held(queue);
+    auto fade = [this, held](float to) {
+        auto* group = held ? held.Get()->CanvasGroup() : nullptr;
+        if (group == nullptr) return;
+        Engine::Ref<Engine::CanvasGroup> target(group);
+        Engine::TweenOptions options;
+        options.tag = this;
+        Engine::Tweens::To(
+            group->Alpha(), to, 0.5f,
+            [target](float alpha) {
+                if (auto* live = target.Get()) live->SetAlpha(alpha);
+            },
+            nullptr, options);
+    };
+    if (animated) {
+        fade(0.0f);
+        co_await Tasks::Delay(std::chrono::milliseconds(500), token);
+    }
+    if (BattleIsFinished() || !held) co_return;
+    held.Get()->UpdateTurnsQueue(_battleProcessor->StrategyRoundTurnsData());
+    held.Get()->TryShowCurrentSkill(_battleProcessor->GetNextTurnData().SkillCounter);
+    if (animated) {
+        fade(1.0f);
+        co_await Tasks::Delay(std::chrono::milliseconds(500), token);
+    } else if (auto* group = held.Get()->CanvasGroup()) {
+        group->SetAlpha(1.0f);
+    }
+}
+
+Tasks::Task<void> BattleView::RecalculateQueue(Tasks::CancellationToken token) {
+    _recalculatingQueue = true;
+    try {
+        co_await UpdateTurnsQueue(true, token);
+    } catch (...) {
+        _recalculatingQueue = false;
+        throw;
+    }
+    _recalculatingQueue = false;
+}
+
+void BattleView::SpawnSkillVfx(const IBattleSkillVisual& skillVisual, Core::IBattleActor* source,
+                               Core::TeamView targets) {
+    auto* visuals = battleVisuals.Get();
+    // Nothing to show: the effect records are not even looked up.
+    if (visuals == nullptr || skillVisual.VFXSpawnDataIds().empty()) return;
+    auto* sourceView = source ? visuals->TryGetCharacterViewByActor(source) : nullptr;
+    auto* sourceModel = sourceView ? sourceView->ModelWrapper.Get() : nullptr;
+    for (auto* target : targets) {
+        auto* view = visuals->TryGetCharacterViewByActor(target);
+        auto* model = view ? view->ModelWrapper.Get() : nullptr;
+        if (model == nullptr) continue;
+        ::Core::Gameplay::GameplaySystem::Actions::Effects::BattleSkillVFXSpawnAction::SpawnVfx(
+            skillVisual, *model, sourceModel, true);
+    }
+}
+
+void BattleView::DrawUIModifiers() {
+    auto* damageUI = _damageUI.Get();
+    if (damageUI == nullptr) return;
+    for (auto team : {_battleProcessor->PlayerTeamActors(), _battleProcessor->EnemyTeamActors()})
+        for (auto* actor : team)
+            if (auto* drawer = damageUI->GetStatsDrawer(*actor))
+                if (auto* modifiers = drawer->ModifiersDrawer()) modifiers->DrawViewModifiers();
+}
+
+void BattleView::DrawVFXModifiers() {
+    auto* visuals = battleVisuals.Get();
+    if (visuals == nullptr || !_battleProcessor) return;
+    for (auto team : {_battleProcessor->PlayerTeamActors(), _battleProcessor->EnemyTeamActors()})
+        for (auto* actor : team)
+            if (auto* view = visuals->TryGetCharacterViewByActor(actor))
+                if (auto* modifiers = view->ModifiersVfxView.Get()) modifiers->DrawModifiers();
+}
+
+void BattleView::ShowSkillUserRing(Core::IBattleActor* user) {
+    auto* visuals = battleVisuals.Get();
+    auto* view = visuals ? visuals->TryGetCharacterViewByActor(user) : nullptr;
+    if (auto* ring = view ? view->BattleCharacterRing.Get() : nullptr)
+        ring->ShowUsingSkill(DestroyCancellationToken()).Forget();
+}
+
+void BattleView::OnEquipmentButtonClicked(const std::shared_ptr<Core::BattleEquipment>& equipment) {
+    if (!equipment || !equipment->IsReady()) return;
+    if (_selectEquipmentCancellationTokenSource) _selectEquipmentCancellationTokenSource->Cancel();
+    _selectEquipmentCancellationTokenSource.emplace();
+    auto linked = Tasks::CancellationTokenSource::CreateLinkedTokenSource(
+        _selectEquipmentCancellationTokenSource->Token(), DestroyCancellationToken());
+    // The linked source lives as long as the use.
+    auto use = [](BattleView* view, std::shared_ptr<Core::BattleEquipment> piece,
+                  Tasks::CancellationTokenSource source) -> Tasks::Task<void> {
+        co_await view->UseEquipment(std::move(piece), source.Token());
+    };
+    use(this, equipment, std::move(linked)).Forget();
+}
+
+Tasks::Task<void> BattleView::UseEquipment(std::shared_ptr<Core::BattleEquipment> battleEquipment,
+                                           Tasks::CancellationToken token) {
+    if (IsPvp() || BattleIsFinished() || !battleEquipment || !battleEquipment->Data) co_return;
+    auto* panel = EquipmentPanel();
+    if (battleEquipment == _currentSelectedEquipment) {
+        // A second tap on the piece whose target is being chosen cancels the choice.
+        if (_equipmentTargetSelector) _equipmentTargetSelector->CancelSelectingTarget();
+        if (panel) panel->UpdateSelectedState(nullptr);
+        _currentSelectedEquipment.reset();
+        co_return;
+    }
+    _currentSelectedEquipment = battleEquipment;
+    if (panel) panel->UpdateSelectedState(battleEquipment.get());
+    const auto& data = battleEquipment->Data;
+    const auto skill = data ? data->EquipmentSkill() : nullptr;
+    const auto enemies = _battleProcessor->EnemyTeamActors();
+    std::vector<Core::IBattleActor*> targets;
+    if (skill && skill->TargetType() == Battle::Skills::SkillTargetType::Multiple) {
+        targets.assign(enemies.begin(), enemies.end());
+    } else {
+        const std::uint32_t index = co_await _equipmentTargetSelector->WaitForTargetSelect(*data, token);
+        if (!token.IsCancellationRequested() && index < enemies.size()) targets.push_back(enemies[index]);
+    }
+    // Cancelled: the next tap, or the end of the battle, takes over the selection.
+    if (token.IsCancellationRequested() || targets.empty()) co_return;
+    const auto result = _battleProcessor->UseEquipment(*data, targets);
+    const auto& snapshot = result.SkillActionUseSnapshot;
+    ApplyStateToVisual(snapshot.BeforeActionSnapshot, snapshot.AfterActionSnapshot,
+                       _battleProcessor->CurrentRound(), true, true);
+    if (skill) {
+        const auto players = _battleProcessor->PlayerTeamActors();
+        SpawnSkillVfx(skill->Visual(), players.empty() ? nullptr : players.front(), targets);
+    }
+    DrawUIModifiers();
+    if (auto* still = EquipmentPanel()) still->ResetSelectedState();
+    battleEquipment->ResetCooldown(_battleProcessor->CurrentRound());
+    battleEquipment->ApplyCooldownToObservable();
+    if (!BattleIsFinished() && _battleProcessor->IsNeedToRecalculateQueue(snapshot.BeforeActionSnapshot,
+                                                                          snapshot.AfterActionSnapshot))
+        co_await RecalculateQueue(token);
+    if (_currentSelectedEquipment == battleEquipment) _currentSelectedEquipment.reset();
+}
+
+void BattleView::OnActionPhraseClicked(const Battle::Chat::ActionPhraseData& actionPhrase) {
+    UseActionPhrase(actionPhrase).Forget();
+}
+
+Tasks::Task<void> BattleView::UseActionPhrase(Battle::Chat::ActionPhraseData actionPhrase) {
+    if (BattleIsFinished()) co_return;
+    const auto result = _battleProcessor->UseActionPhrase(actionPhrase, _battleProcessor->EnemyTeamActors());
+    const auto& snapshot = result.SkillActionUseSnapshot;
+    ApplyStateToVisual(snapshot.BeforeActionSnapshot, snapshot.AfterActionSnapshot,
+                       _battleProcessor->CurrentRound(), true, true);
+    DrawUIModifiers();
+    if (!BattleIsFinished() && _battleProcessor->IsNeedToRecalculateQueue(snapshot.BeforeActionSnapshot,
+                                                                          snapshot.AfterActionSnapshot))
+        co_await RecalculateQueue(DestroyCancellationToken());
+}
+
+void BattleView::OnBattleVisualDebugDataChanged(const Dev::UI::BattleVisualDebugData& data) {
+    if (auto* visuals = battleVisuals.Get()) visuals->ApplyVisualDebugData(data, _battleUI.Get());
+}
+
+void BattleView::OnResetButtonClicked() {
+    OnBattleVisualDebugDataChanged(_initialBattleVisualDebugData);
 }
 
 }  // namespace Gameplay::NewBattle::View

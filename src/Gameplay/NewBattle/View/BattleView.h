@@ -17,13 +17,16 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
+#include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/NewBattle/Core/BattleResult.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
 #include "Gameplay/NewBattle/Core/TurnData.h"
+#include "Gameplay/NewBattle/Dev/UI/BattleVisualDebugData.h"
 #include "Gameplay/NewBattle/View/BattleTimings.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
 namespace Engine {
@@ -34,8 +37,9 @@ class BattleModuleConfig;
 class MedicKitService;
 }  // namespace Gameplay::Battle
 namespace Gameplay::Battle::Chat {
+class ActionPhraseData;
 class IBattleChatManager;
-}
+}  // namespace Gameplay::Battle::Chat
 namespace Gameplay::Battle::UI {
 class DamageUI;
 class IBattleUIProvider;
@@ -47,14 +51,17 @@ namespace Gameplay::Player {
 class PlayerInfo;
 }
 namespace Gameplay::NewBattle::Core {
+class BattleEquipment;
 class IBattleProcessor;
-}
+}  // namespace Gameplay::NewBattle::Core
 
 namespace Gameplay::NewBattle::View {
 
 namespace UI {
 class NewBattleUI;
 }
+class EquipmentTargetSelector;
+class IBattleSceneEnvironment;
 
 enum class BattleViewState : std::int32_t {
     SelectSkill = 0,
@@ -78,6 +85,9 @@ struct BattleViewServices {
     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
     // Its saved battle state records an equipment use; none: nothing is recorded.
     std::shared_ptr<Player::PlayerInfo> playerInfo;
+    // What the battle scene reaches outside (visual configurations, models, tags, the gameplay camera);
+    // none: headless models, no actor hidden, the camera untouched.
+    std::shared_ptr<IBattleSceneEnvironment> scene;
 
     // The services of the running game: test mode when the gameplay service locator does not exist.
     static BattleViewServices FromRunningGame();
@@ -86,6 +96,9 @@ struct BattleViewServices {
 class BattleView : public Engine::Component {
 public:
     static constexpr const char* AssetId = "BattleView";
+
+    BattleView();
+    ~BattleView() override;
 
     // Once, after the battle loop has been started.
     Engine::Event<> OnBattleStarted;
@@ -131,6 +144,29 @@ public:
     // Does nothing (the tutorial calls it).
     void ShowBattleDeckButtonTooltip() {}
 
+    // The HUD's equipment button: a ready piece starts its use (cancelling the previous use's target
+    // choice); a second tap on the piece whose target is being chosen cancels the choice. A piece that is
+    // cooling down is ignored. The piece must outlive the battle.
+    void OnEquipmentButtonClicked(const std::shared_ptr<Core::BattleEquipment>& equipment);
+    // The HUD's action phrase: used at once on the enemy team.
+    void OnActionPhraseClicked(const Battle::Chat::ActionPhraseData& actionPhrase);
+    // One equipment use: target (a tap for a single-target piece), resolve, show, restart the cooldown,
+    // and rebuild the turn queue when the order changed. Nothing in PvP or after the end; a cancelled token
+    // ends it without effect.
+    Tasks::Task<void> UseEquipment(std::shared_ptr<Core::BattleEquipment> battleEquipment,
+                                   Tasks::CancellationToken token);
+    Tasks::Task<void> UseActionPhrase(Battle::Chat::ActionPhraseData actionPhrase);
+    // The developer panel's camera tuning, and its reset to the values taken at Initialize.
+    void OnBattleVisualDebugDataChanged(const Dev::UI::BattleVisualDebugData& data);
+    void OnResetButtonClicked();
+
+    // nullptr before Initialize.
+    View::EquipmentTargetSelector* EquipmentTargetSelector() const { return _equipmentTargetSelector.get(); }
+    // The piece whose target is being chosen or whose use is under way; nullptr when none.
+    Core::BattleEquipment* CurrentSelectedEquipment() const { return _currentSelectedEquipment.get(); }
+    // An equipment or phrase use is rebuilding the turn queue; the next turn waits.
+    bool IsRecalculatingQueue() const { return _recalculatingQueue; }
+
     // The HUD (nullptr before Initialize or when the provider has none).
     UI::NewBattleUI* BattleUI() const;
     // Every turn result played in this battle, in play order; emptied by Initialize.
@@ -153,7 +189,7 @@ private:
     Tasks::Task<bool> ShowSkillUse(Tasks::CancellationToken token);
     // show: the states go to the models, the HUD and the numbers at once (an animated turn's landing).
     const Core::TurnResult* ResolveTurn(bool show);
-    void TryFinishRound();
+    Tasks::Task<void> TryFinishRound(Tasks::CancellationToken token);
     // Not in test mode, not in PvP, and only with medic kits.
     bool MedicKitStepApplies() const;
     Tasks::Task<void> WaitForMedicKit(Tasks::CancellationToken token);
@@ -171,6 +207,18 @@ private:
     void ApplyStateToActors(const Core::TeamStates& before, const Core::TeamStates& after,
                             std::uint32_t round, bool updateViewModifiers, bool showDeathAnimation);
     bool IsInPlayerTeam(const Core::IBattleActor* actor) const;
+    // The turn-queue strip: faded out and in around the rebuild when animated. Nothing without the strip.
+    Tasks::Task<void> UpdateTurnsQueue(bool animated, Tasks::CancellationToken token);
+    // Sets _recalculatingQueue while the strip is rebuilt with animation.
+    Tasks::Task<void> RecalculateQueue(Tasks::CancellationToken token);
+    void SpawnSkillVfx(const IBattleSkillVisual& skillVisual, Core::IBattleActor* source,
+                       Core::TeamView targets);
+    void DrawUIModifiers();
+    void DrawVFXModifiers();
+    void ShowSkillUserRing(Core::IBattleActor* user);
+    // The HUD's pieces; nullptr without them.
+    UI::BattleTurnsQueueView* TurnsQueueView() const;
+    UI::Drawers::EquipmentBattlePanel* EquipmentPanel() const;
 
     std::vector<Core::TurnResult> _turnResults;
     BattleViewState _battleViewState = BattleViewState::SelectSkill;
@@ -186,6 +234,10 @@ private:
     Engine::Subscription _processorFinished;
     std::uint32_t _currentDisplayingSkillIndex = 0;
     bool _recalculatingQueue = false;
+    std::unique_ptr<View::EquipmentTargetSelector> _equipmentTargetSelector;
+    std::shared_ptr<Core::BattleEquipment> _currentSelectedEquipment;
+    std::optional<Tasks::CancellationTokenSource> _selectEquipmentCancellationTokenSource;
+    Dev::UI::BattleVisualDebugData _initialBattleVisualDebugData;
     // The turn being shown and its result (kept between turns so their storage is reused).
     Core::TurnData _currentTurn;
     Core::TurnResult _turnResult;

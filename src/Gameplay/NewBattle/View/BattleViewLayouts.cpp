@@ -4,9 +4,14 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/VirtualCamera.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
+#include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
@@ -49,6 +54,20 @@ std::vector<BattleVisuals::PointsByTeamCount> SpawnPoints(Engine::Transform* roo
 
 void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
     hud.roundIndexText = Label(Under(hud), "RoundIndex");
+    BattleHudLayouts::Hud(hud);
+    EquipmentTargetSelector(hud);
+}
+
+void BattleViewLayouts::EquipmentTargetSelector(UI::NewBattleUI& hud) {
+    // The full-screen tap catcher of equipment targeting, hidden until a choice starts.
+    auto* selector = ChildWith<UI::EquipmentTargetSelectorView>(Under(hud), "EquipmentTargetSelector");
+    auto* catcher = ChildWith<Engine::Image>(Under(*selector), "RaycastTarget");
+    auto* rect = catcher->GetGameObject()->GetComponent<Engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    selector->raycastTarget = rect;
+    catcher->GetGameObject()->SetActive(false);
+    hud.equipmentSelectorView = selector;
 }
 
 void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {
@@ -80,6 +99,21 @@ Engine::GameObject* BattleViewLayouts::MakeBattleView(const std::string& id, Eng
     auto* visuals = object->AddComponent<BattleVisuals>();
     visuals->playerPointsByTeamCount = SpawnPoints(object->GetTransform(), "PlayerPoints", -SideDistance);
     visuals->enemyPointsByTeamCount = SpawnPoints(object->GetTransform(), "EnemyPoints", SideDistance);
+    // The battle camera stands back from the fighters and looks at their middle; the developer tuning
+    // moves it within these ranges.
+    auto* cameraTarget = Engine::GameObject::Create("CameraTarget", object->GetTransform())->GetTransform();
+    auto* lookTarget = Engine::GameObject::Create("CameraLookTarget", object->GetTransform())->GetTransform();
+    auto* camera = Engine::GameObject::Create("BattleCamera", object->GetTransform());
+    visuals->camerasTransformTarget = cameraTarget;
+    visuals->cameraLookTransformTarget = lookTarget;
+    visuals->battleCamera = camera->AddComponent<Engine::VirtualCamera>();
+    visuals->cameraXPositionMinMax = {-5.0f, 5.0f};
+    visuals->cameraYPositionMinMax = {0.0f, 8.0f};
+    visuals->cameraZPositionMinMax = {-15.0f, -2.0f};
+    visuals->cameraZoomMinMax = {20.0f, 80.0f};
+    visuals->cameraTargetXPositionMinMax = {-5.0f, 5.0f};
+    visuals->cameraTargetYPositionMinMax = {0.0f, 4.0f};
+    visuals->cameraTargetZPositionMinMax = {-5.0f, 5.0f};
     auto* view = object->AddComponent<BattleView>();
     view->battleVisuals = visuals;
     view->skipAnimations = false;

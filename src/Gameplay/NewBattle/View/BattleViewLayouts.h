@@ -22,6 +22,8 @@ class SplashWinPopupView;
 
 struct BattleViewLayouts {
     static void NewBattleUI(UI::NewBattleUI& hud);
+    // The HUD's tap target of equipment targeting.
+    static void EquipmentTargetSelector(UI::NewBattleUI& hud);
     static void SplashWin(UI::Popups::SplashWinPopupView& view);
     static void SplashLose(UI::Popups::SplashLosePopupView& view);
     // The battle view and its scene half, with spawn points for teams of one to three on either side: the

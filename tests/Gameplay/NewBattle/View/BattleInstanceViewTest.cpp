@@ -20,7 +20,8 @@ public:
     std::unique_ptr<Gameplay::NewBattle::IBattleInstanceView> CreateBattleView() override {
         auto* object = Gameplay::NewBattle::View::BattleViewLayouts::MakeBattleView("BattleView", nullptr);
         objects.emplace_back(object);
-        return std::make_unique<Gameplay::GameplayFlow::SceneBattleView>(object->GetComponent<BattleView>());
+        return std::make_unique<Gameplay::GameplayFlow::SceneBattleView>(object->GetComponent<BattleView>(),
+                                                                         nullptr);
     }
     std::vector<Engine::Ref<Engine::GameObject>> objects;
 };

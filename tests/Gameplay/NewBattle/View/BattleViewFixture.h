@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "../BattleScenarios.h"
+#include "Core/App.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/MessageSystem/MessageBus.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
@@ -76,6 +78,8 @@ public:
     explicit TestEquipment(std::uint32_t cooldown) : _skill(MakeSkill("charm")) {
         _skill->cooldown = cooldown;
     }
+    // A piece carrying that skill.
+    explicit TestEquipment(std::shared_ptr<SkillData> skill) : _skill(std::move(skill)) {}
     std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> EquipmentSkill() const override {
         return _skill;
     }
@@ -132,10 +136,12 @@ public:
     }
     Skill::SkillUseResult UseEquipment(const Gameplay::Equipment::EquipmentData& data,
                                        TeamView targets) override {
+        _calls.push_back("UseEquipment" + Names(targets));
         return _inner->UseEquipment(data, targets);
     }
     Skill::SkillUseResult UseActionPhrase(const Gameplay::Battle::Chat::ActionPhraseData& phrase,
                                           TeamView targets) override {
+        _calls.push_back("UseActionPhrase" + Names(targets));
         return _inner->UseActionPhrase(phrase, targets);
     }
     Skill::SkillUseResult UseSkill(std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> skill,
@@ -149,6 +155,12 @@ public:
     }
 
 private:
+    static std::string Names(TeamView team) {
+        std::string names;
+        for (auto* actor : team) names += " " + actor->Name();
+        return names;
+    }
+
     std::shared_ptr<PveBattleProcessor> _inner;
     std::vector<std::string>& _calls;
     Engine::Subscription _finished;
@@ -160,6 +172,8 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
+        // The models' hit sounds go on the bus.
+        ::Core::App::SetMessageBus(std::make_shared<::Core::MessageSystem::MessageBus>());
         setup = OneOnOne(skills);
         calls.clear();
         finished.reset();
@@ -226,8 +240,8 @@ protected:
             finished = result;
             finishedFrame = frame;
         }));
-        view->Initialize(BattleType::PvE, nullptr, processor, provider, std::move(chat), false,
-                         std::move(services));
+        view->Initialize(battleType, nullptr, processor, battleUIProvider ? battleUIProvider : provider,
+                         std::move(chat), false, std::move(services));
         return view;
     }
 
@@ -267,6 +281,9 @@ protected:
     Logging::SilentSkillActionLogger skillLog;
     std::shared_ptr<IBattleProcessor> processor;
     std::shared_ptr<ScreenlessUIProvider> provider = std::make_shared<ScreenlessUIProvider>();
+    // The provider Show hands the view when set (else the screenless one), and the kind of battle.
+    std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider> battleUIProvider;
+    BattleType battleType = BattleType::PvE;
     Engine::Ref<Engine::GameObject> viewObject;
     std::vector<Engine::Subscription> subscriptions;
     std::vector<std::string> calls;
