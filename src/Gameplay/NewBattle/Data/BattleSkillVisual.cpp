@@ -9,6 +9,8 @@
 namespace Gameplay::NewBattle {
 
 Engine::Addressables::Sprite* BattleSkillVisual::Icon() const {
+    // A visual without an icon has none (the checked-in looks name no icons).
+    if (iconName.empty()) return nullptr;
     return Core::App::RequireAssetsManager()->GetSprite(iconName);
 }
 
