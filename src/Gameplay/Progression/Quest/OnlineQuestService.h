@@ -13,8 +13,15 @@ class OnlineQuestService : public IQuestService, public ::Core::Placeholder {
 public:
     OnlineQuestService()
         : Placeholder(typeid(OnlineQuestService), "the quests are not built: no quest is held") {}
-    void Initialize() {}
-    std::shared_ptr<ILocationQuest> GetQuest(const std::string&) override { return nullptr; }
+    void Initialize() override {}
+    bool IsQuestJournalUnlocked() override { return false; }
+    std::unordered_set<std::string> PinnedQuestsActorsIds() const override { return {}; }
+    void UpdateQuests(const std::vector<GameShared::Location::Data::LocationQuestDto>&) override {}
+    QuestPtr GetQuest(const std::string&) override { return nullptr; }
+    std::vector<QuestPtr> GetLocationQuests(const std::string&, const std::string&) override { return {}; }
+    Tasks::Task<void> TakeQuestReward(std::string, bool) override { co_return; }
+    void SetQuestPinState(const QuestPtr&, bool) override {}
+    std::vector<QuestPtr> CurrentLocationPinnedQuests() override { return {}; }
     void Dispose() override {}
 };
 
