@@ -63,7 +63,9 @@
 #include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
+#include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
+#include "Gameplay/Progression/Quest/QuestScreens.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
@@ -399,9 +401,28 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             return step;
         }(),
         CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
-            [](Self&) { return std::make_shared<Progression::Quest::OnlineQuestService>(); },
-            [](Self&, std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
+            [](Self& self) {
+                auto& services = self.Services();
+                return std::make_shared<Progression::Quest::OnlineQuestService>(
+                    Progression::Quest::AppQuestServiceEnvironment::MakeDependencies(
+                        services.GetService<Player::PlayerInfo>(),
+                        {services.GetService<Location::LocationManager>(),
+                         services.GetService<ActorSystem::IActorManager>(), Core::App::ItemStorages(),
+                         Core::App::GameNetwork(), Core::App::MessageBus(),
+                         // The reward grant is made later in this table.
+                         [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                             const auto live = session.lock();
+                             return live && !live->Stopped()
+                                        ? live->Services().TryGetService<Items::RewardController>()
+                                        : nullptr;
+                         }}));
+            },
+            [](Self& self,
+               std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
                 quests->Initialize();
+                // The completion popups of the quests, which the location's checks queue.
+                self.Register<Progression::Quest::IQuestScreens>(
+                    std::make_shared<Progression::Quest::QuestScreens>());
                 co_return;
             }),
         CreateStep<Progression::Dialog::DialogManager>(

@@ -1,5 +1,7 @@
 #include "Gameplay/Location/AppLocationControllerEnvironment.h"
 
+#include <algorithm>
+
 #include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
@@ -11,6 +13,8 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestScreens.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -29,8 +33,9 @@ bool ShownByScreenManager(const std::string& screenId) {
 }  // namespace
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
-    std::shared_ptr<Location::LocationManager> manager, ScreenShown screenShown)
+    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown)
     : _manager(std::move(manager)),
+      _quests(std::move(quests)),
       _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
@@ -43,15 +48,32 @@ bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
 bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
     std::string locationId;
     for (const auto& quest : _manager->CurrentLocationMissions(locationId, false)) {
-        if (!quest.HasReward || quest.RewardTaken) continue;
+        if (!quest.HasReward || _manager->IsQuestCompletedShown(quest.ID) || quest.RewardTaken) continue;
         if (quest.Missions.empty() && !quest.Completed) continue;
         if (!quest.IsVisible || !quest.IsQuest) {
             // A hidden quest is rewarded without a popup.
             _manager->TakeCompletedMissionReward(quest);
             continue;
         }
-        // The quest's own completion popup comes with the quests' screens; its missions are rewarded now.
+        const auto live = _quests.service ? _quests.service->GetQuest(quest.ID) : nullptr;
+        if (live && _quests.screens && _quests.showMissionCompleted) {
+            // Only a completed quest has a reward to claim: one whose missions are still open waits.
+            if (!quest.Completed) continue;
+            _quests.screens->QueueMissionCompletedPopup(live);
+            _quests.service->TakeQuestReward(quest.ID, false).Forget();
+            return true;
+        }
         _manager->TakeCompletedQuestMissions(quest);
+        if (!live || !_quests.screens) continue;
+        // The claims just started mark the missions' rewards taken at once.
+        const auto& missions = live->Missions();
+        if (!std::all_of(missions.begin(), missions.end(),
+                         [](const auto& mission) { return mission->Completed() && mission->RewardTaken(); }))
+            continue;
+        _quests.screens->QueueQuestCompletedPopup(live);
+        _quests.service->TakeQuestReward(quest.ID, false).Forget();
+        _manager->AddShownQuestCompleted(quest.ID);
+        return true;
     }
     return false;
 }

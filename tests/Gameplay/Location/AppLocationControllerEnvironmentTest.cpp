@@ -46,7 +46,7 @@ protected:
 
     bool popupShown = false;
     std::vector<std::string> askedScreens;
-    AppLocationControllerEnvironment appEnvironment{manager, [this](const std::string& id) {
+    AppLocationControllerEnvironment appEnvironment{manager, {}, [this](const std::string& id) {
                                                         askedScreens.push_back(id);
                                                         return popupShown;
                                                     }};
