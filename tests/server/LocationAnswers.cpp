@@ -1,6 +1,7 @@
 #include "server/LocationAnswers.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "Network/GameShared/EmptyResponse.h"
@@ -47,6 +48,12 @@ void AnswerLocationCalls(LoopbackServer& server,
             return std::find(killed.begin(), killed.end(), enemy.Id) != killed.end();
         });
         answer.LocationProgress.BattleLoses = server.LocationBattleLoses();
+        try {
+            const auto request = RequestOf<Commands::GetLocationProgressCommand::Request>(call);
+            answer.LocationProgress.QuestPersistence = server.LocationQuestStates(request.LocationStaticId);
+        } catch (const std::exception&) {
+            // A request that does not read names no location: no quest states.
+        }
         if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
         // Compressed only when the call asks for it, so a client that ignores the mark fails to read.
         return Reply(answer, call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain);
