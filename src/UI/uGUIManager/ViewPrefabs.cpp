@@ -483,6 +483,7 @@ void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
 void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
     panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
     Gameplay::Player::Power::UI::PowerLayouts::UpgradeButton(Under(panel));
+    QuestUI::QuestLayouts::OpenQuestsButton(Under(panel), panel);
 }
 
 // The on-screen movement controls.

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "Engine/ActionEvent.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Items/View/RewardsView.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Progression/UI/Popup/OpenQuestsButton.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
@@ -98,6 +101,22 @@ Engine::GameObject* QuestItem(Transform* parent) {
 }
 
 }  // namespace
+
+Popup::OpenQuestsButton* QuestLayouts::OpenQuestsButton(Transform* parent,
+                                                        Lobby::Navigation::NavigationPanel& navigation) {
+    auto* object = Child(parent, "QuestsButton");
+    object->SetActive(false);
+    auto* view = object->AddComponent<Popup::OpenQuestsButton>();
+    view->button = object->AddComponent<Engine::Button>();
+    view->questsAvailableState = Child(Under(object), "Available");
+    view->alarmMark = Child(Under(object), "Alarm");
+    Engine::Ref<Lobby::Navigation::NavigationPanel> bar(&navigation);
+    view->button->OnClick().AddListener(Engine::Action<>([bar] {
+        if (auto* live = bar.Get()) live->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Quests);
+    }));
+    object->SetActive(true);
+    return view;
+}
 
 void QuestLayouts::QuestsPopup(Popup::QuestsPopupView& view) {
     LocalizedLabel(Under(view), "LocationName");

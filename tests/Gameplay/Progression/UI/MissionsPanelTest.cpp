@@ -10,12 +10,15 @@
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/MissionEntries.h"
 #include "Gameplay/Progression/UI/Hud/MissionsPanel.h"
+#include "Gameplay/Progression/UI/Popup/OpenQuestsButton.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/RivuruvSense/SenseDoubles.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 
@@ -334,6 +337,55 @@ TEST_F(MissionsPanelTest, ALocationTransitionAddsTheEntriesAnewWhichBlocksTheClo
         Gameplay::GameplayFlow::LocationTransitionedMessage("story", "story"));
     EXPECT_EQ(EntryIds(shown), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(shown->IsCloseButtonBlocked());
+}
+
+// The journal's first-time tutorial counts as seen when the test says so.
+class SeenTutorial final : public Gameplay::Tutorial::ITutorialManager {
+public:
+    bool GetGlobalVariable(const std::string& id) const override {
+        return seen && id == Gameplay::Progression::UI::Popup::OpenQuestsButton::QuestsTutorialVariable;
+    }
+    void Dispose() override {}
+    bool seen = false;
+};
+
+TEST_F(MissionsPanelTest, TheJournalButtonIsAvailableWhileUnlockedInALocationAndMarkedUntilItsTutorial) {
+    using Gameplay::Progression::UI::Popup::OpenQuestsButton;
+    auto tutorial = std::make_shared<SeenTutorial>();
+    GameplayServices::Instance()->Services().Register<Gameplay::Tutorial::ITutorialManager>(tutorial);
+    auto* bar =
+        shipped->ui->GetUiElement<Gameplay::Lobby::Navigation::NavigationPanel>("NavigationPanel", true);
+    bar->Show();
+    Frames(1);
+    auto* button = bar->GetGameObject()->GetComponentInChildren<OpenQuestsButton>(true);
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        const char* what;
+        bool unlocked;
+        bool seen;
+        bool available;
+        bool alarm;
+    };
+    const Case lobby[] = {{"in the lobby, unlocked", true, false, false, false}};
+    const Case location[] = {
+        {"unlocked, tutorial not seen", true, false, true, true},
+        {"unlocked, tutorial seen", true, true, true, false},
+        {"locked", false, false, false, false},
+    };
+    const auto check = [&](const Case& c) {
+        SCOPED_TRACE(c.what);
+        service->journalUnlocked = c.unlocked;
+        tutorial->seen = c.seen;
+        service->OnQuestJournalUnlocked.Invoke();
+        EXPECT_EQ(button->questsAvailableState->ActiveSelf(), c.available);
+        EXPECT_EQ(button->alarmMark->ActiveSelf(), c.alarm);
+    };
+    for (const auto& c : lobby) check(c);
+    EnterStory();
+    for (const auto& c : location) check(c);
+
+    button->button->Press();
+    EXPECT_EQ(bar->NavigationScreen(), Gameplay::Lobby::Navigation::LobbyScreenType::Quests);
 }
 
 }  // namespace
