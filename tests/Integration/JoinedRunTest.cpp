@@ -70,7 +70,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Progression.Dialog.DialogManager",
-        "Gameplay.Progression.Quest.QuestScreens",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
         "Gameplay.Tutorial.TutorialManager",

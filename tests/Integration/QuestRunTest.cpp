@@ -1,7 +1,8 @@
 // The story location's main quest in the whole client against the loopback server: the guest arrives with
-// the quest pinned, wins the battle of the battle road, the server's push completes the quest, its popup
-// is queued once with the reward claimed, and the location, whose complete mode follows its main quest,
-// finishes on the server and takes the player to the lobby. A refused claim grants nothing.
+// the quest pinned, wins the battle of the battle road, the server's push completes the quest, its
+// completion popup opens once with the reward claimed, and its button lets the location, whose complete
+// mode follows its main quest, finish on the server and take the player to the lobby. A refused claim
+// grants nothing.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
+#include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -33,6 +36,7 @@ namespace {
 using Gameplay::GameplayFlow::GameplayServices;
 
 constexpr const char* MainQuest = "q_location1_main";
+constexpr const char* PopupId = "QuestCompletedPopupView";
 // Enough frames (of 0.05 s) for the walk, the opening and a battle of a handful of rounds.
 constexpr int BattleFrames = 6000;
 
@@ -94,6 +98,11 @@ protected:
             200));
         ASSERT_TRUE(close->Press());
     }
+    template <class View>
+    View* Shown(const char* id) {
+        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
+        return view && view->IsVisible() ? view : nullptr;
+    }
     bool InTheLobby() const { return log->Contains("LocationTransitionedAsync location1 => "); }
 
     Engine::Ref<Gameplay::Location::Dev::LocationPlayer> player;
@@ -126,8 +135,32 @@ TEST_F(QuestRunTest,
     Frame();
     ASSERT_EQ(CallCount("TakeQuestLocationRewardCommand"), 0);
     const auto gold = GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("gold")->Count();
+    // The quest's completion popup, queued with the claim; the location waits while it is up.
+    using Popup = Gameplay::Progression::UI::Popup::QuestCompletedPopupView;
+    Popup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (popup = Shown<Popup>(PopupId)) != nullptr; }, 200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_TRUE(FramesUntil([&] { return CallCount("TakeQuestLocationRewardCommand") == 1; }, 100));
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FALSE(InTheLobby()) << "the popup holds the location";
+    EXPECT_NE(Shown<Popup>(PopupId), nullptr);
+    ASSERT_NE(popup->questDrawer.Get(), nullptr);
+    // The popup's button: the card's buttons whose object is shown.
+    Engine::Button* collect = nullptr;
+    for (const auto& button : popup->questDrawer->collectRewardButtons)
+        if (auto* live = button.Get(); live && live->GetGameObject()->ActiveInHierarchy()) collect = live;
+    ASSERT_NE(collect, nullptr) << "the popup shows no button to take the reward";
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return collect->GetGameObject()->ActiveInHierarchy() && collect->OnClick().ListenerCount() > 0;
+        },
+        100))
+        << "the popup's button is not shown or does nothing";
+    ASSERT_TRUE(collect->Press());
+
     ASSERT_TRUE(FramesUntil([&] { return InTheLobby(); }, 1200))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(LinesStartingWith(std::string("UIManager ViewShow ") + PopupId), 1) << "the popup opened once";
     EXPECT_EQ(server.TakenQuestRewards(), std::vector<std::string>{"location1 q_location1_main"});
     EXPECT_EQ(CallCount("TakeQuestLocationRewardCommand"), 1);
     EXPECT_TRUE(main->RewardTaken());

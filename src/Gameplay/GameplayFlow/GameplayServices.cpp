@@ -324,6 +324,12 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
     using namespace Core::Gameplay;
     using Self = GameplayServices;
     using Tokens = StepTokens;
+    // The reward grant of a session that still runs; it is made after the services that reach it this way.
+    static const auto liveRewards =
+        [](const std::weak_ptr<GameplayServices>& session) -> std::shared_ptr<Items::RewardController> {
+        const auto live = session.lock();
+        return live && !live->Stopped() ? live->Services().TryGetService<Items::RewardController>() : nullptr;
+    };
     static const std::vector<Step> steps{
         // 1: the locator and the factory exist from construction.
         WorkStep([](Self&, const Tokens&) { return Done(); }),
@@ -411,18 +417,23 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                          Core::App::GameNetwork(), Core::App::MessageBus(),
                          // The reward grant is made later in this table.
                          [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
-                             const auto live = session.lock();
-                             return live && !live->Stopped()
-                                        ? live->Services().TryGetService<Items::RewardController>()
-                                        : nullptr;
+                             return liveRewards(session);
                          }}));
             },
             [](Self& self,
                std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
                 quests->Initialize();
-                // The completion popups of the quests, which the location's checks queue.
+                // The completion popups of the quests, which the location's checks queue; their reward toast
+                // is the reward grant's, made later in this table.
                 self.Register<Progression::Quest::IQuestScreens>(
-                    std::make_shared<Progression::Quest::QuestScreens>());
+                    std::make_shared<Progression::Quest::QuestScreens>(
+                        Progression::Quest::QuestScreens::Dependencies{
+                            Core::App::UIManager(),
+                            [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+                                const std::vector<Items::InventoryItemPair>& items) {
+                                if (const auto rewards = liveRewards(session))
+                                    rewards->ShowNotification(items);
+                            }}));
                 co_return;
             }),
         CreateStep<Progression::Dialog::DialogManager>(

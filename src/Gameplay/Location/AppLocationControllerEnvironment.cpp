@@ -11,6 +11,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
@@ -39,6 +40,8 @@ AppLocationControllerEnvironment::AppLocationControllerEnvironment(
       _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
+    // Asked every frame, also while the popup blocks the checks: a queued quest popup is seen here.
+    (void)IsQuestPopupPending();
     auto ui = Core::App::UIManager();
     if (!ui) return false;
     ui->RefreshBlockedByUI();
@@ -60,6 +63,7 @@ bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
             // Only a completed quest has a reward to claim: one whose missions are still open waits.
             if (!quest.Completed) continue;
             _quests.screens->QueueMissionCompletedPopup(live);
+            _questPopup = QuestPopup{GameplayUIElements::MissionCompletedPopupView};
             _quests.service->TakeQuestReward(quest.ID, false).Forget();
             return true;
         }
@@ -71,6 +75,7 @@ bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
                          [](const auto& mission) { return mission->Completed() && mission->RewardTaken(); }))
             continue;
         _quests.screens->QueueQuestCompletedPopup(live);
+        _questPopup = QuestPopup{GameplayUIElements::QuestCompletedPopupView};
         _quests.service->TakeQuestReward(quest.ID, false).Forget();
         _manager->AddShownQuestCompleted(quest.ID);
         return true;
@@ -85,9 +90,22 @@ bool AppLocationControllerEnvironment::IsCompletionPending() const {
     return !config->locationCompleteScreenId.empty() && _screenShown(config->locationCompleteScreenId);
 }
 
+bool AppLocationControllerEnvironment::IsQuestPopupPending() {
+    if (!_questPopup) return false;
+    if (_screenShown(_questPopup->screenId)) {
+        _questPopup->seen = true;
+        return true;
+    }
+    // Queued behind other popups until it is seen; answered once it went.
+    if (!_questPopup->seen) return true;
+    _questPopup.reset();
+    return false;
+}
+
 bool AppLocationControllerEnvironment::CheckLocationAutocomplete() {
-    // Asking again would open the complete popup once more over the one the player has not answered.
-    if (IsCompletionPending()) return true;
+    // Asking again would open the complete popup once more over the one the player has not answered; a
+    // quest popup not answered yet comes first.
+    if (IsCompletionPending() || IsQuestPopupPending()) return true;
     return _manager->CheckLocationAutocomplete();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Gameplay/Location/ILocationControllerEnvironment.h"
@@ -36,7 +37,7 @@ public:
     AppLocationControllerEnvironment(std::shared_ptr<LocationManager> manager, Quests quests,
                                      ScreenShown screenShown = {});
 
-    // False without a screen manager.
+    // False without a screen manager. Also notes whether the quest popup it queued has been shown.
     bool RefreshInputBlockedByUI() override;
     // The quests of the current location with a reward to take, in order: a hidden one is rewarded without
     // a popup; the first visible one, with showMissionCompleted, queues "MissionCompletedPopupView" when it
@@ -44,8 +45,9 @@ public:
     // "QuestCompletedPopupView" (once per session). A queued popup starts the quest's reward claim. Without
     // the quest service or its screens only the hidden quests' and the missions' rewards are taken.
     bool TryOpenQuestComplete() override;
-    // Holds (true, nothing opened again) while the current location's completion is under way; otherwise
-    // the manager's check of every stored location.
+    // Holds (true, nothing opened again) while the current location's completion is under way or a quest
+    // completion popup it queued is waiting to be shown or is shown; otherwise the manager's check of every
+    // stored location.
     bool CheckLocationAutocomplete() override;
     bool CheckCurrentLocationExpired() override;
     bool TryShowShareBloodPopup() override { return false; }
@@ -55,11 +57,18 @@ public:
 
     // The current location's complete popup is shown, or its finish has started in this run.
     bool IsCompletionPending() const;
+    // The quest completion popup queued last is still queued or shown.
+    bool IsQuestPopupPending();
 
 private:
     std::shared_ptr<LocationManager> _manager;
     Quests _quests;
     ScreenShown _screenShown;
+    struct QuestPopup {
+        std::string screenId;
+        bool seen = false;
+    };
+    std::optional<QuestPopup> _questPopup;
 };
 
 }  // namespace Gameplay::Location

@@ -206,5 +206,36 @@ TEST_F(AppLocationControllerEnvironmentTest,
     EXPECT_TRUE(screens->queued.empty());
 }
 
+TEST_F(AppLocationControllerEnvironmentTest, TheLocationCompletesOnlyOnceItsQueuedQuestPopupWasShownAndWent) {
+    auto quests = std::make_shared<ProgressionTests::FakeQuestService>();
+    auto screens = std::make_shared<RecordingQuestScreens>();
+    auto main = Quest("q_main");
+    main.IsVisible = main.IsQuest = main.IsMain = main.Completed = true;
+    main.CompletesLocation = true;
+    main.InteractActorId = "altar";
+    Story().completeMode = Mode::OnCompleteMainQuests;
+    env->quests["story"] = {main};
+    auto live = std::make_shared<ProgressionTests::FakeQuest>("q_main");
+    live->completed = true;
+    quests->quests["q_main"] = live;
+    std::string shownScreen;
+    AppLocationControllerEnvironment withPopups{
+        manager, {quests, screens, false}, [&](const std::string& id) { return id == shownScreen; }};
+
+    ASSERT_TRUE(withPopups.TryOpenQuestComplete());
+    EXPECT_EQ(screens->queued, (std::vector<std::string>{"quest q_main"}));
+    // Queued behind another popup: the location waits.
+    EXPECT_TRUE(withPopups.CheckLocationAutocomplete());
+    // Shown: the frames see it while its block keeps the checks from running.
+    shownScreen = "QuestCompletedPopupView";
+    (void)withPopups.RefreshInputBlockedByUI();
+    EXPECT_EQ(Popups(), 0);
+    EXPECT_FALSE(withPopups.TryOpenQuestComplete()) << "once per session";
+    // Answered: the location's own completion follows.
+    shownScreen.clear();
+    EXPECT_TRUE(withPopups.CheckLocationAutocomplete());
+    EXPECT_EQ(Popups(), 1);
+}
+
 }  // namespace
 }  // namespace LocationTests

@@ -1,19 +1,35 @@
 #pragma once
 
-#include <typeinfo>
+#include <memory>
 
-#include "Core/Placeholder.h"
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
+#include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
+
+namespace UI::uGUIManager {
+class UIManager;
+}
 
 namespace Gameplay::Progression::Quest {
 
-// Registered by the gameplay initializer under IQuestScreens until the quest popups ship: it opens nothing.
-class QuestScreens final : public IQuestScreens, public ::Core::Placeholder {
+// The quest completion popups, queued behind the open popups of the screen manager. Made by the gameplay
+// initializer; main thread.
+class QuestScreens final : public IQuestScreens {
 public:
-    QuestScreens() : Placeholder(typeid(QuestScreens), "the quest completion popups are not built") {}
-    void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest>) override {}
-    void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest>) override {}
+    struct Dependencies {
+        std::shared_ptr<::UI::uGUIManager::UIManager> uiManager;  // required
+        // The reward toast of the quest completed popup; none leaves it out.
+        UI::Popup::RewardNotification rewardNotification;
+    };
+
+    // std::invalid_argument without the screen manager.
+    explicit QuestScreens(Dependencies dependencies);
+
+    void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest) override;
+    void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest) override;
     void Dispose() override {}
+
+private:
+    Dependencies _dependencies;
 };
 
 }  // namespace Gameplay::Progression::Quest
