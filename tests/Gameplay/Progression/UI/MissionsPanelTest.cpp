@@ -388,5 +388,47 @@ TEST_F(MissionsPanelTest, TheJournalButtonIsAvailableWhileUnlockedInALocationAnd
     EXPECT_EQ(bar->NavigationScreen(), Gameplay::Lobby::Navigation::LobbyScreenType::Quests);
 }
 
+TEST_F(MissionsPanelTest, ACompletedQuestStrikesItsDescriptionThroughAndExpands) {
+    EnterStory();
+    auto quest = Pin("done");
+    auto* shown = Show();
+    auto* entry = Entries(shown)[0];
+    EXPECT_EQ(entry->descriptionText->GetText(), "done/description");
+    entry->SetExpandState(false, false);
+    quest->completed = true;
+    entry->Redraw();
+    EXPECT_FALSE(entry->description->Enabled());
+    EXPECT_EQ(entry->descriptionText->GetText(), "<s>done/description</s>");
+    EXPECT_TRUE(entry->Expanded());
+    EXPECT_TRUE(entry->completeElements[0]->ActiveSelf());
+    EXPECT_FALSE(entry->incompleteElements[0]->ActiveSelf());
+}
+
+TEST_F(MissionsPanelTest, TheQuestsTabMakesAFreshJournalOfTheCurrentLocationsVisibleQuests) {
+    using Gameplay::Progression::UI::Popup::DefaultQuestsPopupViewModelProvider;
+    using Gameplay::Progression::UI::Popup::QuestsPopupViewModel;
+    auto main = MakeQuest("main");
+    auto hidden = MakeQuest("hidden");
+    hidden->visible = false;
+    auto elsewhere = MakeQuest("elsewhere");
+    elsewhere->location = "other";
+    service->quests = {main, hidden, elsewhere};
+    DefaultQuestsPopupViewModelProvider provider(story.manager, service, nullptr);
+    EXPECT_EQ(provider.View(), "QuestsPopupView");
+    auto inLobby = std::dynamic_pointer_cast<QuestsPopupViewModel>(provider.ViewModel());
+    ASSERT_NE(inLobby, nullptr);
+    EXPECT_TRUE(inLobby->MainQuests().empty()) << "no location: no quests";
+
+    EnterStory();
+    auto first = std::dynamic_pointer_cast<QuestsPopupViewModel>(provider.ViewModel());
+    auto second = std::dynamic_pointer_cast<QuestsPopupViewModel>(provider.ViewModel());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second) << "a fresh journal on every request";
+    ASSERT_EQ(first->MainQuests().size(), 1u);
+    EXPECT_EQ(first->MainQuests()[0], QuestPtr(main));
+    EXPECT_EQ(first->Selected(), QuestPtr(main));
+    EXPECT_EQ(service->asked.back(), "story");
+}
+
 }  // namespace
 }  // namespace ProgressionUITests
