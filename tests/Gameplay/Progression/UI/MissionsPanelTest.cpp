@@ -400,6 +400,8 @@ TEST_F(MissionsPanelTest, ACompletedQuestStrikesItsDescriptionThroughAndExpands)
     EXPECT_FALSE(entry->description->Enabled());
     EXPECT_EQ(entry->descriptionText->GetText(), "<s>done/description</s>");
     EXPECT_TRUE(entry->Expanded());
+    entry->Redraw();
+    EXPECT_EQ(entry->descriptionText->GetText(), "<s>done/description</s>") << "struck through once";
     EXPECT_TRUE(entry->completeElements[0]->ActiveSelf());
     EXPECT_FALSE(entry->incompleteElements[0]->ActiveSelf());
 }
