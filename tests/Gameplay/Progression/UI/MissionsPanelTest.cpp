@@ -432,5 +432,27 @@ TEST_F(MissionsPanelTest, TheQuestsTabMakesAFreshJournalOfTheCurrentLocationsVis
     EXPECT_EQ(service->asked.back(), "story");
 }
 
+TEST_F(MissionsPanelTest, WithoutEntriesTheUnlockedJournalIsOfferedAndMarkedUntilItsTutorial) {
+    auto tutorial = std::make_shared<SeenTutorial>();
+    GameplayServices::Instance()->Services().Register<Gameplay::Tutorial::ITutorialManager>(tutorial);
+    EnterStory();
+    struct Case {
+        bool unlocked;
+        bool seen;
+        bool journal;
+        bool alarm;
+    };
+    const Case cases[] = {{true, false, true, true}, {true, true, true, false}, {false, false, false, false}};
+    auto* shown = Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unlocked ? "unlocked" : "locked") + (c.seen ? ", seen" : ""));
+        service->journalUnlocked = c.unlocked;
+        tutorial->seen = c.seen;
+        shown->RefreshUI();
+        EXPECT_EQ(shown->_questsJournalGroup->ActiveSelf(), c.journal);
+        EXPECT_EQ(shown->_alarmGroup->ActiveSelf(), c.alarm);
+    }
+}
+
 }  // namespace
 }  // namespace ProgressionUITests
