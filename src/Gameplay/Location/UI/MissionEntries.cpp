@@ -124,8 +124,12 @@ void MissionEntry::DrawQuest(const QuestPtr& quest) {
     std::optional<bool> expand;
     if (auto* live = description.Get()) {
         if (completed) {
+            // Struck through from the translation each time, so a redraw does not wrap it twice.
+            live->SetEnabled(true);
+            live->SetTerm(quest->Description());
+            const std::string shown = live->ShownText();
             live->SetEnabled(false);
-            if (auto* text = descriptionText.Get()) text->SetText("<s>" + text->GetText() + "</s>");
+            if (auto* text = descriptionText.Get()) text->SetText("<s>" + shown + "</s>");
             expand = true;
         } else {
             live->SetEnabled(true);

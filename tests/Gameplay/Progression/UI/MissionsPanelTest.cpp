@@ -388,5 +388,71 @@ TEST_F(MissionsPanelTest, TheJournalButtonIsAvailableWhileUnlockedInALocationAnd
     EXPECT_EQ(bar->NavigationScreen(), Gameplay::Lobby::Navigation::LobbyScreenType::Quests);
 }
 
+TEST_F(MissionsPanelTest, ACompletedQuestStrikesItsDescriptionThroughAndExpands) {
+    EnterStory();
+    auto quest = Pin("done");
+    auto* shown = Show();
+    auto* entry = Entries(shown)[0];
+    EXPECT_EQ(entry->descriptionText->GetText(), "done/description");
+    entry->SetExpandState(false, false);
+    quest->completed = true;
+    entry->Redraw();
+    EXPECT_FALSE(entry->description->Enabled());
+    EXPECT_EQ(entry->descriptionText->GetText(), "<s>done/description</s>");
+    EXPECT_TRUE(entry->Expanded());
+    entry->Redraw();
+    EXPECT_EQ(entry->descriptionText->GetText(), "<s>done/description</s>") << "struck through once";
+    EXPECT_TRUE(entry->completeElements[0]->ActiveSelf());
+    EXPECT_FALSE(entry->incompleteElements[0]->ActiveSelf());
+}
+
+TEST_F(MissionsPanelTest, TheQuestsTabMakesAFreshJournalOfTheCurrentLocationsVisibleQuests) {
+    using Gameplay::Progression::UI::Popup::DefaultQuestsPopupViewModelProvider;
+    using Gameplay::Progression::UI::Popup::QuestsPopupViewModel;
+    auto main = MakeQuest("main");
+    auto hidden = MakeQuest("hidden");
+    hidden->visible = false;
+    auto elsewhere = MakeQuest("elsewhere");
+    elsewhere->location = "other";
+    service->quests = {main, hidden, elsewhere};
+    DefaultQuestsPopupViewModelProvider provider(story.manager, service, nullptr);
+    EXPECT_EQ(provider.View(), "QuestsPopupView");
+    auto inLobby = std::dynamic_pointer_cast<QuestsPopupViewModel>(provider.ViewModel());
+    ASSERT_NE(inLobby, nullptr);
+    EXPECT_TRUE(inLobby->MainQuests().empty()) << "no location: no quests";
+
+    EnterStory();
+    auto first = std::dynamic_pointer_cast<QuestsPopupViewModel>(provider.ViewModel());
+    auto second = std::dynamic_pointer_cast<QuestsPopupViewModel>(provider.ViewModel());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second) << "a fresh journal on every request";
+    ASSERT_EQ(first->MainQuests().size(), 1u);
+    EXPECT_EQ(first->MainQuests()[0], QuestPtr(main));
+    EXPECT_EQ(first->Selected(), QuestPtr(main));
+    EXPECT_EQ(service->asked.back(), "story");
+}
+
+TEST_F(MissionsPanelTest, WithoutEntriesTheUnlockedJournalIsOfferedAndMarkedUntilItsTutorial) {
+    auto tutorial = std::make_shared<SeenTutorial>();
+    GameplayServices::Instance()->Services().Register<Gameplay::Tutorial::ITutorialManager>(tutorial);
+    EnterStory();
+    struct Case {
+        bool unlocked;
+        bool seen;
+        bool journal;
+        bool alarm;
+    };
+    const Case cases[] = {{true, false, true, true}, {true, true, true, false}, {false, false, false, false}};
+    auto* shown = Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unlocked ? "unlocked" : "locked") + (c.seen ? ", seen" : ""));
+        service->journalUnlocked = c.unlocked;
+        tutorial->seen = c.seen;
+        shown->RefreshUI();
+        EXPECT_EQ(shown->_questsJournalGroup->ActiveSelf(), c.journal);
+        EXPECT_EQ(shown->_alarmGroup->ActiveSelf(), c.alarm);
+    }
+}
+
 }  // namespace
 }  // namespace ProgressionUITests
