@@ -21,6 +21,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Gameplay/Progression/UI/Hud/MissionsPanel.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Integration/AppRunFixture.h"
@@ -122,6 +123,10 @@ TEST_F(QuestRunTest,
     for (const auto& quest : quests->CurrentLocationPinnedQuests()) pinned.push_back(quest->ID());
     EXPECT_EQ(pinned, std::vector<std::string>{MainQuest}) << "the hidden exit quest is not pinned";
     EXPECT_TRUE(quests->PinnedQuestsActorsIds().contains(TestServer::StoryEnemyId));
+    EXPECT_NE(Shown<Gameplay::Progression::UI::Hud::MissionsPanel>(
+                  Gameplay::Progression::UI::Hud::MissionsPanel::Id),
+              nullptr)
+        << "the missions panel is on the location's HUD";
 
     ASSERT_TRUE(WinTheBattle()) << testing::PrintToString(log->Lines(Engine::LogType::Error));
     ASSERT_TRUE(FramesUntil([&] { return main->Completed(); }, 200));
