@@ -83,13 +83,13 @@ Taggable::ITaggable* AppQuestServiceEnvironment::ActorTaggable(const std::string
 
 std::shared_ptr<Engine::Addressables::Sprite> AppQuestServiceEnvironment::QuestIcon(
     const std::string& visualKey) const {
-    if (!_parts.itemStorages || visualKey.empty()) return nullptr;
+    if (!_parts.itemStorages || visualKey.empty() || _noQuestIcons) return nullptr;
     try {
         return _parts.itemStorages->QuestIconByKey(visualKey);
     } catch (const std::exception& error) {
-        // Storages without the quest icons give quests no icon.
-        Engine::Debug::LogWarning(std::string("OnlineQuestService quest icon ") + visualKey + ": " +
-                                  error.what());
+        // Storages without the quest icons give quests no icon; said once.
+        _noQuestIcons = true;
+        Engine::Debug::LogWarning(std::string("OnlineQuestService no quest icons: ") + error.what());
         return nullptr;
     }
 }

@@ -76,6 +76,7 @@ private:
     LocationTransitionHandler _onTransitioned;
     std::optional<Meta::NetworkManager::Messages::SubscriptionId> _pushSubscription;
     bool _busSubscribed = false;
+    mutable bool _noQuestIcons = false;
 };
 
 }  // namespace Gameplay::Progression::Quest
