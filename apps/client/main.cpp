@@ -8,8 +8,8 @@
 // question's play-as-guest buttons, and on a later start the saved account's continue button. --location
 // travels to that location once the gameplay has arrived where the player resumes (and, in the lobby, has
 // opened it); a player who resumes in that location stays there. --play plays the location as a player
-// would: it walks to the nearest actor to interact with, interacts, and in a battle takes the strategy the
-// selection would take.
+// would: it walks to the nearest actor to interact with, interacts, in a battle takes the strategy the
+// selection would take, and afterwards taps the win splash's and the quest completion popup's buttons.
 
 #include <atomic>
 #include <cctype>
@@ -173,7 +173,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     if (PlayLocation()) {
         auto* player = Engine::GameObject::Create("LocationPlayer");
-        player->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+        player->AddComponent<Gameplay::Location::Dev::LocationPlayer>()->answersPopups = true;
         Engine::Object::DontDestroyOnLoad(player);
     }
     if (!TripLocation().empty()) {

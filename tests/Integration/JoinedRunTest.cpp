@@ -68,7 +68,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Progression.Dialog.DialogManager",
-        "Gameplay.Progression.Quest.OnlineQuestService",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
         "Gameplay.Tutorial.TutorialManager",

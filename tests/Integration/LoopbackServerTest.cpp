@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "Network/Ethereum/EthereumAccount.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/Frames.h"
+#include "Network/GameShared/Location/Message/QuestUpdatedMessage.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
@@ -423,6 +425,87 @@ TEST_F(LoopbackServerTest, LocationBattleOutcomesKeepTheProgressTheyChange) {
     const auto after = location();
     EXPECT_EQ(after.Enemies.size(), enemiesBefore ? enemiesBefore - 1 : 0u);
     for (const auto& enemy : after.Enemies) EXPECT_NE(enemy.Id, firstEnemy);
+}
+
+// A kill moves on the kill-enemies quests of the enemy's location and pushes their state after the answer;
+// the location progress carries the states; a completed quest's reward is taken once, into the progress.
+TEST_F(LoopbackServerTest, KillsMoveOnTheLocationsKillQuestsWhoseRewardIsTakenOnce) {
+    GameShared::Config::SharedConfigRoot root;
+    GameShared::Config::QuestConfig hunt;
+    hunt.StaticId = "q_hunt";
+    hunt.LocationId = "location1";
+    hunt.QuestCondition = GameShared::Config::QuestConditionConfig{
+        GameShared::Config::ConditionType::KillEnemy, {Wire::Value(2)}};
+    hunt.Reward = GameShared::Config::RewardConfig({{"gold", 20}});
+    GameShared::Config::QuestConfig elsewhere = hunt;
+    elsewhere.StaticId = "q_elsewhere";
+    elsewhere.LocationId = "crypt";
+    root.Quests = {hunt, elsewhere};
+    server.SetConfigRoot(Wire::Serialize(root, Wire::CompressedOptions));
+    TestServer::AnswerLocationCalls(server);
+    auto socket = AuthorizedSocket();
+    std::int32_t number = 60;
+    auto call = [&](const std::string& command, const auto& request) {
+        socket->Write(GameShared::Frames::WriteCall(command, ++number, request));
+        auto frame = socket->Read();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? *frame : Bytes{};
+    };
+    auto refusal = [&](const GameShared::Location::Rpc::TakeQuestLocationRewardRequest& claim) {
+        const auto exception =
+            GameShared::Frames::ReadResponseEnvelope(call("TakeQuestLocationRewardCommand", claim))
+                .Response.Exception;
+        return exception ? std::optional(exception->RpcErrorCode) : std::nullopt;
+    };
+    auto gold = [&] {
+        const auto progress =
+            GameShared::Frames::ReadAnswer<GameShared::User::Rpc::GetSelectedProgressResponse>(
+                call("GetSelectedProgressCommand", GameShared::EmptyRequest{}), true)
+                .Progress;
+        for (const auto& item : progress.Inventory.Currency)
+            if (item.Id.Str() == "gold") return item.Count;
+        return 0u;
+    };
+    call("CreateNewProgressCommand", GameShared::EmptyRequest{});
+    const GameShared::Location::Rpc::TakeQuestLocationRewardRequest claim{"location1", "q_hunt"};
+    EXPECT_EQ(refusal(claim), GameShared::RpcErrorCode::NotFound) << "not completed";
+
+    for (std::uint32_t kills = 1; kills <= 3; ++kills) {
+        GameShared::Location::Rpc::KillLocationEnemyRequest kill{"location1", "hunter", 9, 0, std::nullopt};
+        EXPECT_FALSE(GameShared::Frames::ReadResponseEnvelope(call("KillLocationEnemyCommand", kill))
+                         .Response.Exception);
+        const auto pushed = socket->Read(std::chrono::milliseconds(kills <= 2 ? 2000 : 300));
+        if (kills > 2) {
+            EXPECT_FALSE(pushed.has_value()) << "a completed quest is not moved on";
+            continue;
+        }
+        ASSERT_TRUE(pushed.has_value()) << kills;
+        const auto message = Wire::Deserialize<GameShared::Location::Message::QuestUpdatedMessage>(*pushed);
+        EXPECT_EQ(message.Header.Message, GameShared::MessageId::QuestUpdatedMessage);
+        EXPECT_EQ(message.Quest.QuestId, "q_hunt");
+        EXPECT_EQ(message.Quest.Progress.Current, kills);
+        EXPECT_EQ(message.Quest.Progress.Total, 2u);
+        EXPECT_EQ(message.Quest.Progress.Completed, kills == 2);
+    }
+    Network::RpcCommands::GetLocationProgressCommand::Request ask;
+    ask.LocationStaticId = "location1";
+    const auto states =
+        GameShared::Frames::ReadAnswer<Network::RpcCommands::GetLocationProgressCommand::Response>(
+            call("GetLocationProgressCommand", ask), true)
+            .LocationProgress.QuestPersistence;
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_TRUE(states[0].Progress.Completed);
+
+    const auto before = gold();
+    EXPECT_EQ(refusal(claim), std::nullopt);
+    EXPECT_EQ(gold(), before + 20);
+    EXPECT_EQ(refusal(claim), GameShared::RpcErrorCode::RewardAlreadyTaken);
+    EXPECT_EQ(server.TakenQuestRewards(), std::vector<std::string>{"location1 q_hunt"});
+    EXPECT_TRUE(server.LocationQuestStates("location1")[0].RewardTaken);
+    EXPECT_TRUE(server.LocationQuestStates("crypt").empty());
+
+    server.SetRefuseQuestRewards(true);
+    EXPECT_EQ(refusal({"crypt", "q_elsewhere"}), GameShared::RpcErrorCode::NotFound);
 }
 
 TEST_F(LoopbackServerTest, EachAnswerFaultIsObservable) {

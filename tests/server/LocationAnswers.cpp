@@ -1,7 +1,11 @@
 #include "server/LocationAnswers.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
@@ -12,6 +16,11 @@
 namespace TestServer {
 
 namespace {
+
+struct LockedLocations {
+    std::mutex mutex;
+    std::set<std::string> ids;
+};
 
 GameShared::Location::Data::LocationEntityDto Entity(const char* id) {
     GameShared::Location::Data::LocationEntityDto entity;
@@ -38,7 +47,23 @@ void AnswerLocationCalls(LoopbackServer& server,
         answer->Locations.SetEmpty();
         return Reply(answer);
     });
-    server.OnCall("GetLocationProgressCommand", [&server, playerPosition](const CallInfo& call) {
+    // The locations finished through an action point or skipped, kept while these answers are set.
+    auto completed = std::make_shared<LockedLocations>();
+    const auto complete = [completed](const CallInfo& call, bool actionPoint) {
+        try {
+            const auto id =
+                actionPoint ? RequestOf<Commands::UseActionPointCommand::Request>(call).LocationStaticId.Str()
+                            : RequestOf<Commands::SkipLocationCommand::Request>(call).LocationStaticId.Str();
+            std::lock_guard lock(completed->mutex);
+            completed->ids.insert(id);
+        } catch (const std::exception&) {
+            // A request that does not read completes nothing.
+        }
+        return Reply(GameShared::EmptyResponse{});
+    };
+    server.OnCall("UseActionPointCommand", [complete](const CallInfo& call) { return complete(call, true); });
+    server.OnCall("SkipLocationCommand", [complete](const CallInfo& call) { return complete(call, false); });
+    server.OnCall("GetLocationProgressCommand", [&server, playerPosition, completed](const CallInfo& call) {
         Commands::GetLocationProgressCommand::Response answer;
         answer.LocationProgress = StoryLocationProgress();
         // The location battles of the run: killed enemies are gone, losses counted.
@@ -47,13 +72,21 @@ void AnswerLocationCalls(LoopbackServer& server,
             return std::find(killed.begin(), killed.end(), enemy.Id) != killed.end();
         });
         answer.LocationProgress.BattleLoses = server.LocationBattleLoses();
+        try {
+            const auto request = RequestOf<Commands::GetLocationProgressCommand::Request>(call);
+            answer.LocationProgress.QuestPersistence = server.LocationQuestStates(request.LocationStaticId);
+            std::lock_guard lock(completed->mutex);
+            answer.LocationProgress.LocationCompleted =
+                completed->ids.contains(request.LocationStaticId.Str());
+        } catch (const std::exception&) {
+            // A request that does not read names no location: no quest states.
+        }
         if (playerPosition) answer.LocationProgress.PlayerPosition = *playerPosition;
         // Compressed only when the call asks for it, so a client that ignores the mark fails to read.
         return Reply(answer, call.UseCompression ? BodyForm::Lz4Block : BodyForm::Plain);
     });
-    for (const char* command :
-         {"UseActionPointCommand", "RemoveProtectionFromLocationCommand", "FailEventLocationCommand",
-          "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
+    for (const char* command : {"RemoveProtectionFromLocationCommand", "FailEventLocationCommand",
+                                "SetLocationPlayerPositionCommand", "SetLocationCheckpointCommand"})
         server.OnCall(command, [](const CallInfo&) { return Reply(GameShared::EmptyResponse{}); });
     server.OnCall("UseLocationCheckpointCommand",
                   [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no checkpoint"); });

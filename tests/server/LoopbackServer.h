@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Location/Data/LocationQuestDto.h"
 #include "Network/GameShared/RpcErrorCode.h"
 
 namespace TestServer {
@@ -41,6 +42,7 @@ struct Answer {
     bool GarbageFrame = false;                     // a frame that is no MessagePack at all
     bool NoAnswer = false;                         // swallow the call
     bool DropLink = false;                         // close the link instead of answering
+    std::vector<Bytes> PushesAfter;                // push frames the link gets right after the answer
 };
 
 struct CallInfo {
@@ -184,6 +186,16 @@ public:
     // any of them.
     std::vector<std::string> KilledLocationEnemies() const;
     std::int32_t LocationBattleLoses() const;
+    // ---- location quests of the configuration root, kept for the run: a kill moves on every open quest
+    // with a kill-enemies condition of the enemy's location and pushes its state (push 41) to the link
+    // after the answer; "TakeQuestLocationRewardCommand" takes the reward of a completed quest once (its
+    // currencies go into the account's progress), refuses a quest that is not completed (NotFound) or
+    // already rewarded (RewardAlreadyTaken), and with the switch on refuses every claim (NotFound). The
+    // location progress answer of AnswerLocationCalls holds the location's quest states.
+    void SetRefuseQuestRewards(bool refuse);
+    std::vector<GameShared::Location::Data::LocationQuestDto> LocationQuestStates(
+        const std::string& locationId) const;
+    std::vector<std::string> TakenQuestRewards() const;  // "<location> <quest>" of accepted claims, in order
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

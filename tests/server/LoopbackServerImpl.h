@@ -99,6 +99,10 @@ struct LoopbackServer::Impl {
     // The outcomes of location battles, kept for the run: the enemies killed, in order, and the losses.
     std::vector<std::string> KilledLocationEnemies;
     std::int32_t LocationBattleLoses = 0;
+    // The quest states of the run by location, in the order they were first moved on.
+    std::map<std::string, std::vector<GameShared::Location::Data::LocationQuestDto>> QuestStates;
+    std::vector<std::string> TakenQuestRewards;
+    bool RefuseQuestRewards = false;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -138,6 +142,10 @@ struct LoopbackServer::Impl {
     std::optional<Answer> SkillsCall(const std::string& account, const CallInfo& call);
     // EquipmentAnswers.cpp, under Mutex: the answer to an equipment, emote or spending call.
     std::optional<Answer> EquipmentCall(const std::string& account, const CallInfo& call);
+    // QuestAnswers.cpp, under Mutex: the pushes of the quests a kill in the location moves on, and the
+    // answer to a quest reward claim of the account (nothing for any other command).
+    std::vector<Bytes> QuestPushesAfterKill(const std::string& locationId);
+    std::optional<Answer> QuestCall(const std::string& account, const CallInfo& call);
     HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.

@@ -140,11 +140,13 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (call.CommandName == "KillLocationEnemyCommand" || call.CommandName == "FailLocationBattleCommand") {
         const bool kill = call.CommandName == "KillLocationEnemyCommand";
         std::string enemy;
+        std::string location;
         std::uint32_t healthLeft = 0;
         try {
             if (kill) {
                 const auto request = RequestOf<GameShared::Location::Rpc::KillLocationEnemyRequest>(call);
                 enemy = request.LocationEnemyId;
+                location = request.LocationStaticId;
                 healthLeft = request.HealthLeft;
             } else {
                 healthLeft = RequestOf<GameShared::Location::Rpc::FailLocationBattleRequest>(call).HealthLeft;
@@ -160,7 +162,9 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         else if (std::find(KilledLocationEnemies.begin(), KilledLocationEnemies.end(), enemy) ==
                  KilledLocationEnemies.end())
             KilledLocationEnemies.push_back(enemy);
-        return Reply(GameShared::EmptyResponse{});
+        auto answer = Reply(GameShared::EmptyResponse{});
+        if (kill) answer.PushesAfter = QuestPushesAfterKill(location);
+        return answer;
     }
     if (call.CommandName == "RestartLocationCommand") {
         // A location started anew gives the player back their full health (a lost battle left none).
@@ -169,6 +173,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         return Reply(GameShared::EmptyResponse{});
     }
     if (auto answer = EquipmentCall(account, call)) return answer;
+    if (auto quest = QuestCall(account, call)) return quest;
     return SkillsCall(account, call);
 }
 

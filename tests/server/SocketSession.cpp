@@ -248,6 +248,7 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                     BuildAnswerFrame(call.CallNumber, answer, answer.Body ? &*answer.Body : nullptr));
                 if (answer.SecondBody)
                     frames.push_back(BuildAnswerFrame(call.CallNumber, answer, &*answer.SecondBody));
+                for (auto& push : answer.PushesAfter) frames.push_back(std::move(push));
                 for (auto& out : frames) {
                     if (answer.Delay.count() > 0)
                         session->SendLater(std::move(out), answer.Delay);

@@ -67,7 +67,9 @@
 #include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
+#include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
+#include "Gameplay/Progression/Quest/QuestScreens.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
@@ -328,6 +330,12 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
     using namespace Core::Gameplay;
     using Self = GameplayServices;
     using Tokens = StepTokens;
+    // The reward grant of a session that still runs; it is made after the services that reach it this way.
+    static const auto liveRewards =
+        [](const std::weak_ptr<GameplayServices>& session) -> std::shared_ptr<Items::RewardController> {
+        const auto live = session.lock();
+        return live && !live->Stopped() ? live->Services().TryGetService<Items::RewardController>() : nullptr;
+    };
     static const std::vector<Step> steps{
         // 1: the locator and the factory exist from construction.
         WorkStep([](Self&, const Tokens&) { return Done(); }),
@@ -405,9 +413,33 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             return step;
         }(),
         CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
-            [](Self&) { return std::make_shared<Progression::Quest::OnlineQuestService>(); },
-            [](Self&, std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
+            [](Self& self) {
+                auto& services = self.Services();
+                return std::make_shared<Progression::Quest::OnlineQuestService>(
+                    Progression::Quest::AppQuestServiceEnvironment::MakeDependencies(
+                        services.GetService<Player::PlayerInfo>(),
+                        {services.GetService<Location::LocationManager>(),
+                         services.GetService<ActorSystem::IActorManager>(), Core::App::ItemStorages(),
+                         Core::App::GameNetwork(), Core::App::MessageBus(),
+                         // The reward grant is made later in this table.
+                         [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                             return liveRewards(session);
+                         }}));
+            },
+            [](Self& self,
+               std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
                 quests->Initialize();
+                // The completion popups of the quests, which the location's checks queue; their reward toast
+                // is the reward grant's, made later in this table.
+                self.Register<Progression::Quest::IQuestScreens>(
+                    std::make_shared<Progression::Quest::QuestScreens>(
+                        Progression::Quest::QuestScreens::Dependencies{
+                            Core::App::UIManager(),
+                            [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+                                const std::vector<Items::InventoryItemPair>& items) {
+                                if (const auto rewards = liveRewards(session))
+                                    rewards->ShowNotification(items);
+                            }}));
                 co_return;
             }),
         CreateStep<Progression::Dialog::DialogManager>(

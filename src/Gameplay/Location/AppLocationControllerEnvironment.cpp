@@ -1,5 +1,7 @@
 #include "Gameplay/Location/AppLocationControllerEnvironment.h"
 
+#include <algorithm>
+
 #include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
@@ -9,8 +11,11 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestScreens.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -29,11 +34,14 @@ bool ShownByScreenManager(const std::string& screenId) {
 }  // namespace
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
-    std::shared_ptr<Location::LocationManager> manager, ScreenShown screenShown)
+    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown)
     : _manager(std::move(manager)),
+      _quests(std::move(quests)),
       _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
+    // Asked every frame, also while the popup blocks the checks: a queued quest popup is seen here.
+    (void)IsQuestPopupPending();
     auto ui = Core::App::UIManager();
     if (!ui) return false;
     ui->RefreshBlockedByUI();
@@ -43,15 +51,34 @@ bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
 bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
     std::string locationId;
     for (const auto& quest : _manager->CurrentLocationMissions(locationId, false)) {
-        if (!quest.HasReward || quest.RewardTaken) continue;
+        if (!quest.HasReward || _manager->IsQuestCompletedShown(quest.ID) || quest.RewardTaken) continue;
         if (quest.Missions.empty() && !quest.Completed) continue;
         if (!quest.IsVisible || !quest.IsQuest) {
             // A hidden quest is rewarded without a popup.
             _manager->TakeCompletedMissionReward(quest);
             continue;
         }
-        // The quest's own completion popup comes with the quests' screens; its missions are rewarded now.
+        const auto live = _quests.service ? _quests.service->GetQuest(quest.ID) : nullptr;
+        if (live && _quests.screens && _quests.showMissionCompleted) {
+            // Only a completed quest has a reward to claim: one whose missions are still open waits.
+            if (!quest.Completed) continue;
+            _quests.screens->QueueMissionCompletedPopup(live);
+            _questPopup = QuestPopup{GameplayUIElements::MissionCompletedPopupView};
+            _quests.service->TakeQuestReward(quest.ID, false).Forget();
+            return true;
+        }
         _manager->TakeCompletedQuestMissions(quest);
+        if (!live || !_quests.screens) continue;
+        // The claims just started mark the missions' rewards taken at once.
+        const auto& missions = live->Missions();
+        if (!std::all_of(missions.begin(), missions.end(),
+                         [](const auto& mission) { return mission->Completed() && mission->RewardTaken(); }))
+            continue;
+        _quests.screens->QueueQuestCompletedPopup(live);
+        _questPopup = QuestPopup{GameplayUIElements::QuestCompletedPopupView};
+        _quests.service->TakeQuestReward(quest.ID, false).Forget();
+        _manager->AddShownQuestCompleted(quest.ID);
+        return true;
     }
     return false;
 }
@@ -63,9 +90,22 @@ bool AppLocationControllerEnvironment::IsCompletionPending() const {
     return !config->locationCompleteScreenId.empty() && _screenShown(config->locationCompleteScreenId);
 }
 
+bool AppLocationControllerEnvironment::IsQuestPopupPending() {
+    if (!_questPopup) return false;
+    if (_screenShown(_questPopup->screenId)) {
+        _questPopup->seen = true;
+        return true;
+    }
+    // Queued behind other popups until it is seen; answered once it went.
+    if (!_questPopup->seen) return true;
+    _questPopup.reset();
+    return false;
+}
+
 bool AppLocationControllerEnvironment::CheckLocationAutocomplete() {
-    // Asking again would open the complete popup once more over the one the player has not answered.
-    if (IsCompletionPending()) return true;
+    // Asking again would open the complete popup once more over the one the player has not answered; a
+    // quest popup not answered yet comes first.
+    if (IsCompletionPending() || IsQuestPopupPending()) return true;
     return _manager->CheckLocationAutocomplete();
 }
 

@@ -22,6 +22,7 @@
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
@@ -31,6 +32,7 @@
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/QuestInfo.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
@@ -38,6 +40,8 @@
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestScreens.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -88,11 +92,22 @@ public:
         // Held for the run: the component keeps plain references to them. The location manager owns this
         // location, so it outlives it.
         auto manager = GameplayServices::LocationManager();
+        auto& services = GameplayServices::Instance()->Services();
         _run = Run{GameplayServices::PlayerInfo(), GameplayServices::ActorManager(),
-                   GameplayServices::GameplayManager()};
-        controller->Initialize({manager.get(), &_environment.Network(), _run.playerInfo.get(),
-                                _run.actorManager.get(), _run.gameplayManager.get(),
-                                std::make_shared<AppLocationControllerEnvironment>(manager)});
+                   GameplayServices::GameplayManager(),
+                   services.TryGetService<Progression::Quest::IQuestService>()};
+        const auto global = Core::App::GlobalConfig();
+        const auto gameplay =
+            global ? global->GetConfigOfType<GameplayFlow::GameplayModuleConfig>() : nullptr;
+        AppLocationControllerEnvironment::Quests quests{
+            _run.questService, services.TryGetService<Progression::Quest::IQuestScreens>(),
+            gameplay ? gameplay->ShowMissionCompleted()
+                     : GameplayFlow::GameplayModuleConfig().ShowMissionCompleted()};
+        controller->Initialize(
+            {manager.get(), &_environment.Network(), _run.playerInfo.get(), _run.actorManager.get(),
+             _run.gameplayManager.get(),
+             std::make_shared<AppLocationControllerEnvironment>(manager, std::move(quests)),
+             _run.questService.get()});
     }
     void Deinitialize() override {
         Engine::Debug::Log("Location Deinitialize " + _locationId);
@@ -123,6 +138,7 @@ private:
         std::shared_ptr<Player::PlayerInfo> playerInfo;
         std::shared_ptr<Core::Gameplay::ActorSystem::IActorManager> actorManager;
         std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> gameplayManager;
+        std::shared_ptr<Progression::Quest::IQuestService> questService;
     };
 
     const Saving::Data::LocationSaveData* SaveData() const {
@@ -138,6 +154,12 @@ private:
     AppLocationEnvironment& _environment;
     Run _run;
 };
+
+// The quest service of the session; the location manager is made before it, so it is looked up when asked.
+std::shared_ptr<Progression::Quest::IQuestService> QuestService() {
+    const auto instance = GameplayServices::Instance();
+    return instance ? instance->Services().TryGetService<Progression::Quest::IQuestService>() : nullptr;
+}
 
 Engine::GameObject* PlayerObject() {
     auto instance = GameplayServices::Instance();
@@ -205,15 +227,21 @@ Tasks::Task<bool> AppLocationEnvironment::TryLeaveCurrentRoom(bool /*checkForAct
 }
 
 std::vector<Location::LocationQuestInfo> AppLocationEnvironment::GetLocationQuests(
-    const std::string& /*locationId*/, const std::string& /*scenarioId*/) {
-    // The quest service keeps no quests of its own yet.
-    return {};
+    const std::string& locationId, const std::string& scenarioId) {
+    std::vector<Location::LocationQuestInfo> quests;
+    if (const auto service = QuestService())
+        for (const auto& quest : service->GetLocationQuests(locationId, scenarioId))
+            quests.push_back(Location::QuestInfoOf(*quest));
+    return quests;
 }
 
-void AppLocationEnvironment::UpdateQuests(
-    const GameShared::Location::Data::LocationProgressDto& /*progress*/) {}
+void AppLocationEnvironment::UpdateQuests(const GameShared::Location::Data::LocationProgressDto& progress) {
+    if (const auto service = QuestService()) service->UpdateQuests(progress.QuestPersistence);
+}
 
-void AppLocationEnvironment::TakeQuestReward(const std::string& /*questId*/) {}
+void AppLocationEnvironment::TakeQuestReward(const std::string& questId) {
+    if (const auto service = QuestService()) service->TakeQuestReward(questId, false).Forget();
+}
 
 // ---- static game data ----
 

@@ -15,6 +15,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
 #include "Network/GrainInterfaces/QuestActionFactory.h"
 #include "Tasks/Waits.h"
@@ -50,6 +51,11 @@ void LocationController::Initialize(Dependencies services) {
     InitializeEffects();
     _triggerCompleted = _services.locationManager->LocationEvents().OnTriggerCompleted.Subscribe(
         [this](const Core::Gameplay::InteractionSystem::InteractEventArgs&) { UpdateProgress(); });
+    if (auto* quests = _services.questService)
+        _questUpdated = quests->OnQuestUpdated.Subscribe([this](Progression::Quest::ILocationQuest& quest) {
+            OnQuestUpdated({quest.ID(), quest.LocationId(), quest.Completed(), quest.RewardTaken(),
+                            quest.CompleteActions()});
+        });
 }
 
 void LocationController::InitializeEffects() {
@@ -61,6 +67,7 @@ void LocationController::Deinitialize() {
     _isInitialized = false;
     _services.locationManager->LocationEvents().BeforeLocationDestroyed();
     _triggerCompleted = {};
+    _questUpdated = {};
 }
 
 std::shared_ptr<LocationSaveData> LocationController::GetOrCreateSaveData() {

@@ -32,6 +32,9 @@ class LocationSaveData;
 namespace GrainInterfaces {
 class IQuestAction;
 }
+namespace Gameplay::Progression::Quest {
+class IQuestService;
+}
 
 namespace Gameplay::Location {
 
@@ -73,10 +76,12 @@ public:
         Core::Gameplay::ActorSystem::IActorManager* actorManager = nullptr;
         Core::Gameplay::GameplaySystem::IGameplayManager* gameplayManager = nullptr;
         std::shared_ptr<ILocationControllerEnvironment> environment;
+        // The quests whose updates the location applies; none: it follows no quest.
+        Progression::Quest::IQuestService* questService = nullptr;
     };
 
     // Nothing when initialized already. Takes the services, the run's save record (GetOrCreateSaveData),
-    // arms the 1 s timer, restores the effects and subscribes to the completed points.
+    // arms the 1 s timer, restores the effects and subscribes to the completed points and the quest updates.
     void Initialize(Dependencies services);
     // Nothing when not initialized. Raises the location's before-destroyed event and unsubscribes.
     void Deinitialize();
@@ -135,6 +140,7 @@ private:
     bool _isInitialized = false;
     std::uint64_t _saveGeneration = 0;
     Engine::Subscription _triggerCompleted;
+    Engine::Subscription _questUpdated;
 };
 
 }  // namespace Gameplay::Location

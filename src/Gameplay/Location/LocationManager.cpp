@@ -110,6 +110,7 @@ void LocationManager::Dispose() {
     _currentLocation.reset();
     _uiFlow.reset();
     _finishing.clear();
+    _shownQuestCompleted.clear();
     ++_disposals;
 }
 

@@ -225,6 +225,12 @@ public:
                                                      const std::string& scenarioId);
     void TakeCompletedQuestMissions(const LocationQuestInfo& quest);
     void TakeCompletedMissionReward(const LocationQuestInfo& mission);
+    // The quests whose completion popup was shown in this session.
+    bool IsQuestCompletedShown(const std::string& questId) const {
+        return std::find(_shownQuestCompleted.begin(), _shownQuestCompleted.end(), questId) !=
+               _shownQuestCompleted.end();
+    }
+    void AddShownQuestCompleted(const std::string& questId) { _shownQuestCompleted.push_back(questId); }
     void OnDeathOnLocation();
     Tasks::Task<void> RestartLocationAsync(std::string locationId, bool useCheckpoint);
     void ResetLocationProgress(const std::string& locationId);
@@ -286,6 +292,7 @@ private:
     std::map<std::string, std::int32_t> _locationsReplayed;
     // The locations whose finish has started in this run (cleared when a location is set up again).
     std::vector<std::string> _finishing;
+    std::vector<std::string> _shownQuestCompleted;
     // Counts the disposals: a finish that outlives the session stops at its next step.
     std::uint64_t _disposals = 0;
     // Counts the unloads: a set-up whose location went away meanwhile stops.

@@ -7,6 +7,7 @@ namespace Gameplay::Tutorial {
 // The tutorials that gameplay asks for by kind (the others are started by their own flows).
 enum class TutorialType : std::int32_t {
     Rivuruv_Sense = 5,
+    Quests_Popup = 14,
 };
 
 }  // namespace Gameplay::Tutorial

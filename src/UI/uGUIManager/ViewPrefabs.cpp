@@ -53,6 +53,10 @@
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
+#include "Gameplay/Progression/UI/Hud/MissionsPanel.h"
+#include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
+#include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
+#include "Gameplay/Progression/UI/QuestLayouts.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -101,6 +105,7 @@ namespace Popups = ::UI::UIElements::Popups;
 namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
 namespace PowerUI = Gameplay::Player::Power::UI;
+namespace QuestUI = Gameplay::Progression::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
@@ -493,6 +498,7 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     for (const char* category : {"weapon", "ring"})
         Gameplay::Equipment::UI::EquipmentLayouts::Slot(Under(slots), category);
     Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
+    QuestUI::QuestLayouts::OpenQuestsButton(Under(panel), panel);
 }
 
 // The on-screen movement controls.
@@ -529,12 +535,6 @@ TEntry* MissionEntryObject(Transform* parent, const std::string& name) {
     return entry;
 }
 
-Engine::GameObject* MissionEntryPrefab(Transform* parent) {
-    auto* entry = MissionEntryObject<Gameplay::Location::UI::MissionEntry>(parent, "MissionEntry");
-    entry->GetGameObject()->SetActive(true);
-    return entry->GetGameObject();
-}
-
 // One item icon of a collect-items entry.
 Engine::GameObject* CollectItemPrefab(Transform* parent) {
     using Icon = Gameplay::Location::UI::MissionEntryCollectLocationItem;
@@ -551,16 +551,37 @@ Engine::GameObject* CollectItemPrefab(Transform* parent) {
     return object;
 }
 
-Engine::GameObject* CollectItemsMissionEntryPrefab(Transform* parent) {
-    auto* entry = MissionEntryObject<Gameplay::Location::UI::CollectLocationItemsMissionEntryAnimated>(
-        parent, "CollectItemsMissionEntry");
+template <class TEntry>
+using EntryObjectMaker = TEntry* (*)(Transform*, const std::string&);
+
+// An entry prefab: the plain entry, or one with the item icons of a collect-items entry.
+template <class TEntry, EntryObjectMaker<TEntry> Make>
+Engine::GameObject* PlainEntryPrefab(Transform* parent) {
+    auto* entry = Make(parent, "MissionEntry");
+    entry->GetGameObject()->SetActive(true);
+    return entry->GetGameObject();
+}
+
+template <class TEntry, EntryObjectMaker<TEntry> Make>
+Engine::GameObject* CollectEntryPrefab(Transform* parent) {
+    auto* entry = Make(parent, "CollectItemsMissionEntry");
     entry->container = Under(Child(Under(*entry), "Items"));
     auto* icon = Engine::Prefab::Build(&CollectItemPrefab, Under(*entry));
     icon->SetActive(false);
     entry->missionEntryTemplate =
-        icon->GetComponent<Gameplay::Location::UI::MissionEntryCollectLocationItem>();
+        icon->template GetComponent<Gameplay::Location::UI::MissionEntryCollectLocationItem>();
     entry->GetGameObject()->SetActive(true);
     return entry->GetGameObject();
+}
+
+Engine::GameObject* MissionEntryPrefab(Transform* parent) {
+    using Entry = Gameplay::Location::UI::MissionEntry;
+    return PlainEntryPrefab<Entry, &MissionEntryObject<Entry>>(parent);
+}
+
+Engine::GameObject* CollectItemsMissionEntryPrefab(Transform* parent) {
+    using Entry = Gameplay::Location::UI::CollectLocationItemsMissionEntryAnimated;
+    return CollectEntryPrefab<Entry, &MissionEntryObject<Entry>>(parent);
 }
 
 // The popups' mission list: the plain entry by default, the collect-items entry for its quests.
@@ -577,6 +598,69 @@ Gameplay::Location::UI::LocationIncompleteMissionsDrawer* MissionsList(Transform
     list->missionTypeDrawerPairs = {{Gameplay::Location::UI::CollectLocationItemsConditionType,
                                      collect->GetComponent<Gameplay::Location::UI::MissionEntry>(), content}};
     return list;
+}
+
+// ---- the missions HUD ----
+
+// A HUD entry: the popup entry's looks and animator, with the title, description, icon, progress, pips,
+// the expand and open-journal buttons and the details area.
+template <class TEntry>
+TEntry* HudMissionEntryObject(Transform* parent, const std::string& name) {
+    using Entry = Gameplay::Location::UI::MissionEntry;
+    using Type = Engine::AnimatorControllerParameterType;
+    auto* entry = MissionEntryObject<TEntry>(parent, name);
+    for (const auto& [parameter, type] :
+         std::initializer_list<std::pair<const char*, Type>>{{Entry::ExpandedBool, Type::Bool},
+                                                             {Entry::LongTextBool, Type::Bool},
+                                                             {Entry::TextScrollSpeedFloat, Type::Float}})
+        entry->animator->AddParameter(parameter, type);
+    entry->expandButton = entry->GetGameObject()->template AddComponent<Engine::Button>();
+    entry->title = LocalizedLabel(Under(*entry), "Title");
+    entry->icon = ChildWith<Engine::Image>(Under(*entry), "Icon");
+    entry->progressText = Label(Under(*entry), "Progress", false);
+    entry->progressBars = {ChildWith<Engine::Image>(Under(*entry), "ProgressBar")};
+    entry->missionProgressesDrawer = QuestUI::QuestLayouts::Pips(Under(*entry));
+    auto* content = Child(Under(*entry), "Content");
+    entry->contentGroup = RectOf(content);
+    entry->canvasGroup = content->template AddComponent<Engine::CanvasGroup>();
+    entry->useMissionDescription = true;
+    entry->description = LocalizedLabel(Under(content), "Description");
+    entry->descriptionText = entry->description->GetGameObject()->template GetComponent<Engine::Text>();
+    entry->openPopupButton = Button(Under(content), "OpenPopupButton");
+    entry->completeAnimationDuration = 1.0f;
+    return entry;
+}
+
+Engine::GameObject* HudMissionEntryPrefab(Transform* parent) {
+    using Entry = Gameplay::Location::UI::MissionEntry;
+    return PlainEntryPrefab<Entry, &HudMissionEntryObject<Entry>>(parent);
+}
+
+Engine::GameObject* HudCollectItemsEntryPrefab(Transform* parent) {
+    using Entry = Gameplay::Location::UI::CollectLocationItemsMissionEntry;
+    return CollectEntryPrefab<Entry, &HudMissionEntryObject<Entry>>(parent);
+}
+
+// The pinned quests' entries over a full-screen close area, the journal group and button, the alarm mark.
+void MissionsPanelLayout(QuestUI::Hud::MissionsPanel& panel) {
+    auto* close = Child(Under(panel), "CloseArea");
+    panel._closeButton = close->AddComponent<::UI::UIElements::UINonBlockingButton>();
+    panel._closeButton->_rectTransform = RectOf(close);
+    close->SetActive(false);
+    auto* list = ChildWith<QuestUI::Hud::MissionEntryCollectionDrawer>(Under(panel), "Missions");
+    auto* plain = Engine::Prefab::Build(&HudMissionEntryPrefab, Under(*list));
+    plain->SetActive(false);
+    list->template_ = plain->GetComponent<Gameplay::Location::UI::MissionEntry>();
+    auto* collect = Engine::Prefab::Build(&HudCollectItemsEntryPrefab, Under(*list));
+    collect->SetActive(false);
+    list->typeToDrawerPairs = {{Gameplay::Location::UI::CollectLocationItemsConditionType,
+                                collect->GetComponent<Gameplay::Location::UI::MissionEntry>()}};
+    list->container = Under(Child(Under(*list), "Content"));
+    panel._missionsPanelDrawer = list;
+    auto* journal = Child(Under(panel), "QuestsJournal");
+    panel._questsJournalGroup = journal;
+    panel._questsButton = Button(Under(panel), "QuestsButton");
+    panel._alarmGroup = Child(Under(*panel._questsButton), "Alarm");
 }
 
 // The time left of a location run.
@@ -731,6 +815,7 @@ const Prefab Prefabs[] = {
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
     {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},
+    {"MissionsPanel", &Make<QuestUI::Hud::MissionsPanel, MissionsPanelLayout, Group::Game>},
     // The lair's HUD button and popups.
     {"BuildingPanel", &Make<Lair::BuildingButtonPanel, &Lair::LairLayouts::BuildingPanel, Group::Game>},
     {"LairPopupView", &Make<Lair::LairPopupView, &Lair::LairLayouts::Lair>},
@@ -740,6 +825,12 @@ const Prefab Prefabs[] = {
      &Make<Lair::LairFacilityUpgradedPopupView, &Lair::LairLayouts::FacilityUpgraded>},
     {"LairZoneUpgradedPopupView", &Make<Lair::LairZoneUpgradedPopupView, &Lair::LairLayouts::ZoneUpgraded>},
     {"LairUpgradedPopupView", &Make<Lair::LairUpgradedPopupView, &Lair::LairLayouts::LairUpgraded>},
+    // The quest journal and the quest completion popups.
+    {"QuestsPopupView", &Make<QuestUI::Popup::QuestsPopupView, &QuestUI::QuestLayouts::QuestsPopup>},
+    {"QuestCompletedPopupView",
+     &Make<QuestUI::Popup::QuestCompletedPopupView, &QuestUI::QuestLayouts::QuestCompletedPopup>},
+    {"MissionCompletedPopupView",
+     &Make<QuestUI::Popup::MissionCompletedPopupView, &QuestUI::QuestLayouts::MissionCompletedPopup>},
     // The power popup and its result popup.
     {"PowerPopupView", &Make<PowerUI::PowerPopupView, &PowerUI::PowerLayouts::PowerPopup>},
     {"PowerUpgradedPopupView",

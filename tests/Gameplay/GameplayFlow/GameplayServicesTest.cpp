@@ -49,6 +49,7 @@
 #include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
+#include "Gameplay/Progression/Quest/IQuestScreens.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
@@ -165,6 +166,7 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {12, Engine::FullTypeName<G::Location::ILocationManager>()},
         {13, Engine::FullTypeName<G::Player::Power::IPowerService>()},
         {14, Engine::FullTypeName<G::Progression::Quest::IQuestService>()},
+        {14, Engine::FullTypeName<G::Progression::Quest::IQuestScreens>()},
         {15, Engine::FullTypeName<G::Progression::Dialog::DialogManager>()},
         {16, Engine::FullTypeName<G::Progression::PlayerLocalProgressHandler>()},
         {17, Engine::FullTypeName<G::RivuruvSense::IRivuruvSenseManager>()},

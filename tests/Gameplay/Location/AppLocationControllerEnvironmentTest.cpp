@@ -9,9 +9,26 @@
 
 #include "Gameplay/Location/AppLocationControllerEnvironment.h"
 #include "Gameplay/Location/LocationDoubles.h"
+#include "Gameplay/Progression/ProgressionDoubles.h"
+#include "Gameplay/Progression/Quest/IQuestScreens.h"
 
 namespace LocationTests {
 namespace {
+
+// Records the popups queued: "mission <id>" or "quest <id>".
+class RecordingQuestScreens final : public Gameplay::Progression::Quest::IQuestScreens {
+public:
+    void QueueMissionCompletedPopup(
+        std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> quest) override {
+        queued.push_back("mission " + quest->ID());
+    }
+    void QueueQuestCompletedPopup(
+        std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> quest) override {
+        queued.push_back("quest " + quest->ID());
+    }
+    void Dispose() override {}
+    std::vector<std::string> queued;
+};
 
 using Gameplay::Location::AppLocationControllerEnvironment;
 using Mode = LocationConfig::LocationCompleteMode;
@@ -46,7 +63,7 @@ protected:
 
     bool popupShown = false;
     std::vector<std::string> askedScreens;
-    AppLocationControllerEnvironment appEnvironment{manager, [this](const std::string& id) {
+    AppLocationControllerEnvironment appEnvironment{manager, {}, [this](const std::string& id) {
                                                         askedScreens.push_back(id);
                                                         return popupShown;
                                                     }};
@@ -124,6 +141,100 @@ TEST_F(AppLocationControllerEnvironmentTest, TheQuestCheckRewardsHiddenQuestsAnd
     EXPECT_FALSE(appEnvironment.TryOpenQuestComplete());
     EXPECT_EQ(RewardsTaken(), (std::vector<std::string>{"q_hidden", "m_done"}));
     EXPECT_FALSE(env->Logged("CompletePopup LocationGeneralCompletePopupView story"));
+}
+
+TEST_F(AppLocationControllerEnvironmentTest,
+       AVisibleQuestWithARewardQueuesItsCompletionPopupOnceAndClaimsIt) {
+    auto quests = std::make_shared<ProgressionTests::FakeQuestService>();
+    auto screens = std::make_shared<RecordingQuestScreens>();
+    const auto live = [&](const LocationQuestInfo& info) {
+        auto quest = std::make_shared<ProgressionTests::FakeQuest>(info.ID);
+        quest->completed = info.Completed;
+        quest->rewardTaken = info.RewardTaken;
+        quests->quests[info.ID] = quest;
+        return quest;
+    };
+    // A quest whose missions are done and rewarded, one with an open mission, and a plain completed one.
+    auto done = Quest("m_done");
+    done.Completed = done.RewardTaken = true;
+    auto open = Quest("m_open");
+    auto parts = Quest("q_parts");
+    parts.IsVisible = parts.IsQuest = true;
+    parts.Missions = {done};
+    auto waiting = Quest("q_waiting");
+    waiting.IsVisible = waiting.IsQuest = true;
+    waiting.Missions = {open};
+    auto plain = Quest("q_plain");
+    plain.IsVisible = plain.IsQuest = plain.Completed = true;
+    struct Case {
+        bool showMissionCompleted;
+        std::vector<LocationQuestInfo> quests;
+        std::vector<std::string> queued;
+    };
+    const std::vector<Case> cases = {
+        // Only a completed quest opens the mission popup: one with open missions is not claimed early.
+        {true, {waiting, plain}, {"mission q_plain"}},
+        {false, {waiting, parts}, {"quest q_parts"}},
+        {false, {waiting}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queued.empty() ? "nothing" : c.queued[0]);
+        quests->quests.clear();
+        quests->claims.clear();
+        screens->queued.clear();
+        for (const auto& quest : c.quests) {
+            auto made = live(quest);
+            for (const auto& mission : quest.Missions) made->missions.push_back(live(mission));
+        }
+        env->quests["story"] = c.quests;
+        AppLocationControllerEnvironment withPopups{
+            manager, {quests, screens, c.showMissionCompleted}, [](const std::string&) { return false; }};
+        EXPECT_EQ(withPopups.TryOpenQuestComplete(), !c.queued.empty());
+        EXPECT_EQ(screens->queued, c.queued);
+        std::vector<std::string> claimed;
+        for (const auto& entry : c.queued) claimed.push_back(entry.substr(entry.find(' ') + 1));
+        EXPECT_EQ(quests->claims, claimed);
+    }
+    // The quest popup of a quest is shown once in the session, even while its reward waits.
+    screens->queued.clear();
+    quests->quests.clear();
+    live(parts)->missions.push_back(live(done));
+    env->quests["story"] = {parts};
+    AppLocationControllerEnvironment again{
+        manager, {quests, screens, false}, [](const std::string&) { return false; }};
+    EXPECT_FALSE(again.TryOpenQuestComplete());
+    EXPECT_TRUE(screens->queued.empty());
+}
+
+TEST_F(AppLocationControllerEnvironmentTest, TheLocationCompletesOnlyOnceItsQueuedQuestPopupWasShownAndWent) {
+    auto quests = std::make_shared<ProgressionTests::FakeQuestService>();
+    auto screens = std::make_shared<RecordingQuestScreens>();
+    auto main = Quest("q_main");
+    main.IsVisible = main.IsQuest = main.IsMain = main.Completed = true;
+    main.CompletesLocation = true;
+    main.InteractActorId = "altar";
+    Story().completeMode = Mode::OnCompleteMainQuests;
+    env->quests["story"] = {main};
+    auto live = std::make_shared<ProgressionTests::FakeQuest>("q_main");
+    live->completed = true;
+    quests->quests["q_main"] = live;
+    std::string shownScreen;
+    AppLocationControllerEnvironment withPopups{
+        manager, {quests, screens, false}, [&](const std::string& id) { return id == shownScreen; }};
+
+    ASSERT_TRUE(withPopups.TryOpenQuestComplete());
+    EXPECT_EQ(screens->queued, (std::vector<std::string>{"quest q_main"}));
+    // Queued behind another popup: the location waits.
+    EXPECT_TRUE(withPopups.CheckLocationAutocomplete());
+    // Shown: the frames see it while its block keeps the checks from running.
+    shownScreen = "QuestCompletedPopupView";
+    (void)withPopups.RefreshInputBlockedByUI();
+    EXPECT_EQ(Popups(), 0);
+    EXPECT_FALSE(withPopups.TryOpenQuestComplete()) << "once per session";
+    // Answered: the location's own completion follows.
+    shownScreen.clear();
+    EXPECT_TRUE(withPopups.CheckLocationAutocomplete());
+    EXPECT_EQ(Popups(), 1);
 }
 
 }  // namespace

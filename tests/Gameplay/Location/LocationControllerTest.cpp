@@ -9,6 +9,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationDoubles.h"
+#include "Gameplay/Progression/ProgressionDoubles.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
 #include "Network/GrainInterfaces/QuestActionFactory.h"
 
@@ -346,6 +347,31 @@ TEST_F(LocationControllerTest, ACompletedQuestOfTheLocationRunsItsActionsInOrder
         EXPECT_EQ(std::string(error.what()).rfind("Unknown quest action ", 0), 0u) << error.what();
     }
     EXPECT_EQ(actors.log.size(), 1u) << "the actions before it have run";
+}
+
+TEST_F(LocationControllerTest, TheQuestServicesUpdatesReachTheLocationWhileItRuns) {
+    using Actions = GrainInterfaces::QuestActionFactory;
+    ProgressionTests::FakeQuestService quests;
+    auto quest = std::make_shared<ProgressionTests::FakeQuest>("q1");
+    quest->locationId = "story";
+    quest->completed = true;
+    quest->actions = {
+        std::make_shared<Actions::SetActorEnabledAction>("gate", GameShared::Config::EnableStatus::Enabled)};
+    controller->Initialize(
+        {manager.get(), &env->network, player.get(), &actors, &gameplay, controllerEnv, &quests});
+    controller->Tick(0.01f);
+    controller->Tick(1.01f);
+    ASSERT_FALSE(controller->HaveToCheckQuestsComplete());
+
+    quests.OnQuestUpdated.Invoke(*quest);
+    EXPECT_TRUE(controller->HaveToCheckQuestsComplete());
+    ASSERT_EQ(actors.log.size(), 1u);
+    EXPECT_EQ(actors.log[0].rfind("Enabled gate", 0), 0u);
+
+    controller->Deinitialize();
+    actors.log.clear();
+    quests.OnQuestUpdated.Invoke(*quest);
+    EXPECT_TRUE(actors.log.empty()) << "a location left follows no quest";
 }
 
 TEST_F(LocationControllerTest, TheSaveRecordOfAnOlderScenarioRunIsReplaced) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,33 +125,92 @@ private:
     std::shared_ptr<FakePlayer> _player;
 };
 
+// A quest whose tests set its state directly; by default a visible main quest proper without a location.
 class FakeQuest final : public Gameplay::Progression::Quest::ILocationQuest {
 public:
+    using QuestPtr = std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest>;
+
     explicit FakeQuest(std::string id) : _id(std::move(id)) {}
     const std::string& ID() const override { return _id; }
     bool Completed() const override {
         ++completedReads;
         return completed;
     }
+    std::shared_ptr<Engine::Addressables::Sprite> Icon() const override { return nullptr; }
+    const std::string& Name() const override { return _empty; }
+    const std::string& Description() const override { return _empty; }
+    bool IsVisible() const override { return visible; }
+    const std::string& LocationId() const override { return locationId; }
+    const std::string& ScenarioId() const override { return _empty; }
+    GameShared::Config::MandatoryCategory MandatoryCategory() const override { return mandatory; }
+    GameShared::Config::MissionCategory MissionCategory() const override { return mission; }
+    const std::optional<GameShared::Config::RewardConfig>& RewardConfig() const override { return reward; }
+    bool RewardTaken() const override { return rewardTaken; }
+    bool Pinned() const override { return false; }
+    std::shared_ptr<const GrainInterfaces::IQuestCondition> Condition() const override { return nullptr; }
+    const std::vector<std::shared_ptr<const GrainInterfaces::IQuestAction>>& CompleteActions()
+        const override {
+        return actions;
+    }
+    const std::vector<std::string>& ActorsHighlight() const override { return _actors; }
+    std::uint32_t CurrentProgress() const override { return completed ? 1 : 0; }
+    std::uint32_t Target() const override { return 1; }
+    const std::vector<QuestPtr>& Missions() const override { return missions; }
+    QuestPtr LastShownMission() const override { return nullptr; }
+    void SetLastShownMission(QuestPtr) override {}
+    const std::vector<QuestPtr>& QuestsBeforeStart() const override { return _before; }
+    void Initialize() override {}
+    void UpdateProgress(std::uint32_t, std::uint32_t, bool isCompleted, bool isRewardTaken) override {
+        completed = isCompleted;
+        rewardTaken = isRewardTaken;
+    }
+    void UpdatePinState(bool) override {}
 
     bool completed = false;
+    bool rewardTaken = false;
+    bool visible = true;
+    std::string locationId;
+    GameShared::Config::MandatoryCategory mandatory = GameShared::Config::MandatoryCategory::Main;
+    GameShared::Config::MissionCategory mission = GameShared::Config::MissionCategory::Quest;
+    std::optional<GameShared::Config::RewardConfig> reward;
+    std::vector<std::shared_ptr<const GrainInterfaces::IQuestAction>> actions;
+    std::vector<QuestPtr> missions;
     mutable int completedReads = 0;
 
 private:
     std::string _id;
+    std::string _empty;
+    std::vector<std::string> _actors;
+    std::vector<QuestPtr> _before;
 };
 
+// Quests by id; records the ids asked for and the reward claims (a claim marks the quest's reward taken).
+// It pins nothing.
 class FakeQuestService final : public Gameplay::Progression::Quest::IQuestService {
 public:
-    std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> GetQuest(const std::string& id) override {
+    QuestPtr GetQuest(const std::string& id) override {
         asked.push_back(id);
         const auto found = quests.find(id);
         return found == quests.end() ? nullptr : found->second;
     }
     void Dispose() override {}
+    bool IsQuestJournalUnlocked() override { return false; }
+    std::unordered_set<std::string> PinnedQuestsActorsIds() const override { return pinnedActors; }
+    void Initialize() override {}
+    void UpdateQuests(const std::vector<GameShared::Location::Data::LocationQuestDto>&) override {}
+    std::vector<QuestPtr> GetLocationQuests(const std::string&, const std::string&) override { return {}; }
+    Tasks::Task<void> TakeQuestReward(std::string questId, bool) override {
+        claims.push_back(questId);
+        if (const auto found = quests.find(questId); found != quests.end()) found->second->rewardTaken = true;
+        co_return;
+    }
+    void SetQuestPinState(const QuestPtr&, bool) override {}
+    std::vector<QuestPtr> CurrentLocationPinnedQuests() override { return {}; }
 
     std::map<std::string, std::shared_ptr<FakeQuest>> quests;
     std::vector<std::string> asked;
+    std::vector<std::string> claims;
+    std::unordered_set<std::string> pinnedActors;
 };
 
 // Records "avatar", "card", "skip <id>", and of its screen operations "show <key>", "hide" (or "hide

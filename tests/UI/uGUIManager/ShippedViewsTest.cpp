@@ -46,6 +46,10 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
+#include "Gameplay/Progression/UI/Hud/MissionsPanel.h"
+#include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
+#include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
+#include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -84,6 +88,7 @@ namespace {
 using namespace UI::UIElements::Popups;
 using Core::UI::UIElement;
 using UI::uGUIManager::UIManager;
+namespace QuestUI = Gameplay::Progression::UI;
 
 // A screen that is not a view: made by the screen manager and shown.
 template <class TScreen>
@@ -258,6 +263,25 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          Group::Game},
         {"InteractPanel", &ShowsElement<Gameplay::Location::UI::InteractTriggerPanel>, Group::Game},
         {"EncounterPanel", &ShowsElement<Gameplay::Location::UI::EncounterPanel>, Group::Game},
+        {"MissionsPanel", &ShowsElement<QuestUI::Hud::MissionsPanel>, Group::Game},
+        {"QuestsPopupView", Shows<QuestUI::Popup::QuestsPopupView, QuestUI::Popup::QuestsPopupViewModel>([] {
+             auto quest = ProgressionUITests::MakeQuest("q");
+             return std::make_shared<QuestUI::Popup::QuestsPopupViewModel>(
+                 QuestUI::Popup::QuestsPopupViewModel::Dependencies{
+                     std::make_shared<ProgressionUITests::QuestServiceStub>(), {quest}, nullptr},
+                 nullptr);
+         })},
+        {"QuestCompletedPopupView",
+         Shows<QuestUI::Popup::QuestCompletedPopupView, QuestUI::Popup::QuestCompletedPopupViewModel>([] {
+             return std::make_shared<QuestUI::Popup::QuestCompletedPopupViewModel>(
+                 ProgressionUITests::MakeQuest("q"), nullptr);
+         })},
+        {"MissionCompletedPopupView",
+         Shows<QuestUI::Popup::MissionCompletedPopupView, QuestUI::Popup::MissionCompletedPopupViewModel>([] {
+             auto quest = ProgressionUITests::MakeQuest("q");
+             quest->missions = {ProgressionUITests::MakeQuest("q.1")};
+             return std::make_shared<QuestUI::Popup::MissionCompletedPopupViewModel>(quest);
+         })},
         {"RivuruvSenseTutorialPopupView",
          Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
                Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
@@ -551,7 +575,7 @@ TEST_F(ShippedViewsTest, TheLocationFlowShowsTheShippedHudPanelsAndLeavesOutTheU
             shown.push_back(panel->GetGameObject()->Name());
         }
     EXPECT_EQ(shown, (std::vector<std::string>{"InteractPanel", "SensePanel", "BuildingPanel",
-                                               "PlayerInfoPanel", "EncounterPanel"}));
+                                               "PlayerInfoPanel", "MissionsPanel", "EncounterPanel"}));
     for (const auto& id : unshipped) {
         SCOPED_TRACE(id);
         EXPECT_NE(std::find(MainLoopState::PanelIds().begin(), MainLoopState::PanelIds().end(), id),

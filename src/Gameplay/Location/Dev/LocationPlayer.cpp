@@ -1,7 +1,10 @@
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
@@ -11,10 +14,14 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
+#include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -45,6 +52,49 @@ Engine::Vector2 StickTowards(Engine::Vector3 direction) {
 
 }  // namespace
 
+bool LocationPlayer::AnswerPopups() {
+    const auto ui = Core::App::UIManager();
+    if (!ui) return false;
+    using Splash = NewBattle::View::UI::Popups::SplashWinPopupView;
+    using QuestPopup = Progression::UI::Popup::QuestCompletedPopupView;
+    struct Shown {
+        const char* id;
+        const void* view;
+        Engine::Button* button;
+    };
+    std::vector<Shown> shown;
+    if (auto* splash = ui->GetUiElement<Splash>(NewBattle::View::UI::Popups::SplashWinPopupViewModel::ViewId,
+                                                false, nullptr, -1);
+        splash && splash->IsVisible())
+        shown.push_back({NewBattle::View::UI::Popups::SplashWinPopupViewModel::ViewId, splash,
+                         splash->closeButtons.empty() ? nullptr : splash->closeButtons.front().Get()});
+    if (auto* popup = ui->GetUiElement<QuestPopup>(
+            Progression::UI::Popup::QuestCompletedPopupViewModel::ViewId, false, nullptr, -1);
+        popup && popup->IsVisible()) {
+        Engine::Button* shownButton = nullptr;
+        if (auto* drawer = popup->questDrawer.Get())
+            for (const auto& button : drawer->collectRewardButtons)
+                if (auto* live = button.Get(); live && live->GetGameObject()->ActiveInHierarchy())
+                    shownButton = live;
+        shown.push_back({Progression::UI::Popup::QuestCompletedPopupViewModel::ViewId, popup, shownButton});
+    }
+    // A popup that went is answered again when it shows again.
+    std::erase_if(_answered, [&](const void* view) {
+        return std::none_of(shown.begin(), shown.end(), [view](const Shown& s) { return s.view == view; });
+    });
+    for (const auto& popup : shown) {
+        if (_answered.contains(popup.view) || !popup.button ||
+            !popup.button->GetGameObject()->ActiveInHierarchy() ||
+            popup.button->OnClick().ListenerCount() == 0)
+            continue;
+        _answered.insert(popup.view);
+        Engine::Debug::Log(std::string("LocationPlayer presses ") + popup.id);
+        popup.button->Press();
+        return true;
+    }
+    return false;
+}
+
 void LocationPlayer::StopWalking() {
     _walking = false;
     _walkingTo.clear();
@@ -65,6 +115,7 @@ void LocationPlayer::Update() {
         playerObject ? playerObject->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
     auto* interactor = playerObject ? playerObject->GetComponent<IInteractor>() : nullptr;
     if (!inputs || !interactor) return;
+    if (answersPopups && AnswerPopups()) return;
     const auto ui = Core::App::UIManager();
     const bool playing =
         locations->UiFlow() && locations->UiFlow()->IsInMainLoop() && !(ui && ui->IsInputBlockedByUI());

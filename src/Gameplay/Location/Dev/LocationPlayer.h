@@ -13,22 +13,29 @@ namespace Gameplay::Location::Dev {
 // interaction point offers Interact, and presses interact once that point is among the player's targets;
 // each actor once per location visit (a battle it started is not started again; a new visit, such as the
 // replay after a lost battle, starts afresh). Logs "LocationPlayer walks to <actor>" and "LocationPlayer
-// interacts with <actor>". Main thread.
+// interacts with <actor>". With answersPopups it also taps on as a player would after a fight: the win
+// splash's button and the quest completion popup's button, each once per showing ("LocationPlayer presses
+// <screen id>"). Main thread.
 class LocationPlayer : public Engine::Component {
 public:
     // The distance at which the walk stops short of the target (the point's reach does the rest).
     float stopDistance = 0.75f;
+    bool answersPopups = false;
 
 protected:
     void Update() override;
 
 private:
     void StopWalking();
+    // True when it pressed a popup's button this frame.
+    bool AnswerPopups();
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
     std::unordered_set<std::string> _interacted;
     std::string _walkingTo;
     bool _walking = false;
+    // The popup views already answered while they stay shown.
+    std::unordered_set<const void*> _answered;
 };
 
 }  // namespace Gameplay::Location::Dev

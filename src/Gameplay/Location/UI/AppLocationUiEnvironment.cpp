@@ -14,8 +14,8 @@ namespace Gameplay::Location::UI {
 using ::Gameplay::GameplayFlow::GameplayServices;
 
 const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsystems() {
-    // The chat and the quests' missions panel.
-    static const std::vector<std::string> ids = {"ChatPanel", "MissionsPanel"};
+    // The chat.
+    static const std::vector<std::string> ids = {"ChatPanel"};
     return ids;
 }
 

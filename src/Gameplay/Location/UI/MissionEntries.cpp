@@ -1,15 +1,25 @@
 #include "Gameplay/Location/UI/MissionEntries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "Core/App.h"
+#include "Engine/Format.h"
 #include "Engine/Prefab.h"
 #include "Engine/Tween.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "Tasks/Waits.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "Utils/Extensions/SceneObjectExtensions.h"
 
 namespace Gameplay::Location::UI {
@@ -38,16 +48,164 @@ bool InteractedOnServer(const std::string& actorId) {
 
 // ---- the entry ----
 
-bool MissionEntry::Completed() const {
-    const auto quest = Target();
-    return quest && quest->Completed;
+MissionEntry::QuestPtr MissionEntry::Quest() const {
+    const auto& target = Target();
+    if (!target || target.Type() != typeid(Progression::Quest::ILocationQuest)) return nullptr;
+    return target.As<Progression::Quest::ILocationQuest>();
 }
 
-void MissionEntry::Draw(const std::shared_ptr<LocationQuestInfo>& quest) {
+std::shared_ptr<LocationQuestInfo> MissionEntry::Info() const {
+    const auto& target = Target();
+    if (!target || target.Type() != typeid(LocationQuestInfo)) return nullptr;
+    return target.As<LocationQuestInfo>();
+}
+
+bool MissionEntry::Completed() const {
+    if (const auto quest = Quest()) return quest->Completed();
+    const auto info = Info();
+    return info && info->Completed;
+}
+
+float MissionEntry::TextScrollSpeed(std::size_t length) {
+    const float over = static_cast<float>(std::min<std::size_t>(length, 150)) - 50.0f;
+    return 1.5f - 0.85f * std::min(1.0f, over / 100.0f);
+}
+
+MissionEntry::QuestPtr MissionEntry::DescriptionMission(const Progression::Quest::ILocationQuest& quest) {
+    const auto& missions = quest.Missions();
+    if (missions.empty()) return nullptr;
+    for (const auto& mission : missions)
+        if (!mission->Completed()) return mission;
+    return missions.back();
+}
+
+void MissionEntry::Subscribe(const Core::UI::Drawers::DrawerTarget& target) {
+    UIDrawer<>::Subscribe(target);
+    const auto quest = Quest();
+    if (!quest) return;
+    _questUpdated =
+        quest->OnQuestUpdated.Subscribe([this](Progression::Quest::ILocationQuest&) { UpdateQuest(); });
+    if (auto* button = expandButton.Get()) button->OnClick().AddListener(_toggle);
+    if (auto* button = openPopupButton.Get()) button->OnClick().AddListener(_openPopup);
+}
+
+void MissionEntry::Unsubscribe(const Core::UI::Drawers::DrawerTarget& target) {
+    UIDrawer<>::Unsubscribe(target);
+    _questUpdated.Unsubscribe();
+    if (auto* button = expandButton.Get()) button->OnClick().RemoveListener(_toggle);
+    if (auto* button = openPopupButton.Get()) button->OnClick().RemoveListener(_openPopup);
+}
+
+void MissionEntry::UpdateQuest() {
+    SetCompleteState(Completed(), true);
+    if (_onQuestUpdated) _onQuestUpdated(*this);
+}
+
+void MissionEntry::Draw(const Core::UI::Drawers::DrawerTarget& target) {
+    if (!target) return;
+    if (target.Type() == typeid(LocationQuestInfo)) {
+        DrawInfo(target.As<LocationQuestInfo>());
+        return;
+    }
+    DrawQuest(target.As<Progression::Quest::ILocationQuest>());
+}
+
+void MissionEntry::DrawInfo(const std::shared_ptr<LocationQuestInfo>& quest) {
     const bool completed = quest && quest->Completed;
     Utils::Extensions::SceneObjectExtensions::SetActive(incompleteElements, !completed);
     Utils::Extensions::SceneObjectExtensions::SetActive(completeElements, completed);
     SetCompleteState(completed, false);
+}
+
+void MissionEntry::DrawQuest(const QuestPtr& quest) {
+    if (!quest) return;
+    const bool completed = quest->Completed();
+    if (auto* live = title.Get()) live->SetTerm(quest->Name());
+    std::optional<bool> expand;
+    if (auto* live = description.Get()) {
+        if (completed) {
+            // Struck through from the translation each time, so a redraw does not wrap it twice.
+            live->SetEnabled(true);
+            live->SetTerm(quest->Description());
+            const std::string shown = live->ShownText();
+            live->SetEnabled(false);
+            if (auto* text = descriptionText.Get()) text->SetText("<s>" + shown + "</s>");
+            expand = true;
+        } else {
+            live->SetEnabled(true);
+            auto mission = useMissionDescription ? DescriptionMission(*quest) : nullptr;
+            if (mission) {
+                live->SetTerm(mission->Description());
+                if (mission != quest->LastShownMission()) {
+                    quest->SetLastShownMission(mission);
+                    expand = true;
+                }
+            } else {
+                live->SetTerm(quest->Description());
+            }
+        }
+    }
+    if (auto* live = progressText.Get())
+        live->SetText(Engine::Format(progressFormat, quest->CurrentProgress(), quest->Target()));
+    if (auto* live = icon.Get()) live->GetGameObject()->SetActive(quest->Icon() != nullptr);
+    Utils::Extensions::SceneObjectExtensions::SetActive(incompleteElements, !completed);
+    Utils::Extensions::SceneObjectExtensions::SetActive(completeElements, completed);
+    const float fill = quest->Target() == 0 ? 0.0f
+                                            : static_cast<float>(quest->CurrentProgress()) /
+                                                  static_cast<float>(quest->Target());
+    for (const auto& bar : progressBars)
+        if (auto* live = bar.Get()) live->SetFillAmount(fill);
+    SetExpandState(expand.value_or(_expanded), true);
+    SetCompleteState(completed, false);
+    if (auto* pips = missionProgressesDrawer.Get()) {
+        if (quest->Target() > 1)
+            pips->Draw(quest->CurrentProgress(), quest->Target());
+        else
+            pips->Clear();
+    }
+    if (auto* button = openPopupButton.Get()) {
+        auto service = GameplayFlow::TryGameplayService<Progression::Quest::IQuestService>();
+        button->SetInteractable(service && service->IsQuestJournalUnlocked());
+    }
+}
+
+void MissionEntry::SetExpandState(bool isExpanded, bool expandBlocker) {
+    const bool changed = isExpanded != _expanded;
+    _expanded = isExpanded;
+    if (changed && _onExpand) _onExpand(*this, isExpanded, expandBlocker);
+    if (auto* live = animator.Get()) {
+        live->SetBool(ExpandedBool, isExpanded);
+        if (auto* text = descriptionText.Get()) {
+            const std::size_t length = text->GetText().size();
+            const bool longText = length > LongTextLength;
+            live->SetBool(LongTextBool, longText);
+            if (longText) live->SetFloat(TextScrollSpeedFloat, TextScrollSpeed(length));
+        }
+    }
+    if (auto* group = canvasGroup.Get()) {
+        group->SetInteractable(isExpanded);
+        group->SetBlocksRaycasts(isExpanded);
+    }
+}
+
+void MissionEntry::OpenPopup() {
+    const auto quest = Quest();
+    auto service = GameplayFlow::TryGameplayService<Progression::Quest::IQuestService>();
+    if (!quest || !service || !service->IsQuestJournalUnlocked()) return;
+    auto instance = GameplayFlow::GameplayServices::Instance();
+    if (auto* navigation = instance ? instance->NavigationPanel() : nullptr)
+        navigation->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Quests);
+    auto ui = Core::App::UIManager();
+    if (!ui) return;
+    auto locations = GameplayFlow::TryGameplayService<LocationManager>();
+    Progression::UI::Popup::QuestsPopupViewModel::Dependencies dependencies{
+        service,
+        locations ? Progression::UI::Popup::QuestsPopupViewModel::CurrentLocationQuests(*locations, *service)
+                  : std::vector<QuestPtr>{},
+        GameplayFlow::TryGameplayService<Tutorial::ITutorialManager>()};
+    ui->ViewShow<Progression::UI::Popup::QuestsPopupView, Progression::UI::Popup::QuestsPopupViewModel>(
+        Progression::UI::Popup::QuestsPopupViewModel::ViewId,
+        std::make_shared<Progression::UI::Popup::QuestsPopupViewModel>(std::move(dependencies), quest));
 }
 
 void MissionEntry::SetCompleteState(bool isCompleted, bool upgradeProgress) {
@@ -117,17 +275,44 @@ std::optional<std::vector<std::string>> CollectLocationItemsMissionEntry::GetIte
     return ids;
 }
 
+std::optional<std::vector<std::string>> CollectLocationItemsMissionEntry::GetItemsIds(
+    const Progression::Quest::ILocationQuest& quest) {
+    using Collect = GrainInterfaces::QuestConditionFactory::CollectLocationItemsQuestCondition;
+    const auto& missions = quest.Missions();
+    if (missions.empty()) {
+        const auto* condition = dynamic_cast<const Collect*>(quest.Condition().get());
+        if (condition == nullptr) return std::nullopt;
+        return condition->ActorIds;
+    }
+    if (dynamic_cast<const Collect*>(missions.front()->Condition().get()) == nullptr) return std::nullopt;
+    std::vector<std::string> ids;
+    for (const auto& mission : missions) {
+        const auto* condition = dynamic_cast<const Collect*>(mission->Condition().get());
+        if (condition == nullptr) throw std::bad_cast();
+        ids.insert(ids.end(), condition->ActorIds.begin(), condition->ActorIds.end());
+    }
+    return ids;
+}
+
 MissionEntryCollectLocationItem* CollectLocationItemsMissionEntry::Icon(const std::string& itemId) const {
     const auto it = _itemIdToDrawerMapping.find(itemId);
     return it == _itemIdToDrawerMapping.end() ? nullptr : it->second.Get();
 }
 
-void CollectLocationItemsMissionEntry::Draw(const std::shared_ptr<LocationQuestInfo>& quest) {
-    MissionEntry::Draw(quest);
+void CollectLocationItemsMissionEntry::DrawInfo(const std::shared_ptr<LocationQuestInfo>& quest) {
+    MissionEntry::DrawInfo(quest);
     if (!quest || itemsToCollect) return;
-    auto ids = GetItemsIds(*quest);
-    if (!ids) return;
-    itemsToCollect = *ids;
+    if (auto ids = GetItemsIds(*quest)) BuildIcons(std::move(*ids));
+}
+
+void CollectLocationItemsMissionEntry::DrawQuest(const QuestPtr& quest) {
+    MissionEntry::DrawQuest(quest);
+    if (!quest || itemsToCollect) return;
+    if (auto ids = GetItemsIds(*quest)) BuildIcons(std::move(*ids));
+}
+
+void CollectLocationItemsMissionEntry::BuildIcons(std::vector<std::string> ids) {
+    itemsToCollect = std::move(ids);
     auto* templ = missionEntryTemplate.Get();
     if (templ == nullptr) return;
     for (const auto& id : *itemsToCollect) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The entries of a location's mission list: one drawer per quest with a completed and a not-completed
-// look, and the collect-items entry whose item icons are revealed and fly to a target when a location
-// ends. The location's complete and incomplete popups drive them. Main thread.
+// The entries of a mission list: one drawer per quest, shown by the missions HUD and driven by the
+// location's complete and incomplete popups, and the collect-items entry whose item icons are revealed and
+// fly to a target when a location ends. Main thread.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,15 +13,22 @@
 #include <vector>
 
 #include "Core/UI/Drawers/UIDrawer.h"
+#include "Engine/ActionEvent.h"
 #include "Engine/Animator.h"
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Progression/Quest/ILocationQuest.h"
+#include "Gameplay/Progression/UI/Hud/MissionProgressesDrawer.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Location::UI {
@@ -28,41 +36,102 @@ namespace Gameplay::Location::UI {
 // The kind name of the condition of the quests that collect location items.
 inline constexpr const char* CollectLocationItemsConditionType = "CollectLocationItemsQuestCondition";
 
-// One quest of the list.
-class MissionEntry : public Core::UI::Drawers::UIDrawer<LocationQuestInfo> {
+// One quest of a mission list. In the missions HUD it is bound to a live quest (ILocationQuest): title,
+// description (or its current mission's), icon, progress as text, bars and pips, the expand and open-journal
+// buttons, the completion animation. The location's end popups bind a snapshot (LocationQuestInfo) and only
+// drive its completed look.
+class MissionEntry : public Core::UI::Drawers::UIDrawer<> {
 public:
+    using QuestPtr = std::shared_ptr<Progression::Quest::ILocationQuest>;
+
+    static constexpr const char* ExpandedBool = "expanded";
+    static constexpr const char* LongTextBool = "longText";
+    static constexpr const char* TextScrollSpeedFloat = "textScrollSpeed";
     static constexpr const char* IsCompletedBool = "isCompleted";
     static constexpr const char* UpdateProgressTrigger = "updateProgress";
     static constexpr const char* CompletedUpdateProgressTrigger = "completedUpdateProgress";
     static constexpr const char* IsOutBool = "isOut";
+    // Descriptions longer than this scroll.
+    static constexpr std::size_t LongTextLength = 50;
 
+    using ExpandCallback = std::function<void(MissionEntry& entry, bool isExpanded, bool expandBlocker)>;
     using CompleteAnimationCallback = std::function<void(MissionEntry& entry, bool isPlayed)>;
+    using QuestUpdatedCallback = std::function<void(MissionEntry& entry)>;
 
+    Engine::Ref<Engine::RectTransform> contentGroup;
     std::vector<Engine::Ref<Engine::GameObject>> incompleteElements;
     std::vector<Engine::Ref<Engine::GameObject>> completeElements;
+    Engine::Ref<Engine::Localize> title;
+    bool useMissionDescription = false;
+    Engine::Ref<Engine::Localize> description;
+    Engine::Ref<Engine::Text> descriptionText;
+    // Shown exactly when the quest has an icon.
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Text> progressText;
+    std::string progressFormat = "{0}/{1}";
+    std::vector<Engine::Ref<Engine::Image>> progressBars;
+    Engine::Ref<Progression::UI::Hud::MissionProgressesDrawer> missionProgressesDrawer;
+    Engine::Ref<Engine::Button> expandButton;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Animator> animator;
     float completeAnimationDuration = 0.0f;
+    Engine::Ref<Engine::Button> openPopupButton;
 
     // Called with true when a completion animation starts and with false once it has played.
     void Init(CompleteAnimationCallback onCompleteAnimation) {
         _onCompleteAnimation = std::move(onCompleteAnimation);
     }
+    void Init(ExpandCallback onExpand, CompleteAnimationCallback onCompleteAnimation,
+              QuestUpdatedCallback onQuestUpdated) {
+        _onExpand = std::move(onExpand);
+        _onCompleteAnimation = std::move(onCompleteAnimation);
+        _onQuestUpdated = std::move(onQuestUpdated);
+    }
 
+    // The bound live quest, or the bound snapshot; nullptr for the other kind or none.
+    QuestPtr Quest() const;
+    std::shared_ptr<LocationQuestInfo> Info() const;
     // The bound quest's completion; false with none.
     bool Completed() const;
+    bool Expanded() const { return _expanded; }
+    Engine::RectTransform* ContentRect() const { return contentGroup.Get(); }
+
+    // Stores the state and, when it changed, tells the list (expandBlocker: the close button is blocked
+    // for a while).
+    void SetExpandState(bool isExpanded, bool expandBlocker);
     // The completed look; with upgradeProgress the progress animation plays, and for a completed quest
     // also the completion one.
     void SetCompleteState(bool isCompleted, bool upgradeProgress);
     // Lets the entry leave.
     void SetOutState();
+    // Opens the journal on the bound quest while it is unlocked.
+    void OpenPopup();
+
+    // The scroll speed of a description of that many characters: 1.5 at 50 down to 0.65 from 150 on.
+    static float TextScrollSpeed(std::size_t length);
+    // The shown description of an open quest: its current mission's (the first open one, else the last)
+    // when useMission and it has missions, else its own.
+    static QuestPtr DescriptionMission(const Progression::Quest::ILocationQuest& quest);
 
 protected:
-    void Draw(const std::shared_ptr<LocationQuestInfo>& quest) override;
+    void Subscribe(const Core::UI::Drawers::DrawerTarget& target) override;
+    void Unsubscribe(const Core::UI::Drawers::DrawerTarget& target) override;
+    void Draw(const Core::UI::Drawers::DrawerTarget& target) override;
+    // The snapshot of the location's end popups.
+    virtual void DrawInfo(const std::shared_ptr<LocationQuestInfo>& quest);
+    virtual void DrawQuest(const QuestPtr& quest);
 
 private:
     Tasks::Task<void> PlayCompleteAnimationAsync(Tasks::CancellationToken token);
+    void UpdateQuest();
 
+    bool _expanded = false;
+    ExpandCallback _onExpand;
     CompleteAnimationCallback _onCompleteAnimation;
+    QuestUpdatedCallback _onQuestUpdated;
+    Engine::Subscription _questUpdated;
+    Engine::Action<> _toggle{[this] { SetExpandState(!_expanded, false); }};
+    Engine::Action<> _openPopup{[this] { OpenPopup(); }};
 };
 
 // The icon of one item of a collect-items entry.
@@ -104,13 +173,18 @@ public:
     // The items of a collect-items quest (those of its missions, in order, when the first one collects);
     // none for another quest. std::bad_cast when a later mission collects nothing.
     static std::optional<std::vector<std::string>> GetItemsIds(const LocationQuestInfo& quest);
+    static std::optional<std::vector<std::string>> GetItemsIds(
+        const Progression::Quest::ILocationQuest& quest);
 
     MissionEntryCollectLocationItem* Icon(const std::string& itemId) const;
 
 protected:
-    void Draw(const std::shared_ptr<LocationQuestInfo>& quest) override;
+    void DrawInfo(const std::shared_ptr<LocationQuestInfo>& quest) override;
+    void DrawQuest(const QuestPtr& quest) override;
 
 private:
+    void BuildIcons(std::vector<std::string> ids);
+
     std::map<std::string, Engine::Ref<MissionEntryCollectLocationItem>> _itemIdToDrawerMapping;
 };
 

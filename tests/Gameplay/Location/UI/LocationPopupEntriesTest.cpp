@@ -81,7 +81,7 @@ protected:
         std::map<std::string, MissionEntry*> entries;
         for (auto* drawer : missions.Items()) {
             auto* entry = dynamic_cast<MissionEntry*>(drawer);
-            if (entry != nullptr && entry->Target()) entries[entry->Target()->ID] = entry;
+            if (entry != nullptr && entry->Info()) entries[entry->Info()->ID] = entry;
         }
         return entries;
     }
@@ -119,7 +119,7 @@ TEST_F(LocationPopupEntriesTest, EachMissionIsDrawnByTheEntryOfItsConditionKind)
         ASSERT_EQ(drawn.size(), 1u);
         auto* entry = dynamic_cast<MissionEntry*>(drawn[0]);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->Target()->ID, c.quest.ID);
+        EXPECT_EQ(entry->Info()->ID, c.quest.ID);
         auto* collect = dynamic_cast<CollectLocationItemsMissionEntryAnimated*>(entry);
         EXPECT_EQ(collect != nullptr, c.collectEntry);
         if (collect != nullptr) {
@@ -141,7 +141,7 @@ TEST_F(LocationPopupEntriesTest, TheListHoldsOneEntryPerMissionWithTheCollectOne
     Frames(1);
     std::vector<std::string> ids;
     for (auto* drawer : view->missions->Items())
-        ids.push_back(dynamic_cast<MissionEntry&>(*drawer).Target()->ID);
+        ids.push_back(dynamic_cast<MissionEntry&>(*drawer).Info()->ID);
     EXPECT_EQ(ids, (std::vector<std::string>{"b", "a", "c"}));
     const auto entries = EntriesById(*view->missions);
     // Without animation every entry starts in its open look, a completed quest's elements aside.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "Gameplay/Progression/Quest/IQuestScreens.h"
+#include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
+
+namespace UI::uGUIManager {
+class UIManager;
+}
+
+namespace Gameplay::Progression::Quest {
+
+// The quest completion popups, queued behind the open popups of the screen manager. Made by the gameplay
+// initializer; main thread.
+class QuestScreens final : public IQuestScreens {
+public:
+    struct Dependencies {
+        std::shared_ptr<::UI::uGUIManager::UIManager> uiManager;  // required
+        // The reward toast of the quest completed popup; none leaves it out.
+        UI::Popup::RewardNotification rewardNotification;
+    };
+
+    // std::invalid_argument without the screen manager.
+    explicit QuestScreens(Dependencies dependencies);
+
+    void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest) override;
+    void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest) override;
+    void Dispose() override {}
+
+private:
+    Dependencies _dependencies;
+};
+
+}  // namespace Gameplay::Progression::Quest

@@ -1,0 +1,38 @@
+#pragma once
+
+// The editor data of the quest screens, laid out in code on their prefab objects before they wake (see
+// UI/uGUIManager/ViewPrefabs). Main thread.
+
+namespace Engine {
+class Transform;
+}
+
+namespace Gameplay::Lobby::Navigation {
+class NavigationPanel;
+}
+
+namespace Gameplay::Progression::UI {
+
+namespace Popup {
+class QuestsPopupView;
+class QuestCompletedPopupView;
+class MissionCompletedPopupView;
+class OpenQuestsButton;
+}  // namespace Popup
+namespace Hud {
+class MissionProgressesDrawer;
+}
+
+struct QuestLayouts {
+    static void QuestsPopup(Popup::QuestsPopupView& view);
+    static void QuestCompletedPopup(Popup::QuestCompletedPopupView& view);
+    static void MissionCompletedPopup(Popup::MissionCompletedPopupView& view);
+    // The journal's button on the lobby's tab bar, with its available look and attention mark; a press
+    // switches the tab bar to the Quests tab.
+    static Popup::OpenQuestsButton* OpenQuestsButton(Engine::Transform* parent,
+                                                     Lobby::Navigation::NavigationPanel& navigation);
+    // One pip per unit of a target, made from a hidden template.
+    static Hud::MissionProgressesDrawer* Pips(Engine::Transform* parent);
+};
+
+}  // namespace Gameplay::Progression::UI
