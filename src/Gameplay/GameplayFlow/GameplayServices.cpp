@@ -44,6 +44,7 @@
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
@@ -451,7 +452,13 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
                 dependencies.questService = self.Services().GetService<Progression::Quest::IQuestService>();
                 dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
-                return std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
+                // The screens open popups of the manager they are handed to: bound once it exists.
+                auto link = std::make_shared<Lobby::Skills::UI::SkillsManagerLink>();
+                dependencies.screens =
+                    std::make_shared<Lobby::Skills::UI::SkillScreens>(link, dependencies.playerInfo);
+                auto manager = std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
+                link->Bind(manager);
+                return manager;
             },
             [](Self&, std::shared_ptr<Lobby::Skills::SkillsManager> skills) -> Tasks::Task<void> {
                 skills->Initialize();

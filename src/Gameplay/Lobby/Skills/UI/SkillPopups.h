@@ -208,6 +208,10 @@ public:
         std::function<void()> closeThis;
         std::function<void()> showFaq;
     };
+    // The screens through the screen manager; closeThis closes the popup that merges.
+    static Screens ScreenManagerScreens(std::function<void()> closeThis,
+                                        std::shared_ptr<ISkillsManager> manager,
+                                        std::shared_ptr<Player::PlayerInfo> player);
 
     SkillInfoMerge(std::shared_ptr<Battle::Skills::SkillCountPair> skillCountPair, bool canInteract,
                    std::shared_ptr<ISkillsManager> skillsManager, Inventory::InventoryModel& inventory,
