@@ -49,7 +49,7 @@ public:
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) override;
     void HideBattleStartPopup() override {}
-    Tasks::Task<std::uint32_t> SelectPveStrategy() override;
+    Tasks::Task<std::optional<std::uint32_t>> SelectPveStrategy() override;
     void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                       const std::vector<Items::InventoryItemPair>& rewards) override;
     void ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) override;

@@ -34,6 +34,9 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -95,6 +98,7 @@ namespace AccountUI = Meta::AccountManager::UIComponents;
 namespace Lair = Gameplay::Facilities::UI;
 namespace PowerUI = Gameplay::Player::Power::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
+namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
 
@@ -730,6 +734,10 @@ const Prefab Prefabs[] = {
     {"SkillInfoPopupView", &Make<SkillUI::SkillInfoPopupView, &SkillUI::SkillLayouts::SkillInfo>},
     {"SkillsDatabasePopupView",
      &Make<SkillUI::SkillsDatabasePopupView, &SkillUI::SkillLayouts::SkillsDatabase>},
+    // The deck screens.
+    {"SelectStrategyPopupView",
+     &Make<StrategyUI::SelectStrategyPopupView, &StrategyUI::StrategyLayouts::SelectStrategy>},
+    {"SkillsPopupView", &Make<StrategyUI::SkillsPopupView, &StrategyUI::StrategyLayouts::SkillsPopup>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

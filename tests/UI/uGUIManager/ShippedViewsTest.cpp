@@ -18,6 +18,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
@@ -27,6 +28,8 @@
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -41,6 +44,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -113,6 +117,12 @@ UIElement* ShowsElement(UIManager& ui, const std::string& id) {
     return element;
 }
 
+// A player who has made no strategy under its tutorial.
+class NoTutorials final : public Gameplay::Tutorial::ITutorialManager {
+public:
+    void Dispose() override {}
+};
+
 // A location with nothing to restore, buy or leave.
 class NoBattleSplashes final : public Gameplay::NewBattle::View::UI::Popups::IBattleSplashEnvironment {
 public:
@@ -147,6 +157,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     namespace Lair = Gameplay::Facilities::UI;
     namespace PowerUI = Gameplay::Player::Power::UI;
     namespace SkillUI = Gameplay::Lobby::Skills::UI;
+    namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
     auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
     namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
     auto splashes = std::make_shared<NoBattleSplashes>();
@@ -356,6 +367,19 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              GameShared::Static::Statics statics;
              statics.Initialize(GameShared::Config::SharedConfigRoot{});
              return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
+         })},
+        {"SelectStrategyPopupView",
+         Shows<StrategyUI::SelectStrategyPopupView, StrategyUI::SelectStrategyPopupViewModel>([] {
+             return std::make_shared<StrategyUI::SelectStrategyPopupViewModel>(
+                 GameShared::Config::DeckType::Pve, nullptr,
+                 std::make_shared<SkillsTest::SkillsManagerDoubleBase>());
+         })},
+        {"SkillsPopupView", Shows<StrategyUI::SkillsPopupView, StrategyUI::SkillsPopupViewModel>([] {
+             auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+             config->skillsDeckTypes.push_back({});
+             return std::make_shared<StrategyUI::SkillsPopupViewModel>(
+                 GameShared::Config::DeckType::Pve, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<NoTutorials>(), config);
          })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {

@@ -16,11 +16,6 @@ namespace Gameplay::Lobby::Skills::UI {
 
 namespace {
 
-void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects)
-        if (auto* live = object.Get()) live->SetActive(active);
-}
-
 std::shared_ptr<const Battle::Skills::SkillsModuleConfig> GlobalSkillsConfig() {
     auto global = Core::App::GlobalConfig();
     auto config = global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr;

@@ -21,6 +21,7 @@
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
+#include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"

@@ -22,15 +22,6 @@
 
 namespace Gameplay::Lobby::Skills::UI {
 
-namespace {
-
-void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects)
-        if (auto* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 // ---- skill required ----
 
 SkillRequiredPopupViewModel::SkillRequiredPopupViewModel(SkillPtr skillData, bool hasSkill,

@@ -50,6 +50,12 @@ namespace Gameplay::Lobby::Skills::UI {
 
 using SkillPtr = std::shared_ptr<const Battle::Skills::ISkillData>;
 
+// Shows or hides every live object of a group.
+inline void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
+    for (const auto& object : objects)
+        if (auto* live = object.Get()) live->SetActive(active);
+}
+
 class SkillRequiredPopupView;
 class SkillRewardPopupView;
 class SkillsFAQPopupView;

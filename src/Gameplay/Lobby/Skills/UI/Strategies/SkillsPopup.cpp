@@ -18,15 +18,6 @@ namespace Gameplay::Lobby::Skills::UI::Strategies {
 using Battle::Skills::DeckType;
 using NewBattle::Core::Strategies::BattleStrategyData;
 
-namespace {
-
-void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects)
-        if (auto* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 const char* MadeStrategyVariable(DeckType deckType) {
     return deckType == DeckType::Pve ? "tutor_made_strategy_pve" : "tutor_made_strategy_pvp";
 }

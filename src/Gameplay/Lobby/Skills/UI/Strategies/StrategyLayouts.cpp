@@ -1,0 +1,115 @@
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
+
+#include "Engine/GameObject.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
+
+namespace Gameplay::Lobby::Skills::UI::Strategies {
+
+namespace {
+
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
+using ::UI::uGUIManager::LayoutBuilders::Under;
+
+// The skill's name where the battle presentation's card would be.
+DeckSkillDrawer* NameCard(Engine::Transform* parent) {
+    auto* card = ChildWith<DeckSkillDrawer>(parent, "Skill");
+    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
+    return card;
+}
+
+Engine::GameObject* StrategySkillCard(Engine::Transform* parent) {
+    auto* object = Child(parent, "StrategySkill");
+    object->SetActive(false);
+    auto* slot = object->AddComponent<StrategySkillSlotDrawer>();
+    auto* filled = Child(Under(object), "Filled");
+    slot->filledStateObjects = {filled};
+    slot->emptyStateObjects = {Child(Under(object), "Empty")};
+    slot->skillDataDrawer = NameCard(Under(filled));
+    slot->selectedStateObjects = {Child(Under(object), "Selected")};
+    slot->selectButton = Button(Under(filled), "SelectButton");
+    slot->detailsButton = Button(Under(filled), "DetailsButton");
+    slot->removeButton = Button(Under(filled), "RemoveButton");
+    slot->closeSelectedButton = Button(Under(object), "CloseSelectedButton");
+    object->SetActive(true);
+    return object;
+}
+
+BattleStrategyDrawer* StrategyRow(Engine::Transform* parent, const char* name) {
+    auto* row = ChildWith<BattleStrategyDrawer>(parent, name);
+    row->nameLabels = {ChildWith<Engine::Text>(Under(*row), "Name")};
+    row->strategySkillsDrawer = List(Under(*row), "Skills", &StrategySkillCard);
+    return row;
+}
+
+Engine::GameObject* StrategySlotSelector(Engine::Transform* parent) {
+    auto* object = Child(parent, "StrategySlot");
+    object->SetActive(false);
+    auto* selector = object->AddComponent<BattleSlotSelectorDrawer>();
+    auto* slot = ChildWith<BattleStrategySlotDrawer>(Under(object), "Slot");
+    slot->nameLabels = {ChildWith<Engine::Text>(Under(*slot), "Name")};
+    slot->unlockedStateObjects = {Child(Under(*slot), "Unlocked")};
+    slot->lockedStateObjects = {Child(Under(*slot), "Locked")};
+    selector->_drawer = slot;
+    selector->_buttons = {Button(Under(object), "SelectButton")};
+    selector->_selectedStateElements = {Child(Under(object), "Selected")};
+    selector->_unSelectedStateElements = {Child(Under(object), "NotSelected")};
+    object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* InventoryCard(Engine::Transform* parent) {
+    auto* object = Child(parent, "InventorySkill");
+    object->SetActive(false);
+    auto* card = object->AddComponent<InventorySkillDrawer>();
+    card->skillDataDrawer = NameCard(Under(object));
+    card->availableStateObjects = {Child(Under(object), "Available")};
+    card->lockedByClanObjects = {Child(Under(object), "LockedByClan")};
+    card->lockedByLimitObjects = {Child(Under(object), "LockedByLimit")};
+    card->selectButton = Button(Under(object), "InfoButton");
+    card->selectButtonObject = card->selectButton->GetGameObject();
+    card->addButton = Button(Under(object), "AddButton");
+    card->addButtonObject = card->addButton->GetGameObject();
+    object->SetActive(true);
+    return object;
+}
+
+CurrentOfTotalCounterView* Counter(Engine::Transform* parent, const char* name) {
+    auto* counter = ChildWith<CurrentOfTotalCounterView>(parent, name);
+    counter->currentText = ChildWith<Engine::Text>(Under(*counter), "Current");
+    counter->totalText = ChildWith<Engine::Text>(Under(*counter), "Total");
+    return counter;
+}
+
+}  // namespace
+
+void StrategyLayouts::SelectStrategy(SelectStrategyPopupView& view) {
+    view.singleStrategyObjects = {Child(Under(view), "OneStrategy")};
+    view.severalStrategiesObjects = {Child(Under(view), "SeveralStrategies")};
+    view.strategiesCollectionDrawer = List(Under(view), "Strategies", &StrategySlotSelector);
+    view.selectedStrategyDrawers = {StrategyRow(Under(view), "SelectedStrategy")};
+    view.fightButtons = {Button(Under(view), "FightButton")};
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void StrategyLayouts::SkillsPopup(SkillsPopupView& view) {
+    view.strategiesDrawer = List(Under(view), "StrategySlots", &StrategySlotSelector);
+    view.strategyDrawer = StrategyRow(Under(view), "Strategy");
+    view.strategyDrawer->drawEmptySlots = true;
+    view.inventorySkillsDrawer = List(Under(view), "Inventory", &InventoryCard);
+    view.strategySpeedCounter = Counter(Under(view), "Speed");
+    view.strategyManaCounter = Counter(Under(view), "Mana");
+    view.skillDatabaseButton = Button(Under(view), "DatabaseButton");
+    auto* notice = ChildWith<NotEnoughPointsNoticeView>(Under(view), "NotEnoughPoints");
+    notice->noticeContainer = ::UI::uGUIManager::LayoutBuilders::RectOf(Child(Under(*notice), "Container"));
+    notice->notEnoughSpeedObjects = {Child(Under(*notice), "NotEnoughSpeed")};
+    notice->notEnoughManaObjects = {Child(Under(*notice), "NotEnoughMana")};
+    view.notEnoughPointsNoticeView = notice;
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+}  // namespace Gameplay::Lobby::Skills::UI::Strategies
