@@ -482,6 +482,7 @@ void SkillsPopupView::Draw(const std::shared_ptr<SkillsPopupViewModel>& viewMode
             },
             viewModel->SelectedSortIndex());
     }
+    if (auto* dragAndDrop = dragAndDropView.Get()) dragAndDrop->Init(viewModel);
 }
 
 void SkillsPopupView::OnSubscribe() {

@@ -22,6 +22,8 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
@@ -31,6 +33,9 @@
 #include "UI/UIElements/Dropdown.h"
 #include "UI/UIElements/Widgets.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Gameplay::Tutorial {
 class ITutorialManager;
 }
@@ -254,6 +259,52 @@ public:
     void Show(bool isSpeed);
 };
 
+// Reordering a strategy's skills: a press on a filled card of the strategy row that moves at least
+// dragThreshold pixels inside the row drags a ghost of the card under the pointer; the release on another
+// card of the row asks the screen to rearrange.
+// On every card of the strategy row: the UI hit test finds the card through it.
+class StrategySlotRaycastReceiver : public Engine::Component {
+public:
+    Engine::Ref<StrategySkillSlotDrawer> Drawer;
+};
+
+class SkillsDragAndDropView : public Engine::Component {
+public:
+    Engine::Ref<SkillCardDrawer> selectedSkillDrawer;  // the ghost
+    Engine::Ref<Engine::RectTransform> activeSkillsRect;
+    Engine::Ref<Engine::RectTransform> mainRect;
+    Engine::Ref<Engine::ScrollRect> scrollRect;
+    float dragThreshold = 5.0f;
+
+    void Init(std::shared_ptr<SkillsPopupViewModel> viewModel) { _viewModel = std::move(viewModel); }
+    // The gesture steps, at a screen position.
+    void TryStartDrag(Engine::Vector3 position);
+    void TryUpdateDrag(Engine::Vector3 position);
+    void TryEndDrag(Engine::Vector3 position);
+    void TryUpdateDragBetweenStrategySlots(Engine::Vector3 position);
+
+    bool IsDragging() const { return _isDraggingFromStrategy; }
+    bool DragFailed() const { return _dragFailed; }
+    StrategySkillSlotDrawer* PressedCard() const { return _currentStrategySlotDrawer.Get(); }
+
+protected:
+    void Awake() override;
+    // Touches in order, then the primary mouse button.
+    void Update() override;
+
+private:
+    const Engine::Camera* UiCamera() const;
+    // The first card under the point, nullptr when none.
+    StrategySlotRaycastReceiver* CardAt(Engine::Vector3 position) const;
+
+    Engine::Vector3 _startPoint{};
+    bool _dragFailed = false;
+    bool _isDraggingFromStrategy = false;
+    Engine::Ref<StrategySkillSlotDrawer> _currentStrategySlotDrawer;
+    std::shared_ptr<StrategySkillSlot> _currentStrategySlot;
+    std::shared_ptr<SkillsPopupViewModel> _viewModel;
+};
+
 class SkillsPopupView : public Core::UI::ViewModel::BasePopupView<SkillsPopupView, SkillsPopupViewModel> {
 public:
     Engine::Ref<Core::UI::Drawers::UICollectionDrawer> strategiesDrawer;
@@ -261,6 +312,7 @@ public:
     Engine::Ref<BattleStrategyDrawer> strategyDrawer;
     Engine::Ref<CurrentOfTotalCounterView> strategySpeedCounter;
     Engine::Ref<CurrentOfTotalCounterView> strategyManaCounter;
+    Engine::Ref<SkillsDragAndDropView> dragAndDropView;
     Engine::Ref<Engine::Button> skillDatabaseButton;  // optional
     Engine::Ref<::UI::UIElements::DropdownView> sortDropdownView;
     Engine::Ref<NotEnoughPointsNoticeView> notEnoughPointsNoticeView;

@@ -1,6 +1,8 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
@@ -26,6 +28,9 @@ Engine::GameObject* StrategySkillCard(Engine::Transform* parent) {
     auto* object = Child(parent, "StrategySkill");
     object->SetActive(false);
     auto* slot = object->AddComponent<StrategySkillSlotDrawer>();
+    // The drag's hit test finds the card through its picture.
+    object->AddComponent<Engine::Image>();
+    object->AddComponent<StrategySlotRaycastReceiver>()->Drawer = slot;
     auto* filled = Child(Under(object), "Filled");
     slot->filledStateObjects = {filled};
     slot->emptyStateObjects = {Child(Under(object), "Empty")};
@@ -101,6 +106,14 @@ void StrategyLayouts::SkillsPopup(SkillsPopupView& view) {
     view.strategyDrawer = StrategyRow(Under(view), "Strategy");
     view.strategyDrawer->drawEmptySlots = true;
     view.inventorySkillsDrawer = List(Under(view), "Inventory", &InventoryCard);
+    auto* dragAndDrop = view.GetGameObject()->AddComponent<SkillsDragAndDropView>();
+    auto* ghost = NameCard(Under(view));
+    dragAndDrop->selectedSkillDrawer = ghost;
+    dragAndDrop->activeSkillsRect =
+        ::UI::uGUIManager::LayoutBuilders::RectOf(view.strategyDrawer->GetGameObject());
+    dragAndDrop->mainRect = ::UI::uGUIManager::LayoutBuilders::RectOf(view.GetGameObject());
+    dragAndDrop->scrollRect = view.inventorySkillsDrawer->GetGameObject()->AddComponent<Engine::ScrollRect>();
+    view.dragAndDropView = dragAndDrop;
     view.strategySpeedCounter = Counter(Under(view), "Speed");
     view.strategyManaCounter = Counter(Under(view), "Mana");
     view.skillDatabaseButton = Button(Under(view), "DatabaseButton");
