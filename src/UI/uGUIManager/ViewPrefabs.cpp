@@ -32,6 +32,7 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -738,6 +739,14 @@ const Prefab Prefabs[] = {
     {"SelectStrategyPopupView",
      &Make<StrategyUI::SelectStrategyPopupView, &StrategyUI::StrategyLayouts::SelectStrategy>},
     {"SkillsPopupView", &Make<StrategyUI::SkillsPopupView, &StrategyUI::StrategyLayouts::SkillsPopup>},
+    // What an opened booster or phrase book gave, and their help.
+    {"BoosterOpeningPopupView",
+     &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},
+    {"PhrasesBookOpeningPopupView",
+     &Make<SkillUI::PhrasesBookOpeningPopupView, &SkillUI::PackLayouts::PhrasesBookOpening>},
+    {"BoosterFAQPopupView", &Make<SkillUI::BoosterFAQPopupView, &SkillUI::PackLayouts::BoosterFAQ>},
+    {"PhrasesBookFAQPopupView",
+     &Make<SkillUI::PhrasesBookFAQPopupView, &SkillUI::PackLayouts::PhrasesBookFAQ>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

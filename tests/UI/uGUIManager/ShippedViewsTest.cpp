@@ -27,6 +27,7 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
@@ -381,6 +382,21 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  GameShared::Config::DeckType::Pve, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
                  std::make_shared<NoTutorials>(), config);
          })},
+        {"BoosterOpeningPopupView",
+         Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {
+             return std::make_shared<SkillUI::BoosterOpeningPopupViewModel>(std::vector<SkillUI::SkillPtr>{},
+                                                                            nullptr);
+         })},
+        {"PhrasesBookOpeningPopupView",
+         Shows<SkillUI::PhrasesBookOpeningPopupView, SkillUI::PhrasesBookOpeningPopupViewModel>([] {
+             return std::make_shared<SkillUI::PhrasesBookOpeningPopupViewModel>(
+                 std::vector<SkillUI::PhrasesBookOpeningPopupViewModel::PhrasePtr>{});
+         })},
+        {"BoosterFAQPopupView", Shows<SkillUI::BoosterFAQPopupView, SkillUI::BoosterFAQPopupViewModel>(
+                                    [] { return std::make_shared<SkillUI::BoosterFAQPopupViewModel>(); })},
+        {"PhrasesBookFAQPopupView",
+         Shows<SkillUI::PhrasesBookFAQPopupView, SkillUI::PhrasesBookFAQPopupViewModel>(
+             [] { return std::make_shared<SkillUI::PhrasesBookFAQPopupViewModel>(); })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/NewBattle/Core/Strategies/StrategyUtils.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -42,10 +43,18 @@ void SkillScreens::ShowSkillRewardPopup(SkillPtr skill, std::function<void()> af
         std::make_shared<SkillRewardPopupViewModel>(std::move(skill), std::move(afterHide)));
 }
 
-void SkillScreens::ShowBoosterOpeningPopup(std::vector<SkillPtr>) {}
+void SkillScreens::ShowBoosterOpeningPopup(std::vector<SkillPtr> skillsFromBooster) {
+    Core::App::RequireUIManager()->ViewShow<BoosterOpeningPopupView, BoosterOpeningPopupViewModel>(
+        BoosterOpeningPopupViewModel::ViewId, std::make_shared<BoosterOpeningPopupViewModel>(
+                                                  std::move(skillsFromBooster), Core::App::MessageBus()));
+}
 
 void SkillScreens::ShowPhrasesBookOpeningPopup(
-    std::vector<std::shared_ptr<const Battle::Chat::ActionPhraseData>>) {}
+    std::vector<std::shared_ptr<const Battle::Chat::ActionPhraseData>> actionPhrases) {
+    Core::App::RequireUIManager()->ViewShow<PhrasesBookOpeningPopupView, PhrasesBookOpeningPopupViewModel>(
+        PhrasesBookOpeningPopupViewModel::ViewId,
+        std::make_shared<PhrasesBookOpeningPopupViewModel>(std::move(actionPhrases)));
+}
 
 void SkillScreens::ShowNeedDamageSkillPopup() {
     NewBattle::Core::Strategies::StrategyUtils::ShowNeedDamageSkillPopup();

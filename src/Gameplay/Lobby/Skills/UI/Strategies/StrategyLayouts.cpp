@@ -3,6 +3,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
@@ -17,11 +18,8 @@ using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
-// The skill's name where the battle presentation's card would be.
 DeckSkillDrawer* NameCard(Engine::Transform* parent) {
-    auto* card = ChildWith<DeckSkillDrawer>(parent, "Skill");
-    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
-    return card;
+    return SkillLayouts::SkillNameCard(parent);
 }
 
 Engine::GameObject* StrategySkillCard(Engine::Transform* parent) {
