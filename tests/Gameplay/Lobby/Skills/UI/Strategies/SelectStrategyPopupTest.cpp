@@ -1,6 +1,7 @@
 // The strategy choice before a battle: a single qualifying strategy is taken at once, a fight with a
 // strategy without damage opens the strategies popup at it, a close without a choice reports none, and the
-// alliance popups are held back exactly while it shows.
+// alliance popups are held back exactly while it shows; the location player of the test tooling presses
+// fight.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/GameObject.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"
@@ -158,6 +161,22 @@ TEST_F(SelectStrategyPopupTest, ACloseWithoutAChoiceReportsNoneOnceAndNoBlockerO
         EXPECT_EQ(reports, (std::vector<std::optional<std::uint32_t>>{std::nullopt}));
         EXPECT_FALSE(unions->IsBlocked());
     }
+}
+
+TEST_F(SelectStrategyPopupTest, TheLocationPlayerPressesFightOnAShownChoiceOnlyWhenAllowed) {
+    Strategy("Strategy 1", {Skill("fang", 4)});
+    Strategy("Strategy 2", {Skill("claw", 4)});
+    auto* object = Engine::GameObject::Create("LocationPlayer");
+    auto* player = object->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+    player->pressStrategyChoice = false;
+    auto* view = Show();
+    Frames(5);
+    EXPECT_TRUE(view->IsVisible()) << "two strategies wait for the player";
+    EXPECT_TRUE(reports.empty());
+    player->pressStrategyChoice = true;
+    Frames(3);
+    EXPECT_EQ(reports, (std::vector<std::optional<std::uint32_t>>{0u})) << "the first strategy";
+    EXPECT_FALSE(view->IsVisible());
 }
 
 TEST_F(SelectStrategyPopupTest, AChoiceReplacedByAnotherBeforeAnAnswerReportsNone) {
