@@ -30,6 +30,7 @@
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
@@ -105,9 +106,20 @@ AppNewBattleEnvironment::AppNewBattleEnvironment(
 }
 
 Tasks::Task<void> AppNewBattleEnvironment::ShowBattleStartPopup(
-    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&,
-    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>&) {
-    co_return;
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
+    const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) {
+    using NewBattle::View::UI::Popups::BattleStartPopupView;
+    using NewBattle::View::UI::Popups::BattleStartPopupViewModel;
+    auto ui = ::Core::App::UIManager();
+    if (!ui) co_return;
+    auto model = std::make_shared<BattleStartPopupViewModel>(alliesStats, enemiesStats);
+    _battleStartPopup = model;
+    ui->ViewShow<BattleStartPopupView, BattleStartPopupViewModel>(BattleStartPopupViewModel::ViewId, model);
+    co_await model->WaitForShow();
+}
+
+void AppNewBattleEnvironment::HideBattleStartPopup() {
+    if (auto model = std::move(_battleStartPopup)) model->Hide();
 }
 
 Tasks::Task<std::optional<std::uint32_t>> AppNewBattleEnvironment::SelectPveStrategy() {

@@ -13,6 +13,9 @@ class IActorManager;
 namespace Gameplay::Location {
 class LocationManager;
 }
+namespace Gameplay::NewBattle::View::UI::Popups {
+class BattleStartPopupViewModel;
+}
 
 namespace Gameplay::GameplayFlow {
 
@@ -48,7 +51,8 @@ public:
     Tasks::Task<void> ShowBattleStartPopup(
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) override;
-    void HideBattleStartPopup() override {}
+    // Closes the versus popup shown last, when it is still there.
+    void HideBattleStartPopup() override;
     Tasks::Task<std::optional<std::uint32_t>> SelectPveStrategy() override;
     void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                       const std::vector<Items::InventoryItemPair>& rewards) override;
@@ -102,6 +106,7 @@ private:
     std::shared_ptr<Location::LocationManager> _locationManager;
     std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> _actorManager;
     std::shared_ptr<const GameShared::Static::Core::PveChatConfig> _pveChatConfig;
+    std::shared_ptr<NewBattle::View::UI::Popups::BattleStartPopupViewModel> _battleStartPopup;
 };
 
 }  // namespace Gameplay::GameplayFlow

@@ -45,9 +45,11 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
@@ -101,6 +103,7 @@ namespace PowerUI = Gameplay::Player::Power::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
+using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
 namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
 
 // A text; a localized one shows the translation of the term it is given.
@@ -711,6 +714,12 @@ const Prefab Prefabs[] = {
     {"NewBattleUI",
      &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
     {"SplashEndWin", &Make<BattlePopups::SplashWinPopupView, &BattleLayouts::SplashWin>},
+    // The versus popup before a battle, the win or lose banner and the skill tutorial card.
+    {"BattleStartPopupView", &Make<BattlePopups::BattleStartPopupView, &BattleHudLayouts::BattleStartPopup>},
+    {"NewBattleFinishPopupView",
+     &Make<BattlePopups::NewBattleFinishPopupView, &BattleHudLayouts::FinishPopup>},
+    {"BattleSkillTutorialPopupView",
+     &Make<BattlePopups::BattleSkillTutorialPopupView, &BattleHudLayouts::SkillTutorialPopup>},
     {"SplashEndLose", &Make<BattlePopups::SplashLosePopupView, &BattleLayouts::SplashLose>},
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
@@ -751,9 +760,15 @@ const Prefab Prefabs[] = {
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.
 const Prefab PooledPrefabs[] = {
-    {"BattleView", &BattleLayouts::MakeBattleView},    {"VFX_DamageText", &MakeDamageText},
-    {"VFX_DamageText_Heal", &MakeDamageText},          {"VFX_DamageText_BreakShield", &MakeDamageText},
+    {"BattleView", &BattleLayouts::MakeBattleView},
+    {"VFX_DamageText", &MakeDamageText},
+    {"VFX_DamageText_Heal", &MakeDamageText},
+    {"VFX_DamageText_BreakShield", &MakeDamageText},
     {"VFX_DamageText_RestoreShield", &MakeDamageText},
+    // The fighters' stat plates and the ring under each fighter model.
+    {"PlayerStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
+    {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
+    {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
 };
 
 }  // namespace

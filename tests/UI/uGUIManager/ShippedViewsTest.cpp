@@ -42,6 +42,7 @@
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
@@ -307,6 +308,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          })},
         {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
         {"NewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game},
+        {"BattleStartPopupView",
+         Shows<BattlePopups::BattleStartPopupView, BattlePopups::BattleStartPopupViewModel>([] {
+             return std::make_shared<BattlePopups::BattleStartPopupViewModel>(
+                 std::vector<std::shared_ptr<Gameplay::Battle::IBattleCharacterStats>>{},
+                 std::vector<std::shared_ptr<Gameplay::Battle::IBattleCharacterStats>>{});
+         })},
+        {"NewBattleFinishPopupView",
+         Shows<BattlePopups::NewBattleFinishPopupView, BattlePopups::NewBattleFinishPopupViewModel>([] {
+             return std::make_shared<BattlePopups::NewBattleFinishPopupViewModel>(
+                 BattlePopups::BattleResultType::Win, nullptr);
+         })},
+        {"BattleSkillTutorialPopupView",
+         Shows<BattlePopups::BattleSkillTutorialPopupView, BattlePopups::BattleSkillTutorialPopupViewModel>(
+             [] { return std::make_shared<BattlePopups::BattleSkillTutorialPopupViewModel>(); })},
         {"SplashEndWin", Shows<BattlePopups::SplashWinPopupView, BattlePopups::SplashWinPopupViewModel>([] {
              return std::make_shared<BattlePopups::SplashWinPopupViewModel>(
                  nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);

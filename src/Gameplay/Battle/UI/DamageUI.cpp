@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Pools/ObjectsPool.h"
 #include "Core/Pools/PooledBehaviour.h"
 #include "Engine/Camera.h"
@@ -12,7 +13,10 @@
 #include "Engine/Transform.h"
 #include "Engine/Tween.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Meta/CameraManager/CameraManager.h"
 
 namespace Gameplay::Battle::UI {
@@ -80,6 +84,76 @@ void DamageUI::Spawn(int damageAmount, Engine::Vector3 worldPosition, DamageText
     auto* pooled = object->GetComponent<Core::Pools::PooledBehaviour>();
     if (pooled == nullptr) pooled = object->AddComponent<Core::Pools::PooledBehaviour>();
     pooled->ReleaseDelayed(poolId, showDuration);
+}
+
+Engine::Vector3 DamageUI::GetStatsDrawerPosition(Engine::Vector3 worldPosition) const {
+    auto* cameras = Core::App::CameraManager();
+    Engine::Vector3 point = worldPosition;
+    if (auto* gameplay = cameras ? cameras->GameplayCamera() : nullptr)
+        point = gameplay->WorldToScreenPoint(worldPosition);
+    if (auto* ui = cameras ? cameras->UICamera() : nullptr) point = ScreenToWorldPoint(*ui, point);
+    return GetTransform()->InverseTransformPoint(point);
+}
+
+NewBattle::View::UI::Drawers::CharacterStatsDrawer* DamageUI::CreateCharacterStatsDrawer(
+    NewBattle::Core::IBattleActor& battleActor, const std::string& statsDrawerId) {
+    auto assets = Core::App::AssetsManager();
+    auto* parent = battleCanvasRoot.Get() ? battleCanvasRoot.Get() : GetTransform();
+    auto* object = assets ? assets->CreateObject(statsDrawerId, parent) : nullptr;
+    auto* drawer =
+        object ? object->GetComponent<NewBattle::View::UI::Drawers::CharacterStatsDrawer>() : nullptr;
+    if (drawer == nullptr) return nullptr;
+    drawer->Initialize(battleActor);
+
+    CharacterView entry;
+    entry.drawer = drawer;
+    auto* visuals = _battleView ? _battleView->battleVisuals.Get() : nullptr;
+    auto* characterView = visuals ? visuals->TryGetCharacterViewByActor(&battleActor) : nullptr;
+    auto* wrapper = characterView ? characterView->ModelWrapper.Get() : nullptr;
+    if (wrapper != nullptr) {
+        entry.followTarget = wrapper->StatsFollowTarget();
+        if (auto* point = wrapper->DamageTextPoint()) {
+            const auto position = GetStatsDrawerPosition(point->Position());
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(drawer->GetTransform()))
+                rect->SetAnchoredPosition({position.x, position.y});
+        }
+    }
+    _characterViews[&battleActor] = entry;
+    return drawer;
+}
+
+NewBattle::View::UI::Drawers::CharacterStatsDrawer* DamageUI::GetStatsDrawer(
+    const NewBattle::Core::IBattleActor& actor) const {
+    const auto found = _characterViews.find(&actor);
+    return found == _characterViews.end() ? nullptr : found->second.drawer.Get();
+}
+
+void DamageUI::Deinitialize() {
+    auto assets = Core::App::AssetsManager();
+    for (auto& [actor, view] : _characterViews) {
+        auto* drawer = view.drawer.Get();
+        if (drawer == nullptr) continue;
+        drawer->Deinitialize();
+        if (assets) {
+            assets->DestroyObject(drawer->GetGameObject());
+        } else {
+            Engine::Object::Destroy(drawer->GetGameObject());
+        }
+    }
+    _characterViews.clear();
+    _battleView = nullptr;
+}
+
+void DamageUI::LateUpdate() {
+    for (auto& [actor, view] : _characterViews) {
+        auto* drawer = view.drawer.Get();
+        auto* target = view.followTarget.Get();
+        if (drawer == nullptr || target == nullptr) continue;
+        auto* rect = dynamic_cast<Engine::RectTransform*>(drawer->GetTransform());
+        if (rect == nullptr) continue;
+        const auto position = GetStatsDrawerPosition(target->Position());
+        rect->SetAnchoredPosition({position.x, rect->AnchoredPosition().y});
+    }
 }
 
 void DamageUI::OnDestroy() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "Core/UI/IUIBlocker.h"
 #include "Core/UI/UIElement.h"
@@ -16,9 +17,16 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/CharacterStatsDrawer.h"
 
 namespace Engine {
 class Sprite;
+}
+namespace Gameplay::NewBattle::Core {
+class IBattleActor;
+}
+namespace Gameplay::NewBattle::View {
+class BattleView;
 }
 
 namespace Gameplay::Battle::UI {
@@ -63,9 +71,36 @@ public:
     // then into the local space of this element's parent. A missing camera leaves its step out.
     Engine::Vector3 SpawnPosition(Engine::Vector3 worldPosition) const;
 
+    // The battle view whose fighters' models the stats drawers follow.
+    void Initialize(NewBattle::View::BattleView* battleView) { _battleView = battleView; }
+    // Makes the asset statsDrawerId ("PlayerStatsDrawer" or "EnemyStatsDrawer") under battleCanvasRoot,
+    // initializes its stats drawer with the fighter and registers it under the fighter, placed over the
+    // fighter's model when the battle view has one. nullptr when the asset cannot be made or has no stats
+    // drawer.
+    NewBattle::View::UI::Drawers::CharacterStatsDrawer* CreateCharacterStatsDrawer(
+        NewBattle::Core::IBattleActor& battleActor, const std::string& statsDrawerId);
+    // The registered drawer of the fighter; nullptr when it has none.
+    NewBattle::View::UI::Drawers::CharacterStatsDrawer* GetStatsDrawer(
+        const NewBattle::Core::IBattleActor& actor) const;
+    // worldPosition on the gameplay camera's screen, back into the world on the UI camera, then into this
+    // element's local space.
+    Engine::Vector3 GetStatsDrawerPosition(Engine::Vector3 worldPosition) const;
+    // Deinitializes and destroys every registered drawer; empties the registry and forgets the view.
+    void Deinitialize();
+
 protected:
+    // The drawers follow their fighters sideways.
+    void LateUpdate() override;
     // The rise of a number still on the way must not outlive the layer.
     void OnDestroy() override;
+
+private:
+    struct CharacterView {
+        Engine::Ref<Engine::Transform> followTarget;
+        Engine::Ref<NewBattle::View::UI::Drawers::CharacterStatsDrawer> drawer;
+    };
+    std::unordered_map<const NewBattle::Core::IBattleActor*, CharacterView> _characterViews;
+    NewBattle::View::BattleView* _battleView = nullptr;
 };
 
 }  // namespace Gameplay::Battle::UI

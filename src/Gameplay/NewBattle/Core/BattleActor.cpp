@@ -15,7 +15,9 @@ BattleEquipment::BattleEquipment(std::shared_ptr<const Equipment::EquipmentData>
 }
 
 std::uint32_t BattleEquipment::SkillCooldown() const {
-    return Data->EquipmentSkill()->Cooldown();
+    // A piece without a skill has nothing to cool down.
+    const auto skill = Data ? Data->EquipmentSkill() : nullptr;
+    return skill ? skill->Cooldown() : 0u;
 }
 
 void BattleEquipment::ResetCooldown(std::uint32_t currentRound) {

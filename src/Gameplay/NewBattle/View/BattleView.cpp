@@ -24,6 +24,7 @@
 #include "Gameplay/NewBattle/Core/BattleCharacter.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
+#include "Gameplay/NewBattle/View/EquipmentTargetSelector.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Meta/AccountManager/AccountManager.h"
@@ -55,6 +56,9 @@ BattleViewServices BattleViewServices::FromRunningGame() {
     }
     return services;
 }
+
+BattleView::BattleView() = default;
+BattleView::~BattleView() = default;
 
 UI::NewBattleUI* BattleView::BattleUI() const {
     return _battleUI.Get();

@@ -17,13 +17,16 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
+#include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/NewBattle/Core/BattleResult.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
 #include "Gameplay/NewBattle/Core/TurnData.h"
+#include "Gameplay/NewBattle/Dev/UI/BattleVisualDebugData.h"
 #include "Gameplay/NewBattle/View/BattleTimings.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
 namespace Engine {
@@ -34,8 +37,9 @@ class BattleModuleConfig;
 class MedicKitService;
 }  // namespace Gameplay::Battle
 namespace Gameplay::Battle::Chat {
+class ActionPhraseData;
 class IBattleChatManager;
-}
+}  // namespace Gameplay::Battle::Chat
 namespace Gameplay::Battle::UI {
 class DamageUI;
 class IBattleUIProvider;
@@ -47,14 +51,17 @@ namespace Gameplay::Player {
 class PlayerInfo;
 }
 namespace Gameplay::NewBattle::Core {
+class BattleEquipment;
 class IBattleProcessor;
-}
+}  // namespace Gameplay::NewBattle::Core
 
 namespace Gameplay::NewBattle::View {
 
 namespace UI {
 class NewBattleUI;
 }
+class EquipmentTargetSelector;
+class IBattleSceneEnvironment;
 
 enum class BattleViewState : std::int32_t {
     SelectSkill = 0,
@@ -78,6 +85,9 @@ struct BattleViewServices {
     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
     // Its saved battle state records an equipment use; none: nothing is recorded.
     std::shared_ptr<Player::PlayerInfo> playerInfo;
+    // What the battle scene reaches outside (visual configurations, models, tags, the gameplay camera);
+    // none: headless models, no actor hidden, the camera untouched.
+    std::shared_ptr<IBattleSceneEnvironment> scene;
 
     // The services of the running game: test mode when the gameplay service locator does not exist.
     static BattleViewServices FromRunningGame();
@@ -86,6 +96,9 @@ struct BattleViewServices {
 class BattleView : public Engine::Component {
 public:
     static constexpr const char* AssetId = "BattleView";
+
+    BattleView();
+    ~BattleView() override;
 
     // Once, after the battle loop has been started.
     Engine::Event<> OnBattleStarted;
@@ -130,6 +143,28 @@ public:
 
     // Does nothing (the tutorial calls it).
     void ShowBattleDeckButtonTooltip() {}
+
+    // The HUD's equipment button: a ready piece starts its use (cancelling the previous use's target
+    // choice); a second tap on the piece whose target is being chosen cancels the choice. A piece that is
+    // cooling down is ignored. The piece must outlive the battle.
+    void OnEquipmentButtonClicked(Core::BattleEquipment* equipment);
+    // The HUD's action phrase: used at once on the enemy team.
+    void OnActionPhraseClicked(const Battle::Chat::ActionPhraseData& actionPhrase);
+    // One equipment use: target (a tap for a single-target piece), resolve, show, restart the cooldown,
+    // and rebuild the turn queue when the order changed. Nothing in PvP or after the end; a cancelled token
+    // ends it without effect.
+    Tasks::Task<void> UseEquipment(Core::BattleEquipment* battleEquipment, Tasks::CancellationToken token);
+    Tasks::Task<void> UseActionPhrase(Battle::Chat::ActionPhraseData actionPhrase);
+    // The developer panel's camera tuning, and its reset to the values taken at Initialize.
+    void OnBattleVisualDebugDataChanged(const Dev::UI::BattleVisualDebugData& data);
+    void OnResetButtonClicked();
+
+    // nullptr before Initialize.
+    View::EquipmentTargetSelector* EquipmentTargetSelector() const { return _equipmentTargetSelector.get(); }
+    // The piece whose target is being chosen or whose use is under way; nullptr when none.
+    Core::BattleEquipment* CurrentSelectedEquipment() const { return _currentSelectedEquipment; }
+    // An equipment or phrase use is rebuilding the turn queue; the next turn waits.
+    bool IsRecalculatingQueue() const { return _recalculatingQueue; }
 
     // The HUD (nullptr before Initialize or when the provider has none).
     UI::NewBattleUI* BattleUI() const;
@@ -186,6 +221,10 @@ private:
     Engine::Subscription _processorFinished;
     std::uint32_t _currentDisplayingSkillIndex = 0;
     bool _recalculatingQueue = false;
+    std::unique_ptr<View::EquipmentTargetSelector> _equipmentTargetSelector;
+    Core::BattleEquipment* _currentSelectedEquipment = nullptr;
+    std::optional<Tasks::CancellationTokenSource> _selectEquipmentCancellationTokenSource;
+    Dev::UI::BattleVisualDebugData _initialBattleVisualDebugData;
     // The turn being shown and its result (kept between turns so their storage is reused).
     Core::TurnData _currentTurn;
     Core::TurnResult _turnResult;

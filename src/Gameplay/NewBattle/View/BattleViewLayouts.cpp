@@ -5,6 +5,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
@@ -49,6 +50,7 @@ std::vector<BattleVisuals::PointsByTeamCount> SpawnPoints(Engine::Transform* roo
 
 void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
     hud.roundIndexText = Label(Under(hud), "RoundIndex");
+    BattleHudLayouts::Hud(hud);
 }
 
 void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {

@@ -4,11 +4,32 @@
 
 #include "Engine/Debug.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/NewBattle/Core/BattleActor.h"
+#include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 
 namespace Gameplay::NewBattle::View::UI {
 
+namespace {
+std::function<bool()>& GameplayServicesProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
+bool GameplayServicesExist() {
+    if (GameplayServicesProbe()) return GameplayServicesProbe()();
+    return GameplayFlow::GameplayServices::Instance() != nullptr;
+}
+}  // namespace
+
+void NewBattleUI::SetGameplayServicesProbe(std::function<bool()> probe) {
+    GameplayServicesProbe() = std::move(probe);
+}
+
 void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor* battleProcessor,
-                             BattleView* /*battleView*/, Battle::UI::DamageUI* damageUI) {
+                             BattleView* battleView, Battle::UI::DamageUI* damageUI,
+                             Drawers::EquipmentClicked onEquipmentButtonClicked,
+                             ActionPhraseClicked /*onActionPhraseClicked*/) {
     if (_isInitialized) {
         Engine::Debug::LogError("[NewBattleUI Initialize] there is initialized already!");
         Deinitialize();
@@ -17,13 +38,29 @@ void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor
     _isInitialized = true;
     _battleProcessor = battleProcessor;
     _damageUI = damageUI;
-    // The stats drawers, the turn queue, the equipment panel, the medic kit button and the chat panel are
-    // parts of the HUD that come with the next issue.
+    if (_damageUI) _damageUI->Initialize(battleView);
+    if (_battleProcessor == nullptr) return;
+
+    if (_damageUI) {
+        for (auto* actor : _battleProcessor->PlayerTeamActors())
+            if (actor) _damageUI->CreateCharacterStatsDrawer(*actor, PlayerStatsDrawerId);
+        for (auto* actor : _battleProcessor->EnemyTeamActors())
+            if (actor) _damageUI->CreateCharacterStatsDrawer(*actor, EnemyStatsDrawerId);
+    }
+
+    // The battle test scene has no gameplay services, and a PvP battle has no equipment of the player's.
+    const auto players = _battleProcessor->PlayerTeamActors();
+    if (GameplayServicesExist() && _battleType != Core::BattleType::PvP && !players.empty() &&
+        players.front()) {
+        if (auto* panel = equipmentBattlePanel.Get())
+            panel->Initialize(players.front()->BattleEquipment(), std::move(onEquipmentButtonClicked));
+    }
 }
 
 void NewBattleUI::Deinitialize() {
     if (!_isInitialized) return;
     _isInitialized = false;
+    if (_damageUI) _damageUI->Deinitialize();
     _battleProcessor = nullptr;
     _damageUI = nullptr;
 }

@@ -1,18 +1,25 @@
 #pragma once
 
-// The battle HUD laid over the battle scene (battle presentation): so far its round counter and the
-// fighters' stats drawers, which the damage layer keeps. The battle view initializes it once per battle; the
-// battle instances write the round number into it. Main thread.
+// The battle HUD laid over the battle scene (battle presentation): the round counter, the turn-queue
+// strip, the equipment panel and, through the damage layer, one stats drawer per fighter. The battle view
+// initializes it once per battle; the battle instances write the round number into it. Main thread.
 
 #include <cstdint>
+#include <functional>
 
 #include "Core/UI/UIElement.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
+#include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
+#include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
 
 namespace Gameplay::Battle::UI {
 class DamageUI;
+}
+namespace Gameplay::Battle::Chat {
+class ActionPhraseData;
 }
 namespace Gameplay::NewBattle::Core {
 class IBattleProcessor;
@@ -27,20 +34,40 @@ namespace Gameplay::NewBattle::View::UI {
 class NewBattleUI : public ::Core::UI::UIElement {
 public:
     static constexpr const char* Id = "NewBattleUI";
+    static constexpr const char* PlayerStatsDrawerId = "PlayerStatsDrawer";
+    static constexpr const char* EnemyStatsDrawerId = "EnemyStatsDrawer";
 
-    // Editor data; optional.
+    using ActionPhraseClicked = std::function<void(const Battle::Chat::ActionPhraseData&)>;
+
+    // Editor data; each optional.
     Engine::Ref<Engine::Text> roundIndexText;
+    Engine::Ref<UI::BattleTurnsQueueView> battleTurnsQueueView;
+    Engine::Ref<Drawers::EquipmentBattlePanel> equipmentBattlePanel;
+    Engine::Ref<UI::EquipmentTargetSelectorView> equipmentSelectorView;
+
+    UI::BattleTurnsQueueView* BattleTurnsQueueView() const { return battleTurnsQueueView.Get(); }
+    Drawers::EquipmentBattlePanel* EquipmentBattlePanel() const { return equipmentBattlePanel.Get(); }
+    UI::EquipmentTargetSelectorView* EquipmentSelectorView() const { return equipmentSelectorView.Get(); }
 
     // A second call without Deinitialize logs "[NewBattleUI Initialize] there is initialized already!" and
-    // starts clean. The processor and the damage layer must outlive the HUD's battle.
+    // starts clean. Makes a stats drawer per fighter (player team, then enemies) through the damage layer;
+    // with the gameplay services and outside PvP, binds the equipment panel to the first player fighter's
+    // equipment with onEquipmentButtonClicked. The processor and the damage layer must outlive the HUD's
+    // battle.
     void Initialize(Core::BattleType battleType, Core::IBattleProcessor* battleProcessor,
-                    BattleView* battleView, Battle::UI::DamageUI* damageUI);
-    // Nothing when not initialized; also runs when the element is disabled or destroyed.
+                    BattleView* battleView, Battle::UI::DamageUI* damageUI,
+                    Drawers::EquipmentClicked onEquipmentButtonClicked = nullptr,
+                    ActionPhraseClicked onActionPhraseClicked = nullptr);
+    // Nothing when not initialized; also runs when the element is disabled or destroyed. Destroys the
+    // stats drawers (through the damage layer).
     void Deinitialize();
     // Shows the number in decimal when the round text exists.
     void UpdateRoundIndex(std::uint32_t roundIndex);
 
     bool IsInitialized() const { return _isInitialized; }
+
+    // Whether the gameplay services exist (the battle test scene has none). Tests may override it.
+    static void SetGameplayServicesProbe(std::function<bool()> probe);
 
 protected:
     void OnDisable() override;
