@@ -5,7 +5,8 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Lobby/Skills/Messages/BoosterWindowClosedMessage.h"
-#include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Skills::UI {
@@ -56,7 +57,7 @@ Engine::GameObject* BoosterSkillCard(Engine::Transform* parent) {
     auto* object = Child(parent, "BoosterSkill");
     object->SetActive(false);
     auto* drawer = object->AddComponent<BoosterOpenSkillDrawer>();
-    drawer->skillDataDrawer = SkillLayouts::SkillNameCard(Under(object));
+    drawer->skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(object), "Skill");
     object->SetActive(true);
     return object;
 }

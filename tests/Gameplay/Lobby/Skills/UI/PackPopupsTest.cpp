@@ -1,5 +1,6 @@
-// What an opened pack gave: the booster's cards in the server's order and the one notice that its popup
-// has hidden, the phrase book's phrases, and the skill screens that show both.
+// What an opened pack gave: the booster's skill cards (a skill without a configured look shows its id) in the
+// server's order and the one notice that its popup has hidden, the phrase book's phrases, and the skill
+// screens that show both.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Lobby/Skills/Messages/BoosterWindowClosedMessage.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "Network/GameShared/Static/Core/PhraseStatic.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "UI/Doubles/ShippedUIFixture.h"
@@ -21,6 +23,7 @@ namespace {
 
 using namespace Gameplay::Lobby::Skills::UI;
 using Gameplay::Lobby::Skills::Messages::BoosterWindowClosedMessage;
+using Gameplay::NewBattle::View::UI::Drawers::SkillDataDrawer;
 
 SkillPtr Skill(const std::string& id) {
     GameShared::Config::SkillConfig config;
@@ -52,7 +55,7 @@ TEST_F(PackPopupsTest, TheBoosterShowsItsCardsInTheServersOrderAndItsHideIsNotic
         auto* card = dynamic_cast<BoosterOpenSkillDrawer*>(item);
         ASSERT_NE(card, nullptr);
         shown.push_back(
-            dynamic_cast<DeckSkillDrawer*>(card->skillDataDrawer.Get())->skillNameText->GetText());
+            dynamic_cast<SkillDataDrawer*>(card->skillDataDrawer.Get())->skillNameText->GetText());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"mist", "fang", "mist"}));
     EXPECT_EQ(notices.count, 0) << "not while it shows";

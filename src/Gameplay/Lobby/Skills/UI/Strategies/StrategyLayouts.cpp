@@ -3,9 +3,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
-#include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Skills::UI::Strategies {
@@ -18,8 +19,9 @@ using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
-DeckSkillDrawer* NameCard(Engine::Transform* parent) {
-    return SkillLayouts::SkillNameCard(parent);
+// The battle's skill card, the one card look of the game.
+SkillCardDrawer* NameCard(Engine::Transform* parent) {
+    return NewBattle::View::BattleHudLayouts::SkillCard(parent, "Skill");
 }
 
 Engine::GameObject* StrategySkillCard(Engine::Transform* parent) {

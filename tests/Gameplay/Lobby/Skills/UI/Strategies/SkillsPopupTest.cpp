@@ -13,10 +13,14 @@
 
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 
 namespace SkillsPopupTests {
 namespace {
@@ -354,6 +358,87 @@ TEST_F(SkillsPopupTest, UpdateStrategiesSendsEachDeckInTurnAndTheManagersChanges
     const auto listeners = manager->OnDecksUpdated.Count();
     model->ClearCallbacks();
     EXPECT_EQ(manager->OnDecksUpdated.Count(), listeners - 1) << "the model stops following the manager";
+}
+
+// A configured look without an icon: the card shows the name its key translates to.
+class NamedVisual final : public Gameplay::NewBattle::IBattleSkillVisual {
+public:
+    explicit NamedVisual(std::string key) : _key(std::move(key)) {}
+    const std::string& Id() const override { return _key; }
+    const std::string& NameLocalizationKey() const override { return _key; }
+    const std::string& NarrativeDescriptionLocalizationKey() const override { return _key; }
+    Engine::Addressables::Sprite* Icon() const override { return nullptr; }
+    Gameplay::NewBattle::CharacterAnimationType AttackType() const override {
+        return Gameplay::NewBattle::CharacterAnimationType::None;
+    }
+    const std::vector<std::string>& VFXSpawnDataIds() const override { return _none; }
+    const std::vector<std::string>& VFXAnimationSpawnDataIds() const override { return _none; }
+
+private:
+    std::string _key;
+    std::vector<std::string> _none;
+};
+
+SkillPtr NamedSkill(const std::string& id, bool attacks) {
+    SkillConfig config;
+    config.StaticId = id;
+    config.Level = 1;
+    config.Deck = DeckType::Pve;
+    config.PhysicalDamage = attacks ? 4 : 0;
+    return std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+        std::make_shared<GameShared::Static::Core::SkillStatic>(config),
+        std::make_shared<NamedVisual>("skills/" + id + "_name"));
+}
+
+class SkillsPopupCardsTest : public UITests::ShippedUIFixture {
+protected:
+    void SetUp() override {
+        ShippedUIFixture::SetUp();
+        Gameplay::NewBattle::View::UI::Drawers::SkillDataDrawer::SetSourcesOverride(
+            [] { return Gameplay::NewBattle::View::UI::Drawers::SkillDataDrawerSources{}; });
+        Engine::Localize::SetTranslator([](const std::string& term) -> std::optional<std::string> {
+            if (term == "skills/fang_name") return "Fang of the Night";
+            if (term == "skills/mist_name") return "Creeping Mist";
+            return std::nullopt;
+        });
+    }
+    void TearDown() override {
+        Gameplay::NewBattle::View::UI::Drawers::SkillDataDrawer::SetSourcesOverride(nullptr);
+        ShippedUIFixture::TearDown();
+    }
+
+    static std::string CardName(Gameplay::Lobby::Skills::UI::SkillCardDrawer* card) {
+        auto* skillCard = dynamic_cast<Gameplay::NewBattle::View::UI::Drawers::SkillDataDrawer*>(card);
+        if (skillCard == nullptr || skillCard->skillNameText.Get() == nullptr) return "<no skill card>";
+        return skillCard->skillNameText->GetText();
+    }
+};
+
+TEST_F(SkillsPopupCardsTest, TheInventoryAndStrategyCardsAreSkillCardsShowingTheSkillsNames) {
+    auto manager = std::make_shared<DeckManager>();
+    auto fang = NamedSkill("fang", true);
+    auto mist = NamedSkill("mist", false);
+    manager->inventory = {std::make_shared<SkillCountPair>(mist, 1u)};
+    manager->strategies = {Strategy("Strategy 1", {fang})};
+    auto tutorials = std::make_shared<Tutorials>();
+    tutorials->variables = {"tutor_made_strategy_pve"};
+    auto* view = shipped->ui->ViewShow<SkillsPopupView, SkillsPopupViewModel>(
+        SkillsPopupViewModel::ViewId,
+        std::make_shared<SkillsPopupViewModel>(DeckType::Pve, manager, tutorials, Config()));
+    ASSERT_NE(view, nullptr);
+
+    std::vector<std::string> inventory;
+    for (auto* item : view->inventorySkillsDrawer->Items())
+        inventory.push_back(CardName(
+            dynamic_cast<Gameplay::Lobby::Skills::UI::InventorySkillDrawer*>(item)->skillDataDrawer.Get()));
+    EXPECT_EQ(inventory, (std::vector<std::string>{"Creeping Mist"}));
+
+    std::vector<std::string> row;
+    for (auto* item : view->strategyDrawer->strategySkillsDrawer->Items()) {
+        auto* slot = dynamic_cast<StrategySkillSlotDrawer*>(item);
+        if (slot->Target() && slot->Target()->Skill) row.push_back(CardName(slot->skillDataDrawer.Get()));
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"Fang of the Night"}));
 }
 
 }  // namespace
