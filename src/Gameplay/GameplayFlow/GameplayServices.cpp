@@ -27,6 +27,7 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
@@ -454,8 +455,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
                 // The screens open popups of the manager they are handed to: bound once it exists.
                 auto link = std::make_shared<Lobby::Skills::UI::SkillsManagerLink>();
-                dependencies.screens =
-                    std::make_shared<Lobby::Skills::UI::SkillScreens>(link, dependencies.playerInfo);
+                auto global = Core::App::GlobalConfig();
+                dependencies.screens = std::make_shared<Lobby::Skills::UI::SkillScreens>(
+                    link, dependencies.playerInfo,
+                    self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                    global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr);
                 auto manager = std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
                 link->Bind(manager);
                 return manager;

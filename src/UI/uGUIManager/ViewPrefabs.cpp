@@ -37,6 +37,7 @@
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -748,6 +749,8 @@ const Prefab Prefabs[] = {
     {"SelectStrategyPopupView",
      &Make<StrategyUI::SelectStrategyPopupView, &StrategyUI::StrategyLayouts::SelectStrategy>},
     {"SkillsPopupView", &Make<StrategyUI::SkillsPopupView, &StrategyUI::StrategyLayouts::SkillsPopup>},
+    {"StrategiesPopupView",
+     &Make<StrategyUI::StrategiesPopupView, &StrategyUI::StrategyLayouts::StrategiesPopup>},
     // What an opened booster or phrase book gave, and their help.
     {"BoosterOpeningPopupView",
      &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},

@@ -31,6 +31,7 @@
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -395,6 +396,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              config->skillsDeckTypes.push_back({});
              return std::make_shared<StrategyUI::SkillsPopupViewModel>(
                  GameShared::Config::DeckType::Pve, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<NoTutorials>(), config);
+         })},
+        {"StrategiesPopupView",
+         Shows<StrategyUI::StrategiesPopupView, StrategyUI::StrategiesPopupViewModel>([] {
+             auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+             config->skillsDeckTypes.resize(2);
+             config->skillsDeckTypes[1].DeckType = GameShared::Config::DeckType::Pvp;
+             return std::make_shared<StrategyUI::StrategiesPopupViewModel>(
+                 StrategyUI::StrategyType::PvE, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
                  std::make_shared<NoTutorials>(), config);
          })},
         {"BoosterOpeningPopupView",

@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Engine/Debug.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/NewBattle/Core/Strategies/StrategyUtils.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -18,14 +21,38 @@ std::shared_ptr<ISkillsManager> SkillsManagerLink::Get() const {
 }
 
 SkillScreens::SkillScreens(std::shared_ptr<SkillsManagerLink> skillsManager,
-                           std::shared_ptr<Player::PlayerInfo> playerInfo)
-    : _skillsManager(std::move(skillsManager)), _playerInfo(std::move(playerInfo)) {
+                           std::shared_ptr<Player::PlayerInfo> playerInfo,
+                           std::shared_ptr<Tutorial::ITutorialManager> tutorialManager,
+                           std::shared_ptr<const Battle::Skills::SkillsModuleConfig> skillsConfig)
+    : _skillsManager(std::move(skillsManager)),
+      _playerInfo(std::move(playerInfo)),
+      _tutorialManager(std::move(tutorialManager)),
+      _skillsConfig(std::move(skillsConfig)) {
     if (!_skillsManager || !_playerInfo)
         throw std::invalid_argument("SkillScreens needs the skills manager link and the player");
 }
 
-Strategies::IStrategiesPopupView* SkillScreens::ShowStrategiesPopup(GameShared::Config::DeckType) {
-    return nullptr;
+Strategies::IStrategiesPopupView* SkillScreens::ShowStrategiesPopup(GameShared::Config::DeckType tab) {
+    using Strategies::StrategiesPopupView;
+    using Strategies::StrategiesPopupViewModel;
+    const auto hasRecord = [this](Battle::Skills::DeckType deckType) {
+        for (const auto& record : _skillsConfig->skillsDeckTypes)
+            if (record.DeckType == deckType) return true;
+        return false;
+    };
+    if (!_tutorialManager || !_skillsConfig || !hasRecord(Battle::Skills::DeckType::Pve) ||
+        !hasRecord(Battle::Skills::DeckType::Pvp)) {
+        Engine::Debug::LogWarning(
+            "SkillScreens: no strategies popup without the tutorials and the skills configuration's deck "
+            "types");
+        return nullptr;
+    }
+    const auto defaultTab = tab == GameShared::Config::DeckType::Pve ? Strategies::StrategyType::PvE
+                                                                     : Strategies::StrategyType::PvP;
+    return Core::App::RequireUIManager()->ViewShow<StrategiesPopupView, StrategiesPopupViewModel>(
+        StrategiesPopupViewModel::ViewId,
+        std::make_shared<StrategiesPopupViewModel>(defaultTab, _skillsManager->Get(), _tutorialManager,
+                                                   _skillsConfig));
 }
 
 void SkillScreens::ShowSkillInfoPopup(std::shared_ptr<Battle::Skills::SkillCountPair> entry,

@@ -10,6 +10,12 @@ class PlayerInfo;
 namespace Gameplay::Lobby::Skills {
 class ISkillsManager;
 }
+namespace Gameplay::Tutorial {
+class ITutorialManager;
+}
+namespace Gameplay::Battle::Skills {
+class SkillsModuleConfig;
+}
 
 namespace Gameplay::Lobby::Skills::UI {
 
@@ -30,10 +36,14 @@ private:
 // The skill screens of the running client, shown through the screen manager.
 class SkillScreens final : public ISkillScreens {
 public:
+    // The deck screens read the tutorials and the skills configuration (its deck type records).
     SkillScreens(std::shared_ptr<SkillsManagerLink> skillsManager,
-                 std::shared_ptr<Player::PlayerInfo> playerInfo);
+                 std::shared_ptr<Player::PlayerInfo> playerInfo,
+                 std::shared_ptr<Tutorial::ITutorialManager> tutorialManager,
+                 std::shared_ptr<const Battle::Skills::SkillsModuleConfig> skillsConfig);
 
-    // The strategies popup is not built: nullptr.
+    // The shown strategies popup at that deck type's tab; nullptr (logged) without the tutorials or a
+    // configuration that has records of both deck types, whose screens could not be made.
     Strategies::IStrategiesPopupView* ShowStrategiesPopup(GameShared::Config::DeckType tab) override;
     void ShowSkillInfoPopup(std::shared_ptr<Battle::Skills::SkillCountPair> entry, bool canInteract) override;
     void ShowSkillRewardPopup(SkillPtr skill, std::function<void()> afterHide) override;
@@ -46,6 +56,8 @@ public:
 private:
     std::shared_ptr<SkillsManagerLink> _skillsManager;
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
+    std::shared_ptr<Tutorial::ITutorialManager> _tutorialManager;
+    std::shared_ptr<const Battle::Skills::SkillsModuleConfig> _skillsConfig;
 };
 
 }  // namespace Gameplay::Lobby::Skills::UI

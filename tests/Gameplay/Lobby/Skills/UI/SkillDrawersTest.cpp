@@ -229,7 +229,7 @@ TEST_F(SkillDrawersTest, TheMergeConfirmationShowsBothEntriesAndOffersTheMergeOn
 TEST_F(SkillDrawersTest, TheSkillScreensOpenTheInfoPopupOfTheBoundManagerAndTheRewardPopupWithItsChain) {
     auto link = std::make_shared<SkillsManagerLink>();
     auto player = std::make_shared<Gameplay::Player::PlayerInfo>();
-    SkillScreens screens(link, player);
+    SkillScreens screens(link, player, nullptr, nullptr);
     auto entry = std::make_shared<SkillCountPair>(Skill("fang"), 1);
     EXPECT_THROW(screens.ShowSkillInfoPopup(entry, true), std::logic_error) << "before the manager is bound";
 

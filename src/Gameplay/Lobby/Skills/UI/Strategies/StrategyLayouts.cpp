@@ -5,6 +5,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
@@ -122,6 +123,26 @@ void StrategyLayouts::SkillsPopup(SkillsPopupView& view) {
     notice->notEnoughSpeedObjects = {Child(Under(*notice), "NotEnoughSpeed")};
     notice->notEnoughManaObjects = {Child(Under(*notice), "NotEnoughMana")};
     view.notEnoughPointsNoticeView = notice;
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void StrategyLayouts::StrategiesPopup(StrategiesPopupView& view) {
+    using Tab = StrategiesPopupView::TabSelectorsById;
+    for (auto [id, name] : {std::pair{StrategyType::PvE, "PvETab"}, std::pair{StrategyType::PvP, "PvPTab"},
+                            std::pair{StrategyType::Exploration, "ExplorationTab"}}) {
+        auto* selector = ChildWith<Core::UI::Generic::TabSelector>(Under(view), name);
+        selector->_button = Button(Under(*selector), "Button");
+        selector->_activeState = {Child(Under(*selector), "Active")};
+        selector->_passiveState = {Child(Under(*selector), "Passive")};
+        auto tab = std::make_unique<Tab>();
+        tab->_id = id;
+        tab->_tabSelector = selector;
+        view._tabSelectors.push_back(std::move(tab));
+    }
+    view._tabContainer = ::UI::uGUIManager::LayoutBuilders::RectOf(Child(Under(view), "Content"));
+    view.tutorialButton = Button(Under(view), "TutorialButton");
+    view.dialogOverlay = Child(Under(view), "DialogOverlay");
+    view.dialogOverlay->SetActive(false);
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 

@@ -7,10 +7,12 @@ namespace Gameplay::Lobby::Skills::UI::Strategies {
 
 class SelectStrategyPopupView;
 class SkillsPopupView;
+class StrategiesPopupView;
 
 struct StrategyLayouts {
     static void SelectStrategy(SelectStrategyPopupView& view);
     static void SkillsPopup(SkillsPopupView& view);
+    static void StrategiesPopup(StrategiesPopupView& view);
 };
 
 }  // namespace Gameplay::Lobby::Skills::UI::Strategies
