@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -26,6 +27,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
@@ -67,6 +69,23 @@ std::vector<std::uint8_t> RootWithAnUnbeatableEnemy() {
                                                                         Wire::CompressedOptions);
     for (auto& enemy : root.Enemies)
         if (enemy.StaticId == "hunter") enemy.MaxHealth = 1000000;
+    return Wire::Serialize(root, Wire::CompressedOptions);
+}
+
+// The checked-in root with the player's PvE deck of its start skills that do not attack: the strategy
+// choice before a battle waits for the player.
+std::vector<std::uint8_t> RootWithAHarmlessDeck() {
+    auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(CheckedInConfigRoot(),
+                                                                        Wire::CompressedOptions);
+    auto& deck = root.UserStart.DeckPve;
+    deck.clear();
+    for (const auto& skill : root.Skills)
+        if (skill.PhysicalDamage == 0 && !skill.TickDamage &&
+            std::find(root.UserStart.SkillsIds.begin(), root.UserStart.SkillsIds.end(),
+                      GameShared::Config::SkillId(skill.StaticId, skill.Level)) !=
+                root.UserStart.SkillsIds.end())
+            deck.push_back(GameShared::Config::SkillId(skill.StaticId, skill.Level));
+    if (deck.empty()) throw std::logic_error("the checked-in root starts a player without a harmless skill");
     return Wire::Serialize(root, Wire::CompressedOptions);
 }
 
@@ -190,6 +209,8 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     log->Clear();
     ASSERT_EQ(PlayTheBattle(), "Win") << testing::PrintToString(log->Lines(Engine::LogType::Error));
     EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with " + std::string(Enemy)), 1);
+    EXPECT_EQ(LinesStartingWith("UIManager ViewShow SelectStrategyPopupView"), 1)
+        << "the battle starts through the strategy choice, which takes the one attacking deck by itself";
     const int shownTurns =
         LinesStartingWith("[BATTLE] Showing turn Step 1. Wait for blockers before started");
     EXPECT_GT(shownTurns, 0);
@@ -320,6 +341,45 @@ TEST_F(BattleRoadRunTest, TheRunningBattleShowsTheHudTheTurnQueueAndItsCards) {
     auto* selector = hud->EquipmentSelectorView();
     ASSERT_NE(selector, nullptr);
     EXPECT_FALSE(selector->raycastTarget.Get()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(BattleRoadRunTest, ClosingTheStrategyChoiceAbandonsTheBattleStartWithThePlayerBackInTheLocation) {
+    server.SetConfigRoot(RootWithAHarmlessDeck());
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    player->pressStrategyChoice = false;
+    log->Clear();
+    player->GetGameObject()->SetActive(true);
+    using Choice = Gameplay::Lobby::Skills::UI::Strategies::SelectStrategyPopupView;
+    const char* choiceId = Gameplay::Lobby::Skills::UI::Strategies::SelectStrategyPopupViewModel::ViewId;
+    Choice* choice = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (choice = Shown<Choice>(choiceId)) != nullptr; }, 600))
+        << testing::PrintToString(log->Lines());
+    ASSERT_TRUE(FramesUntil([&] { return choice->closeButtons[0]->OnClick().ListenerCount() > 0; }, 20));
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_TRUE(Shown<Choice>(choiceId)) << "a deck that does not attack is not taken by itself";
+    EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
+
+    ASSERT_TRUE(choice->closeButtons[0]->Press());
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return log->Contains(
+                "NewBattleManager: the strategy choice was closed, the battle is not started");
+        },
+        20))
+        << testing::PrintToString(log->Lines());
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(Shown<Choice>(choiceId), nullptr);
+    EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr);
+    EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
+    EXPECT_EQ(EnemyState(), StateNames::Main) << "the enemy waits";
+    EXPECT_FALSE(log->Contains("[BATTLE] Showing turn"));
+    EXPECT_FALSE(Core::App::UIManager()->IsInputBlockedByUI()) << "the player has the controls";
+    auto locations =
+        GameplayServices::Instance()->Services().GetService<Gameplay::Location::LocationManager>();
+    ASSERT_NE(locations->UiFlow(), nullptr);
+    EXPECT_TRUE(locations->UiFlow()->IsInMainLoop());
 }
 
 TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTheLocation) {

@@ -100,15 +100,28 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             TransformPoint({r.x + r.width, r.y, 0.0f})};
 }
 
+namespace {
+
+Vector3 ScreenToWorld(Vector2 screenPoint, const Camera* camera) {
+    if (camera == nullptr) return {screenPoint.x, screenPoint.y, 0.0f};
+    const auto eye = camera->GetTransform()->Position();
+    return {eye.x + screenPoint.x, eye.y + screenPoint.y, 0.0f};
+}
+
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                              const Camera* camera, Vector2& local) {
+    if (rect == nullptr) return false;
+    const auto point = rect->InverseTransformPoint(ScreenToWorld(screenPoint, camera));
+    local = {point.x, point.y};
+    return true;
+}
+
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     if (rect == nullptr) return false;
-    Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
-    if (camera != nullptr) {
-        const auto eye = camera->GetTransform()->Position();
-        world = {eye.x + screenPoint.x, eye.y + screenPoint.y, 0.0f};
-    }
-    const auto local = rect->InverseTransformPoint(world);
+    const auto local = rect->InverseTransformPoint(ScreenToWorld(screenPoint, camera));
     const auto r = rect->GetRect();
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
 }

@@ -65,6 +65,10 @@ struct RectTransformUtility {
     // scaling: a screen point is the world point at the camera's position plus that point.
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                              const Camera* camera = nullptr);
+    // The screen point in the rectangle's local plane, seen the same way; false (local untouched) without
+    // a rectangle.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& local);
 };
 
 }  // namespace Engine

@@ -21,6 +21,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationData/LocationScenario.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -36,6 +37,8 @@
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/EquipmentStatic.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/TaskCompletionSource.h"
+#include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::GameplayFlow {
@@ -128,8 +131,21 @@ void AppNewBattleEnvironment::HideBattleStartPopup() {
     if (auto model = std::move(_battleStartPopup)) model->Hide();
 }
 
-Tasks::Task<std::uint32_t> AppNewBattleEnvironment::SelectPveStrategy() {
-    co_return 0u;
+Tasks::Task<std::optional<std::uint32_t>> AppNewBattleEnvironment::SelectPveStrategy() {
+    auto skills = _services.Services().TryGetService<Lobby::Skills::ISkillsManager>();
+    if (!skills) throw std::logic_error("SelectPveStrategy: no skills manager");
+    using Lobby::Skills::UI::Strategies::SelectStrategyPopupView;
+    using Lobby::Skills::UI::Strategies::SelectStrategyPopupViewModel;
+    Tasks::TaskCompletionSource<std::optional<std::uint32_t>> chosen;
+    ::Core::App::RequireUIManager()->ViewShow<SelectStrategyPopupView, SelectStrategyPopupViewModel>(
+        SelectStrategyPopupViewModel::ViewId,
+        std::make_shared<SelectStrategyPopupViewModel>(
+            GameShared::Config::DeckType::Pve,
+            [chosen](std::optional<std::uint32_t> index) mutable { chosen.TrySetResult(index); }, skills));
+    const auto index = co_await chosen.Task();
+    // The choice may come while the popup draws: the battle starts after it has closed.
+    co_await Tasks::NextFrame();
+    co_return index;
 }
 
 void AppNewBattleEnvironment::ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,

@@ -58,7 +58,7 @@ public:
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) override;
     // Closes the versus popup shown last, when it is still there.
     void HideBattleStartPopup() override;
-    Tasks::Task<std::uint32_t> SelectPveStrategy() override;
+    Tasks::Task<std::optional<std::uint32_t>> SelectPveStrategy() override;
     void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                       const std::vector<Items::InventoryItemPair>& rewards) override;
     void ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) override;

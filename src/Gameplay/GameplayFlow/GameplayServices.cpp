@@ -27,6 +27,7 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
@@ -48,6 +49,7 @@
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
+#include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
@@ -489,7 +491,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
                 dependencies.questService = self.Services().GetService<Progression::Quest::IQuestService>();
                 dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
-                return std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
+                // The screens open popups of the manager they are handed to: bound once it exists.
+                auto link = std::make_shared<Lobby::Skills::UI::SkillsManagerLink>();
+                auto global = Core::App::GlobalConfig();
+                dependencies.screens = std::make_shared<Lobby::Skills::UI::SkillScreens>(
+                    link, dependencies.playerInfo,
+                    self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                    global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr);
+                auto manager = std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
+                link->Bind(manager);
+                return manager;
             },
             [](Self&, std::shared_ptr<Lobby::Skills::SkillsManager> skills) -> Tasks::Task<void> {
                 skills->Initialize();

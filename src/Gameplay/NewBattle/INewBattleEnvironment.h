@@ -107,8 +107,9 @@ public:
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& alliesStats,
         const std::vector<std::shared_ptr<Battle::IBattleCharacterStats>>& enemiesStats) = 0;
     virtual void HideBattleStartPopup() = 0;
-    // The strategy popup "SelectStrategyPopupView" of the PvE decks: the first index the player picks.
-    virtual Tasks::Task<std::uint32_t> SelectPveStrategy() = 0;
+    // The strategy popup "SelectStrategyPopupView" of the PvE decks: the index the player picks, none when
+    // the popup closed without a choice.
+    virtual Tasks::Task<std::optional<std::uint32_t>> SelectPveStrategy() = 0;
     // The battle's result popup, opened without waiting for it.
     virtual void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                               const std::vector<Items::InventoryItemPair>& rewards) = 0;

@@ -93,7 +93,12 @@ Tasks::Task<void> NewBattleManager::StartRegularBattle(
     std::shared_ptr<const ::Core::Gameplay::Fields::IBattlePositionValue> battlePosition, std::string actorID,
     ResultCallback onLocationEventsBattleEnded) {
     _onBattleFinished = std::move(onLocationEventsBattleEnded);
-    const std::uint32_t strategyIndex = co_await PLayBattleStartSequence(alliesStats, enemiesStats, true);
+    const auto chosen = co_await PLayBattleStartSequence(alliesStats, enemiesStats, true);
+    if (!chosen) {
+        AbandonBattleStart();
+        co_return;
+    }
+    const std::uint32_t strategyIndex = *chosen;
     auto player = MakePlayerActor(strategyIndex);
     auto enemies = CreateEnemyActors(enemiesStats);
     IBattleInstance::Team team{std::move(player)};
@@ -123,7 +128,12 @@ Tasks::Task<void> NewBattleManager::StartDungeonBattle(ResultCallback onViewBatt
     for (const auto& reference : entry->Enemies)
         enemiesStats.push_back(
             std::make_shared<Battle::StaticConfigCharacterStats>(*reference.Value(), unique));
-    const std::uint32_t strategyIndex = co_await PLayBattleStartSequence({}, enemiesStats, true);
+    const auto chosen = co_await PLayBattleStartSequence({}, enemiesStats, true);
+    if (!chosen) {
+        AbandonBattleStart();
+        co_return;
+    }
+    const std::uint32_t strategyIndex = *chosen;
     auto rewards = Items::ItemPairArrayExtensions::ToInventoryItemPairs(entry->Reward.Items);
     auto* battleTransform = environment.BattlePositionTransform(station->BattlePositionKey);
     auto provider = environment.CreateDungeonBattleUIProvider(*this);
@@ -172,24 +182,31 @@ Tasks::Task<void> NewBattleManager::StartBattle(std::shared_ptr<IBattleInstance>
 
 // ---- opening ----
 
-Tasks::Task<std::uint32_t> NewBattleManager::PLayBattleStartSequence(Stats alliesStats, Stats enemiesStats,
-                                                                     bool haveToSelectStrategy) {
+Tasks::Task<std::optional<std::uint32_t>> NewBattleManager::PLayBattleStartSequence(
+    Stats alliesStats, Stats enemiesStats, bool haveToSelectStrategy) {
     co_await TryShowFirstBattleTutorial(GameShared::Config::DeckType::Pve);
     co_return co_await ShowStartAndSelectStrategy(std::move(alliesStats), std::move(enemiesStats),
                                                   haveToSelectStrategy);
 }
 
-Tasks::Task<std::uint32_t> NewBattleManager::ShowStartAndSelectStrategy(Stats alliesStats, Stats enemiesStats,
-                                                                        bool haveToSelectStrategy) {
+Tasks::Task<std::optional<std::uint32_t>> NewBattleManager::ShowStartAndSelectStrategy(
+    Stats alliesStats, Stats enemiesStats, bool haveToSelectStrategy) {
     auto& environment = *_dependencies.environment;
     co_await environment.ShowBattleStartPopup(alliesStats, enemiesStats);
-    std::uint32_t index = 0;
+    std::optional<std::uint32_t> index = 0u;
     if (const auto& saved = _dependencies.playerInfo->BattleStateData())
         index = saved->StrategySelected;
     else if (haveToSelectStrategy)
         index = co_await environment.SelectPveStrategy();
     environment.HideBattleStartPopup();
     co_return index;
+}
+
+void NewBattleManager::AbandonBattleStart() {
+    // The player left the choice: nothing was started, the location goes on.
+    Engine::Debug::Log("NewBattleManager: the strategy choice was closed, the battle is not started");
+    _onBattleFinished = nullptr;
+    _dungeonViewFinished.Unsubscribe();
 }
 
 Tasks::Task<void> NewBattleManager::TryShowFirstBattleTutorial(GameShared::Config::DeckType deckType) {

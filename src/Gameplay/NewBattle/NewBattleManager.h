@@ -107,11 +107,14 @@ public:
     // Nothing to release: a running battle belongs to its screens.
     void Dispose() override {}
 
-    // First-battle tutorial, then the versus popup and the strategy choice; the strategy index.
-    Tasks::Task<std::uint32_t> PLayBattleStartSequence(Stats alliesStats, Stats enemiesStats,
-                                                       bool haveToSelectStrategy);
-    Tasks::Task<std::uint32_t> ShowStartAndSelectStrategy(Stats alliesStats, Stats enemiesStats,
-                                                          bool haveToSelectStrategy);
+    // First-battle tutorial, then the versus popup and the strategy choice; the strategy index, none when
+    // the player closed the choice (the battle is then not started).
+    Tasks::Task<std::optional<std::uint32_t>> PLayBattleStartSequence(Stats alliesStats, Stats enemiesStats,
+                                                                      bool haveToSelectStrategy);
+    Tasks::Task<std::optional<std::uint32_t>> ShowStartAndSelectStrategy(Stats alliesStats,
+                                                                         Stats enemiesStats,
+                                                                         bool haveToSelectStrategy);
+    void AbandonBattleStart();
     // The enemy team of a battle, place n dressed as the n-th enemy place.
     std::vector<std::shared_ptr<Core::IBattleActor>> CreateEnemyActors(const Stats& enemies) const;
     void OnBattleFinished(const Core::BattleResult& battleResult);

@@ -20,6 +20,14 @@ public:
                                       bool /*force*/) {
         co_return false;
     }
+    // Runs action as the tutorial of that id and completes when it has ended, answering whether it ran; a
+    // tutorial already played runs again only with force. An inactive manager answers false at once,
+    // without running it.
+    virtual Tasks::Task<bool> TryShowTutorialAction(const std::string& /*tutorialId*/,
+                                                    std::function<Tasks::Task<void>()> /*action*/,
+                                                    bool /*force*/) {
+        co_return false;
+    }
     // True when the global dialog variable of that id holds 1; false when unset (and without dialogs).
     virtual bool GetGlobalVariable(const std::string& /*id*/) const { return false; }
     // Stores it through the dialog variables.

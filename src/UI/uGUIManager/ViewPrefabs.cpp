@@ -37,8 +37,13 @@
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -109,6 +114,7 @@ namespace QuestUI = Gameplay::Progression::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
 namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
@@ -854,6 +860,20 @@ const Prefab Prefabs[] = {
     {"EquipmentUpgradeFAQPopupView", &Make<EquipmentUI::EquipmentUpgradeFAQPopupView,
                                            &EquipmentUI::EquipmentLayouts::EquipmentUpgradeFAQPopup>},
     {"EmotePopupView", &Make<EmoteUI::EmotePopupView, &EmoteUI::EmoteLayouts::EmotePopup>},
+    // The deck screens.
+    {"SelectStrategyPopupView",
+     &Make<StrategyUI::SelectStrategyPopupView, &StrategyUI::StrategyLayouts::SelectStrategy>},
+    {"SkillsPopupView", &Make<StrategyUI::SkillsPopupView, &StrategyUI::StrategyLayouts::SkillsPopup>},
+    {"StrategiesPopupView",
+     &Make<StrategyUI::StrategiesPopupView, &StrategyUI::StrategyLayouts::StrategiesPopup>},
+    // What an opened booster or phrase book gave, and their help.
+    {"BoosterOpeningPopupView",
+     &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},
+    {"PhrasesBookOpeningPopupView",
+     &Make<SkillUI::PhrasesBookOpeningPopupView, &SkillUI::PackLayouts::PhrasesBookOpening>},
+    {"BoosterFAQPopupView", &Make<SkillUI::BoosterFAQPopupView, &SkillUI::PackLayouts::BoosterFAQ>},
+    {"PhrasesBookFAQPopupView",
+     &Make<SkillUI::PhrasesBookFAQPopupView, &SkillUI::PackLayouts::PhrasesBookFAQ>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

@@ -119,7 +119,7 @@ public:
     std::optional<BattleActorPose> player = BattleActorPose{"Player", {1.0f, 0.0f, 2.0f}, 90.0f};
     std::map<std::string, BattleActorPose> actors{{"enemy_1", {"Ghoul", {4.0f, 0.0f, 5.0f}, 270.0f}}};
     std::optional<BattleLocationScenario> scenario;
-    std::uint32_t strategyPick = 0;
+    std::optional<std::uint32_t> strategyPick = 0u;  // none: the choice is closed
     SendAnswer sendAnswer = SendAnswer::Accept;
     std::shared_ptr<GameShared::Static::Core::PveChatConfig> chatConfig;
     DrivenView* view = nullptr;
@@ -133,7 +133,7 @@ public:
         co_return;
     }
     void HideBattleStartPopup() override { calls.push_back("HideBattleStartPopup"); }
-    Tasks::Task<std::uint32_t> SelectPveStrategy() override {
+    Tasks::Task<std::optional<std::uint32_t>> SelectPveStrategy() override {
         calls.push_back("SelectPveStrategy");
         co_return strategyPick;
     }

@@ -20,6 +20,7 @@
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Support/SkillsManagerDoubleBase.h"
+#include "Support/UnionManagerDoubleBase.h"
 
 namespace {
 
@@ -69,19 +70,7 @@ public:
     std::map<std::string, bool> flags;
 };
 
-class BlockingUnions final : public Gameplay::Unions::IUnionManager {
-public:
-    std::shared_ptr<const Gameplay::Unions::UnionBoostItem> TryFindUnionBoostItem(
-        const std::string&) override {
-        return nullptr;
-    }
-    Tasks::Task<bool> TryApplyUnionBoostItemAsync(
-        std::shared_ptr<const Gameplay::Unions::UnionBoostItem>) override {
-        co_return false;
-    }
-    std::int32_t TotalCount() const override { return 0; }
-    std::uint32_t TotalOutgoing() const override { return 0; }
-};
+using BlockingUnions = UnionsTest::UnionManagerDoubleBase;
 
 class FinishingDungeons final : public Gameplay::Dungeons::DungeonService {
 public:
@@ -192,6 +181,26 @@ TEST(NewBattleManagerTest, ARegularBattleOpensBuildsItsTeamsAndStartsInOrder) {
     ASSERT_NE(bench.player->BattleStateData(), nullptr);
     EXPECT_EQ(bench.player->BattleStateData()->StrategySelected, 1u);
     EXPECT_EQ(bench.skills->opened, 0) << "the tutorial flag is set";
+}
+
+TEST(NewBattleManagerTest, AClosedStrategyChoiceStartsNoBattleAndASecondStartWorks) {
+    ManagerBench bench;
+    bench.environment->strategyPick = std::nullopt;
+    bench.StartRegular();
+    EXPECT_EQ(
+        bench.environment->calls,
+        (std::vector<std::string>{"ShowBattleStartPopup 1:1", "SelectPveStrategy", "HideBattleStartPopup"}))
+        << "the versus popup is hidden and nothing of a battle is made";
+    EXPECT_EQ(bench.manager->CurrentBattleInstance(), nullptr);
+    EXPECT_TRUE(bench.environment->events.empty()) << "no battle start is reported";
+    EXPECT_FALSE(bench.unions->IsBlocked());
+    EXPECT_EQ(bench.player->BattleStateData(), nullptr);
+    EXPECT_TRUE(bench.ended.empty());
+
+    bench.environment->calls.clear();
+    bench.environment->strategyPick = 0u;
+    bench.StartRegular();
+    EXPECT_NE(bench.manager->CurrentBattleInstance(), nullptr);
 }
 
 TEST(NewBattleManagerTest, ASavedBattleSkipsTheStrategyChoiceAndGoesOnFromItsRound) {

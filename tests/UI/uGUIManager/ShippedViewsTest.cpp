@@ -18,6 +18,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
@@ -30,7 +31,11 @@
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -50,6 +55,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -123,6 +129,12 @@ UIElement* ShowsElement(UIManager& ui, const std::string& id) {
     return element;
 }
 
+// A player who has made no strategy under its tutorial.
+class NoTutorials final : public Gameplay::Tutorial::ITutorialManager {
+public:
+    void Dispose() override {}
+};
+
 // A location with nothing to restore, buy or leave.
 class NoBattleSplashes final : public Gameplay::NewBattle::View::UI::Popups::IBattleSplashEnvironment {
 public:
@@ -194,6 +206,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     namespace Lair = Gameplay::Facilities::UI;
     namespace PowerUI = Gameplay::Player::Power::UI;
     namespace SkillUI = Gameplay::Lobby::Skills::UI;
+    namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
     auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
     namespace BattlePopups = Gameplay::NewBattle::View::UI::Popups;
     auto splashes = std::make_shared<NoBattleSplashes>();
@@ -440,6 +453,43 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              statics.Initialize(GameShared::Config::SharedConfigRoot{});
              return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
          })},
+        {"SelectStrategyPopupView",
+         Shows<StrategyUI::SelectStrategyPopupView, StrategyUI::SelectStrategyPopupViewModel>([] {
+             return std::make_shared<StrategyUI::SelectStrategyPopupViewModel>(
+                 GameShared::Config::DeckType::Pve, nullptr,
+                 std::make_shared<SkillsTest::SkillsManagerDoubleBase>());
+         })},
+        {"SkillsPopupView", Shows<StrategyUI::SkillsPopupView, StrategyUI::SkillsPopupViewModel>([] {
+             auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+             config->skillsDeckTypes.push_back({});
+             return std::make_shared<StrategyUI::SkillsPopupViewModel>(
+                 GameShared::Config::DeckType::Pve, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<NoTutorials>(), config);
+         })},
+        {"StrategiesPopupView",
+         Shows<StrategyUI::StrategiesPopupView, StrategyUI::StrategiesPopupViewModel>([] {
+             auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+             config->skillsDeckTypes.resize(2);
+             config->skillsDeckTypes[1].DeckType = GameShared::Config::DeckType::Pvp;
+             return std::make_shared<StrategyUI::StrategiesPopupViewModel>(
+                 StrategyUI::StrategyType::PvE, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<NoTutorials>(), config);
+         })},
+        {"BoosterOpeningPopupView",
+         Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {
+             return std::make_shared<SkillUI::BoosterOpeningPopupViewModel>(std::vector<SkillUI::SkillPtr>{},
+                                                                            nullptr);
+         })},
+        {"PhrasesBookOpeningPopupView",
+         Shows<SkillUI::PhrasesBookOpeningPopupView, SkillUI::PhrasesBookOpeningPopupViewModel>([] {
+             return std::make_shared<SkillUI::PhrasesBookOpeningPopupViewModel>(
+                 std::vector<SkillUI::PhrasesBookOpeningPopupViewModel::PhrasePtr>{});
+         })},
+        {"BoosterFAQPopupView", Shows<SkillUI::BoosterFAQPopupView, SkillUI::BoosterFAQPopupViewModel>(
+                                    [] { return std::make_shared<SkillUI::BoosterFAQPopupViewModel>(); })},
+        {"PhrasesBookFAQPopupView",
+         Shows<SkillUI::PhrasesBookFAQPopupView, SkillUI::PhrasesBookFAQPopupViewModel>(
+             [] { return std::make_shared<SkillUI::PhrasesBookFAQPopupViewModel>(); })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);

@@ -11,7 +11,6 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Skills/Messages/BoosterOpenedMessage.h"
-#include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -49,7 +48,6 @@ SkillsManager::Dependencies AppSkillsEnvironment::MakeDependencies() {
     dependencies.skillsConfig = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
         "SkillsManager", "skills", [](auto& config) { return config.ClientConfigSkills(); });
     dependencies.analyticManager = Core::App::AnalyticManager();
-    dependencies.screens = std::make_shared<UI::SkillScreens>();
     dependencies.environment = std::make_shared<AppSkillsEnvironment>();
     return dependencies;
 }

@@ -10,8 +10,8 @@ namespace Gameplay::Lobby::Skills {
 class AppSkillsEnvironment final : public ISkillsEnvironment {
 public:
     // The manager's dependencies that the app's hubs hold (static data, the "skills" configuration, the
-    // skills module configuration, analytics, this environment and the skill screens); the gameplay
-    // services' own are the caller's.
+    // skills module configuration, analytics and this environment); the gameplay services' own and the
+    // skill screens are the caller's.
     static SkillsManager::Dependencies MakeDependencies();
 
     std::shared_ptr<const GameShared::User::Data::PlayerProgressDto> PlayerProgressDto() const override;

@@ -17,6 +17,7 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
@@ -100,7 +101,26 @@ void LocationPlayer::StopWalking() {
     _walkingTo.clear();
 }
 
+bool LocationPlayer::PressStrategyChoice() {
+    const auto ui = Core::App::UIManager();
+    using Lobby::Skills::UI::Strategies::SelectStrategyPopupView;
+    using Lobby::Skills::UI::Strategies::SelectStrategyPopupViewModel;
+    auto* popup =
+        ui ? ui->GetUiElement<SelectStrategyPopupView>(SelectStrategyPopupViewModel::ViewId, false) : nullptr;
+    if (!popup || !popup->IsVisible()) return false;
+    // The choice the selection would take by itself: the first strategy.
+    for (const auto& button : popup->fightButtons) {
+        auto* live = button.Get();
+        if (live && live->OnClick().ListenerCount() > 0 && live->Press()) {
+            Engine::Debug::Log("LocationPlayer chooses the first strategy");
+            return true;
+        }
+    }
+    return true;
+}
+
 void LocationPlayer::Update() {
+    if (pressStrategyChoice && PressStrategyChoice()) return;
     auto locations = GameplayFlow::TryGameplayService<LocationManager>();
     auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
     if (!locations || !actors) return;

@@ -12,15 +12,18 @@ namespace Gameplay::Location::Dev {
 // character (through its stick input, relative to the gameplay camera) to the nearest actor whose
 // interaction point offers Interact, and presses interact once that point is among the player's targets;
 // each actor once per location visit (a battle it started is not started again; a new visit, such as the
-// replay after a lost battle, starts afresh). Logs "LocationPlayer walks to <actor>" and "LocationPlayer
-// interacts with <actor>". With answersPopups it also taps on as a player would after a fight: the win
-// splash's button and the quest completion popup's button, each once per showing ("LocationPlayer presses
-// <screen id>"). Main thread.
+// replay after a lost battle, starts afresh), and in a strategy choice before a battle presses fight. Logs
+// "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With answersPopups it also
+// taps on as a player would after a fight: the win splash's button and the quest completion popup's
+// button, each once per showing ("LocationPlayer presses <screen id>"). Main thread.
 class LocationPlayer : public Engine::Component {
 public:
     // The distance at which the walk stops short of the target (the point's reach does the rest).
     float stopDistance = 0.75f;
     bool answersPopups = false;
+    // Presses the fight button of a shown strategy choice before a battle ("LocationPlayer chooses the
+    // first strategy").
+    bool pressStrategyChoice = true;
 
 protected:
     void Update() override;
@@ -29,6 +32,8 @@ private:
     void StopWalking();
     // True when it pressed a popup's button this frame.
     bool AnswerPopups();
+    // True while a strategy choice is shown.
+    bool PressStrategyChoice();
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
     std::unordered_set<std::string> _interacted;

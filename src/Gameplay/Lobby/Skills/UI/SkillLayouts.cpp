@@ -30,6 +30,12 @@ Engine::GameObject* SkillCard(Engine::Transform* parent) {
 
 }  // namespace
 
+DeckSkillDrawer* SkillLayouts::SkillNameCard(Engine::Transform* parent) {
+    auto* card = ChildWith<DeckSkillDrawer>(parent, "Skill");
+    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
+    return card;
+}
+
 void SkillLayouts::SkillsDatabase(SkillsDatabasePopupView& view) {
     view.skillCollectionDrawer = List(Under(view), "Skills", &SkillCard);
     view.inputField = ChildWith<Engine::InputField>(Under(view), "Search");

@@ -3,7 +3,13 @@
 // The editor data of the skill popups, laid out in code on their prefab objects before they wake (see
 // UI/uGUIManager/ViewPrefabs). Main thread.
 
+namespace Engine {
+class Transform;
+}
+
 namespace Gameplay::Lobby::Skills::UI {
+
+class DeckSkillDrawer;
 
 class SkillRequiredPopupView;
 class SkillRewardPopupView;
@@ -12,6 +18,8 @@ class SkillInfoPopupView;
 class SkillsDatabasePopupView;
 
 struct SkillLayouts {
+    // A skill's name where the battle presentation's skill card would be.
+    static DeckSkillDrawer* SkillNameCard(Engine::Transform* parent);
     static void SkillRequired(SkillRequiredPopupView& view);
     static void SkillReward(SkillRewardPopupView& view);
     static void SkillsFAQ(SkillsFAQPopupView& view);

@@ -22,15 +22,6 @@
 
 namespace Gameplay::Lobby::Skills::UI {
 
-namespace {
-
-void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects)
-        if (auto* live = object.Get()) live->SetActive(active);
-}
-
-}  // namespace
-
 // ---- skill required ----
 
 SkillRequiredPopupViewModel::SkillRequiredPopupViewModel(SkillPtr skillData, bool hasSkill,
@@ -310,25 +301,32 @@ SkillInfoPopupViewModel::SkillInfoPopupViewModel(
       _entry(std::move(skillCountPair)),
       _canInteract(canInteract) {}
 
-const std::shared_ptr<SkillInfoMerge>& SkillInfoPopupViewModel::Merge() {
-    if (_merge) return _merge;
-    std::weak_ptr<SkillInfoPopupViewModel> weak = shared_from_this();
-    auto manager = _skillsManager;
-    auto player = _playerInfo;
-    SkillInfoMerge::Screens screens;
-    screens.closeThis = [weak] {
-        if (auto self = weak.lock()) self->ProcessClickClose();
-    };
+SkillInfoMerge::Screens SkillInfoMerge::ScreenManagerScreens(std::function<void()> closeThis,
+                                                             std::shared_ptr<ISkillsManager> manager,
+                                                             std::shared_ptr<Player::PlayerInfo> player) {
+    Screens screens;
+    screens.closeThis = std::move(closeThis);
     screens.showSkillInfo = [manager, player](std::shared_ptr<Battle::Skills::SkillCountPair> entry,
                                               bool canInteract) {
         Core::App::RequireUIManager()->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
-            ViewId,
+            SkillInfoPopupViewModel::ViewId,
             std::make_shared<SkillInfoPopupViewModel>(std::move(entry), canInteract, manager, player));
     };
     screens.showFaq = [] {
         Core::App::RequireUIManager()->ViewShow<SkillsFAQPopupView, SkillsFAQPopupViewModel>(
             SkillsFAQPopupViewModel::ViewId, std::make_shared<SkillsFAQPopupViewModel>());
     };
+    return screens;
+}
+
+const std::shared_ptr<SkillInfoMerge>& SkillInfoPopupViewModel::Merge() {
+    if (_merge) return _merge;
+    std::weak_ptr<SkillInfoPopupViewModel> weak = shared_from_this();
+    auto screens = SkillInfoMerge::ScreenManagerScreens(
+        [weak] {
+            if (auto self = weak.lock()) self->ProcessClickClose();
+        },
+        _skillsManager, _playerInfo);
     _merge = std::make_shared<SkillInfoMerge>(_entry, _canInteract, _skillsManager, _playerInfo->Inventory(),
                                               std::move(screens));
     return _merge;

@@ -50,6 +50,12 @@ namespace Gameplay::Lobby::Skills::UI {
 
 using SkillPtr = std::shared_ptr<const Battle::Skills::ISkillData>;
 
+// Shows or hides every live object of a group.
+inline void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
+    for (const auto& object : objects)
+        if (auto* live = object.Get()) live->SetActive(active);
+}
+
 class SkillRequiredPopupView;
 class SkillRewardPopupView;
 class SkillsFAQPopupView;
@@ -208,6 +214,10 @@ public:
         std::function<void()> closeThis;
         std::function<void()> showFaq;
     };
+    // The screens through the screen manager; closeThis closes the popup that merges.
+    static Screens ScreenManagerScreens(std::function<void()> closeThis,
+                                        std::shared_ptr<ISkillsManager> manager,
+                                        std::shared_ptr<Player::PlayerInfo> player);
 
     SkillInfoMerge(std::shared_ptr<Battle::Skills::SkillCountPair> skillCountPair, bool canInteract,
                    std::shared_ptr<ISkillsManager> skillsManager, Inventory::InventoryModel& inventory,
