@@ -24,8 +24,8 @@
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
@@ -39,6 +39,7 @@
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
@@ -269,6 +270,17 @@ TEST_F(BattleRoadRunTest, TheBattleOffersThePieceTheGuestWears) {
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0]->Data, owned[0]);
     EXPECT_EQ(pieces[0]->Data->EquipmentSkill()->Id().ToString(), "fang:1");
+    // The HUD's equipment row offers the worn piece as a button.
+    using Gameplay::NewBattle::View::UI::NewBattleUI;
+    NewBattleUI* hud = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] { return (hud = Shown<NewBattleUI>(NewBattleUI::Id)) != nullptr && hud->IsInitialized(); },
+        BattleFrames));
+    auto* panel = hud->EquipmentBattlePanel();
+    ASSERT_NE(panel, nullptr);
+    auto* button = panel->ButtonOf(pieces[0].get());
+    ASSERT_NE(button, nullptr) << "the worn piece has its button";
+    EXPECT_TRUE(button->GetGameObject()->ActiveInHierarchy());
 }
 
 // Read through the UI tree while the battle runs: the HUD over the scene, its turn queue with a card per

@@ -49,9 +49,12 @@ protected:
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
         ServeStoryLocation(server);
         StartApp(3, true);
-        // The game's battle module, as the configuration would carry it.
+        // The game's battle module with a pursuit limit of this test's, in place of the shipped one.
         auto global = Core::App::GlobalConfig();
         auto modules = global->ModuleConfigs();
+        std::erase_if(modules, [](const auto& module) {
+            return std::dynamic_pointer_cast<Gameplay::Battle::BattleModuleConfig>(module) != nullptr;
+        });
         battle->minHealthForPursue = MinHealthForPursue;
         modules.push_back(battle);
         global->SetModuleConfigs(modules);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "Gameplay/NewBattle/Core/BattleActorVisualConfig.h"
 #include "Gameplay/NewBattle/Core/Modifiers/BattleModifierVisual.h"
 #include "Gameplay/NewBattle/View/ModelWrapper.h"
+
+namespace Engine {
+class JsonNode;
+}
 
 namespace Gameplay::Battle {
 
@@ -123,6 +128,12 @@ public:
     std::vector<NewBattle::Core::BattleActorVisualConfig> enemyTeamConfigs;
     // Attack animations (types 20 to 27, as numbers) during which the weapon is scaled away.
     std::vector<std::int32_t> withoutWeaponAnimations;
+
+    // The shipped file's form: the health thresholds, the view's pacing, the restore and shop offers, the
+    // camera placements by team sizes and the modifier looks; the camera overrides, effects and team places
+    // keep their initial values. A field left out keeps its initial value; a modifier kind outside the enum
+    // or a camera position that is not [x, y, distance] fails the read.
+    static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 
     std::int32_t LowHp() const { return lowHp; }
     std::int32_t CryticalHp() const { return cryticalHp; }

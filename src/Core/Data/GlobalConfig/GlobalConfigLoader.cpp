@@ -8,6 +8,7 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
@@ -46,6 +47,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"EquipmentModuleConfig", ::Gameplay::Equipment::Configuration::EquipmentModuleConfig::Read},
         {"MapModuleConfig", ::Gameplay::Lobby::Map::MapModuleConfig::Read},
         {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},
+        {"BattleModuleConfig", ::Gameplay::Battle::BattleModuleConfig::Read},
     };
     return readers;
 }

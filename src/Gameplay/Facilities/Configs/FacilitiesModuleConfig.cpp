@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Core/Data/GlobalConfig/ConfigSprites.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
 #include "Engine/JsonData.h"
@@ -32,21 +33,11 @@ void CheckId(ValidationReport& result, const std::string& prefix, const std::str
         AddError(result, prefix + " " + id + " id format incorrect");
 }
 
-// A sprite named by the field; none when the name is missing or empty.
-std::shared_ptr<Engine::Addressables::Sprite> ReadSprite(const Engine::JsonNode& node,
-                                                         const std::string& key) {
-    const std::string name = node.Get<std::string>(key, "");
-    if (name.empty()) return nullptr;
-    auto sprite = std::make_shared<Engine::Addressables::Sprite>();
-    sprite->SetName(name);
-    return sprite;
-}
-
 LairFacilityVisualConfig ReadFacility(const Engine::JsonNode& node) {
     LairFacilityVisualConfig facility;
     facility._id = node.Get<std::string>("id", "");
     facility._name = node.Get<std::string>("name", "");
-    facility._icon = ReadSprite(node, "icon");
+    facility._icon = ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon");
     facility._levels = node.List<LairFacilityLevelVisualConfig>("levels", [](const Engine::JsonNode& level) {
         return LairFacilityLevelVisualConfig{level.Get<std::string>("icon", ""), nullptr};
     });
@@ -57,7 +48,7 @@ LairZoneVisualConfig ReadZone(const Engine::JsonNode& node) {
     LairZoneVisualConfig zone;
     zone._id = node.Get<std::string>("id", "");
     zone._name = node.Get<std::string>("name", "");
-    zone._icon = ReadSprite(node, "icon");
+    zone._icon = ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon");
     zone._facilities = node.List<LairFacilityVisualConfig>("facilities", ReadFacility);
     return zone;
 }
