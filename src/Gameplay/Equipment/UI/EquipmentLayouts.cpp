@@ -10,6 +10,8 @@
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradeAnimationsView.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 #include "Utils/Animations/StateEventsTrigger.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
@@ -41,6 +43,7 @@ void CardParts(EquipmentCardDrawer& card) {
     card.equipmentIconDrawer = Icon(Under(card), "Icon");
     auto* skill = Child(Under(card), "Skill");
     card.hasSkillStateObjects = {skill};
+    card.skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(skill), "SkillCard");
     auto* interactable = Child(Under(card), "Interactable");
     card.interactableObjects = {interactable};
     card.useButtons = {Button(Under(interactable), "UseButton")};
@@ -172,6 +175,7 @@ void EquipmentLayouts::EquipmentInfoPopup(EquipmentInfoPopupView& view) {
     view.equipmentCardDrawer = CardOn(Under(view), "Card");
     auto* skill = Child(Under(view), "SkillGroup");
     view.skillGroup = skill;
+    view.skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(skill), "SkillCard");
     view.technicalInfoLocalization = ChildWith<Engine::Text>(Under(skill), "TechnicalInfo");
     view.nameLocalization = LocalizedLabel(Under(view), "Name");
     view.narrativeLocalizations = LocalizedLabel(Under(view), "Narrative");

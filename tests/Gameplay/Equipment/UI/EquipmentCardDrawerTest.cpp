@@ -7,6 +7,7 @@
 #include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentUIFixture.h"
+#include "Support/SkillCardName.h"
 
 namespace EquipmentUITests {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(EquipmentCardDrawerTest, ItDrawsLevelNameSkillAndWornMarkAndFollowsThePie
     EXPECT_EQ(card->levelText->GetText(), "I");
     EXPECT_EQ(card->nameLocalize->Term(), "equipment/sword_name");
     EXPECT_TRUE(Shown(card->hasSkillStateObjects));
+    EXPECT_EQ(SkillsTest::CardName(card->skillDataDrawer), "fang") << "the piece's battle skill card";
     EXPECT_FALSE(Shown(card->selectedObjects));
 
     sword->IsActive.SetValue(true);

@@ -9,6 +9,7 @@
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUIFixture.h"
+#include "Support/SkillCardName.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -137,6 +138,7 @@ TEST_F(EquipmentPopupsTest, TheInfoPopupShowsThePieceAndRedrawsOnItsLevel) {
     EXPECT_EQ(view->nameLocalization->Term(), "equipment/sword_name");
     EXPECT_EQ(view->narrativeLocalizations->Term(), "equipment/sword_story");
     EXPECT_TRUE(view->skillGroup->ActiveSelf());
+    EXPECT_EQ(SkillsTest::CardName(view->skillDataDrawer), "fang") << "the piece's battle skill card";
     EXPECT_EQ(view->equipmentCardDrawer->levelText->GetText(), "I");
     view->equipmentCardDrawer->upgradeButtons.front()->Press();
     EXPECT_EQ(manager->calls, std::vector<std::string>{"upgrade popup sword"});

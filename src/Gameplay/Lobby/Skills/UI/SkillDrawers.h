@@ -24,6 +24,7 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/SkillTags.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
 namespace Gameplay::Items::View {
@@ -31,39 +32,6 @@ class InventoryItemPairDrawer;
 }
 
 namespace Gameplay::Lobby::Skills::UI {
-
-using SkillCardDrawer = Core::UI::Drawers::UIDrawer<const Battle::Skills::ISkillData>;
-
-// The tag of a rarity: its colours and its name term, from the skills module configuration.
-class SkillRarityTagView : public Engine::Component {
-public:
-    Engine::Ref<Utils::ValueChangers::ColorsPresetHandler> colorsPresetHandler;
-    Engine::Ref<Engine::Localize> localize;
-
-    // The configuration the tag reads; the global one when none is given before the first Init.
-    void SetConfig(std::shared_ptr<const Battle::Skills::SkillsModuleConfig> config) {
-        _skillsModuleConfig = std::move(config);
-    }
-    // std::out_of_range for a rarity the configuration has no record of.
-    void Init(std::uint32_t rarity);
-
-private:
-    std::shared_ptr<const Battle::Skills::SkillsModuleConfig> _skillsModuleConfig;
-};
-
-// The tag of a deck type: the tag term of the first deck type record of that type.
-class SkillTypeTagView : public Engine::Component {
-public:
-    Engine::Ref<Engine::Localize> localize;
-
-    void SetConfig(std::shared_ptr<const Battle::Skills::SkillsModuleConfig> config) {
-        _skillsModuleConfig = std::move(config);
-    }
-    void Init(Battle::Skills::DeckType deckType);
-
-private:
-    std::shared_ptr<const Battle::Skills::SkillsModuleConfig> _skillsModuleConfig;
-};
 
 // An inventory entry: its skill's card and count; SetState switches the look of a deck category.
 class DeckSkillCountPairDrawer : public Core::UI::Drawers::UIDrawer<Battle::Skills::SkillCountPair> {

@@ -4,6 +4,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Toggle.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
+#include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Skills::UI {
@@ -22,7 +24,7 @@ Engine::GameObject* SkillCard(Engine::Transform* parent) {
     auto* object = Child(parent, "DeckSkill");
     object->SetActive(false);
     auto* card = object->AddComponent<DeckSkillDrawer>();
-    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
+    card->skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(*card), "SkillCard");
     card->selectButton = Button(Under(*card), "SelectButton");
     object->SetActive(true);
     return object;
@@ -32,7 +34,7 @@ Engine::GameObject* SkillCard(Engine::Transform* parent) {
 
 DeckSkillDrawer* SkillLayouts::SkillNameCard(Engine::Transform* parent) {
     auto* card = ChildWith<DeckSkillDrawer>(parent, "Skill");
-    card->skillNameText = ChildWith<Engine::Text>(Under(*card), "SkillName");
+    card->skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(*card), "SkillCard");
     return card;
 }
 
@@ -43,6 +45,7 @@ void SkillLayouts::SkillsDatabase(SkillsDatabasePopupView& view) {
 }
 
 void SkillLayouts::SkillRequired(SkillRequiredPopupView& view) {
+    view.skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(view), "SkillCard");
     view.hasNoSkillStateObjects = {Child(Under(view), "HasNoSkill")};
     view.hasSkillStateObjects = {Child(Under(view), "HasSkill")};
     view.confirmButton = Button(Under(view), "ConfirmButton");
@@ -51,7 +54,7 @@ void SkillLayouts::SkillRequired(SkillRequiredPopupView& view) {
 }
 
 void SkillLayouts::SkillReward(SkillRewardPopupView& view) {
-    view.skillNameText = ChildWith<Engine::Text>(Under(view), "SkillName");
+    view.skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(view), "SkillCard");
     view.animator = view.GetGameObject()->AddComponent<Engine::Animator>();
     view.animator->AddParameter("isForceComplete", Engine::AnimatorControllerParameterType::Bool);
     view.closeButtons = {Button(Under(view), "CloseButton")};
@@ -62,6 +65,16 @@ void SkillLayouts::SkillsFAQ(SkillsFAQPopupView& view) {
 }
 
 void SkillLayouts::SkillInfo(SkillInfoPopupView& view) {
+    view.skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(view), "SkillCard");
+    view.technicalInfoLocalization = ChildWith<Engine::Text>(Under(view), "TechnicalInfo");
+    auto* rarity = ChildWith<SkillRarityTagView>(Under(view), "RarityTag");
+    rarity->localize = LocalizedLabel(Under(*rarity), "Label");
+    rarity->colorsPresetHandler =
+        rarity->GetGameObject()->AddComponent<::Utils::ValueChangers::ColorsPresetHandler>();
+    view.rarityTag = rarity;
+    auto* type = ChildWith<SkillTypeTagView>(Under(view), "TypeTag");
+    type->localize = LocalizedLabel(Under(*type), "Label");
+    view.typeTag = type;
     view.nameLocalization = LocalizedLabel(Under(view), "Name");
     view.nameText = ChildWith<Engine::Text>(Under(view), "NameText");
     view.narrativeLocalizations = LocalizedLabel(Under(view), "Narrative");

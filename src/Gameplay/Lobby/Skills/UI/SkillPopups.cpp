@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
 #include "Core/App.h"
+#include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
@@ -59,6 +62,7 @@ void SkillRequiredPopupView::Draw(const std::shared_ptr<SkillRequiredPopupViewMo
     if (!viewModel) return;
     SetAllActive(hasNoSkillStateObjects, !viewModel->HasSkill);
     SetAllActive(hasSkillStateObjects, viewModel->HasSkill);
+    if (auto* card = skillDataDrawer.Get()) card->Bind(viewModel->SkillData);
 }
 
 void SkillRequiredPopupView::OnSubscribe() {
@@ -77,7 +81,7 @@ SkillRewardPopupViewModel::SkillRewardPopupViewModel(SkillPtr skillReward, std::
 
 void SkillRewardPopupView::Draw(const std::shared_ptr<SkillRewardPopupViewModel>& viewModel) {
     if (!viewModel || !viewModel->SkillReward) return;
-    if (auto* text = skillNameText.Get()) text->SetText(viewModel->SkillReward->Id().StaticId.Str());
+    if (auto* card = skillDataDrawer.Get()) card->Bind(viewModel->SkillReward);
 }
 
 void SkillRewardPopupView::OnShow() {
@@ -107,7 +111,7 @@ std::vector<SkillPtr> SkillsDatabaseList::Filter(const std::string& text) const 
 }
 
 void DeckSkillDrawer::Draw(const std::shared_ptr<const Battle::Skills::ISkillData>& skill) {
-    if (auto* text = skillNameText.Get()) text->SetText(skill ? skill->Id().StaticId.Str() : std::string());
+    if (auto* card = skillDataDrawer.Get()) card->Bind(skill);
 }
 
 void DeckSkillDrawer::Subscribe(const std::shared_ptr<const Battle::Skills::ISkillData>&) {
@@ -342,8 +346,20 @@ void SkillInfoPopupView::Draw(const std::shared_ptr<SkillInfoPopupViewModel>& vi
         if (!standBy) name->SetTerm(visual.NameLocalizationKey());
     }
     if (auto* text = nameText.Get(); text && standBy) text->SetText(skill.Id().StaticId.Str());
+    if (auto* card = skillDataDrawer.Get()) card->Bind(viewModel->SkillCountPair()->SkillData());
+    if (auto* text = technicalInfoLocalization.Get())
+        text->SetText(Battle::Skills::SkillsUtils::GetSkillTranslatedFormattedDescription(skill, true));
     if (auto* narrative = narrativeLocalizations.Get())
         narrative->SetTerm(visual.NarrativeDescriptionLocalizationKey());
+    if (auto* tag = rarityTag.Get()) {
+        // A rarity without a record leaves the tag as it was rather than breaking the popup.
+        try {
+            tag->Init(skill.Rarity());
+        } catch (const std::out_of_range& error) {
+            Engine::Debug::LogError(error.what());
+        }
+    }
+    if (auto* tag = typeTag.Get()) tag->Init(skill.Deck());
     if (auto* panel = mergePanelView.Get()) {
         panel->Bind(viewModel->Merge());
         panel->Redraw();

@@ -26,6 +26,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Lobby/Skills/UI/SkillTags.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/UIElements/Widgets.h"
@@ -49,6 +50,8 @@ class ISkillsManager;
 namespace Gameplay::Lobby::Skills::UI {
 
 using SkillPtr = std::shared_ptr<const Battle::Skills::ISkillData>;
+// Where a screen shows a skill card: the battle presentation's card in the shipped layouts.
+using SkillCardDrawer = Core::UI::Drawers::UIDrawer<const Battle::Skills::ISkillData>;
 
 // Shows or hides every live object of a group.
 inline void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
@@ -89,6 +92,7 @@ private:
 class SkillRequiredPopupView
     : public Core::UI::ViewModel::BasePopupView<SkillRequiredPopupView, SkillRequiredPopupViewModel> {
 public:
+    Engine::Ref<SkillCardDrawer> skillDataDrawer;
     std::vector<Engine::Ref<Engine::GameObject>> hasNoSkillStateObjects;
     std::vector<Engine::Ref<Engine::GameObject>> hasSkillStateObjects;
     Engine::Ref<Engine::Button> confirmButton;
@@ -114,8 +118,7 @@ public:
 class SkillRewardPopupView
     : public Core::UI::ViewModel::BasePopupView<SkillRewardPopupView, SkillRewardPopupViewModel> {
 public:
-    // The skill's name (its static id) where the card would be.
-    Engine::Ref<Engine::Text> skillNameText;
+    Engine::Ref<SkillCardDrawer> skillDataDrawer;
     Engine::Ref<Engine::Animator> animator;
 
 protected:
@@ -157,8 +160,7 @@ class SkillsDatabasePopupView;
 // manager.
 class DeckSkillDrawer : public Core::UI::Drawers::UIDrawer<const Battle::Skills::ISkillData> {
 public:
-    // The skill's name (its static id) where the card would be.
-    Engine::Ref<Engine::Text> skillNameText;
+    Engine::Ref<SkillCardDrawer> skillDataDrawer;
     Engine::Ref<Engine::Button> selectButton;
 
 protected:
@@ -339,11 +341,15 @@ private:
 class SkillInfoPopupView
     : public Core::UI::ViewModel::BasePopupView<SkillInfoPopupView, SkillInfoPopupViewModel> {
 public:
+    Engine::Ref<SkillCardDrawer> skillDataDrawer;
     Engine::Ref<Engine::Localize> nameLocalization;
     Engine::Ref<Engine::Text> nameText;
+    Engine::Ref<Engine::Text> technicalInfoLocalization;
     Engine::Ref<Engine::Localize> narrativeLocalizations;
     Engine::Ref<Engine::Button> faqButton;
     Engine::Ref<MergePanelView> mergePanelView;
+    Engine::Ref<SkillRarityTagView> rarityTag;
+    Engine::Ref<SkillTypeTagView> typeTag;
 
 protected:
     void Draw(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) override;

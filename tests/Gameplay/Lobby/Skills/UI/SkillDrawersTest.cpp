@@ -16,8 +16,10 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
+#include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Support/SkillCardName.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 
@@ -28,6 +30,7 @@ using namespace Gameplay::Lobby::Skills::UI;
 using Gameplay::Battle::Skills::SkillCountPair;
 using Gameplay::Battle::Skills::SkillsCategory;
 using GameShared::Config::SkillId;
+using SkillsTest::CardName;
 
 std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> Skill(const std::string& id,
                                                                   std::int32_t level = 1) {
@@ -48,9 +51,8 @@ class SkillDrawersTest : public UITests::ShippedUIFixture {};
 TEST_F(SkillDrawersTest, ADeckEntryShowsItsCountAsItChangesAndEachCategoryItsOwnLookAndAlpha) {
     auto* root = Object("Entry");
     auto* drawer = root->AddComponent<DeckSkillCountPairDrawer>();
-    drawer->deckSkillDrawer = Object("Card", root)->AddComponent<DeckSkillDrawer>();
-    dynamic_cast<DeckSkillDrawer*>(drawer->deckSkillDrawer.Get())->skillNameText =
-        Object("Name", root)->AddComponent<Engine::Text>();
+    drawer->deckSkillDrawer =
+        Gameplay::NewBattle::View::BattleHudLayouts::SkillCard(root->GetTransform(), "Card");
     drawer->countText = Object("Count", root)->AddComponent<Engine::Text>();
     drawer->canvasGroup = root->AddComponent<Engine::CanvasGroup>();
     drawer->activeStateObjects = {Object("Active", root)};
@@ -63,8 +65,7 @@ TEST_F(SkillDrawersTest, ADeckEntryShowsItsCountAsItChangesAndEachCategoryItsOwn
     auto entry = std::make_shared<SkillCountPair>(Skill("fang"), 3);
     drawer->Bind(entry);
     EXPECT_EQ(drawer->countText->GetText(), "3");
-    EXPECT_EQ(dynamic_cast<DeckSkillDrawer*>(drawer->deckSkillDrawer.Get())->skillNameText->GetText(),
-              "fang");
+    EXPECT_EQ(CardName(drawer->deckSkillDrawer), "fang");
     entry->CountObservable().SetValue(5);
     EXPECT_EQ(drawer->countText->GetText(), "5") << "follows the count while bound";
     drawer->Clear();
@@ -248,7 +249,7 @@ TEST_F(SkillDrawersTest, TheSkillScreensOpenTheInfoPopupOfTheBoundManagerAndTheR
     Frames(2);
     auto* reward = shipped->ui->GetUiElement<SkillRewardPopupView>(SkillRewardPopupViewModel::ViewId, false);
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->skillNameText->GetText(), "mist");
+    EXPECT_EQ(CardName(reward->skillDataDrawer), "mist") << "the granted skill's card";
     EXPECT_EQ(chained, 0) << "the chain waits for the popup";
     reward->closeButtons[0]->Press();
     Frames(2);

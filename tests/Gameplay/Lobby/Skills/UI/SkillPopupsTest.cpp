@@ -18,6 +18,7 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Support/SkillCardName.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 using namespace Gameplay::Lobby::Skills::UI;
 using GameShared::Config::SkillId;
+using SkillsTest::CardName;
 
 std::shared_ptr<const Gameplay::Battle::Skills::ISkillData> Skill(const std::string& id, std::int32_t level,
                                                                   std::uint32_t rarity = 1) {
@@ -64,6 +66,7 @@ TEST_F(SkillPopupsTest, TheSkillRequiredPopupAnswersOnceAndACloseIsFalse) {
         Frames(2);
         EXPECT_EQ(view->hasSkillStateObjects[0]->ActiveSelf(), c.hasSkill);
         EXPECT_EQ(view->hasNoSkillStateObjects[0]->ActiveSelf(), !c.hasSkill);
+        EXPECT_EQ(CardName(view->skillDataDrawer), "fang") << "the needed skill's card either way";
         EXPECT_FALSE(view->showAgainToggle->IsOn()) << "switched off on every showing";
         view->showAgainToggle->SetIsOn(c.toggle);
         if (c.confirm)
@@ -83,7 +86,7 @@ TEST_F(SkillPopupsTest, TheRewardPopupRunsItsChainOnceAfterItHid) {
         SkillRewardPopupViewModel::ViewId,
         std::make_shared<SkillRewardPopupViewModel>(Skill("fang", 2), [&] { ++chained; }));
     Frames(2);
-    EXPECT_EQ(view->skillNameText->GetText(), "fang");
+    EXPECT_EQ(CardName(view->skillDataDrawer), "fang") << "the granted skill's card";
     EXPECT_TRUE(view->animator->GetBool("isForceComplete"));
     EXPECT_EQ(chained, 0);
     view->closeButtons[0]->Press();
@@ -127,7 +130,7 @@ TEST_F(SkillPopupsTest, TheDatabaseListsNoEquipmentPerkAndItsSearchIsCaseSensiti
     auto shownIds = [&] {
         std::vector<std::string> ids;
         for (auto* drawer : view->skillCollectionDrawer->Items())
-            ids.push_back(dynamic_cast<DeckSkillDrawer*>(drawer)->skillNameText->GetText());
+            ids.push_back(CardName(dynamic_cast<DeckSkillDrawer*>(drawer)->skillDataDrawer));
         return ids;
     };
     struct Case {
@@ -375,6 +378,7 @@ TEST_F(MergePanelTest, TheInfoPopupRedrawsWhenACopyArrivesAndAMergeOpensTheMerge
     Frames(2);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->nameText->GetText(), "fang") << "the stand-by look shows the id";
+    EXPECT_EQ(CardName(view->skillDataDrawer), "fang");
     auto& merge = *view->mergePanelView;
     EXPECT_TRUE(On(merge.notEnoughSkillsObjects));
     EXPECT_EQ(merge.progressViews[0]->totalText->GetText(), "3");

@@ -15,6 +15,7 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/DrawerSprites.h"
@@ -39,8 +40,7 @@ SkillDataDrawerSources ApplicationSources() {
         sources.battleModuleConfig = global->GetConfigOfType<Battle::BattleModuleConfig>();
         sources.skillsModuleConfig = global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>();
     }
-    if (GameplayFlow::GameplayServices::Instance())
-        sources.skillsManager = GameplayFlow::GameplayServices::SkillsManager();
+    sources.skillsManager = GameplayFlow::TryGameplayService<Lobby::Skills::ISkillsManager>();
     sources.translate = [](const std::string& key) { return Engine::Localize::Translate(key).value_or(""); };
     return sources;
 }
