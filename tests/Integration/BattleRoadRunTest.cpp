@@ -305,6 +305,10 @@ TEST_F(BattleRoadRunTest, TheRunningBattleShowsTheHudTheTurnQueueAndItsCards) {
     auto* view = instance->BattleView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->BattleUI(), hud);
+    ASSERT_NE(hud->LifestealBloodFlowAnimation(), nullptr);
+    EXPECT_EQ(GameplayServices::NewBattleManager()->LifestealBloodFlowAnimation(),
+              hud->LifestealBloodFlowAnimation())
+        << "lifesteal's blood flow plays on the shown HUD";
     // A few turns in: the queue has been built and is being followed.
     ASSERT_TRUE(FramesUntil([&] { return view->TurnResults().size() >= 2; }, BattleFrames));
 

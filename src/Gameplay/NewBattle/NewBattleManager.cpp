@@ -20,6 +20,8 @@
 #include "Gameplay/NewBattle/Data/BattleCharacterData.h"
 #include "Gameplay/NewBattle/IBattleInstance.h"
 #include "Gameplay/NewBattle/INewBattleEnvironment.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -79,7 +81,9 @@ NewBattleManager::NewBattleManager(Dependencies dependencies) : _dependencies(st
 NewBattleManager::~NewBattleManager() = default;
 
 BloodVisuals::BloodFlowAnimationView* NewBattleManager::LifestealBloodFlowAnimation() const {
-    return nullptr;
+    auto* view = CurrentBattleView();
+    auto* hud = view ? view->BattleUI() : nullptr;
+    return hud ? hud->LifestealBloodFlowAnimation() : nullptr;
 }
 
 View::BattleView* NewBattleManager::CurrentBattleView() const {

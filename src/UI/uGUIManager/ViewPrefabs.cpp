@@ -25,6 +25,7 @@
 #include "Engine/Video.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
+#include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
@@ -283,37 +284,15 @@ void ClosableLayout(T& view) {
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
-// A blood-flow effect: hidden until it plays, two effect objects taken in turn, and the rectangle that
-// stretches towards the blood's source with the drop that follows it.
-Gameplay::BloodVisuals::BloodFlowAnimationView* BloodFlow(Transform* parent, const std::string& name) {
-    auto* object = Child(parent, name);
-    object->SetActive(false);
-    auto* view = object->AddComponent<Gameplay::BloodVisuals::BloodFlowAnimationView>();
-    auto* transition = object->AddComponent<Core::Transition::TransitionsGroup>();
-    auto alpha = std::make_shared<Core::Transition::CanvasAlphaTransition>();
-    alpha->canvasGroup = object->AddComponent<Engine::CanvasGroup>();
-    transition->transitions = {alpha};
-    view->transitionsGroup = transition;
-    for (const char* vfx : {"Vfx0", "Vfx1"}) {
-        auto* effect = Child(Under(object), vfx);
-        effect->SetActive(false);
-        view->vfxes.emplace_back(effect);
-    }
-    auto* flow = Child(Under(object), "Flow");
-    auto* element = flow->AddComponent<Core::UI::UIElement3D>();
-    element->rectTransform = RectOf(flow);
-    element->elementTransform = Under(Child(Under(flow), "Drop"));
-    view->transformToControl = RectOf(flow);
-    view->uiElement = element;
-    return view;
-}
+using Gameplay::BloodVisuals::BloodFlowLayouts;
 
 // The location HUD's player panel: its blood-flow effects (the blood counter and the health display come
 // with the location HUD).
 void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
-    panel.bloodFlowAnimation = BloodFlow(Under(panel), "BloodFlowAnimation");
-    panel.bloodFlowHealAnimation = BloodFlow(Under(panel), "BloodFlowHealAnimation");
-    panel.bloodFlowRivuruvSenseAnimation = BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
+    panel.bloodFlowAnimation = BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowAnimation");
+    panel.bloodFlowHealAnimation = BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowHealAnimation");
+    panel.bloodFlowRivuruvSenseAnimation =
+        BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
 }
 
 // The location HUD's sense panel: the button and countdown inside the container shown while the sense is
@@ -505,6 +484,7 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
         Gameplay::Equipment::UI::EquipmentLayouts::Slot(Under(slots), category);
     Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
     QuestUI::QuestLayouts::OpenQuestsButton(Under(panel), panel);
+    Gameplay::Lobby::Skills::UI::SkillLayouts::SkillsButton(Under(panel));
 }
 
 // The on-screen movement controls.

@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/BattleVisuals.h"
@@ -54,6 +55,8 @@ std::vector<BattleVisuals::PointsByTeamCount> SpawnPoints(Engine::Transform* roo
 
 void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
     hud.roundIndexText = Label(Under(hud), "RoundIndex");
+    hud.lifestealBloodFlowAnimation =
+        BloodVisuals::BloodFlowLayouts::BloodFlow(Under(hud), "LifestealBloodFlowAnimation");
     BattleHudLayouts::Hud(hud);
     EquipmentTargetSelector(hud);
 }

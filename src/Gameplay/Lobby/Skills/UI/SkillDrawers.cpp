@@ -87,6 +87,20 @@ void DeckSkillCountPairDrawer::SetState(Battle::Skills::SkillsCategory category)
     if (auto* group = canvasGroup.Get()) group->SetAlpha(alpha);
 }
 
+// ---- deck slot ----
+
+void ActiveSkillSlotDrawer::Draw(const std::shared_ptr<Battle::Skills::ActiveSlotData>& target) {
+    const auto entry = target ? target->SkillCountPair : nullptr;
+    auto* selected = selectedSkillDrawer.Get();
+    if (selected != nullptr) {
+        selected->GetGameObject()->SetActive(entry != nullptr);
+        if (entry) selected->Bind(entry);
+    }
+    if (auto* inactive = inactiveState.Get()) inactive->SetActive(entry == nullptr);
+    if (!entry)
+        if (auto* locked = lockedByEarnRatioState.Get()) locked->SetActive(false);
+}
+
 // ---- inventory card ----
 
 void InventorySkillDrawer::Initialize(bool /*isLockedByLimit*/, bool isLockedByClan,

@@ -58,6 +58,17 @@ private:
     Engine::Subscription _count;
 };
 
+// A deck slot: the skill placed in it, or the empty look.
+class ActiveSkillSlotDrawer : public Core::UI::Drawers::UIDrawer<Battle::Skills::ActiveSlotData> {
+public:
+    Engine::Ref<DeckSkillCountPairDrawer> selectedSkillDrawer;
+    Engine::Ref<Engine::GameObject> inactiveState;
+    Engine::Ref<Engine::GameObject> lockedByEarnRatioState;
+
+protected:
+    void Draw(const std::shared_ptr<Battle::Skills::ActiveSlotData>& target) override;
+};
+
 // A card of the deck-editing inventory: the skill, its details and add buttons and the locked looks.
 class InventorySkillDrawer : public Core::UI::Drawers::UIDrawer<Battle::Skills::SkillCountPair> {
 public:

@@ -3,6 +3,7 @@
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Toggle.h"
+#include "Gameplay/Lobby/Skills/UI/OpenSkillsButton.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
@@ -36,6 +37,17 @@ DeckSkillDrawer* SkillLayouts::SkillNameCard(Engine::Transform* parent) {
     auto* card = ChildWith<DeckSkillDrawer>(parent, "Skill");
     card->skillDataDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(*card), "SkillCard");
     return card;
+}
+
+OpenSkillsButton* SkillLayouts::SkillsButton(Engine::Transform* parent) {
+    auto* object = Child(parent, "SkillsButton");
+    object->SetActive(false);
+    auto* button = object->AddComponent<OpenSkillsButton>();
+    auto* look = Child(Under(object), "Button");
+    button->button = look->AddComponent<Engine::Button>();
+    button->skillButtonObject = look;
+    object->SetActive(true);
+    return button;
 }
 
 void SkillLayouts::SkillsDatabase(SkillsDatabasePopupView& view) {

@@ -10,6 +10,7 @@ class Transform;
 namespace Gameplay::Lobby::Skills::UI {
 
 class DeckSkillDrawer;
+class OpenSkillsButton;
 
 class SkillRequiredPopupView;
 class SkillRewardPopupView;
@@ -25,6 +26,8 @@ struct SkillLayouts {
     static void SkillsFAQ(SkillsFAQPopupView& view);
     static void SkillInfo(SkillInfoPopupView& view);
     static void SkillsDatabase(SkillsDatabasePopupView& view);
+    // The lobby's skills button ("SkillsButton"), hidden until skills are unlocked.
+    static OpenSkillsButton* SkillsButton(Engine::Transform* parent);
 };
 
 }  // namespace Gameplay::Lobby::Skills::UI

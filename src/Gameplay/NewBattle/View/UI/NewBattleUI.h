@@ -1,8 +1,9 @@
 #pragma once
 
 // The battle HUD laid over the battle scene (battle presentation): the round counter, the turn-queue
-// strip, the equipment panel and, through the damage layer, one stats drawer per fighter. The battle view
-// initializes it once per battle; the battle instances write the round number into it. Main thread.
+// strip, the equipment panel, the lifesteal blood flow and, through the damage layer, one stats drawer per
+// fighter. The battle view initializes it once per battle; the battle instances write the round number into
+// it. Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "Core/UI/UIElement.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
@@ -41,10 +43,14 @@ public:
 
     // Editor data; each optional.
     Engine::Ref<Engine::Text> roundIndexText;
+    Engine::Ref<BloodVisuals::BloodFlowAnimationView> lifestealBloodFlowAnimation;
     Engine::Ref<UI::BattleTurnsQueueView> battleTurnsQueueView;
     Engine::Ref<Drawers::EquipmentBattlePanel> equipmentBattlePanel;
     Engine::Ref<UI::EquipmentTargetSelectorView> equipmentSelectorView;
 
+    BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const {
+        return lifestealBloodFlowAnimation.Get();
+    }
     UI::BattleTurnsQueueView* BattleTurnsQueueView() const { return battleTurnsQueueView.Get(); }
     Drawers::EquipmentBattlePanel* EquipmentBattlePanel() const { return equipmentBattlePanel.Get(); }
     UI::EquipmentTargetSelectorView* EquipmentSelectorView() const { return equipmentSelectorView.Get(); }

@@ -48,6 +48,33 @@ Engine::GameObject* Object(const char* name, Engine::GameObject* parent = nullpt
 
 class SkillDrawersTest : public UITests::ShippedUIFixture {};
 
+// A deck slot shows its placed skill, or the empty look (never the earn-ratio lock).
+TEST_F(SkillDrawersTest, ADeckSlotShowsItsSkillOrTheEmptyLook) {
+    auto* root = Object("Slot");
+    auto* slot = root->AddComponent<ActiveSkillSlotDrawer>();
+    auto* selectedObject = Object("Selected", root);
+    auto* selected = selectedObject->AddComponent<DeckSkillCountPairDrawer>();
+    selected->deckSkillDrawer =
+        Gameplay::NewBattle::View::BattleHudLayouts::SkillCard(selectedObject->GetTransform(), "Card");
+    slot->selectedSkillDrawer = selected;
+    slot->inactiveState = Object("Inactive", root);
+    slot->lockedByEarnRatioState = Object("LockedByEarnRatio", root);
+
+    auto entry = std::make_shared<SkillCountPair>(Skill("fang"), 1);
+    using Gameplay::Battle::Skills::ActiveSlotData;
+    slot->Bind(std::make_shared<ActiveSlotData>(ActiveSlotData{entry, 0}));
+    EXPECT_TRUE(selectedObject->ActiveSelf());
+    EXPECT_EQ(selected->Target(), entry);
+    EXPECT_EQ(CardName(selected->deckSkillDrawer), "fang");
+    EXPECT_FALSE(slot->inactiveState->ActiveSelf());
+    EXPECT_TRUE(slot->lockedByEarnRatioState->ActiveSelf()) << "a filled slot leaves the lock alone";
+
+    slot->Bind(std::make_shared<ActiveSlotData>(ActiveSlotData{nullptr, 1}));
+    EXPECT_FALSE(selectedObject->ActiveSelf());
+    EXPECT_TRUE(slot->inactiveState->ActiveSelf());
+    EXPECT_FALSE(slot->lockedByEarnRatioState->ActiveSelf());
+}
+
 TEST_F(SkillDrawersTest, ADeckEntryShowsItsCountAsItChangesAndEachCategoryItsOwnLookAndAlpha) {
     auto* root = Object("Entry");
     auto* drawer = root->AddComponent<DeckSkillCountPairDrawer>();

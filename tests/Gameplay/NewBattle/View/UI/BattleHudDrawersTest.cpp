@@ -1,5 +1,6 @@
 // The battle HUD's small drawers on their shipped layouts: a fighter's stat plate (health bar, defence
-// number, modifier badges), the equipment buttons' cooldown look and press, and the turn-queue strip.
+// number, modifier badges), the equipment buttons' cooldown look and press, the turn-queue strip, and the
+// skill log list and skill user's avatar.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "Gameplay/NewBattle/View/UI/Drawers/CharacterStatsDrawer.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/SkillActionStepsView.h"
 #include "Gameplay/NewBattle/View/UI/SkillsAnimationsView.h"
 #include "HudFixtures.h"
 
@@ -480,6 +482,73 @@ TEST_F(BattleHudDrawersTest, TheClashShowsThisRoundsModifiersThenTheEntriesAsFar
     // Damage -5, the stun (its stored amount is 0: the negative icon), then the temporary defence; the
     // defence change finds no slot.
     EXPECT_EQ(icons, (std::vector<std::string>{"P0=1-", "P1=3-", "P2=8+", "E0=2-"}));
+}
+
+// ---- skill log list and avatar ----
+
+TEST_F(BattleHudDrawersTest, TheStepListShowsOnlyThatRoundsLinesInOrderAndReplacesTheLastOnes) {
+    auto hunter = BattleFixtures::Actor("hunter", 50, 0, 1);
+    auto ghoul = BattleFixtures::Actor("ghoul", 50, 0, 1);
+    auto* root = Engine::GameObject::Create("Steps");
+    auto* list = root->AddComponent<SkillActionStepsCollectionView>();
+    list->container = Engine::GameObject::Create("Container", root->GetTransform())->GetTransform();
+    auto* templ = Engine::Prefab::Build(
+        [](Engine::Transform* parent) {
+            auto* object = Engine::GameObject::Create("Step", parent);
+            auto* step = object->AddComponent<SkillActionStepView>();
+            for (auto* text : {&step->skillUserName, &step->skillTargetName, &step->actionText})
+                *text =
+                    Engine::GameObject::Create("Text", object->GetTransform())->AddComponent<Engine::Text>();
+            return object;
+        },
+        root->GetTransform());
+    templ->SetActive(false);
+    list->skillActionStepPrefab = templ->GetComponent<SkillActionStepView>();
+
+    using Gameplay::NewBattle::Core::Logging::SkillActionLogMessage;
+    const std::vector<SkillActionLogMessage> log = {
+        {1, "bites", hunter.get(), ghoul.get()},
+        {2, "claws", ghoul.get(), hunter.get()},
+        {1, "mists", hunter.get(), hunter.get()},
+    };
+    auto shown = [&] {
+        std::vector<std::string> lines;
+        for (const auto& view : list->CreatedViews()) {
+            EXPECT_TRUE(view->GetGameObject()->ActiveSelf());
+            EXPECT_EQ(view->GetTransform()->Parent(), list->container.Get());
+            lines.push_back(view->skillUserName->GetText() + ">" + view->skillTargetName->GetText() + ":" +
+                            view->actionText->GetText());
+        }
+        return lines;
+    };
+    list->ShowBattleSteps(1, log);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"hunter>ghoul:bites", "hunter>hunter:mists"}));
+    const Engine::Ref<SkillActionStepView> first = list->CreatedViews().front();
+    list->ShowBattleSteps(2, log);
+    EXPECT_EQ(shown(), std::vector<std::string>{"ghoul>hunter:claws"});
+    Frames(1);
+    EXPECT_FALSE(first) << "the lines of the round shown before are gone";
+    list->ShowBattleSteps(7, log);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(BattleHudDrawersTest, TheAvatarShowsTheIconAndMarksThePlayerOrTheEnemy) {
+    auto* root = Engine::GameObject::Create("Avatar");
+    auto* avatar = root->AddComponent<SkillUseAvatarView>();
+    auto* icon = Engine::GameObject::Create("Icon", root->GetTransform());
+    avatar->spriteDrawer = icon->AddComponent<::Core::UI::Drawers::SpriteDrawer>();
+    avatar->spriteDrawer->images = {icon->AddComponent<Engine::Image>()};
+    avatar->playerMarker = Engine::GameObject::Create("Player", root->GetTransform());
+    avatar->enemyMarker = Engine::GameObject::Create("Enemy", root->GetTransform());
+    for (const bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer);
+        auto sprite = std::make_shared<Engine::Sprite>(isPlayer ? "hunter" : "ghoul",
+                                                       Engine::Rect{0, 0, 8, 8}, Engine::Vector2{4, 4});
+        avatar->Draw(sprite, isPlayer);
+        EXPECT_EQ(avatar->spriteDrawer->images[0]->GetSprite(), sprite);
+        EXPECT_EQ(avatar->playerMarker->ActiveSelf(), isPlayer);
+        EXPECT_EQ(avatar->enemyMarker->ActiveSelf(), !isPlayer);
+    }
 }
 
 }  // namespace
