@@ -24,6 +24,7 @@
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -246,6 +247,42 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     for (int i = 0; i < 200; ++i) Frame();
     EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with "), 0);
     EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn"), 0);
+}
+
+// The shipped PvE chat greets the player at the first round: the hunter's line holds the battle until
+// the player answers it in the HUD's chat panel, and then the battle goes on to its end.
+TEST_F(BattleRoadRunTest, TheHuntersGreetingHoldsTheBattleUntilThePlayerAnswersInTheChatPanel) {
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    player->answersBattleChat = false;
+    player->GetGameObject()->SetActive(true);
+    Gameplay::Battle::Chat::ChatPanel* chat = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* view = GameplayServices::NewBattleManager()->CurrentBattleView();
+            auto* hud = view ? view->BattleUI() : nullptr;
+            chat = hud ? hud->ChatPanel() : nullptr;
+            return chat && chat->IsOpened();
+        },
+        BattleFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    std::vector<std::string> offered;
+    for (const auto& option : chat->ShownOptions())
+        offered.push_back(option.Letter + " " + option.Replic->Text);
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"A battle_chat/player_defiant", "B battle_chat/player_calm"}));
+    const auto& battleChat = GameplayServices::NewBattleManager()->BattleChatManager();
+    ASSERT_NE(battleChat, nullptr);
+    EXPECT_TRUE(battleChat->IsPlayingDialog());
+    const int shown = LinesStartingWith("[BATTLE] Show turn started ");
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(LinesStartingWith("[BATTLE] Show turn started "), shown)
+        << "no turn while the answer is awaited";
+    player->answersBattleChat = true;
+    EXPECT_EQ(PlayTheBattle(), "Win");
+    EXPECT_TRUE(log->Contains("LocationPlayer answers the battle chat with battle_chat/player_defiant"));
+    EXPECT_GT(LinesStartingWith("[BATTLE] Show turn started "), shown);
 }
 
 TEST_F(BattleRoadRunTest, TheBattleOffersThePieceTheGuestWears) {

@@ -56,8 +56,6 @@ const std::vector<std::string>& NotBuiltYet() {
     static const std::vector<std::string> names = {
         "Gameplay.Ads.AdsService",
         "Gameplay.ArcadeGames.ArcadeGamesService",
-        "Gameplay.Battle.ChatActionPhrasesManager",
-        "Gameplay.Battle.MedicKitService",
         "Gameplay.Customization.PreviewManager",
         "Gameplay.DailyCheckIn.DailyCheckInService",
         "Gameplay.Dungeons.DungeonService",

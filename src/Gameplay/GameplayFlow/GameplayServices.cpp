@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
@@ -18,13 +19,16 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
+#include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Gameplay/ActivityPoints/ActivityPointsController.h"
 #include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
+#include "Gameplay/Battle/AppMedicKitEnvironment.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
@@ -82,6 +86,7 @@
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
@@ -168,10 +173,19 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.skillsManager = services.TryGetService<Lobby::Skills::ISkillsManager>();
     dependencies.dungeonService = services.TryGetService<Dungeons::DungeonService>();
     dependencies.unionManager = services.TryGetService<Unions::IUnionManager>();
-    // The medic kits are made right after the manager; every battle finds them made.
-    dependencies.medicKitService = [&services] { return services.TryGetService<Battle::MedicKitService>(); };
+    dependencies.medicKitService = services.TryGetService<Battle::MedicKitService>();
     dependencies.pvpBattleProvider = std::make_shared<Online::Pvp::PvpBattleProvider>();
     dependencies.random = std::make_shared<NewBattle::Core::PlatformRandom>();
+    dependencies.chatRandom = std::make_shared<Engine::RandomSource>();
+    dependencies.chatActionPhrasesManager = services.TryGetService<Battle::IChatActionPhrasesManager>();
+    dependencies.powerService = services.TryGetService<Player::Power::IPowerService>();
+    dependencies.pvpChatConfig = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        "NewBattleManager", "pvp_chat", [](auto& global) { return global.PvpChatConfig(); });
+    if (auto network = Core::App::NetworkManager())
+        dependencies.networkMessages = &network->NetworkMessageManager();
+    dependencies.sendPvpChatMessage = [](std::string key) -> Tasks::Task<void> {
+        co_await Core::App::RequireGameNetwork()->SendPvpChatMessageAsync(std::move(key));
+    };
     dependencies.skillStatics = std::make_shared<AppSkillStatics>();
     if (auto global = Core::App::GlobalConfig()) {
         dependencies.battleConfig = global->GetConfigOfType<Battle::BattleModuleConfig>();
@@ -554,7 +568,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 co_await dungeons->Initialize();
             }),
         FactoryStep<Unions::IUnionManager>(true),
-        FactoryStep<Battle::IChatActionPhrasesManager>(true),
+        CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
+            [](Self& self) {
+                auto dependencies = Battle::ChatActionPhrasesManager::AppDependencies();
+                dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                return std::make_shared<Battle::ChatActionPhrasesManager>(std::move(dependencies));
+            },
+            [](Self&, std::shared_ptr<Battle::ChatActionPhrasesManager> phrases) -> Tasks::Task<void> {
+                phrases->Initialize();
+                co_return;
+            }),
         // The reward grant, handed to the subscriptions.
         CreateStep<Items::RewardController>(
             [](Self& self) {
@@ -570,13 +593,18 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             self.Services().GetService<Lobby::Map::IMapService>()->Initialize();
             return Done();
         }),
+        // Before the battle manager, which hands it to every battle.
+        CreateStep<Battle::MedicKitService>([](Self& self) {
+            auto dependencies = Battle::AppMedicKitEnvironment::MakeDependencies();
+            dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+            dependencies.locationManager = self.Services().TryGetService<Location::LocationManager>();
+            return std::make_shared<Battle::MedicKitService>(std::move(dependencies));
+        }),
         // Also reachable as the blood-flow animations see it.
         CreateStep<NewBattle::NewBattleManager, NewBattle::NewBattleManager, NewBattle::INewBattleManager>(
             [](Self& self) {
                 return std::make_shared<NewBattle::NewBattleManager>(NewBattleDependencies(self));
             }),
-        CreateStep<Battle::MedicKitService>(
-            [](Self&) { return std::make_shared<Battle::MedicKitService>(); }),
         CreateStep<Pursuing::PursuingManager>([](Self& self) {
             return std::make_shared<Pursuing::PursuingManager>(
                 self.Services().GetService<Player::PlayerInfo>(),

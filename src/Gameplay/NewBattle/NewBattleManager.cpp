@@ -5,9 +5,12 @@
 #include "Core/Gameplay/Fields/Values.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/Random.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
-#include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Battle/Chat/PveBattleChatManager.h"
+#include "Gameplay/Battle/Chat/PvpBattleChatManager.h"
+#include "Gameplay/Battle/IMedicKitService.h"
 #include "Gameplay/Battle/StaticConfigCharacterStats.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
@@ -76,6 +79,8 @@ NewBattleManager::NewBattleManager(Dependencies dependencies) : _dependencies(st
         throw std::invalid_argument("NewBattleManager needs its environment and the player");
     _battleConfig = _dependencies.battleConfig ? _dependencies.battleConfig
                                                : std::make_shared<const Battle::BattleModuleConfig>();
+    // Without a source of the caller's, the chat draws from one seeded by the system.
+    if (!_dependencies.chatRandom) _dependencies.chatRandom = std::make_shared<Engine::RandomSource>();
 }
 
 NewBattleManager::~NewBattleManager() = default;
@@ -177,7 +182,7 @@ Tasks::Task<void> NewBattleManager::StartBattle(std::shared_ptr<IBattleInstance>
     _currentBattleInstance = battleInstance;
     _processorFinished = battleInstance->OnProcessorBattleFinished.Subscribe(
         [this](const Core::BattleResult& result) { OnBattleFinished(result); });
-    if (auto kits = MedicKits()) kits->BattleStarted();
+    if (const auto& kits = MedicKits()) kits->BattleStarted(battleInstance);
     co_await battleInstance->StartBattle();
     if (auto* events = environment.LocationEvents()) events->BattleStarted();
     if (_dependencies.unionManager) _dependencies.unionManager->AddBlocker(&_serviceBlocker);
@@ -308,10 +313,6 @@ Core::Instances::BattleInstanceContext NewBattleManager::InstanceContext() {
     return context;
 }
 
-std::shared_ptr<Battle::MedicKitService> NewBattleManager::MedicKits() const {
-    return _dependencies.medicKitService ? _dependencies.medicKitService() : nullptr;
-}
-
 // ---- end ----
 
 void NewBattleManager::OnBattleFinished(const Core::BattleResult& battleResult) {
@@ -425,10 +426,28 @@ void NewBattleManager::DestroyCurrentBattleView() {
 }
 
 void NewBattleManager::CreateChatManager(bool isPve) {
-    if (isPve)
-        _battleChatManager = std::make_shared<Battle::Chat::PveBattleChatManager>();
-    else
-        _battleChatManager = std::make_shared<Battle::Chat::PvpBattleChatManager>();
+    if (isPve) {
+        Battle::Chat::PveBattleChatManager::Dependencies chat;
+        chat.battleManager = this;
+        chat.config = _dependencies.environment->PveChatConfig();
+        chat.phrasesManager = _dependencies.chatActionPhrasesManager;
+        chat.powerService = _dependencies.powerService;
+        chat.random = _dependencies.chatRandom;
+        _battleChatManager = std::make_shared<Battle::Chat::PveBattleChatManager>(std::move(chat));
+        return;
+    }
+    Battle::Chat::PvpBattleChatManager::Dependencies chat;
+    chat.battleManager = this;
+    chat.config = _dependencies.pvpChatConfig;
+    chat.messages = _dependencies.networkMessages;
+    chat.sendPvpChatMessage = _dependencies.sendPvpChatMessage;
+    if (!chat.sendPvpChatMessage)
+        chat.sendPvpChatMessage = [](std::string key) -> Tasks::Task<void> {
+            throw std::logic_error("no server to send the chat line " + key + " to");
+            co_return;
+        };
+    chat.random = _dependencies.chatRandom;
+    _battleChatManager = std::make_shared<Battle::Chat::PvpBattleChatManager>(std::move(chat));
 }
 
 void NewBattleManager::DisposeChatManager() {

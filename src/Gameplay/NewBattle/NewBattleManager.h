@@ -13,10 +13,18 @@
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
 #include "Gameplay/Unions/ServiceBlocker.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 
+namespace Engine {
+class RandomSource;
+}
+namespace Meta::NetworkManager::Messages {
+class NetworkMessageManager;
+}
 namespace Gameplay::Battle {
 class BattleModuleConfig;
-class MedicKitService;
+class IChatActionPhrasesManager;
+class IMedicKitService;
 }  // namespace Gameplay::Battle
 namespace Gameplay::Dungeons {
 class DungeonService;
@@ -26,6 +34,9 @@ class IEquipmentManager;
 }
 namespace Gameplay::Player {
 class PlayerInfo;
+}
+namespace Gameplay::Player::Power {
+class IPowerService;
 }
 namespace Gameplay::Lobby::Skills {
 class ISkillsManager;
@@ -57,9 +68,18 @@ public:
         std::shared_ptr<Lobby::Skills::ISkillsManager> skillsManager;
         std::shared_ptr<Dungeons::DungeonService> dungeonService;
         std::shared_ptr<Unions::IUnionManager> unionManager;
-        // The medic kit service of the battles (looked up when a battle starts; none: no kits).
-        std::function<std::shared_ptr<Battle::MedicKitService>()> medicKitService;
+        // The medic kits of the PvE battles (none: no kits).
+        std::shared_ptr<Battle::IMedicKitService> medicKitService;
         std::shared_ptr<Online::Pvp::IPvpBattleProvider> pvpBattleProvider;
+        // The battle chat: the owned action phrases (none: no phrase), the PvP lines, the pushes of the
+        // opponent's lines with the send of the player's, and the chat's random source (none: one seeded by
+        // the system).
+        std::shared_ptr<Battle::IChatActionPhrasesManager> chatActionPhrasesManager;
+        std::shared_ptr<Player::Power::IPowerService> powerService;  // none: no action phrase is offered
+        GameShared::Static::Core::PvpChatConfig pvpChatConfig;
+        Meta::NetworkManager::Messages::NetworkMessageManager* networkMessages = nullptr;
+        std::function<Tasks::Task<void>(std::string messageLocalizationKey)> sendPvpChatMessage;
+        std::shared_ptr<Engine::RandomSource> chatRandom;
         std::shared_ptr<const Battle::BattleModuleConfig> battleConfig;  // none: the initial values
         // The random source and skill records of every simulated battle (both required to start one).
         std::shared_ptr<Core::IRandom> random;
@@ -131,7 +151,9 @@ private:
         const std::shared_ptr<Battle::IBattleCharacterStats>& stats,
         const Core::BattleActorVisualConfig& visualConfig) const;
     Core::Instances::BattleInstanceContext InstanceContext();
-    std::shared_ptr<Battle::MedicKitService> MedicKits() const;
+    const std::shared_ptr<Battle::IMedicKitService>& MedicKits() const {
+        return _dependencies.medicKitService;
+    }
     // Starts the send now; a refusal is logged and the location's progress fetched again.
     void ObserveOutcomeSend(const char* commandName, std::string locationId, Tasks::Task<void> send);
     const Battle::BattleModuleConfig& Config() const { return *_battleConfig; }

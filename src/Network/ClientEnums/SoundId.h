@@ -17,6 +17,8 @@ enum class SoundId : std::int32_t {
     CutsceneStop = 21,
     BattleWon = 35,
     BattleLose = 36,
+    UI_heal_notification = 193,
+    StopDialog = 9003,
 };
 
 }  // namespace Core::Media

@@ -11,7 +11,6 @@
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Ads/AdsService.h"
-#include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
@@ -99,7 +98,6 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
     SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>();
-    SetInitializedSync<Battle::IChatActionPhrasesManager, Battle::ChatActionPhrasesManager>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();
     SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>([] {
         return std::make_shared<Facilities::FacilitiesManager>(

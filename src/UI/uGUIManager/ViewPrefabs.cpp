@@ -24,6 +24,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Engine/Video.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
@@ -685,6 +686,17 @@ void LocationIncompletePopupLayout(Gameplay::Location::UI::LocationIncompletePop
 }
 
 // The floating-number layer: the numbers rise for 1.2 s from 40 pixels above their point.
+// The kits left in the title and the counter, the header icons, the use button and the close button.
+void UseMedicKitPopupLayout(Gameplay::Battle::UseMedicKitPopupView& view) {
+    view.headerIconView = HeaderIcons(Under(view));
+    auto* title = Label(Under(view), "Title");
+    view.titleParameters = title->GetGameObject()->GetComponent<Engine::Localize>();
+    view.titleParameters.Get()->SetTerm("battle/medic_kit_use_title");
+    view.counter = Label(Under(view), "Counter", false);
+    view.useButton = Button(Under(view), "UseButton");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
 void DamageUILayout(Gameplay::Battle::UI::DamageUI& layer) {
     layer.battleCanvasRoot = Under(Child(Under(layer), "BattleCanvasRoot"));
     layer.yOffset = 40.0f;
@@ -784,6 +796,7 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Location::UI::LocationCompletePopupView, LocationCompletePopupLayout>},
     {"LocationGeneralIncompletePopupView",
      &Make<Gameplay::Location::UI::LocationIncompletePopupView, LocationIncompletePopupLayout>},
+    {"UseMedicKitPopupView", &Make<Gameplay::Battle::UseMedicKitPopupView, &UseMedicKitPopupLayout>},
     {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
                                      ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
     {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},

@@ -132,7 +132,6 @@ void JournalAllFactoryRows(const Journal& journal) {
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
     JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
     JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
-    JournalRow<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(journal);
     JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
     JournalRow<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(journal);
@@ -184,9 +183,9 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {29, Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>()},
         {30, Engine::FullTypeName<G::Items::RewardController>()},
         {31, Engine::FullTypeName<G::Lobby::Rating::IRatingManager>()},
-        {33, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
-        {33, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
-        {34, Engine::FullTypeName<G::Battle::MedicKitService>()},
+        {33, Engine::FullTypeName<G::Battle::MedicKitService>()},
+        {34, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
+        {34, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
         {35, Engine::FullTypeName<G::Pursuing::PursuingManager>()},
         {36, Engine::FullTypeName<G::Mail::IMailService>()},
         {37, Engine::FullTypeName<G::Online::Chat::IChatService>()},
@@ -345,8 +344,8 @@ TEST_F(GameplayServicesTest, EachGetterResolvesFromItsStepAndFailsBeforeIt) {
         Getter("ChatActionPhrasesManager", 29, &GameplayServices::ChatActionPhrasesManager),
         Getter("RewardController", 30, &GameplayServices::RewardController),
         Getter("RatingManager", 31, &GameplayServices::RatingManager),
-        Getter("NewBattleManager", 33, &GameplayServices::NewBattleManager),
-        Getter("MedicKitService", 34, &GameplayServices::MedicKitService),
+        Getter("MedicKitService", 33, &GameplayServices::MedicKitService),
+        Getter("NewBattleManager", 34, &GameplayServices::NewBattleManager),
         Getter("PursuingManager", 35, &GameplayServices::PursuingManager),
         Getter("MailService", 36, &GameplayServices::MailService),
         Getter("ChatService", 37, &GameplayServices::ChatService),
@@ -485,7 +484,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 18u);
+    ASSERT_EQ(created.size(), 17u);
     journal->clear();
 
     GameplayServices::Deinitialize();

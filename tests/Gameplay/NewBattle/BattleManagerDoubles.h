@@ -10,7 +10,7 @@
 
 #include "BattleScenarios.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
-#include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Battle/IMedicKitService.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/NewBattle/Core/Instances/RegularBattleInstance.h"
 #include "Gameplay/NewBattle/IBattleInstance.h"
@@ -20,6 +20,7 @@
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Support/BattleChatDouble.h"
 #include "Support/NewBattleManagerDoubleBase.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -246,7 +247,7 @@ public:
     explicit RecordingManager(std::vector<std::string>& calls) : _calls(calls) {}
     void CreateChatManager(bool isPve) override {
         _calls.push_back(std::string("CreateChatManager ") + (isPve ? "true" : "false"));
-        chat = std::make_shared<Gameplay::Battle::Chat::PveBattleChatManager>();
+        chat = std::make_shared<TestSupport::BattleChatDouble>();
     }
     void DisposeChatManager() override {
         _calls.push_back("DisposeChatManager");
@@ -258,11 +259,18 @@ private:
     std::vector<std::string>& _calls;
 };
 
-class CountingMedicKits final : public Gameplay::Battle::MedicKitService {
+class CountingMedicKits final : public Gameplay::Battle::IMedicKitService {
 public:
-    void BattleStarted() override { ++started; }
+    void BattleStarted(const std::shared_ptr<Gameplay::NewBattle::IBattleInstance>& instance) override {
+        ++started;
+        startedWith = instance;
+    }
     void ResetMedicKitUsedCount() override { ++resets; }
     std::uint32_t UsedCount() const override { return used; }
+    bool HealthKitPopupOpened() const override { return false; }
+    Tasks::Task<void> TryShowMedicKit() override { return {}; }
+    void Dispose() override {}
+    std::shared_ptr<Gameplay::NewBattle::IBattleInstance> startedWith;
     int started = 0;
     int resets = 0;
     std::uint32_t used = 0;

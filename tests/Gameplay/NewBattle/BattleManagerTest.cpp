@@ -112,7 +112,7 @@ struct ManagerBench {
         d.skillsManager = skills;
         d.dungeonService = dungeons;
         d.unionManager = unions;
-        d.medicKitService = [kits = kits] { return kits; };
+        d.medicKitService = kits;
         d.pvpBattleProvider = pvp;
         d.random = std::make_shared<SeededRandom>(7);
         d.skillStatics = table;
@@ -177,6 +177,7 @@ TEST(NewBattleManagerTest, ARegularBattleOpensBuildsItsTeamsAndStartsInOrder) {
     EXPECT_EQ(fighter.MaxHealth, 100u);
     EXPECT_NE(bench.manager->BattleChatManager(), nullptr);
     EXPECT_EQ(bench.kits->started, 1);
+    EXPECT_EQ(bench.kits->startedWith, bench.manager->CurrentBattleInstance()) << "told which battle started";
     EXPECT_TRUE(bench.unions->IsBlocked());
     ASSERT_NE(bench.player->BattleStateData(), nullptr);
     EXPECT_EQ(bench.player->BattleStateData()->StrategySelected, 1u);

@@ -164,9 +164,13 @@ class PhrasesDouble final : public Gameplay::Battle::IChatActionPhrasesManager {
 public:
     explicit PhrasesDouble(CallLog& log) : _log(log) {}
     void AddPhrase(const std::string& phraseId) override { _log.push_back("phrase " + phraseId); }
+    const std::vector<PhrasePtr>& Phrases() const override { return _phrases; }
+    void Initialize() override {}
+    Tasks::Task<void> RemovePhrase(PhrasePtr) override { co_return; }
 
 private:
     CallLog& _log;
+    std::vector<PhrasePtr> _phrases;
 };
 
 // Heals as the player's properties do: the blood is spent again from the inventory.

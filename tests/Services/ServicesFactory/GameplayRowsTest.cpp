@@ -91,7 +91,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
-        Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
         Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
@@ -119,6 +118,8 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Player::Power::IPowerService>({}).Result(); }},
         {Engine::FullTypeName<G::Shop::SubscriptionsManager>(),
          [] { (void)ServicesFactory().Create<G::Shop::SubscriptionsManager>({}).Result(); }},
+        {Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>(),
+         [] { (void)ServicesFactory().Create<G::Battle::IChatActionPhrasesManager>({}).Result(); }},
     };
     for (const auto& [name, create] : unserved) {
         try {

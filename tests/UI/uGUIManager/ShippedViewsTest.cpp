@@ -20,6 +20,7 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
@@ -374,6 +375,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                          Gameplay::Location::UI::RestoreHealthPopupViewModel>([] {
              return std::make_shared<Gameplay::Location::UI::RestoreHealthPopupViewModel>(
                  true, false, false, true, "game/restart_level_text");
+         })},
+        {"UseMedicKitPopupView",
+         Shows<Gameplay::Battle::UseMedicKitPopupView, Gameplay::Battle::UseMedicKitPopupViewModel>([] {
+             return std::make_shared<Gameplay::Battle::UseMedicKitPopupViewModel>(2, nullptr, nullptr);
          })},
         {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
         {"NewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game},

@@ -26,7 +26,12 @@ ActionPhraseData::ActionPhraseData(std::shared_ptr<const GameShared::Static::Cor
 
 ActionPhraseData::ActionPhraseData(std::shared_ptr<const GameShared::Static::Core::PhraseStatic> phrase,
                                    std::shared_ptr<const Skills::ISkillData> skillData)
-    : _phrase(Require(phrase)), _skillData(std::move(skillData)) {}
+    : _phrase(Require(phrase)), _skillData(std::move(skillData)) {
+    auto replic = std::make_shared<GameShared::Static::Core::ChatReplic>();
+    replic->Text = _phrase->LocalizationKey;
+    replic->Sound = static_cast<::Core::Media::SoundId>(_phrase->SoundId);
+    _replic = std::move(replic);
+}
 
 const std::string& ActionPhraseData::StaticId() const {
     return _phrase->StaticId;

@@ -6,6 +6,7 @@
 
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Network/GameShared/Config/PhraseConfig.h"
+#include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 
 namespace GameShared::Static::Core {
 class PhraseStatic;
@@ -29,10 +30,13 @@ public:
     // None when the record names no skill.
     const std::shared_ptr<const Skills::ISkillData>& SkillData() const { return _skillData; }
     const std::vector<GameShared::Config::PhraseConditionConfig>& Conditions() const;
+    // The line the chat shows and says: the record's localization key and sound.
+    const std::shared_ptr<const GameShared::Static::Core::ChatReplic>& Replic() const { return _replic; }
 
 private:
     std::shared_ptr<const GameShared::Static::Core::PhraseStatic> _phrase;
     std::shared_ptr<const Skills::ISkillData> _skillData;
+    std::shared_ptr<const GameShared::Static::Core::ChatReplic> _replic;
 };
 
 }  // namespace Gameplay::Battle::Chat

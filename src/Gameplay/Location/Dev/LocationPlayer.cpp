@@ -15,11 +15,15 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
@@ -119,8 +123,21 @@ bool LocationPlayer::PressStrategyChoice() {
     return true;
 }
 
+bool LocationPlayer::AnswerBattleChat() {
+    auto battles = GameplayFlow::TryGameplayService<NewBattle::NewBattleManager>();
+    auto* view = battles ? battles->CurrentBattleView() : nullptr;
+    auto* hud = view ? view->BattleUI() : nullptr;
+    auto* chat = hud ? hud->ChatPanel() : nullptr;
+    if (!chat || !chat->IsOpened() || chat->ShownOptions().empty()) return false;
+    const auto option = chat->ShownOptions().front();
+    Engine::Debug::Log("LocationPlayer answers the battle chat with " + option.Replic->Text);
+    chat->OnOptionClicked(option);
+    return true;
+}
+
 void LocationPlayer::Update() {
     if (pressStrategyChoice && PressStrategyChoice()) return;
+    if (answersBattleChat && AnswerBattleChat()) return;
     auto locations = GameplayFlow::TryGameplayService<LocationManager>();
     auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
     if (!locations || !actors) return;

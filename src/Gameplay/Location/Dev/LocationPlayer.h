@@ -24,6 +24,9 @@ public:
     // Presses the fight button of a shown strategy choice before a battle ("LocationPlayer chooses the
     // first strategy").
     bool pressStrategyChoice = true;
+    // Picks the first line the battle chat offers, so that an exchange does not hold the battle
+    // ("LocationPlayer answers the battle chat with <line>").
+    bool answersBattleChat = true;
 
 protected:
     void Update() override;
@@ -34,6 +37,8 @@ private:
     bool AnswerPopups();
     // True while a strategy choice is shown.
     bool PressStrategyChoice();
+    // True when it picked a line of the running battle's chat this frame.
+    bool AnswerBattleChat();
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
     std::unordered_set<std::string> _interacted;

@@ -9,6 +9,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/NewBattle/View/BattleCharacterRing.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/CharacterStatsDrawer.h"
@@ -135,6 +136,26 @@ void BattleHudLayouts::Hud(NewBattleUI& hud) {
     panel->equipmentCollectionDrawer = List(Under(*panel), "Buttons", &EquipmentButtonPrefab);
     hud.equipmentBattlePanel = panel;
     // The equipment target selector ("equipmentSelectorView") is laid out with its implementation.
+
+    // The chat: the options area, the two bubbles, the open-chat and skip buttons and the cards' row.
+    auto* chat = ChildWith<Battle::Chat::ChatPanel>(Under(hud), "ChatPanel");
+    auto* open = Button(Under(*chat), "OpenChatButton");
+    chat->openChatButton = open;
+    chat->openChatEnabledObjects = {Child(Under(*open), "Enabled")};
+    chat->openChatDisabledObjects = {Child(Under(*open), "Disabled")};
+    auto* options = Child(Under(*chat), "Options");
+    chat->openStateTransition = options->AddComponent<::Core::Transition::TransitionsGroup>();
+    chat->optionsContainer = Under(options);
+    for (const char* side : {"PlayerSpeechBubble", "EnemySpeechBubble"}) {
+        auto* bubble = ChildWith<Battle::Chat::BattleActorSpeechBubbleView>(Under(*chat), side);
+        bubble->transition = bubble->GetGameObject()->AddComponent<::Core::Transition::TransitionsGroup>();
+        bubble->speechText = LocalizedLabel(Under(*bubble), "Speech");
+        (std::string(side) == "PlayerSpeechBubble" ? chat->playerSpeechBubble : chat->enemySpeechBubble) =
+            bubble;
+    }
+    chat->closeSpeechButton = Button(Under(*chat), "CloseSpeechButton");
+    chat->actionPhrasesContainer = Under(Child(Under(*chat), "ActionPhrases"));
+    hud.chatPanel = chat;
 }
 
 Engine::GameObject* BattleHudLayouts::MakeStatsDrawer(const std::string& id, Engine::Transform* parent) {

@@ -19,6 +19,7 @@
 #include "Engine/Tween.h"
 #include "Engine/UI/Canvas.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
@@ -123,14 +124,15 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
     if (visuals) _initialBattleVisualDebugData = visuals->GetInitialBattleVisualDebugData(hud);
     _turnResults.clear();
     _damageUI = _battleUIProvider->GetDamageUI();
+    _battleChatManager = std::move(chatManager);
     if (hud)
         hud->Initialize(
             _battleType, _battleProcessor.get(), this, _damageUI.Get(),
             [this](const Core::BattleEquipmentPtr& equipment) { OnEquipmentButtonClicked(equipment); },
-            [this](const Battle::Chat::ActionPhraseData& phrase) { OnActionPhraseClicked(phrase); });
+            [this](const Battle::Chat::ActionPhraseData& phrase) { OnActionPhraseClicked(phrase); },
+            _battleChatManager);
     _processorFinished = _battleProcessor->OnBattleFinished.Subscribe(
         [this](const Core::BattleResult& result) { _pendingBattleResult = result; });
-    _battleChatManager = std::move(chatManager);
     // Room for the battle's storage now, not during play.
     const std::size_t fighters =
         std::max(_battleProcessor->PlayerTeamActors().size(), _battleProcessor->EnemyTeamActors().size());
@@ -377,7 +379,10 @@ Tasks::Task<void> BattleView::WaitForMedicKit(Tasks::CancellationToken token) {
 }
 
 void BattleView::UpdatePveChat() {
-    // The HUD's chat panel comes with the next issue; without it there are no phrases to update.
+    if (_services.isTest || IsPvp()) return;
+    auto* hud = _battleUI.Get();
+    if (auto* panel = hud ? hud->ChatPanel() : nullptr)
+        panel->UpdatePhrases(_battleProcessor->CurrentRound());
 }
 
 Tasks::Task<bool> BattleView::TryShowBattleFinish(Tasks::CancellationToken token) {
@@ -393,8 +398,11 @@ Tasks::Task<bool> BattleView::TryShowBattleFinish(Tasks::CancellationToken token
         PlayAnimation(actor, playerWon ? CharacterAnimationType::Death : CharacterAnimationType::Win);
     ::Core::UI::ViewModel::Detail::PlayViewSound(playerWon ? ::Core::Media::SoundId::BattleWon
                                                            : ::Core::Media::SoundId::BattleLose);
-    if (!IsPvp())
+    if (!IsPvp()) {
         if (auto* panel = EquipmentPanel()) panel->Hide();
+        auto* hud = _battleUI.Get();
+        if (auto* chat = hud ? hud->ChatPanel() : nullptr) chat->HideChat();
+    }
     OnLastTurnPlayed.Invoke(finished);
     if (!skipAnimations) {
         std::vector<Tasks::Task<void>> waits;

@@ -34,7 +34,7 @@ class Transform;
 }
 namespace Gameplay::Battle {
 class BattleModuleConfig;
-class MedicKitService;
+class IMedicKitService;
 }  // namespace Gameplay::Battle
 namespace Gameplay::Battle::Chat {
 class ActionPhraseData;
@@ -80,7 +80,7 @@ struct BattleViewServices {
     // The account manager's connection-error flag; empty: never shown.
     std::function<bool()> isInternetErrorShown;
     std::shared_ptr<Shop::OffersService> offersService;
-    std::shared_ptr<Battle::MedicKitService> medicKitService;
+    std::shared_ptr<Battle::IMedicKitService> medicKitService;
     // finishBattleDelay, maxAnimationTimeWinLose, maxAnimationTimeReady; none: the defaults.
     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
     // Its saved battle state records an equipment use; none: nothing is recorded.

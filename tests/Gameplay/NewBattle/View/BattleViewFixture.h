@@ -17,7 +17,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
-#include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Battle/IMedicKitService.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
@@ -28,6 +28,7 @@
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
 #include "Gameplay/Shop/OffersService.h"
+#include "Support/BattleChatDouble.h"
 
 namespace BattleViewTests {
 
@@ -54,8 +55,12 @@ public:
     bool showing = false;
 };
 
-class TestMedicKits final : public Gameplay::Battle::MedicKitService {
+class TestMedicKits final : public Gameplay::Battle::IMedicKitService {
 public:
+    void BattleStarted(const std::shared_ptr<Gameplay::NewBattle::IBattleInstance>&) override {}
+    void ResetMedicKitUsedCount() override {}
+    std::uint32_t UsedCount() const override { return 0; }
+    void Dispose() override {}
     bool HealthKitPopupOpened() const override { return open; }
     Tasks::Task<void> TryShowMedicKit() override {
         ++offered;
@@ -91,18 +96,7 @@ private:
 };
 
 // A battle chat whose dialog the test starts and ends; Start is counted.
-class TestChat final : public Gameplay::Battle::Chat::IBattleChatManager {
-public:
-    bool IsEnabled() const override { return true; }
-    bool IsPlayingDialog() const override { return playing; }
-    float DialogShowDuration() const override { return 1.0f; }
-    void Start(std::uint32_t turnIndex) override { started.push_back(turnIndex); }
-    void SetIsPlayingDialog(bool value) override { playing = value; }
-    void UpdateChat(std::uint32_t) override {}
-    void Dispose() override {}
-    bool playing = false;
-    std::vector<std::uint32_t> started;
-};
+using TestChat = TestSupport::BattleChatDouble;
 
 // Every call of the rules side, in order, around a real processor.
 class RecordingProcessor final : public IBattleProcessor {

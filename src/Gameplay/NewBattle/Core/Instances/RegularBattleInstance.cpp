@@ -6,7 +6,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/Battle/MedicKitService.h"
+#include "Gameplay/Battle/IMedicKitService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/Logging/SkillActionLogger.h"

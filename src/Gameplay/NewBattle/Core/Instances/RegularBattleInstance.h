@@ -17,7 +17,7 @@ class Transform;
 }
 namespace Gameplay::Battle {
 class BattleModuleConfig;
-class MedicKitService;
+class IMedicKitService;
 namespace UI {
 class IBattleUIProvider;
 }
@@ -46,7 +46,7 @@ struct BattleInstanceContext {
     INewBattleManager* Manager = nullptr;            // required
     INewBattleEnvironment* Environment = nullptr;    // required
     std::shared_ptr<Player::PlayerInfo> PlayerInfo;  // required: it keeps the saved battle
-    std::shared_ptr<Battle::MedicKitService> MedicKits;
+    std::shared_ptr<Battle::IMedicKitService> MedicKits;
     std::shared_ptr<const Battle::BattleModuleConfig> BattleConfig;  // none: the initial values
     std::shared_ptr<Dungeons::DungeonService> Dungeons;              // a dungeon battle's save reads it
     // The random source, skill records and damage growth of the processor; its medic kit count is the

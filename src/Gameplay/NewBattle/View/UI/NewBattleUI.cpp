@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Engine/Debug.h"
+#include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
@@ -29,7 +31,8 @@ void NewBattleUI::SetGameplayServicesProbe(std::function<bool()> probe) {
 void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor* battleProcessor,
                              BattleView* battleView, Battle::UI::DamageUI* damageUI,
                              Drawers::EquipmentClicked onEquipmentButtonClicked,
-                             ActionPhraseClicked /*onActionPhraseClicked*/) {
+                             ActionPhraseClicked onActionPhraseClicked,
+                             std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager) {
     if (_isInitialized) {
         Engine::Debug::LogError("[NewBattleUI Initialize] there is initialized already!");
         Deinitialize();
@@ -55,6 +58,12 @@ void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor
         if (auto* panel = equipmentBattlePanel.Get())
             panel->Initialize(players.front()->BattleEquipment(), std::move(onEquipmentButtonClicked));
     }
+    if (auto* panel = chatPanel.Get(); panel && chatManager && chatManager->IsEnabled())
+        panel->Init(std::move(chatManager), std::move(onActionPhraseClicked));
+}
+
+Battle::Chat::ChatPanel* NewBattleUI::ChatPanel() const {
+    return chatPanel.Get();
 }
 
 void NewBattleUI::Deinitialize() {

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "Core/UI/UIElement.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
+#include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
@@ -22,7 +24,8 @@ class DamageUI;
 }
 namespace Gameplay::Battle::Chat {
 class ActionPhraseData;
-}
+class IBattleChatManager;
+}  // namespace Gameplay::Battle::Chat
 namespace Gameplay::NewBattle::Core {
 class IBattleProcessor;
 }
@@ -47,6 +50,7 @@ public:
     Engine::Ref<UI::BattleTurnsQueueView> battleTurnsQueueView;
     Engine::Ref<Drawers::EquipmentBattlePanel> equipmentBattlePanel;
     Engine::Ref<UI::EquipmentTargetSelectorView> equipmentSelectorView;
+    Engine::Ref<Battle::Chat::ChatPanel> chatPanel;
 
     BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const {
         return lifestealBloodFlowAnimation.Get();
@@ -54,16 +58,19 @@ public:
     UI::BattleTurnsQueueView* BattleTurnsQueueView() const { return battleTurnsQueueView.Get(); }
     Drawers::EquipmentBattlePanel* EquipmentBattlePanel() const { return equipmentBattlePanel.Get(); }
     UI::EquipmentTargetSelectorView* EquipmentSelectorView() const { return equipmentSelectorView.Get(); }
+    Battle::Chat::ChatPanel* ChatPanel() const;
 
     // A second call without Deinitialize logs "[NewBattleUI Initialize] there is initialized already!" and
     // starts clean. Makes a stats drawer per fighter (player team, then enemies) through the damage layer;
     // with the gameplay services and outside PvP, binds the equipment panel to the first player fighter's
-    // equipment with onEquipmentButtonClicked. The processor and the damage layer must outlive the HUD's
+    // equipment with onEquipmentButtonClicked; with a chat panel and an enabled chat, sets the panel up
+    // with the chat and onActionPhraseClicked. The processor and the damage layer must outlive the HUD's
     // battle.
     void Initialize(Core::BattleType battleType, Core::IBattleProcessor* battleProcessor,
                     BattleView* battleView, Battle::UI::DamageUI* damageUI,
                     Drawers::EquipmentClicked onEquipmentButtonClicked = nullptr,
-                    ActionPhraseClicked onActionPhraseClicked = nullptr);
+                    ActionPhraseClicked onActionPhraseClicked = nullptr,
+                    std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager = nullptr);
     // Nothing when not initialized; also runs when the element is disabled or destroyed. Destroys the
     // stats drawers (through the damage layer).
     void Deinitialize();
