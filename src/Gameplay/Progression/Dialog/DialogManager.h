@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <typeinfo>
 
 #include "Core/IDisposable.h"
@@ -13,6 +15,11 @@ class DialogManager : public ::Core::IDisposable, public ::Core::Placeholder {
 public:
     DialogManager() : Placeholder(typeid(DialogManager), "the dialogs are not built") {}
     void Initialize() {}
+    // The global dialog variable equals comparedValue; a variable never set reads as 0 (no dialog sets one
+    // yet).
+    virtual bool CompareGlobalVariable(const std::string& /*variableId*/, std::int32_t comparedValue) const {
+        return comparedValue == 0;
+    }
     void Dispose() override {}
 };
 
