@@ -31,6 +31,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Dungeons/UI/DefaultDungeonPopupViewModelProvider.h"
 #include "Gameplay/Equipment/AppEquipmentEnvironment.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
@@ -46,6 +47,7 @@
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/Providers/DefaultProfilePopupViewModelProvider.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
@@ -54,6 +56,7 @@
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
+#include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
@@ -708,6 +711,10 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     if (const auto quests = services.TryGetService<Progression::Quest::IQuestService>())
         dependencies.quests = std::make_shared<Progression::UI::Popup::DefaultQuestsPopupViewModelProvider>(
             locations, quests, services.TryGetService<Tutorial::ITutorialManager>());
+    dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
+    dependencies.profile =
+        std::make_shared<Lobby::Profile::Providers::DefaultProfilePopupViewModelProvider>();
+    dependencies.dungeon = std::make_shared<Dungeons::UI::DefaultDungeonPopupViewModelProvider>();
     dependencies.messageBus = Core::App::MessageBus();
     dependencies.isInLocation = [weak = std::weak_ptr<Location::LocationManager>(locations)] {
         const auto live = weak.lock();

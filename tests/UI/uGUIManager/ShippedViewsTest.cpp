@@ -30,6 +30,9 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Lobby/Map/MapDestinationDouble.h"
+#include "Gameplay/Lobby/Map/MapDestinationPopupEnvironmentDouble.h"
+#include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -207,6 +210,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     };
     namespace Lair = Gameplay::Facilities::UI;
     namespace PowerUI = Gameplay::Player::Power::UI;
+    namespace MapUI = Gameplay::Lobby::Map::UI;
     namespace SkillUI = Gameplay::Lobby::Skills::UI;
     namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
     auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
@@ -424,6 +428,25 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          })},
         {"LairUpgradedPopupView", Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>([&] {
              return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr);
+         })},
+        {"MapDestinationWindow",
+         Shows<MapUI::MapDestinationPopupView, MapUI::MapDestinationPopupViewModel>([] {
+             auto destination = std::make_shared<GameplayTests::MapDestinationDouble>("location1");
+             destination->icon.clear();
+             destination->drawSects = true;
+             destination->fullInfoAvailable = false;
+             destination->purchaseFullInfoAvailable = true;
+             auto env = std::make_shared<GameplayTests::MapDestinationPopupEnvironmentDouble>();
+             using Kind = Gameplay::Configuration::Actors::ActorConfigType;
+             using Gameplay::Lobby::Map::MapItem;
+             env->actors[Kind::Enemy] = {
+                 std::make_shared<MapItem>(GameplayTests::ItemConfig("hunter"), false),
+                 std::make_shared<MapItem>(GameplayTests::ItemConfig("boss"), true)};
+             Gameplay::Location::LocationQuestInfo quest;
+             quest.ID = "quest1";
+             quest.IsVisible = quest.IsQuest = quest.IsMain = true;
+             env->quests = {quest};
+             return std::make_shared<MapUI::MapDestinationPopupViewModel>(destination, env);
          })},
         {"PowerPopupView", Shows<PowerUI::PowerPopupView, PowerUI::PowerPopupViewModel>([&] {
              return std::make_shared<PowerUI::PowerPopupViewModel>(

@@ -25,10 +25,13 @@ public:
 
     const std::shared_ptr<const MapItemConfig>& Config() const { return _config; }
     std::int32_t Current() const { return _current; }
+    // The marker configuration's id (what a plain card shows).
+    std::string ToString() const { return _config ? _config->id : std::string(); }
     std::int32_t Total() const { return _total; }
     bool IsUnique() const { return _isUnique; }
+    // The identity is hidden (an event location whose details were not bought).
     bool IsUnknown() const { return _isUnknown; }
-    void SetUnknown(bool isUnknown) { _isUnknown = isUnknown; }
+    void SetUnknown(bool value) { _isUnknown = value; }
     void SetCount(std::int32_t current, std::int32_t total) {
         _current = current;
         _total = total;
@@ -37,9 +40,9 @@ public:
 private:
     std::shared_ptr<const MapItemConfig> _config;
     bool _isUnique;
+    bool _isUnknown = false;
     std::int32_t _current = 0;
     std::int32_t _total = 0;
-    bool _isUnknown = false;
 };
 
 }  // namespace Gameplay::Lobby::Map

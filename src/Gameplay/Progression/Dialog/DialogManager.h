@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,11 @@ public:
                             std::function<void()> callback) {
         if (dialogComplete) dialogComplete->TrySetResult();
         if (callback) callback();
+    }
+    // The global dialog variable equals comparedValue; a variable never set reads as 0 (no dialog sets one
+    // yet).
+    virtual bool CompareGlobalVariable(const std::string& /*variableId*/, std::int32_t comparedValue) const {
+        return comparedValue == 0;
     }
     void Dispose() override {}
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Math.h"
+#include "Gameplay/Dungeons/DungeonOpenType.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 #include "Tasks/Cancellation.h"
@@ -26,8 +27,7 @@ class IMapDestination;
 
 namespace Gameplay::Lobby::Map::Destinations {
 
-// How the map opens the dungeon screen (the dungeon service's open types).
-enum class DungeonOpenType : int { Auto = 0, GameMenuButton = 1, MapPointButton = 2, ProfileButton = 3 };
+using Dungeons::DungeonOpenType;
 
 // The announced next event scenario: which location and when it starts.
 struct NextScenario {
@@ -90,7 +90,7 @@ public:
     virtual Tasks::Task<void> BuyScenarioFullInfoAsync(std::string locationStaticId) = 0;
 
     // ---- inventory ----
-    virtual bool HoldsItems(const std::vector<Items::InventoryItemPair>& items) = 0;
+    // Takes the items out of the local inventory.
     virtual void RemoveItems(const std::vector<Items::InventoryItemPair>& items) = 0;
 
     // ---- screens and travel ----
@@ -101,7 +101,9 @@ public:
     virtual void ShowError(const std::exception_ptr& error) = 0;
     // "MapDestinationWindow" with a new popup view-model of the destination.
     virtual void ShowDestinationPopup(std::shared_ptr<IMapDestination> destination) = 0;
-    virtual Tasks::Task<bool> TryMoveToLocationAsync(std::string locationKey, std::string enterPointId,
+    // The gameplay flow's trip; false when it was refused.
+    virtual Tasks::Task<bool> TryMoveToLocationAsync(std::string locationKey,
+                                                     std::optional<std::string> enterPointId,
                                                      std::string loadingLocalizationKey) = 0;
 };
 

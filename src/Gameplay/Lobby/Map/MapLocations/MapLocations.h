@@ -74,7 +74,7 @@ using UpdateViewCallback = std::function<void()>;
 
 // The pass flow of one point: use an owned pass, else offer the starter pack or the pass's purchase
 // popup, and spend a pass bought meanwhile at once.
-class MapLocationPass {
+class MapLocationPass : public std::enable_shared_from_this<MapLocationPass> {
 public:
     static constexpr const char* PassButtonId = "Pass";
     static constexpr const char* StarterPackPurchaseId = "recipe_chase_depths";
@@ -87,7 +87,7 @@ public:
     void ShowBuyPopup();
     void OnClosePurchasePopup();
     // Spends one pass, then updates the remembered view; a failure is logged as the error log followed by
-    // its message.
+    // its message. The popups' callbacks hold the pass weakly: a map gone meanwhile spends nothing.
     Tasks::Task<void> SpendAsync();
 
 private:
@@ -116,16 +116,16 @@ public:
     void SetLastShownAnimationState(Map::DestinationState state) { _lastShownAnimationState = state; }
 
     void ProcessUnlockClick(UpdateViewCallback updateView) {
-        _pass.ProcessUnlockClick(std::move(updateView));
+        _pass->ProcessUnlockClick(std::move(updateView));
     }
-    Tasks::Task<void> DungeonPassAsync() { return _pass.SpendAsync(); }
-    void ShowDungeonPassUsePopup() { _pass.ShowUsePopup(); }
-    void ShowDungeonPassBuyPopup() { _pass.ShowBuyPopup(); }
-    void OnCloseDungeonPassPurchasePopup() { _pass.OnClosePurchasePopup(); }
+    Tasks::Task<void> DungeonPassAsync() { return _pass->SpendAsync(); }
+    void ShowDungeonPassUsePopup() { _pass->ShowUsePopup(); }
+    void ShowDungeonPassBuyPopup() { _pass->ShowBuyPopup(); }
+    void OnCloseDungeonPassPurchasePopup() { _pass->OnClosePurchasePopup(); }
 
 private:
     std::shared_ptr<Destinations::DungeonDestination> _destination;
-    MapLocationPass _pass;
+    std::shared_ptr<MapLocationPass> _pass;
     Map::DestinationState _lastShownAnimationState = Map::DestinationState::NONE;
 };
 
@@ -149,16 +149,16 @@ public:
     void SetLastShownAnimationState(Map::DestinationState state) { _lastShownAnimationState = state; }
 
     void ProcessUnlockClick(UpdateViewCallback updateView) {
-        _pass.ProcessUnlockClick(std::move(updateView));
+        _pass->ProcessUnlockClick(std::move(updateView));
     }
-    Tasks::Task<void> ScenarioPassAsync() { return _pass.SpendAsync(); }
-    void ShowScenarioPassUsePopup() { _pass.ShowUsePopup(); }
-    void ShowScenarioPassBuyPopup() { _pass.ShowBuyPopup(); }
-    void OnCloseScenarioPassPurchasePopup() { _pass.OnClosePurchasePopup(); }
+    Tasks::Task<void> ScenarioPassAsync() { return _pass->SpendAsync(); }
+    void ShowScenarioPassUsePopup() { _pass->ShowUsePopup(); }
+    void ShowScenarioPassBuyPopup() { _pass->ShowBuyPopup(); }
+    void OnCloseScenarioPassPurchasePopup() { _pass->OnClosePurchasePopup(); }
 
 private:
     std::shared_ptr<Destinations::EventLocationDestination> _destination;
-    MapLocationPass _pass;
+    std::shared_ptr<MapLocationPass> _pass;
     bool _showUnlockButton = false;
     Map::DestinationState _lastShownAnimationState = Map::DestinationState::NONE;
 };

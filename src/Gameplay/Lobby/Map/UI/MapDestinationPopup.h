@@ -146,14 +146,10 @@ public:
 protected:
     void Draw(const std::shared_ptr<MapDestinationPopupViewModel>& viewModel) override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void AfterHide() override;
 
 private:
     void RefreshPriceButton(const MapDestinationPopupViewModel& viewModel);
-
-    Engine::Subscription _visitClick;
-    Engine::Subscription _purchaseClick;
 };
 
 }  // namespace Gameplay::Lobby::Map::UI
