@@ -51,6 +51,14 @@ Core::UI::Drawers::DrawerTarget AsDrawerTarget(const std::shared_ptr<IMapLocatio
     return location;
 }
 
+// The act's first AVAILABLE slot, in slot order; nullptr when none is (or without an act).
+std::shared_ptr<StoryMapLocation> FirstAvailable(const std::shared_ptr<StoryAct>& act) {
+    if (!act) return nullptr;
+    for (const auto& slot : act->Locations())
+        if (slot && slot->DestinationState() == DestinationState::AVAILABLE) return slot;
+    return nullptr;
+}
+
 bool IsTravelDestination(const IMapDestination& destination) {
     return dynamic_cast<const Destinations::LocationDestination*>(&destination) != nullptr ||
            dynamic_cast<const Destinations::EventLocationDestination*>(&destination) != nullptr ||
@@ -102,11 +110,9 @@ void MapPopupViewModel::AfterShowMapDestinations(Tasks::CancellationToken token)
     _additionalPopupsWasShown = true;
     auto mapService = _environment->MapService();
     if (!mapService) return;
-    if (auto act = mapService->GetCurrentStoryAct()) {
-        if (auto first = act->FirstAvailableLocation(); first && !first->IsVisited()) {
-            first->TryOpen(std::move(token));
-            return;
-        }
+    if (auto first = FirstAvailable(mapService->GetCurrentStoryAct()); first && !first->IsVisited()) {
+        first->TryOpen(std::move(token));
+        return;
     }
     if (_environment->CheckLocationAutocomplete()) return;
     for (const auto& destination : mapService->Destinations()) {
@@ -431,8 +437,7 @@ void MapAlarmMark::Evaluate(const std::string& locationId) {
     bool needed = false;
     if (locationId.empty() && _environment) {
         auto mapService = _environment->MapService();
-        auto act = mapService ? mapService->GetCurrentStoryAct() : nullptr;
-        auto first = act ? act->FirstAvailableLocation() : nullptr;
+        auto first = mapService ? FirstAvailable(mapService->GetCurrentStoryAct()) : nullptr;
         needed = first && !first->IsVisited();
     }
     if (auto* live = openMapNeeded.Get()) live->SetActive(needed);
@@ -477,8 +482,7 @@ void MapItemView::Draw(const std::shared_ptr<MapItem>& item) {
 void OpenCurrentMapDestinationButton::Execute() {
     if (!_environment) return;
     auto mapService = _environment->MapService();
-    auto act = mapService ? mapService->GetCurrentStoryAct() : nullptr;
-    if (auto first = act ? act->FirstAvailableLocation() : nullptr)
+    if (auto first = mapService ? FirstAvailable(mapService->GetCurrentStoryAct()) : nullptr)
         first->TryOpen(DestroyCancellationToken());
 }
 
