@@ -8,6 +8,8 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Placeholder.h"
+#include "Engine/Event.h"
+#include "Gameplay/Dungeons/DungeonTimer.h"
 #include "Gameplay/Dungeons/DungeonOpenType.h"
 #include "Tasks/Task.h"
 
@@ -83,7 +85,14 @@ public:
     virtual Tasks::Task<void> FinishScenarioLocation(std::string /*locationScenarioId*/, bool /*success*/) {
         co_return;
     }
+    // The running dungeon's countdown; it never ticks while the dungeons are not built.
+    const std::shared_ptr<DungeonTimer>& Timer() const { return _timer; }
+    // Raised when the dungeon moves to another state.
+    Engine::Event<> OnStateChanged;
     void Dispose() override {}
+
+private:
+    std::shared_ptr<DungeonTimer> _timer = std::make_shared<DungeonTimer>();
 };
 
 }  // namespace Gameplay::Dungeons

@@ -39,6 +39,8 @@
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapLayouts.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
@@ -118,6 +120,7 @@ namespace QuestUI = Gameplay::Progression::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+namespace MapUI = Gameplay::Lobby::Map::UI;
 namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
@@ -921,6 +924,8 @@ const Prefab Prefabs[] = {
     {"EquipmentUpgradeFAQPopupView", &Make<EquipmentUI::EquipmentUpgradeFAQPopupView,
                                            &EquipmentUI::EquipmentLayouts::EquipmentUpgradeFAQPopup>},
     {"EmotePopupView", &Make<EmoteUI::EmotePopupView, &EmoteUI::EmoteLayouts::EmotePopup>},
+    // The world map, the content of the lobby's Map tab.
+    {"MapWindow", &Make<MapUI::MapPopupView, &MapUI::MapLayouts::MapWindow>},
     // The deck screens.
     {"SelectStrategyPopupView",
      &Make<StrategyUI::SelectStrategyPopupView, &StrategyUI::StrategyLayouts::SelectStrategy>},

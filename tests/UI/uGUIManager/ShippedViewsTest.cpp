@@ -33,6 +33,8 @@
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
 #include "Gameplay/Lobby/Map/MapDestinationPopupEnvironmentDouble.h"
 #include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -219,6 +221,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     auto& facility = lair.Facility("altar");
     namespace EquipmentUI = Gameplay::Equipment::UI;
     namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+    namespace MapUI = Gameplay::Lobby::Map::UI;
     auto noEquipment = std::make_shared<NoEquipment>();
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -539,6 +542,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              [] { return std::make_shared<EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(); })},
         {"EmotePopupView", Shows<EmoteUI::EmotePopupView, EmoteUI::EmotePopupViewModel>([] {
              return std::make_shared<EmoteUI::EmotePopupViewModel>(std::make_shared<NoEmotes>());
+         })},
+        {"MapWindow", Shows<MapUI::MapPopupView, MapUI::MapPopupViewModel>([] {
+             return std::make_shared<MapUI::MapPopupViewModel>(
+                 std::make_shared<MapUITests::ViewsEnvironmentDouble>());
          })},
     };
     // The QR reader stays open while its camera shows no code.
