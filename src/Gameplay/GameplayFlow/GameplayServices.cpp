@@ -45,6 +45,7 @@
 #include "Gameplay/Lobby/Emotes/AppEmoteEnvironment.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
@@ -72,6 +73,7 @@
 #include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
 #include "Gameplay/Progression/Quest/QuestScreens.h"
+#include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
@@ -699,11 +701,26 @@ void GameplayServices::ExitGameplay() {
     _gameFlow.reset();
 }
 
+Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDependencies() {
+    auto& services = Services();
+    Lobby::Navigation::NavigationPanel::Dependencies dependencies;
+    const auto locations = services.TryGetService<Location::LocationManager>();
+    if (const auto quests = services.TryGetService<Progression::Quest::IQuestService>())
+        dependencies.quests = std::make_shared<Progression::UI::Popup::DefaultQuestsPopupViewModelProvider>(
+            locations, quests, services.TryGetService<Tutorial::ITutorialManager>());
+    dependencies.messageBus = Core::App::MessageBus();
+    dependencies.isInLocation = [weak = std::weak_ptr<Location::LocationManager>(locations)] {
+        const auto live = weak.lock();
+        return live && !live->CurrentLocationId().empty();
+    };
+    return dependencies;
+}
+
 Lobby::Navigation::NavigationPanel* GameplayServices::InitNavigationPanel() {
     auto* panel = Core::App::RequireUIManager()->GetUiElement<Lobby::Navigation::NavigationPanel>(
         NavigationPanelId, true, nullptr, -1);
     _navigationPanel = panel;
-    if (panel) panel->Initialize();
+    if (panel) panel->Initialize(NavigationDependencies());
     return panel;
 }
 

@@ -7,9 +7,13 @@
 
 namespace Gameplay::Lobby::Map {
 
-// The configuration of one kind of world-map marker (editor data).
+// The configuration of one kind of world-map marker (editor data): its id and its icon's sprite asset id.
 struct MapItemConfig {
     std::string id;
+    std::string icon;
+
+    const std::string& Id() const { return id; }
+    const std::string& Icon() const { return icon; }
 };
 
 // A marker of the world map for the actors of one marker configuration (or one unique actor): how many
@@ -25,9 +29,8 @@ public:
     std::string ToString() const { return _config ? _config->id : std::string(); }
     std::int32_t Total() const { return _total; }
     bool IsUnique() const { return _isUnique; }
-    // The identity is hidden (an event location whose details were not bought).
     bool IsUnknown() const { return _isUnknown; }
-    void SetUnknown(bool value) { _isUnknown = value; }
+    void SetUnknown(bool isUnknown) { _isUnknown = isUnknown; }
     void SetCount(std::int32_t current, std::int32_t total) {
         _current = current;
         _total = total;

@@ -62,12 +62,12 @@ std::string AppMapDestinationPopupEnvironment::CurrentLocationId() {
 
 std::vector<std::shared_ptr<const MapItemConfig>> AppMapDestinationPopupEnvironment::MapSects() {
     const auto config = ModuleConfig();
-    return config ? config->sectItems : std::vector<std::shared_ptr<const MapItemConfig>>{};
+    return config ? config->MapSects() : std::vector<std::shared_ptr<const MapItemConfig>>{};
 }
 
 std::vector<std::shared_ptr<const MapItemConfig>> AppMapDestinationPopupEnvironment::MapClans() {
     const auto config = ModuleConfig();
-    return config ? config->clanItems : std::vector<std::shared_ptr<const MapItemConfig>>{};
+    return config ? config->MapClans() : std::vector<std::shared_ptr<const MapItemConfig>>{};
 }
 
 void AppMapDestinationPopupEnvironment::ShowNoLobbyScreen() {
