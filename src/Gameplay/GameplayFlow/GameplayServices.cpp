@@ -52,6 +52,8 @@
 #include "Gameplay/Lobby/Map/MapLocations/AppMapPassEnvironment.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Providers/DefaultProfilePopupViewModelProvider.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
@@ -413,7 +415,9 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     std::make_shared<Lobby::Map::AppMapServiceEnvironment>(
                         self.Services().GetService<Player::PlayerInfo>(),
                         later(std::type_identity<Location::LocationManager>{}),
-                        later(std::type_identity<Tutorial::ITutorialManager>{}), nullptr)});
+                        later(std::type_identity<Tutorial::ITutorialManager>{}),
+                        Lobby::Map::MapTutorialActions(
+                            later(std::type_identity<Progression::Dialog::DialogManager>{})))});
             });
             step.tokenTest = true;
             return step;
@@ -751,6 +755,8 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     if (const auto quests = services.TryGetService<Progression::Quest::IQuestService>())
         dependencies.quests = std::make_shared<Progression::UI::Popup::DefaultQuestsPopupViewModelProvider>(
             locations, quests, services.TryGetService<Tutorial::ITutorialManager>());
+    dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
+        std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
     dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
     dependencies.profile =
         std::make_shared<Lobby::Profile::Providers::DefaultProfilePopupViewModelProvider>();

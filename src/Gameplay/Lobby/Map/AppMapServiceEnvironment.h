@@ -15,6 +15,9 @@ class PlayerInfo;
 namespace Gameplay::Tutorial {
 class ITutorialManager;
 }
+namespace Gameplay::Progression::Dialog {
+class DialogManager;
+}
 
 namespace Gameplay::Lobby::Map {
 
@@ -49,5 +52,10 @@ private:
     Later<Tutorial::ITutorialManager> _tutorialManager;
     TutorialActionMaker _tutorialActions;
 };
+
+// The map tutorials' actions by tutorial id: the introductory dialog through the dialog manager, the panels
+// of the map popup for the others; an unknown id has none.
+AppMapServiceEnvironment::TutorialActionMaker MapTutorialActions(
+    AppMapServiceEnvironment::Later<Progression::Dialog::DialogManager> dialogManager);
 
 }  // namespace Gameplay::Lobby::Map

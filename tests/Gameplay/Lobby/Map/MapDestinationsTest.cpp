@@ -34,11 +34,21 @@ std::shared_ptr<StoryAct> SomeAct() {
 class MapDestinationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Release();
         Engine::Clock::SetUtcNow(Engine::Clock::TimePoint{} + hours(24 * 365 * 50));
         env = std::make_shared<MapDestinationsEnvironmentDouble>();
         env->clock.SetTime(Wire::DateTime{} + hours(24 * 365 * 2000));
     }
-    void TearDown() override { Engine::Clock::UseSystemClock(); }
+    void TearDown() override {
+        Release();
+        Engine::Clock::UseSystemClock();
+    }
+    // The record of what was shown holds destinations that hold the environment (cases call SetUp anew).
+    void Release() {
+        if (!env) return;
+        env->shownPopups.clear();
+        env->openedDestinations.clear();
+    }
 
     template <class TConfig>
     std::shared_ptr<TConfig> Config(const std::string& id, const std::string& location) {

@@ -15,6 +15,7 @@
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Map/NoPassEnvironment.h"
 #include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -56,18 +57,6 @@ public:
         if (whilePlaying) whilePlaying(tutorialId);
         co_return true;
     }
-};
-
-// The passes of the map points; the map service only hands it to them.
-class NoPasses final : public Gameplay::Lobby::Map::MapLocations::IMapPassEnvironment {
-public:
-    Product PassProduct(Gameplay::Lobby::Map::MapLocations::MapPassKind) override { return nullptr; }
-    std::int32_t PassCount(Gameplay::Lobby::Map::MapLocations::MapPassKind) override { return 0; }
-    void ShowUsePopup(const Product&, std::function<void()>) override {}
-    bool TryShowCustomTriggerStarterPack(const std::string&) override { return false; }
-    void ShowPurchasePopup(const Product&, const std::string&, const std::string&,
-                           std::function<void()>) override {}
-    Tasks::Task<void> SpendPassAsync(Gameplay::Lobby::Map::MapLocations::MapPassKind) override { co_return; }
 };
 
 // The popup's progress animations, journalled; ShowStage completes at once.
@@ -116,8 +105,9 @@ protected:
         module->destinations = std::move(destinations);
         for (const auto& config : module->destinations)
             destinationsEnvironment->enabled.push_back(config->Id());
-        service = std::make_shared<MapService>(MapService::Dependencies{
-            module, std::move(acts), destinationsEnvironment, std::make_shared<NoPasses>(), environment});
+        service = std::make_shared<MapService>(
+            MapService::Dependencies{module, std::move(acts), destinationsEnvironment,
+                                     std::make_shared<GameplayTests::NoPassEnvironment>(), environment});
         service->Initialize();
     }
     // Completes the locations for the map and for the destinations alike.

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Lobby/Map/Destinations/MapDestinations.h"
 #include "Gameplay/Lobby/Map/IMapProgressAnimations.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
+#include "Gameplay/Lobby/Map/MapDestinationsEnvironmentDouble.h"
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
+#include "Gameplay/Lobby/Map/NoPassEnvironment.h"
 #include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Gameplay/Lobby/Map/UI/IMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
@@ -28,12 +31,32 @@ using Gameplay::Lobby::Map::PinnedLocationType;
 using Gameplay::Lobby::Map::StoryAct;
 namespace Locations = Gameplay::Lobby::Map::MapLocations;
 
-// An event point whose state the test sets (it has no destination).
+// The destination records behind the points below: their state is the test's, not the destination's.
+inline std::shared_ptr<GameplayTests::MapDestinationsEnvironmentDouble> PointDestinations() {
+    static const auto environment = std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>();
+    return environment;
+}
+inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::EventLocationDestination> PointEvent() {
+    auto config = std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestinationConfig>();
+    config->id = "event_point";
+    config->locationSceneKey = "event_point";
+    return std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestination>(
+        config, PointDestinations());
+}
+inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::DungeonDestination> PointDungeon() {
+    auto config = std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestinationConfig>();
+    config->id = "dungeon_point";
+    return std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestination>(config,
+                                                                                    PointDestinations());
+}
+
+// An event point whose state the test sets.
 class EventPoint final : public Locations::EventMapLocation {
 public:
     explicit EventPoint(
         Gameplay::Lobby::Map::DestinationState state_ = Gameplay::Lobby::Map::DestinationState::LOCKED)
-        : EventMapLocation(nullptr, nullptr), state(state_) {}
+        : EventMapLocation(PointEvent(), std::make_shared<GameplayTests::NoPassEnvironment>()),
+          state(state_) {}
     Gameplay::Lobby::Map::DestinationState DestinationState() const override { return state; }
     Gameplay::Lobby::Map::DestinationState state;
 };
@@ -43,7 +66,8 @@ class DungeonsPoint final : public Locations::DungeonsMapLocation {
 public:
     explicit DungeonsPoint(
         Gameplay::Lobby::Map::DestinationState state_ = Gameplay::Lobby::Map::DestinationState::LOCKED)
-        : DungeonsMapLocation(nullptr, nullptr), state(state_) {}
+        : DungeonsMapLocation(PointDungeon(), std::make_shared<GameplayTests::NoPassEnvironment>()),
+          state(state_) {}
     Gameplay::Lobby::Map::DestinationState DestinationState() const override { return state; }
     Gameplay::Lobby::Map::DestinationState state;
 };
@@ -175,6 +199,11 @@ protected:
         ShippedUIFixture::SetUp();
         map->SetSelf(map);
         environment->map = map;
+    }
+    void TearDown() override {
+        // The pinned points hold the map that holds them.
+        map->pinned.clear();
+        ShippedUIFixture::TearDown();
     }
 
     MapPopupView* Open(std::shared_ptr<MapPopupViewModel> model = nullptr) {
