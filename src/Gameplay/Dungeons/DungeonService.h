@@ -9,8 +9,8 @@
 #include "Core/IDisposable.h"
 #include "Core/Placeholder.h"
 #include "Engine/Event.h"
-#include "Gameplay/Dungeons/DungeonTimer.h"
 #include "Gameplay/Dungeons/DungeonOpenType.h"
+#include "Gameplay/Dungeons/DungeonTimer.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Battle {

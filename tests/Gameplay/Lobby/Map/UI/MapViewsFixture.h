@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,9 +11,11 @@
 #include <vector>
 
 #include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Lobby/Map/Destinations/MapDestinations.h"
 #include "Gameplay/Lobby/Map/IMapProgressAnimations.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
+#include "Gameplay/Lobby/Map/MapDestinationsEnvironmentDouble.h"
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
 #include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Gameplay/Lobby/Map/UI/IMapViewsEnvironment.h"
@@ -28,12 +32,47 @@ using Gameplay::Lobby::Map::PinnedLocationType;
 using Gameplay::Lobby::Map::StoryAct;
 namespace Locations = Gameplay::Lobby::Map::MapLocations;
 
-// An event point whose state the test sets (it has no destination).
+// Passes that nobody spends here.
+class NoPasses final : public Locations::IMapPassEnvironment {
+public:
+    Product PassProduct(Locations::MapPassKind) override { return nullptr; }
+    std::int32_t PassCount(Locations::MapPassKind) override { return 0; }
+    void ShowUsePopup(const Product&, std::function<void()>) override {}
+    bool TryShowCustomTriggerStarterPack(const std::string&) override { return false; }
+    void ShowPurchasePopup(const Product&, const std::string&, const std::string&,
+                           std::function<void()>) override {}
+    Tasks::Task<void> SpendPassAsync(Locations::MapPassKind) override { co_return; }
+};
+
+// Real destinations over an environment in memory; the points below answer the state the test sets.
+inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::EventLocationDestination> EventDestination(
+    const std::shared_ptr<GameplayTests::MapDestinationsEnvironmentDouble>& environment,
+    const std::string& id) {
+    auto config = std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestinationConfig>();
+    config->id = id;
+    config->name = id + "_name";
+    config->locationSceneKey = id;
+    return std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestination>(config,
+                                                                                          environment);
+}
+
+inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::DungeonDestination> DungeonDestination(
+    const std::shared_ptr<GameplayTests::MapDestinationsEnvironmentDouble>& environment) {
+    auto config = std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestinationConfig>();
+    config->id = "dungeons";
+    config->name = "dungeons_name";
+    return std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestination>(config, environment);
+}
+
+// An event point whose state the test sets.
 class EventPoint final : public Locations::EventMapLocation {
 public:
     explicit EventPoint(
         Gameplay::Lobby::Map::DestinationState state_ = Gameplay::Lobby::Map::DestinationState::LOCKED)
-        : EventMapLocation(nullptr, nullptr), state(state_) {}
+        : EventMapLocation(MapUITests::EventDestination(
+                               std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>(), "event"),
+                           std::make_shared<NoPasses>()),
+          state(state_) {}
     Gameplay::Lobby::Map::DestinationState DestinationState() const override { return state; }
     Gameplay::Lobby::Map::DestinationState state;
 };
@@ -43,7 +82,10 @@ class DungeonsPoint final : public Locations::DungeonsMapLocation {
 public:
     explicit DungeonsPoint(
         Gameplay::Lobby::Map::DestinationState state_ = Gameplay::Lobby::Map::DestinationState::LOCKED)
-        : DungeonsMapLocation(nullptr, nullptr), state(state_) {}
+        : DungeonsMapLocation(MapUITests::DungeonDestination(
+                                  std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>()),
+                              std::make_shared<NoPasses>()),
+          state(state_) {}
     Gameplay::Lobby::Map::DestinationState DestinationState() const override { return state; }
     Gameplay::Lobby::Map::DestinationState state;
 };
@@ -175,6 +217,12 @@ protected:
         ShippedUIFixture::SetUp();
         map->SetSelf(map);
         environment->map = map;
+    }
+
+    void TearDown() override {
+        // The pinned points hold the map (as the real service's do): break the cycle.
+        map->pinned.clear();
+        ShippedUIFixture::TearDown();
     }
 
     MapPopupView* Open(std::shared_ptr<MapPopupViewModel> model = nullptr) {
