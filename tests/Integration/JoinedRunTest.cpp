@@ -63,7 +63,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
         "Gameplay.Leaderboards.LeaderboardsManager",
-        "Gameplay.Lobby.Map.MapService",
         "Gameplay.Lobby.Profile.Providers.DefaultProfilePopupViewModelProvider",
         "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Mail.MailService",

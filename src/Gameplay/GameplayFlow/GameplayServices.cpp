@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "Core/App.h"
@@ -45,7 +46,12 @@
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/AppEmoteEnvironment.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Lobby/Map/AppMapServiceEnvironment.h"
+#include "Gameplay/Lobby/Map/Destinations/AppMapDestinationsEnvironment.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Map/MapLocations/AppMapPassEnvironment.h"
+#include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Providers/DefaultProfilePopupViewModelProvider.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
@@ -377,7 +383,41 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         FactoryStep<ObservationSystem::IObservationManager>(true),
         FactoryStep<Impact::IImpactManager>(true),
         FactoryStep<Shop::ISubscriptionsManager>(true),
-        FactoryStep<Lobby::Map::IMapService>(true),
+        // The world map; it is initialised once the services its model reads are in (below). The location
+        // manager and the tutorial manager come later in this table.
+        [] {
+            auto step = CreateStep<Lobby::Map::MapService, Lobby::Map::IMapService>([](Self& self) {
+                auto global = Core::App::GlobalConfig();
+                auto module = global ? global->GetConfigOfType<Lobby::Map::MapModuleConfig>() : nullptr;
+                if (!module) module = std::make_shared<Lobby::Map::MapModuleConfig>();
+                std::vector<Lobby::Map::MapService::MapActConfig> acts;
+                try {
+                    if (global) acts = global->ClientConfigMap().Acts;
+                } catch (const std::exception& error) {
+                    Engine::Debug::LogWarning(
+                        std::string("MapService: no acts, the client configuration \"map\" is unreadable: ") +
+                        error.what());
+                }
+                const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+                // The later services of a session that still runs.
+                const auto later = [session]<class T>(std::type_identity<T>) {
+                    return [session]() -> std::shared_ptr<T> {
+                        const auto live = session.lock();
+                        return live && !live->Stopped() ? live->Services().TryGetService<T>() : nullptr;
+                    };
+                };
+                return std::make_shared<Lobby::Map::MapService>(Lobby::Map::MapService::Dependencies{
+                    std::move(module), std::move(acts),
+                    std::make_shared<Lobby::Map::Destinations::AppMapDestinationsEnvironment>(),
+                    std::make_shared<Lobby::Map::MapLocations::AppMapPassEnvironment>(),
+                    std::make_shared<Lobby::Map::AppMapServiceEnvironment>(
+                        self.Services().GetService<Player::PlayerInfo>(),
+                        later(std::type_identity<Location::LocationManager>{}),
+                        later(std::type_identity<Tutorial::ITutorialManager>{}), nullptr)});
+            });
+            step.tokenTest = true;
+            return step;
+        }(),
         // Also reachable under the interface the progression and the views use.
         CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
             [](Self& self) {

@@ -20,7 +20,6 @@
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
-#include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
@@ -90,7 +89,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(),
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
-        Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
         Row<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),

@@ -49,6 +49,7 @@ public:
     virtual Tasks::Task<EventLocations> GetCurrentEventLocations() = 0;
     virtual std::shared_ptr<MapLocations::PinnedMapLocation> GetPinnedMapLocation(
         PinnedLocationType type) = 0;
+    // nullptr on a map without a dungeon destination.
     virtual std::shared_ptr<MapLocations::DungeonsMapLocation> GetDungeonsMapLocation() = 0;
     // Throws std::out_of_range naming "pinnedLocationType" for a value outside the enumeration.
     virtual bool IsPinnedLocationBlockedByLevel(PinnedLocationType type) = 0;

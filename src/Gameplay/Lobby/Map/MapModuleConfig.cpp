@@ -2,6 +2,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/JsonData.h"
+#include "Gameplay/Lobby/Map/Destinations/MapDestinationConfigs.h"
 
 namespace Gameplay::Lobby::Map {
 
@@ -23,6 +24,8 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> MapModuleConfig::Read(co
             return std::shared_ptr<const MapItemConfig>(item);
         });
     };
+    config->destinations = node.List<std::shared_ptr<const Destinations::IMapDestinationConfig>>(
+        "destinations", &Destinations::ReadMapDestinationConfig);
     config->mapEnemies = items("mapEnemies");
     config->mapVictims = items("mapVictims");
     config->mapBlueprints = items("mapBlueprints");

@@ -13,6 +13,7 @@
 #include "Gameplay/Lobby/Map/Destinations/MapDestinationsFactory.h"
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
 #include "Gameplay/Lobby/Map/MapDestinationsEnvironmentDouble.h"
+#include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
 namespace GameplayTests {
@@ -27,8 +28,7 @@ using std::chrono::minutes;
 
 // Only the presence of an act matters to a destination; it never reads the act.
 std::shared_ptr<StoryAct> SomeAct() {
-    static int storage = 0;
-    return std::shared_ptr<StoryAct>(std::make_shared<int>(0), reinterpret_cast<StoryAct*>(&storage));
+    return std::make_shared<StoryAct>(0, "act1", "act1_title", StoryAct::Slots{}, nullptr);
 }
 
 class MapDestinationsTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Lobby/Map/Destinations/MapDestinations.h"
 #include "Gameplay/Lobby/Map/IMapDestination.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
 
 namespace Gameplay::Lobby::Map::MapLocations {
 
@@ -27,6 +28,17 @@ bool StoryMapLocation::IsVisited() const {
 
 void StoryMapLocation::TryOpen(Tasks::CancellationToken token) {
     if (_destination) _destination->TryOpen(token).Forget();
+}
+
+// ---- pinned places ----
+
+PinnedMapLocation::PinnedMapLocation(PinnedLocationType type, std::shared_ptr<IMapService> mapService)
+    : _type(type), _mapService(std::move(mapService)) {
+    if (!_mapService) throw std::invalid_argument("PinnedMapLocation needs the world map service");
+}
+
+Map::DestinationState PinnedMapLocation::DestinationState() const {
+    return _mapService->GetPinnedLocationStatus(_type);
 }
 
 // ---- passes ----

@@ -11,13 +11,13 @@
 
 #include "Gameplay/Lobby/Map/DestinationState.h"
 #include "Gameplay/Lobby/Map/MapLocations/IMapPassEnvironment.h"
+#include "Gameplay/Lobby/Map/PinnedLocationType.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Lobby::Map {
 class IMapDestination;
 class IMapService;
-enum class PinnedLocationType;
 }  // namespace Gameplay::Lobby::Map
 
 namespace Gameplay::Lobby::Map::Destinations {
