@@ -10,7 +10,7 @@
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
 #include "Gameplay/Lobby/Map/MapDestinationsEnvironmentDouble.h"
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
-#include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Tasks/TaskCompletionSource.h"
 
 namespace GameplayTests {
@@ -75,24 +75,18 @@ TEST(StoryMapLocationTest, ASlotWithoutADestinationIsLockedNotVisitedAndIgnoresT
 }
 
 // A map whose pinned statuses the test sets.
-class PinnedStatusMap : public Gameplay::Lobby::Map::MapService {
-public:
-    std::map<Gameplay::Lobby::Map::PinnedLocationType, DestinationState> statuses;
-    DestinationState GetPinnedLocationStatus(Gameplay::Lobby::Map::PinnedLocationType type) override {
-        return statuses.at(type);
-    }
-};
+using PinnedStatusMap = MapUITests::MapServiceDouble;
 
 TEST(PinnedMapLocationTest, ThePinnedPlaceReadsItsStatusFromTheMapOnEveryRead) {
     using Gameplay::Lobby::Map::PinnedLocationType;
     auto map = std::make_shared<PinnedStatusMap>();
-    map->statuses = {{PinnedLocationType::Arena, DestinationState::AVAILABLE},
-                     {PinnedLocationType::Lair, DestinationState::LOCKED}};
+    map->pinnedStatus = {{PinnedLocationType::Arena, DestinationState::AVAILABLE},
+                         {PinnedLocationType::Lair, DestinationState::LOCKED}};
     PinnedMapLocation arena(PinnedLocationType::Arena, map);
     PinnedMapLocation lair(PinnedLocationType::Lair, map);
     EXPECT_EQ(arena.DestinationState(), DestinationState::AVAILABLE);
     EXPECT_EQ(lair.DestinationState(), DestinationState::LOCKED);
-    map->statuses[PinnedLocationType::Arena] = DestinationState::LOCKED;
+    map->pinnedStatus[PinnedLocationType::Arena] = DestinationState::LOCKED;
     EXPECT_EQ(arena.DestinationState(), DestinationState::LOCKED);
     EXPECT_EQ(arena.LastShownAnimationState(), DestinationState::NONE);
     arena.SetLastShownAnimationState(DestinationState::LOCKED);
