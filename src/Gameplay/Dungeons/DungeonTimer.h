@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Event.h"
 #include "Utils/TimerTool.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +17,6 @@
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
 #include "Gameplay/Lobby/Map/MapDestinationsEnvironmentDouble.h"
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
-#include "Gameplay/Lobby/Map/NoPassEnvironment.h"
 #include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Gameplay/Lobby/Map/UI/IMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
@@ -31,23 +32,36 @@ using Gameplay::Lobby::Map::PinnedLocationType;
 using Gameplay::Lobby::Map::StoryAct;
 namespace Locations = Gameplay::Lobby::Map::MapLocations;
 
-// The destination records behind the points below: their state is the test's, not the destination's.
-inline std::shared_ptr<GameplayTests::MapDestinationsEnvironmentDouble> PointDestinations() {
-    static const auto environment = std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>();
-    return environment;
-}
-inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::EventLocationDestination> PointEvent() {
+// Passes that nobody spends here.
+class NoPasses final : public Locations::IMapPassEnvironment {
+public:
+    Product PassProduct(Locations::MapPassKind) override { return nullptr; }
+    std::int32_t PassCount(Locations::MapPassKind) override { return 0; }
+    void ShowUsePopup(const Product&, std::function<void()>) override {}
+    bool TryShowCustomTriggerStarterPack(const std::string&) override { return false; }
+    void ShowPurchasePopup(const Product&, const std::string&, const std::string&,
+                           std::function<void()>) override {}
+    Tasks::Task<void> SpendPassAsync(Locations::MapPassKind) override { co_return; }
+};
+
+// Real destinations over an environment in memory; the points below answer the state the test sets.
+inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::EventLocationDestination> EventDestination(
+    const std::shared_ptr<GameplayTests::MapDestinationsEnvironmentDouble>& environment,
+    const std::string& id) {
     auto config = std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestinationConfig>();
-    config->id = "event_point";
-    config->locationSceneKey = "event_point";
-    return std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestination>(
-        config, PointDestinations());
+    config->id = id;
+    config->name = id + "_name";
+    config->locationSceneKey = id;
+    return std::make_shared<Gameplay::Lobby::Map::Destinations::EventLocationDestination>(config,
+                                                                                          environment);
 }
-inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::DungeonDestination> PointDungeon() {
+
+inline std::shared_ptr<Gameplay::Lobby::Map::Destinations::DungeonDestination> DungeonDestination(
+    const std::shared_ptr<GameplayTests::MapDestinationsEnvironmentDouble>& environment) {
     auto config = std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestinationConfig>();
-    config->id = "dungeon_point";
-    return std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestination>(config,
-                                                                                    PointDestinations());
+    config->id = "dungeons";
+    config->name = "dungeons_name";
+    return std::make_shared<Gameplay::Lobby::Map::Destinations::DungeonDestination>(config, environment);
 }
 
 // An event point whose state the test sets.
@@ -55,7 +69,9 @@ class EventPoint final : public Locations::EventMapLocation {
 public:
     explicit EventPoint(
         Gameplay::Lobby::Map::DestinationState state_ = Gameplay::Lobby::Map::DestinationState::LOCKED)
-        : EventMapLocation(PointEvent(), std::make_shared<GameplayTests::NoPassEnvironment>()),
+        : EventMapLocation(MapUITests::EventDestination(
+                               std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>(), "event"),
+                           std::make_shared<NoPasses>()),
           state(state_) {}
     Gameplay::Lobby::Map::DestinationState DestinationState() const override { return state; }
     Gameplay::Lobby::Map::DestinationState state;
@@ -66,7 +82,9 @@ class DungeonsPoint final : public Locations::DungeonsMapLocation {
 public:
     explicit DungeonsPoint(
         Gameplay::Lobby::Map::DestinationState state_ = Gameplay::Lobby::Map::DestinationState::LOCKED)
-        : DungeonsMapLocation(PointDungeon(), std::make_shared<GameplayTests::NoPassEnvironment>()),
+        : DungeonsMapLocation(MapUITests::DungeonDestination(
+                                  std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>()),
+                              std::make_shared<NoPasses>()),
           state(state_) {}
     Gameplay::Lobby::Map::DestinationState DestinationState() const override { return state; }
     Gameplay::Lobby::Map::DestinationState state;
@@ -200,8 +218,9 @@ protected:
         map->SetSelf(map);
         environment->map = map;
     }
+
     void TearDown() override {
-        // The pinned points hold the map that holds them.
+        // The pinned points hold the map (as the real service's do): break the cycle.
         map->pinned.clear();
         ShippedUIFixture::TearDown();
     }
