@@ -214,6 +214,29 @@ TEST_F(MapDestinationsTest, ATapDoesWhatTheStateSays) {
     }
 }
 
+// A kind whose state is NONE, which no tap handles.
+class StatelessDestination : public BaseMapDestination<FakeDestinationConfig> {
+public:
+    using BaseMapDestination::BaseMapDestination;
+
+protected:
+    DestinationState GetState() const override { return DestinationState::NONE; }
+};
+
+TEST_F(MapDestinationsTest, ATapInAStateNoRuleHandlesFailsNamingTheStateAndTheDestination) {
+    auto destination =
+        std::make_shared<StatelessDestination>(Config<FakeDestinationConfig>("odd", "loc"), env);
+    auto open = destination->TryOpen({});
+    ASSERT_TRUE(open.IsCompleted());
+    try {
+        open.Result();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Unknown target state NONE for destination odd");
+    }
+    EXPECT_TRUE(env->calls.empty());
+}
+
 TEST_F(MapDestinationsTest, ACancelledTapShowsNoPopup) {
     env->enabled = {"s"};
     auto destination = Make(Config<LocationDestinationConfig>("s", "loc"));
