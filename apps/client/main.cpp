@@ -43,6 +43,7 @@
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -93,7 +94,7 @@ std::string& TripLocation() {
 }
 
 // Once the gameplay flow has arrived where the player resumes (in the lobby: once the navigation bar is
-// shown), travels to the --location as the world map's destination does, once per play session. A trip
+// shown), travels to the --location through its world map destination, once per play session. A trip
 // started before the arrival would unload the location while it is still being set up, and one to the
 // location the player is in would only load it again.
 class LocationTraveller final
@@ -129,10 +130,14 @@ protected:
         if (_arrivedAt.empty() && !(session->NavigationPanel() && session->NavigationPanel()->IsVisible()))
             return;
         _done = true;
+        const auto map = session->Services().TryGetService<Gameplay::Lobby::Map::IMapService>();
+        const auto destination = map ? map->MapDestinationByLocationId(TripLocation()) : nullptr;
+        if (!destination) {
+            Engine::Debug::LogError("Client finds no world map destination for " + TripLocation());
+            return;
+        }
         Engine::Debug::Log("Client travels to " + TripLocation());
-        flow->TryMoveToLocationAsync(TripLocation(), std::nullopt,
-                                     Gameplay::GameplayFlow::GameFlow::DefaultLoadingLocalizationKey)
-            .Forget();
+        destination->Visit().Forget();
     }
     void OnDestroy() override {
         if (_bus) _bus->Unsubscribe(this);

@@ -59,10 +59,12 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Customization.PreviewManager",
         "Gameplay.DailyCheckIn.DailyCheckInService",
         "Gameplay.Dungeons.DungeonService",
+        "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
         "Gameplay.Leaderboards.LeaderboardsManager",
-        "Gameplay.Lobby.Map.MapService",
+        "Gameplay.Lobby.Profile.Providers.DefaultProfilePopupViewModelProvider",
         "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Mail.MailService",
+        "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Progression.Dialog.DialogManager",
@@ -172,6 +174,15 @@ TEST_F(JoinedRunTest, EveryManagerAndGameplayServiceIsRealOrAPlaceholderThatSays
     ASSERT_EQ(types.size(), services.size());
     for (std::size_t i = 0; i < types.size(); ++i)
         held.push_back(Describe("GameplayServices " + Engine::FullTypeName(*types[i]), services[i]));
+
+    // The lobby's tabs, once the lobby has brought its navigation bar back.
+    ASSERT_TRUE(FramesUntil([&] {
+        auto* panel = instance->NavigationPanel();
+        return panel && panel->Initialized();
+    }));
+    for (const auto& tab : instance->NavigationPanel()->Tabs())
+        held.push_back(Describe("NavigationPanel tab " + Gameplay::Lobby::Navigation::ToString(tab->Id()),
+                                tab->ViewModelProvider()));
 
     std::vector<std::string> placeholders;
     for (const auto& h : held) {

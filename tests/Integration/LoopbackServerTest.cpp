@@ -14,6 +14,7 @@
 #include "Network/GameShared/Frames.h"
 #include "Network/GameShared/Location/Message/QuestUpdatedMessage.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
+#include "Network/GameShared/Location/Rpc/ScenarioLocationRequests.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "Network/RpcCommands/RpcCommands.h"
@@ -382,6 +383,27 @@ TEST_F(LoopbackServerTest, ProgressAndLocationAnswersAreCompressedOnlyForMarkedC
             EXPECT_EQ(((*frame)[head.BodyOffset] & 0xf0) == 0x90 || (*frame)[head.BodyOffset] == 0xdc,
                       !marked);
         }
+    }
+}
+
+// Without scenario runs, an announced scenario or a dungeon, the map's purchase and passes are refused.
+TEST_F(LoopbackServerTest, TheMapsPurchaseAndPassesAreRefusedWithoutWhatTheyNeed) {
+    TestServer::AnswerLocationCalls(server);
+    auto socket = AuthorizedSocket();
+    std::int32_t number = 30;
+    GameShared::Location::Rpc::BuyScenarioFullInfoRequest buy;
+    buy.LocationStaticId = "event1";
+    socket->Write(GameShared::Frames::WriteCall("BuyScenarioFullInfoCommand", ++number, buy));
+    for (const char* command : {"ForceStartPredictedScenarioCommand", "ForceStartNewDungeonCommand"})
+        socket->Write(GameShared::Frames::WriteCall(command, ++number, GameShared::EmptyRequest{}));
+    const char* messages[] = {"no scenario run of event1", "no announced scenario", "no dungeon"};
+    for (const char* message : messages) {
+        const auto frame = socket->Read();
+        ASSERT_TRUE(frame.has_value()) << message;
+        const auto head = GameShared::Frames::ReadResponseEnvelope(*frame);
+        ASSERT_TRUE(head.Response.Exception.has_value()) << message;
+        EXPECT_EQ(head.Response.Exception->RpcErrorCode, GameShared::RpcErrorCode::NotFound) << message;
+        EXPECT_EQ(head.Response.Exception->ErrorMessage, std::optional<std::string>(message));
     }
 }
 

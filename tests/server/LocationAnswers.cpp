@@ -90,6 +90,22 @@ void AnswerLocationCalls(LoopbackServer& server,
         server.OnCall(command, [](const CallInfo&) { return Reply(GameShared::EmptyResponse{}); });
     server.OnCall("UseLocationCheckpointCommand",
                   [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no checkpoint"); });
+    // The double keeps no scenario run, announces no next one and has no dungeon: the map's purchase and
+    // passes are refused as the server refuses them without one.
+    server.OnCall("BuyScenarioFullInfoCommand", [](const CallInfo& call) {
+        std::string id;
+        try {
+            id = RequestOf<Commands::BuyScenarioFullInfoCommand::Request>(call).LocationStaticId.Str();
+        } catch (const std::exception&) {
+            // A request that does not read names no location.
+        }
+        return Fail(GameShared::RpcErrorCode::NotFound, "no scenario run of " + id);
+    });
+    server.OnCall("ForceStartPredictedScenarioCommand", [](const CallInfo&) {
+        return Fail(GameShared::RpcErrorCode::NotFound, "no announced scenario");
+    });
+    server.OnCall("ForceStartNewDungeonCommand",
+                  [](const CallInfo&) { return Fail(GameShared::RpcErrorCode::NotFound, "no dungeon"); });
     server.OnCall("GetTransferStatusCommand",
                   [](const CallInfo&) { return Reply(Commands::GetTransferStatusCommand::Response{}); });
 }

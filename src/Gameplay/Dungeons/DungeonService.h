@@ -2,15 +2,26 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include "Core/IDisposable.h"
 #include "Core/Placeholder.h"
+#include "Engine/Event.h"
+#include "Gameplay/Dungeons/DungeonOpenType.h"
+#include "Gameplay/Dungeons/DungeonTimer.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Battle {
 struct BattleStateData;
+}
+
+namespace Gameplay::Inventory {
+class InventoryItemModel;
+}
+namespace Gameplay::Shop::Configs {
+class InAppProductConfig;
 }
 
 namespace GameShared::Static::Dungeon {
@@ -37,6 +48,22 @@ public:
         return false;
     }
     virtual bool IsAvailable() const { return false; }
+    // The dungeon's unlock location is not complete yet.
+    virtual bool IsLocked() const { return true; }
+    // The current dungeon scenario is the tutorial one.
+    virtual bool IsDungeonTutorial() const { return false; }
+    // Switches the lobby to the dungeon screen.
+    virtual void ShowDungeon(DungeonOpenType /*openType*/) {}
+    // The shop's "shop_dungeon_pass" and the player's inventory item of it; nullptr without dungeons.
+    virtual std::shared_ptr<const Shop::Configs::InAppProductConfig> DungeonPassProduct() const {
+        return nullptr;
+    }
+    virtual std::shared_ptr<Inventory::InventoryItemModel> DungeonPassCurrency() const { return nullptr; }
+    // Starts a new dungeon at once on the server, then spends one pass.
+    virtual Tasks::Task<void> DungeonPassAsync() {
+        throw std::logic_error("the dungeons are not built");
+        co_return;
+    }
     virtual bool TryFindScenarioForLocationScenario(const std::string& /*locationScenarioId*/) const {
         return false;
     }
@@ -58,7 +85,14 @@ public:
     virtual Tasks::Task<void> FinishScenarioLocation(std::string /*locationScenarioId*/, bool /*success*/) {
         co_return;
     }
+    // The running dungeon's countdown; it never ticks while the dungeons are not built.
+    const std::shared_ptr<DungeonTimer>& Timer() const { return _timer; }
+    // Raised when the dungeon moves to another state.
+    Engine::Event<> OnStateChanged;
     void Dispose() override {}
+
+private:
+    std::shared_ptr<DungeonTimer> _timer = std::make_shared<DungeonTimer>();
 };
 
 }  // namespace Gameplay::Dungeons

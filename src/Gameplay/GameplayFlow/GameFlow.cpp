@@ -53,6 +53,18 @@ std::shared_ptr<GameFlow> CurrentGameFlow() {
     return flow;
 }
 
+// The lobby's first tab: the dungeons when the last location scenario belongs to a dungeon, else the map.
+Lobby::Navigation::LobbyScreenType LobbyScreenAfterArrival() {
+    auto instance = GameplayServices::Instance();
+    const auto dungeons = instance ? instance->Services().TryGetService<Dungeons::DungeonService>() : nullptr;
+    const auto locations =
+        instance ? instance->Services().TryGetService<Location::LocationManager>() : nullptr;
+    if (dungeons && locations && dungeons->IsAvailable() &&
+        dungeons->TryFindScenarioForLocationScenario(locations->LastLocationScenarioId()))
+        return Lobby::Navigation::LobbyScreenType::Dungeon;
+    return Lobby::Navigation::LobbyScreenType::Map;
+}
+
 template <class M>
 void SendOnBus(const M& message) {
     if (auto bus = Core::App::MessageBus()) bus->SendMessage(message);
@@ -269,7 +281,7 @@ Tasks::Task<void> LocationState::EnterAsync(Tasks::CancellationToken token) {
         if (auto* panel = instance ? instance->InitNavigationPanel() : nullptr) {
             panel->Show();
             panel->SetInteractable(true);
-            // The lobby's screens (the map, the dungeon screen) are chosen by the lobby subsystem's panel.
+            panel->SetNavigationScreen(LobbyScreenAfterArrival());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "Core/App.h"
@@ -35,6 +36,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Dungeons/UI/DefaultDungeonPopupViewModelProvider.h"
 #include "Gameplay/Equipment/AppEquipmentEnvironment.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
@@ -48,7 +50,16 @@
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/AppEmoteEnvironment.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
+#include "Gameplay/Lobby/Map/AppMapServiceEnvironment.h"
+#include "Gameplay/Lobby/Map/Destinations/AppMapDestinationsEnvironment.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Map/MapLocations/AppMapPassEnvironment.h"
+#include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/Providers/DefaultProfilePopupViewModelProvider.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
@@ -57,6 +68,7 @@
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
+#include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
@@ -76,6 +88,7 @@
 #include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
 #include "Gameplay/Progression/Quest/QuestScreens.h"
+#include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
@@ -386,7 +399,43 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         FactoryStep<ObservationSystem::IObservationManager>(true),
         FactoryStep<Impact::IImpactManager>(true),
         FactoryStep<Shop::ISubscriptionsManager>(true),
-        FactoryStep<Lobby::Map::IMapService>(true),
+        // The world map; it is initialised once the services its model reads are in (below). The location
+        // manager and the tutorial manager come later in this table.
+        [] {
+            auto step = CreateStep<Lobby::Map::MapService, Lobby::Map::IMapService>([](Self& self) {
+                auto global = Core::App::GlobalConfig();
+                auto module = global ? global->GetConfigOfType<Lobby::Map::MapModuleConfig>() : nullptr;
+                if (!module) module = std::make_shared<Lobby::Map::MapModuleConfig>();
+                std::vector<Lobby::Map::MapService::MapActConfig> acts;
+                try {
+                    if (global) acts = global->ClientConfigMap().Acts;
+                } catch (const std::exception& error) {
+                    Engine::Debug::LogWarning(
+                        std::string("MapService: no acts, the client configuration \"map\" is unreadable: ") +
+                        error.what());
+                }
+                const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+                // The later services of a session that still runs.
+                const auto later = [session]<class T>(std::type_identity<T>) {
+                    return [session]() -> std::shared_ptr<T> {
+                        const auto live = session.lock();
+                        return live && !live->Stopped() ? live->Services().TryGetService<T>() : nullptr;
+                    };
+                };
+                return std::make_shared<Lobby::Map::MapService>(Lobby::Map::MapService::Dependencies{
+                    std::move(module), std::move(acts),
+                    std::make_shared<Lobby::Map::Destinations::AppMapDestinationsEnvironment>(),
+                    std::make_shared<Lobby::Map::MapLocations::AppMapPassEnvironment>(),
+                    std::make_shared<Lobby::Map::AppMapServiceEnvironment>(
+                        self.Services().GetService<Player::PlayerInfo>(),
+                        later(std::type_identity<Location::LocationManager>{}),
+                        later(std::type_identity<Tutorial::ITutorialManager>{}),
+                        Lobby::Map::MapTutorialActions(
+                            later(std::type_identity<Progression::Dialog::DialogManager>{})))});
+            });
+            step.tokenTest = true;
+            return step;
+        }(),
         // Also reachable under the interface the progression and the views use.
         CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
             [](Self& self) {
@@ -727,11 +776,32 @@ void GameplayServices::ExitGameplay() {
     _gameFlow.reset();
 }
 
+Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDependencies() {
+    auto& services = Services();
+    Lobby::Navigation::NavigationPanel::Dependencies dependencies;
+    const auto locations = services.TryGetService<Location::LocationManager>();
+    if (const auto quests = services.TryGetService<Progression::Quest::IQuestService>())
+        dependencies.quests = std::make_shared<Progression::UI::Popup::DefaultQuestsPopupViewModelProvider>(
+            locations, quests, services.TryGetService<Tutorial::ITutorialManager>());
+    dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
+        std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
+    dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
+    dependencies.profile =
+        std::make_shared<Lobby::Profile::Providers::DefaultProfilePopupViewModelProvider>();
+    dependencies.dungeon = std::make_shared<Dungeons::UI::DefaultDungeonPopupViewModelProvider>();
+    dependencies.messageBus = Core::App::MessageBus();
+    dependencies.isInLocation = [weak = std::weak_ptr<Location::LocationManager>(locations)] {
+        const auto live = weak.lock();
+        return live && !live->CurrentLocationId().empty();
+    };
+    return dependencies;
+}
+
 Lobby::Navigation::NavigationPanel* GameplayServices::InitNavigationPanel() {
     auto* panel = Core::App::RequireUIManager()->GetUiElement<Lobby::Navigation::NavigationPanel>(
         NavigationPanelId, true, nullptr, -1);
     _navigationPanel = panel;
-    if (panel) panel->Initialize();
+    if (panel) panel->Initialize(NavigationDependencies());
     return panel;
 }
 

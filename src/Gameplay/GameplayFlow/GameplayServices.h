@@ -258,6 +258,8 @@ public:
     void ExitGameplay();
     // "NavigationPanel" from the screen manager (created when missing), stored and initialised.
     Lobby::Navigation::NavigationPanel* InitNavigationPanel();
+    // What the navigation bar's tabs are made of in this session.
+    Lobby::Navigation::NavigationPanel::Dependencies NavigationDependencies();
     // "CharacterControllerPanel" from the screen manager (created when missing) and stored.
     CharacterControl::CharacterControllerPanel* InitCharacterControllerPanel();
     // The controller on the player actor's object, stored; nullptr (PlayerCharacter unchanged) without a

@@ -3,13 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "Gameplay/Lobby/Map/DestinationState.h"
 #include "Meta/NetworkManager/ServerTime.h"
 
 namespace Gameplay::Location {
 class ILocationManager;
 
 // The world map's state of a destination.
-enum class DestinationState : int { NONE = 0, AVAILABLE = 1, COMPLETE = 2, LOCKED = 3, HIDDEN = 4 };
+using Lobby::Map::DestinationState;
 }  // namespace Gameplay::Location
 
 namespace Gameplay::Location {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <typeinfo>
 
 #include "Core/IDisposable.h"
@@ -16,6 +17,9 @@ public:
     virtual void ForceCheckConditions() {}
     // True while a pop-up offer is shown; the battle view waits before and after a turn meanwhile.
     virtual bool IsShowingOffer() const { return false; }
+    // Shows the starter pack of that purchase id when it was neither bought, nor on sale, nor shown
+    // before; true when it was shown. Without offers nothing is shown.
+    virtual bool TryShowCustomTriggerStarterPack(const std::string& /*purchaseId*/) { return false; }
     void Dispose() override {}
 };
 

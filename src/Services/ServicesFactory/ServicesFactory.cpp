@@ -15,7 +15,6 @@
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
-#include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/Online/Chat/ChatService.h"
@@ -97,7 +96,6 @@ void ServicesFactory::RestoreDefaultRows() {
     SetConstructed<Tutorial::ITutorialManager, Tutorial::TutorialManager>();
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
-    SetConstructed<Lobby::Map::IMapService, Lobby::Map::MapService>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();
     SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>([] {
         return std::make_shared<Facilities::FacilitiesManager>(

@@ -1,11 +1,13 @@
 #include "UI/uGUIManager/ViewPrefabs.h"
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "Core/Transition/Elements/TransitionElements.h"
 #include "Core/Transition/TransitionsGroup.h"
 #include "Core/UI/3D/UIElement3D.h"
+#include "Core/UI/Drawers/LocalizedTextDrawer.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/ActionEvent.h"
@@ -38,6 +40,9 @@
 #include "Gameplay/Lobby/Emotes/UI/EmoteLayouts.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapLayouts.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
@@ -105,6 +110,7 @@ using Engine::Transform;
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::RectOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
@@ -116,6 +122,7 @@ namespace QuestUI = Gameplay::Progression::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+namespace MapUI = Gameplay::Lobby::Map::UI;
 namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
@@ -587,6 +594,62 @@ Gameplay::Location::UI::LocationIncompleteMissionsDrawer* MissionsList(Transform
     return list;
 }
 
+// ---- the destination popup ----
+
+// A map marker card: the marker's id as the term of its label.
+Engine::GameObject* MapItemCardPrefab(Transform* parent) {
+    auto* object = Child(parent, "MapItem");
+    object->SetActive(false);
+    auto* drawer = object->AddComponent<Core::UI::Drawers::LocalizedTextDrawer>();
+    drawer->localize = LocalizedLabel(Under(object), "Name");
+    object->SetActive(true);
+    return object;
+}
+
+Core::UI::Drawers::UICollectionDrawer* MapItemList(Transform* parent, const std::string& name) {
+    return List(parent, name, &MapItemCardPrefab);
+}
+
+void MapDestinationLayout(Gameplay::Lobby::Map::UI::MapDestinationPopupView& view) {
+    using Gameplay::Lobby::Map::UI::MapDestinationEnemiesDrawer;
+    view.title = LocalizedLabel(Under(view), "Title");
+    view.image = ChildWith<Engine::Image>(Under(view), "Image");
+    auto* enemiesGroup = Child(Under(view), "Enemies");
+    view.enemiesGroup = enemiesGroup;
+    auto* enemies = ChildWith<MapDestinationEnemiesDrawer>(Under(enemiesGroup), "EnemiesList");
+    for (auto [templateRef, containerRef, name] :
+         {std::tuple{&enemies->bossTemplate, &enemies->bossContainer, "Bosses"},
+          std::tuple{&enemies->regularEnemyTemplate, &enemies->regularEnemiesContainer, "Regular"}}) {
+        auto* card = Engine::Prefab::Build(&MapItemCardPrefab, Under(*enemies));
+        card->SetActive(false);
+        *templateRef = card->GetComponent<Core::UI::Drawers::UIDrawer<>>();
+        *containerRef = Under(Child(Under(*enemies), name));
+    }
+    view.enemies = enemies;
+    const auto group = [&](const char* name, Engine::Ref<Engine::GameObject>& slot) {
+        auto* object = Child(Under(view), name);
+        slot = object;
+        return Under(object);
+    };
+    view.victims = MapItemList(group("Victims", view.victimsGroup), "VictimsList");
+    view.blueprints = MapItemList(group("Blueprints", view.blueprintsGroup), "BlueprintsList");
+    view.alliances = MapItemList(group("Alliances", view.alliancesGroup), "AlliancesList");
+    view.battles = MapItemList(group("Battles", view.battlesGroup), "BattlesList");
+    group("Buildings", view.buildingsGroup);
+    view.sideQuests = List(group("SideQuests", view.sideQuestsGroup), "SideQuestsList", &MissionEntryPrefab);
+    view.mainQuests = List(Under(view), "MainQuests", &MissionEntryPrefab);
+    view.percentProgressText = Label(Under(view), "Percent", false);
+    view.progressFillImages = {ChildWith<Engine::Image>(Under(view), "ProgressFill")};
+    auto* purchase = Child(Under(view), "InfoPurchase");
+    view.infoPurchaseGroup = purchase;
+    view.infoPurchaseButton = Button(Under(purchase), "InfoPurchaseButton");
+    auto* currency = Child(Under(purchase), "Currency");
+    view.currencyGroup = currency;
+    view.infoPurchasePriceText = Label(Under(currency), "Price", false);
+    view.visitButton = Button(Under(view), "VisitButton");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
 // ---- the missions HUD ----
 
 // A HUD entry: the popup entry's looks and animator, with the title, description, icon, progress, pips,
@@ -831,6 +894,7 @@ const Prefab Prefabs[] = {
     {"MissionCompletedPopupView",
      &Make<QuestUI::Popup::MissionCompletedPopupView, &QuestUI::QuestLayouts::MissionCompletedPopup>},
     // The power popup and its result popup.
+    {"MapDestinationWindow", &Make<Gameplay::Lobby::Map::UI::MapDestinationPopupView, MapDestinationLayout>},
     {"PowerPopupView", &Make<PowerUI::PowerPopupView, &PowerUI::PowerLayouts::PowerPopup>},
     {"PowerUpgradedPopupView",
      &Make<PowerUI::PowerUpgradedPopupView, &PowerUI::PowerLayouts::PowerUpgradedPopup>},
@@ -853,6 +917,8 @@ const Prefab Prefabs[] = {
     {"EquipmentUpgradeFAQPopupView", &Make<EquipmentUI::EquipmentUpgradeFAQPopupView,
                                            &EquipmentUI::EquipmentLayouts::EquipmentUpgradeFAQPopup>},
     {"EmotePopupView", &Make<EmoteUI::EmotePopupView, &EmoteUI::EmoteLayouts::EmotePopup>},
+    // The world map, the content of the lobby's Map tab.
+    {"MapWindow", &Make<MapUI::MapPopupView, &MapUI::MapLayouts::MapWindow>},
     // The deck screens.
     {"SelectStrategyPopupView",
      &Make<StrategyUI::SelectStrategyPopupView, &StrategyUI::StrategyLayouts::SelectStrategy>},

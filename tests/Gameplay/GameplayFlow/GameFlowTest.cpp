@@ -11,6 +11,7 @@
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationDoubles.h"
@@ -57,6 +58,9 @@ protected:
         UIManagerFixture::SetUp();
         assets->RegisterElement<Gameplay::Lobby::Navigation::NavigationPanel>(
             GameplayServices::NavigationPanelId);
+        // The lobby opens its map tab.
+        assets->RegisterElement<Gameplay::Lobby::Map::UI::MapPopupView>(
+            Gameplay::Lobby::Map::UI::MapPopupViewModel::ViewId);
         assets->RegisterElement<UI::UIElements::Popups::InfoPopupView>(
             AppLocationEnvironment::ErrorPopupId, [](UI::UIElements::Popups::InfoPopupView& view) {
                 view.popupHeaderIconView =

@@ -36,7 +36,7 @@
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
-#include "Gameplay/Lobby/Map/MapService.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -127,7 +127,6 @@ void JournalAllFactoryRows(const Journal& journal) {
         journal);
     JournalRow<CG::Impact::IImpactManager, CG::Impact::ImpactManager>(journal);
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
-    JournalRow<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
     JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);

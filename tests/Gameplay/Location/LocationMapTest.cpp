@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Gameplay/Lobby/Map/MapDestinationDouble.h"
 #include "Gameplay/Lobby/Map/MapItem.h"
 #include "Gameplay/Location/LocationDoubles.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -20,18 +21,9 @@ using GameShared::Location::Data::LocationEntityDto;
 using SharedKind = GameShared::Config::ActorType;
 
 // A destination that records its shows.
-class FakeDestination final : public Gameplay::Lobby::Map::IMapDestination {
+class FakeDestination final : public GameplayTests::MapDestinationDouble {
 public:
-    explicit FakeDestination(std::string location) : _location(std::move(location)) {}
-    const std::string& LocationSceneKey() const override { return _location; }
-    Tasks::Task<void> ShowDestination() override {
-        ++shows;
-        co_return;
-    }
-    int shows = 0;
-
-private:
-    std::string _location;
+    explicit FakeDestination(std::string location) : MapDestinationDouble(std::move(location)) {}
 };
 
 class LocationMapTest : public LocationFixture {

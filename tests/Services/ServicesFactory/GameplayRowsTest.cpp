@@ -17,10 +17,10 @@
 #include "Engine/TypeName.h"
 #include "Gameplay/Ads/AdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
-#include "Gameplay/Lobby/Map/MapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
@@ -90,7 +90,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(),
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
-        Row<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
         Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
@@ -120,6 +119,8 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Shop::SubscriptionsManager>({}).Result(); }},
         {Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>(),
          [] { (void)ServicesFactory().Create<G::Battle::IChatActionPhrasesManager>({}).Result(); }},
+        {Engine::FullTypeName<G::Lobby::Map::IMapService>(),
+         [] { (void)ServicesFactory().Create<G::Lobby::Map::IMapService>({}).Result(); }},
     };
     for (const auto& [name, create] : unserved) {
         try {

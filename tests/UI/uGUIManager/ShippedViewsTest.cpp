@@ -31,6 +31,11 @@
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
+#include "Gameplay/Lobby/Map/MapDestinationDouble.h"
+#include "Gameplay/Lobby/Map/MapDestinationPopupEnvironmentDouble.h"
+#include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -206,6 +211,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     };
     namespace Lair = Gameplay::Facilities::UI;
     namespace PowerUI = Gameplay::Player::Power::UI;
+    namespace MapUI = Gameplay::Lobby::Map::UI;
     namespace SkillUI = Gameplay::Lobby::Skills::UI;
     namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
     auto power = std::make_shared<GameplayTests::PowerServiceDouble>();
@@ -216,6 +222,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     auto& facility = lair.Facility("altar");
     namespace EquipmentUI = Gameplay::Equipment::UI;
     namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+    namespace MapUI = Gameplay::Lobby::Map::UI;
     auto noEquipment = std::make_shared<NoEquipment>();
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -427,6 +434,25 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"LairUpgradedPopupView", Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>([&] {
              return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr);
          })},
+        {"MapDestinationWindow",
+         Shows<MapUI::MapDestinationPopupView, MapUI::MapDestinationPopupViewModel>([] {
+             auto destination = std::make_shared<GameplayTests::MapDestinationDouble>("location1");
+             destination->icon.clear();
+             destination->drawSects = true;
+             destination->fullInfoAvailable = false;
+             destination->purchaseFullInfoAvailable = true;
+             auto env = std::make_shared<GameplayTests::MapDestinationPopupEnvironmentDouble>();
+             using Kind = Gameplay::Configuration::Actors::ActorConfigType;
+             using Gameplay::Lobby::Map::MapItem;
+             env->actors[Kind::Enemy] = {
+                 std::make_shared<MapItem>(GameplayTests::ItemConfig("hunter"), false),
+                 std::make_shared<MapItem>(GameplayTests::ItemConfig("boss"), true)};
+             Gameplay::Location::LocationQuestInfo quest;
+             quest.ID = "quest1";
+             quest.IsVisible = quest.IsQuest = quest.IsMain = true;
+             env->quests = {quest};
+             return std::make_shared<MapUI::MapDestinationPopupViewModel>(destination, env);
+         })},
         {"PowerPopupView", Shows<PowerUI::PowerPopupView, PowerUI::PowerPopupViewModel>([&] {
              return std::make_shared<PowerUI::PowerPopupViewModel>(
                  power, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
@@ -521,6 +547,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              [] { return std::make_shared<EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(); })},
         {"EmotePopupView", Shows<EmoteUI::EmotePopupView, EmoteUI::EmotePopupViewModel>([] {
              return std::make_shared<EmoteUI::EmotePopupViewModel>(std::make_shared<NoEmotes>());
+         })},
+        {"MapWindow", Shows<MapUI::MapPopupView, MapUI::MapPopupViewModel>([] {
+             return std::make_shared<MapUI::MapPopupViewModel>(
+                 std::make_shared<MapUITests::ViewsEnvironmentDouble>());
          })},
     };
     // The QR reader stays open while its camera shows no code.

@@ -40,6 +40,9 @@ public:
         : _id(std::move(id)), _viewModelProvider(std::move(viewModelProvider)) {}
 
     const TId& Id() const { return _id; }
+    const std::shared_ptr<ViewModel::IViewModelProvider>& ViewModelProvider() const {
+        return _viewModelProvider;
+    }
     const std::shared_ptr<ViewModel::BaseViewModel<>>& ActiveViewModel() const { return _activeViewModel; }
     // The last shown view, kept after a hide.
     Drawers::UIDrawer<>* ActiveView() const { return _activeView.Get(); }

@@ -12,6 +12,7 @@
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Items/View/AssetSprite.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Progression/UnlockConditions.h"
 #include "Network/GameShared/Static/Core/EquipmentStatic.h"
@@ -47,15 +48,7 @@ CategoryConfigPtr FindCategory(const std::vector<CategoryConfigPtr>& categories,
 }  // namespace
 
 std::shared_ptr<Engine::Sprite> EquipmentIconSprite(const std::string& owner, const std::string& iconId) {
-    if (iconId.empty()) return nullptr;
-    try {
-        auto assets = Core::App::AssetsManager();
-        const auto* sprite = assets ? assets->GetSprite(iconId) : nullptr;
-        return Items::View::NamedSprite(sprite && !sprite->Name().empty() ? sprite->Name() : iconId);
-    } catch (const std::exception& error) {
-        Engine::Debug::LogError(owner + " icon " + iconId + " " + error.what());
-        return nullptr;
-    }
+    return Items::View::AssetSprite(owner, iconId);
 }
 
 void SnapContentTo(Engine::ScrollRect& scroll, Engine::RectTransform& content, Engine::Transform& item,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Gameplay::Lobby::Navigation {
 
@@ -13,5 +14,24 @@ enum class LobbyScreenType : std::int32_t {
     Dungeon = 6,
     Quests = 8
 };
+
+// The member's name ("Map"); a value that names no tab as its number.
+inline std::string ToString(LobbyScreenType type) {
+    switch (type) {
+        case LobbyScreenType::None:
+            return "None";
+        case LobbyScreenType::Map:
+            return "Map";
+        case LobbyScreenType::Mail:
+            return "Mail";
+        case LobbyScreenType::Profile:
+            return "Profile";
+        case LobbyScreenType::Dungeon:
+            return "Dungeon";
+        case LobbyScreenType::Quests:
+            return "Quests";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
 
 }  // namespace Gameplay::Lobby::Navigation

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Gameplay/Lobby/Map/IMapServiceEnvironment.h"
+
+namespace Gameplay::Location {
+class LocationManager;
+}
+namespace Gameplay::Player {
+class PlayerInfo;
+}
+namespace Gameplay::Tutorial {
+class ITutorialManager;
+}
+namespace Gameplay::Progression::Dialog {
+class DialogManager;
+}
+
+namespace Gameplay::Lobby::Map {
+
+// The running app's side of the world map service: the session's player model, and its location manager
+// and tutorial manager, which the session makes after the map service (asked for at each use). The online
+// rooms and the alliances are shells without rooms or alliances yet, so the arena and the coven stay
+// closed.
+class AppMapServiceEnvironment final : public IMapServiceEnvironment {
+public:
+    using TutorialAction = std::function<Tasks::Task<void>()>;
+    using TutorialActionMaker = std::function<TutorialAction(const std::string& tutorialId)>;
+    template <class T>
+    using Later = std::function<std::shared_ptr<T>()>;
+
+    // Throws std::invalid_argument without a player model.
+    AppMapServiceEnvironment(std::shared_ptr<Player::PlayerInfo> playerInfo,
+                             Later<Location::LocationManager> locationManager,
+                             Later<Tutorial::ITutorialManager> tutorialManager,
+                             TutorialActionMaker tutorialActions);
+
+    bool IsLocationCompleted(const std::string& locationId) override;
+    Tasks::Task<void> RequestScenarioLocationsAsync() override;
+    bool IsOnlineRoomsAvailable() override { return false; }
+    void OpenPvpHistory() override {}
+    bool IsUnionsAvailable() override { return false; }
+    void OpenUnionsPopup() override {}
+    Tasks::Task<bool> TryShowTutorialAction(const std::string& tutorialId, bool force) override;
+
+private:
+    std::shared_ptr<Player::PlayerInfo> _playerInfo;
+    Later<Location::LocationManager> _locationManager;
+    Later<Tutorial::ITutorialManager> _tutorialManager;
+    TutorialActionMaker _tutorialActions;
+};
+
+// The map tutorials' actions by tutorial id: the introductory dialog through the dialog manager, the panels
+// of the map popup for the others; an unknown id has none.
+AppMapServiceEnvironment::TutorialActionMaker MapTutorialActions(
+    AppMapServiceEnvironment::Later<Progression::Dialog::DialogManager> dialogManager);
+
+}  // namespace Gameplay::Lobby::Map

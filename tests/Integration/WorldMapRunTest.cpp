@@ -1,0 +1,130 @@
+// The lobby and its world map in the whole client against the loopback server: back in the lobby the
+// navigation bar opens the map tab, the map shows act one with location1 open, a tap on its point opens the
+// destination popup, whose visit button travels into location1, and the way back to the lobby brings the
+// map back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Core/App.h"
+#include "Engine/UI/Button.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
+#include "Gameplay/Lobby/Map/StoryAct.h"
+#include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
+#include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
+#include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Integration/AppRunFixture.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameFlow;
+using Gameplay::GameplayFlow::GameplayServices;
+using Gameplay::Lobby::Map::UI::MapDestinationPopupView;
+using Gameplay::Lobby::Map::UI::MapPopupView;
+using Gameplay::Lobby::Navigation::LobbyScreenType;
+
+class WorldMapRunTest : public AppRunFixture {
+protected:
+    void SetUp() override {
+        AppRunFixture::SetUp();
+        StartAsGuest("0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+    }
+
+    template <class View>
+    View* Shown(const char* id) {
+        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
+        return view && view->IsVisible() ? view : nullptr;
+    }
+    void TripToTheLobby() {
+        auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
+        ASSERT_NE(flow, nullptr);
+        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+        Await(trip);
+        ASSERT_TRUE(trip.Result());
+    }
+    // The lobby's bar is up with the map tab, and the map is drawn.
+    MapPopupView* TheLobbyShowsTheMap() {
+        MapPopupView* map = nullptr;
+        EXPECT_TRUE(FramesUntil([&] { return (map = Shown<MapPopupView>("MapWindow")) != nullptr; }, 400))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        auto* navigation = GameplayServices::Instance()->NavigationPanel();
+        EXPECT_NE(navigation, nullptr);
+        if (navigation) {
+            EXPECT_TRUE(navigation->IsVisible());
+            EXPECT_EQ(navigation->ScreenType(), LobbyScreenType::Map);
+        }
+        return map;
+    }
+};
+
+TEST_F(WorldMapRunTest, TheLobbyOpensTheMapWhoseDestinationTravelsIntoLocation1AndBack) {
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    for (int i = 0; i < 10; ++i) Frame();
+    TripToTheLobby();
+    if (HasFatalFailure()) return;
+
+    auto* map = TheLobbyShowsTheMap();
+    ASSERT_NE(map, nullptr);
+    const auto service = GameplayServices::MapService();
+    const auto act = service->GetCurrentStoryAct();
+    ASSERT_NE(act, nullptr);
+    EXPECT_EQ(act->Id(), "act_1");
+    const auto& slot = act->Locations()[0];
+    ASSERT_NE(slot->LocationDestination(), nullptr);
+    EXPECT_EQ(slot->LocationDestination()->LocationSceneKey(), "location1");
+    EXPECT_EQ(slot->DestinationState(), Gameplay::Lobby::Map::DestinationState::AVAILABLE);
+
+    // The player taps location1's point: its destination popup opens.
+    auto* point = map->storyMapLocationViews[0].Get();
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point->button.Get(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return point->button->OnClick().ListenerCount() > 0; }, 100));
+    ASSERT_TRUE(point->button->Press());
+    MapDestinationPopupView* popup = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (popup = Shown<MapDestinationPopupView>(
+                        Gameplay::Lobby::Map::UI::MapDestinationPopupViewModel::ViewId)) != nullptr;
+        },
+        400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_NE(popup->visitButton.Get(), nullptr);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return popup->visitButton->GetGameObject()->ActiveInHierarchy() &&
+                   popup->visitButton->OnClick().ListenerCount() > 0;
+        },
+        100));
+    ASSERT_TRUE(popup->visitButton->Press());
+
+    // The visit travels from the lobby into location1 (the lobby's trip names the location left last).
+    ASSERT_TRUE(
+        FramesUntil([&] { return log->Contains("LocationTransitionedAsync location1 => location1"); }, 1200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto manager = GameplayServices::LocationManager();
+    ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 400));
+    EXPECT_EQ(manager->CurrentLocationId(), "location1");
+    EXPECT_EQ(Shown<MapPopupView>("MapWindow"), nullptr) << "the location closed the map tab";
+
+    // And back in the lobby the map is there again.
+    TripToTheLobby();
+    if (HasFatalFailure()) return;
+    EXPECT_NE(TheLobbyShowsTheMap(), nullptr);
+    const auto lines = log->Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "LocationTransitionedAsync location1 => "), 2)
+        << "two trips to the lobby";
+    EXPECT_EQ(manager->CurrentLocationId(), "");
+}
+
+}  // namespace
+}  // namespace IntegrationTests
