@@ -67,7 +67,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Mail.MailService",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
-        "Gameplay.Progression.Dialog.DialogManager",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
         "Gameplay.Tutorial.TutorialManager",

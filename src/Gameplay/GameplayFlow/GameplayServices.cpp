@@ -51,6 +51,9 @@
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
+#include "Gameplay/Location/Dialog/AppDialogManagerEnvironment.h"
+#include "Gameplay/Location/Dialog/DialogManager.h"
+#include "Gameplay/Location/Dialog/UI/DialogPopupScreensPlaceholder.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
@@ -66,7 +69,6 @@
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/AppLocalProgressEnvironment.h"
-#include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
 #include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
@@ -444,9 +446,22 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                             }}));
                 co_return;
             }),
-        CreateStep<Progression::Dialog::DialogManager>(
-            [](Self&) { return std::make_shared<Progression::Dialog::DialogManager>(); },
-            [](Self&, std::shared_ptr<Progression::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
+        CreateStep<Location::Dialog::DialogManager, Location::Dialog::DialogManager,
+                   Location::Dialog::IDialogManager>(
+            [](Self& self) {
+                auto& services = self.Services();
+                return std::make_shared<Location::Dialog::DialogManager>(
+                    Location::Dialog::DialogManager::Dependencies{
+                        std::make_shared<Location::Dialog::AppDialogManagerEnvironment>(
+                            Location::Dialog::AppDialogManagerEnvironment::Parts{
+                                services.GetService<Location::LocationManager>(),
+                                services.GetService<Player::PlayerInfo>(), Core::App::GameNetwork(),
+                                std::make_shared<Inventory::AppShopGoodsEnvironment>(),
+                                services.GetService<Progression::Quest::IQuestService>(),
+                                Core::App::MessageBus(), Core::App::GlobalConfig()}),
+                        std::make_shared<Location::Dialog::UI::DialogPopupScreensPlaceholder>()});
+            },
+            [](Self&, std::shared_ptr<Location::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
                 dialogs->Initialize();
                 co_return;
             }),
@@ -651,7 +666,7 @@ RV_GAMEPLAY_GETTER(MapService, Lobby::Map::IMapService)
 RV_GAMEPLAY_GETTER(LocationManager, Location::LocationManager)
 RV_GAMEPLAY_GETTER(PowerService, Player::Power::IPowerService)
 RV_GAMEPLAY_GETTER(QuestService, Progression::Quest::IQuestService)
-RV_GAMEPLAY_GETTER(DialogManager, Progression::Dialog::DialogManager)
+RV_GAMEPLAY_GETTER(DialogManager, Location::Dialog::DialogManager)
 RV_GAMEPLAY_GETTER(PlayerLocalProgressHandler, Progression::PlayerLocalProgressHandler)
 RV_GAMEPLAY_GETTER(RivuruvSenseManager, RivuruvSense::IRivuruvSenseManager)
 RV_GAMEPLAY_GETTER(SessionController, Core::Session::SessionController)

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/IDisposable.h"
 #include "Engine/Event.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -28,7 +29,7 @@ enum class DialogAnswerState {
 // (SetLocationDialogCommand) before anything changes locally. Implemented by DialogManager, a gameplay
 // service registered under its own type and under this interface (GameplayServices::DialogManager()).
 // Main thread.
-class IDialogManager {
+class IDialogManager : public ::Core::IDisposable {
 public:
     using AfterComplete = std::function<void(bool)>;
     using Variables = std::vector<std::pair<std::string, int>>;

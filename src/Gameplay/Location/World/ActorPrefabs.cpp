@@ -23,6 +23,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Location/Dialog/Interaction/AppShowDialogEnvironment.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace Gameplay::Location::World {
@@ -118,6 +119,28 @@ Engine::GameObject* ActorPrefabs::MakeEnemy(
         Entry(InteractionNames::Lose,
               {std::make_shared<Core::Gameplay::InteractionSystem::Actions::SendInteractionFailEvent>()}),
     };
+    object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Transform* parent,
+                                             const std::string& dialogGroup, const std::string& dialog) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    std::vector<std::shared_ptr<Core::Gameplay::States::IState>> states;
+    for (auto state : {StateNames::Main, StateNames::Interaction})
+        states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
+    actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
+
+    auto* point = object->AddComponent<Interactable>();
+    point->_actor = actor;
+    actor->_interactable = point;
+    auto talk =
+        std::make_shared<Dialog::ShowDialogAction>(std::make_shared<Dialog::AppShowDialogEnvironment>());
+    talk->m_dialogGroup = dialogGroup;
+    talk->m_dialog = dialog;
+    point->_interactionActions = {Entry(InteractionNames::Interact, {talk})};
     object->SetActive(true);
     return object;
 }
