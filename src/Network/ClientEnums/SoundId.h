@@ -17,6 +17,8 @@ enum class SoundId : std::int32_t {
     CutsceneStop = 21,
     BattleWon = 35,
     BattleLose = 36,
+    // Stops the dialog voice that is playing.
+    StopDialog = 9003,
 };
 
 }  // namespace Core::Media

@@ -44,6 +44,8 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
+#include "Gameplay/Location/Dialog/UI/DialogLayouts.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -114,6 +116,7 @@ namespace QuestUI = Gameplay::Progression::UI;
 namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
+namespace Dialog = Gameplay::Location::Dialog;
 namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
@@ -874,6 +877,9 @@ const Prefab Prefabs[] = {
     {"BoosterFAQPopupView", &Make<SkillUI::BoosterFAQPopupView, &SkillUI::PackLayouts::BoosterFAQ>},
     {"PhrasesBookFAQPopupView",
      &Make<SkillUI::PhrasesBookFAQPopupView, &SkillUI::PackLayouts::PhrasesBookFAQ>},
+    // The conversation with a character.
+    {"LocationDialoguePopup",
+     &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

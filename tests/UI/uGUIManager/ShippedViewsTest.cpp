@@ -36,6 +36,8 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
+#include "Gameplay/Location/Dialog/UI/DialogPopupFixture.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -490,6 +492,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"PhrasesBookFAQPopupView",
          Shows<SkillUI::PhrasesBookFAQPopupView, SkillUI::PhrasesBookFAQPopupViewModel>(
              [] { return std::make_shared<SkillUI::PhrasesBookFAQPopupViewModel>(); })},
+        {"LocationDialoguePopup", Shows<Gameplay::Location::Dialog::LocationDialogPopupView,
+                                        Gameplay::Location::Dialog::LocationDialogPopupViewModel>([] {
+             DialogPopupTests::SmallDialog dialog;
+             auto& hello = dialog.Speech("hello");
+             dialog.First(hello);
+             return dialog.Open();
+         })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
