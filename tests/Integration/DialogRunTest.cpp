@@ -13,6 +13,7 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/GameObject.h"
+#include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
@@ -42,11 +43,17 @@ protected:
         ServeStoryLocation(server);
     }
 
+    // A start as guest with the location player switched off until the test lets it play.
     void Start() {
         StopApp();
         StartApp(3, true);
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        auto* object = Engine::GameObject::Create("LocationPlayer");
+        object->SetActive(false);
+        player = object->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+        Engine::Object::DontDestroyOnLoad(object);
     }
+    Engine::Ref<Gameplay::Location::Dev::LocationPlayer> player;
 
     std::shared_ptr<const Dialog::DialogGraph> ElderGraph() {
         const auto config = Core::App::GlobalConfig()->GetConfigOfType<Dialog::DialogModuleConfig>();
@@ -74,6 +81,32 @@ protected:
         return *outcome;
     }
 };
+
+TEST_F(DialogRunTest, ThePlayerTalksWithTheElderThroughThePopupBeforeTheHuntAndTheServerKeepsTheAnswers) {
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    player->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("UIManager ViewShow LocationDialoguePopup"); }, 1200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_TRUE(log->Contains(std::string("LocationPlayer interacts with ") + TestServer::StoryElderId));
+    ASSERT_TRUE(
+        FramesUntil([&] { return log->Contains("LocationPlayer answers location/elder_promise"); }, 2400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    // The conversation closes and the walk goes on to the others (the hunter among them).
+    ASSERT_TRUE(FramesUntil(
+        [&] { return log->Contains("LocationPlayer walks to " + std::string(TestServer::StoryEnemyId)); },
+        2400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_TRUE(log->Contains("LocationPlayer answers location/elder_ask_hunter"));
+    EXPECT_FALSE(log->Contains("LocationPlayer answers location/elder_leave"));
+    const auto kept = server.LocationDialogs("location1");
+    EXPECT_EQ(kept.Dialogs, (std::vector<std::string>{"loc1_elder_AskHunter", "loc1_elder_Promise"}));
+    ASSERT_EQ(kept.Variables.size(), 1u);
+    EXPECT_EQ(kept.Variables[0].Id.Str(), "elder_talked");
+    EXPECT_EQ(GameplayServices::DialogManager()->TryGetVariable("location1", false, "elder_talked"), 1);
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "ApplyAnswerInternalAsync catch exception"));
+}
 
 TEST_F(DialogRunTest, TheServerKeepsTheElderDialogsAnswersAndTheNextVisitReadsThemBack) {
     Start();

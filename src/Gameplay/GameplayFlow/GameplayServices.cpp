@@ -53,7 +53,7 @@
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/Dialog/AppDialogManagerEnvironment.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
-#include "Gameplay/Location/Dialog/UI/DialogPopupScreensPlaceholder.h"
+#include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
@@ -459,7 +459,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                                 std::make_shared<Inventory::AppShopGoodsEnvironment>(),
                                 services.GetService<Progression::Quest::IQuestService>(),
                                 Core::App::MessageBus(), Core::App::GlobalConfig()}),
-                        std::make_shared<Location::Dialog::UI::DialogPopupScreensPlaceholder>()});
+                        std::make_shared<Location::Dialog::DialogPopupScreens>(
+                            Core::App::GlobalConfig()
+                                ? Core::App::GlobalConfig()->ClientConfigDialogsViewOptions()
+                                : Location::Dialog::DialogsViewOptionsClientConfig{},
+                            Core::App::LocalizationService())});
             },
             [](Self&, std::shared_ptr<Location::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
                 dialogs->Initialize();

@@ -15,7 +15,9 @@ namespace Gameplay::Location::Dev {
 // replay after a lost battle, starts afresh), and in a strategy choice before a battle presses fight. Logs
 // "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With answersPopups it also
 // taps on as a player would after a fight: the win splash's button and the quest completion popup's
-// button, each once per showing ("LocationPlayer presses <screen id>"). Main thread.
+// button, each once per showing ("LocationPlayer presses <screen id>"). With answersDialogs it talks
+// through a shown dialog popup: it taps on (at most every dialogTapInterval seconds) and, when answers are
+// offered, picks the first one that can be chosen ("LocationPlayer answers <text id>"). Main thread.
 class LocationPlayer : public Engine::Component {
 public:
     // The distance at which the walk stops short of the target (the point's reach does the rest).
@@ -24,6 +26,8 @@ public:
     // Presses the fight button of a shown strategy choice before a battle ("LocationPlayer chooses the
     // first strategy").
     bool pressStrategyChoice = true;
+    bool answersDialogs = true;
+    float dialogTapInterval = 0.6f;
 
 protected:
     void Update() override;
@@ -34,6 +38,8 @@ private:
     bool AnswerPopups();
     // True while a strategy choice is shown.
     bool PressStrategyChoice();
+    // True while a dialog popup is shown.
+    bool AnswerDialog();
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
     std::unordered_set<std::string> _interacted;
@@ -41,6 +47,7 @@ private:
     bool _walking = false;
     // The popup views already answered while they stay shown.
     std::unordered_set<const void*> _answered;
+    double _lastDialogTap = -1000.0;
 };
 
 }  // namespace Gameplay::Location::Dev
