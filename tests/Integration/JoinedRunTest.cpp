@@ -70,7 +70,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Progression.Dialog.DialogManager",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
-        "Gameplay.Tutorial.TutorialManager",
         "Gameplay.Unions.UnionManager",
     };
     return names;
