@@ -69,7 +69,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
-        "Gameplay.Tutorial.TutorialManager",
         "Gameplay.Unions.UnionManager",
     };
     return names;

@@ -14,6 +14,7 @@
 #include "Core/Gameplay/ObservationSystem/IObservationManager.h"
 #include "Core/Gameplay/Properties/AppPlayerPropertiesEnvironment.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Core/MainThreadActionExecutor.h"
 #include "Core/Session/SessionController.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
@@ -53,12 +54,14 @@
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/Dialog/AppDialogManagerEnvironment.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
@@ -80,13 +83,15 @@
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Taggable/ITagManager.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
@@ -501,7 +506,34 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 activity->Initialize();
                 co_return;
             }),
-        FactoryStep<Tutorial::ITutorialManager>(true),
+        // The one-time tutorials; their marks are global dialog variables of the dialog manager.
+        CreateStep<Tutorial::TutorialManager, Tutorial::ITutorialManager>([](Self& self) {
+            const std::weak_ptr<Location::LocationManager> locations =
+                self.Services().GetService<Location::LocationManager>();
+            const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+            return std::make_shared<Tutorial::TutorialManager>(Tutorial::TutorialManager::Dependencies{
+                self.Services().TryGetService<Location::Dialog::IDialogManager>(), Core::App::UIManager(),
+                Core::App::MainThreadActionExecutor(),
+                [locations] {
+                    const auto live = locations.lock();
+                    return live && live->IsEventLocationsUnlocked();
+                },
+                [] {
+                    auto global = Core::App::GlobalConfig();
+                    return global ? global->ClientConfigUrls().ThanksTelegram : std::string();
+                },
+                [] {
+                    if (auto network = Core::App::GameNetwork()) network->OpenStoreURL();
+                },
+                [session] {
+                    const auto live = session.lock();
+                    const auto battles = live && !live->Stopped()
+                                             ? live->Services().TryGetService<NewBattle::NewBattleManager>()
+                                             : nullptr;
+                    if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
+                        view->ShowBattleDeckButtonTooltip();
+                }});
+        }),
         // The skills inventory and strategies, built from the record loaded at login.
         CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
             [](Self& self) {
@@ -559,7 +591,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 Amulets::PlayerAmuletsController::Dependencies{
                     self.Services().GetService<Player::PlayerInfo>(),
                     self.Services().TryGetService<Properties::PlayerPropertiesController>(),
-                    std::make_shared<Amulets::AppPlayerAmuletsEnvironment>()});
+                    std::make_shared<Amulets::AppPlayerAmuletsEnvironment>(
+                        self.Services().TryGetService<Tutorial::ITutorialManager>())});
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self&) { return std::make_shared<Online::OnlineRoomsManager>(); },

@@ -64,6 +64,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
+#include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -334,6 +335,21 @@ void SensePanelLayout(Gameplay::Location::UI::SenseButtonPanel& panel) {
     auto* animator = panel.GetGameObject()->AddComponent<Engine::Animator>();
     animator->AddParameter("show", Engine::AnimatorControllerParameterType::Trigger);
     panel.animator = animator;
+}
+
+// The tutorial overlay: one stretched picture that takes the touches (its view lets those in the
+// pass-through area through).
+void TutorialPopupLayout(Gameplay::Tutorial::UI::TutorialPopupView& view) {
+    auto stretch = [](Engine::RectTransform* rect) {
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    };
+    stretch(RectOf(view.GetGameObject()));
+    auto* blocker = Child(Under(view), "Blocker");
+    stretch(RectOf(blocker));
+    blocker->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
 }
 
 // The sense's tutorial: picture, page text, step icon, the move buttons and a close button (the pages come
@@ -756,6 +772,8 @@ const Prefab Prefabs[] = {
     {"SensePanel", &Make<Gameplay::Location::UI::SenseButtonPanel, SensePanelLayout, Group::Game>},
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
+    {"TutorialPopupView", &Make<Gameplay::Tutorial::UI::TutorialPopupView, TutorialPopupLayout>},
+    {"ThanksForPlayingPopup", &Make<Popups::DialogPopupView, DialogLayout>},
     // The account import screens and popups.
     {"ImportWordsScreen", &Make<AccountUI::ImportWordsScreen, &AccountUI::ImportScreenLayouts::ImportWords>},
     {"ImportPrivateKeyScreen",

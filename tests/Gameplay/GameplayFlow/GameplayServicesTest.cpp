@@ -130,7 +130,6 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Lobby::Map::IMapService, G::Lobby::Map::MapService>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
-    JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
     JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
     JournalRow<G::Battle::IChatActionPhrasesManager, G::Battle::ChatActionPhrasesManager>(journal);
     JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
@@ -486,7 +485,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 18u);
+    ASSERT_EQ(created.size(), 17u);
     journal->clear();
 
     GameplayServices::Deinitialize();

@@ -58,6 +58,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -302,6 +303,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
              return std::make_shared<Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>(nullptr);
          })},
+        {"TutorialPopupView",
+         Shows<Gameplay::Tutorial::UI::TutorialPopupView, Gameplay::Tutorial::UI::TutorialPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Tutorial::UI::TutorialPopupViewModel>(); })},
+        {"ThanksForPlayingPopup", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
         {"ImportWordsScreen", &OpensScreen<Account::ImportWordsScreen>},
         {"ImportPrivateKeyScreen", &OpensScreen<Account::ImportPrivateKeyScreen>},
         {"QRReaderScreen", &OpensScreen<Account::QRReaderScreen>},

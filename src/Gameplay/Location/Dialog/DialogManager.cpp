@@ -18,18 +18,6 @@ using GameShared::Location::Data::ClientVariable;
 
 namespace {
 
-const char* StateName(DialogAnswerState state) {
-    switch (state) {
-        case DialogAnswerState::Active:
-            return "Active";
-        case DialogAnswerState::Unavailable:
-            return "Unavailable";
-        case DialogAnswerState::Invisible:
-            return "Invisible";
-    }
-    return "Unknown";
-}
-
 const char* BoolName(bool value) {
     return value ? "True" : "False";
 }
@@ -146,7 +134,8 @@ void DialogManager::TryApplyAnswer(const DialogPlayerOptionNode* answer, const D
                                    AfterComplete afterComplete) {
     const auto state = GetAnswerState(answer, dialogContext);
     Engine::Debug::Log(Engine::Format("DialogManager TryApplyAnswer: {0} state: {1}",
-                                      answer ? answer->TextData.TextId : std::string(), StateName(state)));
+                                      answer ? answer->TextData.TextId : std::string(),
+                                      DialogAnswerStateName(state)));
     if (!answer || state != DialogAnswerState::Active) {
         if (afterComplete) afterComplete(false);
         return;

@@ -24,6 +24,19 @@ enum class DialogAnswerState {
     Invisible = 2,    // not shown
 };
 
+// "Active", "Unavailable", "Invisible"; the empty text for another number.
+inline const char* DialogAnswerStateName(DialogAnswerState state) {
+    switch (state) {
+        case DialogAnswerState::Active:
+            return "Active";
+        case DialogAnswerState::Unavailable:
+            return "Unavailable";
+        case DialogAnswerState::Invisible:
+            return "Invisible";
+    }
+    return "";
+}
+
 // The dialogs: opening the popup, the dialog variables (account-wide "global" ones and those of each
 // location), the answers already given per location, and applying answers through the server
 // (SetLocationDialogCommand) before anything changes locally. Implemented by DialogManager, a gameplay

@@ -61,18 +61,6 @@ void AppendDebugLines(std::string& text, const char* header,
     text += "\n";
 }
 
-const char* StateName(DialogAnswerState state) {
-    switch (state) {
-        case DialogAnswerState::Active:
-            return "Active";
-        case DialogAnswerState::Unavailable:
-            return "Unavailable";
-        case DialogAnswerState::Invisible:
-            return "Invisible";
-    }
-    return "";
-}
-
 }  // namespace
 
 // ---- one answer ----
@@ -125,7 +113,7 @@ std::string DialogAnswerView::GetDebugText(DialogAnswerState state) const {
     const auto& node = *answer->Node;
     std::string text;
     if (state != DialogAnswerState::Active)
-        text += Engine::Format("{0}:", std::string(1, StateName(state)[0]));
+        text += Engine::Format("{0}:", std::string(1, DialogAnswerStateName(state)[0]));
     if (!node.VisibilityConditions.empty() || !node.UnlockConditions.empty()) text += "Conditions:";
     if (!node.VisibilityConditions.empty())
         AppendDebugLines(text, "Visibility: ", node.VisibilityConditions, *_dialogContext);
