@@ -88,7 +88,7 @@ TEST_F(DialogRunTest, ThePlayerTalksWithTheElderThroughThePopupBeforeTheHuntAndT
     if (HasFatalFailure()) return;
     player->GetGameObject()->SetActive(true);
     ASSERT_TRUE(FramesUntil([&] { return log->Contains("UIManager ViewShow LocationDialoguePopup"); }, 1200))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        << testing::PrintToString(log->Lines());
     EXPECT_TRUE(log->Contains(std::string("LocationPlayer interacts with ") + TestServer::StoryElderId));
     ASSERT_TRUE(
         FramesUntil([&] { return log->Contains("LocationPlayer answers location/elder_promise"); }, 2400))

@@ -48,6 +48,8 @@ public:
     using Variables = std::vector<std::pair<std::string, int>>;
 
     virtual ~IDialogManager() = default;
+    // Disposed with the gameplay services; nothing to release by default.
+    void Dispose() override {}
 
     // A global variable changed (SetGlobalVariable after the server accepted, SetGlobalVariableLocally,
     // or an accepted answer that set it).

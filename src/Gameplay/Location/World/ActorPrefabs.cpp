@@ -50,6 +50,15 @@ Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::
     return child;
 }
 
+// The trigger body that the player's reach and hazards meet.
+void AddBody(Engine::GameObject* object) {
+    auto* body = Child(ActorPrefabs::BodyName, object, {});
+    auto* bodyCollider = body->AddComponent<Engine::BoxCollider>();
+    bodyCollider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
+    bodyCollider->SetSize({BodyWidth, BodyHeight, BodyWidth});
+    bodyCollider->SetIsTrigger(true);
+}
+
 using Core::Gameplay::InteractionSystem::Interactable;
 using Core::Gameplay::InteractionSystem::InteractionNames;
 using Core::Gameplay::States::StateNames;
@@ -78,11 +87,7 @@ Engine::GameObject* ActorPrefabs::MakeEnemy(
         states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
     actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
 
-    auto* body = Child(BodyName, object, {});
-    auto* bodyCollider = body->AddComponent<Engine::BoxCollider>();
-    bodyCollider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
-    bodyCollider->SetSize({BodyWidth, BodyHeight, BodyWidth});
-    bodyCollider->SetIsTrigger(true);
+    AddBody(object);
 
     auto* point = object->AddComponent<Interactable>();
     point->_actor = actor;
@@ -132,6 +137,8 @@ Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Tr
     for (auto state : {StateNames::Main, StateNames::Interaction})
         states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
     actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
+
+    AddBody(object);
 
     auto* point = object->AddComponent<Interactable>();
     point->_actor = actor;

@@ -60,7 +60,10 @@ void AppShowDialogEnvironment::SetDialogCamera(Engine::GameObject* camera) {
 Tasks::Task<void> AppShowDialogEnvironment::FadePlayer(Engine::Transform* player, bool dissolve) {
     auto* fader = player ? player->GetComponentInChildren<::Rendering::NearCamFadeObject>(true) : nullptr;
     if (!fader) co_return;
-    co_await (dissolve ? fader->Dissolve() : fader->Undissolve());
+    if (dissolve)
+        co_await fader->Dissolve();
+    else
+        co_await fader->Undissolve();
 }
 
 void AppShowDialogEnvironment::ShowBlackout() {

@@ -290,9 +290,11 @@ Tasks::Task<void> LocationDialogPopupView::StartTextAnimationAsync(Tasks::Cancel
     try {
         const auto config = model ? model->ViewConfig() : DialogsViewOptionsClientConfig{};
         auto* text = _popupTextComponent.Get();
+        // Named first: a temporary of a conditional inside co_await is destroyed twice by this compiler.
+        std::string line;
+        if (text != nullptr) line = text->GetText();
         co_await ::UI::UIElements::TextRevealExtensions::AnimateTextAsync(
-            text, text != nullptr ? text->GetText() : std::string(), config.CharsPerSecond,
-            config.PauseAfterPunctuation, linked.Token());
+            text, std::move(line), config.CharsPerSecond, config.PauseAfterPunctuation, linked.Token());
     } catch (const std::exception& error) {
         Engine::Debug::LogWarning(std::string("LocationDialogPopupView text animation ") + error.what());
     }
@@ -384,9 +386,11 @@ void LocationDialogPopupView::OnHide() {
     }
     if (model) FireDialogEvent(AnalyticEventId::DialogueEnd, model->AnalyticId());
     if (auto* visual = actorVisualBase.Get()) visual->Hide();
-    PlaySound(SoundId::StopDialog);
+    // A popup hidden before it ever drew a speaker has nothing to stop.
+    if (_actorDataInitialized) PlaySound(SoundId::StopDialog);
     if (_actorData) PlaySound(_actorData->hideSound());
     _actorData.reset();
+    _actorDataInitialized = false;
 }
 
 void LocationDialogPopupView::AfterHide() {
