@@ -218,7 +218,9 @@ TEST_F(TutorialManagerTest, EveryWayOutOfARunClearsThePlayingState) {
         EXPECT_FALSE(manager->IsPlayingAnyTutorial());
         EXPECT_EQ(manager->CurrentPlayingTutorialKey(), "");
         EXPECT_EQ(Marked("tutor_a"), c.marked);
-        if (*c.logged) EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        if (*c.logged) {
+            EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        }
         if (c.failsTheStarter) {
             EXPECT_EQ(*manager->journal, std::vector<std::string>{"a"}) << "the run stops at the failure";
             EXPECT_EQ(manager->QueuedCount(), 1u) << "the rest stays queued";
