@@ -290,11 +290,11 @@ Tasks::Task<void> LocationDialogPopupView::StartTextAnimationAsync(Tasks::Cancel
     try {
         const auto config = model ? model->ViewConfig() : DialogsViewOptionsClientConfig{};
         auto* text = _popupTextComponent.Get();
-        // Named first: a temporary of a conditional inside co_await is destroyed twice by this compiler.
-        std::string line;
-        if (text != nullptr) line = text->GetText();
-        co_await ::UI::UIElements::TextRevealExtensions::AnimateTextAsync(
+        // The task is made before the wait: temporaries inside a co_await expression are not safe here.
+        std::string line = text != nullptr ? text->GetText() : std::string();
+        auto reveal = ::UI::UIElements::TextRevealExtensions::AnimateTextAsync(
             text, std::move(line), config.CharsPerSecond, config.PauseAfterPunctuation, linked.Token());
+        co_await std::move(reveal);
     } catch (const std::exception& error) {
         Engine::Debug::LogWarning(std::string("LocationDialogPopupView text animation ") + error.what());
     }
@@ -313,7 +313,8 @@ Tasks::Task<void> LocationDialogPopupView::ShowAnswersWithDelayAsync(Tasks::Canc
     auto linked = Tasks::CancellationTokenSource::CreateLinkedTokenSource(token, DestroyCancellationToken());
     const auto stop = linked.Token();
     try {
-        co_await Tasks::Delay(std::chrono::duration<double>(config.AnswersDelayBeforeShow));
+        const std::chrono::duration<double> delay(config.AnswersDelayBeforeShow);
+        co_await Tasks::Delay(delay);
         if (stop.IsCancellationRequested() || self.Get() == nullptr) co_return;
         float elapsed = 0.0f;
         while (elapsed < config.AnswersFadeInDuration) {

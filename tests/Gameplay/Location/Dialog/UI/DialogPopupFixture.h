@@ -59,6 +59,8 @@ public:
         return names;
     }
 
+    // Not marked override: the interface gains its disposal with the dialog manager.
+    void Dispose() {}
     void ShowDialog(std::string, std::string, std::string, std::optional<Tasks::TaskCompletionSource<bool>>,
                     std::function<void()>) override {}
     bool IsUsedAnswer(const std::string& path, const DialogContext&) const override {

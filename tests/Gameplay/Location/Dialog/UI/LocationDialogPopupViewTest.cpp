@@ -283,6 +283,9 @@ TEST_F(LocationDialogPopupViewTest, SoundsFollowTheSpeakerAndTheLine) {
     actors[1]._speechSound = static_cast<SoundId>(202);
     actors[1]._hideSound = static_cast<SoundId>(203);
     const int stop = static_cast<int>(SoundId::StopDialog);
+    // The screen object is made (and hides itself) before the dialog.
+    shipped->ui->GetUiElement<LocationDialogPopupView>(LocationDialogPopupViewModel::ViewId, true);
+    listener.Take();
 
     auto* view = Open(dialog);
     struct Step {
