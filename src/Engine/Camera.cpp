@@ -1,8 +1,13 @@
 #include "Engine/Camera.h"
 
+#include "Engine/Screen.h"
 #include "Engine/Transform.h"
 
 namespace Engine {
+
+float Camera::PixelHeight() const {
+    return Screen::Height();
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const auto eye = GetTransform()->Position();

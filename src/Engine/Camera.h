@@ -34,6 +34,8 @@ public:
     // The ray of the points that project onto the screen point: from the camera's depth at that offset,
     // straight ahead in depth.
     Ray ScreenPointToRay(Vector2 screen) const;
+    // The height in pixels of what it renders to: the screen (there are no render targets headless).
+    float PixelHeight() const;
 
 private:
     std::uint32_t _cullingMask = 0xFFFFFFFFu;

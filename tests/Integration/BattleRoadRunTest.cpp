@@ -199,7 +199,7 @@ TEST_F(BattleRoadRunTest,
     EXPECT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 20));
     int interactions = 0;
     for (const auto& line : log->Lines())
-        interactions += line.rfind("LocationPlayer interacts with ", 0) == 0 ? 1 : 0;
+        interactions += line.rfind("LocationPlayer interacts with " + std::string(Enemy), 0) == 0 ? 1 : 0;
     EXPECT_EQ(interactions, 1) << "once per visit";
 }
 
@@ -234,7 +234,9 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     EXPECT_EQ(CallCount("FailLocationBattleCommand"), 0);
     EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr) << "a finished battle is not kept";
     for (int i = 0; i < 100; ++i) Frame();
-    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with "), 1) << "a dead enemy offers no battle";
+    // The village elder talks on every visit; the enemy is the one that must not come back.
+    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with " + std::string(Enemy)), 1)
+        << "a dead enemy offers no battle";
 
     // The next start: the server's progress has the enemy killed, and no battle is resumed.
     Start();
@@ -245,7 +247,7 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
     player->GetGameObject()->SetActive(true);
     for (int i = 0; i < 200; ++i) Frame();
-    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with "), 0);
+    EXPECT_EQ(LinesStartingWith("LocationPlayer interacts with " + std::string(Enemy)), 0);
     EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn"), 0);
 }
 

@@ -67,10 +67,8 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
         "Gameplay.Online.Chat.ChatService",
         "Gameplay.Online.OnlineRoomsManager",
-        "Gameplay.Progression.Dialog.DialogManager",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
-        "Gameplay.Tutorial.TutorialManager",
         "Gameplay.Unions.UnionManager",
     };
     return names;

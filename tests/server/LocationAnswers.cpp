@@ -36,6 +36,7 @@ GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
     progress.Enemies.push_back(Entity(StoryEnemyId));
     progress.ActionPoints.push_back(Entity(StoryExitId));
     progress.ActionPoints.push_back(Entity(StoryPlayerId));
+    progress.ActionPoints.push_back(Entity(StoryElderId));
     return progress;
 }
 
@@ -75,6 +76,9 @@ void AnswerLocationCalls(LoopbackServer& server,
         try {
             const auto request = RequestOf<Commands::GetLocationProgressCommand::Request>(call);
             answer.LocationProgress.QuestPersistence = server.LocationQuestStates(request.LocationStaticId);
+            const auto dialogs = server.LocationDialogs(request.LocationStaticId.Str());
+            answer.LocationProgress.Variables = dialogs.Variables;
+            for (const auto& dialog : dialogs.Dialogs) answer.LocationProgress.Dialogs.push_back(dialog);
             std::lock_guard lock(completed->mutex);
             answer.LocationProgress.LocationCompleted =
                 completed->ids.contains(request.LocationStaticId.Str());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/LocationQuestDto.h"
 #include "Network/GameShared/RpcErrorCode.h"
 
@@ -196,6 +197,20 @@ public:
     std::vector<GameShared::Location::Data::LocationQuestDto> LocationQuestStates(
         const std::string& locationId) const;
     std::vector<std::string> TakenQuestRewards() const;  // "<location> <quest>" of accepted claims, in order
+    // ---- dialogs, kept for the run: "SetLocationDialogCommand" takes the blood it spends from the account's
+    // currencies (NotEnoughResources when short), stores the location's variables (a later value of one id
+    // wins) and the answered dialog (once), and the global variables in the account's progress; with the
+    // switch on every dialog command is refused (NotFound) and nothing changes. The location progress
+    // answer of AnswerLocationCalls carries the location's variables and dialogs.
+    struct LocationDialogState {
+        std::vector<GameShared::Location::Data::ClientVariable> Variables;
+        std::vector<std::string> Dialogs;
+    };
+    void SetRefuseLocationDialogs(bool refuse);
+    LocationDialogState LocationDialogs(const std::string& locationId) const;
+    std::vector<std::string> DialogCalls() const;  // "<location> <dialog>" of accepted commands, in order
+    std::optional<std::int32_t> ProgressGlobalVariable(const std::string& address,
+                                                       const std::string& id) const;
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

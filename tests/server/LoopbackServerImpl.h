@@ -103,6 +103,9 @@ struct LoopbackServer::Impl {
     std::map<std::string, std::vector<GameShared::Location::Data::LocationQuestDto>> QuestStates;
     std::vector<std::string> TakenQuestRewards;
     bool RefuseQuestRewards = false;
+    std::map<std::string, LoopbackServer::LocationDialogState> LocationDialogs;
+    std::vector<std::string> DialogCalls;
+    bool RefuseLocationDialogs = false;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -146,6 +149,8 @@ struct LoopbackServer::Impl {
     // answer to a quest reward claim of the account (nothing for any other command).
     std::vector<Bytes> QuestPushesAfterKill(const std::string& locationId);
     std::optional<Answer> QuestCall(const std::string& account, const CallInfo& call);
+    // DialogAnswers.cpp, under Mutex: the answer to the dialog command of the account's progress.
+    std::optional<Answer> DialogCall(const std::string& account, const CallInfo& call);
     HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.

@@ -174,6 +174,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     }
     if (auto answer = EquipmentCall(account, call)) return answer;
     if (auto quest = QuestCall(account, call)) return quest;
+    if (auto dialog = DialogCall(account, call)) return dialog;
     return SkillsCall(account, call);
 }
 

@@ -110,6 +110,15 @@ bool BlockedByGroup(const Graphic& graphic) {
     return false;
 }
 
+bool RefusedByFilter(const Graphic& graphic, Vector2 screenPoint, const Camera* camera) {
+    for (auto* filter : graphic.GetGameObject()->GetComponentsInParent<ICanvasRaycastFilter>()) {
+        const auto* component = dynamic_cast<const Component*>(filter);
+        if (component != nullptr && !component->IsActiveAndEnabled()) continue;
+        if (!filter->IsRaycastLocationValid(screenPoint, camera)) return true;
+    }
+    return false;
+}
+
 const Camera* EventCamera(const Canvas& canvas) {
     return canvas.GetRenderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : canvas.WorldCamera();
 }
@@ -177,6 +186,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
             const auto* rect = graphic->GetRectTransform();
             if (!RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera)) continue;
             if (BlockedByGroup(*graphic)) continue;
+            if (RefusedByFilter(*graphic, screenPoint, camera)) continue;
             hits.push_back({canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay,
                             canvasOrder,
                             drawOrder,

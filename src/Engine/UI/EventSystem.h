@@ -10,9 +10,10 @@
 // Hit test: over every active and enabled root canvas of the loaded scenes, the active and enabled
 // graphics with RaycastTarget() whose rectangle holds the point, seen through the canvas's camera for a
 // screen-space-camera or world canvas. Graphics under a canvas group that does not block raycasts are
-// skipped. The topmost is drawn last: canvases drawn over the screen above the others, then later
-// canvases (scene and hierarchy order) above earlier ones, then later graphics in the canvas's hierarchy
-// above earlier ones.
+// skipped, and so are those where an active and enabled ICanvasRaycastFilter on the graphic's object or
+// above it refuses the point. The topmost is drawn last: canvases drawn over the screen above the others,
+// then later canvases (scene and hierarchy order) above earlier ones, then later graphics in the canvas's
+// hierarchy above earlier ones.
 //
 // Delivery, per pointer and frame: a press sends pointer down to the nearest object up from the hit
 // that handles it (else the nearest click handler takes the press) and marks the nearest drag handler as
@@ -47,6 +48,15 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+
+// A component that narrows the hit test of the graphics on its object and below: a point it refuses
+// passes through them to whatever lies underneath.
+class ICanvasRaycastFilter {
+public:
+    virtual ~ICanvasRaycastFilter() = default;
+    // eventCamera: the canvas's camera, nullptr for a canvas drawn over the screen.
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
 struct RaycastResult {

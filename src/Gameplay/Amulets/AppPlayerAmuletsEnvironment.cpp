@@ -10,6 +10,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Progression/UnlockConditions.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -33,7 +34,9 @@ std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
 
 }  // namespace
 
-AppPlayerAmuletsEnvironment::AppPlayerAmuletsEnvironment() = default;
+AppPlayerAmuletsEnvironment::AppPlayerAmuletsEnvironment(
+    std::shared_ptr<Tutorial::ITutorialManager> tutorialManager)
+    : _tutorialManager(std::move(tutorialManager)) {}
 
 AppPlayerAmuletsEnvironment::~AppPlayerAmuletsEnvironment() {
     StopWatchingUnlock();
@@ -118,14 +121,17 @@ void AppPlayerAmuletsEnvironment::ShowVipNotice(const std::string& productId) {
     Engine::Debug::LogWarning("PlayerAmuletsController the VIP notice of " + productId + " is not available");
 }
 
-bool AppPlayerAmuletsEnvironment::GetTutorialVariable(const std::string& /*key*/) {
-    // The tutorial manager keeps no global variables yet: none is ever set.
-    return false;
+bool AppPlayerAmuletsEnvironment::GetTutorialVariable(const std::string& key) {
+    return _tutorialManager && _tutorialManager->GetGlobalVariable(key);
 }
 
 void AppPlayerAmuletsEnvironment::SetTutorialVariable(const std::string& key, bool value) {
+    if (_tutorialManager) {
+        _tutorialManager->SetGlobalVariable(key, value);
+        return;
+    }
     Engine::Debug::LogWarning("PlayerAmuletsController the tutorial variable " + key + " = " +
-                              (value ? "true" : "false") + " is not kept: no global variables yet");
+                              (value ? "true" : "false") + " is not kept: no tutorial manager");
 }
 
 }  // namespace Gameplay::Amulets

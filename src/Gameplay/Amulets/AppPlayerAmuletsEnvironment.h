@@ -7,15 +7,20 @@
 namespace Gameplay::Progression {
 class UnlockConditions;
 }
+namespace Gameplay::Tutorial {
+class ITutorialManager;
+}
 
 namespace Gameplay::Amulets {
 
 // The amulets' surroundings in the running app: the game server and its clock, the global configuration,
-// the unlock conditions, the localization and the UI manager. What is missing (tools, tests) does nothing.
+// the unlock conditions, the localization, the UI manager and the tutorial manager's marks. What is missing
+// (tools, tests) does nothing.
 // Main thread.
 class AppPlayerAmuletsEnvironment final : public IPlayerAmuletsEnvironment {
 public:
-    AppPlayerAmuletsEnvironment();
+    explicit AppPlayerAmuletsEnvironment(
+        std::shared_ptr<Tutorial::ITutorialManager> tutorialManager = nullptr);
     ~AppPlayerAmuletsEnvironment() override;
 
     Wire::DateTime ServerNow() override;
@@ -35,6 +40,7 @@ public:
 
 private:
     std::unique_ptr<Progression::UnlockConditions> _unlockConditions;
+    std::shared_ptr<Tutorial::ITutorialManager> _tutorialManager;
 };
 
 }  // namespace Gameplay::Amulets

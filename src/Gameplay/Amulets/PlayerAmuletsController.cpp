@@ -140,9 +140,10 @@ void PlayerAmuletsController::ShowAmuletPurchase(ImpactType impactType, const st
     if (found == _amulets.end()) return;
     const auto& amulet = *found;
     if (IsVipFree()) {
-        // The notice replaces the offer; the flag records that the player has seen it.
+        // The notice replaces the offer and is shown once: the flag records that the player has seen it.
         const auto& key = amulet->VipFreeTutorialKey();
-        if (!_environment->GetTutorialVariable(key)) _environment->SetTutorialVariable(key, true);
+        if (_environment->GetTutorialVariable(key)) return;
+        _environment->SetTutorialVariable(key, true);
         amulet->ShowAmuletVip();
         return;
     }

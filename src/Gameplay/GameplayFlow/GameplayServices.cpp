@@ -16,6 +16,7 @@
 #include "Core/Gameplay/ObservationSystem/IObservationManager.h"
 #include "Core/Gameplay/Properties/AppPlayerPropertiesEnvironment.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Core/MainThreadActionExecutor.h"
 #include "Core/Session/SessionController.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
@@ -66,12 +67,17 @@
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
+#include "Gameplay/Location/Dialog/AppDialogManagerEnvironment.h"
+#include "Gameplay/Location/Dialog/DialogManager.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
+#include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
@@ -82,7 +88,6 @@
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/AppLocalProgressEnvironment.h"
-#include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
 #include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
@@ -95,7 +100,7 @@
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Taggable/ITagManager.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -103,6 +108,7 @@
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
@@ -507,9 +513,26 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                             }}));
                 co_return;
             }),
-        CreateStep<Progression::Dialog::DialogManager>(
-            [](Self&) { return std::make_shared<Progression::Dialog::DialogManager>(); },
-            [](Self&, std::shared_ptr<Progression::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
+        CreateStep<Location::Dialog::DialogManager, Location::Dialog::DialogManager,
+                   Location::Dialog::IDialogManager>(
+            [](Self& self) {
+                auto& services = self.Services();
+                return std::make_shared<Location::Dialog::DialogManager>(
+                    Location::Dialog::DialogManager::Dependencies{
+                        std::make_shared<Location::Dialog::AppDialogManagerEnvironment>(
+                            Location::Dialog::AppDialogManagerEnvironment::Parts{
+                                services.GetService<Location::LocationManager>(),
+                                services.GetService<Player::PlayerInfo>(), Core::App::GameNetwork(),
+                                std::make_shared<Inventory::AppShopGoodsEnvironment>(),
+                                services.GetService<Progression::Quest::IQuestService>(),
+                                Core::App::MessageBus(), Core::App::GlobalConfig()}),
+                        std::make_shared<Location::Dialog::DialogPopupScreens>(
+                            Core::App::GlobalConfig()
+                                ? Core::App::GlobalConfig()->ClientConfigDialogsViewOptions()
+                                : Location::Dialog::DialogsViewOptionsClientConfig{},
+                            Core::App::LocalizationService())});
+            },
+            [](Self&, std::shared_ptr<Location::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
                 dialogs->Initialize();
                 co_return;
             }),
@@ -545,7 +568,34 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 activity->Initialize();
                 co_return;
             }),
-        FactoryStep<Tutorial::ITutorialManager>(true),
+        // The one-time tutorials; their marks are global dialog variables of the dialog manager.
+        CreateStep<Tutorial::TutorialManager, Tutorial::ITutorialManager>([](Self& self) {
+            const std::weak_ptr<Location::LocationManager> locations =
+                self.Services().GetService<Location::LocationManager>();
+            const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+            return std::make_shared<Tutorial::TutorialManager>(Tutorial::TutorialManager::Dependencies{
+                self.Services().TryGetService<Location::Dialog::IDialogManager>(), Core::App::UIManager(),
+                Core::App::MainThreadActionExecutor(),
+                [locations] {
+                    const auto live = locations.lock();
+                    return live && live->IsEventLocationsUnlocked();
+                },
+                [] {
+                    auto global = Core::App::GlobalConfig();
+                    return global ? global->ClientConfigUrls().ThanksTelegram : std::string();
+                },
+                [] {
+                    if (auto network = Core::App::GameNetwork()) network->OpenStoreURL();
+                },
+                [session] {
+                    const auto live = session.lock();
+                    const auto battles = live && !live->Stopped()
+                                             ? live->Services().TryGetService<NewBattle::NewBattleManager>()
+                                             : nullptr;
+                    if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
+                        view->ShowBattleDeckButtonTooltip();
+                }});
+        }),
         // The skills inventory and strategies, built from the record loaded at login.
         CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
             [](Self& self) {
@@ -603,7 +653,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 Amulets::PlayerAmuletsController::Dependencies{
                     self.Services().GetService<Player::PlayerInfo>(),
                     self.Services().TryGetService<Properties::PlayerPropertiesController>(),
-                    std::make_shared<Amulets::AppPlayerAmuletsEnvironment>()});
+                    std::make_shared<Amulets::AppPlayerAmuletsEnvironment>(
+                        self.Services().TryGetService<Tutorial::ITutorialManager>())});
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self&) { return std::make_shared<Online::OnlineRoomsManager>(); },
@@ -728,7 +779,7 @@ RV_GAMEPLAY_GETTER(MapService, Lobby::Map::IMapService)
 RV_GAMEPLAY_GETTER(LocationManager, Location::LocationManager)
 RV_GAMEPLAY_GETTER(PowerService, Player::Power::IPowerService)
 RV_GAMEPLAY_GETTER(QuestService, Progression::Quest::IQuestService)
-RV_GAMEPLAY_GETTER(DialogManager, Progression::Dialog::DialogManager)
+RV_GAMEPLAY_GETTER(DialogManager, Location::Dialog::DialogManager)
 RV_GAMEPLAY_GETTER(PlayerLocalProgressHandler, Progression::PlayerLocalProgressHandler)
 RV_GAMEPLAY_GETTER(RivuruvSenseManager, RivuruvSense::IRivuruvSenseManager)
 RV_GAMEPLAY_GETTER(SessionController, Core::Session::SessionController)

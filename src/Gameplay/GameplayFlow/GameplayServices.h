@@ -84,7 +84,7 @@ class PlayerLocalProgressHandler;
 namespace Gameplay::Progression::Quest {
 class IQuestService;
 }
-namespace Gameplay::Progression::Dialog {
+namespace Gameplay::Location::Dialog {
 class DialogManager;
 }
 namespace Gameplay::RivuruvSense {
@@ -205,7 +205,7 @@ public:
     static std::shared_ptr<Location::LocationManager> LocationManager();
     static std::shared_ptr<Player::Power::IPowerService> PowerService();
     static std::shared_ptr<Progression::Quest::IQuestService> QuestService();
-    static std::shared_ptr<Progression::Dialog::DialogManager> DialogManager();
+    static std::shared_ptr<Location::Dialog::DialogManager> DialogManager();
     static std::shared_ptr<Progression::PlayerLocalProgressHandler> PlayerLocalProgressHandler();
     static std::shared_ptr<RivuruvSense::IRivuruvSenseManager> RivuruvSenseManager();
     static std::shared_ptr<Core::Session::SessionController> SessionController();

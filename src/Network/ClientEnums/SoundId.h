@@ -19,6 +19,7 @@ enum class SoundId : std::int32_t {
     BattleWon = 35,
     BattleLose = 36,
     UI_heal_notification = 193,
+    // Stops the dialog voice that is playing.
     StopDialog = 9003,
 };
 

@@ -22,7 +22,6 @@
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
-#include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/UnionManager.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/ImageManager/ImageManager.h"
@@ -93,7 +92,6 @@ void ServicesFactory::RestoreDefaultRows() {
         return std::make_shared<RivuruvSense::RivuruvSenseManager>(
             RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies());
     });
-    SetConstructed<Tutorial::ITutorialManager, Tutorial::TutorialManager>();
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
     SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();

@@ -47,12 +47,13 @@ inline Engine::RectTransform* RectOf(Engine::GameObject* object) {
 }
 
 // A list of cards made from a template built as a prefab by card, into a "Content" child.
-inline Core::UI::Drawers::UICollectionDrawer* List(Engine::Transform* parent, const std::string& name,
-                                                   Engine::GameObject* (*card)(Engine::Transform*)) {
-    auto* list = ChildWith<Core::UI::Drawers::UICollectionDrawer>(parent, name);
+template <class TList = Core::UI::Drawers::UICollectionDrawer>
+TList* List(Engine::Transform* parent, const std::string& name,
+            Engine::GameObject* (*card)(Engine::Transform*)) {
+    auto* list = ChildWith<TList>(parent, name);
     auto* itemTemplate = Engine::Prefab::Build(card, Under(*list));
     itemTemplate->SetActive(false);
-    list->template_ = itemTemplate->GetComponent<Core::UI::Drawers::UIDrawer<>>();
+    list->template_ = itemTemplate->template GetComponent<Core::UI::Drawers::UIDrawer<>>();
     list->container = Under(Child(Under(*list), "Content"));
     return list;
 }

@@ -51,6 +51,8 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
+#include "Gameplay/Location/Dialog/UI/DialogLayouts.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
@@ -69,6 +71,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
+#include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -123,6 +126,7 @@ namespace SkillUI = Gameplay::Lobby::Skills::UI;
 namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
 namespace MapUI = Gameplay::Lobby::Map::UI;
+namespace Dialog = Gameplay::Location::Dialog;
 namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
@@ -318,6 +322,21 @@ void SensePanelLayout(Gameplay::Location::UI::SenseButtonPanel& panel) {
     auto* animator = panel.GetGameObject()->AddComponent<Engine::Animator>();
     animator->AddParameter("show", Engine::AnimatorControllerParameterType::Trigger);
     panel.animator = animator;
+}
+
+// The tutorial overlay: one stretched picture that takes the touches (its view lets those in the
+// pass-through area through).
+void TutorialPopupLayout(Gameplay::Tutorial::UI::TutorialPopupView& view) {
+    auto stretch = [](Engine::RectTransform* rect) {
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    };
+    stretch(RectOf(view.GetGameObject()));
+    auto* blocker = Child(Under(view), "Blocker");
+    stretch(RectOf(blocker));
+    blocker->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
 }
 
 // The sense's tutorial: picture, page text, step icon, the move buttons and a close button (the pages come
@@ -808,6 +827,8 @@ const Prefab Prefabs[] = {
     {"SensePanel", &Make<Gameplay::Location::UI::SenseButtonPanel, SensePanelLayout, Group::Game>},
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
+    {"TutorialPopupView", &Make<Gameplay::Tutorial::UI::TutorialPopupView, TutorialPopupLayout>},
+    {"ThanksForPlayingPopup", &Make<Popups::DialogPopupView, DialogLayout>},
     // The account import screens and popups.
     {"ImportWordsScreen", &Make<AccountUI::ImportWordsScreen, &AccountUI::ImportScreenLayouts::ImportWords>},
     {"ImportPrivateKeyScreen",
@@ -933,6 +954,9 @@ const Prefab Prefabs[] = {
     {"BoosterFAQPopupView", &Make<SkillUI::BoosterFAQPopupView, &SkillUI::PackLayouts::BoosterFAQ>},
     {"PhrasesBookFAQPopupView",
      &Make<SkillUI::PhrasesBookFAQPopupView, &SkillUI::PackLayouts::PhrasesBookFAQ>},
+    // The conversation with a character.
+    {"LocationDialoguePopup",
+     &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

@@ -455,4 +455,44 @@ TEST_F(EventSystemTest, TheHitTestWaitsForAPointerThatMovesPressesOrReleases) {
     }
 }
 
+// Refuses the points left of a vertical line.
+class RightOfFilter : public Engine::Component, public Engine::ICanvasRaycastFilter {
+public:
+    explicit RightOfFilter(float line) : _line(line) {}
+    bool IsRaycastLocationValid(Vector2 point, const Engine::Camera*) const override {
+        return point.x >= _line;
+    }
+
+private:
+    float _line;
+};
+
+TEST_F(EventSystemTest, ARaycastFilterLetsTheRefusedPointsThroughToWhatLiesBelow) {
+    Record(Element("below", canvas, {200, 200}, {400, 400}));
+    auto* overlay = Element("overlay", canvas, {200, 200}, {400, 400});
+    Record(overlay);
+    auto* child = Element("overlay child", overlay, {100, 100}, {50, 50});
+    auto* filter = overlay->AddComponent<RightOfFilter>(150.0f);
+
+    struct Case {
+        Vector2 point;
+        const char* hit;
+    };
+    const std::vector<Case> cases = {
+        {{300, 300}, "overlay"},
+        {{100, 300}, "below"},
+        {{100, 100}, "below"},  // the filter on a parent refuses for its children too
+        {{150, 300}, "overlay"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HitAt(c.point), c.hit) << c.point.x << ", " << c.point.y;
+    (void)child;
+
+    Press({100, 300});
+    Release({100, 300});
+    EXPECT_EQ(events, (std::vector<std::string>{"below enter", "below down", "below up", "below click"}));
+
+    filter->SetEnabled(false);
+    EXPECT_EQ(HitAt({100, 100}), "overlay child") << "a disabled filter refuses nothing";
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
+#include "Gameplay/Tutorial/TutorialDoubles.h"
+#include "Gameplay/Tutorial/TutorialManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Support/ConfigRootBuilder.h"
 #include "Tasks/Scheduler.h"
@@ -110,6 +112,19 @@ TEST_F(AppAmuletsEnvironmentTest, WhatIsMissingDoesNothingOrFails) {
     Core::App::SetUIManager(nullptr);
     EXPECT_NO_THROW(environment.ShowToast("popup/amulet_protection_done"));
     Core::App::SetUIManager(shipped->ui);
+}
+
+TEST_F(AppAmuletsEnvironmentTest, TheVipNoticeFlagIsKeptByTheTutorialManager) {
+    auto dialogs = std::make_shared<TutorialTests::DialogManagerDouble>();
+    auto tutorials =
+        std::make_shared<Gameplay::Tutorial::TutorialManager>(TutorialTests::ManagerDependencies(dialogs));
+    AppPlayerAmuletsEnvironment environment(tutorials);
+    EXPECT_FALSE(environment.GetTutorialVariable("cold_free"));
+    environment.SetTutorialVariable("cold_free", true);
+    EXPECT_TRUE(environment.GetTutorialVariable("cold_free"));
+    ASSERT_EQ(dialogs->calls.size(), 1u);
+    EXPECT_EQ(dialogs->calls[0].locationId, "location1");
+    EXPECT_EQ(dialogs->calls[0].variables, (TutorialTests::DialogManagerDouble::Variables{{"cold_free", 1}}));
 }
 
 }  // namespace

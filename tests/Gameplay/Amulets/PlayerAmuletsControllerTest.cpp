@@ -497,7 +497,9 @@ TEST_F(AmuletsTest, AProtectedPlayerGetsNoOfferAndAVipPlayerTheNoticeOnce) {
     EXPECT_TRUE(environment->variables["vip_seen_product_sun"]);
 
     controller->ShowAmuletPurchase(ImpactType::Sun, "Button", "Window");
-    EXPECT_EQ(environment->vipNotices.size(), 2u);
+    controller->ShowAmuletPurchase(ImpactType::Sun, "Action", "Location");
+    EXPECT_EQ(environment->vipNotices.size(), 1u) << "the notice is not shown again once seen";
+    EXPECT_TRUE(environment->purchases.empty()) << "nor replaced by an offer";
     EXPECT_EQ(environment->variableWrites, 1) << "the flag is set once";
 }
 

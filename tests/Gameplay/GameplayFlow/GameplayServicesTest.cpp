@@ -39,6 +39,7 @@
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Location/Dialog/DialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
@@ -46,7 +47,6 @@
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerService.h"
-#include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
@@ -129,7 +129,6 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
-    JournalRow<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(journal);
     JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
     JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
@@ -165,7 +164,8 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {13, Engine::FullTypeName<G::Player::Power::IPowerService>()},
         {14, Engine::FullTypeName<G::Progression::Quest::IQuestService>()},
         {14, Engine::FullTypeName<G::Progression::Quest::IQuestScreens>()},
-        {15, Engine::FullTypeName<G::Progression::Dialog::DialogManager>()},
+        {15, Engine::FullTypeName<G::Location::Dialog::DialogManager>()},
+        {15, Engine::FullTypeName<G::Location::Dialog::IDialogManager>()},
         {16, Engine::FullTypeName<G::Progression::PlayerLocalProgressHandler>()},
         {17, Engine::FullTypeName<G::RivuruvSense::IRivuruvSenseManager>()},
         {18, Engine::FullTypeName<::Core::Session::SessionController>()},

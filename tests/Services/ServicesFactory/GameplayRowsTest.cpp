@@ -31,7 +31,6 @@
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
-#include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/UnionManager.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 
@@ -87,7 +86,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<CG::ObservationSystem::IObservationManager, CG::ObservationSystem::ObservationManager>(),
         Row<CG::Impact::IImpactManager, CG::Impact::ImpactManager>(),
         Row<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(),
-        Row<G::Tutorial::ITutorialManager, G::Tutorial::TutorialManager>(),
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),

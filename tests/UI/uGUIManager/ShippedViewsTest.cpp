@@ -42,6 +42,8 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
+#include "Gameplay/Location/Dialog/UI/DialogPopupFixture.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
@@ -62,6 +64,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -308,6 +311,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
              return std::make_shared<Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>(nullptr);
          })},
+        {"TutorialPopupView",
+         Shows<Gameplay::Tutorial::UI::TutorialPopupView, Gameplay::Tutorial::UI::TutorialPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Tutorial::UI::TutorialPopupViewModel>(); })},
+        {"ThanksForPlayingPopup", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
         {"ImportWordsScreen", &OpensScreen<Account::ImportWordsScreen>},
         {"ImportPrivateKeyScreen", &OpensScreen<Account::ImportPrivateKeyScreen>},
         {"QRReaderScreen", &OpensScreen<Account::QRReaderScreen>},
@@ -521,6 +528,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"PhrasesBookFAQPopupView",
          Shows<SkillUI::PhrasesBookFAQPopupView, SkillUI::PhrasesBookFAQPopupViewModel>(
              [] { return std::make_shared<SkillUI::PhrasesBookFAQPopupViewModel>(); })},
+        {"LocationDialoguePopup", Shows<Gameplay::Location::Dialog::LocationDialogPopupView,
+                                        Gameplay::Location::Dialog::LocationDialogPopupViewModel>([] {
+             DialogPopupTests::SmallDialog dialog;
+             auto& hello = dialog.Speech("hello");
+             dialog.First(hello);
+             return dialog.Open();
+         })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);

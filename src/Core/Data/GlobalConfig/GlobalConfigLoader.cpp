@@ -14,6 +14,7 @@
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
+#include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
@@ -48,6 +49,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"MapModuleConfig", ::Gameplay::Lobby::Map::MapModuleConfig::Read},
         {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},
         {"BattleModuleConfig", ::Gameplay::Battle::BattleModuleConfig::Read},
+        {"DialogModuleConfig", ::Gameplay::Location::Dialog::DialogModuleConfig::Read},
     };
     return readers;
 }

@@ -13,12 +13,18 @@
 #include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
+#include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
+#include "Gameplay/Location/Dialog/Runtime/DialogRuntime.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
+#include "Gameplay/Location/Dialog/UI/LocationDialogPopupViewModel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
@@ -135,9 +141,53 @@ bool LocationPlayer::AnswerBattleChat() {
     return true;
 }
 
+bool LocationPlayer::AnswerDialog() {
+    using Dialog::DialogAnswerState;
+    using Dialog::LocationDialogPopupView;
+    using Dialog::LocationDialogPopupViewModel;
+    const auto ui = Core::App::UIManager();
+    auto* popup = ui ? ui->GetUiElement<LocationDialogPopupView>(LocationDialogPopupViewModel::ViewId, false,
+                                                                 nullptr, -1)
+                     : nullptr;
+    if (!popup || !popup->IsVisible()) return false;
+    const auto model = popup->Target();
+    const auto* node = model ? model->CurrentNode() : nullptr;
+    if (!model || Engine::Time::GameTime() - _lastDialogTap < dialogTapInterval) return true;
+    auto* answers = popup->_answersCanvasGroup.Get();
+    if (node && model->IsAnswersAvailable()) {
+        // Offered once faded in: the first answer that can be chosen, among those drawn.
+        if (!answers || !answers->Interactable() || !popup->_answersCollection) return true;
+        const auto views =
+            popup->_answersCollection->GetGameObject()->GetComponentsInChildren<Dialog::DialogAnswerView>();
+        std::size_t shown = 0;
+        for (const auto* option : node->NextOptions) {
+            const auto state = model->DialogManager()->GetAnswerState(option->Node, model->DialogContext());
+            if (state == DialogAnswerState::Invisible) continue;
+            if (state == DialogAnswerState::Active && shown < views.size()) {
+                auto* button = views[shown]->selectButton.Get();
+                if (button && button->OnClick().ListenerCount() > 0 && button->Press()) {
+                    _lastDialogTap = Engine::Time::GameTime();
+                    Engine::Debug::Log("LocationPlayer answers " + option->Node->TextData.TextId);
+                }
+                return true;
+            }
+            ++shown;
+        }
+        return true;
+    }
+    // A tap: skips the reveal, pages on or closes.
+    for (const auto& button : popup->closeButtons)
+        if (auto* live = button.Get(); live && live->OnClick().ListenerCount() > 0 && live->Press()) {
+            _lastDialogTap = Engine::Time::GameTime();
+            break;
+        }
+    return true;
+}
+
 void LocationPlayer::Update() {
     if (pressStrategyChoice && PressStrategyChoice()) return;
     if (answersBattleChat && AnswerBattleChat()) return;
+    if (answersDialogs && AnswerDialog()) return;
     auto locations = GameplayFlow::TryGameplayService<LocationManager>();
     auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
     if (!locations || !actors) return;

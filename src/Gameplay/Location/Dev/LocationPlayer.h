@@ -15,7 +15,9 @@ namespace Gameplay::Location::Dev {
 // replay after a lost battle, starts afresh), and in a strategy choice before a battle presses fight. Logs
 // "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With answersPopups it also
 // taps on as a player would after a fight: the win splash's button and the quest completion popup's
-// button, each once per showing ("LocationPlayer presses <screen id>"). Main thread.
+// button, each once per showing ("LocationPlayer presses <screen id>"). With answersDialogs it talks
+// through a shown dialog popup: it taps on (at most every dialogTapInterval seconds) and, when answers are
+// offered, picks the first one that can be chosen ("LocationPlayer answers <text id>"). Main thread.
 class LocationPlayer : public Engine::Component {
 public:
     // The distance at which the walk stops short of the target (the point's reach does the rest).
@@ -27,6 +29,8 @@ public:
     // Picks the first line the battle chat offers, so that an exchange does not hold the battle
     // ("LocationPlayer answers the battle chat with <line>").
     bool answersBattleChat = true;
+    bool answersDialogs = true;
+    float dialogTapInterval = 0.6f;
 
 protected:
     void Update() override;
@@ -39,6 +43,8 @@ private:
     bool PressStrategyChoice();
     // True when it picked a line of the running battle's chat this frame.
     bool AnswerBattleChat();
+    // True while a dialog popup is shown.
+    bool AnswerDialog();
 
     const void* _location = nullptr;  // the location visit the interacted set belongs to
     std::unordered_set<std::string> _interacted;
@@ -46,6 +52,7 @@ private:
     bool _walking = false;
     // The popup views already answered while they stay shown.
     std::unordered_set<const void*> _answered;
+    double _lastDialogTap = -1000.0;
 };
 
 }  // namespace Gameplay::Location::Dev

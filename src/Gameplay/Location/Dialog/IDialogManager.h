@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/IDisposable.h"
 #include "Engine/Event.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -23,17 +24,32 @@ enum class DialogAnswerState {
     Invisible = 2,    // not shown
 };
 
+// "Active", "Unavailable", "Invisible"; the empty text for another number.
+inline const char* DialogAnswerStateName(DialogAnswerState state) {
+    switch (state) {
+        case DialogAnswerState::Active:
+            return "Active";
+        case DialogAnswerState::Unavailable:
+            return "Unavailable";
+        case DialogAnswerState::Invisible:
+            return "Invisible";
+    }
+    return "";
+}
+
 // The dialogs: opening the popup, the dialog variables (account-wide "global" ones and those of each
 // location), the answers already given per location, and applying answers through the server
 // (SetLocationDialogCommand) before anything changes locally. Implemented by DialogManager, a gameplay
 // service registered under its own type and under this interface (GameplayServices::DialogManager()).
 // Main thread.
-class IDialogManager {
+class IDialogManager : public ::Core::IDisposable {
 public:
     using AfterComplete = std::function<void(bool)>;
     using Variables = std::vector<std::pair<std::string, int>>;
 
     virtual ~IDialogManager() = default;
+    // Disposed with the gameplay services; nothing to release by default.
+    void Dispose() override {}
 
     // A global variable changed (SetGlobalVariable after the server accepted, SetGlobalVariableLocally,
     // or an accepted answer that set it).

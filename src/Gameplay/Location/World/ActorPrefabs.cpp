@@ -23,6 +23,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Location/Dialog/Interaction/AppShowDialogEnvironment.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace Gameplay::Location::World {
@@ -47,6 +48,15 @@ Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::
     auto* child = Engine::GameObject::Create(name, parent->GetTransform());
     child->GetTransform()->SetLocalPosition(localPosition);
     return child;
+}
+
+// The trigger body that the player's reach and hazards meet.
+void AddBody(Engine::GameObject* object) {
+    auto* body = Child(ActorPrefabs::BodyName, object, {});
+    auto* bodyCollider = body->AddComponent<Engine::BoxCollider>();
+    bodyCollider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
+    bodyCollider->SetSize({BodyWidth, BodyHeight, BodyWidth});
+    bodyCollider->SetIsTrigger(true);
 }
 
 using Core::Gameplay::InteractionSystem::Interactable;
@@ -77,11 +87,7 @@ Engine::GameObject* ActorPrefabs::MakeEnemy(
         states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
     actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
 
-    auto* body = Child(BodyName, object, {});
-    auto* bodyCollider = body->AddComponent<Engine::BoxCollider>();
-    bodyCollider->SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
-    bodyCollider->SetSize({BodyWidth, BodyHeight, BodyWidth});
-    bodyCollider->SetIsTrigger(true);
+    AddBody(object);
 
     auto* point = object->AddComponent<Interactable>();
     point->_actor = actor;
@@ -118,6 +124,30 @@ Engine::GameObject* ActorPrefabs::MakeEnemy(
         Entry(InteractionNames::Lose,
               {std::make_shared<Core::Gameplay::InteractionSystem::Actions::SendInteractionFailEvent>()}),
     };
+    object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Transform* parent,
+                                             const std::string& dialogGroup, const std::string& dialog) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    std::vector<std::shared_ptr<Core::Gameplay::States::IState>> states;
+    for (auto state : {StateNames::Main, StateNames::Interaction})
+        states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
+    actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, states);
+
+    AddBody(object);
+
+    auto* point = object->AddComponent<Interactable>();
+    point->_actor = actor;
+    actor->_interactable = point;
+    auto talk =
+        std::make_shared<Dialog::ShowDialogAction>(std::make_shared<Dialog::AppShowDialogEnvironment>());
+    talk->m_dialogGroup = dialogGroup;
+    talk->m_dialog = dialog;
+    point->_interactionActions = {Entry(InteractionNames::Interact, {talk})};
     object->SetActive(true);
     return object;
 }

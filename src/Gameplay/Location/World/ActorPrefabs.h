@@ -35,6 +35,10 @@ public:
     // resume of a saved battle), while it is in its Main state, start a battle with its own battle
     // statistics and reward, staged where it stands; a won battle makes it Dead and completes the point, a
     // lost one fails the point.
+    // A character the player talks to: its interaction point's Interact runs the dialog of that group
+    // (the dialog's own staging: both sides in Interaction, the HUD hidden, back to Main afterwards).
+    static Engine::GameObject* MakeTalker(const std::string& name, Engine::Transform* parent,
+                                          const std::string& dialogGroup, const std::string& dialog);
     static Engine::GameObject* MakeEnemy(
         const std::string& name, Engine::Transform* parent,
         std::shared_ptr<Core::Gameplay::GameplaySystem::Actions::ILocationActionsEnvironment> environment);

@@ -88,6 +88,10 @@ void LocationWorld::Register() {
     Engine::Addressables::AddressableAssets::RegisterAsset(
         std::string("CharacterVisualConfig/") + HunterFactory,
         [] { return std::make_shared<Battle::CharacterVisualConfig>(); }, "CharacterVisualConfig");
+    // The village elder, who talks before the hunt.
+    Engine::Addressables::AddressableAssets::RegisterPrefab(ElderFactory, [](Engine::Transform* parent) {
+        return ActorPrefabs::MakeTalker(ElderFactory, parent, "loc1", "elder");
+    });
     auto environment = std::make_shared<GameplayFlow::AppLocationActionsEnvironment>();
     Engine::Addressables::AddressableAssets::RegisterPrefab(
         HunterFactory, [environment](Engine::Transform* parent) {

@@ -44,6 +44,7 @@ public:
     static constexpr const char* PeasantFactory = "victim_peasant";
     static constexpr const char* AltarFactory = "action_point_altar";
     static constexpr const char* HunterFactory = "enemy_hunter";
+    static constexpr const char* ElderFactory = "npc_elder";
 
     // Registers the scene builders and prefab factories (again: replaced, harmless). The enemies' actions
     // work in the running app's play session (AppLocationActionsEnvironment).

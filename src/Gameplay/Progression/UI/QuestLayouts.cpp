@@ -14,6 +14,8 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
+#include "Gameplay/Tutorial/UI/QuestsPopupTutorial.h"
+#include "Gameplay/Tutorial/UI/TutorialTooltip.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Progression::UI {
@@ -128,6 +130,43 @@ void QuestLayouts::QuestsPopup(Popup::QuestsPopupView& view) {
     view.percentProgressText = ChildWith<Engine::Text>(Under(view), "Percent");
     view.progressFillImages = {ChildWith<Engine::Image>(Under(view), "ProgressFill")};
     view.closeButtons = {Button(Under(view), "CloseButton")};
+    QuestsTutorial(view);
+}
+
+// The journal's first-time tour: the main quests, then the side quests (a placeholder entry stands in for
+// them while there is none), each lifted above the dimming with its tooltip.
+void QuestLayouts::QuestsTutorial(Popup::QuestsPopupView& view) {
+    auto* tour = ChildWith<Tutorial::UI::QuestsPopupTutorial>(Under(view), "QuestsTutorial");
+    auto* background = Child(Under(*tour), "Background");
+    background->AddComponent<Engine::Image>();
+    tour->tutorialBackground = background;
+    tour->highlightedElementRoot = RectOf(Child(Under(*tour), "Highlighted"));
+    tour->rootTransform = RectOf(view.GetGameObject());
+    tour->transformToMove = RectOf(tour->GetGameObject());
+    auto* fake = Child(Under(*view.sideQuestsCollectionDrawer), "SideQuestFake");
+    fake->SetActive(false);
+    tour->_sideQuestFake = fake;
+    tour->_subquestsCollection = view.sideQuestsCollectionDrawer;
+    auto step = [&](const char* name, const char* term, Engine::RectTransform* highlighted) {
+        auto* tooltip = ChildWith<Tutorial::UI::TutorialTooltip>(Under(*tour), std::string(name) + "Tooltip");
+        tooltip->previousButton = Button(Under(*tooltip), "Previous");
+        tooltip->nextButton = Button(Under(*tooltip), "Next");
+        tooltip->closeButton = Button(Under(*tooltip), "Close");
+        tooltip->text = LocalizedLabel(Under(*tooltip), "Text");
+        tooltip->UpdateLocalizationKey(term);
+        tooltip->GetGameObject()->SetActive(false);
+        Tutorial::UI::QuestsPopupTutorialStep config;
+        config.Name = name;
+        config.HighlightTransforms = true;
+        config.TransformsToHighlight = {highlighted};
+        config.TutorialTooltip = tooltip;
+        tour->steps.push_back(std::move(config));
+    };
+    step("MainQuests", "quests/tutorial_main_quests",
+         RectOf(view.mainQuestsCollectionDrawer->GetGameObject()));
+    step("SideQuests", "quests/tutorial_side_quests",
+         RectOf(view.sideQuestsCollectionDrawer->GetGameObject()));
+    view.questsPopupTutorial = tour;
 }
 
 void QuestLayouts::QuestCompletedPopup(Popup::QuestCompletedPopupView& view) {

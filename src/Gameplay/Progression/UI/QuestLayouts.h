@@ -25,6 +25,7 @@ class MissionProgressesDrawer;
 
 struct QuestLayouts {
     static void QuestsPopup(Popup::QuestsPopupView& view);
+    static void QuestsTutorial(Popup::QuestsPopupView& view);
     static void QuestCompletedPopup(Popup::QuestCompletedPopupView& view);
     static void MissionCompletedPopup(Popup::MissionCompletedPopupView& view);
     // The journal's button on the lobby's tab bar, with its available look and attention mark; a press

@@ -17,6 +17,9 @@ class DialogGraph;
 class Node;
 struct DialogContext;
 
+// The enumerator's name for the sounds that have one, else the number.
+std::string SoundIdName(Core::Media::SoundId soundId);
+
 // A variable value to store (not an increment), in the dialog's location or account-wide.
 struct ChangeVariableData {
     bool IsGlobal = false;

@@ -77,7 +77,7 @@ public:
     // Sets the back reference of every dialog and variable.
     void Initialize();
     // Stops at the first failing rule of the group's own list, then checks the dialogs and variables.
-    void Validate(Utils::Extensions::ValidationReport& result);
+    void Validate(Utils::Extensions::ValidationReport& result) const;
 
 private:
     std::string _id;
@@ -93,7 +93,7 @@ public:
     const DialogData* DialogDataById(const std::string& dialogId) const {
         return _dialogGroup.DialogDataById(dialogId);
     }
-    void Validate(Utils::Extensions::ValidationReport& result) { _dialogGroup.Validate(result); }
+    void Validate(Utils::Extensions::ValidationReport& result) const { _dialogGroup.Validate(result); }
 
 private:
     DialogGroup _dialogGroup;
@@ -160,9 +160,9 @@ public:
     std::shared_ptr<const DialogGraph> FindGraph(const std::string& groupId,
                                                  const std::string& dialogId) const;
 
-    // Actors, then each group (unique id, its own rules), then unique variable ids across the groups, then
-    // every graph.
-    void Validate(Utils::Extensions::ValidationReport& result);
+    // The base checks, actors, then each group (unique id, its own rules, unique variable ids across the
+    // groups), then every graph.
+    void Validate(Utils::Extensions::ValidationReport& result) const override;
 
     // Reads the module and the graph files it names (relative to its own file), validates the whole and
     // fails with Engine::DataFileError listing the validation errors.

@@ -105,6 +105,10 @@ void QuestsPopupViewModel::AfterShow() {
 
 // ---- the view ----
 
+void QuestsPopupView::ShowTutorial() {
+    if (auto* tutorial = questsPopupTutorial.Get()) tutorial->Play(nullptr);
+}
+
 std::shared_ptr<std::vector<std::shared_ptr<QuestsPopupView::SelectorModel>>> QuestsPopupView::Items(
     const std::vector<QuestPtr>& quests, const std::shared_ptr<QuestsPopupViewModel>& model) {
     auto items = std::make_shared<std::vector<std::shared_ptr<SelectorModel>>>();

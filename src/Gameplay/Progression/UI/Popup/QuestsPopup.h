@@ -22,6 +22,7 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
+#include "Gameplay/Tutorial/UI/QuestsPopupTutorial.h"
 
 namespace Gameplay::Location {
 class LocationManager;
@@ -111,6 +112,11 @@ public:
     std::vector<Engine::Ref<Engine::Image>> progressFillImages;
     // Its items are QuestDrawers of the selected quest's missions.
     Engine::Ref<Core::UI::Drawers::UICollectionDrawer> missionsCollectionDrawer;
+    // The journal's first-time tour.
+    Engine::Ref<Tutorial::UI::QuestsPopupTutorial> questsPopupTutorial;
+
+    // Starts the tour without waiting for it.
+    void ShowTutorial();
 
 protected:
     void Draw(const std::shared_ptr<QuestsPopupViewModel>& model) override;
