@@ -437,7 +437,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         later(std::type_identity<Location::LocationManager>{}),
                         later(std::type_identity<Tutorial::ITutorialManager>{}),
                         Lobby::Map::MapTutorialActions(
-                            later(std::type_identity<Progression::Dialog::DialogManager>{})))});
+                            later(std::type_identity<Location::Dialog::IDialogManager>{})))});
             });
             step.tokenTest = true;
             return step;

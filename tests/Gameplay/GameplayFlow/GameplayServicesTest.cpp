@@ -483,7 +483,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 17u);
+    ASSERT_EQ(created.size(), 15u);
     journal->clear();
 
     GameplayServices::Deinitialize();

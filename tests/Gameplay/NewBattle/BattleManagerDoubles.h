@@ -270,7 +270,8 @@ public:
     bool HealthKitPopupOpened() const override { return false; }
     Tasks::Task<void> TryShowMedicKit() override { return {}; }
     void Dispose() override {}
-    std::shared_ptr<Gameplay::NewBattle::IBattleInstance> startedWith;
+    // Weak: the instance holds the kits it was given, and a strong link back would keep both alive.
+    std::weak_ptr<Gameplay::NewBattle::IBattleInstance> startedWith;
     int started = 0;
     int resets = 0;
     std::uint32_t used = 0;

@@ -177,7 +177,8 @@ TEST(NewBattleManagerTest, ARegularBattleOpensBuildsItsTeamsAndStartsInOrder) {
     EXPECT_EQ(fighter.MaxHealth, 100u);
     EXPECT_NE(bench.manager->BattleChatManager(), nullptr);
     EXPECT_EQ(bench.kits->started, 1);
-    EXPECT_EQ(bench.kits->startedWith, bench.manager->CurrentBattleInstance()) << "told which battle started";
+    EXPECT_EQ(bench.kits->startedWith.lock(), bench.manager->CurrentBattleInstance())
+        << "told which battle started";
     EXPECT_TRUE(bench.unions->IsBlocked());
     ASSERT_NE(bench.player->BattleStateData(), nullptr);
     EXPECT_EQ(bench.player->BattleStateData()->StrategySelected, 1u);

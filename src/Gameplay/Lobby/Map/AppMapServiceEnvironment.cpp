@@ -26,7 +26,7 @@ AppMapServiceEnvironment::TutorialAction PanelAction() {
 }  // namespace
 
 AppMapServiceEnvironment::TutorialActionMaker MapTutorialActions(
-    AppMapServiceEnvironment::Later<Progression::Dialog::DialogManager> dialogManager) {
+    AppMapServiceEnvironment::Later<Location::Dialog::IDialogManager> dialogManager) {
     return [dialogManager =
                 std::move(dialogManager)](const std::string& id) -> AppMapServiceEnvironment::TutorialAction {
         using namespace Tutorials;

@@ -15,8 +15,8 @@ class PlayerInfo;
 namespace Gameplay::Tutorial {
 class ITutorialManager;
 }
-namespace Gameplay::Progression::Dialog {
-class DialogManager;
+namespace Gameplay::Location::Dialog {
+class IDialogManager;
 }
 
 namespace Gameplay::Lobby::Map {
@@ -56,6 +56,6 @@ private:
 // The map tutorials' actions by tutorial id: the introductory dialog through the dialog manager, the panels
 // of the map popup for the others; an unknown id has none.
 AppMapServiceEnvironment::TutorialActionMaker MapTutorialActions(
-    AppMapServiceEnvironment::Later<Progression::Dialog::DialogManager> dialogManager);
+    AppMapServiceEnvironment::Later<Location::Dialog::IDialogManager> dialogManager);
 
 }  // namespace Gameplay::Lobby::Map

@@ -16,9 +16,9 @@
 #include "Gameplay/Lobby/Map/UI/AppMapDestinationPopupEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Progression/Dialog/DialogManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
@@ -167,7 +167,7 @@ void AppMapDestinationsEnvironment::ShowDungeon(DungeonOpenType openType) {
 }
 
 bool AppMapDestinationsEnvironment::CompareGlobalVariable(const std::string& variableId, std::int32_t value) {
-    const auto dialogs = TryGameplayService<Progression::Dialog::DialogManager>();
+    const auto dialogs = TryGameplayService<Location::Dialog::IDialogManager>();
     return dialogs ? dialogs->CompareGlobalVariable(variableId, value) : value == 0;
 }
 

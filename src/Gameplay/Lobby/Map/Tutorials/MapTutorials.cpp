@@ -4,7 +4,7 @@
 
 #include "Core/App.h"
 #include "Gameplay/Lobby/Map/Destinations/MapDestinations.h"
-#include "Gameplay/Progression/Dialog/DialogManager.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -94,12 +94,10 @@ Tasks::Task<void> ShowMapTutorialAction::PlayTutorial(Tasks::CancellationToken /
 }
 
 Tasks::Task<void> ShowMapPopupDialogTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {
-    auto completed = std::make_shared<Tasks::TaskCompletionSource<void>>();
-    if (_dialogManager)
-        _dialogManager->ShowDialog(GroupId, DialogId, LocationId, completed, nullptr);
-    else
-        completed->TrySetResult();
-    co_await completed->Task();
+    if (!_dialogManager) co_return;
+    Tasks::TaskCompletionSource<bool> completed;
+    _dialogManager->ShowDialog(GroupId, DialogId, LocationId, completed, nullptr);
+    co_await completed.Task();
 }
 
 }  // namespace Gameplay::Lobby::Map::Tutorials

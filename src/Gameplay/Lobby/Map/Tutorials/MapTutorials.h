@@ -19,8 +19,8 @@
 namespace UI::uGUIManager {
 class UIManager;
 }
-namespace Gameplay::Progression::Dialog {
-class DialogManager;
+namespace Gameplay::Location::Dialog {
+class IDialogManager;
 }
 
 namespace Gameplay::Lobby::Map::Tutorials {
@@ -77,15 +77,14 @@ public:
     static constexpr const char* DialogId = "map_popup";
     static constexpr const char* LocationId = "location1";
 
-    explicit ShowMapPopupDialogTutorialAction(
-        std::shared_ptr<Progression::Dialog::DialogManager> dialogManager)
+    explicit ShowMapPopupDialogTutorialAction(std::shared_ptr<Location::Dialog::IDialogManager> dialogManager)
         : _dialogManager(std::move(dialogManager)) {}
 
     // Completes when the dialog completes; the token is not used.
     Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token);
 
 private:
-    std::shared_ptr<Progression::Dialog::DialogManager> _dialogManager;
+    std::shared_ptr<Location::Dialog::IDialogManager> _dialogManager;
 };
 
 }  // namespace Gameplay::Lobby::Map::Tutorials

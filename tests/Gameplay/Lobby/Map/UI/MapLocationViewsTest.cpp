@@ -17,7 +17,7 @@
 #include "Gameplay/Lobby/Map/UI/MapLayouts.h"
 #include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
-#include "Gameplay/Progression/Dialog/DialogManager.h"
+#include "Gameplay/Tutorial/TutorialDoubles.h"
 
 namespace MapUITests {
 namespace {
@@ -304,18 +304,7 @@ TEST_F(MapLocationViewsTest, APanelActionEndsAtOnceWithoutTheMapAndPlaysThePanel
 }
 
 TEST_F(MapLocationViewsTest, TheDialogActionEndsWhenItsDialogEnds) {
-    class Dialogs final : public Gameplay::Progression::Dialog::DialogManager {
-    public:
-        void ShowDialog(const std::string& group, const std::string& dialog, const std::string& location,
-                        std::shared_ptr<Tasks::TaskCompletionSource<void>> complete,
-                        std::function<void()>) override {
-            shown = group + " " + dialog + " " + location;
-            pending = std::move(complete);
-        }
-        std::string shown;
-        std::shared_ptr<Tasks::TaskCompletionSource<void>> pending;
-    };
-    auto dialogs = std::make_shared<Dialogs>();
+    auto dialogs = std::make_shared<TutorialTests::DialogManagerDouble>();
     Gameplay::Lobby::Map::Tutorials::ShowMapPopupDialogTutorialAction action(dialogs);
     bool ended = false;
     [](auto* a, bool* done) -> Tasks::Task<void> {
@@ -323,10 +312,12 @@ TEST_F(MapLocationViewsTest, TheDialogActionEndsWhenItsDialogEnds) {
         *done = true;
     }(&action, &ended)
                                    .Forget();
-    EXPECT_EQ(dialogs->shown, "tutor map_popup location1");
+    ASSERT_EQ(dialogs->dialogs.size(), 1u);
+    EXPECT_EQ(dialogs->dialogs[0], (std::pair<std::string, std::string>{"tutor", "map_popup"}));
     Frames(2);
     EXPECT_FALSE(ended);
-    dialogs->pending->TrySetResult();
+    ASSERT_TRUE(dialogs->lastDialogComplete);
+    dialogs->lastDialogComplete->TrySetResult(true);
     Frames(1);
     EXPECT_TRUE(ended);
 }
