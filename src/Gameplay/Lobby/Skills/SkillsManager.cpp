@@ -369,8 +369,9 @@ bool SkillsManager::IsSkillLockedByCustomization(const ISkillData& skillData) co
 bool SkillsManager::IsSkillsButtonAvailable() const {
     if (const auto mark = _environment->TryGetGlobalVariable("tutor_first_battle"); mark && *mark == 1)
         return true;
-    return _locationManager &&
-           _locationManager->IsCompleteLocation(_skillsClientConfig.LocationToOpenSkillsButton);
+    // A configuration naming no location opens the button through the mark only.
+    const auto& location = _skillsClientConfig.LocationToOpenSkillsButton;
+    return _locationManager && !location.empty() && _locationManager->IsCompleteLocation(location);
 }
 
 std::shared_ptr<const GameShared::Static::Core::PowerLevelStatic> SkillsManager::CurrentPowerLevelStatic()

@@ -7,6 +7,7 @@
 #include "Engine/Format.h"
 #include "Gameplay/Location/Dialog/Actions/DialogAction.h"
 #include "Gameplay/Location/Dialog/Conditions/DialogCondition.h"
+#include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
 #include "Gameplay/Location/Dialog/IDialogPopupScreens.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Price/DialogPrice.h"
@@ -97,6 +98,14 @@ DialogManager::LocationDialogsData& DialogManager::GetOrCreateDialogData(const s
 void DialogManager::ShowDialog(std::string groupId, std::string dialogId, std::string backendLocationId,
                                std::optional<Tasks::TaskCompletionSource<bool>> dialogComplete,
                                std::function<void()> callback) {
+    auto config = _dependencies.environment->ModuleConfig();
+    if (!config || !config->FindGraph(groupId, dialogId)) {
+        // A dialog the data does not hold ends at once, so the caller goes on rather than waits.
+        Engine::Debug::LogWarning("DialogManager ShowDialog unknown dialog " + groupId + "." + dialogId);
+        if (dialogComplete) dialogComplete->TrySetResult(false);
+        if (callback) callback();
+        return;
+    }
     DialogPopupRequest request;
     request.context.GroupId = groupId;
     request.context.DialogId = dialogId;
@@ -109,7 +118,7 @@ void DialogManager::ShowDialog(std::string groupId, std::string dialogId, std::s
     request.dialogComplete = std::move(dialogComplete);
     request.callback = std::move(callback);
     request.dialogManager = shared_from_this();
-    request.config = _dependencies.environment->ModuleConfig();
+    request.config = std::move(config);
     _dependencies.popupScreens->ShowDialogPopup(std::move(request));
 }
 

@@ -392,5 +392,16 @@ TEST_F(SkillsManagerTest, TheSkillsButtonOpensAfterTheFirstBattleOrItsLocation) 
     EXPECT_TRUE(skills.IsSkillsButtonAvailable());
 }
 
+// Without a configured location only the first battle's mark opens it: no location is asked about.
+TEST_F(SkillsManagerTest, WithoutItsLocationTheSkillsButtonWaitsForTheFirstBattle) {
+    config.LocationToOpenSkillsButton.clear();
+    Record({});
+    auto& skills = Make();
+    locations->completedByScenario.insert("");
+    EXPECT_FALSE(skills.IsSkillsButtonAvailable());
+    environment->firstBattleMark = 1;
+    EXPECT_TRUE(skills.IsSkillsButtonAvailable());
+}
+
 }  // namespace
 }  // namespace SkillsTests

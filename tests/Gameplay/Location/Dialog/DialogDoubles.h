@@ -16,6 +16,7 @@
 #include "Gameplay/Location/Dialog/IDialogPopupScreens.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Price/DialogPrice.h"
+#include "Support/ConfigRootJson.h"
 #include "Tasks/TaskCompletionSource.h"
 
 namespace DialogTests {
@@ -151,5 +152,13 @@ public:
     void ShowDialogPopup(DialogPopupRequest request) override { shown.push_back(std::move(request)); }
     void HideDialogPopup() override { ++hidden; }
 };
+
+// The shipped dialog module with its graphs, read from the checkout.
+inline std::shared_ptr<Gameplay::Location::Dialog::DialogModuleConfig> ShippedDialogModule() {
+    const auto file = ConfigRootJson::FindInCheckout("assets/config/dialog_module.json");
+    nlohmann::json doc;
+    return std::dynamic_pointer_cast<Gameplay::Location::Dialog::DialogModuleConfig>(
+        Gameplay::Location::Dialog::DialogModuleConfig::Read(Engine::JsonNode::Load(file, doc)));
+}
 
 }  // namespace DialogTests

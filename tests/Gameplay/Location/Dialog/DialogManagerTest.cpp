@@ -325,7 +325,8 @@ TEST_F(DialogManagerTest, SetGlobalVariableStoresAndRaisesOnlyAfterTheServerAcce
 }
 
 TEST_F(DialogManagerTest, ShowDialogHandsThePopupTheIdsTheLocationAndItself) {
-    world->config = std::make_shared<DialogModuleConfig>();
+    world->config = ShippedDialogModule();
+    ASSERT_TRUE(world->config);
     Make();
     bool closed = false;
     Tasks::TaskCompletionSource<bool> complete;
@@ -345,6 +346,22 @@ TEST_F(DialogManagerTest, ShowDialogHandsThePopupTheIdsTheLocationAndItself) {
     EXPECT_TRUE(complete.IsCompleted());
     request.callback();
     EXPECT_TRUE(closed);
+}
+
+// A dialog the data does not hold shows nothing and ends at once, so its caller does not wait for ever.
+TEST_F(DialogManagerTest, AnUnknownDialogEndsAtOnceWithoutAPopup) {
+    world->config = ShippedDialogModule();
+    ASSERT_TRUE(world->config);
+    Make();
+    bool closed = false;
+    Tasks::TaskCompletionSource<bool> complete;
+    manager->ShowDialog("tutor", "map_popup", "location1", complete, [&closed] { closed = true; });
+    EXPECT_TRUE(screens->shown.empty());
+    ASSERT_TRUE(complete.IsCompleted());
+    EXPECT_FALSE(complete.Task().Result());
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Warning, "DialogManager ShowDialog unknown dialog tutor.map_popup"));
 }
 
 TEST(DialogManagerConstructionTest, RefusesMissingDependencies) {

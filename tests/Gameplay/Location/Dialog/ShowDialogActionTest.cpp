@@ -63,6 +63,7 @@ class ShowDialogActionTest : public CoreTests::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        world->config = ShippedDialogModule();
         manager = std::make_shared<DialogManager>(DialogManager::Dependencies{world, screens});
         manager->Initialize();
         stage->dialogs = manager;
