@@ -183,6 +183,7 @@ void LoopbackServer::Start(std::uint16_t port) {
         throw;
     }
     s.Accept();
+    s.StartRoomClock();
     s.Running = true;
     s.Thread = std::thread([&s] { s.Io.run(); });
 }
@@ -198,6 +199,7 @@ void LoopbackServer::Stop() {
     net::post(s.Io, [&s, &closed] {
         beast::error_code ec;
         s.Acceptor->close(ec);
+        if (s.RoomClock) s.RoomClock->cancel();
         {
             std::lock_guard lock(s.Mutex);
             for (auto& weak : s.Sockets)
@@ -385,6 +387,27 @@ int LoopbackServer::Push(Bytes frame) {
         for (auto& weak : s.Sockets)
             if (auto session = weak.lock(); session && session->Open && session->Authorized)
                 sessions.push_back(session);
+    }
+    for (auto& session : sessions) net::post(s.Io, [session, frame] { session->Send(frame); });
+    return static_cast<int>(sessions.size());
+}
+
+std::vector<std::shared_ptr<SocketSession>> LoopbackServer::Impl::AccountSessionsLocked(
+    const std::string& account) {
+    std::vector<std::shared_ptr<SocketSession>> sessions;
+    for (auto& weak : Sockets)
+        if (auto session = weak.lock();
+            session && session->Open && session->Authorized && session->Account == account)
+            sessions.push_back(session);
+    return sessions;
+}
+
+int LoopbackServer::PushTo(const std::string& address, Bytes frame) {
+    Impl& s = *_impl;
+    std::vector<std::shared_ptr<SocketSession>> sessions;
+    {
+        std::lock_guard lock(s.Mutex);
+        sessions = s.AccountSessionsLocked(AccountKey(address));
     }
     for (auto& session : sessions) net::post(s.Io, [session, frame] { session->Send(frame); });
     return static_cast<int>(sessions.size());

@@ -11,11 +11,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/LocationQuestDto.h"
 #include "Network/GameShared/RpcErrorCode.h"
+#include "Network/GameShared/User/Data/RivuruvClan.h"
+#include "Network/GameShared/User/Data/RivuruvGender.h"
+#include "Network/GameShared/User/Data/RivuruvSect.h"
 
 namespace TestServer {
 
@@ -212,6 +216,38 @@ public:
     std::optional<std::int32_t> ProgressGlobalVariable(const std::string& address,
                                                        const std::string& id) const;
 
+    // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven
+    // room. "JoinArenaCommand" / "JoinSectCommand" admit the account's progress (ProgressNotFound without
+    // one, PlayerAlreadyInRoom while it is in a room, PlayerAlreadyInPvp while it fights) under the next
+    // room player id (1, 2, ...) at a spawn spread along X, answer the room's id and head count, and push
+    // the join (11) to the others. "SetRoomTransformCommand" stores the packed position and view; every
+    // batch period each room with players pushes its batch (10, the tick one higher each time) to them.
+    // "PlayerRoomAnimationCommand" pushes 13 to the others; "GetRoomPlayersInfoCommand" answers the public
+    // data (name, clan, sect, look, worn equipment) of the asked room players that the room holds, in the
+    // asked order; "LeaveAnyRoomCommand" takes the account out and pushes the leave (12, Manual) to the
+    // rest. Calls of a player in no room fail with PlayerNotInRoom.
+    // "PvpSendInviteCommand" pushes 35 to the invited account's links (EnemyPlayerNotInRoom unless it is
+    // in the caller's room, PlayerAlreadyInPvp while it fights). "StartPvpCommand" takes both out of the
+    // room (12, PvpStartInitiator / PvpStartTarget, to the rest), pushes 30 (First: the caller, Second:
+    // the named player, each with the PvP deck of the named strategy, else the first PvP deck) to both and
+    // starts a scripted fight from the start record's health and defence: each round pushes 34, then the
+    // First's and the Second's skill use (31, counters 1, 2, ...; strategy round = round) until the
+    // loser's health is 0 in the third round; then 32 with the winner. A round is played on each
+    // "PvpUseSkillCommand" of a fighter (PlayerNotInPvp otherwise) and once every round period.
+    // "GetPvpFullDataCommand" answers the running fight of the account (both states, the next round, the
+    // time left of the round), none without one.
+    void SetRoomBatchPeriod(std::chrono::milliseconds period);  // 200 ms at first
+    void SetPvpRoundPeriod(std::chrono::milliseconds period);   // 600 ms at first; 0: skill uses only
+    void SetPvpStarterWins(bool starterWins);                   // true at first: the First wins
+    // The public look of the account's progress that rooms and fights show; false without a progress.
+    bool SetProgressLook(const std::string& address, GameShared::User::Data::RivuruvClan clan,
+                         GameShared::User::Data::RivuruvGender gender,
+                         GameShared::User::Data::RivuruvSect sect, const std::string& name);
+    // The addresses (lower case) of the accounts in the room of that type (0 arena, 1 coven), in join order.
+    std::vector<std::string> RoomMembers(int roomType) const;
+    // The accounts (lower case) of the running fights, First then Second.
+    std::vector<std::pair<std::string, std::string>> RunningFights() const;
+
     // ---- HTTP
     void SetConfigRoot(Bytes body);
     Bytes ConfigRoot() const;
@@ -240,6 +276,8 @@ public:
     void SetStalled(bool stalled);     // true: every frame on the game socket is read and ignored
     void DropLinks();                  // closes every game socket's TCP connection without a close frame
     int Push(Bytes frame);             // to every authorised link; returns how many links got it
+    // To the authorised links of one account (its address, any case); returns how many links got it.
+    int PushTo(const std::string& address, Bytes frame);
     int PingCount() const;
     int LinkCount() const;      // game-socket connections accepted so far
     int OpenLinkCount() const;  // game-socket connections open now

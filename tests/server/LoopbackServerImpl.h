@@ -20,6 +20,9 @@
 #include <thread>
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Pvp/Data/PvpPlayer.h"
+#include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
+#include "Network/GameShared/Room/Data/RoomPlayer.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "server/LoopbackServer.h"
 
@@ -65,6 +68,32 @@ Bytes BuildAnswerFrame(std::int32_t callNumber, const Answer& answer, const Byte
 // The root as the double serves it; a root that does not read as one is an empty root.
 GameShared::Config::SharedConfigRoot ReadConfigRoot(const Bytes& configRoot);
 
+// One player in a room of the double.
+struct RoomMember {
+    std::string Account;
+    GameShared::Room::Data::RoomPlayer Player;  // id, last packed position and view
+};
+
+// A room of the double: the arena (0) or the coven (1).
+struct ServerRoom {
+    std::string Id;  // Guid text
+    std::vector<RoomMember> Members;
+    std::uint16_t NextPlayerId = 1;
+    std::uint16_t Tick = 0;
+};
+
+// A scripted fight between two accounts: [0] the First (who started it), [1] the Second.
+struct ServerFight {
+    std::string Accounts[2];
+    GameShared::Pvp::Data::PvpPlayer States[2];
+    GameShared::Pvp::Data::PvpPlayerFullInfo Infos[2];
+    int Winner = 0;
+    std::uint32_t Damage[2] = {0, 0};  // what each one's skill use takes from the other
+    std::uint32_t NextRound = 1;
+    std::uint16_t SkillCounter = 0;
+    std::chrono::steady_clock::time_point NextRoundAt;
+};
+
 struct LoopbackServer::Impl {
     ssl::context Tls{ssl::context::tls_server};
     std::string Folder;
@@ -106,6 +135,14 @@ struct LoopbackServer::Impl {
     std::map<std::string, LoopbackServer::LocationDialogState> LocationDialogs;
     std::vector<std::string> DialogCalls;
     bool RefuseLocationDialogs = false;
+    // rooms and fights (RoomAnswers.cpp)
+    std::map<int, ServerRoom> Rooms;  // by room type
+    std::vector<ServerFight> Fights;
+    std::chrono::milliseconds RoomBatchPeriod{200};
+    std::chrono::milliseconds PvpRoundPeriod{600};
+    bool PvpStarterWins = true;
+    int RoomCounter = 0;
+    std::vector<std::pair<std::string, Bytes>> RoomPushes;  // account, frame: sent after the call's answer
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -135,6 +172,7 @@ struct LoopbackServer::Impl {
     // and the sessions they hold, while the state above still exists.
     net::io_context Io{1};
     std::optional<tcp::acceptor> Acceptor;
+    std::optional<net::steady_timer> RoomClock;  // the rooms' batches and the fights' rounds
 
     // A new pair for the account at address (empty: WalletAddress).
     Tokens IssueTokensLocked(const std::string& address = {});
@@ -151,6 +189,15 @@ struct LoopbackServer::Impl {
     std::optional<Answer> QuestCall(const std::string& account, const CallInfo& call);
     // DialogAnswers.cpp, under Mutex: the answer to the dialog command of the account's progress.
     std::optional<Answer> DialogCall(const std::string& account, const CallInfo& call);
+    // RoomAnswers.cpp, under Mutex: the answer to a room or fight call of the account; its pushes wait in
+    // RoomPushes. TakeRoomPushesLocked gives them with the open links they go to.
+    std::optional<Answer> RoomCall(const std::string& account, const CallInfo& call);
+    std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
+    // The sessions of the account's open authorised links, under Mutex.
+    std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
+    // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays
+    // the fights' due rounds.
+    void StartRoomClock();
     HttpReply Route(HttpRequestInfo& request);                 // HttpRoutes.cpp; fills request.Status
     HttpReply RouteLogUpload(const HttpRequestInfo& request);  // LogRoutes.cpp; under Mutex
     // ImageRoutes.cpp, under Mutex: the answer of an image path, nothing for any other path.

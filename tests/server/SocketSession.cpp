@@ -237,7 +237,11 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                     answer.ErrorCode = RpcErrorCode::UnhandledException;
                     answer.ErrorMessage = "loopback server has no handler for " + request.CommandName;
                 }
-                if (lock.owns_lock()) lock.unlock();
+                std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> roomPushes;
+                if (lock.owns_lock()) {
+                    roomPushes = TakeRoomPushesLocked();
+                    lock.unlock();
+                }
                 if (answer.DropLink) return session->Drop();
                 if (answer.NoAnswer) return;
                 std::vector<Bytes> frames;
@@ -255,6 +259,8 @@ void LoopbackServer::Impl::HandleFrame(const std::shared_ptr<SocketSession>& ses
                     else
                         session->Send(std::move(out));
                 }
+                // The room's pushes follow the answer, on the caller's link as on the others.
+                for (auto& [to, push] : roomPushes) to->Send(std::move(push));
                 return;
             }
             default:

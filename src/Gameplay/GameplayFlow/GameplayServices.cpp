@@ -193,7 +193,7 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.dungeonService = services.TryGetService<Dungeons::DungeonService>();
     dependencies.unionManager = services.TryGetService<Unions::IUnionManager>();
     dependencies.medicKitService = services.TryGetService<Battle::MedicKitService>();
-    dependencies.pvpBattleProvider = std::make_shared<Online::Pvp::PvpBattleProvider>();
+    dependencies.pvpBattleProvider = std::make_shared<Online::Pvp::PvpBattlePlaceholder>();
     dependencies.random = std::make_shared<NewBattle::Core::PlatformRandom>();
     dependencies.chatRandom = std::make_shared<Engine::RandomSource>();
     dependencies.chatActionPhrasesManager = services.TryGetService<Battle::IChatActionPhrasesManager>();

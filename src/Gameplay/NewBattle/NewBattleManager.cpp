@@ -159,7 +159,7 @@ Tasks::Task<void> NewBattleManager::StartDungeonBattle(ResultCallback onViewBatt
 
 void NewBattleManager::StartPvpBattle(Online::Pvp::PvpBattleStartData data) {
     auto instance = _dependencies.pvpBattleProvider
-                        ? _dependencies.pvpBattleProvider->CreatePvpBattleInstance(std::move(data))
+                        ? _dependencies.pvpBattleProvider->CreatePvpBattleInstance(*this, std::move(data))
                         : nullptr;
     if (!instance) {
         Engine::Debug::LogError("NewBattleManager StartPvpBattle: no PvP battle instance could be made");

@@ -393,13 +393,16 @@ public:
 class RecordingPvp final : public Gameplay::Online::Pvp::IPvpBattleProvider {
 public:
     std::shared_ptr<IBattleInstance> CreatePvpBattleInstance(
+        Gameplay::NewBattle::INewBattleManager& manager,
         Gameplay::Online::Pvp::PvpBattleStartData data) override {
+        managers.push_back(&manager);
         rounds.push_back(data.roundIndex);
         return instance;
     }
     void Dispose() override {}
     std::shared_ptr<RecordingInstance> instance;
     std::vector<std::uint32_t> rounds;
+    std::vector<const Gameplay::NewBattle::INewBattleManager*> managers;
 };
 
 TEST(NewBattleManagerTest, APvpBattleIsMadeByThePvpProviderAndStartedWithoutItsOpening) {
@@ -419,6 +422,8 @@ TEST(NewBattleManagerTest, APvpBattleIsMadeByThePvpProviderAndStartedWithoutItsO
         data.roundIndex = 4;
         manager.StartPvpBattle(std::move(data));
         EXPECT_EQ(pvp->rounds, (std::vector<std::uint32_t>{4}));
+        // The instance is played for the manager that starts it.
+        EXPECT_EQ(pvp->managers, (std::vector<const Gameplay::NewBattle::INewBattleManager*>{&manager}));
         EXPECT_EQ(std::count(bench.environment->calls.begin(), bench.environment->calls.end(),
                              "ShowBattleStartPopup 0:0"),
                   0);

@@ -77,6 +77,8 @@ public:
     virtual bool BattleFinished() const = 0;
     virtual const std::optional<Core::BattleResult>& BattleResult() const = 0;
     virtual Tasks::Task<void> WaitForBattleStart() = 0;
+    // Whether a turn can be played now; a processor fed from outside has none while it waits for one.
+    virtual bool HasNextTurn() const { return true; }
     virtual TurnResult PlayNextTurn() = 0;
     // The same into a result whose storage is reused (a shown battle resolves every turn into one).
     virtual void PlayNextTurn(TurnResult& result) { result = PlayNextTurn(); }

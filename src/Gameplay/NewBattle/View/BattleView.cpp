@@ -213,7 +213,7 @@ Tasks::Task<void> BattleView::BattleUpdateLoop(Tasks::CancellationToken token) {
     Log("[BATTLE] Battle update loop started");
     co_await Tasks::NextFrame(token);
     while (!token.IsCancellationRequested()) {
-        const bool hasTurn = !_battleProcessor->BattleFinished();
+        const bool hasTurn = !_battleProcessor->BattleFinished() && _battleProcessor->HasNextTurn();
         if (hasTurn && !(_battleChatManager && _battleChatManager->IsPlayingDialog())) {
             _currentTurn = _battleProcessor->GetNextTurnData();
             const auto counter = _currentTurn.SkillCounter;

@@ -26,6 +26,7 @@ class IBattleUIProvider;
 }
 namespace Gameplay::NewBattle {
 class IBattleInstance;
+class INewBattleManager;
 namespace Core {
 class IBattleActor;
 }
@@ -49,16 +50,19 @@ struct PvpBattleStartData {
 
 class IPvpBattleProvider : public ::Core::IDisposable {
 public:
-    // The PvP battle instance over these values; nullptr when PvP battles cannot be played.
-    virtual std::shared_ptr<NewBattle::IBattleInstance> CreatePvpBattleInstance(PvpBattleStartData data) = 0;
+    // The PvP battle instance over these values, played for that battle manager; nullptr when PvP battles
+    // cannot be played.
+    virtual std::shared_ptr<NewBattle::IBattleInstance> CreatePvpBattleInstance(
+        NewBattle::INewBattleManager& manager, PvpBattleStartData data) = 0;
 };
 
 // Stand-in until the PvP battles are built: it makes no instance.
-class PvpBattleProvider final : public IPvpBattleProvider, public ::Core::Placeholder {
+class PvpBattlePlaceholder final : public IPvpBattleProvider, public ::Core::Placeholder {
 public:
-    PvpBattleProvider()
-        : Placeholder(typeid(PvpBattleProvider), "the PvP battles are not built: no PvP battle") {}
-    std::shared_ptr<NewBattle::IBattleInstance> CreatePvpBattleInstance(PvpBattleStartData) override {
+    PvpBattlePlaceholder()
+        : Placeholder(typeid(PvpBattlePlaceholder), "the PvP battles are not built: no PvP battle") {}
+    std::shared_ptr<NewBattle::IBattleInstance> CreatePvpBattleInstance(NewBattle::INewBattleManager&,
+                                                                        PvpBattleStartData) override {
         return nullptr;
     }
     void Dispose() override {}
