@@ -503,6 +503,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         self.Services().GetService<Player::PlayerInfo>(),
                         later(std::type_identity<Location::LocationManager>{}),
                         later(std::type_identity<Tutorial::ITutorialManager>{}),
+                        later(std::type_identity<Online::OnlineRoomsManager>{}),
                         Lobby::Map::MapTutorialActions(
                             later(std::type_identity<Location::Dialog::IDialogManager>{})))});
             });
