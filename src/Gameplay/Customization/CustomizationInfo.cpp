@@ -18,7 +18,9 @@ void CustomizationInfo::SetCustomizationData(
     _name.SetValue(name);
 }
 
-std::string CustomizationInfo::VisualId() const { return {}; }
+std::string CustomizationInfo::VisualId() const {
+    return {};
+}
 
 std::vector<GameShared::User::Data::CustomizationData> CustomizationInfo::GetCustomizationData() const {
     if (!_customization) return {};
