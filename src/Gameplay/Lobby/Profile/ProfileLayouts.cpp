@@ -45,10 +45,10 @@ Interactions::RivuruvInteractionsView* InteractionsPanel(Engine::Transform* pare
     panel->activeButton = Button(Under(*panel), "ActiveButton");
     auto* limited = Child(Under(*panel), "UnionLimited");
     panel->unionLimitedGroup = limited;
-    panel->timerText = Label(Under(limited), "Timer");
     panel->maxUnionsTexts = {Label(Under(limited), "Max")};
     panel->currentUnionsTexts = {Label(Under(limited), "Current")};
-    panel->noTimerObject = Child(Under(limited), "NoTimer");
+    panel->timerText = Label(Under(*panel), "Timer");
+    panel->noTimerObject = Child(Under(*panel), "NoTimer");
     auto* available = Child(Under(*panel), "UnionAvailable");
     panel->unionAvailableGroup = available;
     panel->currentUnionsTexts.emplace_back(Label(Under(available), "Current"));

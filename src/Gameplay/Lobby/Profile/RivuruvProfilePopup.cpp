@@ -56,7 +56,7 @@ void RivuruvProfilePopupView::Draw(const std::shared_ptr<RivuruvProfilePopupView
     BaseMultitabPopupView::Draw(model);
     if (!model) return;
     SetAll(baseWindowObjects, model->IsBaseWindow());
-    if (auto* id = playerIdText.Get()) id->SetParameterValue("id", std::to_string(model->RivuruvId()), false);
+    if (auto* id = playerIdText.Get()) id->SetParameterValue("id", std::to_string(model->RivuruvId()), true);
     if (auto* own = playerAvatarDrawer.Get()) own->SetActive(model->DrawPlayerAvatar());
     if (!model->DrawPlayerAvatar()) {
         if (auto* photo = defaultPhoto.Get()) photo->SetActive(true);
