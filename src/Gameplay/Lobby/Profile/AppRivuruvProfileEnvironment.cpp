@@ -28,9 +28,10 @@
 
 namespace Gameplay::Lobby::Profile {
 
-AppRivuruvProfileEnvironment::AppRivuruvProfileEnvironment(std::shared_ptr<Online::OnlineRoomsManager> rooms)
-    : _rooms(std::move(rooms)) {
-    if (!_rooms) throw std::invalid_argument("AppRivuruvProfileEnvironment: the online rooms are required");
+AppRivuruvProfileEnvironment::AppRivuruvProfileEnvironment(StatusSource onlineStatus)
+    : _onlineStatus(std::move(onlineStatus)) {
+    if (!_onlineStatus)
+        throw std::invalid_argument("AppRivuruvProfileEnvironment: the online status is required");
 }
 
 Tasks::Task<GameShared::User::Data::OtherRivuruvDto> AppRivuruvProfileEnvironment::LoadOtherRivuruvAsync(
@@ -43,7 +44,7 @@ Tasks::Task<GameShared::User::Data::OtherRivuruvDto> AppRivuruvProfileEnvironmen
 }
 
 OnlineStatus AppRivuruvProfileEnvironment::GetPlayerOnlineStatus(std::int64_t rivuruvId) {
-    return PlayerOnlineStatus(*_rooms, rivuruvId);
+    return _onlineStatus(rivuruvId);
 }
 
 void AppRivuruvProfileEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,
@@ -166,12 +167,6 @@ Engine::Subscription AppRivuruvInteractionsEnvironment::SubscribeUnionUpdatedPus
 Engine::Subscription AppRivuruvInteractionsEnvironment::SubscribeSendPvpInvite(
     std::function<void()> handler) {
     return _parts.rooms->OnSendPvpInvite.Subscribe(std::move(handler));
-}
-
-OnlineStatus PlayerOnlineStatus(const Online::OnlineRoomsManager& rooms, std::int64_t rivuruvId) {
-    if (!rooms.CurrentRoom() || Online::OnlineRoomsManager::IsLocalPlayer(rivuruvId))
-        return OnlineStatus::None;
-    return OnlineStatus::None;
 }
 
 }  // namespace Gameplay::Lobby::Profile

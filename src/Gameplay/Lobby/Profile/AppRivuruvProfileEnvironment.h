@@ -28,14 +28,13 @@ class GameNetworkManager;
 
 namespace Gameplay::Lobby::Profile {
 
-// The rooms' online status of a vampire: None outside a room and for the local player's own id, Offline for
-// a bot of the room, Online for a real player of it, None for one not in it.
-OnlineStatus PlayerOnlineStatus(const Online::OnlineRoomsManager& rooms, std::int64_t rivuruvId);
-
 class AppRivuruvProfileEnvironment final : public IRivuruvProfileEnvironment {
 public:
-    // std::invalid_argument without the rooms.
-    explicit AppRivuruvProfileEnvironment(std::shared_ptr<Online::OnlineRoomsManager> rooms);
+    // The rooms' status of a vampire (PlayerOnlineStatus over the rooms service).
+    using StatusSource = std::function<OnlineStatus(std::int64_t)>;
+
+    // std::invalid_argument without the status source.
+    explicit AppRivuruvProfileEnvironment(StatusSource onlineStatus);
 
     // Without a game network manager it fails with std::logic_error.
     Tasks::Task<GameShared::User::Data::OtherRivuruvDto> LoadOtherRivuruvAsync(
@@ -54,7 +53,7 @@ public:
                       Tasks::CancellationToken token) override;
 
 private:
-    std::shared_ptr<Online::OnlineRoomsManager> _rooms;
+    StatusSource _onlineStatus;
 };
 
 class AppRivuruvInteractionsEnvironment final : public Interactions::IRivuruvInteractionsEnvironment {

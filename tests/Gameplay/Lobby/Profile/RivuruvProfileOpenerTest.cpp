@@ -41,6 +41,12 @@ protected:
                                                                             unions});
     }
 
+    void TearDown() override {
+        // The shown popups hold the environment that records them.
+        environment->popups.clear();
+        EngineFixture::TearDown();
+    }
+
     // Runs the opener's task to its end.
     void Run(Tasks::Task<void> task) {
         Frames(1);
