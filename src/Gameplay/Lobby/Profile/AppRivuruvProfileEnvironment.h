@@ -11,6 +11,7 @@
 #include "Engine/Event.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Interactions/IRivuruvInteractionsEnvironment.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Meta/NetworkManager/Messages/MessageHandler.h"
 
 namespace Gameplay::Online {
@@ -32,6 +33,14 @@ class AppRivuruvProfileEnvironment final : public IRivuruvProfileEnvironment {
 public:
     // The rooms' status of a vampire (PlayerOnlineStatus over the rooms service).
     using StatusSource = std::function<OnlineStatus(std::int64_t)>;
+
+    // The profiles' context in the running app: both environments over the rooms service, its status of a
+    // vampire, the player's strategies, the tutorials and the game network's pushes, and the alliances.
+    // std::invalid_argument without the rooms, the status or the alliances.
+    static RivuruvProfilePopupViewModel::Context MakeContext(
+        std::shared_ptr<Online::OnlineRoomsManager> rooms, StatusSource onlineStatus,
+        std::shared_ptr<Skills::ISkillsManager> skills, std::shared_ptr<Tutorial::ITutorialManager> tutorials,
+        std::shared_ptr<Unions::IUnionManager> unions);
 
     // std::invalid_argument without the status source.
     explicit AppRivuruvProfileEnvironment(StatusSource onlineStatus);
