@@ -44,6 +44,9 @@
 #include "Gameplay/Lobby/Map/UI/MapLayouts.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/ProfileLayouts.h"
+#include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -946,6 +949,11 @@ const Prefab Prefabs[] = {
     {"SkillsPopupView", &Make<StrategyUI::SkillsPopupView, &StrategyUI::StrategyLayouts::SkillsPopup>},
     {"StrategiesPopupView",
      &Make<StrategyUI::StrategiesPopupView, &StrategyUI::StrategyLayouts::StrategiesPopup>},
+    // Another vampire's profile and its info page.
+    {"RivuruvProfilePopupView", &Make<Gameplay::Lobby::Profile::RivuruvProfilePopupView,
+                                      &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvProfilePopup>},
+    {"RivuruvInfoPopupView", &Make<Gameplay::Lobby::Profile::RivuruvInfoPopupView,
+                                   &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvInfoPopup>},
     // What an opened booster or phrase book gave, and their help.
     {"BoosterOpeningPopupView",
      &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},
