@@ -54,6 +54,8 @@
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -415,6 +417,17 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);
          })},
         {"SplashEndLose",
+         Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
+             return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
+                                                                             false, false);
+         })},
+        {"PvpNewBattleUI", ShowsElement<BattlePopups::PvpNewBattleUI>, Group::Game},
+        {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
+                                  Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
+             return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr, splashes);
+         })},
+        {"PvPSplashEndLose",
          Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
              return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
                                                                              false, false);
