@@ -66,7 +66,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Mail.MailService",
         "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
         "Gameplay.Online.Chat.ChatService",
-        "Gameplay.Online.OnlineRoomsManager",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
         "Gameplay.Unions.UnionManager",

@@ -157,7 +157,7 @@ Tasks::Task<void> GameplayInitState::Init(Tasks::CancellationToken token) {
     const auto pvp = co_await GameplayServices::OnlineRoomsManager()->TryReconnectToPvpAsync();
     if (token.IsCancellationRequested()) co_return;
 
-    if (pvp == Online::PvpReconnectResult::NotFoundPvp) {
+    if (pvp == Online::ReconnectingToPvpState::NotFoundPvp) {
         auto playerInfo = GameplayServices::PlayerInfo();
         auto locationId = playerInfo->CurrentLocationObservable.Value();
         if (!locationId.empty() && !locationManager->LocationConfigById(locationId, false)) {
@@ -195,7 +195,7 @@ Tasks::Task<void> GameplayInitState::Init(Tasks::CancellationToken token) {
 
     co_await GameplayServices::CustomizationController()->ApplyUncompletedCustomization();
 
-    if (!token.IsCancellationRequested() && pvp == Online::PvpReconnectResult::NotFoundPvp)
+    if (!token.IsCancellationRequested() && pvp == Online::ReconnectingToPvpState::NotFoundPvp)
         RequestTransition(GameFlow::ToLocationTransitionKey);
 }
 

@@ -657,7 +657,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         self.Services().TryGetService<Tutorial::ITutorialManager>())});
         }),
         CreateStep<Online::OnlineRoomsManager>(
-            [](Self&) { return std::make_shared<Online::OnlineRoomsManager>(); },
+            [](Self&) {
+                return std::make_shared<Online::OnlineRoomsManager>(
+                    Online::OnlineRoomsManager::Dependencies{});
+            },
             [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
                 rooms->Initialize();
                 co_return;

@@ -84,7 +84,8 @@ protected:
             std::make_shared<Core::Gameplay::ActorSystem::ActorManager>());
         services.Register<Location::LocationManager>(manager);
         services.Register<Gameplay::Online::OnlineRoomsManager>(
-            std::make_shared<Gameplay::Online::OnlineRoomsManager>());
+            std::make_shared<Gameplay::Online::OnlineRoomsManager>(
+                Gameplay::Online::OnlineRoomsManager::Dependencies{}));
         services.Register<Gameplay::Dungeons::DungeonService>(
             std::make_shared<Gameplay::Dungeons::DungeonService>());
         services.Register<Gameplay::Shop::OffersService>(std::make_shared<Gameplay::Shop::OffersService>());
