@@ -63,11 +63,11 @@
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
-#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
-#include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Gameplay/Progression/UI/Hud/MissionsPanel.h"
@@ -899,8 +899,8 @@ const Prefab Prefabs[] = {
      &Make<BattlePopups::BattleSkillTutorialPopupView, &BattleHudLayouts::SkillTutorialPopup>},
     {"SplashEndLose", &Make<BattlePopups::SplashLosePopupView, &BattleLayouts::SplashLose>},
     // The PvP battle's HUD with its turn countdown, and its result splashes.
-    {"PvpNewBattleUI", &Make<BattlePopups::PvpNewBattleUI, &Gameplay::Online::UI::OnlineBattleLayouts::PvpNewBattleUI,
-                             Group::Game>},
+    {"PvpNewBattleUI", &Make<BattlePopups::PvpNewBattleUI,
+                             &Gameplay::Online::UI::OnlineBattleLayouts::PvpNewBattleUI, Group::Game>},
     {"PvPSplashEndWin", &Make<Gameplay::Online::UI::SplashWinOnlinePopupView,
                               &Gameplay::Online::UI::OnlineBattleLayouts::PvpSplashWin>},
     {"PvPSplashEndLose",

@@ -54,10 +54,10 @@
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
-#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
-#include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
@@ -425,7 +425,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
                                   Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
              return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(
-                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr, splashes);
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr,
+                 splashes);
          })},
         {"PvPSplashEndLose",
          Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {

@@ -79,7 +79,8 @@ void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {
 
 void BattleViewLayouts::SplashWinParts(Engine::Component& view,
                                        Engine::Ref<UI::Popups::SplashWinAnimations>& splashWinAnimations,
-                                       Engine::Ref<Engine::Text>& rewardId, Engine::Ref<Engine::Text>& rewardCount,
+                                       Engine::Ref<Engine::Text>& rewardId,
+                                       Engine::Ref<Engine::Text>& rewardCount,
                                        std::vector<Engine::Ref<Engine::Button>>& closeButtons) {
     auto* animations = ChildWith<UI::Popups::SplashWinAnimations>(Under(view), "Animations");
     animations->_popupAnimator = ChildWith<Engine::Animator>(Under(view), "Frame");

@@ -33,7 +33,8 @@ struct BattleViewLayouts {
     static void EquipmentTargetSelector(UI::NewBattleUI& hud);
     static void SplashWin(UI::Popups::SplashWinPopupView& view);
     // The parts every win splash has: its animations, its first reward and its close button.
-    static void SplashWinParts(Engine::Component& view, Engine::Ref<UI::Popups::SplashWinAnimations>& animations,
+    static void SplashWinParts(Engine::Component& view,
+                               Engine::Ref<UI::Popups::SplashWinAnimations>& animations,
                                Engine::Ref<Engine::Text>& rewardId, Engine::Ref<Engine::Text>& rewardCount,
                                std::vector<Engine::Ref<Engine::Button>>& closeButtons);
     static void SplashLose(UI::Popups::SplashLosePopupView& view);

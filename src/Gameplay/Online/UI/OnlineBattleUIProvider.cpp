@@ -36,14 +36,16 @@ ProfileLook ProfileLook::FromProfile(const GameShared::User::Data::OtherRivuruvD
     return look;
 }
 
-OnlineBattleUIProvider::OnlineBattleUIProvider(Dependencies dependencies) : _dependencies(std::move(dependencies)) {
+OnlineBattleUIProvider::OnlineBattleUIProvider(Dependencies dependencies)
+    : _dependencies(std::move(dependencies)) {
     const auto& d = _dependencies;
     if (!d.uiManager) throw std::invalid_argument("OnlineBattleUIProvider: uiManager");
     if (!d.splashEnvironment) throw std::invalid_argument("OnlineBattleUIProvider: splashEnvironment");
     if (!d.finishBattleView) throw std::invalid_argument("OnlineBattleUIProvider: finishBattleView");
     if (!d.leaveToMenu) throw std::invalid_argument("OnlineBattleUIProvider: leaveToMenu");
     if (!d.updatePlayerProgress) throw std::invalid_argument("OnlineBattleUIProvider: updatePlayerProgress");
-    if (!d.getOtherRivuruvProgress) throw std::invalid_argument("OnlineBattleUIProvider: getOtherRivuruvProgress");
+    if (!d.getOtherRivuruvProgress)
+        throw std::invalid_argument("OnlineBattleUIProvider: getOtherRivuruvProgress");
     if (!d.capturePortrait) throw std::invalid_argument("OnlineBattleUIProvider: capturePortrait");
 }
 
@@ -64,8 +66,8 @@ Tasks::Task<void> OnlineBattleUIProvider::ShowPopupWin(std::vector<Items::Invent
     // The splash outlives the battle that holds this provider.
     auto self = shared_from_this();
     auto& loading = _dependencies.uiManager->LoadingManager();
-    const auto overlay =
-        loading.ShowLoading("loading", ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
+    const auto overlay = loading.ShowLoading(
+        "loading", ::UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Transparent, nullptr);
     std::shared_ptr<Engine::Texture> portrait;
     try {
         co_await UpdatePlayerProgress();
@@ -78,10 +80,10 @@ Tasks::Task<void> OnlineBattleUIProvider::ShowPopupWin(std::vector<Items::Invent
     }
     try {
         auto model = std::make_shared<SplashWinOnlinePopupViewModel>(
-            [self] { self->OnAfterPopupShow(); }, [self] { self->OnAfterPopupHide(); }, std::move(rewards), false,
-            std::move(portrait), _dependencies.splashEnvironment);
-        _dependencies.uiManager->ViewShow<SplashWinOnlinePopupView, SplashWinOnlinePopupViewModel>(WinSplashViewId,
-                                                                                                   std::move(model));
+            [self] { self->OnAfterPopupShow(); }, [self] { self->OnAfterPopupHide(); }, std::move(rewards),
+            false, std::move(portrait), _dependencies.splashEnvironment);
+        _dependencies.uiManager->ViewShow<SplashWinOnlinePopupView, SplashWinOnlinePopupViewModel>(
+            WinSplashViewId, std::move(model));
     } catch (...) {
         loading.HideLoading(overlay);
         throw;
@@ -107,7 +109,8 @@ void OnlineBattleUIProvider::OnAfterPopupShow() {
     _dependencies.finishBattleView();
     if (_dependencies.switchLocationUiToEmpty) _dependencies.switchLocationUiToEmpty();
     // The battle's layers come off the gameplay camera: what it removed comes back, what it added goes.
-    if (const auto& config = _dependencies.battleModuleConfig; config && _dependencies.changeGameplayCameraLayers)
+    if (const auto& config = _dependencies.battleModuleConfig;
+        config && _dependencies.changeGameplayCameraLayers)
         _dependencies.changeGameplayCameraLayers(config->CameraRemoveLayers(), config->CameraAddLayers());
     if (_dependencies.activateLocationCharacter) _dependencies.activateLocationCharacter();
 }

@@ -21,10 +21,10 @@ public:
     static constexpr const char* ViewId = "PvPSplashEndWin";
 
     // The splash environment grants or announces the rewards on hide (none: neither).
-    SplashWinOnlinePopupViewModel(Callback afterShowCallback, Callback afterHideCallback,
-                                  std::vector<Items::InventoryItemPair> rewards, bool giveRewardsOnClose,
-                                  std::shared_ptr<Engine::Texture> avatar,
-                                  std::shared_ptr<NewBattle::View::UI::Popups::IBattleSplashEnvironment> environment)
+    SplashWinOnlinePopupViewModel(
+        Callback afterShowCallback, Callback afterHideCallback, std::vector<Items::InventoryItemPair> rewards,
+        bool giveRewardsOnClose, std::shared_ptr<Engine::Texture> avatar,
+        std::shared_ptr<NewBattle::View::UI::Popups::IBattleSplashEnvironment> environment)
         : BaseSplashWinPopupViewModel(std::move(afterShowCallback), std::move(afterHideCallback),
                                       std::move(rewards), giveRewardsOnClose, std::move(environment)),
           enemyAvatar(std::move(avatar)) {}
