@@ -60,6 +60,8 @@
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
@@ -427,6 +429,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);
          })},
         {"SplashEndLose",
+         Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
+             return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
+                                                                             false, false);
+         })},
+        {"PvpNewBattleUI", ShowsElement<BattlePopups::PvpNewBattleUI>, Group::Game},
+        {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
+                                  Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
+             return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr,
+                 splashes);
+         })},
+        {"PvPSplashEndLose",
          Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
              return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
                                                                              false, false);
