@@ -14,11 +14,14 @@
 
 #include "Integration/ClientProcess.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/User/Rpc/GetOtherRivuruvRequest.h"
+#include "Network/GameShared/User/Rpc/GetOtherRivuruvResponse.h"
 #include "Network/GameShared/Wire/WireCodec.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
+#include "server/ScriptedAnswers.h"
 #include "server/SignInAnswers.h"
 
 namespace {
@@ -65,6 +68,18 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     server.SetConfigRoot(ArenaForNewcomers());
     TestServer::AnswerSignInCalls(server);
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+    // The public profile a player opens to invite or answer the other: a vampire of a sect.
+    server.OnCall("GetOtherRivuruvCommand", [](const TestServer::CallInfo& call) {
+        const auto request = Wire::Deserialize<GameShared::User::Rpc::GetOtherRivuruvRequest>(
+            call.Request, call.UseCompression ? Wire::CompressedOptions : Wire::DefaultOptions);
+        GameShared::User::Rpc::GetOtherRivuruvResponse response;
+        response.Rivuruv.RivuruvId = request.RivuruvId;
+        response.Rivuruv.Name = "Vampire " + std::to_string(request.RivuruvId);
+        response.Rivuruv.Clan = GameShared::User::Data::RivuruvClan::Integrin;
+        response.Rivuruv.Sect = GameShared::User::Data::RivuruvSect::Pluto;
+        response.Rivuruv.Level = 1;
+        return TestServer::Reply(response);
+    });
     TestSupport::TempDir firstData;
     TestSupport::TempDir secondData;
     const auto args = [&](const TestSupport::TempDir& data) {

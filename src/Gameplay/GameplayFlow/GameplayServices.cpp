@@ -63,7 +63,9 @@
 #include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Providers/DefaultProfilePopupViewModelProvider.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
@@ -771,6 +773,17 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 co_await dungeons->Initialize();
             }),
         FactoryStep<Unions::IUnionManager>(true),
+        // The one way to show another vampire's profile: the rooms' invitations and the leaderboards use it.
+        CreateStep<Lobby::Profile::RivuruvProfileOpener, Lobby::Profile::IRivuruvProfileOpener>(
+            [](Self& self) {
+                auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
+                return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
+                    Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
+                        rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
+                        self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
+                        self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                        self.Services().GetService<Unions::IUnionManager>()));
+            }),
         CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
             [](Self& self) {
                 auto dependencies = Battle::ChatActionPhrasesManager::AppDependencies();

@@ -37,6 +37,7 @@
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
@@ -179,21 +180,22 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {26, Engine::FullTypeName<G::Online::OnlineRoomsManager>()},
         {27, Engine::FullTypeName<G::Dungeons::DungeonService>()},
         {28, Engine::FullTypeName<G::Unions::IUnionManager>()},
-        {29, Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>()},
-        {30, Engine::FullTypeName<G::Items::RewardController>()},
-        {31, Engine::FullTypeName<G::Lobby::Rating::IRatingManager>()},
-        {33, Engine::FullTypeName<G::Battle::MedicKitService>()},
-        {34, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
-        {34, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
-        {35, Engine::FullTypeName<G::Pursuing::PursuingManager>()},
-        {36, Engine::FullTypeName<G::Mail::IMailService>()},
-        {37, Engine::FullTypeName<G::Online::Chat::IChatService>()},
-        {38, Engine::FullTypeName<G::Facilities::IFacilitiesManager>()},
-        {39, Engine::FullTypeName<G::Leaderboards::ILeaderboardsManager>()},
-        {40, Engine::FullTypeName<G::Shop::OffersService>()},
-        {41, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
-        {42, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
-        {43, Engine::FullTypeName<G::Ads::IAdsService>()},
+        {29, Engine::FullTypeName<G::Lobby::Profile::IRivuruvProfileOpener>()},
+        {30, Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>()},
+        {31, Engine::FullTypeName<G::Items::RewardController>()},
+        {32, Engine::FullTypeName<G::Lobby::Rating::IRatingManager>()},
+        {34, Engine::FullTypeName<G::Battle::MedicKitService>()},
+        {35, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
+        {35, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
+        {36, Engine::FullTypeName<G::Pursuing::PursuingManager>()},
+        {37, Engine::FullTypeName<G::Mail::IMailService>()},
+        {38, Engine::FullTypeName<G::Online::Chat::IChatService>()},
+        {39, Engine::FullTypeName<G::Facilities::IFacilitiesManager>()},
+        {40, Engine::FullTypeName<G::Leaderboards::ILeaderboardsManager>()},
+        {41, Engine::FullTypeName<G::Shop::OffersService>()},
+        {42, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
+        {43, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
+        {44, Engine::FullTypeName<G::Ads::IAdsService>()},
     };
     return registrations;
 }
@@ -287,7 +289,7 @@ TEST_F(GameplayServicesTest, TheInitializerRegistersEveryServiceInItsStepOrderAn
     Frames(2);
     const auto instance = GameplayServices::Instance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(Registered(), RegistrationsThrough(45));
+    EXPECT_EQ(Registered(), RegistrationsThrough(46));
     EXPECT_TRUE(instance->InitializerCompleted());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
     EXPECT_EQ(restarts, 0);
@@ -340,20 +342,20 @@ TEST_F(GameplayServicesTest, EachGetterResolvesFromItsStepAndFailsBeforeIt) {
         Getter("OnlineRoomsManager", 26, &GameplayServices::OnlineRoomsManager),
         Getter("DungeonService", 27, &GameplayServices::DungeonService),
         Getter("UnionManager", 28, &GameplayServices::UnionManager),
-        Getter("ChatActionPhrasesManager", 29, &GameplayServices::ChatActionPhrasesManager),
-        Getter("RewardController", 30, &GameplayServices::RewardController),
-        Getter("RatingManager", 31, &GameplayServices::RatingManager),
-        Getter("MedicKitService", 33, &GameplayServices::MedicKitService),
-        Getter("NewBattleManager", 34, &GameplayServices::NewBattleManager),
-        Getter("PursuingManager", 35, &GameplayServices::PursuingManager),
-        Getter("MailService", 36, &GameplayServices::MailService),
-        Getter("ChatService", 37, &GameplayServices::ChatService),
-        Getter("FacilitiesManager", 38, &GameplayServices::FacilitiesManager),
-        Getter("LeaderboardsManager", 39, &GameplayServices::LeaderboardsManager),
-        Getter("OffersService", 40, &GameplayServices::OffersService),
-        Getter("ArcadeGamesService", 41, &GameplayServices::ArcadeGamesService),
-        Getter("DailyCheckInService", 42, &GameplayServices::DailyCheckInService),
-        Getter("AdsService", 43, &GameplayServices::AdsService),
+        Getter("ChatActionPhrasesManager", 30, &GameplayServices::ChatActionPhrasesManager),
+        Getter("RewardController", 31, &GameplayServices::RewardController),
+        Getter("RatingManager", 32, &GameplayServices::RatingManager),
+        Getter("MedicKitService", 34, &GameplayServices::MedicKitService),
+        Getter("NewBattleManager", 35, &GameplayServices::NewBattleManager),
+        Getter("PursuingManager", 36, &GameplayServices::PursuingManager),
+        Getter("MailService", 37, &GameplayServices::MailService),
+        Getter("ChatService", 38, &GameplayServices::ChatService),
+        Getter("FacilitiesManager", 39, &GameplayServices::FacilitiesManager),
+        Getter("LeaderboardsManager", 40, &GameplayServices::LeaderboardsManager),
+        Getter("OffersService", 41, &GameplayServices::OffersService),
+        Getter("ArcadeGamesService", 42, &GameplayServices::ArcadeGamesService),
+        Getter("DailyCheckInService", 43, &GameplayServices::DailyCheckInService),
+        Getter("AdsService", 44, &GameplayServices::AdsService),
     };
     ASSERT_EQ(getters.size(), 40u);
     std::vector<std::string> wrong;
@@ -408,21 +410,21 @@ TEST_P(GameplayServicesCancellationTest, StopsAfterTheNextTestedStepWithoutAFlow
 INSTANTIATE_TEST_SUITE_P(TokenTests, GameplayServicesCancellationTest,
                          ::testing::Values(CancellationCase{2, 2}, CancellationCase{3, 6},
                                            CancellationCase{12, 13}, CancellationCase{14, 17},
-                                           CancellationCase{23, 28}, CancellationCase{30, 31},
-                                           CancellationCase{37, 38}, CancellationCase{43, 43}),
+                                           CancellationCase{23, 28}, CancellationCase{31, 32},
+                                           CancellationCase{38, 39}, CancellationCase{44, 44}),
                          [](const auto& info) {
                              return "DuringStep" + std::to_string(info.param.cancelledDuringStep);
                          });
 
 TEST_F(GameplayServicesTest, AThrowingStepIsLoggedShowsTheErrorPopupAndReturnsToTheLogin) {
     GameplayServices::SetStepHook([](int step) -> Tasks::Task<void> {
-        if (step == 30) throw std::runtime_error("rewards broke");
+        if (step == 31) throw std::runtime_error("rewards broke");
         co_return;
     });
     GameplayServices::Initialize({});
     Frames(2);
 
-    EXPECT_EQ(Registered(), RegistrationsThrough(30));
+    EXPECT_EQ(Registered(), RegistrationsThrough(31));
     EXPECT_FALSE(GameplayServices::Instance()->InitializerCompleted());
     EXPECT_EQ(GameplayServices::Instance()->GameFlow(), nullptr);
     const auto errors = log->Lines(Engine::LogType::Error);
@@ -437,7 +439,7 @@ TEST_F(GameplayServicesTest, AThrowingStepIsLoggedShowsTheErrorPopupAndReturnsTo
 // A start that fails before or after the local save was opened leaves it closed, so the next start
 // opens it without the report of a save that was never closed.
 TEST_F(GameplayServicesTest, AFailedStartClosesTheLocalSaveItOpenedAndTheNextStartOpensItCleanly) {
-    for (int failingStep : {3, 6, 30}) {
+    for (int failingStep : {3, 6, 31}) {
         SCOPED_TRACE(failingStep);
         GameplayServices::SetStepHook([failingStep](int step) -> Tasks::Task<void> {
             if (step == failingStep) throw std::runtime_error("the start broke");
@@ -471,7 +473,7 @@ TEST_F(GameplayServicesTest, AFailingFactoryCreationEndsTheInitializerAtItsStep)
     GameplayServices::Initialize({});
     Frames(2);
 
-    EXPECT_EQ(Registered(), RegistrationsThrough(35));
+    EXPECT_EQ(Registered(), RegistrationsThrough(36));
     EXPECT_TRUE(log->Contains(Engine::LogType::Error,
                               "GameplayServices Initialize_InternalAsync catch exception mail broke"));
     EXPECT_TRUE(ErrorPopupShown());
@@ -540,7 +542,7 @@ TEST_F(GameplayServicesTest, ASecondInitializeReportsAndReplacesTheRunningSessio
     gate->TrySetResult(true);
     Frames(2);
     EXPECT_NE(GameplayServices::Instance(), first);
-    EXPECT_EQ(Registered(), RegistrationsThrough(45));
+    EXPECT_EQ(Registered(), RegistrationsThrough(46));
     EXPECT_EQ(first->RegisteredTypes().size(), 1u);
 }
 
