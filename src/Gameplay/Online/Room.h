@@ -56,8 +56,9 @@ public:
     using PlayerMap = std::map<std::uint16_t, std::shared_ptr<RoomPlayer>>;
 
     // roomStatic is required (std::invalid_argument): its bounds unpack the positions.
-    Room(RoomType roomType, std::shared_ptr<const GameShared::Static::Location::RoomStatic> roomStatic,
-         std::int32_t onlineCount, std::string roomId, std::uint16_t localPlayerId);
+    Room(Online::RoomType roomType,
+         std::shared_ptr<const GameShared::Static::Location::RoomStatic> roomStatic, std::int32_t onlineCount,
+         std::string roomId, std::uint16_t localPlayerId);
 
     Engine::Event<const std::shared_ptr<RoomPlayer>&> OnPlayerJoined;
     Engine::Event<std::uint16_t> OnPlayerLeft;
