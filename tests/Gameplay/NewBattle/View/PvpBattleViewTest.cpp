@@ -18,9 +18,10 @@ using namespace PvpFixtures;
 
 class PvpBattleViewTest : public BattleViewFixture {
 protected:
-    std::shared_ptr<PvpBattleProcessor> MakePvp() {
-        player = Fighter("Ada", 100, {"fang"});
-        enemy = Fighter("Bran", 90, {"bite"});
+    // Remote looks carry no character visual: the fighters may come without one.
+    std::shared_ptr<PvpBattleProcessor> MakePvp(const std::string& visualId = "visual") {
+        player = Fighter("Ada", 100, {"fang"}, visualId);
+        enemy = Fighter("Bran", 90, {"bite"}, visualId);
         PvpBattleProcessorDependencies d;
         d.messages = &socket.messages;
         d.isLocalPlayer = [](std::int64_t id) { return id == LocalId; };
@@ -46,6 +47,8 @@ TEST_F(PvpBattleViewTest, TheViewWaitsForPushedUsesAndShowsEachAsATurn) {
     StepFrames(400);
     EXPECT_EQ(Count("OnBattleStarted"), 1);
     EXPECT_EQ(Count("OnViewTurnStarted"), 2);
+    // Every shown PvP turn is reported, with the round of its use.
+    EXPECT_EQ(Count("OnViewFinishedTurn 1"), 2);
     ASSERT_EQ(view->TurnResults().size(), 2u);
     EXPECT_EQ(view->TurnResults()[0].SkillUseResult.SkillActionUseSnapshot.SkillUseData.SkillUser,
               player.get());
@@ -61,12 +64,12 @@ TEST_F(PvpBattleViewTest, TheViewWaitsForPushedUsesAndShowsEachAsATurn) {
 
 TEST_F(PvpBattleViewTest, TheViewShowsTheEndOfAReplayedZeroHealthOrOfTheServersEnd) {
     for (bool byServer : {false, true}) {
-        SCOPED_TRACE(byServer ? "the server's end" : "a replayed zero health");
+        SCOPED_TRACE(byServer ? "the server's end, fighters without a visual" : "a replayed zero health");
         if (auto* object = viewObject.Get()) Engine::Object::Destroy(object);
         StepFrames(2);
         calls.clear();
         finished.reset();
-        auto pvp = MakePvp();
+        auto pvp = MakePvp(byServer ? "" : "visual");
         Show(pvp, {});
         socket.PushUse(Use(1, 1, State(EnemyId, 90), State(LocalId, byServer ? 40u : 0u), "bite"));
         if (byServer) socket.PushFinished(LocalId);
