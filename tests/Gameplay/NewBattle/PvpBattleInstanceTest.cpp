@@ -13,7 +13,9 @@
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
 #include "Gameplay/NewBattle/Core/Instances/PvpBattleInstance.h"
 #include "Gameplay/NewBattle/Core/Logging/BattleLogs.h"
+#include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/Online/Pvp/PvpBattleProvider.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "PvpFixtures.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -435,6 +437,67 @@ TEST(PvpBattleProviderTest, ItMakesTheInstanceForTheManagerThatAsksAndRefusesAnI
     auto start = made->StartBattle();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "CreateChatManager false"), 1);
     made.reset();
+    Tasks::Scheduler::Main().Reset();
+}
+
+// The battle service's road of a PvP fight: started from what the rooms hand over, decided by a pushed
+// use, its splash shown with the beaten opponent, then torn down as the splash does it.
+TEST(PvpBattleRoadTest, AFightDrivenByThePushesEndsThroughTheBattleService) {
+    Socket socket;
+    auto environment = std::make_shared<RecordingEnvironment>();
+    auto& calls = environment->calls;
+    PvpBattleInstanceContext context;
+    context.Environment = environment.get();
+    context.IsLocalPlayer = [](std::int64_t id) { return id == LocalId; };
+    context.GetPvpFullData = []() -> Tasks::Task<std::optional<PvpFullData>> { co_return std::nullopt; };
+    context.GetPvpHistory = [](std::int64_t) -> Tasks::Task<std::vector<PvpHistoryEntry>> { co_return {}; };
+    context.Messages = &socket.messages;
+    context.BattleLog = &Logging::SilentBattleLog::Instance();
+    Gameplay::NewBattle::NewBattleManager::Dependencies d;
+    d.environment = environment;
+    d.playerInfo = std::make_shared<Gameplay::Player::PlayerInfo>();
+    d.networkMessages = &socket.messages;
+    d.pvpBattleProvider = std::make_shared<Gameplay::Online::Pvp::PvpBattleProvider>(context);
+    Gameplay::NewBattle::NewBattleManager manager(std::move(d));
+
+    auto splashes = std::make_shared<RecordingUIProvider>(calls);
+    Gameplay::Online::Pvp::PvpBattleStartData data;
+    data.playerBattleActor = Fighter("Ada", 100, {"fang"});
+    data.enemyBattleActor = Fighter("Bran", 90, {"bite"});
+    data.playerPvpData = std::make_shared<PvpPlayer>(State(LocalId, 100));
+    data.enemyPvpData = std::make_shared<PvpPlayer>(State(EnemyId, 90));
+    data.playerFullData = std::make_shared<GameShared::Room::Data::RoomPlayerFullInfo>(
+        Info(LocalId, GameShared::User::Data::RivuruvClan::Ghoul, 3));
+    data.enemyFullData = std::make_shared<GameShared::Room::Data::RoomPlayerFullInfo>(
+        Info(EnemyId, GameShared::User::Data::RivuruvClan::Lunacy, 9));
+    data.roundIndex = 1;
+    data.pvpReward = {{"currency_blood", 3}};
+    data.onlineBattleUIProvider = splashes;
+    manager.StartPvpBattle(std::move(data));
+    socket.Steps(1);
+    const auto instance = std::dynamic_pointer_cast<PvpBattleInstance>(manager.CurrentBattleInstance());
+    ASSERT_NE(instance, nullptr);
+    ASSERT_NE(instance->Processor(), nullptr);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "HideScreensOnBattleStart"), 1);
+
+    socket.PushUse(Use(1, 1, State(LocalId, 64), State(EnemyId, 0), "fang"));
+    instance->Processor()->PlayNextTurn();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PublishBattleFinished"), 1);
+    ASSERT_EQ(environment->published.size(), 1u);
+    EXPECT_EQ(environment->published[0].ResultType, BattleResultType::Win);
+    EXPECT_EQ(environment->published[0].BattleId, "Lunacy:9");
+    environment->view->OnBattleFinished.Invoke(environment->published[0]);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowPopupWin 1"), 1);
+    EXPECT_EQ(splashes->winners, (std::vector<std::int64_t>{EnemyId}));
+
+    using Handler = Meta::NetworkManager::Messages::MessageHandler<PvpSkillUsedMessage>;
+    auto* uses =
+        static_cast<Handler*>(socket.messages.TryGetHandler(GameShared::MessageId::PvpSkillUsedMessage));
+    EXPECT_EQ(uses->SubscriberCount(), 1u);
+    manager.FinishBattleView();
+    EXPECT_EQ(manager.CurrentBattleInstance(), nullptr);
+    EXPECT_EQ(uses->SubscriberCount(), 0u) << "the disposed battle still hears the pushes";
+    EXPECT_EQ(calls.back(), "SetLocationCharacterActive true");
     Tasks::Scheduler::Main().Reset();
 }
 

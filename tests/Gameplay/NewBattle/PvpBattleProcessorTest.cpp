@@ -140,7 +140,9 @@ TEST_F(PvpProcessorBench, APlayedTurnShowsTheServerStatesBeforeAndAfterAndTheNam
         "[BATTLE][ONLINE] Skill use. Skill user: [Ada]. Skill target: [Bran]. Skill: [claw:1]. Round: [2]"));
 }
 
-TEST_F(PvpProcessorBench, TheServerModifiersReplaceTheLocalOnesAndItsNumbersWin) {
+// The modifiers act on the server's numbers of each state: a defence modifier of 10 over a defence of 20
+// shows 30, the same on every replayed state.
+TEST_F(PvpProcessorBench, TheServerModifiersReplaceTheLocalOnesOverTheServersNumbers) {
     PvpPlayer target = State(EnemyId, 60, 20);
     target.SpeedModifier = {AmountDurationModifier{{3, 5}, 1}};
     target.DefenceModifier = {AmountDurationModifier{{3, 10}, 1}};
@@ -162,7 +164,7 @@ TEST_F(PvpProcessorBench, TheServerModifiersReplaceTheLocalOnesAndItsNumbersWin)
                              BattleActorModifierType::Damage, BattleActorModifierType::PeriodicDamage,
                              BattleActorModifierType::Stun, BattleActorModifierType::LostControl,
                              BattleActorModifierType::NegativeEffectIgnore}));
-        EXPECT_EQ(e.Defence, 20u);
+        EXPECT_EQ(e.Defence, 30u);
         EXPECT_EQ(e.Health, 60u);
         EXPECT_EQ(e.Speed, 5);
         EXPECT_TRUE(e.SkipNextStep);

@@ -104,8 +104,14 @@ IBattleActor& PvpBattleProcessor::ActorOf(std::int64_t rivuruvId) const {
 void PvpBattleProcessor::UpdateCharacterState(IBattleActor& actor, const PvpPlayer& pvpPlayer,
                                               std::uint32_t currentRound) {
     using namespace Modifiers;
-    // The old modifiers go first, so that undoing their changes cannot move the server's numbers below.
+    // The old modifiers go before the server's numbers are set: undoing their changes afterwards would
+    // move those numbers, a little more with every replayed turn.
     actor.ClearModifiers();
+    auto& character = actor.BattleCharacter();
+    character.Health = pvpPlayer.Health;
+    character.Defence = pvpPlayer.PersistentDefence;
+    character.Mana = pvpPlayer.Mana;
+    character.SetTempDefence(pvpPlayer.TempDefence);
     for (const auto& m : pvpPlayer.SpeedModifier)
         actor.AddModifier(std::make_shared<SpeedModifier>(m.StartRound, m.Stat.Duration, currentRound,
                                                           m.Stat.Amount, false));
@@ -126,12 +132,6 @@ void PvpBattleProcessor::UpdateCharacterState(IBattleActor& actor, const PvpPlay
     for (const auto& m : pvpPlayer.IgnoreDamage)
         actor.AddModifier(std::make_shared<NegativeEffectIgnoreModifier>(
             m.StartRound, m.Stat.Duration, currentRound, m.Stat.Multiplier, false));
-    // The server's numbers already hold what its modifiers did: they win over the local changes.
-    auto& character = actor.BattleCharacter();
-    character.Health = pvpPlayer.Health;
-    character.Defence = pvpPlayer.PersistentDefence;
-    character.Mana = pvpPlayer.Mana;
-    character.SetTempDefence(pvpPlayer.TempDefence);
 }
 
 void PvpBattleProcessor::RecoverPvpState(const PvpPlayer& playerData, const PvpPlayer& enemyData,

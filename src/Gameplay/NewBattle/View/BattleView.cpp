@@ -344,7 +344,12 @@ Tasks::Task<bool> BattleView::ShowSkillUse(Tasks::CancellationToken token) {
 }
 
 Tasks::Task<void> BattleView::TryFinishRound(Tasks::CancellationToken token) {
-    if (!_turnResult.IsLastTurn) co_return;
+    if (!_turnResult.IsLastTurn) {
+        // A PvP turn never ends a round here (the server ticks the modifiers), yet each shown one moves the
+        // battle on: its listeners hear of every turn.
+        if (IsPvp()) OnViewFinishedTurn.Invoke(_turnResult);
+        co_return;
+    }
     const auto playerTeam = _battleProcessor->PlayerTeamActors();
     const auto enemyTeam = _battleProcessor->EnemyTeamActors();
     for (auto team : {playerTeam, enemyTeam})

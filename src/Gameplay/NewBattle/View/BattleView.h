@@ -105,7 +105,7 @@ public:
     // At the start of every shown turn, before anything else of it.
     Engine::Event<> OnViewTurnStarted;
     // After the end of a round has been shown (cooldowns and modifiers ticked): only for the round's last
-    // turn result.
+    // turn result; in PvP, whose rounds the server ends, after every shown turn.
     Engine::Event<const Core::TurnResult&> OnViewFinishedTurn;
     // When the view starts to show the end of the battle.
     Engine::Event<const Core::BattleResult&> OnLastTurnPlayed;

@@ -302,11 +302,11 @@ TEST_F(PvpTurnTimerTest, TheCountdownFillsOverTheTurnAndEndsOnceAtZero) {
     EXPECT_FALSE(timer->enemyTimerRoot->ActiveSelf());
     EXPECT_FALSE(timer->autoHitObject->ActiveSelf());
     EXPECT_EQ(timer->playerTimerText->GetText(), "");
-    Advance(std::chrono::milliseconds(1000));
-    EXPECT_NEAR(timer->playerTimerProgressBar->FillAmount(), 0.5f, 0.02f);
+    Advance(std::chrono::milliseconds(900));
+    EXPECT_NEAR(timer->playerTimerProgressBar->FillAmount(), 0.45f, 0.02f);
     EXPECT_EQ(timer->playerTimerText->GetText(), "00:01");
     EXPECT_EQ(ended, 0);
-    Advance(std::chrono::milliseconds(1500));
+    Advance(std::chrono::milliseconds(1600));
     EXPECT_FLOAT_EQ(timer->playerTimerProgressBar->FillAmount(), 1.0f);
     EXPECT_EQ(timer->playerTimerText->GetText(), "00:00");
     EXPECT_EQ(ended, 1);

@@ -1,0 +1,84 @@
+// A PvP battle on the shipped battle view: the view waits for the server's skill uses instead of playing
+// turns that are not there, shows each pushed use as a turn, and ends with a replayed zero health or with
+// the server's end.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../PvpFixtures.h"
+#include "BattleViewFixture.h"
+#include "Gameplay/NewBattle/Core/PvpBattleProcessor.h"
+
+namespace {
+
+using namespace BattleViewTests;
+using namespace PvpFixtures;
+
+class PvpBattleViewTest : public BattleViewFixture {
+protected:
+    // Remote looks carry no character visual: the fighters may come without one.
+    std::shared_ptr<PvpBattleProcessor> MakePvp(const std::string& visualId = "visual") {
+        player = Fighter("Ada", 100, {"fang"}, visualId);
+        enemy = Fighter("Bran", 90, {"bite"}, visualId);
+        PvpBattleProcessorDependencies d;
+        d.messages = &socket.messages;
+        d.isLocalPlayer = [](std::int64_t id) { return id == LocalId; };
+        d.battleLog = &battleLog;
+        battleType = BattleType::PvP;
+        return std::make_shared<PvpBattleProcessor>(BattleType::PvP, "Aristo:12", player, enemy,
+                                                    State(LocalId, 100), State(EnemyId, 90), 1, skillLog,
+                                                    std::move(d));
+    }
+
+    Socket socket;
+    std::shared_ptr<NetworkPlayerBattleActor> player;
+    std::shared_ptr<NetworkPlayerBattleActor> enemy;
+};
+
+TEST_F(PvpBattleViewTest, TheViewWaitsForPushedUsesAndShowsEachAsATurn) {
+    auto pvp = MakePvp();
+    auto* view = Show(pvp, {});
+    StepFrames(30);
+    EXPECT_EQ(Count("OnBattleStarted"), 0) << "the battle starts with the first use";
+    socket.PushUse(Use(2, 1, State(EnemyId, 70), State(LocalId, 80), "bite"));
+    socket.PushUse(Use(1, 1, State(LocalId, 100), State(EnemyId, 70), "fang"));
+    StepFrames(400);
+    EXPECT_EQ(Count("OnBattleStarted"), 1);
+    EXPECT_EQ(Count("OnViewTurnStarted"), 2);
+    // Every shown PvP turn is reported, with the round of its use.
+    EXPECT_EQ(Count("OnViewFinishedTurn 1"), 2);
+    ASSERT_EQ(view->TurnResults().size(), 2u);
+    EXPECT_EQ(view->TurnResults()[0].SkillUseResult.SkillActionUseSnapshot.SkillUseData.SkillUser,
+              player.get());
+    EXPECT_EQ(view->TurnResults()[1].SkillUseResult.SkillActionUseSnapshot.SkillUseData.SkillUser,
+              enemy.get());
+    EXPECT_EQ(player->BattleCharacter().HealthObservable.Value(), 80u);
+    EXPECT_EQ(enemy->BattleCharacter().HealthObservable.Value(), 70u);
+    // Nothing queued: the view waits without playing empty turns.
+    StepFrames(100);
+    EXPECT_EQ(Count("OnViewTurnStarted"), 2);
+    EXPECT_FALSE(finished.has_value());
+}
+
+TEST_F(PvpBattleViewTest, TheViewShowsTheEndOfAReplayedZeroHealthOrOfTheServersEnd) {
+    for (bool byServer : {false, true}) {
+        SCOPED_TRACE(byServer ? "the server's end, fighters without a visual" : "a replayed zero health");
+        if (auto* object = viewObject.Get()) Engine::Object::Destroy(object);
+        StepFrames(2);
+        calls.clear();
+        finished.reset();
+        auto pvp = MakePvp(byServer ? "" : "visual");
+        Show(pvp, {});
+        socket.PushUse(Use(1, 1, State(EnemyId, 90), State(LocalId, byServer ? 40u : 0u), "bite"));
+        if (byServer) socket.PushFinished(LocalId);
+        PlayUntilFinished(3000);
+        ASSERT_TRUE(finished.has_value());
+        EXPECT_EQ(finished->ResultType, byServer ? BattleResultType::Win : BattleResultType::Lose);
+        EXPECT_EQ(Count("OnViewTurnStarted"), 1) << "the queued use is shown before the end";
+        EXPECT_EQ(Count("OnViewBattleFinished"), 1);
+    }
+}
+
+}  // namespace
