@@ -85,6 +85,7 @@
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
@@ -203,6 +204,27 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns:
     states.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
     states.gameplayManager = services.TryGetService<Core::Gameplay::GameplaySystem::IGameplayManager>();
     states.unionManager = [] { return TryGameplayService<Unions::IUnionManager>(); };
+    {
+        Online::States::AppRoomEntryEnvironment::Dependencies entry;
+        entry.uiManager = Core::App::UIManager();
+        entry.locationManager = states.locationManager;
+        entry.gameplay = states.gameplayManager;
+        entry.graphics = Core::App::GraphicsManager();
+        entry.actors = services.TryGetService<Core::Gameplay::ActorSystem::IActorManager>();
+        // The session being built is the current one.
+        entry.session = GameplayServices::Instance();
+        const std::weak_ptr<Meta::NetworkManager::GameNetworkManager> gameNetwork = Core::App::GameNetwork();
+        entry.isNetworkReady = [gameNetwork] {
+            const auto live = gameNetwork.lock();
+            return live && live->IsReady();
+        };
+        entry.enabledClans = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+                                 "OnlineRoomsManager", "content_states",
+                                 [](auto& config) { return config.ClientConfigContentStates(); })
+                                 .EnabledClans;
+        if (entry.locationManager)
+            states.roomEntry = std::make_shared<Online::States::AppRoomEntryEnvironment>(std::move(entry));
+    }
 
     // ---- PvP and leaving ----
     states.battleManager = [] { return TryGameplayService<NewBattle::INewBattleManager>(); };
