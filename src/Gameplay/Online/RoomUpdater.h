@@ -6,6 +6,8 @@
 
 #include "Engine/Component.h"
 #include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/Room.h"
 #include "Network/GameShared/Room/Data/PackedPosition.h"
 #include "Tasks/Task.h"
@@ -16,7 +18,6 @@ class Transform;
 
 namespace Gameplay::Online {
 
-class NetworkPlayer;
 class OnlinePlayerActorConfiguration;
 
 // What the room updater needs of the rooms service. OnlineRoomsUpdaterHost adapts the running one.
@@ -102,7 +103,7 @@ private:
     float _lastTickUpdateTime = 0.0f;
     float _lastTransformSendTime = 0.0f;
     bool _haveToSendFake = true;
-    std::map<std::uint16_t, NetworkPlayer*> _spawnedPlayers;
+    std::map<std::uint16_t, Engine::Ref<NetworkPlayer>> _spawnedPlayers;
     std::shared_ptr<IRoomUpdaterHost> _host;
     std::shared_ptr<Room> _currentRoom;
     bool _isSendingPosition = false;

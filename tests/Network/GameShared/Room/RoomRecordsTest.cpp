@@ -33,6 +33,8 @@ using GoldenRecords::Hand;
 const Data::PackedPositionBounds ArenaBounds({-50.0f, -5.0f, -50.0f}, {50.0f, 20.0f, 50.0f});
 // One unit per step on every axis: packed values equal the coordinates.
 const Data::PackedPositionBounds UnitBounds({0.0f, 0.0f, 0.0f}, {65535.0f, 255.0f, 65535.0f});
+// No extent on any axis: every step is 0.
+const Data::PackedPositionBounds FlatBounds({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f});
 
 struct PackCase {
     const char* Name;
@@ -65,15 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         PackCase{"LowerCorner", &ArenaBounds, {-50.0f, -5.0f, -50.0f}, 0, 0, 0},
         PackCase{"UpperCorner", &ArenaBounds, {50.0f, 20.0f, 50.0f}, 65535, 255, 65535},
         PackCase{"Origin", &ArenaBounds, {0.0f, 0.0f, 0.0f}, 32768, 51, 32768},
-        // Below the minimum wraps to the top of the range instead of clamping.
-        PackCase{"BelowMinimumWraps", &ArenaBounds, {-50.01f, -5.0f, -50.0f}, 65529, 0, 0},
-        PackCase{"AboveMaximumWraps", &UnitBounds, {65537.0f, 257.0f, 65536.0f}, 1, 1, 0},
+        // Outside the bounds holds at the nearest edge; it must not wrap to the far side.
+        PackCase{"BelowMinimumClamps", &ArenaBounds, {-50.01f, -5.01f, -50.2f}, 0, 0, 0},
+        PackCase{"AboveMaximumClamps", &UnitBounds, {65537.0f, 257.0f, 65536.0f}, 65535, 255, 65535},
+        PackCase{"JustInsideStays", &UnitBounds, {65534.6f, 254.4f, 0.6f}, 65535, 254, 1},
+        PackCase{"DegenerateAxisPacksToZero", &FlatBounds, {3.0f, 7.0f, 2.0f}, 0, 0, 0},
         // Halfway step counts go to the even neighbour on every axis.
         PackCase{"HalvesToEvenDown", &UnitBounds, {2.5f, 4.5f, 10.5f}, 2, 4, 10},
         PackCase{"HalvesToEvenUp", &UnitBounds, {3.5f, 5.5f, 11.5f}, 4, 6, 12},
         PackCase{"NotHalfRoundsToNearest", &UnitBounds, {2.49f, 2.51f, 7.2f}, 2, 3, 7},
-        // Far outside the 32-bit range the conversion gives 0x80000000, whose low bits are 0.
-        PackCase{"HugeCoordinate", &UnitBounds, {1e12f, -1e12f, 3.0f}, 0, 0, 3},
+        // Far outside the 32-bit range still holds at the edges.
+        PackCase{"HugeCoordinate", &UnitBounds, {1e12f, -1e12f, 3.0f}, 65535, 0, 3},
         PackCase{"NotANumber", &UnitBounds, {std::numeric_limits<float>::quiet_NaN(), 1.0f, 2.0f}, 0, 1, 2}),
     [](const testing::TestParamInfo<PackCase>& info) { return std::string(info.param.Name); });
 

@@ -9,16 +9,14 @@ namespace {
 constexpr float HorizontalSteps = 65535.0f;
 constexpr float VerticalSteps = 255.0f;
 
-// Float to a signed 32-bit integer as the server's platform does it: an out-of-range value or NaN gives
-// the integer indefinite 0x80000000 (whose low bits are 0) instead of undefined behaviour.
-std::uint32_t ToInt32Bits(float value) {
-    if (!(value > -2147483648.0f && value < 2147483648.0f)) return 0x80000000u;
-    return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
-}
-
-std::uint32_t PackAxis(float coordinate, float min, float step) {
-    const float steps = (coordinate - min) / step;
-    return ToInt32Bits(PackedPosition::Round(steps));
+// The nearest step of one axis, held to [0, maxSteps]: a position just outside the room stays at its edge
+// instead of wrapping to the far side. A degenerate axis (zero or non-finite step) and NaN pack to 0.
+std::uint32_t PackAxis(float coordinate, float min, float step, float maxSteps) {
+    if (!(std::isfinite(step) && step != 0.0f)) return 0;
+    const float steps = PackedPosition::Round((coordinate - min) / step);
+    if (!(steps > 0.0f)) return 0;
+    if (steps >= maxSteps) return static_cast<std::uint32_t>(maxSteps);
+    return static_cast<std::uint32_t>(steps);
 }
 
 }  // namespace
@@ -38,9 +36,12 @@ float PackedPosition::Round(float value) {
 
 PackedPosition PackedPosition::FromVector3(Engine::Vector3 position, const PackedPositionBounds& bounds) {
     PackedPosition packed;
-    packed.PackedX = static_cast<std::uint16_t>(PackAxis(position.x, bounds.Min.x, bounds.Step.x) & 0xFFFFu);
-    packed.PackedY = static_cast<std::uint8_t>(PackAxis(position.y, bounds.Min.y, bounds.Step.y) & 0xFFu);
-    packed.PackedZ = static_cast<std::uint16_t>(PackAxis(position.z, bounds.Min.z, bounds.Step.z) & 0xFFFFu);
+    packed.PackedX =
+        static_cast<std::uint16_t>(PackAxis(position.x, bounds.Min.x, bounds.Step.x, HorizontalSteps));
+    packed.PackedY =
+        static_cast<std::uint8_t>(PackAxis(position.y, bounds.Min.y, bounds.Step.y, VerticalSteps));
+    packed.PackedZ =
+        static_cast<std::uint16_t>(PackAxis(position.z, bounds.Min.z, bounds.Step.z, HorizontalSteps));
     return packed;
 }
 

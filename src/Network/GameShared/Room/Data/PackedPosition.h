@@ -26,8 +26,8 @@ struct PackedPosition {
     std::uint8_t PackedY{};
     std::uint16_t PackedZ{};
 
-    // Nearest step on each axis. Not clamped: outside the bounds the value wraps to the other end,
-    // as the server packs it.
+    // Nearest step on each axis, held to the bounds: a position outside them packs to the nearest edge.
+    // An axis whose bounds have no extent packs to 0.
     static PackedPosition FromVector3(Engine::Vector3 position, const PackedPositionBounds& bounds);
     static PackedPosition FromVector3(const Config::SharedVector3& position,
                                       const PackedPositionBounds& bounds);
