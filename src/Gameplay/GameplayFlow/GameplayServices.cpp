@@ -173,7 +173,8 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
 
 // The rooms service's dependencies and its states' from the services registered before it; the services
 // made after it are found when a state asks for them.
-Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns::ServiceLocator& services) {
+Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self) {
+    auto& services = self.Services();
     Online::OnlineRoomsManager::Dependencies dependencies;
     auto& states = dependencies.states;
     // ---- core ----
@@ -204,26 +205,22 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns:
     states.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
     states.gameplayManager = services.TryGetService<Core::Gameplay::GameplaySystem::IGameplayManager>();
     states.unionManager = [] { return TryGameplayService<Unions::IUnionManager>(); };
-    {
+    if (states.locationManager) {
         Online::States::AppRoomEntryEnvironment::Dependencies entry;
         entry.uiManager = Core::App::UIManager();
         entry.locationManager = states.locationManager;
         entry.gameplay = states.gameplayManager;
         entry.graphics = Core::App::GraphicsManager();
         entry.actors = services.TryGetService<Core::Gameplay::ActorSystem::IActorManager>();
-        // The session being built is the current one.
-        entry.session = GameplayServices::Instance();
-        const std::weak_ptr<Meta::NetworkManager::GameNetworkManager> gameNetwork = Core::App::GameNetwork();
-        entry.isNetworkReady = [gameNetwork] {
-            const auto live = gameNetwork.lock();
-            return live && live->IsReady();
+        entry.isNetworkReady = [] {
+            const auto network = Core::App::GameNetwork();
+            return network && network->IsReady();
         };
+        entry.session = self.weak_from_this();
         entry.enabledClans = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
-                                 "OnlineRoomsManager", "content_states",
-                                 [](auto& config) { return config.ClientConfigContentStates(); })
-                                 .EnabledClans;
-        if (entry.locationManager)
-            states.roomEntry = std::make_shared<Online::States::AppRoomEntryEnvironment>(std::move(entry));
+            "OnlineRoomsManager", "content_states",
+            [](auto& config) { return config.ClientConfigContentStates().EnabledClans; });
+        states.roomEntry = std::make_shared<Online::States::AppRoomEntryEnvironment>(std::move(entry));
     }
 
     // ---- PvP and leaving ----
@@ -728,7 +725,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self& self) {
-                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self.Services()));
+                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self));
             },
             [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
                 rooms->Initialize();
