@@ -232,8 +232,9 @@ TEST_F(InRoomStateTest, APlayerWhoseLookCannotBeShownIsRefusedAndNotAskedForAgai
         RoomPlayerFullInfo info;
         const char* line;
     };
-    auto unknownEntity = Info(1300, "Shape", RivuruvClan::Aristo);
+    // Only male bodies are shown on this client.
     entry->availableEntities = {0};
+    const auto unknownEntity = Info(1300, "Shape", RivuruvClan::Aristo);
     const Case cases[] = {
         {"ghoul", Info(1300, "Ghoul", RivuruvClan::Ghoul),
          "Player customization is ghoul. Don't add this player to room"},
@@ -260,7 +261,9 @@ TEST_F(InRoomStateTest, APlayerWhoseLookCannotBeShownIsRefusedAndNotAskedForAgai
         PushLeave(id, RoomLeaveReason::Manual);
         PushBatch({Entry(LocalId), Entry(id)}, 9);
         EXPECT_EQ(server->infoRequests.size(), requests + 2) << "his id may be someone new's";
-        Answer({Info(1400, "Newcomer")});
+        auto newcomer = Info(1400, "Newcomer");
+        newcomer.Gender = GameShared::User::Data::RivuruvGender::Male;
+        Answer({newcomer});
         EXPECT_TRUE(Holds(id));
     }
 }
