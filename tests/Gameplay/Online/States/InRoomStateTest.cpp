@@ -142,6 +142,16 @@ TEST_F(InRoomStateTest, EntrySpawnsTheLocalPlayerWhereHeJoinedAndStartsTheRoomUp
     EXPECT_FALSE(Holds(9)) << "the pushes are unsubscribed on exit";
 }
 
+TEST_F(InRoomStateTest, ARoomUpdaterOfASessionThatEndsInTheRoomGoesWithTheState) {
+    Enter();
+    entered = false;
+    ASSERT_EQ(Engine::Object::FindObjectsOfType<RoomUpdater>().size(), 1u);
+    // The rooms service drops its flow and its states without exiting them.
+    state.reset();
+    Frames(1);
+    EXPECT_TRUE(Engine::Object::FindObjectsOfType<RoomUpdater>().empty());
+}
+
 TEST_F(InRoomStateTest, TheFirstBatchLogsBothRoomStatesAndComplainsOnlyWhenTheRoomIsNotAlone) {
     struct Case {
         const char* name;
