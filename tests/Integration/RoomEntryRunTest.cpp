@@ -14,7 +14,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
-#include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -22,14 +21,7 @@
 #include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/RoomUpdater.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Integration/AppRunFixture.h"
-#include "Integration/CheckedInConfigRoot.h"
-#include "Meta/AccountManager/Intro/GuestPlayer.h"
-#include "Network/GameShared/EmptyResponse.h"
-#include "server/LocationAnswers.h"
-#include "server/LoopbackServer.h"
-#include "server/ScriptedAnswers.h"
-#include "server/SignInAnswers.h"
+#include "Integration/StoryRunFixture.h"
 
 namespace IntegrationTests {
 namespace {
@@ -39,26 +31,11 @@ using State = Gameplay::Online::OnlineRoomsManager::State;
 
 constexpr const char* Device = "1e1e1e1e1e1e1e1e1e1e1e1e1e1e1e1e";
 
-class RoomEntryRunTest : public AppRunFixture {
+class RoomEntryRunTest : public StoryRunFixture {
 protected:
     void SetUp() override {
-        AppRunFixture::SetUp();
-        Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
-        server.SetConfigRoot(CheckedInConfigRoot());
-        TestServer::AnswerSignInCalls(server);
-        TestServer::AnswerLocationCalls(server, std::nullopt);
-        server.OnCall("ForceStartPredictedScenarioCommand", [](const TestServer::CallInfo&) {
-            return TestServer::Reply(GameShared::EmptyResponse{});
-        });
-        StartApp(3, true);
-        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
-    }
-
-    std::size_t CallsOf(const std::string& name) const {
-        std::size_t count = 0;
-        for (const auto& call : server.Calls())
-            if (call.CommandName == name) ++count;
-        return count;
+        StoryRunFixture::SetUp();
+        StartStoryRun(Device);
     }
 };
 
