@@ -21,11 +21,12 @@ function(rv_library name)
   endif()
 endfunction()
 
-# rv_test_dir(NAME [LABEL <label>] DIRS <folders under tests/> LIBS <deps>): one GoogleTest program from the
-# folder's .cpp files, each test registered with ctest on its own so that ctest -j spreads them, under the
-# label if one is given (scripts/test runs the "integration" ones after the rest, a few at a time).
+# rv_test_dir(NAME [LABEL <label>] [SERIAL <gtest filter>] DIRS <folders under tests/> LIBS <deps>): one
+# GoogleTest program from the folder's .cpp files, each test registered with ctest on its own so that
+# ctest -j spreads them, under the label if one is given (scripts/test runs the "integration" ones after the
+# rest, a few at a time). The tests that SERIAL matches run alone (RUN_SERIAL), never beside another test.
 function(rv_test_dir name)
-  cmake_parse_arguments(A "" "LABEL" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;SERIAL" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -48,8 +49,15 @@ function(rv_test_dir name)
   if(A_LABEL)
     set(label LABELS ${A_LABEL})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ${label} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;RIVURUV_DATA_PATH=${CMAKE_BINARY_DIR}/test-data")
+  set(environment "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;RIVURUV_DATA_PATH=${CMAKE_BINARY_DIR}/test-data")
+  if(A_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${A_SERIAL}"
+                         PROPERTIES ${label} ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_SERIAL}" TEST_LIST ${name}_SERIAL_TESTS
+                         PROPERTIES ${label} RUN_SERIAL TRUE ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${label} ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # rv_header_check(LIBS <libraries>): compiles every public header of src/ on its own, so each stays

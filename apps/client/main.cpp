@@ -10,6 +10,11 @@
 // opened it); a player who resumes in that location stays there. --play plays the location as a player
 // would: it walks to the nearest actor to interact with, interacts, in a battle takes the strategy the
 // selection would take, and afterwards taps the win splash's and the quest completion popup's buttons.
+// --arena, once in the lobby, taps the world map's Arena point and joins the arena as its PvP history's join
+// button does. With --play in the arena it invites the first other player it sees whose vampire id is
+// greater than its own (through his profile's battle button and the confirmation), accepts an invitation
+// shown in a profile, lets the server play the fight and taps the result splash, after which the rooms
+// flow leaves to the lobby's map.
 
 #include <atomic>
 #include <cctype>
@@ -45,6 +50,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
+#include "Gameplay/Online/Dev/ArenaPlayer.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/TlsSettings.h"
@@ -168,6 +174,11 @@ bool& PlayLocation() {
     return value;
 }
 
+bool& JoinArena() {
+    static bool value = false;
+    return value;
+}
+
 void BuildStartScene(Engine::Scene& /*scene*/) {
     Core::AppFlow::BuildStartScene(StartConfig());
     // Locations load single scenes: the client's own objects live on across them.
@@ -181,6 +192,13 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
         player->AddComponent<Gameplay::Location::Dev::LocationPlayer>()->answersPopups = true;
         Engine::Object::DontDestroyOnLoad(player);
     }
+    if (JoinArena() || PlayLocation()) {
+        auto* arena =
+            Engine::GameObject::Create("ArenaPlayer")->AddComponent<Gameplay::Online::Dev::ArenaPlayer>();
+        arena->joinsArena = JoinArena();
+        arena->playsPvp = PlayLocation();
+        Engine::Object::DontDestroyOnLoad(arena->GetGameObject());
+    }
     if (!TripLocation().empty()) {
         auto* traveller = Engine::GameObject::Create("LocationTraveller");
         traveller->AddComponent<LocationTraveller>();
@@ -190,7 +208,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
 
 void PrintUsage() {
     std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]"
-                 " [--build-number N | --production] [--guest] [--location ID] [--play]\n";
+                 " [--build-number N | --production] [--guest] [--location ID] [--arena] [--play]\n";
 }
 
 std::optional<int> ParseBuildNumber(const char* text) {
@@ -269,6 +287,8 @@ int main(int argc, char** argv) {
             PlayAsGuest() = true;
         } else if (arg == "--play") {
             PlayLocation() = true;
+        } else if (arg == "--arena") {
+            JoinArena() = true;
         } else if (arg == "--location" && i + 1 < argc) {
             TripLocation() = argv[++i];
             if (TripLocation().empty()) {

@@ -31,6 +31,7 @@
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Meta/CameraManager/CameraManager.h"
@@ -185,6 +186,10 @@ bool LocationPlayer::AnswerDialog() {
 }
 
 void LocationPlayer::Update() {
+    // The rooms and their fights are the arena player's.
+    if (auto rooms = GameplayFlow::TryGameplayService<Online::OnlineRoomsManager>();
+        rooms && rooms->CurrentState.Value() != Online::OnlineRoomsManager::State::NotInRoom)
+        return;
     if (pressStrategyChoice && PressStrategyChoice()) return;
     if (answersBattleChat && AnswerBattleChat()) return;
     if (answersDialogs && AnswerDialog()) return;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+#include "Engine/Component.h"
+#include "Tasks/Task.h"
+
+namespace Gameplay::Online::Dev {
+
+// Test tooling, the rooms' twin of the location player: plays the arena as a player would. With joinsArena,
+// once per run, when the lobby's tab bar shows and the player is in no room, it taps the world map's Arena
+// point ("ArenaPlayer taps the Arena point"; the point opens the PvP history) and then joins the arena as
+// the history's join button does ("ArenaPlayer joins the arena", then "ArenaPlayer joined the arena:
+// <bool>"). With playsPvp, in the arena it invites the first other real player it sees whose vampire id is
+// greater than its own (the other side waits to be invited, so two such players never invite each other): it
+// opens his profile for a fight ("ArenaPlayer invites <id>"), presses the profile's battle button and the
+// confirmation's yes; an invitation shown in a profile it accepts ("ArenaPlayer accepts <id>"). After the
+// fight it taps the result splash's button ("ArenaPlayer presses <view id>"). Main thread.
+class ArenaPlayer : public Engine::Component {
+public:
+    bool joinsArena = false;
+    bool playsPvp = false;
+    // Seconds the lobby has to show before the tap, so that its opening steps have run.
+    float lobbySettleSeconds = 1.0f;
+
+protected:
+    void Update() override;
+
+private:
+    void JoinArena();
+    void PlayRoom();
+    // True when it pressed a button this frame.
+    bool PressProfileButtons();
+    bool PressConfirmation();
+    bool PressResultSplash();
+
+    const void* _session = nullptr;
+    bool _joinStarted = false;
+    double _lobbyShownSince = -1.0;
+    Tasks::Task<bool> _join;
+    std::unordered_set<std::int64_t> _invited;
+    std::unordered_set<const void*> _answered;
+};
+
+}  // namespace Gameplay::Online::Dev
