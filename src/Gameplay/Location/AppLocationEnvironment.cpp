@@ -39,6 +39,7 @@
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/World/LocationWorld.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/Online/RemotePlayerPrefabs.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -173,6 +174,7 @@ Engine::GameObject* PlayerObject() {
 
 AppLocationEnvironment::AppLocationEnvironment() {
     Location::World::LocationWorld::Register();
+    Online::RemotePlayerPrefabs::Register();
 }
 
 AppLocationEnvironment::~AppLocationEnvironment() = default;

@@ -1,5 +1,5 @@
 #pragma once
-// A room of the arena with known bounds (100 x 25 x 100 units around the origin) and a tick of 0.1 s.
+// The room tests' records, looks and animator double; the arena's record is the shared one.
 
 #include <cstdint>
 #include <memory>
@@ -9,21 +9,11 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/Room.h"
-#include "Network/GameShared/Config/RoomConfig.h"
 #include "Network/GameShared/Room/Data/RoomPlayer.h"
 #include "Network/GameShared/Static/Location/RoomStatic.h"
+#include "Support/RoomStatics.h"
 
 namespace OnlineTests {
-
-inline std::shared_ptr<const GameShared::Static::Location::RoomStatic> ArenaStatic() {
-    GameShared::Config::RoomConfig config;
-    config.StaticId = "room_arena";
-    config.SpawnPoints.SetEmpty();
-    config.BoundsMin = GameShared::Config::SharedVector3(-50.0f, -5.0f, -50.0f);
-    config.BoundsMax = GameShared::Config::SharedVector3(50.0f, 20.0f, 50.0f);
-    config.TickPerSecond = 10;
-    return std::make_shared<const GameShared::Static::Location::RoomStatic>(config);
-}
 
 inline GameShared::Room::Data::RoomPlayer Record(std::uint16_t id, std::uint16_t x, std::uint8_t y,
                                                  std::uint16_t z, std::uint8_t view, bool isBot = false) {

@@ -24,7 +24,7 @@ constexpr std::uint16_t LocalId = 7;
 
 class RoomTest : public ::testing::Test {
 protected:
-    RoomTest() : room(RoomType::Arena, OnlineTests::ArenaStatic(), 12, "room-1", LocalId) {
+    RoomTest() : room(RoomType::Arena, TestSupport::ArenaRoomStatic(), 12, "room-1", LocalId) {
         joined = room.OnPlayerJoined.Subscribe([this](const std::shared_ptr<RoomPlayer>& player) {
             events.push_back("joined " + std::to_string(player->Id));
         });

@@ -96,7 +96,7 @@ protected:
 
     // A room holding the local player (added by the search, before any updater exists).
     void MakeRoom(RoomType type) {
-        host->room = std::make_shared<Room>(type, OnlineTests::ArenaStatic(), 1, "room-1", LocalId);
+        host->room = std::make_shared<Room>(type, TestSupport::ArenaRoomStatic(), 1, "room-1", LocalId);
         host->room->RoomPlayerAdd(Record(LocalId, 32768, 51, 32768, 0), 42, Look("Me"), std::nullopt, true);
     }
 
