@@ -35,6 +35,7 @@
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CheckedInConfigRoot.h"
+#include "Integration/StoryRunFixture.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Network/GameShared/EmptyResponse.h"
@@ -54,19 +55,11 @@ using Gameplay::GameplayFlow::GameplayServices;
 constexpr const char* Device = "0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f";
 
 // The client in the story location's free-movement HUD.
-class LocationWorldRunTest : public AppRunFixture {
+class LocationWorldRunTest : public StoryRunFixture {
 protected:
     void SetUp() override {
-        AppRunFixture::SetUp();
-        Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
-        server.SetConfigRoot(CheckedInConfigRoot());
-        TestServer::AnswerSignInCalls(server);
-        TestServer::AnswerLocationCalls(server, std::nullopt);
-        server.OnCall("ForceStartPredictedScenarioCommand", [](const TestServer::CallInfo&) {
-            return TestServer::Reply(GameShared::EmptyResponse{});
-        });
-        StartApp(3, true);
-        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        StoryRunFixture::SetUp();
+        StartStoryRun(Device);
     }
 
     void EnterStory() {
@@ -86,12 +79,6 @@ protected:
             .Forget();
         ASSERT_TRUE(FramesUntil(
             [&] { return log->Contains("LocationManager UnloadCurrentLocationAsync done"); }, 400));
-    }
-    std::size_t CallsOf(const std::string& name) const {
-        std::size_t count = 0;
-        for (const auto& call : server.Calls())
-            if (call.CommandName == name) ++count;
-        return count;
     }
     template <class T>
     T* Screen(const char* id) const {

@@ -36,6 +36,16 @@ std::string PositionText(const Engine::Vector3& position) {
 
 }  // namespace
 
+InRoomState::~InRoomState() {
+    DestroyRoomUpdater();
+}
+
+void InRoomState::DestroyRoomUpdater() {
+    if (auto* object = _roomUpdaterObject.Get()) Engine::Object::Destroy(object);
+    _roomUpdaterObject = nullptr;
+    _roomUpdater = nullptr;
+}
+
 Tasks::Task<void> InRoomState::OnEnter(Tasks::CancellationToken token) {
     auto self = shared_from_this();
     co_await OnlineRoomsFlowState::OnEnter(token);
@@ -51,17 +61,19 @@ Tasks::Task<void> InRoomState::OnEnter(Tasks::CancellationToken token) {
     _context.environment->HideCategories(::UI::uGUIManager::UICategory::CloseOnEnterRoom);
     SubscribePushes();
 
-    _roomUpdaterObject = Engine::GameObject::Create(RoomUpdaterName);
-    _roomUpdater = _roomUpdaterObject->AddComponent<RoomUpdater>(_context.roomEntry->MakeRoomActors());
+    DestroyRoomUpdater();
+    auto* updaterObject = Engine::GameObject::Create(RoomUpdaterName);
+    _roomUpdaterObject = updaterObject;
+    _roomUpdater = updaterObject->AddComponent<RoomUpdater>(_context.roomEntry->MakeRoomActors());
     const auto tickMilliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(_currentRoom->RoomStatic().TickPeriod).count();
     const std::weak_ptr<IRoomEntryEnvironment> entry = _context.roomEntry;
-    _roomUpdater->Init(static_cast<float>(tickMilliseconds) / 1000.0f, SendPositionTickRate,
-                       _currentRoom->RoomType(),
-                       std::make_shared<OnlineRoomsUpdaterHost>(*_onlineRoomsManager, [entry] {
-                           const auto live = entry.lock();
-                           return live && live->IsNetworkReady();
-                       }));
+    _roomUpdater.Get()->Init(static_cast<float>(tickMilliseconds) / 1000.0f, SendPositionTickRate,
+                             _currentRoom->RoomType(),
+                             std::make_shared<OnlineRoomsUpdaterHost>(*_onlineRoomsManager, [entry] {
+                                 const auto live = entry.lock();
+                                 return live && live->IsNetworkReady();
+                             }));
 
     InitializeLocalPlayer();
     _onlineRoomsManager->CanSendPosition.SetValue(true);
@@ -76,9 +88,7 @@ Tasks::Task<void> InRoomState::OnExit(Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     Engine::Debug::Log("Leave room");
     UnsubscribePushes();
-    if (_roomUpdaterObject) Engine::Object::Destroy(_roomUpdaterObject);
-    _roomUpdaterObject = nullptr;
-    _roomUpdater = nullptr;
+    DestroyRoomUpdater();
 }
 
 void InRoomState::SubscribePushes() {
@@ -272,7 +282,7 @@ void InRoomState::OnPvpStartedMessageReceived(const GameShared::Pvp::Message::Pv
         !OnlineRoomsManager::IsLocalPlayer(second.RivuruvId))
         return;
     _onlineRoomsManager->CanSendPosition.SetValue(false);
-    if (_roomUpdater) _roomUpdater->HideAllPlayers();
+    if (auto* updater = _roomUpdater.Get()) updater->HideAllPlayers();
     _onlineRoomsManager->LoadToPvp(_onlineRoomsManager->CreateOnlineBattleData(message));
 }
 

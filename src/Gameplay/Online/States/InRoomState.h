@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Online/RoomUpdater.h"
 #include "Gameplay/Online/States/OnlineRoomsFlowState.h"
 #include "Gameplay/Online/States/PushSubscription.h"
 #include "Network/GameShared/Pvp/Message/PvpMessages.h"
@@ -15,13 +18,8 @@
 #include "Network/GameShared/Room/Message/RoomPlayerLeaveMessage.h"
 #include "Tasks/Task.h"
 
-namespace Engine {
-class GameObject;
-}
-
 namespace Gameplay::Online {
 class Room;
-class RoomUpdater;
 }  // namespace Gameplay::Online
 
 namespace Gameplay::Online::States {
@@ -37,6 +35,9 @@ public:
     static constexpr float SendPositionTickRate = 0.2f;
 
     explicit InRoomState(OnlineRoomsStateContext context) : OnlineRoomsFlowState(std::move(context)) {}
+    // A session that ends while the player stands in a room drops the flow without exiting this state:
+    // the room updater must not outlive the rooms service it reports to.
+    ~InRoomState() override;
 
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
     Tasks::Task<void> OnExit(Tasks::CancellationToken token) override;
@@ -48,7 +49,7 @@ public:
     void InitializeLocalPlayer();
 
     // The room updater of this stay; nullptr outside it.
-    RoomUpdater* CurrentRoomUpdater() const { return _roomUpdater; }
+    RoomUpdater* CurrentRoomUpdater() const { return _roomUpdater.Get(); }
 
 private:
     void OnRoomBatchMessageReceived(const GameShared::Room::Message::RoomBatchMessage& message);
@@ -59,12 +60,14 @@ private:
     void OnPvpInviteMessageReceived(const GameShared::Pvp::Message::PvpInviteMessage& message);
     void OnPvpStartedMessageReceived(const GameShared::Pvp::Message::PvpStartedMessage& message);
     void SubscribePushes();
+    void DestroyRoomUpdater();
     void UnsubscribePushes();
 
     OnlineRoomsManager* _onlineRoomsManager = nullptr;
     std::shared_ptr<Room> _currentRoom;
-    RoomUpdater* _roomUpdater = nullptr;
-    Engine::GameObject* _roomUpdaterObject = nullptr;
+    // Gone with its object (a location unload destroys it too).
+    Engine::Ref<RoomUpdater> _roomUpdater;
+    Engine::Ref<Engine::GameObject> _roomUpdaterObject;
     std::uint16_t _localPlayerId = 0;
     bool _firstBatchMessageReceived = false;
     bool _infoRequested = false;
