@@ -37,6 +37,10 @@ namespace Gameplay::Unions {
 class IUnionManager;
 }
 
+namespace Gameplay::Online::States {
+class IRoomEntryEnvironment;
+}
+
 namespace Gameplay::Online {
 
 class OnlineRoomsManager;
@@ -68,6 +72,9 @@ struct OnlineRoomsStateContext {
     std::shared_ptr<Shop::ISubscriptionsManager> subscriptions;
     std::shared_ptr<::Core::Gameplay::GameplaySystem::IGameplayManager> gameplayManager;
     LateService<Unions::IUnionManager> unionManager;
+    // The overlays, the location trip, the local player's character and the looks (required by the
+    // search, loading and in-room states).
+    std::shared_ptr<States::IRoomEntryEnvironment> roomEntry;
 
     // ---- PvP and leaving ----
     LateService<NewBattle::INewBattleManager> battleManager;

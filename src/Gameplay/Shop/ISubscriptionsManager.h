@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,9 @@ public:
     // The player's current VIP category, none without one; the observable announces its changes.
     virtual std::optional<VipCategory> CurrentVipCategory() const = 0;
     virtual VipCategoryObservable& CurrentVipCategoryObservable() = 0;
+    // Another vampire's VIP category as last learnt (from a room, a profile ...); none when not known.
+    virtual std::optional<VipCategory> GetVipCategory(std::int64_t rivuruvId) const = 0;
+    virtual void SetVipCategory(std::int64_t rivuruvId, std::optional<VipCategory> vipCategory) = 0;
     virtual Tasks::Task<void> Initialize() = 0;
     // Hands the reward controller to the subscriptions (their rewards go through it).
     virtual Tasks::Task<void> InitializeRewardController(

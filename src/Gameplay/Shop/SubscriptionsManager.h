@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <typeinfo>
 
 #include "Core/Placeholder.h"
@@ -14,6 +17,13 @@ public:
     SubscriptionsManager() : Placeholder(typeid(SubscriptionsManager), "the shop is not built") {}
     std::optional<VipCategory> CurrentVipCategory() const override { return _currentVipCategory.Value(); }
     VipCategoryObservable& CurrentVipCategoryObservable() override { return _currentVipCategory; }
+    std::optional<VipCategory> GetVipCategory(std::int64_t rivuruvId) const override {
+        const auto found = _vipCategories.find(rivuruvId);
+        return found == _vipCategories.end() ? std::nullopt : found->second;
+    }
+    void SetVipCategory(std::int64_t rivuruvId, std::optional<VipCategory> vipCategory) override {
+        _vipCategories[rivuruvId] = vipCategory;
+    }
     Tasks::Task<void> Initialize() override { co_return; }
     Tasks::Task<void> InitializeRewardController(
         std::shared_ptr<::Gameplay::Items::RewardController>) override {
@@ -23,6 +33,7 @@ public:
 
 private:
     VipCategoryObservable _currentVipCategory{"CurrentVipCategoryObservable", std::nullopt};
+    std::map<std::int64_t, std::optional<VipCategory>> _vipCategories;
 };
 
 }  // namespace Gameplay::Shop

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Addressables/Addressables.h"
@@ -14,6 +16,7 @@
 #include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
+#include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
 
 namespace Gameplay::Location::World {
@@ -22,13 +25,65 @@ namespace {
 
 constexpr float StoryGroundHalfSize = 30.0f;
 
-void BuildStoryMain(Engine::Scene& /*scene*/) {
+constexpr float RoomGroundHalfSize = 20.0f;
+
+// A flat floor whose top is at height 0.
+void BuildGround(float halfSize) {
     auto* ground = Engine::GameObject::Create("Ground");
     ground->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
     auto* floor = ground->AddComponent<Engine::BoxCollider>();
-    floor->SetSize({2.0f * StoryGroundHalfSize, 1.0f, 2.0f * StoryGroundHalfSize});
-    ground->AddComponent<LocationGround>()->Build(StoryGroundHalfSize, 0.5f);
+    floor->SetSize({2.0f * halfSize, 1.0f, 2.0f * halfSize});
+    ground->AddComponent<LocationGround>()->Build(halfSize, 0.5f);
+}
+
+void BuildStoryMain(Engine::Scene& /*scene*/) {
+    BuildGround(StoryGroundHalfSize);
     Engine::GameObject::Create("Sun");
+}
+
+// Where a room's players appear and which way they look (yaw in degrees). The room's server record
+// ("room_arena", "room_sect" of the configuration root) holds the same points.
+struct SpawnPoint {
+    Engine::Vector3 position;
+    float yaw;
+};
+
+const std::vector<SpawnPoint>& ArenaSpawnPoints() {
+    static const std::vector<SpawnPoint> points{{{-4.0f, 0.0f, -4.0f}, 45.0f},
+                                                {{4.0f, 0.0f, -4.0f}, 315.0f},
+                                                {{4.0f, 0.0f, 4.0f}, 225.0f},
+                                                {{-4.0f, 0.0f, 4.0f}, 135.0f}};
+    return points;
+}
+
+const std::vector<SpawnPoint>& KovenSpawnPoints() {
+    static const std::vector<SpawnPoint> points{{{0.0f, 0.0f, -6.0f}, 0.0f},
+                                                {{6.0f, 0.0f, 0.0f}, 270.0f},
+                                                {{0.0f, 0.0f, 6.0f}, 180.0f},
+                                                {{-6.0f, 0.0f, 0.0f}, 90.0f}};
+    return points;
+}
+
+// A room's scene: its floor and its spawn points, each a child of the points' container.
+void BuildRoom(const std::vector<SpawnPoint>& points) {
+    BuildGround(RoomGroundHalfSize);
+    auto* spawns = Engine::GameObject::Create("SpawnPoints");
+    auto* container = spawns->AddComponent<PointOfInterest::LocationSpawnPointsContainer>();
+    for (const SpawnPoint& point : points) {
+        auto* spawn = Engine::GameObject::Create("SpawnPoint", spawns->GetTransform());
+        spawn->GetTransform()->SetPosition(point.position);
+        spawn->GetTransform()->SetEulerAngles({0.0f, point.yaw, 0.0f});
+        container->_points.emplace_back(spawn->GetTransform());
+    }
+}
+
+// A room's triggers object: the location runtime's anchor, without an exit (a room is left through the
+// rooms service).
+Engine::GameObject* MakeRoomTriggers(const char* factory, const char* locationId, Engine::Transform* parent) {
+    auto* object = Engine::GameObject::Create(factory, parent);
+    object->AddComponent<LocationTriggers>()->locationId = locationId;
+    object->AddComponent<LocationController>();
+    return object;
 }
 
 void BuildStoryProps(Engine::Scene& /*scene*/) {
@@ -78,6 +133,18 @@ void LocationWorld::Register() {
     Engine::SceneManager::RegisterScene(StoryMainScene, BuildStoryMain);
     Engine::SceneManager::RegisterScene(StoryPropsScene, BuildStoryProps);
     Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
+    Engine::SceneManager::RegisterScene(ArenaMainScene,
+                                        [](Engine::Scene&) { BuildRoom(ArenaSpawnPoints()); });
+    Engine::SceneManager::RegisterScene(KovenMainScene,
+                                        [](Engine::Scene&) { BuildRoom(KovenSpawnPoints()); });
+    Engine::Addressables::AddressableAssets::RegisterPrefab(
+        ArenaTriggersFactory, [](Engine::Transform* parent) {
+            return MakeRoomTriggers(ArenaTriggersFactory, "location_arena", parent);
+        });
+    Engine::Addressables::AddressableAssets::RegisterPrefab(
+        KovenTriggersFactory, [](Engine::Transform* parent) {
+            return MakeRoomTriggers(KovenTriggersFactory, "location_koven", parent);
+        });
     Engine::Addressables::AddressableAssets::RegisterPrefab(PlayerCharacterFactory,
                                                             ActorPrefabs::MakePlayerCharacter);
     for (const char* factory : {PeasantFactory, AltarFactory})
@@ -100,7 +167,7 @@ void LocationWorld::Register() {
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {
-    return {StoryMainScene, StoryPropsScene};
+    return {StoryMainScene, StoryPropsScene, ArenaMainScene, KovenMainScene};
 }
 
 }  // namespace Gameplay::Location::World

@@ -1,10 +1,10 @@
 #pragma once
 
 // The built-in world that the headless client and the tests play: the scenes and the triggers object of
-// the story location, and the visuals of its actors (the player's character among them), made by builders
-// registered in code under the keys that the addressable catalogue and the location module configuration
-// name. The actors of a location come from the configuration root's static records through the gameplay
-// runtime.
+// the story location and of the online rooms' locations, and the visuals of its actors (the player's
+// character among them), made by builders registered in code under the keys that the addressable catalogue
+// and the location module configuration name. The actors of a location come from the configuration root's
+// static records through the gameplay runtime.
 
 #include <string>
 #include <vector>
@@ -39,6 +39,11 @@ public:
     static constexpr const char* StoryPropsScene = "location1_props";
     // The prefab factory of the story location's triggers object.
     static constexpr const char* StoryTriggersFactory = "location1_triggers";
+    // The online rooms' locations: one scene each (its spawn points are the room's), and their triggers.
+    static constexpr const char* ArenaMainScene = "location_arena_main";
+    static constexpr const char* ArenaTriggersFactory = "location_arena_triggers";
+    static constexpr const char* KovenMainScene = "location_koven_main";
+    static constexpr const char* KovenTriggersFactory = "location_koven_triggers";
     // The prefab factories of the actors' visuals.
     static constexpr const char* PlayerCharacterFactory = "player_character";
     static constexpr const char* PeasantFactory = "victim_peasant";

@@ -12,6 +12,7 @@ public:
 
 protected:
     std::string RoomStaticId() const override;
+    Online::RoomType RoomType() const override;
     std::string LoadingLocalizationKey() const override;
     std::string RoomClosedLocalizationKey() const override;
     Engine::Event<bool>* SearchingForRoomCompletedAction() const override;
