@@ -35,6 +35,7 @@
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Dungeons/UI/DefaultDungeonPopupViewModelProvider.h"
@@ -45,6 +46,7 @@
 #include "Gameplay/GameplayFlow/AppBattleSceneEnvironment.h"
 #include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
@@ -78,7 +80,9 @@
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/Online/AppOnlineRooms.h"
 #include "Gameplay/Online/Chat/IChatService.h"
+#include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
 #include "Gameplay/Player/IPlayerInfo.h"
@@ -106,8 +110,10 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
+#include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
@@ -161,6 +167,47 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
     }
     if (auto network = Core::App::NetworkManager())
         dependencies.networkMessageManager = &network->NetworkMessageManager();
+    return dependencies;
+}
+
+// The rooms service's dependencies and its states' from the services registered before it; the services
+// made after it are found when a state asks for them.
+Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns::ServiceLocator& services) {
+    Online::OnlineRoomsManager::Dependencies dependencies;
+    auto& states = dependencies.states;
+    // ---- core ----
+    dependencies.server = std::make_shared<Online::AppOnlineRoomsServer>();
+    dependencies.environment = std::make_shared<Online::AppOnlineRoomsEnvironment>();
+    dependencies.screens = Core::App::ScreenOperations();
+    dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
+    auto global = Core::App::GlobalConfig();
+    if (global) {
+        dependencies.staticConfigs = global->StaticConfigs();
+        dependencies.moduleConfig = global->GetConfigOfType<Online::OnlineModuleConfig>();
+    }
+    if (!dependencies.staticConfigs) {
+        // A session without static data still runs, with no rooms to enter.
+        auto empty = std::make_shared<GameShared::Static::Statics>();
+        empty->Initialize(GameShared::Config::SharedConfigRoot{});
+        dependencies.staticConfigs = std::move(empty);
+    }
+    dependencies.unlockConfig = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        "OnlineRoomsManager", "unlock_online_conditions",
+        [](auto& config) { return std::optional(config.ClientConfigUnlockOnline().Pvp); });
+    dependencies.lifetimeToken = Core::App::AppCancelationToken();
+
+    // ---- search, loading, in-room ----
+    if (auto network = Core::App::NetworkManager())
+        states.networkMessages = &network->NetworkMessageManager();
+    states.locationManager = services.TryGetService<Location::LocationManager>();
+    states.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
+    states.gameplayManager = services.TryGetService<Core::Gameplay::GameplaySystem::IGameplayManager>();
+    states.unionManager = [] { return TryGameplayService<Unions::IUnionManager>(); };
+
+    // ---- PvP and leaving ----
+    states.battleManager = [] { return TryGameplayService<NewBattle::INewBattleManager>(); };
+    states.customizationController = services.TryGetService<Customization::CustomizationController>();
+    states.arcadeGames = [] { return TryGameplayService<ArcadeGames::ArcadeGamesService>(); };
     return dependencies;
 }
 
@@ -381,7 +428,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
             [](Self&) {
                 return std::make_shared<Player::PlayerInfo>(
-                    nullptr, std::make_shared<Inventory::AppShopGoodsEnvironment>());
+                    std::make_shared<Customization::CustomizationInfo>(),
+                    std::make_shared<Inventory::AppShopGoodsEnvironment>());
             },
             [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
                 self.Register<Progression::IPlayerProgressModel>(
@@ -657,9 +705,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         self.Services().TryGetService<Tutorial::ITutorialManager>())});
         }),
         CreateStep<Online::OnlineRoomsManager>(
-            [](Self&) {
-                return std::make_shared<Online::OnlineRoomsManager>(
-                    Online::OnlineRoomsManager::Dependencies{});
+            [](Self& self) {
+                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self.Services()));
             },
             [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
                 rooms->Initialize();

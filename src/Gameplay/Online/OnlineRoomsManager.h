@@ -8,6 +8,7 @@
 
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
+#include "Gameplay/Lobby/Profile/OnlineStatus.h"
 #include "Gameplay/Online/OnlineRoomsEvents.h"
 #include "Gameplay/Online/OnlineRoomsStateContext.h"
 #include "Network/GameShared/Pvp/Data/PvpFullData.h"
@@ -131,6 +132,9 @@ public:
     bool IsInArena() const;
     bool IsInCoven() const;
 
+    // None outside a room and for the local player, Offline for a bot of the room, Online for a player of
+    // the room, None for anybody else.
+    Lobby::Profile::OnlineStatus GetPlayerOnlineStatus(std::int64_t rivuruvId) const;
     // The id is the signed-in account's vampire id.
     static bool IsLocalPlayer(std::int64_t rivuruvId);
 
@@ -202,6 +206,8 @@ private:
     Tasks::Task<bool> JoinRoom(Engine::Event<bool>& completed, const char* searchKey);
     void RequestTransition(const std::string& key);
     void ShowPvpErrorPopup(const std::string& textKey);
+    bool CurrentRoomIsArena() const;
+    bool CurrentRoomIsCoven() const;
     std::uint32_t StartMaxHealth() const;
     std::uint32_t StartDefence() const;
 

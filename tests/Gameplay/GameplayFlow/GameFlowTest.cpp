@@ -15,6 +15,7 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
 #include "Gameplay/Location/LocationDoubles.h"
+#include "Gameplay/Online/OnlineRoomsDoubles.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/OffersService.h"
@@ -85,7 +86,7 @@ protected:
         services.Register<Location::LocationManager>(manager);
         services.Register<Gameplay::Online::OnlineRoomsManager>(
             std::make_shared<Gameplay::Online::OnlineRoomsManager>(
-                Gameplay::Online::OnlineRoomsManager::Dependencies{}));
+                OnlineRoomsTests::RoomsWithoutFights(player)));
         services.Register<Gameplay::Dungeons::DungeonService>(
             std::make_shared<Gameplay::Dungeons::DungeonService>());
         services.Register<Gameplay::Shop::OffersService>(std::make_shared<Gameplay::Shop::OffersService>());

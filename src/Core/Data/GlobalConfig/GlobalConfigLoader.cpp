@@ -15,6 +15,7 @@
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
+#include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
@@ -50,6 +51,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},
         {"BattleModuleConfig", ::Gameplay::Battle::BattleModuleConfig::Read},
         {"DialogModuleConfig", ::Gameplay::Location::Dialog::DialogModuleConfig::Read},
+        {"OnlineModuleConfig", ::Gameplay::Online::OnlineModuleConfig::Read},
     };
     return readers;
 }

@@ -1,0 +1,129 @@
+#include "Gameplay/Online/AppOnlineRooms.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "Core/App.h"
+#include "Core/Placeholder.h"
+#include "Engine/Debug.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
+#include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::Online {
+
+namespace {
+
+std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
+    auto network = Core::App::GameNetwork();
+    if (!network) throw std::logic_error("OnlineRoomsManager: no game network manager");
+    return network;
+}
+
+// The screens of the rooms that are not built yet.
+class ArenaEntryPopupPlaceholder final : public ::Core::Placeholder {
+public:
+    ArenaEntryPopupPlaceholder()
+        : Placeholder(typeid(ArenaEntryPopupPlaceholder), "no arena entry popup: the entry is refused") {}
+};
+class PvpHistoryPopupPlaceholder final : public ::Core::Placeholder {
+public:
+    PvpHistoryPopupPlaceholder()
+        : Placeholder(typeid(PvpHistoryPopupPlaceholder), "no PvP history popup: the history is not shown") {}
+};
+
+}  // namespace
+
+Tasks::Task<GameShared::Room::Data::JoinRoomResult> AppOnlineRoomsServer::JoinArenaAsync() {
+    return Network()->JoinArenaAsync();
+}
+Tasks::Task<GameShared::Room::Data::JoinRoomResult> AppOnlineRoomsServer::JoinSectAsync() {
+    return Network()->JoinSectAsync();
+}
+Tasks::Task<void> AppOnlineRoomsServer::LeaveRoomAsync() {
+    return Network()->LeaveRoomAsync();
+}
+Tasks::Task<std::vector<GameShared::Room::Data::RoomPlayerFullInfo>>
+AppOnlineRoomsServer::GetRoomPlayersInfoAsync(std::vector<std::uint16_t> roomPlayerIds) {
+    return Network()->GetRoomPlayersInfoAsync(std::move(roomPlayerIds));
+}
+Tasks::Task<void> AppOnlineRoomsServer::SendRoomTransformAsync(
+    GameShared::Room::Data::PackedPosition position, float angle) {
+    return Network()->SendRoomTransformAsync(position, angle);
+}
+Tasks::Task<void> AppOnlineRoomsServer::SendPlayerRoomAnimationAsync(
+    GameShared::User::Data::CharacterAnimationType animation) {
+    return Network()->SendPlayerRoomAnimationAsync(animation);
+}
+Tasks::Task<void> AppOnlineRoomsServer::SendPvpInviteAsync(std::int64_t rivuruvId,
+                                                           std::string playerStrategyName) {
+    return Network()->SendPvpInviteAsync(rivuruvId, std::move(playerStrategyName));
+}
+Tasks::Task<void> AppOnlineRoomsServer::StartPvpAsync(std::int64_t rivuruvId, std::string playerStrategyName,
+                                                      std::string otherStrategyName) {
+    return Network()->StartPvpAsync(rivuruvId, std::move(playerStrategyName), std::move(otherStrategyName));
+}
+Tasks::Task<void> AppOnlineRoomsServer::UsePvpSkillAsync(std::uint32_t skillIndex) {
+    return Network()->UsePvpSkillAsync(skillIndex);
+}
+Tasks::Task<std::vector<GameShared::Pvp::Data::PvpHistoryEntry>> AppOnlineRoomsServer::GetPvpHistoryAsync(
+    std::int64_t rivuruvId) {
+    return Network()->GetPvpHistoryAsync(rivuruvId);
+}
+Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> AppOnlineRoomsServer::GetPvpFullDataAsync() {
+    return Network()->GetPvpFullDataAsync();
+}
+
+void AppOnlineRoomsEnvironment::HideCategories(::UI::uGUIManager::UICategory categories) {
+    if (auto ui = Core::App::UIManager()) ui->HideCategories(categories);
+}
+
+void AppOnlineRoomsEnvironment::SetLobbyNavigationNone() {
+    const auto instance = GameplayFlow::GameplayServices::Instance();
+    if (auto* panel = instance ? instance->NavigationPanel() : nullptr)
+        panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::None);
+}
+
+Tasks::Task<bool> AppOnlineRoomsEnvironment::ShowArenaEntryPopupAsync(std::function<bool()>, std::uint32_t,
+                                                                      std::int64_t) {
+    ArenaEntryPopupPlaceholder placeholder;
+    co_return false;
+}
+
+Tasks::Task<void> AppOnlineRoomsEnvironment::TryPlayStrategiesTutorialAsync() {
+    if (auto battles = GameplayFlow::TryGameplayService<NewBattle::INewBattleManager>())
+        co_await battles->TryShowFirstBattleTutorial(GameShared::Config::DeckType::Pvp);
+}
+
+Tasks::Task<void> AppOnlineRoomsEnvironment::RateUsIfNeededAsync() {
+    co_return;
+}
+
+void AppOnlineRoomsEnvironment::ShowProfileToBattle(std::int64_t rivuruvId, bool isInvitedInPvp,
+                                                    const std::string& enemyStrategyName) {
+    auto opener = GameplayFlow::TryGameplayService<Lobby::Profile::IRivuruvProfileOpener>();
+    if (!opener) {
+        Engine::Debug::LogError("OnlineRoomsManager: no profile opener to show a fight's opponent");
+        return;
+    }
+    opener->ShowProfileToBattleAsync(rivuruvId, isInvitedInPvp, enemyStrategyName).Forget();
+}
+
+Tasks::Task<void> AppOnlineRoomsEnvironment::RequestVipCategoriesAsync(std::vector<std::int64_t>) {
+    co_return;
+}
+
+std::optional<GameShared::User::Data::VipCategory> AppOnlineRoomsEnvironment::GetVipCategory(
+    std::int64_t) const {
+    return std::nullopt;
+}
+
+void AppOnlineRoomsEnvironment::ShowPvpHistory(std::vector<PvpHistoryResult>, std::vector<PvpHistoryResult>) {
+    PvpHistoryPopupPlaceholder placeholder;
+}
+
+}  // namespace Gameplay::Online

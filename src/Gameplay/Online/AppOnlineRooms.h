@@ -1,0 +1,49 @@
+#pragma once
+// The rooms service's server and environment in the running app: the game network manager, the app's UI
+// manager and the gameplay services found when asked.
+
+#include "Gameplay/Online/IOnlineRoomsEnvironment.h"
+#include "Gameplay/Online/IOnlineRoomsServer.h"
+
+namespace Gameplay::Online {
+
+// The game network manager of the app at each call; std::logic_error without one.
+class AppOnlineRoomsServer final : public IOnlineRoomsServer {
+public:
+    Tasks::Task<GameShared::Room::Data::JoinRoomResult> JoinArenaAsync() override;
+    Tasks::Task<GameShared::Room::Data::JoinRoomResult> JoinSectAsync() override;
+    Tasks::Task<void> LeaveRoomAsync() override;
+    Tasks::Task<std::vector<GameShared::Room::Data::RoomPlayerFullInfo>> GetRoomPlayersInfoAsync(
+        std::vector<std::uint16_t> roomPlayerIds) override;
+    Tasks::Task<void> SendRoomTransformAsync(GameShared::Room::Data::PackedPosition position,
+                                             float angle) override;
+    Tasks::Task<void> SendPlayerRoomAnimationAsync(
+        GameShared::User::Data::CharacterAnimationType animation) override;
+    Tasks::Task<void> SendPvpInviteAsync(std::int64_t rivuruvId, std::string playerStrategyName) override;
+    Tasks::Task<void> StartPvpAsync(std::int64_t rivuruvId, std::string playerStrategyName,
+                                    std::string otherStrategyName) override;
+    Tasks::Task<void> UsePvpSkillAsync(std::uint32_t skillIndex) override;
+    Tasks::Task<std::vector<GameShared::Pvp::Data::PvpHistoryEntry>> GetPvpHistoryAsync(
+        std::int64_t rivuruvId) override;
+    Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> GetPvpFullDataAsync() override;
+};
+
+// The arena entry popup and the PvP history popup are not built: they log through placeholders and
+// answer as a player who closed them would. The client keeps no VIP categories of other vampires and has
+// no rating prompt yet: those calls do nothing.
+class AppOnlineRoomsEnvironment final : public IOnlineRoomsEnvironment {
+public:
+    void HideCategories(::UI::uGUIManager::UICategory categories) override;
+    void SetLobbyNavigationNone() override;
+    Tasks::Task<bool> ShowArenaEntryPopupAsync(std::function<bool()> isAvailable, std::uint32_t healthToEnter,
+                                               std::int64_t bloodPrice) override;
+    Tasks::Task<void> TryPlayStrategiesTutorialAsync() override;
+    Tasks::Task<void> RateUsIfNeededAsync() override;
+    void ShowProfileToBattle(std::int64_t rivuruvId, bool isInvitedInPvp,
+                             const std::string& enemyStrategyName) override;
+    Tasks::Task<void> RequestVipCategoriesAsync(std::vector<std::int64_t> rivuruvIds) override;
+    std::optional<GameShared::User::Data::VipCategory> GetVipCategory(std::int64_t rivuruvId) const override;
+    void ShowPvpHistory(std::vector<PvpHistoryResult> wins, std::vector<PvpHistoryResult> losses) override;
+};
+
+}  // namespace Gameplay::Online
