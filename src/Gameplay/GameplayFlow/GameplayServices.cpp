@@ -85,6 +85,7 @@
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
@@ -206,8 +207,10 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns:
 
     // ---- PvP and leaving ----
     states.battleManager = [] { return TryGameplayService<NewBattle::INewBattleManager>(); };
-    states.customizationController = services.TryGetService<Customization::CustomizationController>();
-    states.arcadeGames = [] { return TryGameplayService<ArcadeGames::ArcadeGamesService>(); };
+    states.pvpAndLeaving =
+        std::make_shared<Online::States::AppPvpAndLeavingEnvironment>(states.battleManager, [] {
+            if (auto rooms = TryGameplayService<Online::OnlineRoomsManager>()) rooms->LeaveToMenu();
+        });
     return dependencies;
 }
 
