@@ -86,6 +86,7 @@
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
 #include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
+#include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
@@ -173,7 +174,8 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
 
 // The rooms service's dependencies and its states' from the services registered before it; the services
 // made after it are found when a state asks for them.
-Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns::ServiceLocator& services) {
+Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self) {
+    auto& services = self.Services();
     Online::OnlineRoomsManager::Dependencies dependencies;
     auto& states = dependencies.states;
     // ---- core ----
@@ -204,6 +206,23 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(Core::Patterns:
     states.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
     states.gameplayManager = services.TryGetService<Core::Gameplay::GameplaySystem::IGameplayManager>();
     states.unionManager = [] { return TryGameplayService<Unions::IUnionManager>(); };
+    if (states.locationManager) {
+        Online::States::AppRoomEntryEnvironment::Dependencies entry;
+        entry.uiManager = Core::App::UIManager();
+        entry.locationManager = states.locationManager;
+        entry.gameplay = states.gameplayManager;
+        entry.graphics = Core::App::GraphicsManager();
+        entry.actors = services.TryGetService<Core::Gameplay::ActorSystem::IActorManager>();
+        entry.isNetworkReady = [] {
+            const auto network = Core::App::GameNetwork();
+            return network && network->IsReady();
+        };
+        entry.session = self.weak_from_this();
+        entry.enabledClans = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+            "OnlineRoomsManager", "content_states",
+            [](auto& config) { return config.ClientConfigContentStates().EnabledClans; });
+        states.roomEntry = std::make_shared<Online::States::AppRoomEntryEnvironment>(std::move(entry));
+    }
 
     // ---- PvP and leaving ----
     states.battleManager = [] { return TryGameplayService<NewBattle::INewBattleManager>(); };
@@ -487,6 +506,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         self.Services().GetService<Player::PlayerInfo>(),
                         later(std::type_identity<Location::LocationManager>{}),
                         later(std::type_identity<Tutorial::ITutorialManager>{}),
+                        later(std::type_identity<Online::OnlineRoomsManager>{}),
                         Lobby::Map::MapTutorialActions(
                             later(std::type_identity<Location::Dialog::IDialogManager>{})))});
             });
@@ -709,7 +729,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self& self) {
-                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self.Services()));
+                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self));
             },
             [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
                 rooms->Initialize();

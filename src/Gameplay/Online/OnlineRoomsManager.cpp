@@ -15,6 +15,7 @@
 #include "Gameplay/Online/NetworkPlayerBattleStats.h"
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineRoomsFlow.h"
+#include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/RoomPlayerLook.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/UnlockConditions.h"
@@ -166,6 +167,30 @@ bool OnlineRoomsManager::IsAvailable() const {
 
 bool OnlineRoomsManager::isLockedByLevel() const {
     return !_unlockConditions || _unlockConditions->IsLockedByLevel();
+}
+
+bool OnlineRoomsManager::CurrentRoomIsArena() const {
+    return _currentRoom && _currentRoom->RoomType() == RoomType::Arena;
+}
+
+bool OnlineRoomsManager::CurrentRoomIsCoven() const {
+    return _currentRoom && _currentRoom->RoomType() == RoomType::Coven;
+}
+
+bool OnlineRoomsManager::IsInArena() const {
+    return CurrentState.Value() == State::InRoom && CurrentRoomIsArena();
+}
+
+bool OnlineRoomsManager::IsInCoven() const {
+    return CurrentState.Value() == State::InRoom && CurrentRoomIsCoven();
+}
+
+Lobby::Profile::OnlineStatus OnlineRoomsManager::GetPlayerOnlineStatus(std::int64_t rivuruvId) const {
+    using Lobby::Profile::OnlineStatus;
+    if (!_currentRoom || IsLocalPlayer(rivuruvId)) return OnlineStatus::None;
+    const auto player = _currentRoom->GetPlayerByRivuruvId(rivuruvId);
+    if (!player) return OnlineStatus::None;
+    return player->IsBot ? OnlineStatus::Offline : OnlineStatus::Online;
 }
 
 bool OnlineRoomsManager::IsLocalPlayer(std::int64_t rivuruvId) {

@@ -8,8 +8,10 @@
 #include "Gameplay/Online/NetworkPlayerBattleStats.h"
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineRoomsFlow.h"
+#include "Gameplay/Online/Room.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
+#include "Network/GameShared/Static/Location/RoomStatic.h"
 #include "OnlineRoomsDoubles.h"
 #include "Utils/Doubles/RuntimeFixture.h"
 
@@ -523,6 +525,131 @@ TEST_F(OnlineRoomsManagerTest, TheHistorySplitsWinsAndLossesByTheLocalPlayer) {
 TEST_F(OnlineRoomsManagerTest, StartPvpOpensTheEnemysProfileToInviteHim) {
     manager->StartPvp(EnemyId);
     EXPECT_EQ(environment->calls, std::vector<std::string>{"profile 42 invite "});
+}
+
+// ---- the joined room ----
+
+std::shared_ptr<Gameplay::Online::Room> MakeRoom(const GameShared::Static::Statics& statics,
+                                                 Gameplay::Online::RoomType type) {
+    const auto* id = type == Gameplay::Online::RoomType::Arena ? "room_arena" : "room_sect";
+    auto room = std::make_shared<Gameplay::Online::Room>(
+        type, statics.Get<GameShared::Static::Location::RoomStatic>(std::string(id)), 0, "room-1", 1);
+    struct Member {
+        std::uint16_t id;
+        std::int64_t rivuruvId;
+        bool bot;
+    };
+    for (const auto& m : std::vector<Member>{{1, LocalId, false}, {2, EnemyId, false}, {3, 99, true}}) {
+        GameShared::Room::Data::RoomPlayer record;
+        record.RoomPlayerId = m.id;
+        record.IsBot = m.bot;
+        room->RoomPlayerAdd(record, m.rivuruvId,
+                            std::make_shared<Gameplay::Customization::CustomizationInfo>(), std::nullopt,
+                            true);
+    }
+    return room;
+}
+
+TEST_F(OnlineRoomsManagerTest, OnlineStatusIsTheRoomsWordAboutThatVampire) {
+    using Gameplay::Lobby::Profile::OnlineStatus;
+    EXPECT_EQ(manager->GetPlayerOnlineStatus(EnemyId), OnlineStatus::None);
+    manager->UpdateRoom(MakeRoom(*manager->StaticConfigs(), Gameplay::Online::RoomType::Arena));
+    struct Case {
+        std::int64_t id;
+        OnlineStatus status;
+    };
+    for (const auto& c : std::vector<Case>{{EnemyId, OnlineStatus::Online},
+                                           {99, OnlineStatus::Offline},
+                                           {LocalId, OnlineStatus::None},
+                                           {12345, OnlineStatus::None}})
+        EXPECT_EQ(manager->GetPlayerOnlineStatus(c.id), c.status) << c.id;
+}
+
+TEST_F(OnlineRoomsManagerTest, InArenaAndInCovenNeedTheStateAndTheRoomKind) {
+    using Gameplay::Online::RoomType;
+    struct Case {
+        std::optional<RoomType> room;
+        State state;
+        bool arena;
+        bool coven;
+    };
+    const std::vector<Case> cases = {
+        {RoomType::Arena, State::InRoom, true, false},       {RoomType::Coven, State::InRoom, false, true},
+        {RoomType::Arena, State::LoadingRoom, false, false}, {RoomType::Arena, State::InBattle, false, false},
+        {std::nullopt, State::InRoom, false, false},
+    };
+    for (const auto& c : cases) {
+        manager->UpdateRoom(c.room ? MakeRoom(*manager->StaticConfigs(), *c.room) : nullptr);
+        manager->CurrentState.SetValue(c.state);
+        EXPECT_EQ(manager->IsInArena(), c.arena);
+        EXPECT_EQ(manager->IsInCoven(), c.coven);
+    }
+}
+
+TEST_F(OnlineRoomsManagerTest, JoiningTheArenaWhileOnTheWayThereOnlyClearsTheScreens) {
+    manager->UpdateRoom(MakeRoom(*manager->StaticConfigs(), Gameplay::Online::RoomType::Arena));
+    for (auto state : {State::SearchingForRoom, State::LoadingRoom, State::InRoom}) {
+        manager->CurrentState.SetValue(state);
+        environment->calls.clear();
+        EXPECT_TRUE(Run(manager->TryJoinArenaRoom()));
+        EXPECT_EQ(environment->calls,
+                  (std::vector<std::string>{"tutorial", "hide CloseOnEnterRoom", "navigation none"}));
+    }
+    // In the coven the same check goes on to the search's guard (already searching: refused).
+    manager->UpdateRoom(MakeRoom(*manager->StaticConfigs(), Gameplay::Online::RoomType::Coven));
+    manager->CurrentState.SetValue(State::SearchingForRoom);
+    EXPECT_FALSE(Run(manager->TryJoinArenaRoom()));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Can't join. Already searching for room"));
+    EXPECT_TRUE(server->calls.empty());
+}
+
+TEST_F(OnlineRoomsManagerTest, TheCovenWithoutItsPriceIsRefusedWithoutAPopup) {
+    player->Inventory().SetItem("currency_blooddrop", 1);
+    EXPECT_FALSE(Run(manager->TryJoinSectRoom()));
+    EXPECT_TRUE(environment->calls.empty());
+}
+
+TEST_F(OnlineRoomsManagerTest, NotInRoomInTheCovenStopsReportsAndLeavesToTheMenu) {
+    manager->UpdateRoom(MakeRoom(*manager->StaticConfigs(), Gameplay::Online::RoomType::Coven));
+    manager->CurrentState.SetValue(State::InRoom);
+    manager->CanSendPosition.SetValue(true);
+    Run(manager->OnCatchPlayerNotInRoom());
+    EXPECT_FALSE(manager->CanSendPosition.Value());
+    // No look for a fight in the coven.
+    EXPECT_TRUE(server->calls.empty());
+    EXPECT_FALSE(log->Contains("Trying to enter to battle"));
+}
+
+TEST_F(OnlineRoomsManagerTest, NotInRoomInTheArenaLooksForAFightOnceAndThenReportsAgain) {
+    manager->UpdateRoom(MakeRoom(*manager->StaticConfigs(), Gameplay::Online::RoomType::Arena));
+    manager->CurrentState.SetValue(State::InRoom);
+    manager->CanSendPosition.SetValue(true);
+    server->pvpGate.emplace();
+    auto first = manager->OnCatchPlayerNotInRoom();
+    EXPECT_TRUE(log->Contains("Trying to enter to battle"));
+    // A position and an animation refused together: the second changes nothing while the first runs.
+    manager->CanSendPosition.SetValue(true);
+    Run(manager->OnCatchPlayerNotInRoom());
+    Run(manager->SendLocalPlayerPosition(OnlineRoomsManager::MinPackedPositionValue, 0.0f));
+    Run(manager->SendLocalPlayerAnimation(GameShared::User::Data::CharacterAnimationType{}));
+    EXPECT_EQ(server->calls, std::vector<std::string>{"pvp"});
+    server->pvpGate->TrySetResult(true);
+    Run(std::move(first));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Player not in room. Leaving room..."));
+    // Once it is over, reports go out again when the room allows them.
+    manager->CanSendPosition.SetValue(true);
+    Run(manager->SendLocalPlayerPosition(OnlineRoomsManager::MinPackedPositionValue, 0.0f));
+    EXPECT_EQ(server->calls.back(), "transform");
+}
+
+TEST_F(OnlineRoomsManagerTest, ARefusedPositionInTheArenaStartsTheNotInRoomCheck) {
+    manager->UpdateRoom(MakeRoom(*manager->StaticConfigs(), Gameplay::Online::RoomType::Arena));
+    manager->CurrentState.SetValue(State::InRoom);
+    manager->CanSendPosition.SetValue(true);
+    server->refusals.emplace_back("transform", RpcErrorCode::PlayerNotInRoom);
+    Run(manager->SendLocalPlayerPosition(OnlineRoomsManager::MinPackedPositionValue, 0.0f));
+    EXPECT_EQ(server->calls, (std::vector<std::string>{"transform", "pvp"}));
+    EXPECT_FALSE(manager->CanSendPosition.Value());
 }
 
 }  // namespace

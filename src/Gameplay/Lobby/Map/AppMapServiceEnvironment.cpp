@@ -5,6 +5,7 @@
 
 #include "Gameplay/Lobby/Map/Tutorials/MapTutorials.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 
@@ -51,12 +52,23 @@ AppMapServiceEnvironment::TutorialActionMaker MapTutorialActions(
 AppMapServiceEnvironment::AppMapServiceEnvironment(std::shared_ptr<Player::PlayerInfo> playerInfo,
                                                    Later<Location::LocationManager> locationManager,
                                                    Later<Tutorial::ITutorialManager> tutorialManager,
+                                                   Later<Online::OnlineRoomsManager> onlineRooms,
                                                    TutorialActionMaker tutorialActions)
     : _playerInfo(std::move(playerInfo)),
       _locationManager(std::move(locationManager)),
       _tutorialManager(std::move(tutorialManager)),
+      _onlineRooms(std::move(onlineRooms)),
       _tutorialActions(std::move(tutorialActions)) {
     if (!_playerInfo) throw std::invalid_argument("AppMapServiceEnvironment without a player model");
+}
+
+bool AppMapServiceEnvironment::IsOnlineRoomsAvailable() {
+    const auto rooms = _onlineRooms ? _onlineRooms() : nullptr;
+    return rooms && rooms->IsAvailable();
+}
+
+void AppMapServiceEnvironment::OpenPvpHistory() {
+    if (const auto rooms = _onlineRooms ? _onlineRooms() : nullptr) rooms->OpenPvpHistoryAsync().Forget();
 }
 
 bool AppMapServiceEnvironment::IsLocationCompleted(const std::string& locationId) {

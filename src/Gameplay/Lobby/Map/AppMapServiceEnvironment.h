@@ -19,6 +19,10 @@ namespace Gameplay::Location::Dialog {
 class IDialogManager;
 }
 
+namespace Gameplay::Online {
+class OnlineRoomsManager;
+}
+
 namespace Gameplay::Lobby::Map {
 
 // The running app's side of the world map service: the session's player model, and its location manager
@@ -36,12 +40,14 @@ public:
     AppMapServiceEnvironment(std::shared_ptr<Player::PlayerInfo> playerInfo,
                              Later<Location::LocationManager> locationManager,
                              Later<Tutorial::ITutorialManager> tutorialManager,
+                             Later<Online::OnlineRoomsManager> onlineRooms,
                              TutorialActionMaker tutorialActions);
 
     bool IsLocationCompleted(const std::string& locationId) override;
     Tasks::Task<void> RequestScenarioLocationsAsync() override;
-    bool IsOnlineRoomsAvailable() override { return false; }
-    void OpenPvpHistory() override {}
+    // The rooms service's lock; false before the service exists.
+    bool IsOnlineRoomsAvailable() override;
+    void OpenPvpHistory() override;
     bool IsUnionsAvailable() override { return false; }
     void OpenUnionsPopup() override {}
     Tasks::Task<bool> TryShowTutorialAction(const std::string& tutorialId, bool force) override;
@@ -50,6 +56,7 @@ private:
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     Later<Location::LocationManager> _locationManager;
     Later<Tutorial::ITutorialManager> _tutorialManager;
+    Later<Online::OnlineRoomsManager> _onlineRooms;
     TutorialActionMaker _tutorialActions;
 };
 
