@@ -5,7 +5,6 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Core/Media/MusicMessages.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Camera.h"
@@ -17,6 +16,7 @@
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
 #include "Meta/CameraManager/CameraManager.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 
 namespace Gameplay::Online::States {
 

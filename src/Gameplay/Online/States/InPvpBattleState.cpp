@@ -85,7 +85,8 @@ void InPvpBattleState::Enter() {
 
     const auto battleData = manager->CurrentBattleData();
     if (!battleData) throw std::runtime_error("Current battle data is null");
-    auto& environment = *_context.pvpAndLeaving;
+    auto& environment = Required(_context.pvpAndLeaving, "PvP and leaving environment");
+    auto& locations = Required(_context.locationManager, "location manager");
     auto reward = environment.PvpRewardToDisplay();
 
     auto playerCharacter = FighterOf(battleData->PlayerFullData, *battleData->PlayerBattleStats);
@@ -132,7 +133,7 @@ void InPvpBattleState::Enter() {
     manager->ClearPendingPvpStartedMessages();
     _context.screens->FireEvent(AnalyticEventId::PvpStart,
                                 {{AnaliticParameterId::EnemyRivuruvId, battleData->EnemyRivuruvId}});
-    _battleEnded = _context.locationManager->LocationEvents().OnBattleEnded.Subscribe(
+    _battleEnded = locations.LocationEvents().OnBattleEnded.Subscribe(
         [this](const NewBattle::Core::BattleResult& result) { OnBattleEnded(result); });
     _context.playerInfo->SetCurrentHealth(battleData->PlayerPvpData.Health);
     _context.playerInfo->SetDefence(battleData->PlayerPvpData.PersistentDefence);

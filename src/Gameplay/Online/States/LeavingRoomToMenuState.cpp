@@ -64,14 +64,15 @@ Tasks::Task<void> LeavingRoomToMenuState::EnterAsync(Tasks::CancellationToken to
     const auto& room = manager->CurrentRoom();
     const auto roomType = room ? room->RoomType() : RoomType::Arena;
     manager->CurrentState.SetValue(OnlineRoomsManager::State::LeavingRoom);
-    auto& environment = *_context.pvpAndLeaving;
+    auto& environment = Required(_context.pvpAndLeaving, "PvP and leaving environment");
+    auto& roomEntry = Required(_context.roomEntry, "room entry environment");
     co_await AwaitRoomActivities(environment, token);
     if (token.IsCancellationRequested()) co_return;
     _context.environment->HideCategories(::UI::uGUIManager::UICategory::CloseOnLeftRoom);
     const auto loading =
         _context.screens->ShowLoading("loading", ::Core::UI::IScreenOperations::LoadingBackground::Image);
     environment.DeinitializePlayerCharacterAndControls();
-    co_await _context.roomEntry->UnloadCurrentLocationAsync();
+    co_await roomEntry.UnloadCurrentLocationAsync();
     if (token.IsCancellationRequested()) co_return;
     // After a fight the server has already taken the player out of the room.
     if (previousState == OnlineRoomsManager::State::InRoom) {

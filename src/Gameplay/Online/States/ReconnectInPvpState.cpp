@@ -45,14 +45,15 @@ Tasks::Task<void> ReconnectInPvpState::EnterAsync(Tasks::CancellationToken token
     if (!pvpData) throw std::runtime_error("Current pvp data is null");
     manager->CurrentState.SetValue(OnlineRoomsManager::State::ReconnectingInPvP);
     _context.playerInfo->CurrentLocationObservable.SetValue(ReconnectCurrentLocationId);
-    auto& roomEntry = *_context.roomEntry;
+    auto& roomEntry = Required(_context.roomEntry, "room entry environment");
     (void)co_await roomEntry.TrySetTargetLocationAsync(ArenaLocationId, true);
     if (token.IsCancellationRequested()) co_return;
     co_await roomEntry.RefreshPlayerProgressDtoAsync();
     if (token.IsCancellationRequested()) co_return;
     co_await roomEntry.LoadTargetLocation(token, LoadingLocalizationKey);
     if (token.IsCancellationRequested()) co_return;
-    _context.pvpAndLeaving->PlaceGameplayCamera(Engine::Vector3{0.0f, 1.0f, 0.0f});
+    Required(_context.pvpAndLeaving, "PvP and leaving environment")
+        .PlaceGameplayCamera(Engine::Vector3{0.0f, 1.0f, 0.0f});
     co_await roomEntry.SetupLocationAsync();
     if (token.IsCancellationRequested()) co_return;
     manager->LoadToPvp(manager->CreateOnlineBattleData(pvpData));

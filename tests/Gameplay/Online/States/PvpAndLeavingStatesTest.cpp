@@ -450,6 +450,11 @@ TEST_F(PvpAndLeavingStatesTest, ABattleThatCannotBeSetUpFallsBackToNotBeingInARo
              manager->LoadToPvp(BattleData());
              pvp->moduleConfig->enemyTeamConfigs.clear();
          }},
+        {"no location manager to tell the end",
+         [this] {
+             manager->LoadToPvp(BattleData());
+             context.locationManager = nullptr;
+         }},
         {"no battle manager",
          [this] {
              manager->LoadToPvp(BattleData());
