@@ -217,6 +217,11 @@ Engine::Transform* AppNewBattleEnvironment::BattlePositionTransform(const std::s
 
 void AppNewBattleEnvironment::ChangeGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
                                                          const std::vector<std::uint32_t>& removeLayers) {
+    ChangeAppGameplayCameraLayers(addLayers, removeLayers);
+}
+
+void AppNewBattleEnvironment::ChangeAppGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
+                                                            const std::vector<std::uint32_t>& removeLayers) {
     auto* cameras = ::Core::App::CameraManager();
     auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
     if (!camera) return;

@@ -78,6 +78,9 @@ public:
 
     void ChangeGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
                                     const std::vector<std::uint32_t>& removeLayers) override;
+    // The same on the app's gameplay camera, for the battle screens that undo a battle's layers.
+    static void ChangeAppGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
+                                              const std::vector<std::uint32_t>& removeLayers);
     void EnableGameplayCamera() override;
     std::unique_ptr<NewBattle::IBattleInstanceView> CreateBattleView() override;
     void DestroyBattleView(NewBattle::View::BattleView& battleView) override;

@@ -31,6 +31,7 @@
 #include "Gameplay/Battle/AppMedicKitEnvironment.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
+#include "Gameplay/Battle/IBattleCharacterStats.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
@@ -82,9 +83,11 @@
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/Online/AppOnlineRooms.h"
 #include "Gameplay/Online/Chat/IChatService.h"
+#include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/Online/Pvp/PvpBattleProvider.h"
 #include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
 #include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
@@ -246,6 +249,34 @@ public:
     }
 };
 
+// What every PvP battle is played with: the battle manager's environment, pushes and configuration, the
+// server's calls and the rooms service's fight.
+NewBattle::Core::Instances::PvpBattleInstanceContext PvpBattleContext(
+    const NewBattle::NewBattleManager::Dependencies& battle,
+    std::weak_ptr<Online::OnlineRoomsManager> rooms) {
+    NewBattle::Core::Instances::PvpBattleInstanceContext context;
+    context.Environment = battle.environment.get();
+    // The signed-in account's vampire id, as the rooms service tells the local player.
+    context.IsLocalPlayer = [](std::int64_t rivuruvId) {
+        return rivuruvId != 0 && rivuruvId == Meta::AccountManager::AccountPrefsManager::RivuruvId();
+    };
+    context.GetPvpFullData = [] { return Core::App::RequireGameNetwork()->GetPvpFullDataAsync(); };
+    context.GetPvpHistory = [](std::int64_t rivuruvId) {
+        return Core::App::RequireGameNetwork()->GetPvpHistoryAsync(rivuruvId);
+    };
+    context.EnemyBattleStats = [rooms]() -> std::shared_ptr<Battle::IBattleCharacterStats> {
+        auto live = rooms.lock();
+        const auto& data = live ? live->CurrentBattleData() : nullptr;
+        return data ? data->EnemyBattleStats : nullptr;
+    };
+    context.Messages = battle.networkMessages;
+    context.MessageBus = Core::App::MessageBus();
+    context.BattleConfig = battle.battleConfig;
+    context.ApplicationLifetime = Core::App::AppCancelationToken();
+    context.BattleLog = battle.battleLog;
+    return context;
+}
+
 // The battle manager's dependencies from the services registered before it and the app's configuration.
 NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices& self) {
     auto& services = self.Services();
@@ -255,6 +286,7 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.environment = std::make_shared<AppNewBattleEnvironment>(
         self, locationManager, actorManager,
         std::make_shared<AppBattleSceneEnvironment>(services.TryGetService<Taggable::ITagManager>()));
+    std::weak_ptr<Online::OnlineRoomsManager> rooms = services.TryGetService<Online::OnlineRoomsManager>();
     dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
     dependencies.equipmentManager = services.TryGetService<Equipment::IEquipmentManager>();
     dependencies.tutorialManager = services.TryGetService<Tutorial::ITutorialManager>();
@@ -262,7 +294,6 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.dungeonService = services.TryGetService<Dungeons::DungeonService>();
     dependencies.unionManager = services.TryGetService<Unions::IUnionManager>();
     dependencies.medicKitService = services.TryGetService<Battle::MedicKitService>();
-    dependencies.pvpBattleProvider = std::make_shared<Online::Pvp::PvpBattlePlaceholder>();
     dependencies.random = std::make_shared<NewBattle::Core::PlatformRandom>();
     dependencies.chatRandom = std::make_shared<Engine::RandomSource>();
     dependencies.chatActionPhrasesManager = services.TryGetService<Battle::IChatActionPhrasesManager>();
@@ -285,6 +316,8 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
                                       error.what());
         }
     }
+    dependencies.pvpBattleProvider =
+        std::make_shared<Online::Pvp::PvpBattleProvider>(PvpBattleContext(dependencies, std::move(rooms)));
     return dependencies;
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/NewBattle/Core/BattleResult.h"
 #include "Gameplay/Online/IOnlineRoomsEnvironment.h"
@@ -16,7 +17,6 @@
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineRoomsFlow.h"
 #include "Gameplay/Online/Room.h"
-#include "Gameplay/Online/RoomPlayerLook.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/UnlockConditions.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -568,7 +568,8 @@ std::shared_ptr<OnlineBattleData> OnlineRoomsManager::CreateOnlineBattleData(
         container ? container->GetClosestPositionContainerByDistance(Engine::Vector3(0, 0, 0)) : nullptr);
     LogVersus(local.RoomPlayerInfo, enemy.RoomPlayerInfo);
     auto playerStats = CreateNetworkPlayerStats(LocalLook(*_dependencies.playerInfo), local);
-    auto enemyStats = CreateNetworkPlayerStats(CreateCustomizationInfo(enemy.RoomPlayerInfo), enemy);
+    auto enemyStats = CreateNetworkPlayerStats(
+        Customization::CustomizationInfo::FromRoomPlayer(enemy.RoomPlayerInfo), enemy);
     return std::make_shared<OnlineBattleData>(
         std::move(playerStats), std::move(enemyStats), CreatePvpPlayer(local), CreatePvpPlayer(enemy),
         local.RoomPlayerInfo, enemy.RoomPlayerInfo, staging.transform,
@@ -589,7 +590,8 @@ std::shared_ptr<OnlineBattleData> OnlineRoomsManager::CreateOnlineBattleData(
         StagingOf(container ? container->GetClosestPositionContainer(Engine::Vector3(0, 0, 0)) : nullptr);
     LogVersus(local.FullInfo.RoomPlayerInfo, enemy.FullInfo.RoomPlayerInfo);
     auto playerStats = CreateNetworkPlayerStats(LocalLook(*_dependencies.playerInfo), local);
-    auto enemyStats = CreateNetworkPlayerStats(CreateCustomizationInfo(enemy.FullInfo.RoomPlayerInfo), enemy);
+    auto enemyStats = CreateNetworkPlayerStats(
+        Customization::CustomizationInfo::FromRoomPlayer(enemy.FullInfo.RoomPlayerInfo), enemy);
     const double secondsLeft =
         static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(data->LeftTime).count()) /
         1000.0;

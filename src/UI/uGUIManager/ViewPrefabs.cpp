@@ -44,6 +44,9 @@
 #include "Gameplay/Lobby/Map/UI/MapLayouts.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/ProfileLayouts.h"
+#include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -65,6 +68,9 @@
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/UI/OnlineBattleLayouts.h"
+#include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Gameplay/Progression/UI/Hud/MissionsPanel.h"
@@ -895,6 +901,13 @@ const Prefab Prefabs[] = {
     {"BattleSkillTutorialPopupView",
      &Make<BattlePopups::BattleSkillTutorialPopupView, &BattleHudLayouts::SkillTutorialPopup>},
     {"SplashEndLose", &Make<BattlePopups::SplashLosePopupView, &BattleLayouts::SplashLose>},
+    // The PvP battle's HUD with its turn countdown, and its result splashes.
+    {"PvpNewBattleUI", &Make<BattlePopups::PvpNewBattleUI,
+                             &Gameplay::Online::UI::OnlineBattleLayouts::PvpNewBattleUI, Group::Game>},
+    {"PvPSplashEndWin", &Make<Gameplay::Online::UI::SplashWinOnlinePopupView,
+                              &Gameplay::Online::UI::OnlineBattleLayouts::PvpSplashWin>},
+    {"PvPSplashEndLose",
+     &Make<BattlePopups::SplashLosePopupView, &Gameplay::Online::UI::OnlineBattleLayouts::PvpSplashLose>},
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
     {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},
@@ -946,6 +959,11 @@ const Prefab Prefabs[] = {
     {"SkillsPopupView", &Make<StrategyUI::SkillsPopupView, &StrategyUI::StrategyLayouts::SkillsPopup>},
     {"StrategiesPopupView",
      &Make<StrategyUI::StrategiesPopupView, &StrategyUI::StrategyLayouts::StrategiesPopup>},
+    // Another vampire's profile and its info page.
+    {"RivuruvProfilePopupView", &Make<Gameplay::Lobby::Profile::RivuruvProfilePopupView,
+                                      &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvProfilePopup>},
+    {"RivuruvInfoPopupView", &Make<Gameplay::Lobby::Profile::RivuruvInfoPopupView,
+                                   &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvInfoPopup>},
     // What an opened booster or phrase book gave, and their help.
     {"BoosterOpeningPopupView",
      &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},

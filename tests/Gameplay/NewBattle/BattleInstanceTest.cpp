@@ -27,26 +27,6 @@ using Gameplay::NewBattle::Core::Logging::SkillActionLogger;
 using Gameplay::NewBattle::Dev::HeadlessBattle;
 using Gameplay::NewBattle::Dev::HeadlessBattleSetup;
 
-class RecordingUIProvider final : public Gameplay::Battle::UI::IBattleUIProvider {
-public:
-    explicit RecordingUIProvider(std::vector<std::string>& calls) : _calls(calls) {}
-    void Initialize() override {}
-    Gameplay::NewBattle::View::UI::NewBattleUI* GetBattleUI() override { return nullptr; }
-    Gameplay::Battle::UI::DamageUI* GetDamageUI() override { return nullptr; }
-    Tasks::Task<void> ShowPopupWin(std::vector<Gameplay::Items::InventoryItemPair> rewards,
-                                   std::int64_t) override {
-        _calls.push_back("ShowPopupWin " + std::to_string(rewards.size()));
-        co_return;
-    }
-    Tasks::Task<void> ShowPopupLose() override {
-        _calls.push_back("ShowPopupLose");
-        co_return;
-    }
-
-private:
-    std::vector<std::string>& _calls;
-};
-
 class StationDungeons final : public Gameplay::Dungeons::DungeonService {
 public:
     const Gameplay::Dungeons::DungeonStationClientConfig* CurrentStationConfig() const override {

@@ -11,6 +11,7 @@
 #include "BattleScenarios.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/IMedicKitService.h"
+#include "Gameplay/Battle/UI/IBattleUIProvider.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/NewBattle/Core/Instances/RegularBattleInstance.h"
 #include "Gameplay/NewBattle/IBattleInstance.h"
@@ -238,6 +239,29 @@ private:
         if (sendAnswer == SendAnswer::Refuse) throw std::runtime_error("the server refused " + call);
         co_return;
     }
+};
+
+// Records the result splashes it is asked for; the win splash's vampire id goes to winners.
+class RecordingUIProvider final : public Gameplay::Battle::UI::IBattleUIProvider {
+public:
+    explicit RecordingUIProvider(std::vector<std::string>& calls) : _calls(calls) {}
+    void Initialize() override {}
+    Gameplay::NewBattle::View::UI::NewBattleUI* GetBattleUI() override { return nullptr; }
+    Gameplay::Battle::UI::DamageUI* GetDamageUI() override { return nullptr; }
+    Tasks::Task<void> ShowPopupWin(std::vector<Gameplay::Items::InventoryItemPair> rewards,
+                                   std::int64_t winnerRivuruvId) override {
+        _calls.push_back("ShowPopupWin " + std::to_string(rewards.size()));
+        winners.push_back(winnerRivuruvId);
+        co_return;
+    }
+    Tasks::Task<void> ShowPopupLose() override {
+        _calls.push_back("ShowPopupLose");
+        co_return;
+    }
+    std::vector<std::int64_t> winners;
+
+private:
+    std::vector<std::string>& _calls;
 };
 
 // A battle manager double for instances made without the real manager: it records the calls the

@@ -37,6 +37,10 @@
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
+#include "Gameplay/Lobby/Profile/ProfileDoubles.h"
+#include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -56,6 +60,8 @@
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
@@ -104,6 +110,7 @@ using namespace UI::UIElements::Popups;
 using Core::UI::UIElement;
 using UI::uGUIManager::UIManager;
 namespace QuestUI = Gameplay::Progression::UI;
+namespace ProfileUI = Gameplay::Lobby::Profile;
 
 // A screen that is not a view: made by the screen manager and shown.
 template <class TScreen>
@@ -227,6 +234,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
     namespace MapUI = Gameplay::Lobby::Map::UI;
     auto noEquipment = std::make_shared<NoEquipment>();
+    // Another vampire met in the arena, with nothing but the doubles around him.
+    const ProfileUI::RivuruvProfilePopupViewModel::Context profileContext{
+        std::make_shared<ProfileTests::ProfileEnvironmentDouble>(),
+        std::make_shared<ProfileTests::InteractionsEnvironmentDouble>(),
+        std::make_shared<ProfileTests::UnionsDouble>()};
+    const auto otherVampire = std::make_shared<const ProfileUI::Data::RivuruvProfileData>(
+        GameShared::User::Data::OtherRivuruvDto{});
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -419,6 +433,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
                                                                              false, false);
          })},
+        {"PvpNewBattleUI", ShowsElement<BattlePopups::PvpNewBattleUI>, Group::Game},
+        {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
+                                  Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
+             return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr,
+                 splashes);
+         })},
+        {"PvPSplashEndLose",
+         Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
+             return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
+                                                                             false, false);
+         })},
         {"BuildingPanel", ShowsElement<Lair::BuildingButtonPanel>, Group::Game},
         {"LairPopupView", Shows<Lair::LairPopupView, Lair::LairPopupViewModel>([&] {
              return std::make_shared<Lair::LairPopupViewModel>(facilities, lair.location);
@@ -512,6 +538,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<StrategyUI::StrategiesPopupViewModel>(
                  StrategyUI::StrategyType::PvE, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
                  std::make_shared<NoTutorials>(), config);
+         })},
+        // The info page first: the profile popup then shows that same screen as its tab.
+        {"RivuruvInfoPopupView",
+         Shows<ProfileUI::RivuruvInfoPopupView, ProfileUI::RivuruvInfoPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvInfoPopupViewModel>(
+                 otherVampire, Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, nullptr, "",
+                 profileContext.unions, profileContext.interactions);
+         })},
+        {"RivuruvProfilePopupView",
+         Shows<ProfileUI::RivuruvProfilePopupView, ProfileUI::RivuruvProfilePopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvProfilePopupViewModel>(
+                 profileContext, otherVampire,
+                 Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, "", nullptr,
+                 Gameplay::Lobby::Profile::OnlineStatus::Online);
          })},
         {"BoosterOpeningPopupView",
          Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {

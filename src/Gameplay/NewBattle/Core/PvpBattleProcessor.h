@@ -130,6 +130,8 @@ private:
     void UpdateCharacterState(IBattleActor& actor, const PvpPlayer& pvpPlayer, std::uint32_t currentRound);
     TurnData GetTurnDataBySkillUse(const Message& message) const;
     void RebuildPreview();
+    void FinishWithServerVerdict();
+    Core::BattleResult MakeResult(bool isWin) const;
     Logging::IBattleLog& BattleLog() const;
 
     Core::BattleType _battleType;
@@ -149,6 +151,8 @@ private:
     std::uint32_t _lastStrategyRound = 0;
     mutable bool _needToRecalculate = false;
     TurnData _nextTurn;
+    // The winner the server named (push 32); the battle ends with it once the queued uses are shown.
+    std::optional<std::int64_t> _serverWinner;
     bool _disposed = false;
     // Cancelled by Dispose: it ends the waits of a battle that was left unfinished.
     Tasks::CancellationTokenSource _disposal;

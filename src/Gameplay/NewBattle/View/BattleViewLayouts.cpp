@@ -74,16 +74,24 @@ void BattleViewLayouts::EquipmentTargetSelector(UI::NewBattleUI& hud) {
 }
 
 void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {
+    SplashWinParts(view, view.splashWinAnimations, view.rewardId, view.rewardCount, view.closeButtons);
+}
+
+void BattleViewLayouts::SplashWinParts(Engine::Component& view,
+                                       Engine::Ref<UI::Popups::SplashWinAnimations>& splashWinAnimations,
+                                       Engine::Ref<Engine::Text>& rewardId,
+                                       Engine::Ref<Engine::Text>& rewardCount,
+                                       std::vector<Engine::Ref<Engine::Button>>& closeButtons) {
     auto* animations = ChildWith<UI::Popups::SplashWinAnimations>(Under(view), "Animations");
     animations->_popupAnimator = ChildWith<Engine::Animator>(Under(view), "Frame");
     animations->_buttonAnimator = ChildWith<Engine::Animator>(Under(view), "ButtonAnimator");
     animations->_rewardAnimator = ChildWith<Engine::Animator>(Under(view), "RewardAnimator");
     animations->_bloodText = Label(Under(view), "BloodText");
-    view.splashWinAnimations = animations;
+    splashWinAnimations = animations;
     auto* reward = Child(Under(view), "Reward");
-    view.rewardId = Label(Under(reward), "Id");
-    view.rewardCount = Label(Under(reward), "Count");
-    view.closeButtons = {Button(Under(view), "CloseButton")};
+    rewardId = Label(Under(reward), "Id");
+    rewardCount = Label(Under(reward), "Count");
+    closeButtons = {Button(Under(view), "CloseButton")};
 }
 
 void BattleViewLayouts::SplashLose(UI::Popups::SplashLosePopupView& view) {

@@ -4,9 +4,15 @@
 // data would hold them. The screen manager's prefab table uses them. Main thread.
 
 #include <string>
+#include <vector>
+
+#include "Engine/Ref.h"
 
 namespace Engine {
+class Button;
+class Component;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -16,6 +22,7 @@ namespace UI {
 class NewBattleUI;
 namespace Popups {
 class SplashLosePopupView;
+class SplashWinAnimations;
 class SplashWinPopupView;
 }  // namespace Popups
 }  // namespace UI
@@ -25,6 +32,11 @@ struct BattleViewLayouts {
     // The HUD's tap target of equipment targeting.
     static void EquipmentTargetSelector(UI::NewBattleUI& hud);
     static void SplashWin(UI::Popups::SplashWinPopupView& view);
+    // The parts every win splash has: its animations, its first reward and its close button.
+    static void SplashWinParts(Engine::Component& view,
+                               Engine::Ref<UI::Popups::SplashWinAnimations>& animations,
+                               Engine::Ref<Engine::Text>& rewardId, Engine::Ref<Engine::Text>& rewardCount,
+                               std::vector<Engine::Ref<Engine::Button>>& closeButtons);
     static void SplashLose(UI::Popups::SplashLosePopupView& view);
     // The battle view and its scene half, with spawn points for teams of one to three on either side: the
     // player team to the left of the battle's node, the enemies to its right, facing each other.

@@ -1,15 +1,13 @@
 #pragma once
 
 // What the battle manager needs of the PvP subsystem: the server-driven battle instance made from what the
-// PvP battle state hands over. Implemented by the PvP subsystem (PvpBattleInstance). Main thread only.
+// PvP battle state hands over. Implemented by the PvP subsystem (PvpBattleProvider). Main thread only.
 
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "Core/IDisposable.h"
-#include "Core/Placeholder.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 
 namespace Engine {
@@ -54,18 +52,6 @@ public:
     // cannot be played.
     virtual std::shared_ptr<NewBattle::IBattleInstance> CreatePvpBattleInstance(
         NewBattle::INewBattleManager& manager, PvpBattleStartData data) = 0;
-};
-
-// Stand-in until the PvP battles are built: it makes no instance.
-class PvpBattlePlaceholder final : public IPvpBattleProvider, public ::Core::Placeholder {
-public:
-    PvpBattlePlaceholder()
-        : Placeholder(typeid(PvpBattlePlaceholder), "the PvP battles are not built: no PvP battle") {}
-    std::shared_ptr<NewBattle::IBattleInstance> CreatePvpBattleInstance(NewBattle::INewBattleManager&,
-                                                                        PvpBattleStartData) override {
-        return nullptr;
-    }
-    void Dispose() override {}
 };
 
 }  // namespace Gameplay::Online::Pvp

@@ -1,0 +1,168 @@
+#pragma once
+
+// Doubles of what the vampire profiles reach outside themselves: the alliances, the interaction panel's
+// environment (rooms, strategies, images, dialogs) and the popup's environment (server record, status,
+// analytics, screens). Each records what it was asked.
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Engine/Event.h"
+#include "Gameplay/Lobby/Profile/IRivuruvProfileEnvironment.h"
+#include "Gameplay/Lobby/Profile/Interactions/IRivuruvInteractionsEnvironment.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Network/GameShared/User/Data/OtherRivuruvDto.h"
+#include "Support/UnionManagerDoubleBase.h"
+#include "Tasks/TaskCompletionSource.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+
+namespace ProfileTests {
+
+using Gameplay::Unions::Union;
+using Gameplay::Unions::UnionState;
+
+// Alliances as the test sets them; requests are available for the ids in `requestable` with that sect.
+class UnionsDouble final : public UnionsTest::UnionManagerDoubleBase {
+public:
+    std::vector<Union> unions;
+    std::map<std::int64_t, int> requestable;
+    std::int32_t incoming = 0, current = 0, max = 0;
+    bool timeLimited = false, countLimited = false;
+    std::chrono::milliseconds wait{0};
+
+    std::vector<std::int64_t> requested;
+    std::vector<Union> accepted, declined;
+    std::vector<std::pair<UnionState, std::int64_t>> opened;
+
+    std::vector<Union> Unions() const override { return unions; }
+    std::optional<Union> GetUnion(std::int64_t id, UnionState state) const override {
+        for (const auto& u : unions)
+            if (u.rivuruvId == id && u.state == state) return u;
+        return std::nullopt;
+    }
+    bool IsUnionRequestAvailable(std::int64_t id, int sectId) const override {
+        const auto found = requestable.find(id);
+        return found != requestable.end() && found->second == sectId;
+    }
+    std::int32_t CountIncomingUnions() const override { return incoming; }
+    std::int32_t CountCurrentUnions() const override { return current; }
+    std::int32_t CountMaxUnions() const override { return max; }
+    bool IsTimeLimited() const override { return timeLimited; }
+    bool IsUnionCountLimited() const override { return countLimited; }
+    std::chrono::milliseconds TimeForUnlock() const override { return wait; }
+    void RequestUnion(std::int64_t id, const Gameplay::Lobby::Profile::Data::RivuruvProfileData&) override {
+        requested.push_back(id);
+    }
+    void Accept(const Union& u) override { accepted.push_back(u); }
+    void Decline(const Union& u) override { declined.push_back(u); }
+    void OpenUnionsPopup(UnionState state, std::int64_t id) override { opened.emplace_back(state, id); }
+};
+
+class InteractionsEnvironmentDouble final
+    : public Gameplay::Lobby::Profile::Interactions::IRivuruvInteractionsEnvironment {
+public:
+    using StrategyName = Gameplay::Lobby::Profile::Interactions::StrategyName;
+
+    bool inArena = false;
+    std::vector<GameShared::Config::ItemPair> price, reward;
+    std::vector<StrategyName> strategies;
+    std::map<std::string, std::string> translations;
+    // Set: avatar loads wait for it.
+    std::optional<Tasks::TaskCompletionSource<>> avatarGate;
+
+    std::vector<std::string> avatarLoads;
+    std::vector<std::shared_ptr<UI::UIElements::Popups::DialogPopupViewModel>> dialogs;
+    std::vector<std::pair<std::int64_t, std::string>> invites;
+    std::vector<std::tuple<std::int64_t, std::string, std::string>> starts;
+    int tutorials = 0;
+    Engine::Event<> unionPush;
+    Engine::Event<> sendPvpInvite;
+
+    bool IsInArena() override { return inArena; }
+    std::vector<GameShared::Config::ItemPair> PvpPrice() override { return price; }
+    std::vector<GameShared::Config::ItemPair> PvpRewardToDisplay() override { return reward; }
+    std::vector<StrategyName> Strategies() override { return strategies; }
+    Tasks::Task<void> LoadAvatarAsync(std::string hash) override {
+        avatarLoads.push_back(hash);
+        if (avatarGate) co_await avatarGate->Task();
+    }
+    std::string Translate(const std::string& key) override {
+        const auto found = translations.find(key);
+        return found == translations.end() ? key : found->second;
+    }
+    void ShowDialog(std::shared_ptr<UI::UIElements::Popups::DialogPopupViewModel> dialog) override {
+        dialogs.push_back(std::move(dialog));
+    }
+    void SendPvpInvite(std::int64_t id, std::string strategy) override { invites.emplace_back(id, strategy); }
+    void SendStartPvpCommand(std::int64_t id, std::string strategy, std::string enemy) override {
+        starts.emplace_back(id, strategy, enemy);
+    }
+    void ShowUnionsTutorial() override { ++tutorials; }
+    Engine::Subscription SubscribeUnionUpdatedPush(std::function<void()> handler) override {
+        return unionPush.Subscribe(std::move(handler));
+    }
+    Engine::Subscription SubscribeSendPvpInvite(std::function<void()> handler) override {
+        return sendPvpInvite.Subscribe(std::move(handler));
+    }
+};
+
+class ProfileEnvironmentDouble final : public Gameplay::Lobby::Profile::IRivuruvProfileEnvironment {
+public:
+    using Popup = Gameplay::Lobby::Profile::RivuruvProfilePopupViewModel;
+
+    // What the server answers; an exception to throw instead.
+    GameShared::User::Data::OtherRivuruvDto record;
+    std::exception_ptr failure;
+    std::map<std::int64_t, Gameplay::Lobby::Profile::OnlineStatus> statuses;
+    // Set: the image manager's answer, given at once.
+    std::shared_ptr<Engine::Sprite> picture;
+
+    std::vector<std::int64_t> loads;
+    std::vector<std::pair<Services::Analytics::AnalyticEventId, Services::Analytics::AnalyticParameters>>
+        events;
+    std::vector<std::shared_ptr<Popup>> popups;
+    std::vector<std::string> clipboard;
+    std::vector<std::pair<std::string, float>> toasts;
+    std::vector<std::string> imageRequests;
+
+    Tasks::Task<GameShared::User::Data::OtherRivuruvDto> LoadOtherRivuruvAsync(std::int64_t id) override {
+        loads.push_back(id);
+        if (failure) std::rethrow_exception(failure);
+        co_return record;
+    }
+    Gameplay::Lobby::Profile::OnlineStatus GetPlayerOnlineStatus(std::int64_t id) override {
+        const auto found = statuses.find(id);
+        return found == statuses.end() ? Gameplay::Lobby::Profile::OnlineStatus::None : found->second;
+    }
+    void FireEvent(Services::Analytics::AnalyticEventId id,
+                   const Services::Analytics::AnalyticParameters& parameters) override {
+        events.emplace_back(id, parameters);
+    }
+    void ShowProfilePopup(std::shared_ptr<Popup> viewModel) override {
+        popups.push_back(std::move(viewModel));
+    }
+    std::string LocalizedName(Gameplay::Player::ICustomizationInfo& look) override {
+        return "name:" + look.Name().Value();
+    }
+    std::string CopiedText() override { return "Copied {0}"; }
+    void CopyToClipboard(const std::string& text) override { clipboard.push_back(text); }
+    void ShowToast(std::string text, float seconds) override {
+        toasts.emplace_back(std::move(text), seconds);
+    }
+    void RequestImage(std::string hash, std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
+                      Tasks::CancellationToken token) override {
+        imageRequests.push_back(hash);
+        if (!token.IsCancellationRequested()) callback(picture);
+    }
+};
+
+}  // namespace ProfileTests
