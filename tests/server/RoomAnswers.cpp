@@ -133,15 +133,14 @@ public:
             if (member.Account != except) PushTo(member.Account, push);
     }
 
-    void Leave(ServerRoom& room, const std::string& account, RoomData::RoomLeaveReason reason) {
-        const auto found = std::find_if(room.Members.begin(), room.Members.end(),
-                                        [&](const RoomMember& member) { return member.Account == account; });
-        if (found == room.Members.end()) return;
-        const auto id = found->Player.RoomPlayerId;
-        room.Members.erase(found);
+    // Takes the account out of the room and tells the rest; false when it was not in it.
+    bool Leave(ServerRoom& room, const std::string& account, RoomData::RoomLeaveReason reason) {
+        const auto id = Remove(room, account);
+        if (!id) return false;
         PushToOthers(room, account,
                      RoomMessage::RoomPlayerLeaveMessage(MessageHeader(MessageId::RoomPlayerLeaveMessage),
-                                                         RoomGuid(room.Id), id, reason));
+                                                         RoomGuid(room.Id), *id, reason));
+        return true;
     }
 
     Answer Join(const std::string& account, int type) {
@@ -176,16 +175,21 @@ public:
     }
 
     Answer Start(const std::string& account, const PvpRpc::StartPvpRequest& request) {
-        RoomMember* self = nullptr;
-        ServerRoom* room = RoomOf(_s.Rooms, account, &self);
+        ServerRoom* room = RoomOf(_s.Rooms, account);
         if (!room) return Fail(RpcErrorCode::PlayerNotInRoom, "not in a room");
         const std::string other = AccountOfVampire(request.RivuruvId);
         if (other.empty() || RoomOf(_s.Rooms, other) != room)
             return Fail(RpcErrorCode::EnemyPlayerNotInRoom, "the other player is not in the room");
         if (FightOf(_s.Fights, account) || FightOf(_s.Fights, other))
             return Fail(RpcErrorCode::PlayerAlreadyInPvp, "already fighting");
-        Leave(*room, account, RoomData::RoomLeaveReason::PvpStartInitiator);
-        Leave(*room, other, RoomData::RoomLeaveReason::PvpStartTarget);
+        // Both leave the room; only the rest hear of it.
+        const auto starterId = Remove(*room, account);
+        const auto otherId = Remove(*room, other);
+        for (const auto& [id, reason] : {std::pair{*starterId, RoomData::RoomLeaveReason::PvpStartInitiator},
+                                         std::pair{*otherId, RoomData::RoomLeaveReason::PvpStartTarget}})
+            PushToOthers(*room, {},
+                         RoomMessage::RoomPlayerLeaveMessage(MessageHeader(MessageId::RoomPlayerLeaveMessage),
+                                                             RoomGuid(room->Id), id, reason));
 
         const auto root = ReadConfigRoot(_s.ConfigRoot);
         ServerFight fight;
@@ -288,6 +292,15 @@ public:
     }
 
 private:
+    static std::optional<std::uint16_t> Remove(ServerRoom& room, const std::string& account) {
+        const auto found = std::find_if(room.Members.begin(), room.Members.end(),
+                                        [&](const RoomMember& member) { return member.Account == account; });
+        if (found == room.Members.end()) return std::nullopt;
+        const auto id = found->Player.RoomPlayerId;
+        room.Members.erase(found);
+        return id;
+    }
+
     template <class TPush>
     void PushToBoth(const ServerFight& fight, const TPush& push) {
         PushTo(fight.Accounts[0], push);

@@ -10,7 +10,7 @@ namespace Core::Media {
 
 // The music tracks; only those other code names so far (the audio subsystem owns the full list, and an id
 // it adds travels as its number meanwhile).
-enum class MusicId : std::int32_t { None = 0, Pursuit = 52, Battle_Default = 100 };
+enum class MusicId : std::int32_t { None = 0, Lobby = 1, Pursuit = 52, Battle_Default = 100 };
 
 enum class MusicChanelId : std::int32_t {
     General = 0,

@@ -90,6 +90,7 @@
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
 #include "Gameplay/Online/Pvp/PvpBattleProvider.h"
+#include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
 #include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -230,8 +231,10 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
 
     // ---- PvP and leaving ----
     states.battleManager = [] { return TryGameplayService<NewBattle::INewBattleManager>(); };
-    states.customizationController = services.TryGetService<Customization::CustomizationController>();
-    states.arcadeGames = [] { return TryGameplayService<ArcadeGames::ArcadeGamesService>(); };
+    states.pvpAndLeaving =
+        std::make_shared<Online::States::AppPvpAndLeavingEnvironment>(states.battleManager, [] {
+            if (auto rooms = TryGameplayService<Online::OnlineRoomsManager>()) rooms->LeaveToMenu();
+        });
     return dependencies;
 }
 

@@ -54,6 +54,8 @@ void OnlineRoomsFlow::Build(const OnlineRoomsStateContext& context) {
     inRoom->AddTransition(ReconnectToPvpTransition, reconnectInPvp);
 
     inPvpBattle->AddTransition(LeavingRoomToMenuTransition, leavingRoomToMenu);
+    // A fight or a reconnect whose entry failed goes back to not being in a room.
+    inPvpBattle->AddTransition(NotInRoomTransition, notInRoom);
 
     leavingRoomToMenu->AddTransition(NotInRoomTransition, notInRoom);
     leavingRoomToMenu->AddTransition(InRoomTransition, inRoom);
@@ -64,6 +66,7 @@ void OnlineRoomsFlow::Build(const OnlineRoomsStateContext& context) {
     loadingSect->AddTransition(InRoomTransition, inRoom);
 
     reconnectInPvp->AddTransition(InPvpBattleTransition, inPvpBattle);
+    reconnectInPvp->AddTransition(NotInRoomTransition, notInRoom);
 
     SetEntryState(notInRoom);
 }

@@ -39,7 +39,8 @@ class IUnionManager;
 
 namespace Gameplay::Online::States {
 class IRoomEntryEnvironment;
-}
+class IPvpAndLeavingEnvironment;
+}  // namespace Gameplay::Online::States
 
 namespace Gameplay::Online {
 
@@ -77,9 +78,11 @@ struct OnlineRoomsStateContext {
     std::shared_ptr<States::IRoomEntryEnvironment> roomEntry;
 
     // ---- PvP and leaving ----
+    // Starts the PvP battle (required by the PvP battle state).
     LateService<NewBattle::INewBattleManager> battleManager;
-    std::shared_ptr<Customization::CustomizationController> customizationController;
-    LateService<ArcadeGames::ArcadeGamesService> arcadeGames;
+    // The battle's configuration and screens, the camera, the customization and arcade game in progress,
+    // the lobby (required by the PvP, reconnect and leaving states).
+    std::shared_ptr<States::IPvpAndLeavingEnvironment> pvpAndLeaving;
 };
 
 }  // namespace Gameplay::Online

@@ -54,6 +54,7 @@ const std::vector<Edge>& Table() {
         {"InRoomState", "SearchingForSectRoomTransition", "SearchingForSectRoomState"},
         {"InRoomState", "ReconnectToPvpTransition", "ReconnectInPvpState"},
         {"InPvpBattleState", "LeavingRoomToMenuTransition", "LeavingRoomToMenuState"},
+        {"InPvpBattleState", "NotInRoomTransition", "NotInRoomState"},  // a failed entry
         {"LeavingRoomToMenuState", "NotInRoomTransition", "NotInRoomState"},
         {"LeavingRoomToMenuState", "InRoomTransition", "InRoomState"},
         {"LeavingRoomState", "NotInRoomTransition", "NotInRoomState"},
@@ -61,6 +62,7 @@ const std::vector<Edge>& Table() {
         {"LoadingArenaRoomState", "InRoomTransition", "InRoomState"},
         {"LoadingSectRoomState", "InRoomTransition", "InRoomState"},
         {"ReconnectInPvpState", "InBattleTransition", "InPvpBattleState"},
+        {"ReconnectInPvpState", "NotInRoomTransition", "NotInRoomState"},  // a failed entry
     };
     return edges;
 }

@@ -1,0 +1,79 @@
+#include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
+
+#include <stdexcept>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Media/MusicMessages.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Camera.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/GameplayFlow/GameplayMessages.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+
+namespace Gameplay::Online::States {
+
+AppPvpAndLeavingEnvironment::AppPvpAndLeavingEnvironment(
+    std::function<std::shared_ptr<NewBattle::INewBattleManager>()> battleManager,
+    std::function<void()> leaveToMenu)
+    : _battleManager(std::move(battleManager)), _leaveToMenu(std::move(leaveToMenu)) {
+    if (!_battleManager)
+        throw std::invalid_argument("AppPvpAndLeavingEnvironment: battleManager is required");
+    if (!_leaveToMenu) throw std::invalid_argument("AppPvpAndLeavingEnvironment: leaveToMenu is required");
+}
+
+std::vector<Items::InventoryItemPair> AppPvpAndLeavingEnvironment::PvpRewardToDisplay() const {
+    const auto items = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        "InPvpBattleState", "pvp_reward_to_display",
+        [](auto& config) { return std::vector(config.ClientConfigPvpRewardToDisplay().RewardConfig.Items); });
+    return Items::ItemPairArrayExtensions::ToInventoryItemPairs(items);
+}
+
+std::shared_ptr<const Battle::BattleModuleConfig> AppPvpAndLeavingEnvironment::BattleModuleConfig() const {
+    const auto global = Core::App::GlobalConfig();
+    return global ? global->GetConfigOfType<Battle::BattleModuleConfig>() : nullptr;
+}
+
+std::shared_ptr<Battle::UI::IBattleUIProvider> AppPvpAndLeavingEnvironment::CreateOnlineBattleUIProvider() {
+    return std::make_shared<UI::OnlineBattleUIProvider>(
+        UI::OnlineBattleUIProvider::RunningGameDependencies(_battleManager(), _leaveToMenu));
+}
+
+void AppPvpAndLeavingEnvironment::PlaceGameplayCamera(Engine::Vector3 position) {
+    auto* cameras = Core::App::CameraManager();
+    auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
+    if (camera) camera->GetTransform()->SetPosition(position);
+}
+
+void AppPvpAndLeavingEnvironment::DeinitializePlayerCharacterAndControls() {
+    if (auto services = GameplayFlow::GameplayServices::Instance())
+        services->DeinitializePlayerCharacterAndControls();
+}
+
+void AppPvpAndLeavingEnvironment::ShowLobbyMap() {
+    auto services = GameplayFlow::GameplayServices::Instance();
+    auto* panel = services ? services->InitNavigationPanel() : nullptr;
+    if (!panel) return;
+    panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Map);
+    panel->Show();
+    panel->SetInteractable(true);
+}
+
+void AppPvpAndLeavingEnvironment::SendLeaveFromOnlineRoomMessage() {
+    if (auto bus = Core::App::MessageBus()) bus->SendMessage(GameplayFlow::LeaveFromOnlineRoomMessage{});
+}
+
+void AppPvpAndLeavingEnvironment::PlayLobbyMusic() {
+    if (auto bus = Core::App::MessageBus())
+        bus->SendMessage(
+            Core::Media::PlayMusicMessage(Core::Media::MusicId::Lobby, Core::Media::MusicChanelId::General));
+}
+
+}  // namespace Gameplay::Online::States
