@@ -10,16 +10,12 @@ void CustomizationInfo::SetCustomizationData(
     _customization = customization;
     _equipment = equipment;
     _initialized = initialized;
-    ClanIdObservable.SetValue(clanId);
-    EntityIdObservable.SetValue(entityId);
-    SectIdObservable.SetValue(sectId);
-    LevelObservable.SetValue(level);
+    _clanId.SetValue(clanId);
+    _entityId.SetValue(entityId);
+    _sectId.SetValue(sectId);
+    _level.SetValue(level);
     _vipCategory.SetValue(vipCategory);
     _name.SetValue(name);
-}
-
-std::string CustomizationInfo::VisualId() const {
-    return {};
 }
 
 std::vector<GameShared::User::Data::CustomizationData> CustomizationInfo::GetCustomizationData() const {
@@ -28,7 +24,7 @@ std::vector<GameShared::User::Data::CustomizationData> CustomizationInfo::GetCus
 }
 
 GameShared::User::Data::RivuruvSect CustomizationInfo::RivuruvSect() const {
-    const int sect = SectId() > 0 ? SectId() - 1 : 0;
+    const int sect = _sectId.Value() > 0 ? _sectId.Value() - 1 : 0;
     return static_cast<GameShared::User::Data::RivuruvSect>(sect & 0xFF);
 }
 
