@@ -1,6 +1,17 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 
+#include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
+
 namespace Gameplay::Customization {
+
+std::shared_ptr<CustomizationInfo> CustomizationInfo::FromRoomPlayer(
+    const GameShared::Room::Data::RoomPlayerFullInfo& info) {
+    auto look = std::make_shared<CustomizationInfo>();
+    look->SetCustomizationData(info.Name, static_cast<int>(info.Clan), static_cast<int>(info.Gender),
+                               static_cast<int>(info.Sect) + 1, info.Level, info.Customization,
+                               info.VipCategory, info.Equipment, true);
+    return look;
+}
 
 void CustomizationInfo::SetCustomizationData(
     const std::string& name, int clanId, int entityId, int sectId, int level,
@@ -10,12 +21,16 @@ void CustomizationInfo::SetCustomizationData(
     _customization = customization;
     _equipment = equipment;
     _initialized = initialized;
-    _clanId.SetValue(clanId);
-    _entityId.SetValue(entityId);
-    _sectId.SetValue(sectId);
-    _level.SetValue(level);
+    ClanIdObservable.SetValue(clanId);
+    EntityIdObservable.SetValue(entityId);
+    SectIdObservable.SetValue(sectId);
+    LevelObservable.SetValue(level);
     _vipCategory.SetValue(vipCategory);
     _name.SetValue(name);
+}
+
+std::string CustomizationInfo::VisualId() const {
+    return {};
 }
 
 std::vector<GameShared::User::Data::CustomizationData> CustomizationInfo::GetCustomizationData() const {
@@ -24,7 +39,7 @@ std::vector<GameShared::User::Data::CustomizationData> CustomizationInfo::GetCus
 }
 
 GameShared::User::Data::RivuruvSect CustomizationInfo::RivuruvSect() const {
-    const int sect = _sectId.Value() > 0 ? _sectId.Value() - 1 : 0;
+    const int sect = SectId() > 0 ? SectId() - 1 : 0;
     return static_cast<GameShared::User::Data::RivuruvSect>(sect & 0xFF);
 }
 
