@@ -1,7 +1,8 @@
 #pragma once
 
-// Another vampire's info page inside the profile popup ("RivuruvInfoPopupView"): for now the interaction
-// panel of that vampire; the page hides itself after each attempt to send a PvP invitation. Main thread.
+// Another vampire's info page inside the profile popup ("RivuruvInfoPopupView"): the interaction panel of
+// that vampire (the page's look, currencies and achievements are not built). The page hides itself after
+// each attempt to send a PvP invitation. Main thread.
 
 #include <functional>
 #include <memory>

@@ -123,8 +123,11 @@ public:
     GameShared::User::Data::OtherRivuruvDto record;
     std::exception_ptr failure;
     std::map<std::int64_t, Gameplay::Lobby::Profile::OnlineStatus> statuses;
-    // Set: the image manager's answer, given at once.
+    // The image manager's answer, given at once; or, when set, the image manager that answers.
     std::shared_ptr<Engine::Sprite> picture;
+    std::function<void(std::string, std::function<void(std::shared_ptr<Engine::Sprite>)>,
+                       Tasks::CancellationToken)>
+        images;
 
     std::vector<std::int64_t> loads;
     std::vector<std::pair<Services::Analytics::AnalyticEventId, Services::Analytics::AnalyticParameters>>
@@ -161,7 +164,10 @@ public:
     void RequestImage(std::string hash, std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
                       Tasks::CancellationToken token) override {
         imageRequests.push_back(hash);
-        if (!token.IsCancellationRequested()) callback(picture);
+        if (images)
+            images(std::move(hash), std::move(callback), std::move(token));
+        else if (!token.IsCancellationRequested())
+            callback(picture);
     }
 };
 

@@ -194,6 +194,15 @@ TEST_F(RivuruvProfilePopupViewTest, TheAllianceTimerCountsEverySecondAndStopsWit
     EXPECT_TRUE(Active(panel->unionLimitedGroup));
     EXPECT_TRUE(Active(panel->noTimerObject));
     EXPECT_TRUE(panel->IsRefreshRunning());
+
+    // Closing the popup unbinds the panel: the routine stops and the alliances no longer reach it.
+    const auto interactionsModel = panel->Target();
+    ASSERT_NE(interactionsModel, nullptr);
+    EXPECT_TRUE(interactionsModel->IsSubscribed());
+    popupModel->ProcessClickClose();
+    Frames(2);
+    EXPECT_FALSE(panel->IsRefreshRunning());
+    EXPECT_FALSE(interactionsModel->IsSubscribed());
 }
 
 }  // namespace
