@@ -50,11 +50,12 @@ std::vector<NewBattle::Core::BattleSkillPtr> SkillsOf(const Battle::IBattleChara
     return skills;
 }
 
+// The first place's look; a module without team places (the shipped one) gives the plain look, as the PvE
+// battles do.
 const NewBattle::Core::BattleActorVisualConfig& FirstOf(
-    const std::vector<NewBattle::Core::BattleActorVisualConfig>& configs, const char* team) {
-    if (configs.empty())
-        throw std::runtime_error(std::string("The battle module has no ") + team + " configuration");
-    return configs.front();
+    const std::vector<NewBattle::Core::BattleActorVisualConfig>& configs, const char*) {
+    static const NewBattle::Core::BattleActorVisualConfig none{};
+    return configs.empty() ? none : configs.front();
 }
 
 }  // namespace

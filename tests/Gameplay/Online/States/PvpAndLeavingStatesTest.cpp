@@ -445,11 +445,6 @@ TEST_F(PvpAndLeavingStatesTest, ABattleThatCannotBeSetUpFallsBackToNotBeingInARo
     };
     const std::vector<Case> cases{
         {"no battle data", [] {}},
-        {"no enemy team configuration",
-         [this] {
-             manager->LoadToPvp(BattleData());
-             pvp->moduleConfig->enemyTeamConfigs.clear();
-         }},
         {"no location manager to tell the end",
          [this] {
              manager->LoadToPvp(BattleData());
@@ -476,6 +471,18 @@ TEST_F(PvpAndLeavingStatesTest, ABattleThatCannotBeSetUpFallsBackToNotBeingInARo
                       GameShared::MessageId::PvpSkillUsedMessage),
                   0u);
     }
+}
+
+// The shipped battle module has no team places: the fighters take the plain look, as in the PvE battles.
+TEST_F(PvpAndLeavingStatesTest, AModuleWithoutTeamPlacesStartsTheFightWithThePlainLook) {
+    manager->CurrentState.SetValue(State::InRoom);
+    manager->LoadToPvp(BattleData());
+    pvp->moduleConfig->playerTeamConfigs.clear();
+    pvp->moduleConfig->enemyTeamConfigs.clear();
+    const auto state = Make<InPvpBattleState>();
+    Run(state->OnEnter({}));
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "InPvpBattleState OnEnter catch error"));
+    EXPECT_EQ(battles->starts.size(), 1u);
 }
 
 // ---- the reconnect ----
