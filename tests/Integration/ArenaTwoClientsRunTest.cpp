@@ -87,40 +87,35 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
                                         "--data",  data.String(),    "--build-number", "1",
                                         "--guest", "--arena",        "--play"};
     };
-    ClientProcess first(args(firstData));
-    ClientProcess second(args(secondData));
-
     // A new guest is a ghoul without a sect, and the arena shows vampires of a sect only: each one gets a
     // clan and a sect on the server once its login has loaded its own record (a record with a sect but no
     // portrait would make the gameplay start take a portrait, which needs a photo screen).
-    for (auto* client : {&first, &second})
-        ASSERT_TRUE(client->ReadUntil("FlowState Core.AppFlow.GameplayState OnEnter", 90s)) << Tail(*client);
-    const auto accounts = CreatedAccounts(server);
-    ASSERT_EQ(accounts.size(), 2u);
     using namespace GameShared::User::Data;
-    ASSERT_TRUE(server.SetProgressLook(accounts[0], RivuruvClan::Integrin, RivuruvGender::Male,
-                                       RivuruvSect::Pluto, "Alpha"));
-    ASSERT_TRUE(server.SetProgressLook(accounts[1], RivuruvClan::Aristo, RivuruvGender::Female,
-                                       RivuruvSect::Lyssa, "Beta"));
-
-    std::vector<std::int64_t> ids;
-    for (auto* client : {&first, &second}) {
-        ASSERT_TRUE(client->ReadUntil("ArenaPlayer joins the arena as ", 90s)) << Tail(*client);
-        const auto& line = client->Lines().back();
-        ids.push_back(std::stoll(line.substr(line.rfind(' ') + 1)));
-        ASSERT_TRUE(client->ReadUntil("ArenaPlayer joined the arena: true", 60s)) << Tail(*client);
-    }
-    ASSERT_NE(ids[0], ids[1]);
-    // Each one adds the other to its room: from the join push (the one that was there first) or from the
-    // room's batch (the one that came second).
-    for (auto* client : {&first, &second})
-        ASSERT_TRUE(client->ReadUntil("New player data.", 60s)) << Tail(*client);
-    const auto named = [](const ClientProcess& client, const char* name) {
-        return client.CountContaining(std::string("Player name: [") + name + "]") == 1u;
+    const auto enter = [&](ClientProcess& client, RivuruvClan clan, RivuruvSect sect, const char* name) {
+        EXPECT_TRUE(client.ReadUntil("FlowState Core.AppFlow.GameplayState OnEnter", 90s)) << Tail(client);
+        const auto accounts = CreatedAccounts(server);
+        EXPECT_FALSE(accounts.empty());
+        if (accounts.empty()) return std::int64_t{0};
+        EXPECT_TRUE(server.SetProgressLook(accounts.back(), clan, RivuruvGender::Female, sect, name));
+        EXPECT_TRUE(client.ReadUntil("ArenaPlayer joins the arena as ", 90s)) << Tail(client);
+        const auto& line = client.Lines().back();
+        const std::int64_t id = std::stoll(line.substr(line.rfind(' ') + 1));
+        EXPECT_TRUE(client.ReadUntil("ArenaPlayer joined the arena: true", 60s)) << Tail(client);
+        return id;
     };
-    EXPECT_TRUE(named(first, "Alpha") != named(second, "Alpha"));
-    EXPECT_TRUE(named(first, "Beta") != named(second, "Beta"));
-    EXPECT_GE(first.CountContaining("joined room") + second.CountContaining("joined room"), 1u);
+    // The first is in the room when the second comes: the first sees him join, the second finds the first
+    // in the room's batch.
+    ClientProcess first(args(firstData));
+    const auto firstId = enter(first, RivuruvClan::Integrin, RivuruvSect::Pluto, "Alpha");
+    ASSERT_TRUE(first.ReadUntil("OnlineRoomsManager state changed: InRoom", 60s)) << Tail(first);
+    ClientProcess second(args(secondData));
+    const auto secondId = enter(second, RivuruvClan::Aristo, RivuruvSect::Lyssa, "Beta");
+    ASSERT_FALSE(testing::Test::HasFailure());
+    ASSERT_NE(firstId, secondId);
+    ASSERT_TRUE(first.ReadUntil("joined room", 60s)) << Tail(first);
+    ASSERT_TRUE(first.ReadUntil("Player name: [Beta]", 10s)) << Tail(first);
+    ASSERT_TRUE(second.ReadUntil("Player name: [Alpha]", 60s)) << Tail(second);
+    const std::vector<std::int64_t> ids{firstId, secondId};
 
     // The smaller vampire id invites, the other accepts; the fight starts on both phones.
     auto* inviter = ids[0] < ids[1] ? &first : &second;

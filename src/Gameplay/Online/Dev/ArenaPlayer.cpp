@@ -43,7 +43,8 @@ void ArenaPlayer::Update() {
     if (session.get() != _session) {
         _session = session.get();
         _lobbyShownSince = -1.0;
-        _invited.clear();
+        _seenSince.clear();
+        _invitedAt.clear();
     }
     if (!session) return;
     if (joinsArena) JoinArena();
@@ -90,11 +91,16 @@ void ArenaPlayer::PlayRoom() {
     auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
     if (!rooms || !rooms->IsInArena() || !rooms->CurrentRoom()) return;
     const std::int64_t own = Meta::AccountManager::AccountPrefsManager::RivuruvId();
+    const double now = Engine::Time::RealtimeSinceStartup();
     for (const auto& [id, player] : rooms->CurrentRoom()->ActiveRoomPlayers()) {
-        if (!player || player->IsLocalPlayer || player->IsBot || player->RivuruvId <= own ||
-            _invited.contains(player->RivuruvId))
-            continue;
-        _invited.insert(player->RivuruvId);
+        if (!player || player->IsLocalPlayer || player->IsBot || player->RivuruvId <= own) continue;
+        // A newcomer may still be loading the room, where an invitation does not reach him: give him time,
+        // and invite again while no fight has started.
+        const auto seen = _seenSince.try_emplace(player->RivuruvId, now).first->second;
+        const auto invited = _invitedAt.find(player->RivuruvId);
+        if (now - seen < inviteDelaySeconds) continue;
+        if (invited != _invitedAt.end() && now - invited->second < reinviteSeconds) continue;
+        _invitedAt[player->RivuruvId] = now;
         Engine::Debug::Log("ArenaPlayer invites " + std::to_string(player->RivuruvId));
         rooms->StartPvp(player->RivuruvId);
         return;

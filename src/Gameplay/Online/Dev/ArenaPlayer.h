@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Engine/Component.h"
@@ -24,6 +25,10 @@ public:
     bool playsPvp = false;
     // Seconds the lobby has to show before the tap, so that its opening steps have run.
     float lobbySettleSeconds = 1.0f;
+    // Seconds another player has to be in the room before the invitation, and between invitations while no
+    // fight starts.
+    float inviteDelaySeconds = 2.0f;
+    float reinviteSeconds = 10.0f;
 
 protected:
     void Update() override;
@@ -40,7 +45,9 @@ private:
     bool _joinStarted = false;
     double _lobbyShownSince = -1.0;
     Tasks::Task<bool> _join;
-    std::unordered_set<std::int64_t> _invited;
+    // By vampire id: when it was first seen in the room, when it was invited last.
+    std::unordered_map<std::int64_t, double> _seenSince;
+    std::unordered_map<std::int64_t, double> _invitedAt;
     std::unordered_set<const void*> _answered;
 };
 
