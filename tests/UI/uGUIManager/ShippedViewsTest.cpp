@@ -91,6 +91,7 @@
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Support/SkillsManagerDoubleBase.h"
+#include "UI/Doubles/NoBattleSplashes.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
@@ -149,23 +150,6 @@ UIElement* ShowsElement(UIManager& ui, const std::string& id) {
 class NoTutorials final : public Gameplay::Tutorial::ITutorialManager {
 public:
     void Dispose() override {}
-};
-
-// A location with nothing to restore, buy or leave.
-class NoBattleSplashes final : public Gameplay::NewBattle::View::UI::Popups::IBattleSplashEnvironment {
-public:
-    void GiveReward(const std::vector<Gameplay::Items::InventoryItemPair>&) override {}
-    void ShowRewardNotification(const std::vector<Gameplay::Items::InventoryItemPair>&) override {}
-    std::uint32_t CurrentHealth() const override { return 0; }
-    std::uint32_t MaxHealth() const override { return 100; }
-    std::uint32_t HealthLimit() const override { return 100; }
-    bool IsScenarioLocation() const override { return false; }
-    std::int32_t BloodDrops() const override { return 0; }
-    Engine::Subscription OnBloodDropsChanged(std::function<void()>) override { return {}; }
-    void ReplayLocation() override {}
-    void RestoreHealth() override {}
-    void OpenBloodShop() override {}
-    Tasks::Task<void> LeaveLocationAsync() override { return {}; }
 };
 
 // No equipment and no emote: the popups open empty.

@@ -10,6 +10,11 @@
 #include "../PvpFixtures.h"
 #include "BattleViewFixture.h"
 #include "Gameplay/NewBattle/Core/PvpBattleProcessor.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
+#include "UI/Doubles/NoBattleSplashes.h"
+#include "UI/Doubles/ShippedUI.h"
 
 namespace {
 
@@ -79,6 +84,40 @@ TEST_F(PvpBattleViewTest, TheViewShowsTheEndOfAReplayedZeroHealthOrOfTheServersE
         EXPECT_EQ(Count("OnViewTurnStarted"), 1) << "the queued use is shown before the end";
         EXPECT_EQ(Count("OnViewBattleFinished"), 1);
     }
+}
+
+// With the shipped PvP HUD (stats drawers, turn queue with uses without a skill) the fight plays to its end.
+TEST_F(PvpBattleViewTest, TheShippedPvpHudShowsTheFightToItsEnd) {
+    UITests::ShippedUI shipped(*runtime);
+    Gameplay::Online::UI::OnlineBattleUIProvider::Dependencies d;
+    d.uiManager = shipped.ui;
+    d.splashEnvironment = std::make_shared<UITests::NoBattleSplashes>();
+    d.finishBattleView = [] {};
+    d.leaveToMenu = [] {};
+    d.updatePlayerProgress = []() -> Tasks::Task<void> { co_return; };
+    d.getOtherRivuruvProgress = [](std::int64_t) -> Tasks::Task<GameShared::User::Data::OtherRivuruvDto> {
+        co_return {};
+    };
+    d.capturePortrait =
+        [](Gameplay::Online::UI::ProfileLook) -> Tasks::Task<std::shared_ptr<Engine::Texture2D>> {
+        co_return nullptr;
+    };
+    auto ui = std::make_shared<Gameplay::Online::UI::OnlineBattleUIProvider>(std::move(d));
+    battleUIProvider = ui;
+    auto pvp = MakePvp();
+    Show(pvp, {});
+    auto* hud = ui->GetBattleUI();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->IsInitialized());
+    socket.PushUse(Use(1, 1, State(LocalId, 100), State(EnemyId, 60), std::nullopt));
+    socket.PushUse(Use(2, 1, State(EnemyId, 60), State(LocalId, 70), "bite"));
+    socket.PushUse(Use(3, 2, State(LocalId, 70), State(EnemyId, 0), "fang"));
+    PlayUntilFinished(4000);
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_EQ(finished->ResultType, BattleResultType::Win);
+    EXPECT_EQ(Count("OnViewTurnStarted"), 3);
+    if (auto* object = viewObject.Get()) Engine::Object::Destroy(object);
+    StepFrames(2);
 }
 
 }  // namespace
