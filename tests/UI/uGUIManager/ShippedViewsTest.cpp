@@ -716,7 +716,9 @@ TEST_F(ShippedViewsTest, TheLocationFlowShowsTheShippedHudPanelsAndLeavesOutTheU
     flow->SwitchToEmpty();
     Frames(2);
     for (const auto& element : flow->MainLoop()->UiElements())
-        if (auto* panel = element.Get()) EXPECT_FALSE(panel->IsVisible()) << panel->GetGameObject()->Name();
+        if (auto* panel = element.Get()) {
+            EXPECT_FALSE(panel->IsVisible()) << panel->GetGameObject()->Name();
+        }
     flow->Stop();
     Frames(1);
 }
