@@ -1,0 +1,144 @@
+#pragma once
+
+// The clan and sect drawers, the clan's information popup ("ClanInfoPopupView") and the carousel base that
+// the bloodline browsers and the customization screens place entries on. Main thread.
+
+#include <memory>
+#include <vector>
+
+#include "Core/UI/Drawers/UICollectionDrawer.h"
+#include "Core/UI/Drawers/UIDrawer.h"
+#include "Core/UI/ViewModel/BaseView.h"
+#include "Core/UI/ViewModel/BaseViewModel.h"
+#include "Engine/Event.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Localize.h"
+#include "Engine/UI/RectTransform.h"
+#include "Gameplay/Customization/ClanConfig.h"
+#include "Gameplay/Customization/SectConfig.h"
+
+namespace Gameplay::Customization::UI {
+
+// A clan's name, icon and symbol. Nothing bound: the texts are emptied and the pictures hidden.
+class ClanDrawer final : public Core::UI::Drawers::UIDrawer<ClanConfig> {
+public:
+    Engine::Ref<Engine::Localize> nameText;
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Image> symbol;
+
+protected:
+    void Draw(const std::shared_ptr<ClanConfig>& clan) override;
+};
+
+// A sect's name and emblem (the emblem shows the sect's material id).
+class SectDrawer final : public Core::UI::Drawers::UIDrawer<SectConfig> {
+public:
+    Engine::Ref<Engine::Localize> nameText;
+    Engine::Ref<Engine::Image> emblem;
+
+protected:
+    void Draw(const std::shared_ptr<SectConfig>& sect) override;
+};
+
+class ClanInfoPopupView;
+
+class ClanInfoPopupViewModel final
+    : public Core::UI::ViewModel::BasePopupViewModel<ClanInfoPopupView, ClanInfoPopupViewModel> {
+public:
+    static constexpr const char* ViewId = "ClanInfoPopupView";
+    // std::invalid_argument without the clan.
+    ClanInfoPopupViewModel(std::shared_ptr<ClanConfig> clan, Callback closeCallback);
+    const std::shared_ptr<ClanConfig>& Clan() const { return _clan; }
+
+private:
+    std::shared_ptr<ClanConfig> _clan;
+};
+
+class ClanInfoPopupView final
+    : public Core::UI::ViewModel::BasePopupView<ClanInfoPopupView, ClanInfoPopupViewModel> {
+public:
+    Engine::Ref<ClanDrawer> clanDrawer;
+
+protected:
+    void Draw(const std::shared_ptr<ClanInfoPopupViewModel>& model) override;
+};
+
+// What a carousel shows: it redraws on onRefresh.
+class ICarouselModel {
+public:
+    virtual ~ICarouselModel() = default;
+    virtual Engine::Event<>& OnCarouselRefresh() = 0;
+};
+
+// Places the entries of its collection drawer around the active one: the entry at ring distance d from it
+// (the shorter way round, so the ring wraps from the last entry to the first) sits at d x activeDistance,
+// the active one at 0; entries further than displayCount / 2 are hidden. The subclass fills the collection
+// and names the active entry.
+template <class TModel>
+class CarouselDrawer : public Core::UI::Drawers::UIDrawer<TModel> {
+public:
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> collectionDrawer;
+    int displayCount = 3;
+    float activeDistance = 300.0f;
+    float inactiveDistance = 200.0f;
+    float speed = 1.0f;
+
+    // The active entry of the last draw.
+    int AnimatedDrawIndex() const { return _animatedDrawIndex; }
+    // Ring distance of entry index from the active one, negative to the left.
+    static int RingDistance(int index, int active, int count);
+
+protected:
+    virtual void BindCollection(const std::shared_ptr<TModel>& model) = 0;
+    virtual int GetActiveIndex(int currentCarouselIndex) = 0;
+
+    void Subscribe(const std::shared_ptr<TModel>& model) override;
+    void Unsubscribe(const std::shared_ptr<TModel>& model) override;
+    void Draw(const std::shared_ptr<TModel>& model) override;
+
+private:
+    int _animatedDrawIndex = 0;
+    Engine::Subscription _refresh;
+};
+
+template <class TModel>
+int CarouselDrawer<TModel>::RingDistance(int index, int active, int count) {
+    if (count <= 0) return 0;
+    int distance = ((index - active) % count + count) % count;
+    if (distance > count / 2) distance -= count;
+    return distance;
+}
+
+template <class TModel>
+void CarouselDrawer<TModel>::Subscribe(const std::shared_ptr<TModel>& model) {
+    if (model) _refresh = model->OnCarouselRefresh().Subscribe([this] { this->Redraw(); });
+}
+
+template <class TModel>
+void CarouselDrawer<TModel>::Unsubscribe(const std::shared_ptr<TModel>& /*model*/) {
+    _refresh.Unsubscribe();
+}
+
+template <class TModel>
+void CarouselDrawer<TModel>::Draw(const std::shared_ptr<TModel>& model) {
+    if (!model) return;
+    BindCollection(model);
+    auto* collection = collectionDrawer.Get();
+    if (!collection) return;
+    _animatedDrawIndex = GetActiveIndex(_animatedDrawIndex);
+    const auto items = collection->Items();
+    const int count = static_cast<int>(items.size());
+    for (int index = 0; index < count; ++index) {
+        auto* item = items[static_cast<std::size_t>(index)];
+        if (!item) continue;
+        const int distance = RingDistance(index, _animatedDrawIndex, count);
+        const bool shown = distance >= -(displayCount / 2) && distance <= displayCount / 2;
+        item->GetGameObject()->SetActive(shown);
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(item->GetTransform()))
+            rect->SetAnchoredPosition({static_cast<float>(distance) * activeDistance, 0.0f});
+    }
+}
+
+}  // namespace Gameplay::Customization::UI
