@@ -72,4 +72,23 @@ private:
     Engine::Subscription _changed;
 };
 
+// A stat widget that can show a handed value instead of the live one: from the first fixed value on it
+// stops following the live value, draws the fixed one at every enable and never binds again.
+template <class T>
+class FixableObservableDrawer : public ObservableDrawer<T> {
+protected:
+    void DrawFixedValue(const T& value) {
+        this->ReleaseLive();
+        _drawFixed = true;
+        _fixedValue = value;
+        this->DrawValue(value);
+    }
+    bool IsFixed() const override { return _drawFixed; }
+    void DrawFixed() override { this->DrawValue(_fixedValue); }
+
+private:
+    bool _drawFixed = false;
+    T _fixedValue{};
+};
+
 }  // namespace Gameplay::Lobby::StatsDrawers

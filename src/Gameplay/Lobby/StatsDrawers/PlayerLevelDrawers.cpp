@@ -46,13 +46,6 @@ std::string PlayerLevelDrawer::LevelText(std::int32_t level, LevelNumberFormat f
                                               : Engine::Format("{0}", level);
 }
 
-void PlayerLevelDrawer::DrawFixedLevel(std::int32_t level) {
-    ReleaseLive();
-    _drawFixedLevel = true;
-    _fixedLevel = level;
-    DrawValue(level);
-}
-
 ObservableSource<std::int32_t> PlayerLevelDrawer::Source() {
     return PlayerLevel();
 }
@@ -63,13 +56,6 @@ void PlayerLevelDrawer::DrawValue(const std::int32_t& level) {
 }
 
 // ---- title ----
-
-void PlayerTitleDrawer::DrawFixedLevel(std::int32_t level) {
-    ReleaseLive();
-    _drawFixedLevel = true;
-    _fixedLevel = level;
-    DrawValue(level);
-}
 
 ObservableSource<std::int32_t> PlayerTitleDrawer::Source() {
     return PlayerLevel();
@@ -105,13 +91,6 @@ void PlayerTitleDrawer::DrawValue(const std::int32_t& level) {
 }
 
 // ---- power ----
-
-void PlayerPowerDrawer::DrawFixedPower(std::uint32_t power) {
-    ReleaseLive();
-    _drawFixedPower = true;
-    _fixedPower = power;
-    DrawValue(power);
-}
 
 ObservableSource<std::uint32_t> PlayerPowerDrawer::Source() {
     return PlayerPower();

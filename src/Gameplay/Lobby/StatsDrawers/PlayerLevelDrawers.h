@@ -15,7 +15,7 @@
 namespace Gameplay::Lobby::StatsDrawers {
 
 // The level as parameter "lvl" of its localized text, in Arabic or Roman digits.
-class PlayerLevelDrawer : public ObservableDrawer<std::int32_t> {
+class PlayerLevelDrawer : public FixableObservableDrawer<std::int32_t> {
 public:
     enum class LevelNumberFormat : std::int32_t { Arabic = 0, Roman = 1 };
 
@@ -25,8 +25,8 @@ public:
     LevelNumberFormat levelNumberFormat = LevelNumberFormat::Arabic;
 
     // Stops following the player's level and shows this one from now on.
-    void DrawFixedLevel(std::int32_t level);
-    bool IsDrawFixedLevel() const { return _drawFixedLevel; }
+    void DrawFixedLevel(std::int32_t level) { DrawFixedValue(level); }
+    bool IsDrawFixedLevel() const { return IsFixed(); }
 
     // The level's text in the format (Roman: through NumbersUtils::ToRoman).
     static std::string LevelText(std::int32_t level, LevelNumberFormat format);
@@ -34,17 +34,11 @@ public:
 protected:
     ObservableSource<std::int32_t> Source() override;
     void DrawValue(const std::int32_t& level) override;
-    bool IsFixed() const override { return _drawFixedLevel; }
-    void DrawFixed() override { DrawValue(_fixedLevel); }
-
-private:
-    bool _drawFixedLevel = false;
-    std::int32_t _fixedLevel = 0;
 };
 
 // The title of the player's level (the progression data's PlayerTitle term): localized, or in English
 // written into the text; empty at level 1 with emptyOnLvl1.
-class PlayerTitleDrawer : public ObservableDrawer<std::int32_t> {
+class PlayerTitleDrawer : public FixableObservableDrawer<std::int32_t> {
 public:
     static constexpr const char* EnglishLanguage = "English";
 
@@ -53,42 +47,32 @@ public:
     bool emptyOnLvl1 = false;
     bool inEnglish = false;
 
-    void DrawFixedLevel(std::int32_t level);
-    bool IsDrawFixedLevel() const { return _drawFixedLevel; }
+    // Stops following the player's level and shows this one's title from now on.
+    void DrawFixedLevel(std::int32_t level) { DrawFixedValue(level); }
+    bool IsDrawFixedLevel() const { return IsFixed(); }
 
 protected:
     ObservableSource<std::int32_t> Source() override;
     void DrawValue(const std::int32_t& level) override;
-    bool IsFixed() const override { return _drawFixedLevel; }
-    void DrawFixed() override { DrawValue(_fixedLevel); }
 
 private:
     void SetLocalizeEnabled(bool enabled);
-
-    bool _drawFixedLevel = false;
-    std::int32_t _fixedLevel = 0;
 };
 
 // The power level as parameter "power" of its localized text.
-class PlayerPowerDrawer : public ObservableDrawer<std::uint32_t> {
+class PlayerPowerDrawer : public FixableObservableDrawer<std::uint32_t> {
 public:
     static constexpr const char* PowerParameter = "power";
 
     Engine::Ref<Engine::Localize> textParams;
 
     // Stops following the player's power and shows this one from now on.
-    void DrawFixedPower(std::uint32_t power);
-    bool IsDrawFixedPower() const { return _drawFixedPower; }
+    void DrawFixedPower(std::uint32_t power) { DrawFixedValue(power); }
+    bool IsDrawFixedPower() const { return IsFixed(); }
 
 protected:
     ObservableSource<std::uint32_t> Source() override;
     void DrawValue(const std::uint32_t& power) override;
-    bool IsFixed() const override { return _drawFixedPower; }
-    void DrawFixed() override { DrawValue(_fixedPower); }
-
-private:
-    bool _drawFixedPower = false;
-    std::uint32_t _fixedPower = 0;
 };
 
 // The power level in a plain text through textFormat.
