@@ -18,6 +18,7 @@
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/RectTransform.h"
+#include "Gameplay/Amulets/AmuletsEnvironmentDouble.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/StatsDrawers/AmuletProtectionDrawer.h"
@@ -493,6 +494,58 @@ TEST_F(AmuletProtectionDrawerTest, ImpactsPlayTheirTypesRecordAndATypeWithoutOne
     indicator->GetGameObject()->SetActive(false);
     properties->OnImpactProtected.Invoke(Core::Gameplay::Properties::PropertyNames{}, ImpactType::Sun);
     EXPECT_FALSE(animator->GetBool("ProtectionSun")) << "disabled: unsubscribed";
+}
+
+// With the real amulets: a type's protection look stays while another active amulet still covers it.
+class AmuletPassiveTest : public StatsDrawersFixture {
+protected:
+    void SetUp() override {
+        StatsDrawersFixture::SetUp();
+        using Core::Gameplay::ImpactType;
+        environment->config.Amulets = {
+            AmuletsTests::Amulet("sun", {ImpactType::Sun}, {}, "product_sun"),
+            AmuletsTests::Amulet("both", {ImpactType::Sun, ImpactType::Water}, {}, "product_both")};
+        amulets = std::make_shared<Gameplay::Amulets::PlayerAmuletsController>(
+            Gameplay::Amulets::PlayerAmuletsController::Dependencies{player, properties, environment});
+        auto& services = GameplayServices::Instance()->Services();
+        services.Register<Core::Gameplay::Properties::PlayerPropertiesController>(properties);
+        services.Register<Gameplay::Amulets::PlayerAmuletsController>(amulets);
+    }
+    void TearDown() override {
+        amulets->Dispose();
+        StatsDrawersFixture::TearDown();
+    }
+
+    std::shared_ptr<AmuletsTests::AmuletsEnvironmentDouble> environment =
+        std::make_shared<AmuletsTests::AmuletsEnvironmentDouble>();
+    std::shared_ptr<Core::Gameplay::Properties::PlayerPropertiesController> properties =
+        std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>();
+    std::shared_ptr<Gameplay::Amulets::PlayerAmuletsController> amulets;
+};
+
+TEST_F(AmuletPassiveTest, AnAmuletTurningPassiveStopsOnlyTheTypesNoLongerProtected) {
+    using Core::Gameplay::ImpactType;
+    using State = Gameplay::Saving::Data::AmuletState;
+    auto sun = amulets->IsAmulet("sun");
+    auto both = amulets->IsAmulet("both");
+    ASSERT_TRUE(sun && both);
+    sun->SetState(State::Active);
+    both->SetState(State::Active);
+    auto* indicator = StatsDrawersLayouts::AmuletProtection(root, "Indicator");
+    auto* animator = indicator->animator.Get();
+    properties->OnImpactProtected.Invoke(Core::Gameplay::Properties::PropertyNames{}, ImpactType::Sun);
+    properties->OnImpactProtected.Invoke(Core::Gameplay::Properties::PropertyNames{}, ImpactType::Water);
+
+    both->SetState(State::Passive);
+    EXPECT_TRUE(animator->GetBool("ProtectionSun")) << "the sun amulet still protects";
+    EXPECT_FALSE(animator->GetBool("ProtectionWater"));
+
+    properties->OnImpactProtected.Invoke(Core::Gameplay::Properties::PropertyNames{}, ImpactType::Water);
+    sun->SetState(State::OnActivation);
+    EXPECT_TRUE(animator->GetBool("ProtectionWater")) << "only a change to Passive looks again";
+    sun->SetState(State::Passive);
+    EXPECT_FALSE(animator->GetBool("ProtectionSun"));
+    EXPECT_FALSE(animator->GetBool("ProtectionWater"));
 }
 
 }  // namespace
