@@ -39,9 +39,12 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
+#include "Meta/ImageManager/ImageManager.h"
+#include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Network/GameShared/User/Message/PurchaseRefundMessage.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "Network/RpcCommands/RpcCommands.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
 #include "Support/ConfigRootJson.h"
 #include "UI/UIElements/Popups/InfoTooltipPopup.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -237,6 +240,37 @@ TEST_F(AccountAndItemsRunTest, ARefundRefreshesHealthLevelAndInventoryOfThePlaye
     // The local progress bookkeeping saw the refreshed record: the missing avatar is made again.
     EXPECT_TRUE(
         FramesUntil([&] { return log->Contains("CharacterCustomizationHandler SetAvatarAsync"); }, 100));
+}
+
+TEST_F(AccountAndItemsRunTest, AVampireWithASectButNoPortraitHasItTakenAtTheStartAndPlaysOn) {
+    // The text both sides sign the uploads with.
+    const std::string secret(Meta::ImageManager::ImageUploadSettings::SigningSecretLength, 's');
+    server.SetImageSigningSecret(secret);
+    Meta::ImageManager::ImageUploadSettings::SetSigningSecret(secret);
+    struct SecretReset {
+        ~SecretReset() { Meta::ImageManager::ImageUploadSettings::SetSigningSecret(""); }
+    } secretReset;
+    // The client's own image service, which captures on the shipped photo screens.
+    Meta::ServicesFactory::SetConstructed<Meta::ImageManager::IImageManager,
+                                          Meta::ImageManager::ImageManager>();
+
+    PlayIntoTheGameplay();
+    std::string account;
+    for (const auto& call : server.ProgressCalls())
+        if (call.rfind("CreateNewProgressCommand ", 0) == 0) account = call.substr(call.find(' ') + 1);
+    ASSERT_FALSE(account.empty());
+    StopApp();
+    // The next start finds a vampire of a sect without a portrait.
+    using namespace GameShared::User::Data;
+    ASSERT_TRUE(server.SetProgressLook(account, RivuruvClan::Integrin, RivuruvGender::Female,
+                                       RivuruvSect::Pluto, "Alpha"));
+    PlayIntoTheGameplay();
+    EXPECT_TRUE(log->Contains("Capture photo PortraitPhotoScreen 176"));
+    const auto uploads = server.ImageUploads();
+    ASSERT_FALSE(uploads.empty()) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(uploads.back().Route, "uploadavatar");
+    EXPECT_FALSE(log->Contains("has no screen"));
+    EXPECT_EQ(CurrentState(), Gameplay) << "not sent back to the login";
 }
 
 TEST_F(AccountAndItemsRunTest, ALogOutRemovesThePlayersLocalSave) {
