@@ -11,6 +11,8 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
+#include "Gameplay/Lobby/Referral/AppReferralProgramEnvironment.h"
+#include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -100,6 +102,17 @@ void AppProfilePagesEnvironment::OpenEquipmentDatabasePopup() {
 void AppProfilePagesEnvironment::ShowPlayerProgressFAQ(
     std::shared_ptr<PlayerProgressFAQPopupViewModel> model) {
     Show<PlayerProgressFAQPopupView>(std::move(model));
+}
+
+void AppProfilePagesEnvironment::ShowReferralProgram() {
+    const auto player = _playerInfo.lock();
+    if (!player) return;
+    Referral::DefaultReferralProgramPopupViewModelProvider provider(
+        player, std::make_shared<Referral::AppReferralProgramEnvironment>());
+    Core::App::RequireUIManager()
+        ->ViewShow<Referral::ReferralProgramPopupView, Referral::ReferralProgramPopupViewModel>(
+            provider.View(),
+            std::dynamic_pointer_cast<Referral::ReferralProgramPopupViewModel>(provider.ViewModel()));
 }
 
 std::string AppProfilePagesEnvironment::VipText(GameShared::User::Data::VipCategory category) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The profile pages' environment in the running app: the "content_states" clans and sects, the screens,
-// the player's power service, the equipment manager and the shop's VIP configuration. Made by the gameplay
-// services with the services it uses.
+// the player's power service, the equipment manager, the referral program and the shop's VIP configuration.
+// Made by the gameplay services with the services it uses.
 
 #include <memory>
 
@@ -34,6 +34,8 @@ public:
     Utils::ObservableVars::Observable<std::uint32_t>* PowerLevel() override;
     void OpenEquipmentDatabasePopup() override;
     void ShowPlayerProgressFAQ(std::shared_ptr<PlayerProgressFAQPopupViewModel> model) override;
+    // Shows "ReferralProgramPopup" with a new popup of the player over the app's referral environment.
+    void ShowReferralProgram() override;
     // The category's name with the subscription's icon and colour; the plain name when the shop
     // configuration has no subscription of that category.
     std::string VipText(GameShared::User::Data::VipCategory category) override;

@@ -27,7 +27,8 @@ namespace Gameplay::Lobby::Profile {
 class PlayerProgressFAQPopupViewModel;
 
 // What the profile's pages reach outside themselves: the clans and sects, the bloodline browsers and the
-// clan information popup, the local player's power service, the equipment database and the VIP names.
+// clan information popup, the local player's power service, the equipment database, the referral program
+// and the VIP names.
 // AppProfilePagesEnvironment is the running app's; tests give their own. Main thread.
 class IProfilePagesEnvironment {
 public:
@@ -48,6 +49,8 @@ public:
     virtual Utils::ObservableVars::Observable<std::uint32_t>* PowerLevel() = 0;
     virtual void OpenEquipmentDatabasePopup() = 0;
     virtual void ShowPlayerProgressFAQ(std::shared_ptr<PlayerProgressFAQPopupViewModel> model) = 0;
+    // The local player's referral program popup.
+    virtual void ShowReferralProgram() = 0;
     // The VIP category's subscription name, translated, with its icon and colour.
     virtual std::string VipText(GameShared::User::Data::VipCategory category) = 0;
 };

@@ -176,6 +176,7 @@ void ProfileLayouts::RivuruvStatisticsPopup(RivuruvStatisticsPopupView& view) {
     view.pvpLoseText = Label(Under(view), "PvpLose");
     view.unionsText = Label(Under(view), "Unions");
     view.referralPointsText = Label(Under(view), "ReferralPoints");
+    view.referralButton = Button(Under(view), "ReferralButton");
 }
 
 void ProfileLayouts::RivuruvEquipmentPopup(RivuruvEquipmentPopupView& view) {

@@ -39,6 +39,7 @@ RivuruvStatisticsPopupViewModel::RivuruvStatisticsPopupViewModel(
     const GameShared::User::Data::PlayerProgressDto& progress, std::int32_t unions,
     std::shared_ptr<IProfilePagesEnvironment> pages)
     : BasePopupViewModel(nullptr),
+      _isPlayer(true),
       _customization(LookOf(playerInfo, "RivuruvStatisticsPopupViewModel")),
       _pages(std::move(pages)) {
     if (!_pages) throw std::invalid_argument("RivuruvStatisticsPopupViewModel: the pages are required");
@@ -73,8 +74,23 @@ std::shared_ptr<Customization::ClanConfig> RivuruvStatisticsPopupViewModel::Clan
     return catalogue ? catalogue->ClanByID(_customization->ClanId()) : nullptr;
 }
 
+void RivuruvStatisticsPopupViewModel::OnReferralButtonClicked() {
+    if (_isPlayer) _pages->ShowReferralProgram();
+}
+
+void RivuruvStatisticsPopupView::OnSubscribe() {
+    BasePopupView::OnSubscribe();
+    if (auto* button = referralButton.Get()) button->OnClick().AddListener(_referral);
+}
+
+void RivuruvStatisticsPopupView::OnUnsubscribe() {
+    BasePopupView::OnUnsubscribe();
+    if (auto* button = referralButton.Get()) button->OnClick().RemoveListener(_referral);
+}
+
 void RivuruvStatisticsPopupView::Draw(const std::shared_ptr<RivuruvStatisticsPopupViewModel>& model) {
     if (!model) return;
+    if (auto* button = referralButton.Get()) button->GetGameObject()->SetActive(model->IsPlayer());
     if (auto* drawer = clanDrawer.Get()) drawer->Bind(model->Clan());
     Write(victimsText, model->Victims);
     Write(battleWonText, model->BattleWon);

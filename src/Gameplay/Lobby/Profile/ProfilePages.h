@@ -1,6 +1,7 @@
 #pragma once
 
-// The profile's other pages: a vampire's statistics ("RivuruvStatisticsPopupView"), the own equipment page
+// The profile's other pages: a vampire's statistics ("RivuruvStatisticsPopupView", the own one with the
+// way to the referral program), the own equipment page
 // ("RivuruvEquipmentPopupView") and the player-progress help popup ("PlayerProgressFAQPopupView"). Main
 // thread.
 
@@ -47,6 +48,9 @@ public:
     const std::shared_ptr<Customization::CustomizationInfo>& Customization() const { return _customization; }
     // The look's clan configuration.
     std::shared_ptr<Customization::ClanConfig> Clan() const;
+    // The own character's page, which offers the referral program.
+    bool IsPlayer() const { return _isPlayer; }
+    void OnReferralButtonClicked();
 
     std::int32_t Victims = 0;
     std::int32_t BattleWon = 0;
@@ -57,6 +61,7 @@ public:
     std::int32_t ReferralPoints = 0;
 
 private:
+    bool _isPlayer = false;
     std::shared_ptr<Customization::CustomizationInfo> _customization;
     std::shared_ptr<IProfilePagesEnvironment> _pages;
 };
@@ -72,9 +77,18 @@ public:
     Engine::Ref<Engine::Text> pvpLoseText;
     Engine::Ref<Engine::Text> unionsText;
     Engine::Ref<Engine::Text> referralPointsText;
+    // Shown on the own page only.
+    Engine::Ref<Engine::Button> referralButton;
 
 protected:
     void Draw(const std::shared_ptr<RivuruvStatisticsPopupViewModel>& model) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    Engine::Action<> _referral{[this] {
+        if (auto model = Target()) model->OnReferralButtonClicked();
+    }};
 };
 
 // The statistics tab: one page made with the provider.

@@ -213,6 +213,7 @@ public:
     int powerPanels = 0;
     int databases = 0;
     int progressHelps = 0;
+    int referralPrograms = 0;
 
     std::shared_ptr<const Gameplay::Customization::BloodlineCatalogue> Catalogue() override {
         return std::make_shared<const Gameplay::Customization::BloodlineCatalogue>(enabledClans,
@@ -243,6 +244,7 @@ public:
         std::shared_ptr<Gameplay::Lobby::Profile::PlayerProgressFAQPopupViewModel>) override {
         ++progressHelps;
     }
+    void ShowReferralProgram() override { ++referralPrograms; }
     std::string VipText(GameShared::User::Data::VipCategory category) override {
         return "vip:" + std::to_string(static_cast<int>(category));
     }

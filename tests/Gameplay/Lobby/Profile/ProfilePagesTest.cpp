@@ -313,6 +313,12 @@ TEST_F(ProfilePagesTest, TheStatisticsPageShowsTheOwnTotalsOrTheOtherVampiresRec
                            TextOf(view->unionsText), TextOf(view->referralPointsText)}),
                   c.numbers);
         EXPECT_EQ(view->clanDrawer->nameText->Term(), "customization/clan_aristo");
+        // Only the own page leads to the referral program.
+        EXPECT_EQ(Active(view->referralButton), c.model->IsPlayer());
+        if (c.model->IsPlayer()) {
+            ASSERT_TRUE(view->referralButton->Press());
+            EXPECT_EQ(pages->referralPrograms, 1);
+        }
         shown->ProcessClickClose();
         Frames(2);
     }
