@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "Core/App.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -26,6 +28,15 @@ Tasks::Task<void> CustomizationController::TryUpdateNftCard() {
     }
     if (ui && loading) ui->LoadingManager().HideLoading(loading);
     if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace Gameplay::Customization
+
+namespace Gameplay::Customization {
+
+const ClanConfig* CustomizationController::ClanByID(int id) const {
+    Engine::Debug::LogError(Engine::Format("ClanByID not found {0}", id));
+    return nullptr;
 }
 
 }  // namespace Gameplay::Customization

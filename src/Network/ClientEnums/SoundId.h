@@ -16,6 +16,7 @@ enum class SoundId : std::int32_t {
     HealthRestored = 15,
     CutsceneStart = 20,
     CutsceneStop = 21,
+    Resist_Indicate_Rotate = 32,
     BattleWon = 35,
     BattleLose = 36,
     UI_heal_notification = 193,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tasks/Task.h"
+
 namespace Services::Wallets {
 
 // The token reward transactions of the play-to-earn side, held by the wallet manager. Implemented by the
@@ -9,6 +11,8 @@ public:
     virtual ~ITransactionsService() = default;
     // Called once by the gameplay initializer.
     virtual void Initialize() = 0;
+    // The token's exchange rate; fails with the rate source's error.
+    virtual Tasks::Task<double> GetRate() = 0;
 };
 
 }  // namespace Services::Wallets

@@ -34,6 +34,8 @@ public:
     virtual Tasks::Task<std::string> Sign(std::string message) = 0;
     // The token reward transactions; nullptr where a wallet manager keeps none.
     virtual ITransactionsService* TransactionsService() { return nullptr; }
+    // Whether the wallet's token state is synchronised with the chain.
+    virtual bool IsWalletSynchronized() const { return false; }
 };
 
 }  // namespace Services::Wallets

@@ -36,3 +36,12 @@ void WalletManager::Dispose() {
 }
 
 }  // namespace Services::Wallets
+
+namespace Services::Wallets {
+
+Tasks::Task<double> WalletManager::TransactionsServiceSeam::GetRate() {
+    throw std::runtime_error("WalletManager has no token exchange rate source");
+    co_return 0.0;
+}
+
+}  // namespace Services::Wallets

@@ -29,10 +29,12 @@ public:
     ITransactionsService* TransactionsService() override { return &_transactionsService; }
 
 private:
-    // The wallet subsystem fills the token reward transactions; until then initialising them does nothing.
+    // The wallet subsystem fills the token reward transactions; until then initialising them does nothing
+    // and there is no rate source (GetRate fails with std::runtime_error).
     class TransactionsServiceSeam final : public ITransactionsService {
     public:
         void Initialize() override {}
+        Tasks::Task<double> GetRate() override;
     };
     TransactionsServiceSeam _transactionsService;
     void Disconnect();

@@ -60,6 +60,7 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
+#include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "Gameplay/Location/Dialog/UI/DialogLayouts.h"
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
@@ -84,6 +85,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
+#include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -313,11 +315,24 @@ using Gameplay::BloodVisuals::BloodFlowLayouts;
 // The location HUD's player panel: its blood-flow effects (the blood counter and the health display come
 // with the location HUD).
 void PlayerInfoPanelLayout(Gameplay::Location::UI::PlayerInfoPanel& panel) {
+    using Gameplay::Lobby::StatsDrawers::StatsDrawersLayouts;
+    // The player's portrait, name and level over the health counter, bar and icon and the blood counter.
+    auto* info = Under(Child(Under(panel), "PlayerInfo"));
+    StatsDrawersLayouts::PlayerAvatar(info, "Avatar", false);
+    StatsDrawersLayouts::PlayerName(info, "Name");
+    StatsDrawersLayouts::PlayerLevel(info, "Level");
+    panel.counter = StatsDrawersLayouts::HpCounterWidget(Under(panel), "HpCounter", false);
+    panel.hpProgressBar = StatsDrawersLayouts::HpProgress(Under(panel), "HpProgressBar");
+    panel.healthIndicator = StatsDrawersLayouts::AmuletProtection(Under(panel), "HealthIndicator");
+    panel.bloodCounterAnimations = StatsDrawersLayouts::Counter(Under(panel), "BloodCounter");
     panel.bloodFlowAnimation = BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowAnimation");
     panel.bloodFlowHealAnimation = BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowHealAnimation");
     panel.bloodFlowRivuruvSenseAnimation =
         BloodFlowLayouts::BloodFlow(Under(panel), "BloodFlowRivuruvSenseAnimation");
 }
+
+// The character photo screens: nothing to lay out, the screen photographs what its camera sees.
+void PhotoScreenLayout(Gameplay::Wallet::NftPhotoScreen& /*screen*/) {}
 
 // The location HUD's sense panel: the button and countdown inside the container shown while the sense is
 // available, the four looks and the attention animator (the group toggles come with the location's screen
@@ -524,6 +539,15 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
     QuestUI::QuestLayouts::OpenQuestsButton(Under(panel), panel);
     Gameplay::Lobby::Skills::UI::SkillLayouts::SkillsButton(Under(panel));
+    // The player's portrait, name, level, power, VIP status and blood.
+    using Gameplay::Lobby::StatsDrawers::StatsDrawersLayouts;
+    auto* stats = Under(Child(Under(panel), "PlayerStats"));
+    StatsDrawersLayouts::PlayerAvatar(stats, "Avatar", false);
+    StatsDrawersLayouts::PlayerName(stats, "Name");
+    StatsDrawersLayouts::PlayerLevel(stats, "Level");
+    StatsDrawersLayouts::PlayerPower(stats, "Power");
+    StatsDrawersLayouts::PlayerVIP(stats, "Vip");
+    StatsDrawersLayouts::Currency(stats, "Blood", "currency_blooddrop");
 }
 
 // The on-screen movement controls.
@@ -836,6 +860,9 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
     {"PlayerInfoPanel", &Make<Gameplay::Location::UI::PlayerInfoPanel, PlayerInfoPanelLayout, Group::Game>},
+    // The screens that photograph the player's character: the portrait and the card.
+    {"PortraitPhotoScreen", &Make<Gameplay::Wallet::NftPhotoScreen, PhotoScreenLayout, Group::Photo>},
+    {"NftPhotoScreen", &Make<Gameplay::Wallet::NftPhotoScreen, PhotoScreenLayout, Group::Photo>},
     {"SensePanel", &Make<Gameplay::Location::UI::SenseButtonPanel, SensePanelLayout, Group::Game>},
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},

@@ -74,6 +74,7 @@
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
+#include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -294,6 +295,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"PortraitPhotoScreen", &ShowsElement<Gameplay::Wallet::NftPhotoScreen>, Group::Photo},
+        {"NftPhotoScreen", &ShowsElement<Gameplay::Wallet::NftPhotoScreen>, Group::Photo},
         {"SensePanel",
          [](UIManager& ui, const std::string& id) -> UIElement* {
              auto* panel = ui.GetUiElement<Gameplay::Location::UI::SenseButtonPanel>(id, true);
@@ -681,10 +684,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
         EXPECT_EQ(view->GetGameObject()->Name(), c.id);
         EXPECT_EQ(view->UIGroup(), c.group);
-        auto* area = c.group == Group::Video  ? references._videoAreaCanvasRoot.Get()
-                     : c.group == Group::Game ? references._gameAreaElementsRoot.Get()
-                     : c.group == Group::Main ? references._mainAreaElementsRoot.Get()
-                                              : references._popupAreaCanvasRoot.Get();
+        auto* area = c.group == Group::Video   ? references._videoAreaCanvasRoot.Get()
+                     : c.group == Group::Photo ? references._photoAreaRoot.Get()
+                     : c.group == Group::Game  ? references._gameAreaElementsRoot.Get()
+                     : c.group == Group::Main  ? references._mainAreaElementsRoot.Get()
+                                               : references._popupAreaCanvasRoot.Get();
         EXPECT_EQ(view->GetTransform()->Parent(), area);
         // The screen manager keeps it: asked again it gives the same element.
         EXPECT_EQ(shipped->ui->GetUiElement<UIElement>(c.id, false), view);

@@ -12,8 +12,9 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
+#include "Gameplay/Lobby/StatsDrawers/AmuletProtectionDrawer.h"
 #include "Gameplay/Lobby/StatsDrawers/CounterAnimations.h"
-#include "Gameplay/Location/UI/HealthDrawers.h"
+#include "Gameplay/Lobby/StatsDrawers/HealthDrawers.h"
 #include "Gameplay/Location/UI/RestoreFullHealthAnimationMessage.h"
 
 namespace Tasks {
@@ -24,6 +25,10 @@ class PlayerInfo;
 }
 
 namespace Gameplay::Location::UI {
+
+using Lobby::StatsDrawers::AmuletProtectionDrawer;
+using Lobby::StatsDrawers::HpCounter;
+using Lobby::StatsDrawers::HpProgressBar;
 
 // The location HUD panel "PlayerInfoPanel" (gameplay flow and location world): the player's health as a
 // counter and a bar with warning looks, a pulse of the health icon while health is below its limit, the

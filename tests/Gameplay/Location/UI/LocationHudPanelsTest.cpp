@@ -31,13 +31,82 @@ namespace LocationHudTests {
 namespace {
 
 using Gameplay::GameplayFlow::GameplayServices;
+using Gameplay::Lobby::StatsDrawers::HpProgressBar;
 using Gameplay::Location::UI::EncounterPanel;
-using Gameplay::Location::UI::HpProgressBar;
 using Gameplay::Location::UI::PlayerInfoPanel;
 using Gameplay::Location::UI::RestoreHealthButton;
 using Gameplay::Location::UI::RestoreHealthPopupView;
 using Gameplay::Location::UI::RestoreHealthPopupViewModel;
 using State = HpProgressBar::State;
+
+// The panel's health widgets, recording what the panel asks of them.
+class RecordingHpCounter final : public Gameplay::Lobby::StatsDrawers::HpCounter {
+public:
+    void Draw(std::uint32_t health, std::uint32_t maxHealth, std::uint32_t healthLimit) override {
+        HpCounter::Draw(health, maxHealth, healthLimit);
+        _health = health;
+        _maxHealth = maxHealth;
+        ++_draws;
+    }
+    std::uint32_t Health() const { return _health; }
+    std::uint32_t MaxHealth() const { return _maxHealth; }
+    int Draws() const { return _draws; }
+
+private:
+    std::uint32_t _health = 0;
+    std::uint32_t _maxHealth = 0;
+    int _draws = 0;
+};
+
+class RecordingHpBar final : public HpProgressBar {
+public:
+    void SetState(State state) override {
+        HpProgressBar::SetState(state);
+        _state = state;
+    }
+    void Draw(std::uint32_t hpOld, std::uint32_t hpNew, std::uint32_t maxHealth,
+              std::uint32_t limit) override {
+        HpProgressBar::Draw(hpOld, hpNew, maxHealth, limit);
+        _from = hpOld;
+        _to = hpNew;
+    }
+    void AnimateHill() override {
+        HpProgressBar::AnimateHill();
+        ++_heals;
+    }
+    State GetState() const { return _state; }
+    std::uint32_t From() const { return _from; }
+    std::uint32_t To() const { return _to; }
+    int Heals() const { return _heals; }
+
+private:
+    State _state = State::Base;
+    std::uint32_t _from = 0;
+    std::uint32_t _to = 0;
+    int _heals = 0;
+};
+
+class RecordingIndicator final : public Gameplay::Lobby::StatsDrawers::AmuletProtectionDrawer {
+public:
+    void PlayDamage(Core::Gameplay::ImpactType type) override {
+        AmuletProtectionDrawer::PlayDamage(type);
+        ++_pulses;
+    }
+    int Pulses() const { return _pulses; }
+
+private:
+    int _pulses = 0;
+};
+
+RecordingHpCounter* Counter(const PlayerInfoPanel* panel) {
+    return static_cast<RecordingHpCounter*>(panel->counter.Get());
+}
+RecordingHpBar* Bar(const PlayerInfoPanel* panel) {
+    return static_cast<RecordingHpBar*>(panel->hpProgressBar.Get());
+}
+RecordingIndicator* Indicator(const PlayerInfoPanel* panel) {
+    return static_cast<RecordingIndicator*>(panel->healthIndicator.Get());
+}
 
 TEST(PlayerInfoPanelBarStateTest, DeathAtZeroThenCriticalAndLowStrictlyBelowTheirThresholds) {
     struct Case {
@@ -148,13 +217,13 @@ protected:
         object->SetActive(false);
         auto* panel = object->AddComponent<PlayerInfoPanel>();
         auto* root = object->GetTransform();
-        panel->counter = ChildWith<Gameplay::Location::UI::HpCounter>(root, "Counter");
-        panel->healthIndicator = ChildWith<Gameplay::Location::UI::AmuletProtectionDrawer>(root, "Indicator");
+        panel->counter = ChildWith<RecordingHpCounter>(root, "Counter");
+        panel->healthIndicator = ChildWith<RecordingIndicator>(root, "Indicator");
         panel->restoreHealthText = ChildWith<Engine::Text>(root, "RestoreText");
         panel->animator = ChildWith<Engine::Animator>(root, "Animator");
         panel->animator->AddParameter(PlayerInfoPanel::HealingTrigger,
                                       Engine::AnimatorControllerParameterType::Trigger);
-        panel->hpProgressBar = ChildWith<HpProgressBar>(root, "Bar");
+        panel->hpProgressBar = ChildWith<RecordingHpBar>(root, "Bar");
         object->SetActive(true);
         return panel;
     }
@@ -172,42 +241,42 @@ class PlayerInfoPanelTest : public LocationHudFixture {};
 
 TEST_F(PlayerInfoPanelTest, AFallDrawsTheNewHealthAndPulsesEveryThreeSecondsWithoutARiseText) {
     auto* panel = MakePanel();
-    EXPECT_EQ(panel->counter->Health(), 100u);
+    EXPECT_EQ(Counter(panel)->Health(), 100u);
     EXPECT_FALSE(panel->IsPulsing()) << "full health: no pulse";
 
     player->SetCurrentHealth(60);
-    EXPECT_EQ(panel->counter->Health(), 60u);
-    EXPECT_EQ(panel->counter->MaxHealth(), 100u);
-    EXPECT_EQ(panel->hpProgressBar->From(), 100u);
-    EXPECT_EQ(panel->hpProgressBar->To(), 60u);
-    EXPECT_EQ(panel->hpProgressBar->GetState(), State::Base);
+    EXPECT_EQ(Counter(panel)->Health(), 60u);
+    EXPECT_EQ(Counter(panel)->MaxHealth(), 100u);
+    EXPECT_EQ(Bar(panel)->From(), 100u);
+    EXPECT_EQ(Bar(panel)->To(), 60u);
+    EXPECT_EQ(Bar(panel)->GetState(), State::Base);
     EXPECT_EQ(panel->restoreHealthText->GetText(), "");
-    EXPECT_EQ(panel->hpProgressBar->Heals(), 0);
+    EXPECT_EQ(Bar(panel)->Heals(), 0);
     EXPECT_TRUE(panel->IsPulsing());
-    EXPECT_EQ(panel->healthIndicator->Pulses(), 1) << "the first pulse plays at once";
+    EXPECT_EQ(Indicator(panel)->Pulses(), 1) << "the first pulse plays at once";
 
     Frames(14, 0.2f);  // 2.8 s
-    EXPECT_EQ(panel->healthIndicator->Pulses(), 1);
+    EXPECT_EQ(Indicator(panel)->Pulses(), 1);
     Frames(2, 0.2f);  // 3.2 s
-    EXPECT_EQ(panel->healthIndicator->Pulses(), 2);
+    EXPECT_EQ(Indicator(panel)->Pulses(), 2);
 
     panel->GetGameObject()->SetActive(false);
     Frames(20, 0.2f);
-    EXPECT_EQ(panel->healthIndicator->Pulses(), 2) << "disabling stops the pulse";
+    EXPECT_EQ(Indicator(panel)->Pulses(), 2) << "disabling stops the pulse";
     player->SetCurrentHealth(50);
-    EXPECT_EQ(panel->counter->Health(), 60u) << "no longer subscribed";
+    EXPECT_EQ(Counter(panel)->Health(), 60u) << "no longer subscribed";
 }
 
 TEST_F(PlayerInfoPanelTest, ARiseShowsTheGainFiresHealingAndAnimatesTheBar) {
     player->SetCurrentHealth(30);
     auto* panel = MakePanel();
-    const int pulsesBefore = panel->healthIndicator->Pulses();
+    const int pulsesBefore = Indicator(panel)->Pulses();
     player->SetCurrentHealth(55);
     EXPECT_EQ(panel->restoreHealthText->GetText(), "+25");
-    EXPECT_EQ(panel->hpProgressBar->Heals(), 1);
+    EXPECT_EQ(Bar(panel)->Heals(), 1);
     EXPECT_TRUE(panel->animator->GetBool(PlayerInfoPanel::HealingTrigger));
     EXPECT_TRUE(panel->IsPulsing()) << "55 is still below the limit";
-    EXPECT_EQ(panel->healthIndicator->Pulses(), pulsesBefore + 1) << "the pulse restarted";
+    EXPECT_EQ(Indicator(panel)->Pulses(), pulsesBefore + 1) << "the pulse restarted";
 
     panel->restoreHealthFormat = "healed {0}";
     player->SetCurrentHealth(100);
@@ -232,7 +301,7 @@ TEST_F(PlayerInfoPanelTest, TheBarTakesTheBattleThresholdsAndZeroIsDeath) {
                                                      {40, State::Base}};
     for (const auto& [hp, state] : steps) {
         player->SetCurrentHealth(hp);
-        EXPECT_EQ(panel->hpProgressBar->GetState(), state) << hp;
+        EXPECT_EQ(Bar(panel)->GetState(), state) << hp;
     }
 }
 
@@ -240,31 +309,31 @@ TEST_F(PlayerInfoPanelTest, AMissingPieceIsSkipped) {
     auto* object = Engine::GameObject::Create<Engine::RectTransform>("Bare");
     object->SetActive(false);
     auto* panel = object->AddComponent<PlayerInfoPanel>();
-    panel->counter = ChildWith<Gameplay::Location::UI::HpCounter>(object->GetTransform(), "Counter");
+    panel->counter = ChildWith<RecordingHpCounter>(object->GetTransform(), "Counter");
     object->SetActive(true);
     player->SetCurrentHealth(10);
     player->SetCurrentHealth(70);
-    EXPECT_EQ(panel->counter->Health(), 70u);
+    EXPECT_EQ(Counter(panel)->Health(), 70u);
     EXPECT_FALSE(panel->IsPulsing());
 }
 
 TEST_F(PlayerInfoPanelTest, TheFullRestoreMessageRisesFromZeroOnlyInAReplayedLocation) {
     player->SetCurrentHealth(80);
     auto* panel = MakePanel();
-    const int drawsBefore = panel->counter->Draws();
+    const int drawsBefore = Counter(panel)->Draws();
     bus->SendMessage(Gameplay::Location::UI::RestoreFullHealthAnimationMessage{});
-    EXPECT_EQ(panel->counter->Draws(), drawsBefore) << "outside a location nothing changes";
+    EXPECT_EQ(Counter(panel)->Draws(), drawsBefore) << "outside a location nothing changes";
 
     EnterStory();
     bus->SendMessage(Gameplay::Location::UI::RestoreFullHealthAnimationMessage{});
-    EXPECT_EQ(panel->counter->Draws(), drawsBefore) << "a location never replayed changes nothing";
+    EXPECT_EQ(Counter(panel)->Draws(), drawsBefore) << "a location never replayed changes nothing";
     EXPECT_EQ(panel->restoreHealthText->GetText(), "");
 
     locations->AddLocationReplay("story");
     bus->SendMessage(Gameplay::Location::UI::RestoreFullHealthAnimationMessage{});
     EXPECT_EQ(panel->restoreHealthText->GetText(), "+80");
-    EXPECT_EQ(panel->hpProgressBar->From(), 0u);
-    EXPECT_EQ(panel->hpProgressBar->To(), 80u);
+    EXPECT_EQ(Bar(panel)->From(), 0u);
+    EXPECT_EQ(Bar(panel)->To(), 80u);
 }
 
 class RestoreHealthButtonTest : public LocationHudFixture {
