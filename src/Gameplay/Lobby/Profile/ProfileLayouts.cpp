@@ -14,6 +14,7 @@
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Profile {
@@ -141,8 +142,8 @@ void ProfileLayouts::RivuruvProfilePopup(RivuruvProfilePopupView& view) {
 
 void ProfileLayouts::RivuruvInfoPopup(RivuruvInfoPopupView& view) {
     view.nameText = Label(Under(view), "Name");
-    view.levelText = Label(Under(view), "Level");
-    view.powerText = Label(Under(view), "Power");
+    view.levelTitleDrawer = StatsDrawers::StatsDrawersLayouts::PlayerTitle(Under(view), "LevelTitle");
+    view.powerDrawer = StatsDrawers::StatsDrawersLayouts::PlayerPower(Under(view), "Power");
     view.getVipGroup = Child(Under(view), "GetVip");
     view.vipLevelText = Label(Under(view), "VipLevel");
     auto* clanOnly = Child(Under(view), "Bloodline");

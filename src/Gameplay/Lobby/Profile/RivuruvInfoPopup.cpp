@@ -173,8 +173,8 @@ void RivuruvInfoPopupView::Draw(const std::shared_ptr<RivuruvInfoPopupViewModel>
         text->GetGameObject()->SetActive(hasVip);
         text->SetText(hasVip ? model->VipText() : std::string());
     }
-    if (auto* text = levelText.Get()) text->SetText(std::to_string(look.Level()));
-    if (auto* text = powerText.Get()) text->SetText(std::to_string(model->PowerLevel()));
+    if (auto* level = levelTitleDrawer.Get()) level->DrawFixedLevel(look.Level());
+    if (auto* power = powerDrawer.Get()) power->DrawFixedPower(model->PowerLevel());
     if (auto* name = nameText.Get()) {
         name->GetGameObject()->SetActive(model->IsPlayer());
         if (model->IsPlayer()) name->SetText(Utils::AccountUtils::GetLocalizedName(look));

@@ -25,6 +25,7 @@
 #include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
 #include "Gameplay/Lobby/Profile/RivuruvInteractionsActionType.h"
+#include "Gameplay/Lobby/StatsDrawers/PlayerLevelDrawers.h"
 
 namespace Gameplay::Customization {
 class CustomizationInfo;
@@ -123,8 +124,9 @@ class RivuruvInfoPopupView final
 public:
     Engine::Ref<Engine::GameObject> getVipGroup;
     Engine::Ref<Engine::Text> vipLevelText;
-    Engine::Ref<Engine::Text> levelText;
-    Engine::Ref<Engine::Text> powerText;
+    // Both in fixed mode: the look's level and the page's power value.
+    Engine::Ref<StatsDrawers::PlayerTitleDrawer> levelTitleDrawer;
+    Engine::Ref<StatsDrawers::PlayerPowerDrawer> powerDrawer;
     // The own character's name; another vampire's name is the popup's title.
     Engine::Ref<Engine::Text> nameText;
     std::vector<Engine::Ref<Engine::GameObject>> clanOnlyObjects;

@@ -165,10 +165,10 @@ TEST_F(ProfilePagesTest, TheOwnPageShowsNameVipOfferPowerAndCurrentCountsAndAnot
         const char* name;
         bool own;
         bool nameShown, vipOffer, power, panel;
-        const char *blood, *glory, *perks, *powerLevel, *level;
+        const char *blood, *glory, *perks, *powerLevel;
     };
-    for (const auto& c : {Case{"own", true, true, true, true, false, "120", "7", "3", "45", "4"},
-                          Case{"other", false, false, false, false, true, "9", "8", "6", "33", "0"}}) {
+    for (const auto& c : {Case{"own", true, true, true, true, false, "120", "7", "3", "45"},
+                          Case{"other", false, false, false, false, true, "9", "8", "6", "33"}}) {
         SCOPED_TRACE(c.name);
         auto* view = ShowPage(c.own ? OwnPage() : OtherPage());
         ASSERT_NE(view, nullptr);
@@ -181,8 +181,9 @@ TEST_F(ProfilePagesTest, TheOwnPageShowsNameVipOfferPowerAndCurrentCountsAndAnot
         EXPECT_EQ(TextOf(view->bloodText), c.blood);
         EXPECT_EQ(TextOf(view->gloryFragmentsText), c.glory);
         EXPECT_EQ(TextOf(view->perkDraftsText), c.perks);
-        EXPECT_EQ(TextOf(view->powerText), c.powerLevel);
-        EXPECT_EQ(TextOf(view->levelText), c.level);
+        EXPECT_EQ(view->powerDrawer->textParams->ShownText(), c.powerLevel);
+        EXPECT_TRUE(view->powerDrawer->IsDrawFixedPower());
+        EXPECT_TRUE(view->levelTitleDrawer->IsDrawFixedLevel());
         EXPECT_TRUE(Active(view->additionalCurrencyObjects[0]));
         shown->ProcessClickClose();
         Frames(2);
@@ -241,7 +242,7 @@ TEST_F(ProfilePagesTest, TheOwnPageRedrawsOnThePlayersChangesOnlyWhileShown) {
     player->Inventory().SetItem("currency_blooddrop", 130);
     EXPECT_EQ(TextOf(view->bloodText), "130");
     pages->powerLevel.SetValue(51);
-    EXPECT_EQ(TextOf(view->powerText), "51");
+    EXPECT_EQ(view->powerDrawer->textParams->ShownText(), "51");
     look->VipCategory().SetValue(VipCategory::Gold);
     EXPECT_EQ(TextOf(view->vipLevelText), "vip:0");
     shown->ProcessClickClose();

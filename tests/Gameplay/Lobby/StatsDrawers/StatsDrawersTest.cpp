@@ -321,10 +321,13 @@ TEST_F(HealthDrawersTest, TheBarFillsAgainstTheLimitAndItsMarkerRunsFromTheBotto
         float markerY;
     };
     const Case cases[] = {
-        {50, 100, "50", 0.5f, 0.0f},     {0, 100, "0", 0.0f, -50.0f}, {100, 100, "100", 1.0f, 50.0f},
+        {50, 100, "50", 0.5f, 0.0f},
+        {0, 100, "0", 0.0f, -50.0f},
+        {100, 100, "100", 1.0f, 50.0f},
         {150, 100, "150", 1.0f, 100.0f},  // above the limit: the image holds its fill at full, the marker
                                           // goes on
-        {25, 200, "25", 0.125f, -37.5f}, {10, 0, "10", 0.0f, -50.0f},
+        {25, 200, "25", 0.125f, -37.5f},
+        {10, 0, "10", 0.0f, -50.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
