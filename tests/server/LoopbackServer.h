@@ -216,6 +216,12 @@ public:
     std::optional<std::int32_t> ProgressGlobalVariable(const std::string& address,
                                                        const std::string& id) const;
 
+    // ---- the referral link (ReferralAnswers.cpp): "ResolveReferralLinkCommand" gives the account its link
+    // ("https://rivuruv.test/r/" and the account's address), kept in its progress record, after refusing the
+    // given number of requests first (ServerError, to be resent by the client).
+    void SetReferralLinkRefusals(int count);
+    int ReferralLinkRequests() const;  // every request, refused ones included
+
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven
     // room. "JoinArenaCommand" / "JoinSectCommand" admit the account's progress (ProgressNotFound without
     // one, PlayerAlreadyInRoom while it is in a room, PlayerAlreadyInPvp while it fights) under the next

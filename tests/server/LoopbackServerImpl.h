@@ -189,6 +189,10 @@ struct LoopbackServer::Impl {
     std::optional<Answer> QuestCall(const std::string& account, const CallInfo& call);
     // DialogAnswers.cpp, under Mutex: the answer to the dialog command of the account's progress.
     std::optional<Answer> DialogCall(const std::string& account, const CallInfo& call);
+    // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
+    std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
+    int ReferralLinkRefusals = 0;
+    int ReferralLinkRequests = 0;
     // RoomAnswers.cpp, under Mutex: the answer to a room or fight call of the account; its pushes wait in
     // RoomPushes. TakeRoomPushesLocked gives them with the open links they go to.
     std::optional<Answer> RoomCall(const std::string& account, const CallInfo& call);

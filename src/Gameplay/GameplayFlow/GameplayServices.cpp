@@ -63,8 +63,9 @@
 #include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
-#include "Gameplay/Lobby/Profile/Providers/DefaultProfilePopupViewModelProvider.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
@@ -124,6 +125,7 @@
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Services/ServicesFactory/ServicesFactory.h"
 #include "Services/Wallets/IWalletManager.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -785,7 +787,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
                         self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
                         self.Services().TryGetService<Tutorial::ITutorialManager>(),
-                        self.Services().GetService<Unions::IUnionManager>()));
+                        self.Services().GetService<Unions::IUnionManager>(),
+                        std::make_shared<Lobby::Profile::AppProfilePagesEnvironment>(
+                            self.Services().GetService<Player::PlayerInfo>(),
+                            self.Services().TryGetService<Equipment::IEquipmentManager>())));
             }),
         CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
             [](Self& self) {
@@ -956,8 +961,27 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
         std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
     dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
-    dependencies.profile =
-        std::make_shared<Lobby::Profile::Providers::DefaultProfilePopupViewModelProvider>();
+    {
+        // The own profile screen, made with what the other vampires' profiles are made with.
+        Lobby::Profile::ProfilePopupViewModel::Context profile;
+        profile.profile = services.GetService<Lobby::Profile::RivuruvProfileOpener>()->ProfileContext();
+        profile.playerInfo = services.GetService<Player::PlayerInfo>();
+        profile.progress = [] {
+            const auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
+            return cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
+        };
+        profile.isPlayToEarnAvailable = [] {
+            return Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+                       "ProfilePopupViewModel", "wallet",
+                       [](auto& config) { return config.ClientConfigWallet(); })
+                .IsPlayToEarnAvailable;
+        };
+        profile.leaderboardTab = [] {
+            return std::make_shared<Lobby::Profile::LeaderboardTabPlaceholderProvider>();
+        };
+        dependencies.profile =
+            std::make_shared<Lobby::Profile::DefaultProfilePopupViewModelProvider>(std::move(profile));
+    }
     dependencies.dungeon = std::make_shared<Dungeons::UI::DefaultDungeonPopupViewModelProvider>();
     dependencies.messageBus = Core::App::MessageBus();
     dependencies.isInLocation = [weak = std::weak_ptr<Location::LocationManager>(locations)] {

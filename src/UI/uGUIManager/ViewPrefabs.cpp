@@ -30,6 +30,7 @@
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -44,9 +45,14 @@
 #include "Gameplay/Lobby/Map/UI/MapLayouts.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/ProfileLayouts.h"
+#include "Gameplay/Lobby/Profile/ProfilePages.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/Referral/ReferralLayouts.h"
+#include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -991,6 +997,27 @@ const Prefab Prefabs[] = {
                                       &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvProfilePopup>},
     {"RivuruvInfoPopupView", &Make<Gameplay::Lobby::Profile::RivuruvInfoPopupView,
                                    &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvInfoPopup>},
+    // The lobby's profile screen, the profile's other pages, the bloodline browsers and the referral program.
+    {"ProfilePopupView", &Make<Gameplay::Lobby::Profile::ProfilePopupView,
+                               &Gameplay::Lobby::Profile::ProfileLayouts::ProfilePopup>},
+    {"RivuruvStatisticsPopupView", &Make<Gameplay::Lobby::Profile::RivuruvStatisticsPopupView,
+                                         &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvStatisticsPopup>},
+    {"RivuruvEquipmentPopupView", &Make<Gameplay::Lobby::Profile::RivuruvEquipmentPopupView,
+                                        &Gameplay::Lobby::Profile::ProfileLayouts::RivuruvEquipmentPopup>},
+    {"PlayerProgressFAQPopupView", &Make<Gameplay::Lobby::Profile::PlayerProgressFAQPopupView,
+                                         &Gameplay::Lobby::Profile::ProfileLayouts::PlayerProgressFAQPopup>},
+    {"BloodlineClanExplorationPopupView",
+     &Make<Gameplay::Lobby::Profile::Exploration::BloodlineClanExplorationPopupView,
+           &Gameplay::Lobby::Profile::ProfileLayouts::BloodlineClanExplorationPopup>},
+    {"BloodlineSectExplorationPopupView",
+     &Make<Gameplay::Lobby::Profile::Exploration::BloodlineSectExplorationPopupView,
+           &Gameplay::Lobby::Profile::ProfileLayouts::BloodlineSectExplorationPopup>},
+    {"ClanInfoPopupView", &Make<Gameplay::Customization::UI::ClanInfoPopupView,
+                                &Gameplay::Lobby::Profile::ProfileLayouts::ClanInfoPopup>},
+    {"ReferralProgramPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramPopupView,
+                                   &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
+    {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
+                                      &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramFAQPopup>},
     // What an opened booster or phrase book gave, and their help.
     {"BoosterOpeningPopupView",
      &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},

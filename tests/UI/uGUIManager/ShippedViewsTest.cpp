@@ -22,6 +22,7 @@
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -39,8 +40,10 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/ProfileDoubles.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/Referral/ReferralDoubles.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -91,6 +94,7 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/NoBattleSplashes.h"
 #include "UI/Doubles/ShippedUIFixture.h"
@@ -223,9 +227,23 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     const ProfileUI::RivuruvProfilePopupViewModel::Context profileContext{
         std::make_shared<ProfileTests::ProfileEnvironmentDouble>(),
         std::make_shared<ProfileTests::InteractionsEnvironmentDouble>(),
-        std::make_shared<ProfileTests::UnionsDouble>()};
+        std::make_shared<ProfileTests::UnionsDouble>(),
+        std::make_shared<ProfileTests::PagesEnvironmentDouble>()};
     const auto otherVampire = std::make_shared<const ProfileUI::Data::RivuruvProfileData>(
         GameShared::User::Data::OtherRivuruvDto{});
+    // The player's own profile screen and referral popup.
+    const auto player = std::make_shared<Gameplay::Player::PlayerInfo>(
+        std::make_shared<Gameplay::Customization::CustomizationInfo>());
+    ProfileUI::ProfilePopupViewModel::Context ownProfile;
+    ownProfile.profile = profileContext;
+    ownProfile.playerInfo = player;
+    ownProfile.progress = [] { return GameShared::User::Data::PlayerProgressDto{}; };
+    ownProfile.isPlayToEarnAvailable = [] { return false; };
+    ownProfile.leaderboardTab = [] {
+        return std::make_shared<ProfileUI::LeaderboardTabPlaceholderProvider>();
+    };
+    const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
+    const auto catalogue = profileContext.pages->Catalogue();
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -531,7 +549,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          Shows<ProfileUI::RivuruvInfoPopupView, ProfileUI::RivuruvInfoPopupViewModel>([&] {
              return std::make_shared<ProfileUI::RivuruvInfoPopupViewModel>(
                  otherVampire, Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, nullptr, "",
-                 profileContext.unions, profileContext.interactions);
+                 ProfileUI::RivuruvInfoPopupViewModel::Parts{profileContext.interactions,
+                                                             profileContext.pages, profileContext.unions});
          })},
         {"RivuruvProfilePopupView",
          Shows<ProfileUI::RivuruvProfilePopupView, ProfileUI::RivuruvProfilePopupViewModel>([&] {
@@ -539,6 +558,49 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  profileContext, otherVampire,
                  Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, "", nullptr,
                  Gameplay::Lobby::Profile::OnlineStatus::Online);
+         })},
+        {"ProfilePopupView", Shows<ProfileUI::ProfilePopupView, ProfileUI::ProfilePopupViewModel>([&] {
+             return std::make_shared<ProfileUI::ProfilePopupViewModel>(ownProfile, nullptr);
+         })},
+        {"RivuruvStatisticsPopupView",
+         Shows<ProfileUI::RivuruvStatisticsPopupView, ProfileUI::RivuruvStatisticsPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvStatisticsPopupViewModel>(otherVampire,
+                                                                                 profileContext.pages);
+         })},
+        {"RivuruvEquipmentPopupView",
+         Shows<ProfileUI::RivuruvEquipmentPopupView, ProfileUI::RivuruvEquipmentPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvEquipmentPopupViewModel>(player, profileContext.pages,
+                                                                                nullptr);
+         })},
+        {"PlayerProgressFAQPopupView",
+         Shows<ProfileUI::PlayerProgressFAQPopupView, ProfileUI::PlayerProgressFAQPopupViewModel>(
+             [] { return std::make_shared<ProfileUI::PlayerProgressFAQPopupViewModel>(); })},
+        {"BloodlineClanExplorationPopupView",
+         Shows<ProfileUI::Exploration::BloodlineClanExplorationPopupView,
+               ProfileUI::Exploration::BloodlineClanExplorationPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::Exploration::BloodlineClanExplorationPopupViewModel>(
+                 catalogue->AvailableClans(), catalogue->AvailableClans().front(), [](auto) {});
+         })},
+        {"BloodlineSectExplorationPopupView",
+         Shows<ProfileUI::Exploration::BloodlineSectExplorationPopupView,
+               ProfileUI::Exploration::BloodlineSectExplorationPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::Exploration::BloodlineSectExplorationPopupViewModel>(
+                 catalogue->AvailableSects(), catalogue->AvailableSects().front());
+         })},
+        {"ClanInfoPopupView", Shows<Gameplay::Customization::UI::ClanInfoPopupView,
+                                    Gameplay::Customization::UI::ClanInfoPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Customization::UI::ClanInfoPopupViewModel>(
+                 catalogue->AvailableClans().front(), nullptr);
+         })},
+        {"ReferralProgramPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramPopupView,
+                                       Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>(player,
+                                                                                               referrals);
+         })},
+        {"ReferralProgramFAQPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
+                                          Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
+             return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
+                                                                                                  nullptr);
          })},
         {"BoosterOpeningPopupView",
          Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {

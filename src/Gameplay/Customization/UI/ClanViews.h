@@ -13,7 +13,6 @@
 #include "Engine/Event.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Customization/ClanConfig.h"
@@ -21,22 +20,19 @@
 
 namespace Gameplay::Customization::UI {
 
-// A clan's name, icon and symbol. Nothing bound: the texts are emptied and the pictures hidden.
+// A clan's name; nothing bound empties it. (The headless client draws no icons.)
 class ClanDrawer final : public Core::UI::Drawers::UIDrawer<ClanConfig> {
 public:
     Engine::Ref<Engine::Localize> nameText;
-    Engine::Ref<Engine::Image> icon;
-    Engine::Ref<Engine::Image> symbol;
 
 protected:
     void Draw(const std::shared_ptr<ClanConfig>& clan) override;
 };
 
-// A sect's name and emblem (the emblem shows the sect's material id).
+// A sect's name; nothing bound empties it.
 class SectDrawer final : public Core::UI::Drawers::UIDrawer<SectConfig> {
 public:
     Engine::Ref<Engine::Localize> nameText;
-    Engine::Ref<Engine::Image> emblem;
 
 protected:
     void Draw(const std::shared_ptr<SectConfig>& sect) override;
@@ -74,8 +70,8 @@ public:
 
 // Places the entries of its collection drawer around the active one: the entry at ring distance d from it
 // (the shorter way round, so the ring wraps from the last entry to the first) sits at d x activeDistance,
-// the active one at 0; entries further than displayCount / 2 are hidden. The subclass fills the collection
-// and names the active entry.
+// the active one at 0; entries further than displayCount / 2 are hidden (scale 0). The subclass fills the
+// collection and names the active entry.
 template <class TModel>
 class CarouselDrawer : public Core::UI::Drawers::UIDrawer<TModel> {
 public:
@@ -135,7 +131,9 @@ void CarouselDrawer<TModel>::Draw(const std::shared_ptr<TModel>& model) {
         if (!item) continue;
         const int distance = RingDistance(index, _animatedDrawIndex, count);
         const bool shown = distance >= -(displayCount / 2) && distance <= displayCount / 2;
-        item->GetGameObject()->SetActive(shown);
+        // Hidden by scale, not by deactivation, which would unbind the entry.
+        const float scale = shown ? 1.0f : 0.0f;
+        item->GetTransform()->SetLocalScale({scale, scale, scale});
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(item->GetTransform()))
             rect->SetAnchoredPosition({static_cast<float>(distance) * activeDistance, 0.0f});
     }

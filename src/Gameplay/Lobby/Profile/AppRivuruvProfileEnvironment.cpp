@@ -31,16 +31,17 @@ namespace Gameplay::Lobby::Profile {
 RivuruvProfilePopupViewModel::Context AppRivuruvProfileEnvironment::MakeContext(
     std::shared_ptr<Online::OnlineRoomsManager> rooms, StatusSource onlineStatus,
     std::shared_ptr<Skills::ISkillsManager> skills, std::shared_ptr<Tutorial::ITutorialManager> tutorials,
-    std::shared_ptr<Unions::IUnionManager> unions) {
-    if (!rooms || !unions)
+    std::shared_ptr<Unions::IUnionManager> unions, std::shared_ptr<IProfilePagesEnvironment> pages) {
+    if (!rooms || !unions || !pages)
         throw std::invalid_argument(
-            "AppRivuruvProfileEnvironment: the online rooms and the alliances are required");
+            "AppRivuruvProfileEnvironment: the online rooms, the alliances and the pages are required");
     RivuruvProfilePopupViewModel::Context context;
     context.environment = std::make_shared<AppRivuruvProfileEnvironment>(std::move(onlineStatus));
     context.interactions =
         std::make_shared<AppRivuruvInteractionsEnvironment>(AppRivuruvInteractionsEnvironment::Parts{
             std::move(rooms), std::move(skills), std::move(tutorials), Core::App::GameNetwork()});
     context.unions = std::move(unions);
+    context.pages = std::move(pages);
     return context;
 }
 

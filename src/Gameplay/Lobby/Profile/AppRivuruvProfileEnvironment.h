@@ -35,12 +35,12 @@ public:
     using StatusSource = std::function<OnlineStatus(std::int64_t)>;
 
     // The profiles' context in the running app: both environments over the rooms service, its status of a
-    // vampire, the player's strategies, the tutorials and the game network's pushes, and the alliances.
-    // std::invalid_argument without the rooms, the status or the alliances.
+    // vampire, the player's strategies, the tutorials and the game network's pushes, the alliances and the
+    // pages' environment. std::invalid_argument without the rooms, the status, the alliances or the pages.
     static RivuruvProfilePopupViewModel::Context MakeContext(
         std::shared_ptr<Online::OnlineRoomsManager> rooms, StatusSource onlineStatus,
         std::shared_ptr<Skills::ISkillsManager> skills, std::shared_ptr<Tutorial::ITutorialManager> tutorials,
-        std::shared_ptr<Unions::IUnionManager> unions);
+        std::shared_ptr<Unions::IUnionManager> unions, std::shared_ptr<IProfilePagesEnvironment> pages);
 
     // std::invalid_argument without the status source.
     explicit AppRivuruvProfileEnvironment(StatusSource onlineStatus);

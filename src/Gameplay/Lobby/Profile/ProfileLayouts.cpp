@@ -1,14 +1,20 @@
 #include "Gameplay/Lobby/Profile/ProfileLayouts.h"
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
 #include "Core/UI/Generic/TabSelector.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
+#include "Gameplay/Lobby/Profile/ProfilePages.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Profile {
@@ -18,6 +24,7 @@ namespace {
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::RectOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
@@ -56,23 +63,65 @@ Interactions::RivuruvInteractionsView* InteractionsPanel(Engine::Transform* pare
     return panel;
 }
 
-}  // namespace
-
-void ProfileLayouts::RivuruvProfilePopup(RivuruvProfilePopupView& view) {
-    using Tab = RivuruvProfilePopupView::TabSelectorsById;
-    for (auto [id, name] : {std::pair{RivuruvProfileScreenType::InfoTab, "InfoTab"},
-                            std::pair{RivuruvProfileScreenType::StatisticsTab, "StatisticsTab"},
-                            std::pair{RivuruvProfileScreenType::InventoryTab, "InventoryTab"}}) {
+// A tabbed popup's tab buttons, in the given order, and its content area.
+template <class TView, class TId>
+void TabsOf(TView& view, std::initializer_list<std::pair<TId, const char*>> tabs) {
+    for (auto [id, name] : tabs) {
         auto* selector = ChildWith<Core::UI::Generic::TabSelector>(Under(view), name);
         selector->_button = Button(Under(*selector), "Button");
         selector->_activeState = {Child(Under(*selector), "Active")};
         selector->_passiveState = {Child(Under(*selector), "Passive")};
-        auto tab = std::make_unique<Tab>();
+        auto tab = std::make_unique<typename TView::TabSelectorsById>();
         tab->_id = id;
         tab->_tabSelector = selector;
         view._tabSelectors.push_back(std::move(tab));
     }
     view._tabContainer = RectOf(Child(Under(view), "Content"));
+}
+
+Customization::UI::ClanDrawer* ClanName(Engine::Transform* parent) {
+    auto* drawer = ChildWith<Customization::UI::ClanDrawer>(parent, "ClanDrawer");
+    drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    return drawer;
+}
+
+Customization::UI::SectDrawer* SectName(Engine::Transform* parent) {
+    auto* drawer = ChildWith<Customization::UI::SectDrawer>(parent, "SectDrawer");
+    drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    return drawer;
+}
+
+// One browsable entry: its name, a select button and the selected and locked looks.
+template <class TSelector, class TDrawer>
+Engine::GameObject* SelectorCard(Engine::Transform* parent, const char* name,
+                                 TDrawer* (*drawer)(Engine::Transform*)) {
+    auto* object = Child(parent, name);
+    object->SetActive(false);
+    auto* selector = object->AddComponent<TSelector>();
+    selector->_drawer = drawer(Under(object));
+    selector->_buttons = {Button(Under(object), "SelectButton")};
+    selector->_selectedStateElements = {Child(Under(object), "Selected")};
+    selector->_unSelectedStateElements = {Child(Under(object), "NotSelected")};
+    selector->_availableStateElements = {Child(Under(object), "Available")};
+    selector->_lockedStateElements = {Child(Under(object), "Locked")};
+    object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* ClanCard(Engine::Transform* parent) {
+    return SelectorCard<Exploration::ClanSelector>(parent, "Clan", &ClanName);
+}
+
+Engine::GameObject* SectCard(Engine::Transform* parent) {
+    return SelectorCard<Exploration::SectSelector>(parent, "Sect", &SectName);
+}
+
+}  // namespace
+
+void ProfileLayouts::RivuruvProfilePopup(RivuruvProfilePopupView& view) {
+    TabsOf(view, {std::pair{RivuruvProfileScreenType::InfoTab, "InfoTab"},
+                  std::pair{RivuruvProfileScreenType::StatisticsTab, "StatisticsTab"},
+                  std::pair{RivuruvProfileScreenType::InventoryTab, "InventoryTab"}});
     auto* header = Child(Under(view), "Header");
     view.titleText = Label(Under(header), "Title");
     auto* photo = Child(Under(header), "Photo");
@@ -93,7 +142,79 @@ void ProfileLayouts::RivuruvProfilePopup(RivuruvProfilePopupView& view) {
 
 void ProfileLayouts::RivuruvInfoPopup(RivuruvInfoPopupView& view) {
     view.nameText = Label(Under(view), "Name");
+    view.levelTitleDrawer = StatsDrawers::StatsDrawersLayouts::PlayerTitle(Under(view), "LevelTitle");
+    view.powerDrawer = StatsDrawers::StatsDrawersLayouts::PlayerPower(Under(view), "Power");
+    view.getVipGroup = Child(Under(view), "GetVip");
+    view.vipLevelText = Label(Under(view), "VipLevel");
+    auto* clanOnly = Child(Under(view), "Bloodline");
+    view.clanOnlyObjects = {clanOnly};
+    auto* clanGroup = Child(Under(clanOnly), "Clan");
+    view.clanGroup = clanGroup;
+    view.clanDrawer = ClanName(Under(clanGroup));
+    view.clanInfoButton = Button(Under(clanGroup), "ClanInfoButton");
+    auto* sect = Child(Under(clanOnly), "SectGroup");
+    view.sectDrawer = SectName(Under(sect));
+    view.sectInfoButton = Button(Under(sect), "SectInfoButton");
+    view.bloodText = Label(Under(view), "Blood");
+    auto* additional = Child(Under(view), "AdditionalCurrencies");
+    view.additionalCurrencyObjects = {additional};
+    view.gloryFragmentsText = Label(Under(additional), "GloryFragments");
+    view.perkDraftsText = Label(Under(additional), "PerkDrafts");
+    auto* power = Child(Under(view), "PowerButtons");
+    view.powerButtonObjects = {power};
+    view.powerButtons = {Button(Under(power), "PowerButton")};
+    view.upgradeAvailableObjects = {Child(Under(power), "UpgradeAvailable")};
+    view.noUpgradeObjects = {Child(Under(power), "NoUpgrade")};
     view.interactionsView = InteractionsPanel(Under(view));
+}
+
+void ProfileLayouts::RivuruvStatisticsPopup(RivuruvStatisticsPopupView& view) {
+    view.clanDrawer = ClanName(Under(view));
+    view.victimsText = Label(Under(view), "Victims");
+    view.battleWonText = Label(Under(view), "BattleWon");
+    view.battleLostText = Label(Under(view), "BattleLost");
+    view.pvpWinText = Label(Under(view), "PvpWin");
+    view.pvpLoseText = Label(Under(view), "PvpLose");
+    view.unionsText = Label(Under(view), "Unions");
+    view.referralPointsText = Label(Under(view), "ReferralPoints");
+    view.referralButton = Button(Under(view), "ReferralButton");
+}
+
+void ProfileLayouts::RivuruvEquipmentPopup(RivuruvEquipmentPopupView& view) {
+    view.databaseButton = Button(Under(view), "DatabaseButton");
+    view.helpButton = Button(Under(view), "HelpButton");
+}
+
+void ProfileLayouts::PlayerProgressFAQPopup(PlayerProgressFAQPopupView& view) {
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void ProfileLayouts::ProfilePopup(ProfilePopupView& view) {
+    TabsOf(view, {std::pair{ProfileScreenType::CharacterTab, "CharacterTab"},
+                  std::pair{ProfileScreenType::EquipmentTab, "EquipmentTab"},
+                  std::pair{ProfileScreenType::LeaderboardTab, "LeaderboardTab"},
+                  std::pair{ProfileScreenType::PlayToEarnTab, "PlayToEarnTab"}});
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void ProfileLayouts::BloodlineClanExplorationPopup(Exploration::BloodlineClanExplorationPopupView& view) {
+    auto* carousel = ChildWith<Exploration::ClanExplorationCarousel>(Under(view), "Carousel");
+    carousel->collectionDrawer = List(Under(*carousel), "Clans", &ClanCard);
+    view.carousel = carousel;
+    view.clanDrawer = ClanName(Under(view));
+    view.infoButton = Button(Under(view), "InfoButton");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void ProfileLayouts::BloodlineSectExplorationPopup(Exploration::BloodlineSectExplorationPopupView& view) {
+    view.sectsDrawer = List(Under(view), "Sects", &SectCard);
+    view.sectDrawer = SectName(Under(view));
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void ProfileLayouts::ClanInfoPopup(Customization::UI::ClanInfoPopupView& view) {
+    view.clanDrawer = ClanName(Under(view));
+    view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
 }  // namespace Gameplay::Lobby::Profile

@@ -28,6 +28,9 @@ public:
                      const GameShared::User::Data::OtherShortRivuruvDto& record,
                      std::function<void()> closeCallback) override;
 
+    // What the profiles are made with (the lobby's own profile screen shares it).
+    const RivuruvProfilePopupViewModel::Context& ProfileContext() const { return _context; }
+
     void FireEvent(Services::Analytics::AnalyticEventId eventId,
                    const Services::Analytics::AnalyticParameters& parameters);
     // CountCurrentUnions / CountMaxUnions; 0 with a limit of 0 (no quotient to report).

@@ -6,6 +6,7 @@
 #include "Engine/Format.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 
 namespace Gameplay::Lobby::Profile {
 
@@ -17,18 +18,45 @@ RivuruvProfilePopupViewModel::RivuruvProfilePopupViewModel(
       _context(std::move(context)),
       _data(std::move(data)),
       _onlineStatus(onlineStatus) {
-    if (!_data || !_context.environment || !_context.interactions || !_context.unions)
+    if (!_data || !_context.environment || !_context.interactions || !_context.unions || !_context.pages)
         throw std::invalid_argument(
             "RivuruvProfilePopupViewModel: the data and the whole context are required");
     _rivuruvId = _data->RivuruvId;
     _customAvatar = _data->AvatarId;
     _rivuruvTitle = _context.environment->LocalizedName(*_data->Customization);
-    _infoTab = std::make_shared<RivuruvInfoPopupViewModelProvider>(
-        std::make_shared<RivuruvInfoPopupViewModel>(_data, actionType, nullptr, std::move(enemyStrategyName),
-                                                    _context.unions, _context.interactions));
+    _infoTab =
+        std::make_shared<RivuruvInfoPopupViewModelProvider>(std::make_shared<RivuruvInfoPopupViewModel>(
+            _data, actionType, nullptr, std::move(enemyStrategyName),
+            RivuruvInfoPopupViewModel::Parts{_context.interactions, _context.pages, _context.unions}));
+    _statisticsTab = std::make_shared<RivuruvStatisticsPopupViewModelProvider>(
+        std::make_shared<RivuruvStatisticsPopupViewModel>(_data, _context.pages));
     Initialize({std::make_shared<TabProvider>(RivuruvProfileScreenType::InfoTab, _infoTab),
-                std::make_shared<TabProvider>(RivuruvProfileScreenType::StatisticsTab,
-                                              std::make_shared<RivuruvStatisticsPopupViewModelProvider>())});
+                std::make_shared<TabProvider>(RivuruvProfileScreenType::StatisticsTab, _statisticsTab)});
+}
+
+RivuruvProfilePopupViewModel::RivuruvProfilePopupViewModel(
+    Context context, std::shared_ptr<Player::PlayerInfo> playerInfo,
+    const GameShared::User::Data::PlayerProgressDto& progress, std::int32_t unions, Callback closeCallback)
+    : BaseMultitabPopupViewModel(RivuruvProfileScreenType::InfoTab, std::move(closeCallback)),
+      _context(std::move(context)),
+      _isBaseWindow(false),
+      _drawPlayerAvatar(true) {
+    if (!playerInfo || !_context.environment || !_context.interactions || !_context.unions || !_context.pages)
+        throw std::invalid_argument(
+            "RivuruvProfilePopupViewModel: the player and the whole context are required");
+    _rivuruvId = progress.RivuruvId;
+    _rivuruvTitle = _context.interactions->Translate(ProfileCharacterTitle);
+    _infoTab =
+        std::make_shared<RivuruvInfoPopupViewModelProvider>(std::make_shared<RivuruvInfoPopupViewModel>(
+            playerInfo, progress.RivuruvId, nullptr,
+            RivuruvInfoPopupViewModel::Parts{_context.interactions, _context.pages, _context.unions}));
+    _statisticsTab = std::make_shared<RivuruvStatisticsPopupViewModelProvider>(
+        std::make_shared<RivuruvStatisticsPopupViewModel>(playerInfo, progress, unions, _context.pages));
+    Initialize(
+        {std::make_shared<TabProvider>(RivuruvProfileScreenType::InfoTab, _infoTab),
+         std::make_shared<TabProvider>(RivuruvProfileScreenType::StatisticsTab, _statisticsTab),
+         std::make_shared<TabProvider>(RivuruvProfileScreenType::InventoryTab,
+                                       std::make_shared<DefaultRivuruvInventoryPopupViewModelProvider>())});
 }
 
 void RivuruvProfilePopupViewModel::OnCopyPlayerIdClicked() {
@@ -92,5 +120,15 @@ void RivuruvProfilePopupView::OnDestroy() {
     _lifetime.Cancel();
     BaseMultitabPopupView::OnDestroy();
 }
+
+}  // namespace Gameplay::Lobby::Profile
+
+namespace Gameplay::Lobby::Profile {
+
+DefaultRivuruvProfilePopupViewModelProvider::DefaultRivuruvProfilePopupViewModelProvider(
+    RivuruvProfilePopupViewModel::Context context, std::shared_ptr<Player::PlayerInfo> playerInfo,
+    const GameShared::User::Data::PlayerProgressDto& progress, std::int32_t unions)
+    : _viewModel(std::make_shared<RivuruvProfilePopupViewModel>(std::move(context), std::move(playerInfo),
+                                                                progress, unions, nullptr)) {}
 
 }  // namespace Gameplay::Lobby::Profile

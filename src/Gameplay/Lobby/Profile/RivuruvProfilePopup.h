@@ -1,8 +1,9 @@
 #pragma once
 
-// The vampire profile popup ("RivuruvProfilePopupView") of another vampire: a tabbed popup over the
-// info and statistics pages with the player id (copied on a tap), the avatar, the name and the online
-// marks. Made for one showing by the profile opener. Main thread.
+// The vampire profile popup ("RivuruvProfilePopupView"): for another vampire a tabbed popup over the info
+// and statistics pages with the player id (copied on a tap), the avatar, the name and the online marks,
+// made for one showing by the profile opener; for the own character the first tab of the lobby's profile
+// screen, with the inventory as a third tab. Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -19,14 +20,23 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Interactions/IRivuruvInteractionsEnvironment.h"
 #include "Gameplay/Lobby/Profile/OnlineStatus.h"
+#include "Gameplay/Lobby/Profile/ProfilePages.h"
+#include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInteractionsActionType.h"
 #include "Tasks/Cancellation.h"
 
 namespace Gameplay::Unions {
 class IUnionManager;
+}
+namespace Gameplay::Player {
+class PlayerInfo;
+}
+namespace GameShared::User::Data {
+struct PlayerProgressDto;
 }
 namespace Gameplay::Lobby::Profile::Data {
 class RivuruvProfileData;
@@ -37,17 +47,16 @@ namespace Gameplay::Lobby::Profile {
 // The tabs of the vampire profile.
 enum class RivuruvProfileScreenType : std::int32_t { InfoTab = 0, StatisticsTab = 1, InventoryTab = 2 };
 
-class RivuruvInfoPopupViewModelProvider;
 class RivuruvProfilePopupView;
 
-// The statistics tab: its page is not built yet, so the tab stays empty.
-class RivuruvStatisticsPopupViewModelProvider final
+// The own character's inventory tab: the shop's inventory window is not built, so the tab stays empty.
+class DefaultRivuruvInventoryPopupViewModelProvider final
     : public Core::UI::ViewModel::PlaceholderViewModelProvider {
 public:
-    static constexpr const char* ViewId = "RivuruvStatisticsPopupView";
-    RivuruvStatisticsPopupViewModelProvider()
-        : PlaceholderViewModelProvider(typeid(RivuruvStatisticsPopupViewModelProvider), ViewId,
-                                       "the profile's statistics page is not built: the tab is empty") {}
+    static constexpr const char* ViewId = "RivuruvInventoryPopupView";
+    DefaultRivuruvInventoryPopupViewModelProvider()
+        : PlaceholderViewModelProvider(typeid(DefaultRivuruvInventoryPopupViewModelProvider), ViewId,
+                                       "the shop's inventory window is not built: the tab is empty") {}
 };
 
 class RivuruvProfilePopupViewModel
@@ -63,6 +72,7 @@ public:
         std::shared_ptr<IRivuruvProfileEnvironment> environment;
         std::shared_ptr<Interactions::IRivuruvInteractionsEnvironment> interactions;
         std::shared_ptr<Unions::IUnionManager> unions;
+        std::shared_ptr<IProfilePagesEnvironment> pages;
     };
 
     // Another vampire's popup with its info and statistics tabs. std::invalid_argument without the data or a
@@ -70,6 +80,12 @@ public:
     RivuruvProfilePopupViewModel(Context context, std::shared_ptr<const Data::RivuruvProfileData> data,
                                  RivuruvInteractionsActionType actionType, std::string enemyStrategyName,
                                  Callback closeCallback, Profile::OnlineStatus onlineStatus);
+    // The own character's profile with its info, statistics and inventory tabs, from the player, a copy of
+    // the progress record and the alliance count of now. std::invalid_argument without the player or a part
+    // of the context.
+    RivuruvProfilePopupViewModel(Context context, std::shared_ptr<Player::PlayerInfo> playerInfo,
+                                 const GameShared::User::Data::PlayerProgressDto& progress,
+                                 std::int32_t unions, Callback closeCallback);
 
     bool IsBaseWindow() const { return _isBaseWindow; }
     std::int64_t RivuruvId() const { return _rivuruvId; }
@@ -79,6 +95,9 @@ public:
     Profile::OnlineStatus OnlineStatus() const { return _onlineStatus; }
     const std::shared_ptr<const Data::RivuruvProfileData>& Data() const { return _data; }
     const std::shared_ptr<RivuruvInfoPopupViewModelProvider>& InfoTab() const { return _infoTab; }
+    const std::shared_ptr<RivuruvStatisticsPopupViewModelProvider>& StatisticsTab() const {
+        return _statisticsTab;
+    }
 
     // Copies the decimal id to the clipboard and toasts it for 2 s.
     void OnCopyPlayerIdClicked();
@@ -96,6 +115,7 @@ private:
     std::string _rivuruvTitle;
     Profile::OnlineStatus _onlineStatus = Profile::OnlineStatus::None;
     std::shared_ptr<RivuruvInfoPopupViewModelProvider> _infoTab;
+    std::shared_ptr<RivuruvStatisticsPopupViewModelProvider> _statisticsTab;
 };
 
 class RivuruvProfilePopupView final
@@ -129,6 +149,27 @@ private:
     }};
     // Lives as long as the view; a pending avatar request ends with it.
     Tasks::CancellationTokenSource _lifetime;
+};
+
+}  // namespace Gameplay::Lobby::Profile
+
+namespace Gameplay::Lobby::Profile {
+
+// The lobby profile screen's character tab: one own-character profile made with the provider.
+class DefaultRivuruvProfilePopupViewModelProvider final
+    : public Core::UI::ViewModel::BaseViewModelProvider<RivuruvProfilePopupView,
+                                                        RivuruvProfilePopupViewModel> {
+public:
+    DefaultRivuruvProfilePopupViewModelProvider(RivuruvProfilePopupViewModel::Context context,
+                                                std::shared_ptr<Player::PlayerInfo> playerInfo,
+                                                const GameShared::User::Data::PlayerProgressDto& progress,
+                                                std::int32_t unions);
+    std::shared_ptr<Core::UI::ViewModel::BaseViewModel<>> ViewModel() override { return _viewModel; }
+    std::string View() override { return RivuruvProfilePopupViewModel::ViewId; }
+    const std::shared_ptr<RivuruvProfilePopupViewModel>& Profile() const { return _viewModel; }
+
+private:
+    std::shared_ptr<RivuruvProfilePopupViewModel> _viewModel;
 };
 
 }  // namespace Gameplay::Lobby::Profile

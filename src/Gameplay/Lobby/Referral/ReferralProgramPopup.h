@@ -6,6 +6,7 @@
 // thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,14 +50,14 @@ public:
                                   std::shared_ptr<IReferralProgramEnvironment> environment);
     ~ReferralProgramPopupViewModel() override;
 
-    const std::string& referralLinkEmptyLocalize() const { return _referralLinkEmptyLocalize; }
+    const std::string& referralLinkEmptyLocalize() const { return _state->emptyLocalize; }
     std::string referralLink() const;
     bool referralLinkExist() const { return !referralLink().empty(); }
     std::int32_t statJoined() const;
     std::int64_t statEarned() const;
     // None while the link is empty.
-    const std::shared_ptr<Engine::Texture2D>& referralQR() const { return _referralQR; }
-    const std::shared_ptr<Player::PlayerInfo>& PlayerInfo() const { return _playerInfo; }
+    const std::shared_ptr<Engine::Texture2D>& referralQR() const { return _state->qr; }
+    const std::shared_ptr<Player::PlayerInfo>& PlayerInfo() const { return _state->playerInfo; }
 
     void ProcessClickCopy();
     void ProcessClickShare();
@@ -64,19 +65,26 @@ public:
     void ProcessClickFAQ(Engine::Button* button);
     // Without a link, asks the server for one (started, not awaited); with one, nothing.
     void RefreshReferralLink(Tasks::CancellationToken token);
+    // Asks the server for the link; a cancelled token, a disposed or destroyed model drops the answer.
     Tasks::Task<void> RefreshReferralLinkAsync(Tasks::CancellationToken token);
     // Destroys the QR texture and cleans the assets.
     void Dispose() override;
 
 private:
-    void BuildQR();
+    // What the link request still reaches when the popup is gone.
+    struct State {
+        std::shared_ptr<Player::PlayerInfo> playerInfo;
+        std::shared_ptr<IReferralProgramEnvironment> environment;
+        std::uint32_t rewardPerReferral = 0;
+        std::string emptyLocalize = RefreshTerm;
+        std::shared_ptr<Engine::Texture2D> qr;
+        // Redraws the popup; emptied when the model is disposed or destroyed.
+        std::function<void()> refresh;
+        void BuildQR();
+    };
+    static Tasks::Task<void> RefreshAsync(std::shared_ptr<State> state, Tasks::CancellationToken token);
 
-    std::shared_ptr<Player::PlayerInfo> _playerInfo;
-    std::shared_ptr<IReferralProgramEnvironment> _environment;
-    std::uint32_t _rewardPerReferral = 0;
-    std::string _referralLinkEmptyLocalize = RefreshTerm;
-    std::shared_ptr<Engine::Texture2D> _referralQR;
-    bool _disposed = false;
+    std::shared_ptr<State> _state;
 };
 
 class ReferralProgramPopupView final

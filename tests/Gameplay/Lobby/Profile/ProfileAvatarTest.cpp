@@ -29,9 +29,9 @@ protected:
         record.RivuruvId = 8;
         record.AvatarId = avatar;
         return std::make_shared<RivuruvProfilePopupViewModel>(
-            RivuruvProfilePopupViewModel::Context{environment,
-                                                  std::make_shared<InteractionsEnvironmentDouble>(),
-                                                  std::make_shared<UnionsDouble>()},
+            RivuruvProfilePopupViewModel::Context{
+                environment, std::make_shared<InteractionsEnvironmentDouble>(),
+                std::make_shared<UnionsDouble>(), std::make_shared<PagesEnvironmentDouble>()},
             std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record),
             Gameplay::Lobby::Profile::RivuruvInteractionsActionType::None, "", nullptr,
             Gameplay::Lobby::Profile::OnlineStatus::None);

@@ -13,22 +13,44 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Engine/Event.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Customization/BloodlineCatalogue.h"
+#include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
+#include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Interactions/IRivuruvInteractionsEnvironment.h"
+#include "Gameplay/Lobby/Profile/ProfilePages.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Network/GameShared/User/Data/OtherRivuruvDto.h"
 #include "Support/UnionManagerDoubleBase.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
+#include "Utils/ObservableVars/Observable.h"
 
 namespace ProfileTests {
 
 using Gameplay::Unions::Union;
 using Gameplay::Unions::UnionState;
+
+// Whether the object, or the object of a component, is active in the scene.
+inline bool Active(const Engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+template <class T>
+bool Active(const Engine::Ref<T>& ref) {
+    auto* live = ref.Get();
+    if constexpr (std::is_same_v<T, Engine::GameObject>)
+        return Active(live);
+    else
+        return live && Active(live->GetGameObject());
+}
 
 // Alliances as the test sets them; requests are available for the ids in `requestable` with that sect.
 class UnionsDouble final : public UnionsTest::UnionManagerDoubleBase {
@@ -168,6 +190,63 @@ public:
             images(std::move(hash), std::move(callback), std::move(token));
         else if (!token.IsCancellationRequested())
             callback(picture);
+    }
+};
+
+// The pages' environment: a catalogue of the enabled ids the test sets, a power service of two observables
+// (none while `hasPower` is false), and the popups and panels it was asked to show.
+class PagesEnvironmentDouble final : public Gameplay::Lobby::Profile::IProfilePagesEnvironment {
+public:
+    std::vector<int> enabledClans{1, 2, 3};
+    std::vector<int> enabledSects{1};
+    bool hasPower = true;
+    Utils::ObservableVars::Observable<bool> upgradeAvailable{"IsUpgradeAvailable", false};
+    Utils::ObservableVars::Observable<std::uint32_t> powerLevel{"PowerLevel", 0};
+
+    std::vector<
+        std::shared_ptr<Gameplay::Lobby::Profile::Exploration::BloodlineClanExplorationPopupViewModel>>
+        clanPopups;
+    std::vector<
+        std::shared_ptr<Gameplay::Lobby::Profile::Exploration::BloodlineSectExplorationPopupViewModel>>
+        sectPopups;
+    std::vector<std::shared_ptr<Gameplay::Customization::UI::ClanInfoPopupViewModel>> clanInfos;
+    int powerPanels = 0;
+    int databases = 0;
+    int progressHelps = 0;
+    int referralPrograms = 0;
+
+    std::shared_ptr<const Gameplay::Customization::BloodlineCatalogue> Catalogue() override {
+        return std::make_shared<const Gameplay::Customization::BloodlineCatalogue>(enabledClans,
+                                                                                   enabledSects);
+    }
+    void ShowClanExploration(
+        std::shared_ptr<Gameplay::Lobby::Profile::Exploration::BloodlineClanExplorationPopupViewModel> model)
+        override {
+        clanPopups.push_back(std::move(model));
+    }
+    void ShowSectExploration(
+        std::shared_ptr<Gameplay::Lobby::Profile::Exploration::BloodlineSectExplorationPopupViewModel> model)
+        override {
+        sectPopups.push_back(std::move(model));
+    }
+    void ShowClanInfo(std::shared_ptr<Gameplay::Customization::UI::ClanInfoPopupViewModel> model) override {
+        clanInfos.push_back(std::move(model));
+    }
+    void OpenPowerPanel() override { ++powerPanels; }
+    Utils::ObservableVars::Observable<bool>* PowerUpgradeAvailable() override {
+        return hasPower ? &upgradeAvailable : nullptr;
+    }
+    Utils::ObservableVars::Observable<std::uint32_t>* PowerLevel() override {
+        return hasPower ? &powerLevel : nullptr;
+    }
+    void OpenEquipmentDatabasePopup() override { ++databases; }
+    void ShowPlayerProgressFAQ(
+        std::shared_ptr<Gameplay::Lobby::Profile::PlayerProgressFAQPopupViewModel>) override {
+        ++progressHelps;
+    }
+    void ShowReferralProgram() override { ++referralPrograms; }
+    std::string VipText(GameShared::User::Data::VipCategory category) override {
+        return "vip:" + std::to_string(static_cast<int>(category));
     }
 };
 

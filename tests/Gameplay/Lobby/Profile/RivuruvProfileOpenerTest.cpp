@@ -37,8 +37,8 @@ protected:
         environment->record.Name = "Mara";
         environment->record.AvatarId = "mara-face";
         opener = std::make_shared<RivuruvProfileOpener>(
-            Gameplay::Lobby::Profile::RivuruvProfilePopupViewModel::Context{environment, interactions,
-                                                                            unions});
+            Gameplay::Lobby::Profile::RivuruvProfilePopupViewModel::Context{
+                environment, interactions, unions, std::make_shared<PagesEnvironmentDouble>()});
     }
 
     void TearDown() override {

@@ -27,18 +27,6 @@ using Action = Gameplay::Lobby::Profile::RivuruvInteractionsActionType;
 using GameShared::Config::DeckType;
 using namespace std::chrono_literals;
 
-bool Active(const Engine::GameObject* object) {
-    return object && object->ActiveInHierarchy();
-}
-template <class T>
-bool Active(const Engine::Ref<T>& ref) {
-    auto* live = ref.Get();
-    if constexpr (std::is_same_v<T, Engine::GameObject>)
-        return Active(live);
-    else
-        return live && Active(live->GetGameObject());
-}
-
 class RivuruvProfilePopupViewTest : public UITests::ShippedUIFixture {
 protected:
     void SetUp() override {
@@ -52,7 +40,7 @@ protected:
 
     RivuruvProfilePopupView* Open(Action action, OnlineStatus status) {
         auto model = std::make_shared<RivuruvProfilePopupViewModel>(
-            RivuruvProfilePopupViewModel::Context{environment, interactions, unions},
+            RivuruvProfilePopupViewModel::Context{environment, interactions, unions, pages},
             std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record), action,
             "Their duel", nullptr, status);
         popupModel = model;
@@ -71,6 +59,7 @@ protected:
     std::shared_ptr<InteractionsEnvironmentDouble> interactions =
         std::make_shared<InteractionsEnvironmentDouble>();
     std::shared_ptr<UnionsDouble> unions = std::make_shared<UnionsDouble>();
+    std::shared_ptr<PagesEnvironmentDouble> pages = std::make_shared<PagesEnvironmentDouble>();
     std::shared_ptr<RivuruvProfilePopupViewModel> popupModel;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Gameplay/Customization/ClanConfig.h"
+#include "Gameplay/Customization/SectConfig.h"
+
+namespace Gameplay::Customization {
+
+// The clans and sects this client knows (the shared clan and sect records), each marked available when the
+// server's content configuration enables its id. Built from the enabled ids of one reading. Main thread.
+class BloodlineCatalogue {
+public:
+    BloodlineCatalogue(const std::vector<int>& enabledClans, const std::vector<int>& enabledSects);
+
+    // The clans a character can belong to, in id order (the ghouls, id 0, are none of them).
+    const std::vector<std::shared_ptr<ClanConfig>>& AvailableClans() const { return _clans; }
+    // The sects, ids 1 to 3.
+    const std::vector<std::shared_ptr<SectConfig>>& AvailableSects() const { return _sects; }
+
+    // The clan of that id (0 included); nullptr with the error "ClanByID not found {0}".
+    std::shared_ptr<ClanConfig> ClanByID(int id) const;
+    // The sect of that id; nullptr with the error "SectById not found {0}" (0 stands for no sect).
+    std::shared_ptr<SectConfig> SectById(int id) const;
+
+private:
+    std::shared_ptr<ClanConfig> _ghoul;
+    std::vector<std::shared_ptr<ClanConfig>> _clans;
+    std::vector<std::shared_ptr<SectConfig>> _sects;
+};
+
+}  // namespace Gameplay::Customization

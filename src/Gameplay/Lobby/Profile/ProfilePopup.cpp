@@ -1,0 +1,33 @@
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "Gameplay/Unions/IUnionManager.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
+
+namespace Gameplay::Lobby::Profile {
+
+ProfilePopupViewModel::ProfilePopupViewModel(const Context& context, Callback closeCallback)
+    : BaseMultitabPopupViewModel(ProfileScreenType::CharacterTab, std::move(closeCallback)) {
+    if (!context.playerInfo || !context.progress || !context.isPlayToEarnAvailable ||
+        !context.leaderboardTab || !context.profile.unions)
+        throw std::invalid_argument("ProfilePopupViewModel: the whole context is required");
+    std::vector<std::shared_ptr<TabProvider>> tabs{
+        std::make_shared<TabProvider>(ProfileScreenType::CharacterTab,
+                                      std::make_shared<DefaultRivuruvProfilePopupViewModelProvider>(
+                                          context.profile, context.playerInfo, context.progress(),
+                                          context.profile.unions->CountCurrentUnions())),
+        std::make_shared<TabProvider>(ProfileScreenType::EquipmentTab,
+                                      std::make_shared<DefaultRivuruvEquipmentPopupViewModelProvider>(
+                                          context.playerInfo, context.profile.pages)),
+        std::make_shared<TabProvider>(ProfileScreenType::LeaderboardTab, context.leaderboardTab())};
+    if (context.isPlayToEarnAvailable())
+        tabs.push_back(std::make_shared<TabProvider>(
+            ProfileScreenType::PlayToEarnTab,
+            std::make_shared<DefaultRivuruvPlayToEarnPopupViewModelProvider>()));
+    Initialize(std::move(tabs));
+}
+
+}  // namespace Gameplay::Lobby::Profile

@@ -1,0 +1,118 @@
+// The lobby's profile screen in the whole client against the loopback server: the profile tab opens the
+// own vampire profile on its info page, its statistics page leads to the referral program, whose link the
+// client asks for again after the server refused it, and the QR code reads back as that link.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Core/App.h"
+#include "Engine/UI/Button.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/ProfilePages.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
+#include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
+#include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
+#include "Integration/AppRunFixture.h"
+#include "UI/uGUIManager/UIManager.h"
+#include "Utils/QRCodeUtils.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameFlow;
+using Gameplay::GameplayFlow::GameplayServices;
+using Gameplay::Lobby::Navigation::LobbyScreenType;
+namespace Profile = Gameplay::Lobby::Profile;
+namespace Referral = Gameplay::Lobby::Referral;
+
+class ProfileScreenRunTest : public AppRunFixture {
+protected:
+    void SetUp() override {
+        AppRunFixture::SetUp();
+        StartAsGuest("0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+    }
+
+    template <class View>
+    View* Shown(const char* id) {
+        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
+        return view && view->IsVisible() ? view : nullptr;
+    }
+    template <class View>
+    View* WaitFor(const char* id) {
+        View* view = nullptr;
+        EXPECT_TRUE(FramesUntil([&] { return (view = Shown<View>(id)) != nullptr; }, 400))
+            << id << "\n"
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        return view;
+    }
+    void Tap(Engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(FramesUntil(
+            [&] { return button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0; },
+            100));
+        ASSERT_TRUE(button->Press());
+    }
+};
+
+TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadToTheReferralLink) {
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    for (int i = 0; i < 10; ++i) Frame();
+    auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
+    ASSERT_NE(flow, nullptr);
+    auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+    Await(trip);
+    ASSERT_TRUE(trip.Result());
+    ASSERT_TRUE(FramesUntil([] {
+        auto* panel = GameplayServices::Instance()->NavigationPanel();
+        return panel && panel->Initialized() && panel->ScreenType() == LobbyScreenType::Map;
+    }, 400));
+
+    // The profile tab: the screen, its character tab and the own info page.
+    GameplayServices::Instance()->NavigationPanel()->SetNavigationScreen(LobbyScreenType::Profile);
+    ASSERT_NE(WaitFor<Profile::ProfilePopupView>(Profile::ProfilePopupViewModel::ViewId), nullptr);
+    auto* profile = WaitFor<Profile::RivuruvProfilePopupView>(Profile::RivuruvProfilePopupViewModel::ViewId);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->Target(), nullptr);
+    EXPECT_FALSE(profile->Target()->IsBaseWindow());
+    EXPECT_NE(profile->Target()->RivuruvId(), 0);
+    auto* info = WaitFor<Profile::RivuruvInfoPopupView>(Profile::RivuruvInfoPopupViewModel::ViewId);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->Target(), nullptr);
+    EXPECT_TRUE(info->Target()->IsPlayer());
+    EXPECT_FALSE(info->interactionsView->GetGameObject()->ActiveInHierarchy());
+
+    // The statistics tab, and from it the referral program, whose first request the server refuses.
+    server.SetReferralLinkRefusals(1);
+    Profile::RivuruvStatisticsPopupView* statistics = nullptr;
+    for (auto& tab : profile->_tabSelectors)
+        if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab) Tap(tab->_tabSelector->_button.Get());
+    if (HasFatalFailure()) return;
+    statistics = WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId);
+    ASSERT_NE(statistics, nullptr);
+    Tap(statistics->referralButton.Get());
+    if (HasFatalFailure()) return;
+    auto* referral = WaitFor<Referral::ReferralProgramPopupView>(Referral::ReferralProgramPopupViewModel::ViewId);
+    ASSERT_NE(referral, nullptr);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return referral->linkStateLabel->Term() == Referral::ReferralProgramPopupViewModel::UnavailableTerm; },
+        600))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(server.ReferralLinkRequests(), 2);
+    const auto link = referral->linkField->GetText();
+    EXPECT_EQ(link.rfind("https://rivuruv.test/r/", 0), 0u) << link;
+    EXPECT_EQ(GameplayServices::PlayerInfo()->ReferralLink.Value(), link);
+    ASSERT_TRUE(referral->qrImage->GetGameObject()->ActiveInHierarchy());
+    const auto* picture = dynamic_cast<const Engine::Texture2D*>(referral->qrImage->GetTexture().get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Utils::QRCodeUtils::DecodeQRCodeFromTexture(picture->GetPixels32(), picture->Width(), picture->Height()),
+              link);
+}
+
+}  // namespace
+}  // namespace IntegrationTests
