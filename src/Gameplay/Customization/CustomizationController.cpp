@@ -2,10 +2,14 @@
 
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -34,9 +38,14 @@ Tasks::Task<void> CustomizationController::TryUpdateNftCard() {
 
 namespace Gameplay::Customization {
 
-const ClanConfig* CustomizationController::ClanByID(int id) const {
-    Engine::Debug::LogError(Engine::Format("ClanByID not found {0}", id));
-    return nullptr;
+std::shared_ptr<ClanConfig> CustomizationController::ClanByID(int id) const {
+    const auto states = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        "CustomizationController", "content_states",
+        [](auto& config) { return config.ClientConfigContentStates(); });
+    const BloodlineCatalogue catalogue(
+        std::vector<int>(states.EnabledClans.begin(), states.EnabledClans.end()),
+        std::vector<int>(states.EnabledSects.begin(), states.EnabledSects.end()));
+    return catalogue.ClanByID(id);
 }
 
 }  // namespace Gameplay::Customization

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Core/IDisposable.h"
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Tasks/Task.h"
@@ -17,9 +19,9 @@ public:
     // Without the customization screens there is no unfinished or waiting step to complete.
     virtual Tasks::Task<void> ApplyUncompletedCustomization() { co_return; }
     virtual Tasks::Task<bool> ApplyWaitedCustomization() { co_return false; }
-    // The configuration of the clan, or nullptr with the error log "ClanByID not found {0}". This client's
-    // customization data holds no clan table, so every id is unknown here.
-    virtual const ClanConfig* ClanByID(int id) const;
+    // The configuration of the clan (the bloodline catalogue under the server's enabled clans), or nullptr
+    // with the error log "ClanByID not found {0}".
+    virtual std::shared_ptr<ClanConfig> ClanByID(int id) const;
     void Dispose() override {}
 };
 

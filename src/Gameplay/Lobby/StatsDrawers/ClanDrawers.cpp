@@ -21,7 +21,8 @@ ObservableSource<int> ClanDrawerBase::Source() {
 
 void ClanDrawerBase::DrawValue(const int& clanId) {
     auto controller = GameplayFlow::TryGameplayService<Customization::CustomizationController>();
-    DrawClan(controller ? controller->ClanByID(clanId) : nullptr);
+    const auto clan = controller ? controller->ClanByID(clanId) : nullptr;
+    DrawClan(clan.get());
 }
 
 void ClanImageDrawer::SetSprite(const std::string& spriteId) {

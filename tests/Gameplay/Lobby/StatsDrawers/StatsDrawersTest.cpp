@@ -16,13 +16,19 @@
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/MessageBus.h"
+#include "Engine/CapturingLogSink.h"
 #include "Engine/GameObject.h"
+#include "Engine/Runtime.h"
+#include "Engine/Sprite.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Amulets/AmuletsEnvironmentDouble.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/StatsDrawers/AmuletProtectionDrawer.h"
 #include "Gameplay/Lobby/StatsDrawers/BalanceDrawer.h"
+#include "Gameplay/Lobby/StatsDrawers/ClanDrawers.h"
 #include "Gameplay/Lobby/StatsDrawers/CountDrawers.h"
 #include "Gameplay/Lobby/StatsDrawers/CounterAnimations.h"
 #include "Gameplay/Lobby/StatsDrawers/HealthDrawers.h"
@@ -243,6 +249,45 @@ TEST_F(StatsDrawersBindTest, TheVipGroupsShowTheCategory) {
     EXPECT_TRUE(fixed->statusEmerald[0]->ActiveSelf());
     EXPECT_FALSE(fixed->statusOnyx[0]->ActiveSelf());
     EXPECT_EQ(fixed->Model(), nullptr);
+}
+
+class ClanDrawersTest : public StatsDrawersFixture {
+protected:
+    void SetUp() override {
+        look->ClanIdObservable.SetValue(1);
+        player = std::make_shared<Gameplay::Player::PlayerInfo>(look);
+        StatsDrawersFixture::SetUp();
+        GameplayServices::Instance()->Services().Register<Gameplay::Customization::CustomizationController>(
+            std::make_shared<Gameplay::Customization::CustomizationController>());
+    }
+
+    std::shared_ptr<Gameplay::Customization::CustomizationInfo> look =
+        std::make_shared<Gameplay::Customization::CustomizationInfo>();
+};
+
+TEST_F(ClanDrawersTest, TheClanPicturesAndNameFollowTheLooksClanAndAnUnknownClanShowsNothing) {
+    auto* circle = StatsDrawersLayouts::ClanCircle(root, "Circle");
+    auto* icon = StatsDrawersLayouts::ClanIcon(root, "Icon");
+    auto* name = StatsDrawersLayouts::ClanName(root, "Name");
+    const auto sprite = [](Drawers::ClanImageDrawer* drawer) {
+        const auto& shown = drawer->image->GetSprite();
+        return shown ? shown->Name() : std::string();
+    };
+    EXPECT_EQ(sprite(circle), "clan_symbol_integrin");
+    EXPECT_EQ(sprite(icon), "clan_icon_integrin");
+    EXPECT_EQ(name->textLocalize->Term(), "customization/clan_integrin");
+
+    look->ClanIdObservable.SetValue(2);
+    EXPECT_EQ(sprite(circle), "clan_symbol_aristo");
+    look->ClanIdObservable.SetValue(99);
+    EXPECT_EQ(sprite(circle), "");
+    EXPECT_EQ(name->text->GetText(), "");
+    EXPECT_FALSE(name->textLocalize->Enabled());
+    EXPECT_TRUE(log->Contains("ClanByID not found 99"));
+
+    look->ClanIdObservable.SetValue(2);
+    circle->GetGameObject()->SetActive(false);
+    EXPECT_EQ(sprite(circle), "") << "cleared when disabled";
 }
 
 TEST(ProgressionStatDrawerTest, EachStatReadsItsValueAndAnUnknownIdFails) {
