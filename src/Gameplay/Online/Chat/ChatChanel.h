@@ -69,6 +69,11 @@ public:
     // With a time: that confirmed line of the sender. Without: every line of another player. True when
     // something was removed.
     bool TryRemoveMessage(std::int64_t senderRivuruvId, std::optional<DateTime> created = std::nullopt);
+    // TryAddMessage that gives the line it added (nullptr when none was).
+    std::shared_ptr<ChatMessage> AddMessage(const std::string& message, std::int64_t senderRivuruvId,
+                                            const std::string& senderNickname, DateTime created, bool isTemp);
+    // Takes that very line out (one remove event) and reads it; false when the channel does not hold it.
+    bool RemoveMessage(const std::shared_ptr<ChatMessage>& message);
 
 private:
     void OnChatMessage(const GameShared::Chat::Message::ChatMessage& push);

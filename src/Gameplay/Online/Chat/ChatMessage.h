@@ -44,11 +44,9 @@ public:
     const std::string& SenderNickname() const { return _senderNickname; }
     // A local copy of the player's own line that the server has not confirmed yet.
     bool IsTemp() const { return _isTemp; }
-    // A local copy whose sending the server refused; it is never confirmed.
-    bool IsFailed() const { return _isFailed; }
     DateTime Created() const { return _created; }
 
-    // "name: text" with the client's markup; the other players' markup is neutralised. Made on first use.
+    // "name: text" with the client's markup; markup typed by players is neutralised. Made on first use.
     const std::string& FormatedMessage();
     // What the reply to this line begins with: "@sender " on another player's line, the first mention and a
     // space on the player's own, empty when the own line mentions nobody.
@@ -56,7 +54,6 @@ public:
 
     // The server confirmed the line at that time.
     void SetCreatedDateTime(DateTime created);
-    void MarkFailed() { _isFailed = true; }
 
 private:
     std::string GetFormatedMessage() const;
@@ -68,7 +65,6 @@ private:
     std::string _senderNickname;
     DateTime _created;
     bool _isTemp;
-    bool _isFailed = false;
     std::string _formatedMessage;
     std::string _playerNicknameFormated;
     std::function<std::string(const std::string&, std::int64_t)> _decorateName;

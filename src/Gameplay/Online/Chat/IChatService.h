@@ -44,8 +44,8 @@ public:
     // The server's recent lines of one channel; a refusal (ExceptionWithCode) passes to the caller.
     virtual Tasks::Task<std::vector<GameShared::Chat::Data::ChatMessageData>> GetChatHistory(
         ChatSource target) = 0;
-    // Adds a local copy at once and sends the text; the server's push confirms the copy. A refused send
-    // marks the copy failed and logs; other failures end the task with the error.
+    // Adds a local copy at once and sends the text; the server's push confirms the copy. A failed send
+    // takes the copy out again with a log line; failures other than a server refusal then end the task.
     virtual Tasks::Task<void> SendMessage(std::string message, ChatSource target) = 0;
 };
 
