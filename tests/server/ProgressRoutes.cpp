@@ -175,6 +175,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto answer = EquipmentCall(account, call)) return answer;
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
+    if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;
     return SkillsCall(account, call);
 }
