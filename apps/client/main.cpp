@@ -11,7 +11,8 @@
 // would: it walks to the nearest actor to interact with, interacts, in a battle takes the strategy the
 // selection would take, and afterwards taps the win splash's and the quest completion popup's buttons.
 // --arena, once in the lobby, taps the world map's Arena point and joins the arena as its PvP history's join
-// button does. With --play in the arena it invites the first other player it sees whose vampire id is
+// button does. With --play in the arena it says one line in the room's chat through the HUD's chat button and
+// popup once another player is there, and it invites the first other player it sees whose vampire id is
 // greater than its own (through his profile's battle button and the confirmation), accepts an invitation
 // shown in a profile, lets the server play the fight and taps the result splash, after which the rooms
 // flow leaves to the lobby's map.
@@ -197,6 +198,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
             Engine::GameObject::Create("ArenaPlayer")->AddComponent<Gameplay::Online::Dev::ArenaPlayer>();
         arena->joinsArena = JoinArena();
         arena->playsPvp = PlayLocation();
+        arena->chatsInRoom = PlayLocation();
         Engine::Object::DontDestroyOnLoad(arena->GetGameObject());
     }
     if (!TripLocation().empty()) {

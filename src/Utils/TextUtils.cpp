@@ -11,4 +11,18 @@ const std::vector<std::string>& TextUtils::Alphabet() {
     return letters;
 }
 
+std::string TextUtils::NeutralizeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            out += "\uFF1C";
+        else if (c == '>')
+            out += "\uFF1E";
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace Utils

@@ -2,6 +2,7 @@
 // world map's Arena point and meet in one arena room (each one's log shows the other join); the one with
 // the smaller vampire id invites the other through his profile, the other accepts in the profile the
 // invitation opens, the server plays the fight, and both tap their result splash and come back to the map.
+// Before the fight each says one line in the room's chat, and each sees the other's.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Integration/ClientProcess.h"
@@ -135,6 +137,21 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
         ASSERT_TRUE(client->ReadUntil("OnlineRoomsManager state changed: NotInRoom", 60s)) << Tail(*client);
     }
     EXPECT_TRUE(server.RunningFights().empty());
+    // Before the fight each said one line through the HUD's chat button and popup; the double relayed it to
+    // the room, and each one's log shows the other's line arrive as another player's.
+    for (auto [client, own, other] :
+         {std::tuple{&first, firstId, secondId}, std::tuple{&second, secondId, firstId}}) {
+        EXPECT_EQ(client->CountContaining("ArenaPlayer says in the chat: Hello from " + std::to_string(own)),
+                  1u)
+            << Tail(*client);
+        EXPECT_GE(client->CountContaining("new ChatMessage isMine: False senderProgressId: " +
+                                          std::to_string(other)),
+                  1u)
+            << Tail(*client);
+    }
+    const auto sends = server.ChatSends();
+    EXPECT_EQ(sends.size(), 2u);
+    for (const auto& send : sends) EXPECT_NE(send.find(" Hello from "), std::string::npos) << send;
     for (auto* client : {&first, &second}) {
         client->Signal(SIGTERM);
         EXPECT_EQ(client->WaitForExit(20s), 0);

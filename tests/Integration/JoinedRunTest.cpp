@@ -64,7 +64,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Mail.MailService",
         "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
-        "Gameplay.Online.Chat.ChatService",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
         "Gameplay.Unions.UnionManager",

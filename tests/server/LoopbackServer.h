@@ -254,6 +254,13 @@ public:
     // The accounts (lower case) of the running fights, First then Second.
     std::vector<std::pair<std::string, std::string>> RunningFights() const;
 
+    // ---- text chat (ChatAnswers.cpp), kept for the run: "SendChatMessageCommand" keeps the line (the
+    // sender's progress name and vampire id, the time now) in its channel's last 50 and pushes it (80) to
+    // every member of the sender's room, the sender included, or for the global channel to every
+    // authorised account; "GetChatHistoryCommand" answers a channel's kept lines, oldest first. The room
+    // channel is the room of the caller: both calls fail with PlayerNotInRoom outside one.
+    std::vector<std::string> ChatSends() const;  // "<account> <text>" of accepted sends, in order
+
     // ---- HTTP
     void SetConfigRoot(Bytes body);
     Bytes ConfigRoot() const;

@@ -19,6 +19,7 @@
 #include <set>
 #include <thread>
 
+#include "Network/GameShared/Chat/Data/ChatMessageData.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayer.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
@@ -143,6 +144,9 @@ struct LoopbackServer::Impl {
     bool PvpStarterWins = true;
     int RoomCounter = 0;
     std::vector<std::pair<std::string, Bytes>> RoomPushes;  // account, frame: sent after the call's answer
+    // chat (ChatAnswers.cpp): the recent lines by room type (-1: the global channel), and the sends made
+    std::map<int, std::vector<GameShared::Chat::Data::ChatMessageData>> ChatHistory;
+    std::vector<std::string> ChatSends;  // "<account> <text>", in arrival order
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -196,6 +200,9 @@ struct LoopbackServer::Impl {
     // RoomAnswers.cpp, under Mutex: the answer to a room or fight call of the account; its pushes wait in
     // RoomPushes. TakeRoomPushesLocked gives them with the open links they go to.
     std::optional<Answer> RoomCall(const std::string& account, const CallInfo& call);
+    // ChatAnswers.cpp, under Mutex: the answer to a chat call of the account; the relayed line waits in
+    // RoomPushes.
+    std::optional<Answer> ChatCall(const std::string& account, const CallInfo& call);
     std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);

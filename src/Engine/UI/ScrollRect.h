@@ -20,12 +20,16 @@ public:
     void SetHorizontal(bool value) { _horizontal = value; }
     bool Vertical() const { return _vertical; }
     void SetVertical(bool value) { _vertical = value; }
+    // 0 is the bottom of the content, 1 its top.
+    float VerticalNormalizedPosition() const { return _verticalNormalizedPosition; }
+    void SetVerticalNormalizedPosition(float value) { _verticalNormalizedPosition = value; }
 
 private:
     Ref<RectTransform> _content;
     Ref<RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
+    float _verticalNormalizedPosition = 1.0f;
 };
 
 }  // namespace Engine

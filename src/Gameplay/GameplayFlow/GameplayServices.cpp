@@ -73,6 +73,7 @@
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
+#include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/Dialog/AppDialogManagerEnvironment.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
@@ -85,6 +86,8 @@
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/Online/AppOnlineRooms.h"
+#include "Gameplay/Online/Chat/AppChatEnvironment.h"
+#include "Gameplay/Online/Chat/ChatService.h"
 #include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
@@ -835,7 +838,28 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
         }),
         FactoryStep<Mail::IMailService>(true),
-        FactoryStep<Online::Chat::IChatService>(false),
+        // The chat follows the rooms service's state.
+        CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
+            [](Self& self) {
+                Online::Chat::ChatService::Dependencies dependencies;
+                dependencies.environment = std::make_shared<Online::Chat::AppChatEnvironment>(
+                    self.Services().TryGetService<Shop::ISubscriptionsManager>());
+                if (auto network = Core::App::NetworkManager())
+                    dependencies.networkMessages = &network->NetworkMessageManager();
+                dependencies.messageBus = Core::App::MessageBus();
+                dependencies.availableOnCurrentLocation =
+                    [locations = self.Services().TryGetService<Location::LocationManager>()] {
+                        const auto config = locations ? locations->CurrentLocationConfig() : nullptr;
+                        return config && config->IsChatEnabled();
+                    };
+                dependencies.onlineRoomsManager = self.Services().GetService<Online::OnlineRoomsManager>();
+                dependencies.lifetimeToken = Core::App::AppCancelationToken();
+                return std::make_shared<Online::Chat::ChatService>(std::move(dependencies));
+            },
+            [](Self&, std::shared_ptr<Online::Chat::ChatService> chat) -> Tasks::Task<void> {
+                chat->Initialize();
+                co_return;
+            }),
         FactoryStep<Facilities::IFacilitiesManager>(true),
         FactoryStep<Leaderboards::ILeaderboardsManager>(true),
         CreateStep<Shop::OffersService>([](Self&) { return std::make_shared<Shop::OffersService>(); }),

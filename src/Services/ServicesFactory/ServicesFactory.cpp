@@ -17,7 +17,6 @@
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Mail/MailService.h"
-#include "Gameplay/Online/Chat/ChatService.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
@@ -94,7 +93,6 @@ void ServicesFactory::RestoreDefaultRows() {
     });
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
-    SetInitializedSync<Online::Chat::IChatService, Online::Chat::ChatService>();
     SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>([] {
         return std::make_shared<Facilities::FacilitiesManager>(
             Facilities::AppFacilitiesEnvironment::MakeDependencies());

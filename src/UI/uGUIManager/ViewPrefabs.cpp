@@ -76,6 +76,9 @@
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
+#include "Gameplay/Online/Chat/UI/ChatLayouts.h"
+#include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
@@ -864,6 +867,11 @@ const Prefab Prefabs[] = {
     {"PortraitPhotoScreen", &Make<Gameplay::Wallet::NftPhotoScreen, PhotoScreenLayout, Group::Photo>},
     {"NftPhotoScreen", &Make<Gameplay::Wallet::NftPhotoScreen, PhotoScreenLayout, Group::Photo>},
     {"SensePanel", &Make<Gameplay::Location::UI::SenseButtonPanel, SensePanelLayout, Group::Game>},
+    // The online chat: the HUD's button panel and the popup on the room channel.
+    {"ChatPanel", &Make<Gameplay::Online::Chat::UI::ChatButtonPanel,
+                        &Gameplay::Online::Chat::UI::ChatLayouts::ButtonPanel, Group::Game>},
+    {"ChatPopupView",
+     &Make<Gameplay::Online::Chat::UI::ChatPopupView, &Gameplay::Online::Chat::UI::ChatLayouts::Popup>},
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
     {"TutorialPopupView", &Make<Gameplay::Tutorial::UI::TutorialPopupView, TutorialPopupLayout>},

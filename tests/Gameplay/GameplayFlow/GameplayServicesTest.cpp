@@ -44,7 +44,7 @@
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
-#include "Gameplay/Online/Chat/ChatService.h"
+#include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerService.h"
@@ -133,7 +133,6 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
     JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
-    JournalRow<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(journal);
     JournalRowWith<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(
         journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);
     JournalRow<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(journal);
@@ -485,7 +484,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 15u);
+    ASSERT_EQ(created.size(), 14u);
     journal->clear();
 
     GameplayServices::Deinitialize();

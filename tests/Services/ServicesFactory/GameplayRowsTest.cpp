@@ -24,7 +24,6 @@
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/MailService.h"
-#include "Gameplay/Online/Chat/ChatService.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -88,7 +87,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(),
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
-        Row<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
         Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
         Row<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(),

@@ -64,6 +64,9 @@
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
+#include "Gameplay/Online/Chat/ChatChanel.h"
+#include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
+#include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
@@ -304,6 +307,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return panel;
          },
          Group::Game},
+        {"ChatPanel", &ShowsElement<Gameplay::Online::Chat::UI::ChatButtonPanel>, Group::Game},
+        {"ChatPopupView",
+         Shows<Gameplay::Online::Chat::UI::ChatPopupView, Gameplay::Online::Chat::UI::ChatPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::Chat::UI::ChatPopupViewModel>(
+                 std::make_shared<Gameplay::Online::Chat::ChatChanel>(), "Nocturne", nullptr);
+         })},
         {"InteractPanel", &ShowsElement<Gameplay::Location::UI::InteractTriggerPanel>, Group::Game},
         {"EncounterPanel", &ShowsElement<Gameplay::Location::UI::EncounterPanel>, Group::Game},
         {"MissionsPanel", &ShowsElement<QuestUI::Hud::MissionsPanel>, Group::Game},
@@ -765,7 +774,7 @@ TEST_F(ShippedViewsTest, TheLocationFlowShowsTheShippedHudPanelsAndLeavesOutTheU
             EXPECT_TRUE(panel->IsVisible()) << panel->GetGameObject()->Name();
             shown.push_back(panel->GetGameObject()->Name());
         }
-    EXPECT_EQ(shown, (std::vector<std::string>{"InteractPanel", "SensePanel", "BuildingPanel",
+    EXPECT_EQ(shown, (std::vector<std::string>{"InteractPanel", "SensePanel", "BuildingPanel", "ChatPanel",
                                                "PlayerInfoPanel", "MissionsPanel", "EncounterPanel"}));
     for (const auto& id : unshipped) {
         SCOPED_TRACE(id);

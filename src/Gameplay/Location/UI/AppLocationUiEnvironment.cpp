@@ -14,8 +14,8 @@ namespace Gameplay::Location::UI {
 using ::Gameplay::GameplayFlow::GameplayServices;
 
 const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsystems() {
-    // The chat.
-    static const std::vector<std::string> ids = {"ChatPanel"};
+    // Every HUD panel of the main loop ships now.
+    static const std::vector<std::string> ids;
     return ids;
 }
 

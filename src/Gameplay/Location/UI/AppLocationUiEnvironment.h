@@ -8,9 +8,9 @@
 namespace Gameplay::Location::UI {
 
 // The location screen flow's world in the running app: the controls and the navigation bar of the gameplay
-// services and the screen manager's elements. The HUD panels of subsystems the game does not ship yet
-// (ChatPanel, MissionsPanel) are left out with a log line while their screens are missing;
-// any other missing screen fails as the screen manager does. No battle runs in a location yet. Main thread.
+// services and the screen manager's elements. The HUD panels of subsystems the game does not ship yet (none
+// at present) are left out with a log line while their screens are missing; any other missing screen fails
+// as the screen manager does. No battle runs in a location yet. Main thread.
 class AppLocationUiEnvironment final : public ILocationUiEnvironment {
 public:
     static const std::vector<std::string>& PanelsOfUnshippedSubsystems();

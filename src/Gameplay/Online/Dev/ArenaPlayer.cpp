@@ -16,6 +16,8 @@
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
+#include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
@@ -90,6 +92,7 @@ void ArenaPlayer::PlayRoom() {
     if (PressResultSplash() || PressConfirmation() || PressProfileButtons()) return;
     auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
     if (!rooms || !rooms->IsInArena() || !rooms->CurrentRoom()) return;
+    if (chatsInRoom && ChatInRoom()) return;
     const std::int64_t own = Meta::AccountManager::AccountPrefsManager::RivuruvId();
     const double now = Engine::Time::RealtimeSinceStartup();
     for (const auto& [id, player] : rooms->CurrentRoom()->ActiveRoomPlayers()) {
@@ -105,6 +108,56 @@ void ArenaPlayer::PlayRoom() {
         rooms->StartPvp(player->RivuruvId);
         return;
     }
+}
+
+bool ArenaPlayer::ChatInRoom() {
+    auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
+    const void* room = rooms ? rooms->CurrentRoom().get() : nullptr;
+    if (!room || _chattedRoom == room) return false;
+    bool company = false;
+    for (const auto& [id, player] : rooms->CurrentRoom()->ActiveRoomPlayers())
+        company = company || (player && !player->IsLocalPlayer && !player->IsBot);
+    const auto ui = Core::App::UIManager();
+    if (!company || !ui) return false;
+    // A chat that does not open in time is given up, so that the rest of the play goes on.
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (_chatRoom != room) {
+        _chatRoom = room;
+        _chatSince = now;
+        _chatOpened = false;
+    }
+    if (now - _chatSince > chatGiveUpSeconds) {
+        Engine::Debug::LogError("ArenaPlayer cannot say its line in the chat");
+        _chattedRoom = room;
+        return false;
+    }
+    using Chat::UI::ChatButtonPanel;
+    using Chat::UI::ChatPopupView;
+    if (!_chatOpened) {
+        auto* panel = ui->GetUiElement<ChatButtonPanel>(ChatButtonPanel::Id, false, nullptr, -1);
+        auto* open = panel && panel->IsVisible() && !panel->_openChatButtons.empty()
+                         ? panel->_openChatButtons[0].Get()
+                         : nullptr;
+        if (!Pressable(open)) return true;
+        Engine::Debug::Log("ArenaPlayer opens the chat");
+        _chatOpened = true;
+        open->Press();
+        return true;
+    }
+    auto* popup = ui->GetUiElement<ChatPopupView>(Chat::UI::ChatPopupViewModel::ViewId, false, nullptr, -1);
+    auto* input = popup && popup->IsVisible() && popup->Target() ? popup->_messageInputField.Get() : nullptr;
+    // Typed once the popup has finished showing (its close button answers then).
+    auto* close = input && !popup->closeButtons.empty() ? popup->closeButtons[0].Get() : nullptr;
+    if (!input || !input->IsInteractable() || !Pressable(close)) return true;
+    const std::string line =
+        "Hello from " + std::to_string(Meta::AccountManager::AccountPrefsManager::RivuruvId());
+    Engine::Debug::Log("ArenaPlayer says in the chat: " + line);
+    input->SetText(line);
+    input->Submit();
+    _chattedRoom = room;
+    _chatOpened = false;
+    close->Press();
+    return true;
 }
 
 bool ArenaPlayer::PressProfileButtons() {
