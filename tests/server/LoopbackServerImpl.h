@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayer.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
 #include "Network/GameShared/Room/Data/RoomPlayer.h"
@@ -143,6 +144,9 @@ struct LoopbackServer::Impl {
     bool PvpStarterWins = true;
     int RoomCounter = 0;
     std::vector<std::pair<std::string, Bytes>> RoomPushes;  // account, frame: sent after the call's answer
+    // PvpHistoryAnswers.cpp: the finished fights, oldest first, and the statistics calls answered.
+    std::vector<GameShared::Pvp::Data::PvpHistoryEntry> PvpHistory;
+    int StatisticsCalls = 0;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -193,6 +197,10 @@ struct LoopbackServer::Impl {
     // RoomPushes. TakeRoomPushesLocked gives them with the open links they go to.
     std::optional<Answer> RoomCall(const std::string& account, const CallInfo& call);
     std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
+    // PvpHistoryAnswers.cpp, under Mutex: keeps a finished fight; the answer to the PvP history and the
+    // global statistics calls.
+    void RecordFinishedFightLocked(const ServerFight& fight);
+    std::optional<Answer> StatisticsCall(const std::string& account, const CallInfo& call);
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

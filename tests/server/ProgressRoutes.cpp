@@ -176,6 +176,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
     if (auto room = RoomCall(account, call)) return room;
+    if (auto statistics = StatisticsCall(account, call)) return statistics;
     return SkillsCall(account, call);
 }
 
