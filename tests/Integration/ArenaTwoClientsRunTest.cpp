@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Integration/ArenaConfigRoot.h"
 #include "Integration/ClientProcess.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/User/Rpc/GetOtherRivuruvRequest.h"
@@ -29,22 +30,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using IntegrationTests::ArenaForNewcomers;
 using IntegrationTests::ClientProcess;
-
-// The checked-in root with the arena open to new players: no level or story lock on the rooms, an entry
-// health the start health meets, and short PvP turns.
-std::vector<std::uint8_t> ArenaForNewcomers() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
-    auto json = nlohmann::json::parse(in);
-    json["11 UserStart"]["0 MaxHealth"] = json["11 UserStart"]["4 StartHealth"];
-    json["15 Pvp"]["3 TimeToStepSeconds"] = 3.0;
-    for (auto& config : json["18 ClientConfigs"])
-        if (config["0 StaticId"] == "unlock_online_conditions")
-            config["1 JsonData"]["$json"]["Pvp"] = {{"Level", 0}, {"LocationID", ""}, {"QuestID", ""}};
-    const auto root =
-        Wire::Deserialize<GameShared::Config::SharedConfigRoot>(ConfigRootJson::ToMessagePack(json));
-    return Wire::Serialize(root, Wire::CompressedOptions);
-}
 
 // The last lines the client wrote, one a line, for a failure's message.
 std::string Tail(const ClientProcess& client) {

@@ -253,6 +253,13 @@ public:
     std::vector<std::string> RoomMembers(int roomType) const;
     // The accounts (lower case) of the running fights, First then Second.
     std::vector<std::pair<std::string, std::string>> RunningFights() const;
+    // "GetPvpHistoryCommand" answers the kept fights that the asked vampire won or lost, oldest first: each
+    // fight the double finishes, and those added here. "GetGlobalStatisticsCommand" counts the progresses
+    // (level above 3, per sect), the accounts with an open link (in the arena, per sect in the coven) and
+    // the kept fights.
+    void AddPvpHistory(std::int64_t winnerId, const std::string& winnerName, std::int64_t loserId,
+                       const std::string& loserName, std::chrono::system_clock::time_point time);
+    int StatisticsCalls() const;
 
     // ---- text chat (ChatAnswers.cpp), kept for the run: "SendChatMessageCommand" keeps the line (the
     // sender's progress name and vampire id, the time now) in its channel's last 50 and pushes it (80) to

@@ -21,6 +21,7 @@
 
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayer.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
 #include "Network/GameShared/Room/Data/RoomPlayer.h"
@@ -147,6 +148,9 @@ struct LoopbackServer::Impl {
     // chat (ChatAnswers.cpp): the recent lines by room type (-1: the global channel), and the sends made
     std::map<int, std::vector<GameShared::Chat::Data::ChatMessageData>> ChatHistory;
     std::vector<std::string> ChatSends;  // "<account> <text>", in arrival order
+    // PvpHistoryAnswers.cpp: the finished fights, oldest first, and the statistics calls answered.
+    std::vector<GameShared::Pvp::Data::PvpHistoryEntry> PvpHistory;
+    int StatisticsCalls = 0;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -204,6 +208,10 @@ struct LoopbackServer::Impl {
     // RoomPushes.
     std::optional<Answer> ChatCall(const std::string& account, const CallInfo& call);
     std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
+    // PvpHistoryAnswers.cpp, under Mutex: keeps a finished fight; the answer to the PvP history and the
+    // global statistics calls.
+    void RecordFinishedFightLocked(const ServerFight& fight);
+    std::optional<Answer> StatisticsCall(const std::string& account, const CallInfo& call);
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

@@ -178,6 +178,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;
+    if (auto statistics = StatisticsCall(account, call)) return statistics;
     return SkillsCall(account, call);
 }
 

@@ -256,6 +256,7 @@ public:
     }
 
     void EndFight(const ServerFight& fight) {
+        _s.RecordFinishedFightLocked(fight);
         _s.Fights.erase(std::remove_if(_s.Fights.begin(), _s.Fights.end(),
                                        [&](const ServerFight& entry) { return &entry == &fight; }),
                         _s.Fights.end());
@@ -278,6 +279,7 @@ public:
         const auto now = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < _s.Fights.size();) {
             if (_s.Fights[i].NextRoundAt <= now && !PlayRound(_s.Fights[i])) {
+                _s.RecordFinishedFightLocked(_s.Fights[i]);
                 _s.Fights.erase(_s.Fights.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }

@@ -96,6 +96,7 @@
 #include "Gameplay/Online/Pvp/PvpBattleProvider.h"
 #include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
 #include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
+#include "Gameplay/Online/UI/AppOnlinePopupsEnvironment.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
@@ -190,7 +191,6 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
     auto& states = dependencies.states;
     // ---- core ----
     dependencies.server = std::make_shared<Online::AppOnlineRoomsServer>();
-    dependencies.environment = std::make_shared<Online::AppOnlineRoomsEnvironment>();
     dependencies.screens = Core::App::ScreenOperations();
     dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
     auto global = Core::App::GlobalConfig();
@@ -198,6 +198,8 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
         dependencies.staticConfigs = global->StaticConfigs();
         dependencies.moduleConfig = global->GetConfigOfType<Online::OnlineModuleConfig>();
     }
+    dependencies.environment = std::make_shared<Online::AppOnlineRoomsEnvironment>(
+        std::make_shared<Online::UI::AppOnlinePopupsEnvironment>(), dependencies.moduleConfig);
     if (!dependencies.staticConfigs) {
         // A session without static data still runs, with no rooms to enter.
         auto empty = std::make_shared<GameShared::Static::Statics>();

@@ -1,17 +1,20 @@
 #include "Gameplay/Online/AppOnlineRooms.h"
 
 #include <stdexcept>
-#include <typeinfo>
 
 #include "Core/App.h"
-#include "Core/Placeholder.h"
 #include "Engine/Debug.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Gameplay/Online/OnlineModuleConfig.h"
+#include "Gameplay/Online/UI/IOnlinePopupsEnvironment.h"
+#include "Gameplay/Online/UI/PvPDestinationPopup.h"
+#include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Tasks/TaskCompletionSource.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Online {
@@ -23,18 +26,6 @@ std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
     if (!network) throw std::logic_error("OnlineRoomsManager: no game network manager");
     return network;
 }
-
-// The screens of the rooms that are not built yet.
-class ArenaEntryPopupPlaceholder final : public ::Core::Placeholder {
-public:
-    ArenaEntryPopupPlaceholder()
-        : Placeholder(typeid(ArenaEntryPopupPlaceholder), "no arena entry popup: the entry is refused") {}
-};
-class PvpHistoryPopupPlaceholder final : public ::Core::Placeholder {
-public:
-    PvpHistoryPopupPlaceholder()
-        : Placeholder(typeid(PvpHistoryPopupPlaceholder), "no PvP history popup: the history is not shown") {}
-};
 
 }  // namespace
 
@@ -78,6 +69,12 @@ Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> AppOnlineRoomsSer
     return Network()->GetPvpFullDataAsync();
 }
 
+AppOnlineRoomsEnvironment::AppOnlineRoomsEnvironment(std::shared_ptr<UI::IOnlinePopupsEnvironment> popups,
+                                                     std::shared_ptr<const OnlineModuleConfig> moduleConfig)
+    : _popups(std::move(popups)), _moduleConfig(std::move(moduleConfig)) {
+    if (!_popups) throw std::invalid_argument("AppOnlineRoomsEnvironment needs the popups' environment");
+}
+
 void AppOnlineRoomsEnvironment::HideCategories(::UI::uGUIManager::UICategory categories) {
     if (auto ui = Core::App::UIManager()) ui->HideCategories(categories);
 }
@@ -88,10 +85,21 @@ void AppOnlineRoomsEnvironment::SetLobbyNavigationNone() {
         panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::None);
 }
 
-Tasks::Task<bool> AppOnlineRoomsEnvironment::ShowArenaEntryPopupAsync(std::function<bool()>, std::uint32_t,
-                                                                      std::int64_t) {
-    ArenaEntryPopupPlaceholder placeholder;
-    co_return false;
+Tasks::Task<bool> AppOnlineRoomsEnvironment::ShowArenaEntryPopupAsync(std::function<bool()> isAvailable,
+                                                                      std::uint32_t healthToEnter,
+                                                                      std::int64_t bloodPrice) {
+    Tasks::TaskCompletionSource<bool> answer;
+    auto model = std::make_shared<UI::PvPDestinationPopupViewModel>(
+        [answer]() mutable { answer.TrySetResult(true); }, [answer]() mutable { answer.TrySetResult(false); },
+        std::move(isAvailable), static_cast<std::int32_t>(healthToEnter),
+        static_cast<std::int32_t>(bloodPrice), _popups);
+    // A popup hidden some other way (a category hide) ends the wait as a close would.
+    auto hidden = model->onAfterHide.Subscribe([answer]() mutable { answer.TrySetResult(false); });
+    Core::App::RequireUIManager()->ViewShow<UI::PvPDestinationPopupView, UI::PvPDestinationPopupViewModel>(
+        UI::PvPDestinationPopupViewModel::ViewId, model);
+    auto wait = answer.Task();
+    const bool pressed = co_await std::move(wait);
+    co_return pressed;
 }
 
 Tasks::Task<void> AppOnlineRoomsEnvironment::TryPlayStrategiesTutorialAsync() {
@@ -122,8 +130,13 @@ std::optional<GameShared::User::Data::VipCategory> AppOnlineRoomsEnvironment::Ge
     return std::nullopt;
 }
 
-void AppOnlineRoomsEnvironment::ShowPvpHistory(std::vector<PvpHistoryResult>, std::vector<PvpHistoryResult>) {
-    PvpHistoryPopupPlaceholder placeholder;
+void AppOnlineRoomsEnvironment::ShowPvpHistory(std::vector<PvpHistoryResult> wins,
+                                               std::vector<PvpHistoryResult> losses) {
+    static const std::vector<PvpHistoryStateInfo> noTabs;
+    auto model = std::make_shared<UI::PvpHistoryPopupViewModel>(
+        std::move(wins), std::move(losses), _moduleConfig ? _moduleConfig->stateInfos() : noTabs, _popups);
+    Core::App::RequireUIManager()->ViewShow<UI::PvpHistoryPopupView, UI::PvpHistoryPopupViewModel>(
+        UI::PvpHistoryPopupViewModel::ViewId, model);
 }
 
 }  // namespace Gameplay::Online

@@ -2,10 +2,17 @@
 // The rooms service's server and environment in the running app: the game network manager, the app's UI
 // manager and the gameplay services found when asked.
 
+#include <memory>
+
 #include "Gameplay/Online/IOnlineRoomsEnvironment.h"
 #include "Gameplay/Online/IOnlineRoomsServer.h"
 
 namespace Gameplay::Online {
+
+class OnlineModuleConfig;
+namespace UI {
+class IOnlinePopupsEnvironment;
+}
 
 // The game network manager of the app at each call; std::logic_error without one.
 class AppOnlineRoomsServer final : public IOnlineRoomsServer {
@@ -28,11 +35,15 @@ public:
     Tasks::Task<std::optional<GameShared::Pvp::Data::PvpFullData>> GetPvpFullDataAsync() override;
 };
 
-// The arena entry popup and the PvP history popup are not built: they log through placeholders and
-// answer as a player who closed them would. The client keeps no VIP categories of other vampires and has
-// no rating prompt yet: those calls do nothing.
+// The arena entry popup and the PvP history popup through the app's UI manager. The client keeps no VIP
+// categories of other vampires and has no rating prompt yet: those calls do nothing.
 class AppOnlineRoomsEnvironment final : public IOnlineRoomsEnvironment {
 public:
+    // std::invalid_argument without the popups' environment; without the module configuration the history
+    // has no tabs.
+    AppOnlineRoomsEnvironment(std::shared_ptr<UI::IOnlinePopupsEnvironment> popups,
+                              std::shared_ptr<const OnlineModuleConfig> moduleConfig);
+
     void HideCategories(::UI::uGUIManager::UICategory categories) override;
     void SetLobbyNavigationNone() override;
     Tasks::Task<bool> ShowArenaEntryPopupAsync(std::function<bool()> isAvailable, std::uint32_t healthToEnter,
@@ -44,6 +55,10 @@ public:
     Tasks::Task<void> RequestVipCategoriesAsync(std::vector<std::int64_t> rivuruvIds) override;
     std::optional<GameShared::User::Data::VipCategory> GetVipCategory(std::int64_t rivuruvId) const override;
     void ShowPvpHistory(std::vector<PvpHistoryResult> wins, std::vector<PvpHistoryResult> losses) override;
+
+private:
+    std::shared_ptr<UI::IOnlinePopupsEnvironment> _popups;
+    std::shared_ptr<const OnlineModuleConfig> _moduleConfig;
 };
 
 }  // namespace Gameplay::Online

@@ -80,6 +80,9 @@
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
+#include "Gameplay/Online/UI/OnlinePopupLayouts.h"
+#include "Gameplay/Online/UI/PvPDestinationPopup.h"
+#include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/Power/UI/PowerLayouts.h"
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
@@ -1034,6 +1037,13 @@ const Prefab Prefabs[] = {
     {"BoosterFAQPopupView", &Make<SkillUI::BoosterFAQPopupView, &SkillUI::PackLayouts::BoosterFAQ>},
     {"PhrasesBookFAQPopupView",
      &Make<SkillUI::PhrasesBookFAQPopupView, &SkillUI::PackLayouts::PhrasesBookFAQ>},
+    // The arena entry popup, the PvP history with its statistics panel, and its explanation popup.
+    {"PvPDestinationPopupView", &Make<Gameplay::Online::UI::PvPDestinationPopupView,
+                                      &Gameplay::Online::UI::OnlinePopupLayouts::PvPDestinationPopup>},
+    {"PvpHistoryPopupView", &Make<Gameplay::Online::UI::PvpHistoryPopupView,
+                                  &Gameplay::Online::UI::OnlinePopupLayouts::PvpHistoryPopup>},
+    {"PvpHistoryFAQPopupView", &Make<Gameplay::Online::UI::PvpHistoryFAQPopupView,
+                                     ClosableLayout<Gameplay::Online::UI::PvpHistoryFAQPopupView>>},
     // The conversation with a character.
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},

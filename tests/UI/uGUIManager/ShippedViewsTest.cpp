@@ -67,6 +67,9 @@
 #include "Gameplay/Online/Chat/ChatChanel.h"
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
+#include "Gameplay/Online/UI/OnlinePopupsDoubles.h"
+#include "Gameplay/Online/UI/PvPDestinationPopup.h"
+#include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerServiceDouble.h"
@@ -632,6 +635,25 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              auto& hello = dialog.Speech("hello");
              dialog.First(hello);
              return dialog.Open();
+         })},
+        // The arena entry popup, the PvP history and its explanation popup.
+        {"PvPDestinationPopupView", Shows<Gameplay::Online::UI::PvPDestinationPopupView,
+                                          Gameplay::Online::UI::PvPDestinationPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::UI::PvPDestinationPopupViewModel>(
+                 nullptr, nullptr, [] { return false; }, 200, 5,
+                 std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>());
+         })},
+        {"PvpHistoryPopupView",
+         Shows<Gameplay::Online::UI::PvpHistoryPopupView, Gameplay::Online::UI::PvpHistoryPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::UI::PvpHistoryPopupViewModel>(
+                 std::vector<Gameplay::Online::PvpHistoryResult>{},
+                 std::vector<Gameplay::Online::PvpHistoryResult>{},
+                 std::vector<Gameplay::Online::PvpHistoryStateInfo>{},
+                 std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>());
+         })},
+        {"PvpHistoryFAQPopupView", Shows<Gameplay::Online::UI::PvpHistoryFAQPopupView,
+                                         Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>();
          })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {

@@ -31,6 +31,7 @@
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
+#include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
@@ -225,6 +226,8 @@ void LocationPlayer::Update() {
     for (IActor* actor : actors->Actors()) {
         if (!actor || actor == player || !actor->IsExistOnScene() || _interacted.contains(actor->Id()))
             continue;
+        // Other players of a room are the arena player's business, not the location's.
+        if (actor->SceneObject()->GetComponent<Online::NetworkPlayer>()) continue;
         IInteractable* candidate = actor->Interactable();
         if (!candidate || !candidate->IsAvailableInteraction(InteractionNames::Interact, interactor))
             continue;

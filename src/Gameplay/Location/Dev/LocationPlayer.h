@@ -10,14 +10,15 @@ namespace Gameplay::Location::Dev {
 // Test tooling, the location twin of the login's GuestPlayer: plays a location as a player would. While
 // the location's screen flow is in its main loop and no screen blocks the input, it walks the player
 // character (through its stick input, relative to the gameplay camera) to the nearest actor whose
-// interaction point offers Interact, and presses interact once that point is among the player's targets;
-// each actor once per location visit (a battle it started is not started again; a new visit, such as the
-// replay after a lost battle, starts afresh), and in a strategy choice before a battle presses fight. Logs
-// "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With answersPopups it also
-// taps on as a player would after a fight: the win splash's button and the quest completion popup's
-// button, each once per showing ("LocationPlayer presses <screen id>"). With answersDialogs it talks
-// through a shown dialog popup: it taps on (at most every dialogTapInterval seconds) and, when answers are
-// offered, picks the first one that can be chosen ("LocationPlayer answers <text id>"). Main thread.
+// interaction point offers Interact (not another player of a room), and presses interact once that point is
+// among the player's targets; each actor once per location visit (a battle it started is not started again; a
+// new visit, such as the replay after a lost battle, starts afresh), and in a strategy choice before a battle
+// presses fight. Logs "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With
+// answersPopups it also taps on as a player would after a fight: the win splash's button and the quest
+// completion popup's button, each once per showing ("LocationPlayer presses <screen id>"). With
+// answersDialogs it talks through a shown dialog popup: it taps on (at most every dialogTapInterval seconds)
+// and, when answers are offered, picks the first one that can be chosen ("LocationPlayer answers <text id>").
+// Main thread.
 class LocationPlayer : public Engine::Component {
 public:
     // The distance at which the walk stops short of the target (the point's reach does the rest).

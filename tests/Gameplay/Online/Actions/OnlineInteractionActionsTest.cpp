@@ -1,0 +1,240 @@
+// The online interaction actions on a recording interactable: what each outcome of the rooms service does
+// to the rest of the interaction, the blackout move and its cancellation, the trip started and not awaited,
+// the remote player's id, and the editor checks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Engine/GameObject.h"
+#include "Gameplay/Online/Actions/OnlineInteractionActions.h"
+#include "Gameplay/Online/NetworkPlayer.h"
+#include "Gameplay/Online/Room.h"
+
+namespace OnlineActionsTests {
+namespace {
+
+using namespace Gameplay::Online::Actions;
+using Core::Gameplay::InteractionSystem::InteractEventArgs;
+using Core::Gameplay::InteractionSystem::InteractionNames;
+
+class RecordingInteractable final : public Core::Gameplay::InteractionSystem::IInteractable {
+public:
+    std::vector<std::string> calls;
+    Engine::GameObject* object = nullptr;
+
+    Core::Gameplay::ActorSystem::IActor* Actor() const override { return nullptr; }
+    Core::Gameplay::InteractionSystem::InteractionType Type() const override {
+        return Core::Gameplay::InteractionSystem::InteractionType::General;
+    }
+    Engine::GameObject* SceneObject() const override { return object; }
+    void ExecuteInteraction(InteractionNames id, Core::Gameplay::InteractionSystem::IInteractor*) override {
+        calls.push_back(id == InteractionNames::Break ? "break" : "other interaction");
+    }
+    void RequestToCancelInteractions() override { calls.push_back("cancel"); }
+};
+
+class ActionsEnvironmentDouble final : public IOnlineActionsEnvironment {
+public:
+    bool joinArena = true, checkArena = true, checkSect = true, joinSect = true, leave = true;
+    std::vector<std::string> calls;
+
+    Tasks::Task<bool> TryJoinArenaRoom() override {
+        calls.push_back("join arena");
+        co_return joinArena;
+    }
+    Tasks::Task<bool> CheckJoinArenaRoomAsync() override {
+        calls.push_back("check arena");
+        co_return checkArena;
+    }
+    bool CheckJoinSectRoom() override {
+        calls.push_back("check coven");
+        return checkSect;
+    }
+    Tasks::Task<bool> TryJoinSectRoom() override {
+        calls.push_back("join coven");
+        co_return joinSect;
+    }
+    Tasks::Task<bool> TryLeaveCurrentRoom(bool checkForActivePvp) override {
+        calls.push_back(checkForActivePvp ? "leave checking pvp" : "leave");
+        co_return leave;
+    }
+    void StartPvp(std::int64_t id) override { calls.push_back("pvp " + std::to_string(id)); }
+    void StartMoveToLocation(std::string location, std::string enterPoint, std::string loading) override {
+        calls.push_back("travel " + location + " " + enterPoint + " " + loading);
+    }
+    void ShowBlackout(int milliseconds, float alpha) override {
+        calls.push_back("blackout " + std::to_string(milliseconds) + " " +
+                        std::to_string(alpha).substr(0, 3));
+    }
+    void PlacePlayer(Engine::Vector3 position, Engine::Quaternion) override {
+        calls.push_back("place " + std::to_string(static_cast<int>(position.x)));
+    }
+    Tasks::Task<void> ShowProfileToUnionAsync(std::int64_t id) override {
+        calls.push_back("union " + std::to_string(id));
+        co_return;
+    }
+    void SetLocationEnterPoint(std::string id) override { calls.push_back("enter point " + id); }
+};
+
+class OnlineInteractionActionsTest : public CoreTests::EngineFixture {
+protected:
+    void Run(Core::Gameplay::InteractionSystem::IInteractionAction& action,
+             Tasks::CancellationToken token = {}) {
+        auto task = action.Execute(InteractEventArgs(nullptr, &interactable), token);
+        for (int i = 0; i < 30 && !task.IsCompleted(); ++i) Frames(1);
+        ASSERT_TRUE(task.IsCompleted());
+        std::move(task).Result();
+    }
+    std::vector<std::string> Both() const {
+        auto all = environment->calls;
+        all.insert(all.end(), interactable.calls.begin(), interactable.calls.end());
+        return all;
+    }
+
+    std::shared_ptr<ActionsEnvironmentDouble> environment = std::make_shared<ActionsEnvironmentDouble>();
+    RecordingInteractable interactable;
+};
+
+TEST_F(OnlineInteractionActionsTest, EachOutcomeOfTheRoomsServiceDecidesWhetherTheInteractionGoesOn) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<Core::Gameplay::InteractionSystem::IInteractionAction>()> make;
+        std::function<void(ActionsEnvironmentDouble&)> script;
+        V expected;
+    };
+    auto make = [this]<class A>(A*) {
+        return [this]() -> std::unique_ptr<Core::Gameplay::InteractionSystem::IInteractionAction> {
+            return std::make_unique<A>(environment);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"arena joined", make((EnterArenaAction*)nullptr), [](auto&) {}, V{"join arena"}},
+        {"arena refused", make((EnterArenaAction*)nullptr), [](auto& e) { e.joinArena = false; },
+         V{"join arena", "cancel", "break"}},
+        {"arena check passes", make((CheckEnterArenaRoomConditionAction*)nullptr), [](auto&) {},
+         V{"check arena"}},
+        {"arena check fails", make((CheckEnterArenaRoomConditionAction*)nullptr),
+         [](auto& e) { e.checkArena = false; }, V{"check arena", "cancel"}},
+        {"coven price held", make((CheckEnterSectRoomConditionAction*)nullptr), [](auto&) {},
+         V{"check coven"}},
+        {"coven price missing", make((CheckEnterSectRoomConditionAction*)nullptr),
+         [](auto& e) { e.checkSect = false; }, V{"check coven", "cancel"}},
+        {"coven joined", make((EnterSectRoomAction*)nullptr), [](auto&) {}, V{"join coven"}},
+        {"coven refused", make((EnterSectRoomAction*)nullptr), [](auto& e) { e.joinSect = false; },
+         V{"join coven", "cancel", "break"}},
+        {"arena left", make((ExitArenaAction*)nullptr), [](auto&) {}, V{"leave checking pvp"}},
+        {"a running fight keeps the player in", make((ExitArenaAction*)nullptr),
+         [](auto& e) { e.leave = false; }, V{"leave checking pvp", "cancel"}},
+        {"coven left", make((ExitSectRoomAction*)nullptr), [](auto&) {}, V{"leave"}},
+        {"a refused coven leave never cancels", make((ExitSectRoomAction*)nullptr),
+         [](auto& e) { e.leave = false; }, V{"leave"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        *environment = ActionsEnvironmentDouble{};
+        interactable.calls.clear();
+        c.script(*environment);
+        auto action = c.make();
+        Run(*action);
+        EXPECT_EQ(Both(), c.expected);
+    }
+}
+
+TEST_F(OnlineInteractionActionsTest, TheTargetPointMoveWaitsBehindTheBlackoutAndACancelLeavesThePlayer) {
+    auto* point = Engine::GameObject::Create("Point");
+    point->GetTransform()->SetPosition({7, 0, 3});
+    MoveToTargetPointAction action(environment);
+    action.m_playerPosition = point->GetTransform();
+
+    auto task = action.Execute(InteractEventArgs(nullptr, &interactable), {});
+    EXPECT_EQ(environment->calls, std::vector<std::string>{"blackout 650 1.0"});
+    Frames(5, 0.02f);  // 0.1 s
+    EXPECT_FALSE(task.IsCompleted());
+    Frames(6, 0.02f);
+    ASSERT_TRUE(task.IsCompleted());
+    std::move(task).Result();
+    EXPECT_EQ(environment->calls, (std::vector<std::string>{"blackout 650 1.0", "place 7"}));
+
+    environment->calls.clear();
+    Tasks::CancellationTokenSource cancel;
+    auto cancelled = action.Execute(InteractEventArgs(nullptr, &interactable), cancel.Token());
+    Frames(5, 0.02f);
+    cancel.Cancel();
+    Frames(10, 0.02f);
+    ASSERT_TRUE(cancelled.IsCompleted());
+    EXPECT_EQ(environment->calls, std::vector<std::string>{"blackout 650 1.0"}) << "the player stays";
+    Engine::Object::DestroyImmediate(point);
+}
+
+TEST_F(OnlineInteractionActionsTest, TheTripAndTheEntryPointCompleteAtOnce) {
+    MoveToLocationAction travel(environment);
+    travel.m_locationId = "location_arena";
+    travel.m_enterPointActorId = "gate";
+    auto task = travel.Execute(InteractEventArgs(nullptr, &interactable), {});
+    EXPECT_TRUE(task.IsCompleted());
+    SetEnterPointAction enter(environment);
+    enter.m_enterPointActorId = "gate";
+    auto stored = enter.Execute(InteractEventArgs(nullptr, &interactable), {});
+    EXPECT_TRUE(stored.IsCompleted());
+    EXPECT_EQ(environment->calls,
+              (std::vector<std::string>{"travel location_arena gate loading_location", "enter point gate"}));
+}
+
+TEST_F(OnlineInteractionActionsTest, RemotePlayerActionsUseTheRoomPlayersVampireId) {
+    auto* remote = Engine::GameObject::Create("Remote");
+    auto* network = remote->AddComponent<Gameplay::Online::NetworkPlayer>();
+    auto roomPlayer = std::make_shared<Gameplay::Online::RoomPlayer>(false, 3, 4242, nullptr, std::nullopt,
+                                                                     Engine::Vector3{}, 0.0f, false);
+    network->SetRoomPlayer(roomPlayer);
+    interactable.object = remote;
+    StartPvpBattleAction pvp(environment);
+    SendUnionAction alliance(environment);
+    Run(pvp);
+    Run(alliance);
+    EXPECT_EQ(environment->calls, (std::vector<std::string>{"pvp 4242", "union 4242"}));
+
+    // Not a remote player: the action fails instead of naming nobody.
+    interactable.object = nullptr;
+    auto task = pvp.Execute(InteractEventArgs(nullptr, &interactable), {});
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_THROW(std::move(task).Result(), std::logic_error);
+    Engine::Object::DestroyImmediate(remote);
+}
+
+TEST_F(OnlineInteractionActionsTest, TheEditorChecksRefuseEmptyOrBlankSettings) {
+    struct Case {
+        std::string location, enterPoint, loading;
+        bool valid;
+    };
+    for (const auto& c : {Case{"loc", "gate", "loading_location", true}, Case{"", "gate", "l", false},
+                          Case{"loc", "  ", "l", false}, Case{"loc", "gate", "", false}}) {
+        MoveToLocationAction travel(environment);
+        travel.m_locationId = c.location;
+        travel.m_enterPointActorId = c.enterPoint;
+        travel.m_loadingLocalizationKey = c.loading;
+        std::string error;
+        EXPECT_EQ(travel.IsValid(error), c.valid) << c.location << "|" << c.enterPoint << "|" << c.loading;
+        SetEnterPointAction enter(environment);
+        enter.m_enterPointActorId = c.enterPoint;
+        EXPECT_EQ(enter.IsValid(error), !c.enterPoint.empty() && c.enterPoint != "  ");
+    }
+    // The position is a scene object of the interactive object the action belongs to.
+    auto* owner = Engine::GameObject::Create("Owner");
+    MoveToTargetPointAction move(environment);
+    move.Validate(owner);
+    std::string error;
+    EXPECT_FALSE(move.IsValid(error));
+    move.m_playerPosition = Engine::GameObject::Create("Point", owner->GetTransform())->GetTransform();
+    EXPECT_TRUE(move.IsValid(error)) << error;
+    Engine::Object::DestroyImmediate(owner);
+}
+
+}  // namespace
+}  // namespace OnlineActionsTests
