@@ -62,7 +62,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
         "Gameplay.Leaderboards.LeaderboardsManager",
         "Gameplay.Lobby.Profile.Providers.DefaultProfilePopupViewModelProvider",
-        "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Mail.MailService",
         "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
         "Gameplay.Online.Chat.ChatService",

@@ -10,6 +10,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
+#include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -100,7 +101,8 @@ Tasks::Task<void> AppOnlineRoomsEnvironment::TryPlayStrategiesTutorialAsync() {
 }
 
 Tasks::Task<void> AppOnlineRoomsEnvironment::RateUsIfNeededAsync() {
-    co_return;
+    if (auto rating = GameplayFlow::TryGameplayService<Lobby::Rating::IRatingManager>())
+        co_await rating->RateUsIfNeededAsync();
 }
 
 void AppOnlineRoomsEnvironment::ShowProfileToBattle(std::int64_t rivuruvId, bool isInvitedInPvp,

@@ -29,8 +29,8 @@ public:
 };
 
 // The arena entry popup and the PvP history popup are not built: they log through placeholders and
-// answer as a player who closed them would. The client keeps no VIP categories of other vampires and has
-// no rating prompt yet: those calls do nothing.
+// answer as a player who closed them would. The client keeps no VIP categories of other vampires: those
+// calls do nothing.
 class AppOnlineRoomsEnvironment final : public IOnlineRoomsEnvironment {
 public:
     void HideCategories(::UI::uGUIManager::UICategory categories) override;

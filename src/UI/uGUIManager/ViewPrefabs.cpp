@@ -47,6 +47,10 @@
 #include "Gameplay/Lobby/Profile/ProfileLayouts.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Lobby/RateUs/RateUsLayouts.h"
+#include "Gameplay/Lobby/RateUs/RateUsPopup.h"
+#include "Gameplay/Lobby/Settings/SettingsLayouts.h"
+#include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -518,6 +522,7 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     Gameplay::Lobby::Emotes::UI::EmoteLayouts::Slot(Under(slots), "emote");
     QuestUI::QuestLayouts::OpenQuestsButton(Under(panel), panel);
     Gameplay::Lobby::Skills::UI::SkillLayouts::SkillsButton(Under(panel));
+    panel._settingsButton = Button(Under(panel), "SettingsButton");
 }
 
 // The on-screen movement controls.
@@ -825,7 +830,7 @@ const Prefab Prefabs[] = {
     {"LoadingPopupView", &Make<LoadingPopupView, LoadingLayout, Group::Popup, LoadingSortOrder>},
     {"HostOverridePopupView", &Make<Meta::AccountManager::HostOverridePopupView, HostOverrideLayout>},
     {"SendFeedbackPopupView", &Make<Gameplay::Lobby::Feedback::SendFeedbackPopupView,
-                                    ClosableLayout<Gameplay::Lobby::Feedback::SendFeedbackPopupView>>},
+                                    &Gameplay::Lobby::RateUs::RateUsLayouts::SendFeedbackPopup>},
     {"ThanksForFeedbackPopupView",
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
@@ -975,6 +980,13 @@ const Prefab Prefabs[] = {
     // The conversation with a character.
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
+    // The rate-us prompt's stars, the settings popup and its account questions.
+    {"RateUsPopupView",
+     &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
+    {"SettingsWindow", &Make<Gameplay::Lobby::Settings::SettingsPopupWindow,
+                             &Gameplay::Lobby::Settings::SettingsLayouts::SettingsWindow>},
+    {"LogoutDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"DeleteAccountDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.
