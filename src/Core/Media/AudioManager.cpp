@@ -14,8 +14,14 @@ void AudioManager::Prepare() {
     try {
         UserPrefs::UserPrefFloat music(MusicVolumeKey, 1.0f);
         UserPrefs::UserPrefFloat sounds(SoundsVolumeKey, 1.0f);
-        (void)music.Value();
-        (void)sounds.Value();
+        _musicChanged.Unsubscribe();
+        _soundChanged.Unsubscribe();
+        MusicVolume.SetValue(music.Value());
+        SoundVolume.SetValue(sounds.Value());
+        _musicChanged = MusicVolume.OnValueChanged.Subscribe(
+            [](const float& value) { UserPrefs::UserPrefFloat(MusicVolumeKey, 1.0f).SetValue(value); });
+        _soundChanged = SoundVolume.OnValueChanged.Subscribe(
+            [](const float& value) { UserPrefs::UserPrefFloat(SoundsVolumeKey, 1.0f).SetValue(value); });
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[AudioManager Prepare] catch exception ") + e.what() + "\n" +
                                 Engine::StackTrace());

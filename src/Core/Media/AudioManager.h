@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Component.h"
+#include "Engine/Event.h"
 #include "Tasks/Task.h"
+#include "Utils/ObservableVars/Observable.h"
 
 namespace Core::Media {
 
@@ -12,7 +14,11 @@ public:
     static constexpr const char* MusicVolumeKey = "music_volume";
     static constexpr const char* SoundsVolumeKey = "sounds_volume";
 
-    // Creates the stored volumes (default 1). Failures are logged and swallowed.
+    // The volumes from 0 to 1; each change is saved under its key once Prepare has read the stored ones.
+    Utils::ObservableVars::Observable<float> MusicVolume{MusicVolumeKey, 1.0f};
+    Utils::ObservableVars::Observable<float> SoundVolume{SoundsVolumeKey, 1.0f};
+
+    // Creates the stored volumes (default 1) and takes them. Failures are logged and swallowed.
     virtual void Prepare();
     // Takes at least two frames; marks the manager initialised. Failures are logged and swallowed.
     virtual Tasks::Task<void> InitializeAsync();
@@ -23,6 +29,8 @@ protected:
 
 private:
     bool _isInitialized = false;
+    Engine::Subscription _musicChanged;
+    Engine::Subscription _soundChanged;
 };
 
 }  // namespace Core::Media

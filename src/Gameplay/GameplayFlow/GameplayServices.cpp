@@ -68,6 +68,7 @@
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
+#include "Gameplay/Lobby/Settings/AppSettingsEnvironment.h"
 #include "Gameplay/Lobby/Skills/AppSkillsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/SkillsManager.h"
@@ -1013,6 +1014,9 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     dependencies.isInLocation = [weak = std::weak_ptr<Location::LocationManager>(locations)] {
         const auto live = weak.lock();
         return live && !live->CurrentLocationId().empty();
+    };
+    dependencies.openSettings = [weak = std::weak_ptr<Location::LocationManager>(locations)] {
+        Lobby::Settings::AppSettingsEnvironment::ShowSettingsWindow(weak);
     };
     return dependencies;
 }

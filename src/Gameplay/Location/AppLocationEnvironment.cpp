@@ -28,6 +28,7 @@
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Location/AppLocationControllerEnvironment.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
@@ -662,6 +663,11 @@ Tasks::Task<void> AppLocationEnvironment::MoveToLobbyAsync() {
     (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
 }
 
-void AppLocationEnvironment::RateUsIfNeeded() {}
+void AppLocationEnvironment::RateUsIfNeeded() {
+    auto instance = GameplayServices::Instance();
+    if (auto rating =
+            instance ? instance->Services().TryGetService<Lobby::Rating::IRatingManager>() : nullptr)
+        rating->RateUsIfNeededAsync().Forget();
+}
 
 }  // namespace Gameplay::Location

@@ -29,6 +29,7 @@ public:
     virtual void SetWaitedCustomization(Configuration::CustomizationStage stage) = 0;
     // The trip to the lobby of the gameplay flow.
     virtual Tasks::Task<void> MoveToLobbyAsync() = 0;
+    // The rate-us prompt when it is due, started without awaiting.
     virtual void RateUsIfNeeded() = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
+#include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Online/UI/IOnlinePopupsEnvironment.h"
@@ -108,7 +109,8 @@ Tasks::Task<void> AppOnlineRoomsEnvironment::TryPlayStrategiesTutorialAsync() {
 }
 
 Tasks::Task<void> AppOnlineRoomsEnvironment::RateUsIfNeededAsync() {
-    co_return;
+    if (auto rating = GameplayFlow::TryGameplayService<Lobby::Rating::IRatingManager>())
+        co_await rating->RateUsIfNeededAsync();
 }
 
 void AppOnlineRoomsEnvironment::ShowProfileToBattle(std::int64_t rivuruvId, bool isInvitedInPvp,

@@ -36,7 +36,7 @@ public:
 };
 
 // The arena entry popup and the PvP history popup through the app's UI manager. The client keeps no VIP
-// categories of other vampires and has no rating prompt yet: those calls do nothing.
+// categories of other vampires: those calls do nothing.
 class AppOnlineRoomsEnvironment final : public IOnlineRoomsEnvironment {
 public:
     // std::invalid_argument without the popups' environment; without the module configuration the history

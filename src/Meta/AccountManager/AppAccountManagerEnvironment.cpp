@@ -127,7 +127,9 @@ void AppAccountManagerEnvironment::RemovePlayerAvatar() {
 }
 
 void AppAccountManagerEnvironment::HideSettingsWindow() {
-    // The settings window is not built yet; nothing is filed under "SettingsWindow".
+    auto ui = Core::App::UIManager();
+    if (auto* window = ui ? ui->GetUiElement<Core::UI::UIElement>("SettingsWindow", false) : nullptr)
+        window->Hide();
 }
 
 void AppAccountManagerEnvironment::LeaveGameplay() {

@@ -12,6 +12,7 @@ enum class SoundId : std::int32_t {
     None = 0,
     ButtonClicked = 1,
     PopupOpened = 2,
+    PopupClosed = 3,
     MainUiTabSwitched = 6,
     HealthRestored = 15,
     CutsceneStart = 20,

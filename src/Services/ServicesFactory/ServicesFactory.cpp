@@ -15,6 +15,7 @@
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
+#include "Gameplay/Lobby/Rating/AppRatingEnvironment.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Mail/MailService.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
@@ -92,7 +93,10 @@ void ServicesFactory::RestoreDefaultRows() {
             RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies());
     });
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
-    SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>();
+    SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>([] {
+        return std::make_shared<Lobby::Rating::RatingManager>(
+            Lobby::Rating::AppRatingEnvironment::MakeDependencies());
+    });
     SetInitializedSync<Facilities::IFacilitiesManager, Facilities::FacilitiesManager>([] {
         return std::make_shared<Facilities::FacilitiesManager>(
             Facilities::AppFacilitiesEnvironment::MakeDependencies());

@@ -53,6 +53,10 @@
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Referral/ReferralLayouts.h"
 #include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
+#include "Gameplay/Lobby/RateUs/RateUsLayouts.h"
+#include "Gameplay/Lobby/RateUs/RateUsPopup.h"
+#include "Gameplay/Lobby/Settings/SettingsLayouts.h"
+#include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
@@ -554,6 +558,7 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     StatsDrawersLayouts::PlayerPower(stats, "Power");
     StatsDrawersLayouts::PlayerVIP(stats, "Vip");
     StatsDrawersLayouts::Currency(stats, "Blood", "currency_blooddrop");
+    panel._settingsButton = Button(Under(panel), "SettingsButton");
 }
 
 // The on-screen movement controls.
@@ -861,7 +866,7 @@ const Prefab Prefabs[] = {
     {"LoadingPopupView", &Make<LoadingPopupView, LoadingLayout, Group::Popup, LoadingSortOrder>},
     {"HostOverridePopupView", &Make<Meta::AccountManager::HostOverridePopupView, HostOverrideLayout>},
     {"SendFeedbackPopupView", &Make<Gameplay::Lobby::Feedback::SendFeedbackPopupView,
-                                    ClosableLayout<Gameplay::Lobby::Feedback::SendFeedbackPopupView>>},
+                                    &Gameplay::Lobby::RateUs::RateUsLayouts::SendFeedbackPopup>},
     {"ThanksForFeedbackPopupView",
      &Make<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView,
            ClosableLayout<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView>>},
@@ -1047,6 +1052,13 @@ const Prefab Prefabs[] = {
     // The conversation with a character.
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
+    // The rate-us prompt's stars, the settings popup and its account questions.
+    {"RateUsPopupView",
+     &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
+    {"SettingsWindow", &Make<Gameplay::Lobby::Settings::SettingsPopupWindow,
+                             &Gameplay::Lobby::Settings::SettingsLayouts::SettingsWindow>},
+    {"LogoutDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"DeleteAccountDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

@@ -38,6 +38,7 @@
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
+#include "Gameplay/Lobby/Rating/AppRatingEnvironment.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
@@ -131,7 +132,8 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
     JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
-    JournalRow<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(journal);
+    JournalRowWith<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(
+        journal, &G::Lobby::Rating::AppRatingEnvironment::MakeDependencies);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
     JournalRowWith<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(
         journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/Settings/SettingsManager.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Engine/Permission.h"
+#include "Engine/PlayerPrefs.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
@@ -44,6 +46,9 @@
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Referral/ReferralDoubles.h"
+#include "Gameplay/Lobby/RateUs/RateUsPopup.h"
+#include "Gameplay/Lobby/Settings/SettingsDoubles.h"
+#include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -102,6 +107,7 @@
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Support/SkillsManagerDoubleBase.h"
+#include "Support/TempDir.h"
 #include "UI/Doubles/NoBattleSplashes.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -250,6 +256,16 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
     const auto catalogue = profileContext.pages->Catalogue();
+    // The settings popup's settings, in a store of this test's own.
+    TestSupport::TempDir prefsDir;
+    Engine::PlayerPrefs::SetFilePath((prefsDir.Path() / "prefs.sqlite").string());
+    struct PrefsReset {
+        ~PrefsReset() {
+            Engine::PlayerPrefs::Close();
+            Engine::PlayerPrefs::SetFilePath("");
+        }
+    } prefsReset;
+    auto settings = std::make_shared<Core::Settings::SettingsManager>();
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -686,6 +702,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<MapUI::MapPopupViewModel>(
                  std::make_shared<MapUITests::ViewsEnvironmentDouble>());
          })},
+        {"RateUsPopupView", Shows<Gameplay::Lobby::RateUs::RateUsPopupView, Gameplay::Lobby::RateUs::RateUsPopupViewModel>(
+                                [] { return std::make_shared<Gameplay::Lobby::RateUs::RateUsPopupViewModel>(1, 5, nullptr, nullptr); })},
+        {"SettingsWindow",
+         [&](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* window = ui.GetUiElement<Gameplay::Lobby::Settings::SettingsPopupWindow>(id, true);
+             window->Initialize({settings, std::make_shared<SettingsTests::SettingsEnvironmentDouble>(),
+                                 std::make_shared<SettingsTests::AuthenticationDouble>()});
+             window->Show();
+             return window;
+         }},
+        {"LogoutDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"DeleteAccountDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
     };
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The feedback popups that the log service opens. The lobby subsystem owns them and grows their views
-// (text fields, rating stars, buttons); the models here are what the log service relies on.
+// The feedback popups that the log service opens: the form with its message and optional contact, and the
+// thank-you popup. Main thread.
 
 #include <functional>
 #include <memory>
@@ -10,6 +10,10 @@
 
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
+#include "Engine/ActionEvent.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
 #include "Gameplay/Lobby/Feedback/FeedbackData.h"
 
 namespace Gameplay::Lobby::Feedback {
@@ -27,10 +31,13 @@ public:
     SendFeedbackPopupViewModel(Callback closeCallback, SendCallback sendCallback)
         : BasePopupViewModel(std::move(closeCallback)), _sendCallback(std::move(sendCallback)) {}
 
-    // The popup's send button.
+    // Hands the texts on without closing the popup.
     void Send(const FeedbackData& data) {
         if (auto callback = _sendCallback) callback(data);
     }
+    // The send button: hands the texts on, drops every callback (closing later runs nothing) and hides
+    // the popup.
+    void ProcessClickSend(const std::string& message, const std::string& contact);
 
     void ClearCallbacks() override {
         BasePopupViewModel::ClearCallbacks();
@@ -41,10 +48,27 @@ private:
     SendCallback _sendCallback;
 };
 
+// Each showing starts with both fields empty; the send button takes a tap once the message is not empty
+// (the contact is optional).
 class SendFeedbackPopupView
     : public Core::UI::ViewModel::BasePopupView<SendFeedbackPopupView, SendFeedbackPopupViewModel> {
+public:
+    Engine::Ref<Engine::Button> _yesButton;
+    Engine::Ref<Engine::InputField> _feedbackInput;
+    Engine::Ref<Engine::InputField> _contactInput;
+
 protected:
-    void Draw(const std::shared_ptr<SendFeedbackPopupViewModel>&) override {}
+    void Draw(const std::shared_ptr<SendFeedbackPopupViewModel>& model) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    void OnFeedbackChanged(const std::string& text);
+    void OnClickSend();
+
+    Engine::Action<const std::string&> _feedbackChanged{
+        [this](const std::string& t) { OnFeedbackChanged(t); }};
+    Engine::Action<> _sendClicked{[this] { OnClickSend(); }};
 };
 
 // "ThanksForFeedbackPopupView": the thank-you popup; closeCallback is the opener's completion callback.
