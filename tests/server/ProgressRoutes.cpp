@@ -176,6 +176,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
     if (auto room = RoomCall(account, call)) return room;
+    if (auto rating = RatingCall(account, call)) return rating;
     return SkillsCall(account, call);
 }
 
