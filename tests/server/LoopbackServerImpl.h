@@ -151,6 +151,11 @@ struct LoopbackServer::Impl {
     // PvpHistoryAnswers.cpp: the finished fights, oldest first, and the statistics calls answered.
     std::vector<GameShared::Pvp::Data::PvpHistoryEntry> PvpHistory;
     int StatisticsCalls = 0;
+    // ratings (RatingAnswers.cpp)
+    std::map<std::string, std::vector<GameShared::Rating::Data::RatingEntry>> RatingTops;  // by rating id
+    std::map<std::string, std::int64_t> RatingPoints;  // "<account> <rating id>"
+    std::vector<GameShared::Rating::Data::RatingResult> RatingHistory;
+    std::vector<std::string> RatingCalls;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -212,6 +217,8 @@ struct LoopbackServer::Impl {
     // global statistics calls.
     void RecordFinishedFightLocked(const ServerFight& fight);
     std::optional<Answer> StatisticsCall(const std::string& account, const CallInfo& call);
+    // RatingAnswers.cpp, under Mutex: the answer to a rating, short profiles or VIP categories call.
+    std::optional<Answer> RatingCall(const std::string& account, const CallInfo& call);
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

@@ -32,6 +32,8 @@
 #include "Gameplay/Facilities/UI/LairFixture.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Leaderboards/LeaderboardsDoubles.h"
+#include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
@@ -41,6 +43,7 @@
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfileDoubles.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
@@ -129,6 +132,7 @@ using Core::UI::UIElement;
 using UI::uGUIManager::UIManager;
 namespace QuestUI = Gameplay::Progression::UI;
 namespace ProfileUI = Gameplay::Lobby::Profile;
+namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
 
 // A screen that is not a view: made by the screen manager and shown.
 template <class TScreen>
@@ -266,6 +270,17 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         }
     } prefsReset;
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
+    // The shipped rating's leaderboard over an in-memory server with no rows.
+    const auto leaderboardsServer = std::make_shared<LeaderboardsTests::LeaderboardsEnvironmentDouble>();
+    leaderboardsServer->sprites.insert({"weekly_hunt_1", "weekly_hunt_2", "weekly_hunt_3"});
+    const auto leaderboards = std::make_shared<Gameplay::Leaderboards::LeaderboardsManager>(
+        Gameplay::Leaderboards::LeaderboardsManager::Dependencies{
+            {LeaderboardsTests::Rating("weekly_hunt", {}, std::chrono::hours(1), {}, true, 2)},
+            leaderboardsServer});
+    leaderboards->Initialize().Result();
+    const auto weeklyHunt = leaderboards->GetLeaderboard("weekly_hunt");
+    const LeaderboardUI::LeaderboardScreensContext leaderboardScreens{
+        leaderboards, std::make_shared<LeaderboardsTests::ScreensEnvironmentDouble>()};
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -629,6 +644,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                           Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
              return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
                                                                                                   nullptr);
+        {"RivuruvLeaderboardPopupView",
+         Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(
+             [&] {
+                 return std::make_shared<LeaderboardUI::RivuruvLeaderboardPopupViewModel>(leaderboardScreens);
+             })},
+        {"RivuruvLeaderboardRewardsPopupView",
+         Shows<LeaderboardUI::RivuruvLeaderboardRewardsPopupView,
+               LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>([&] {
+             return std::make_shared<LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>(weeklyHunt,
+                                                                                             nullptr);
+         })},
+        {"RivuruvLeaderboardFaqPopupView", Shows<LeaderboardUI::RivuruvLeaderboardFaqPopupView,
+                                                 LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>([] {
+             return std::make_shared<LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>(nullptr);
          })},
         {"BoosterOpeningPopupView",
          Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {
