@@ -1,5 +1,5 @@
 // The loopback double's rooms and fights, checked with two bare socket clients signed in as two guests:
-// joins, the pushes each one sees of the other, invitations, the start and the scripted fight.
+// joins, the pushes each one sees of the other, invitations, the start and the scripted fight, and the chat.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "Network/GameShared/AuthorizeWebsocket.h"
+#include "Network/GameShared/Chat/Message/ChatMessage.h"
+#include "Network/GameShared/Chat/Rpc/GetChatHistoryRequest.h"
+#include "Network/GameShared/Chat/Rpc/GetChatHistoryResponse.h"
+#include "Network/GameShared/Chat/Rpc/SendChatMessageRequest.h"
 #include "Network/GameShared/EmptyRequest.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/Frames.h"
@@ -431,6 +435,57 @@ TEST_F(LoopbackRoomServerTest, PushToReachesOnlyThatAccountsLinks) {
     EXPECT_EQ(bo->NextPush(), frame);
     EXPECT_FALSE(ada->NextPush(300ms).has_value());
     EXPECT_EQ(server.PushTo("0x0000000000000000000000000000000000000bad", frame), 0);
+}
+
+TEST_F(LoopbackRoomServerTest, ChatLinesReachTheirChannelsReadersTheSenderIncludedAndStayForTheHistory) {
+    using GameShared::Chat::Data::ChatSource;
+    namespace ChatRpc = GameShared::Chat::Rpc;
+    using Line = GameShared::Chat::Message::ChatMessage;
+    const auto send = [](Guest& guest, ChatSource target, const std::string& text) {
+        ChatRpc::SendChatMessageRequest request;
+        request.Message = text;
+        request.Target = target;
+        guest.Send("SendChatMessageCommand", request);
+    };
+    const auto history = [](Guest& guest, ChatSource target) {
+        std::vector<std::string> lines;
+        for (const auto& line : guest
+                                    .Call<ChatRpc::GetChatHistoryResponse>(
+                                        "GetChatHistoryCommand", ChatRpc::GetChatHistoryRequest{target})
+                                    .History)
+            lines.push_back(std::string(line.SenderNickname) + ": " + std::string(line.Message));
+        return lines;
+    };
+    // The room channel is the caller's room.
+    ChatRpc::SendChatMessageRequest outside;
+    outside.Message = "anyone?";
+    outside.Target = ChatSource::Room;
+    EXPECT_EQ(ada->Refusal("SendChatMessageCommand", outside), RpcErrorCode::PlayerNotInRoom);
+    EXPECT_EQ(ada->Refusal("GetChatHistoryCommand", ChatRpc::GetChatHistoryRequest{ChatSource::Room}),
+              RpcErrorCode::PlayerNotInRoom);
+
+    BothInArena();
+    send(*ada, ChatSource::Room, "good evening");
+    for (auto* guest : {&*ada, &*bo}) {
+        const auto line = guest->Expect<Line>(MessageId::ChatMessage);
+        EXPECT_EQ(line.Source, ChatSource::Room);
+        EXPECT_EQ(std::string(line.Data.Message), "good evening");
+        EXPECT_EQ(std::string(line.Data.SenderNickname), "Ada");
+        EXPECT_EQ(line.Data.SenderRivuruvId, ada->rivuruvId);
+    }
+    send(*bo, ChatSource::Global, "to everyone");
+    for (auto* guest : {&*ada, &*bo})
+        EXPECT_EQ(guest->Expect<Line>(MessageId::ChatMessage).Source, ChatSource::Global);
+    EXPECT_EQ(history(*bo, ChatSource::Room), (std::vector<std::string>{"Ada: good evening"}));
+    EXPECT_EQ(history(*ada, ChatSource::Global), (std::vector<std::string>{"Bo: to everyone"}));
+
+    // Out of the room, Bo reads the global channel only.
+    bo->Send("LeaveAnyRoomCommand");
+    ada->Expect<RoomMessage::RoomPlayerLeaveMessage>(MessageId::RoomPlayerLeaveMessage);
+    send(*ada, ChatSource::Room, "alone now");
+    EXPECT_EQ(std::string(ada->Expect<Line>(MessageId::ChatMessage).Data.Message), "alone now");
+    EXPECT_FALSE(bo->NextPush(300ms).has_value());
+    EXPECT_EQ(server.ChatSends().size(), 3u);
 }
 
 }  // namespace

@@ -281,6 +281,16 @@ TEST_F(ChatServiceTest, ComingBackToTheForegroundInARoomReloadsAfterATenthOfASec
     }
 }
 
+TEST_F(ChatServiceTest, AReloadStillWaitingWhenTheGameEndsAsksTheServerNothing) {
+    rooms->CurrentState.SetValue(State::InRoom);
+    Frames(2);
+    const int before = environment->historyCalls;
+    bus->SendMessage(Core::ApplicationFocusMessage(true));
+    rig->lifetime.Cancel();
+    Frames(3);
+    EXPECT_EQ(environment->historyCalls, before);
+}
+
 TEST_F(ChatServiceTest, ARefusedHistoryLeavesTheChannelAndHandsNotInRoomToTheRooms) {
     struct Case {
         RpcErrorCode code;
