@@ -13,8 +13,10 @@ namespace Gameplay::Online {
 struct PvpHistoryResult {
     std::string Name;
     std::int64_t RivuruvId = 0;
-    std::string Avatar;
-    GameShared::DateTime Time{};
+    // The image hash of the opponent's photo.
+    std::string AvatarId;
+    // When the fight happened, in universal time.
+    GameShared::DateTime DateTime{};
     std::optional<GameShared::User::Data::VipCategory> VipCategory;
 };
 

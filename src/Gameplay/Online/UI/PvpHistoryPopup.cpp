@@ -20,7 +20,7 @@ std::vector<PvpHistoryResultPtr> NewestFirst(std::vector<PvpHistoryResult> rows)
     for (auto& row : rows) sorted.push_back(std::make_shared<PvpHistoryResult>(std::move(row)));
     std::stable_sort(
         sorted.begin(), sorted.end(),
-        [](const PvpHistoryResultPtr& a, const PvpHistoryResultPtr& b) { return a->Time > b->Time; });
+        [](const PvpHistoryResultPtr& a, const PvpHistoryResultPtr& b) { return a->DateTime > b->DateTime; });
     return sorted;
 }
 
@@ -125,7 +125,7 @@ void PvpHistoryDrawer::Draw(const std::shared_ptr<PvpHistoryResult>& target) {
     if (!target || !environment) return;
     if (auto* name = _nameText.Get())
         name->SetText(environment->NameWithVipIcon(target->Name, target->VipCategory));
-    if (auto* date = _dateText.Get()) date->SetText(environment->LocalDateTime(target->Time));
+    if (auto* date = _dateText.Get()) date->SetText(environment->LocalDateTime(target->DateTime));
     SetIcon();
 }
 
@@ -134,7 +134,7 @@ void PvpHistoryDrawer::SetIcon() {
     if (!target || !environment) return;
     Engine::Ref<Engine::Component> self(this);
     environment->RequestImage(
-        target->Avatar,
+        target->AvatarId,
         [this, self](std::shared_ptr<Engine::Sprite> sprite) {
             if (self.Get() != nullptr) OnSpriteLoaded(sprite);
         },

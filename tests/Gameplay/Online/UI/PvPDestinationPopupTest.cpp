@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Gameplay/Online/AppOnlineRooms.h"
 #include "Gameplay/Online/UI/PvPDestinationPopup.h"
 #include "OnlinePopupsDoubles.h"
 #include "UI/Doubles/ShippedUIFixture.h"
@@ -111,6 +113,37 @@ TEST_F(PvPDestinationPopupTest, AnUnpressableButtonReachesNobody) {
     EXPECT_FALSE(view->battleButton->Press());
     EXPECT_TRUE(view->IsVisible());
     EXPECT_EQ(joins + closes, 0);
+}
+
+// The rooms service's wait for the popup in the running app: one answer for each way the popup goes.
+TEST_F(PvPDestinationPopupTest, TheWaitEndsWithThePressOrWithAnyOtherWayThePopupGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(PvPDestinationPopupView&)> leave;
+        bool pressed;
+    };
+    const std::vector<Case> cases = {
+        {"battle button", [](PvPDestinationPopupView& view) { view.battleButton->Press(); }, true},
+        {"close button", [](PvPDestinationPopupView& view) { view.closeButtons.front()->Press(); }, false},
+        {"hidden by the screen manager",
+         [this](PvPDestinationPopupView& view) { shipped->ui->ViewHide(&view); }, false},
+    };
+    Gameplay::Online::AppOnlineRoomsEnvironment rooms(environment, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto wait = rooms.ShowArenaEntryPopupAsync([] { return true; }, HealthToEnter, BloodPrice);
+        Frames(2);
+        auto* view =
+            shipped->ui->GetUiElement<PvPDestinationPopupView>(PvPDestinationPopupViewModel::ViewId, false);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->IsVisible());
+        EXPECT_FALSE(wait.IsCompleted());
+        c.leave(*view);
+        Frames(2);
+        ASSERT_TRUE(wait.IsCompleted());
+        EXPECT_EQ(std::move(wait).Result(), c.pressed);
+        EXPECT_FALSE(view->IsVisible());
+    }
 }
 
 }  // namespace
