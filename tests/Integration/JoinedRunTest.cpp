@@ -60,7 +60,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.DailyCheckIn.DailyCheckInService",
         "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
-        "Gameplay.Leaderboards.LeaderboardsManager",
         "Gameplay.Lobby.Rating.RatingManager",
         "Gameplay.Mail.MailService",
         "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",

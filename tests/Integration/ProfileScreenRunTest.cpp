@@ -53,7 +53,9 @@ protected:
     void Tap(Engine::Button* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(FramesUntil(
-            [&] { return button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0; },
+            [&] {
+                return button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0;
+            },
             100));
         ASSERT_TRUE(button->Press());
     }
@@ -68,10 +70,12 @@ TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadT
     auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
     Await(trip);
     ASSERT_TRUE(trip.Result());
-    ASSERT_TRUE(FramesUntil([] {
-        auto* panel = GameplayServices::Instance()->NavigationPanel();
-        return panel && panel->Initialized() && panel->ScreenType() == LobbyScreenType::Map;
-    }, 400));
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* panel = GameplayServices::Instance()->NavigationPanel();
+            return panel && panel->Initialized() && panel->ScreenType() == LobbyScreenType::Map;
+        },
+        400));
 
     // The profile tab: the screen, its character tab and the own info page.
     GameplayServices::Instance()->NavigationPanel()->SetNavigationScreen(LobbyScreenType::Profile);
@@ -91,16 +95,22 @@ TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadT
     server.SetReferralLinkRefusals(1);
     Profile::RivuruvStatisticsPopupView* statistics = nullptr;
     for (auto& tab : profile->_tabSelectors)
-        if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab) Tap(tab->_tabSelector->_button.Get());
+        if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab)
+            Tap(tab->_tabSelector->_button.Get());
     if (HasFatalFailure()) return;
-    statistics = WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId);
+    statistics =
+        WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId);
     ASSERT_NE(statistics, nullptr);
     Tap(statistics->referralButton.Get());
     if (HasFatalFailure()) return;
-    auto* referral = WaitFor<Referral::ReferralProgramPopupView>(Referral::ReferralProgramPopupViewModel::ViewId);
+    auto* referral =
+        WaitFor<Referral::ReferralProgramPopupView>(Referral::ReferralProgramPopupViewModel::ViewId);
     ASSERT_NE(referral, nullptr);
     ASSERT_TRUE(FramesUntil(
-        [&] { return referral->linkStateLabel->Term() == Referral::ReferralProgramPopupViewModel::UnavailableTerm; },
+        [&] {
+            return referral->linkStateLabel->Term() ==
+                   Referral::ReferralProgramPopupViewModel::UnavailableTerm;
+        },
         600))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
     EXPECT_EQ(server.ReferralLinkRequests(), 2);
@@ -110,7 +120,8 @@ TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadT
     ASSERT_TRUE(referral->qrImage->GetGameObject()->ActiveInHierarchy());
     const auto* picture = dynamic_cast<const Engine::Texture2D*>(referral->qrImage->GetTexture().get());
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(Utils::QRCodeUtils::DecodeQRCodeFromTexture(picture->GetPixels32(), picture->Width(), picture->Height()),
+    EXPECT_EQ(Utils::QRCodeUtils::DecodeQRCodeFromTexture(picture->GetPixels32(), picture->Width(),
+                                                          picture->Height()),
               link);
 }
 

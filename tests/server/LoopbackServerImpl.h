@@ -143,6 +143,11 @@ struct LoopbackServer::Impl {
     bool PvpStarterWins = true;
     int RoomCounter = 0;
     std::vector<std::pair<std::string, Bytes>> RoomPushes;  // account, frame: sent after the call's answer
+    // ratings (RatingAnswers.cpp)
+    std::map<std::string, std::vector<GameShared::Rating::Data::RatingEntry>> RatingTops;  // by rating id
+    std::map<std::string, std::int64_t> RatingPoints;  // "<account> <rating id>"
+    std::vector<GameShared::Rating::Data::RatingResult> RatingHistory;
+    std::vector<std::string> RatingCalls;
     // HTTP
     Bytes ConfigRoot;
     std::map<std::string, std::string> MinVersions{{"androidmin", "0.0.1"}};
@@ -197,6 +202,8 @@ struct LoopbackServer::Impl {
     // RoomPushes. TakeRoomPushesLocked gives them with the open links they go to.
     std::optional<Answer> RoomCall(const std::string& account, const CallInfo& call);
     std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
+    // RatingAnswers.cpp, under Mutex: the answer to a rating, short profiles or VIP categories call.
+    std::optional<Answer> RatingCall(const std::string& account, const CallInfo& call);
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

@@ -177,6 +177,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto dialog = DialogCall(account, call)) return dialog;
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto room = RoomCall(account, call)) return room;
+    if (auto rating = RatingCall(account, call)) return rating;
     return SkillsCall(account, call);
 }
 

@@ -65,6 +65,7 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
@@ -977,7 +978,9 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
                 .IsPlayToEarnAvailable;
         };
         profile.leaderboardTab = [] {
-            return std::make_shared<Lobby::Profile::LeaderboardTabPlaceholderProvider>();
+            return std::make_shared<
+                Lobby::Profile::Leaderboards::DefaultRivuruvLeaderboardPopupViewModelProvider>(
+                Lobby::Profile::Leaderboards::AppLeaderboardScreensEnvironment::MakeContext());
         };
         dependencies.profile =
             std::make_shared<Lobby::Profile::DefaultProfilePopupViewModelProvider>(std::move(profile));

@@ -14,6 +14,7 @@
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Mail/MailService.h"
@@ -101,7 +102,10 @@ void ServicesFactory::RestoreDefaultRows() {
     });
     SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>();
     SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
-    SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>();
+    SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>([] {
+        return std::make_shared<Leaderboards::LeaderboardsManager>(
+            Leaderboards::AppLeaderboardsEnvironment::MakeDependencies());
+    });
     SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>();
     SetInitializedAwaitedWithToken<Mail::IMailService, Mail::MailService>();
 }

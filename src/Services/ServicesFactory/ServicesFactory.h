@@ -83,6 +83,14 @@ public:
             co_return product;
         });
     }
+    template <class I, class Impl>
+    static void SetInitializedAwaited(std::function<std::shared_ptr<Impl>()> make) {
+        SetCreation<I>([make = std::move(make)](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<I>> {
+            auto product = make();
+            co_await product->Initialize();
+            co_return product;
+        });
+    }
     // As SetInitializedAwaited, with the token given to Create handed to Initialize(token).
     template <class I, class Impl>
     static void SetInitializedAwaitedWithToken() {

@@ -46,6 +46,8 @@
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardLayouts.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfileLayouts.h"
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
@@ -141,6 +143,7 @@ namespace EquipmentUI = Gameplay::Equipment::UI;
 namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
 namespace MapUI = Gameplay::Lobby::Map::UI;
 namespace Dialog = Gameplay::Location::Dialog;
+namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
 namespace StrategyUI = Gameplay::Lobby::Skills::UI::Strategies;
 using BattleLayouts = Gameplay::NewBattle::View::BattleViewLayouts;
 using BattleHudLayouts = Gameplay::NewBattle::View::BattleHudLayouts;
@@ -1018,6 +1021,14 @@ const Prefab Prefabs[] = {
                                    &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
     {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
                                       &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramFAQPopup>},
+    // The leaderboard page of the profile screen and the popups it opens.
+    {"RivuruvLeaderboardPopupView", &Make<LeaderboardUI::RivuruvLeaderboardPopupView,
+                                          &LeaderboardUI::LeaderboardLayouts::RivuruvLeaderboardPopup>},
+    {"RivuruvLeaderboardRewardsPopupView",
+     &Make<LeaderboardUI::RivuruvLeaderboardRewardsPopupView,
+           &LeaderboardUI::LeaderboardLayouts::RivuruvLeaderboardRewardsPopup>},
+    {"RivuruvLeaderboardFaqPopupView", &Make<LeaderboardUI::RivuruvLeaderboardFaqPopupView,
+                                             &LeaderboardUI::LeaderboardLayouts::RivuruvLeaderboardFaqPopup>},
     // What an opened booster or phrase book gave, and their help.
     {"BoosterOpeningPopupView",
      &Make<SkillUI::BoosterOpeningPopupView, &SkillUI::PackLayouts::BoosterOpening>},

@@ -34,6 +34,7 @@
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/EmoteManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
@@ -136,7 +137,8 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Online::Chat::IChatService, G::Online::Chat::ChatService>(journal);
     JournalRowWith<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(
         journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);
-    JournalRow<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(journal);
+    JournalRowWith<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(
+        journal, &G::Leaderboards::AppLeaderboardsEnvironment::MakeDependencies);
     JournalRow<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(journal);
     JournalRow<G::Ads::IAdsService, G::Ads::AdsService>(journal);
 }

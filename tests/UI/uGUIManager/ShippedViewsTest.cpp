@@ -30,6 +30,8 @@
 #include "Gameplay/Facilities/UI/LairFixture.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
 #include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Leaderboards/LeaderboardsDoubles.h"
+#include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Map/MapDestinationDouble.h"
@@ -39,6 +41,7 @@
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfileDoubles.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
@@ -117,6 +120,7 @@ using Core::UI::UIElement;
 using UI::uGUIManager::UIManager;
 namespace QuestUI = Gameplay::Progression::UI;
 namespace ProfileUI = Gameplay::Lobby::Profile;
+namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
 
 // A screen that is not a view: made by the screen manager and shown.
 template <class TScreen>
@@ -231,6 +235,17 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         std::make_shared<ProfileTests::PagesEnvironmentDouble>()};
     const auto otherVampire = std::make_shared<const ProfileUI::Data::RivuruvProfileData>(
         GameShared::User::Data::OtherRivuruvDto{});
+    // The shipped rating's leaderboard over an in-memory server with no rows.
+    const auto leaderboardsServer = std::make_shared<LeaderboardsTests::LeaderboardsEnvironmentDouble>();
+    leaderboardsServer->sprites.insert({"weekly_hunt_1", "weekly_hunt_2", "weekly_hunt_3"});
+    const auto leaderboards = std::make_shared<Gameplay::Leaderboards::LeaderboardsManager>(
+        Gameplay::Leaderboards::LeaderboardsManager::Dependencies{
+            {LeaderboardsTests::Rating("weekly_hunt", {}, std::chrono::hours(1), {}, true, 2)},
+            leaderboardsServer});
+    leaderboards->Initialize().Result();
+    const auto weeklyHunt = leaderboards->GetLeaderboard("weekly_hunt");
+    const LeaderboardUI::LeaderboardScreensContext leaderboardScreens{
+        leaderboards, std::make_shared<LeaderboardsTests::ScreensEnvironmentDouble>()};
     // The player's own profile screen and referral popup.
     const auto player = std::make_shared<Gameplay::Player::PlayerInfo>(
         std::make_shared<Gameplay::Customization::CustomizationInfo>());
@@ -239,8 +254,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     ownProfile.playerInfo = player;
     ownProfile.progress = [] { return GameShared::User::Data::PlayerProgressDto{}; };
     ownProfile.isPlayToEarnAvailable = [] { return false; };
-    ownProfile.leaderboardTab = [] {
-        return std::make_shared<ProfileUI::LeaderboardTabPlaceholderProvider>();
+    ownProfile.leaderboardTab = [leaderboardScreens] {
+        return std::make_shared<LeaderboardUI::DefaultRivuruvLeaderboardPopupViewModelProvider>(
+            leaderboardScreens);
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
     const auto catalogue = profileContext.pages->Catalogue();
@@ -601,6 +617,21 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                           Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
              return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
                                                                                                   nullptr);
+         })},
+        {"RivuruvLeaderboardPopupView",
+         Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(
+             [&] {
+                 return std::make_shared<LeaderboardUI::RivuruvLeaderboardPopupViewModel>(leaderboardScreens);
+             })},
+        {"RivuruvLeaderboardRewardsPopupView",
+         Shows<LeaderboardUI::RivuruvLeaderboardRewardsPopupView,
+               LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>([&] {
+             return std::make_shared<LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>(weeklyHunt,
+                                                                                             nullptr);
+         })},
+        {"RivuruvLeaderboardFaqPopupView", Shows<LeaderboardUI::RivuruvLeaderboardFaqPopupView,
+                                                 LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>([] {
+             return std::make_shared<LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>(nullptr);
          })},
         {"BoosterOpeningPopupView",
          Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {
