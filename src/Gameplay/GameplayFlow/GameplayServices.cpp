@@ -962,11 +962,13 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
         std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
     dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
-    {
-        // The own profile screen, made with what the other vampires' profiles are made with.
+    // The own profile screen, made with what the other vampires' profiles are made with (a session set up
+    // without them has no profile tab).
+    const auto opener = services.TryGetService<Lobby::Profile::RivuruvProfileOpener>();
+    if (auto player = services.TryGetService<Player::PlayerInfo>(); opener && player) {
         Lobby::Profile::ProfilePopupViewModel::Context profile;
-        profile.profile = services.GetService<Lobby::Profile::RivuruvProfileOpener>()->ProfileContext();
-        profile.playerInfo = services.GetService<Player::PlayerInfo>();
+        profile.profile = opener->ProfileContext();
+        profile.playerInfo = std::move(player);
         profile.progress = [] {
             const auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
             return cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
