@@ -65,6 +65,7 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
@@ -988,14 +989,13 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
         std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
     dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
-    // The own profile screen, made with what the other vampires' profiles are made with (a session without
-    // the profile opener or the player has no profile tab to show).
+    // The own profile screen, made with what the other vampires' profiles are made with (a session set up
+    // without them has no profile tab).
     const auto opener = services.TryGetService<Lobby::Profile::RivuruvProfileOpener>();
-    const auto player = services.TryGetService<Player::PlayerInfo>();
-    if (opener && player) {
+    if (auto player = services.TryGetService<Player::PlayerInfo>(); opener && player) {
         Lobby::Profile::ProfilePopupViewModel::Context profile;
         profile.profile = opener->ProfileContext();
-        profile.playerInfo = player;
+        profile.playerInfo = std::move(player);
         profile.progress = [] {
             const auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
             return cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
@@ -1007,7 +1007,9 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
                 .IsPlayToEarnAvailable;
         };
         profile.leaderboardTab = [] {
-            return std::make_shared<Lobby::Profile::LeaderboardTabPlaceholderProvider>();
+            return std::make_shared<
+                Lobby::Profile::Leaderboards::DefaultRivuruvLeaderboardPopupViewModelProvider>(
+                Lobby::Profile::Leaderboards::AppLeaderboardScreensEnvironment::MakeContext());
         };
         dependencies.profile =
             std::make_shared<Lobby::Profile::DefaultProfilePopupViewModelProvider>(std::move(profile));

@@ -255,8 +255,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     ownProfile.playerInfo = player;
     ownProfile.progress = [] { return GameShared::User::Data::PlayerProgressDto{}; };
     ownProfile.isPlayToEarnAvailable = [] { return false; };
-    ownProfile.leaderboardTab = [] {
-        return std::make_shared<ProfileUI::LeaderboardTabPlaceholderProvider>();
+    ownProfile.leaderboardTab = [leaderboardScreens] {
+        return std::make_shared<LeaderboardUI::DefaultRivuruvLeaderboardPopupViewModelProvider>(
+            leaderboardScreens);
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
     const auto catalogue = profileContext.pages->Catalogue();
@@ -644,6 +645,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                           Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
              return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
                                                                                                   nullptr);
+         })},
         {"RivuruvLeaderboardPopupView",
          Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(
              [&] {

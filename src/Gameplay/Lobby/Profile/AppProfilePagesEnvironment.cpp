@@ -9,6 +9,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
 #include "Gameplay/Lobby/Referral/AppReferralProgramEnvironment.h"
@@ -113,6 +114,15 @@ void AppProfilePagesEnvironment::ShowReferralProgram() {
         ->ViewShow<Referral::ReferralProgramPopupView, Referral::ReferralProgramPopupViewModel>(
             provider.View(),
             std::dynamic_pointer_cast<Referral::ReferralProgramPopupViewModel>(provider.ViewModel()));
+}
+
+Tasks::Task<std::vector<::Gameplay::Leaderboards::ILeaderboardsManager::LeaderboardPlace>>
+AppProfilePagesEnvironment::GetRivuruvLeaderboardEntries(std::int64_t rivuruvId,
+                                                         Tasks::CancellationToken token) {
+    const auto leaderboards =
+        GameplayFlow::TryGameplayService<::Gameplay::Leaderboards::ILeaderboardsManager>();
+    if (!leaderboards) co_return {};
+    co_return co_await leaderboards->GetRivuruvLeaderboardEntries(rivuruvId, std::move(token));
 }
 
 std::string AppProfilePagesEnvironment::VipText(GameShared::User::Data::VipCategory category) {

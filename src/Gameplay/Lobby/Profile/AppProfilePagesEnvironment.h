@@ -36,6 +36,9 @@ public:
     void ShowPlayerProgressFAQ(std::shared_ptr<PlayerProgressFAQPopupViewModel> model) override;
     // Shows "ReferralProgramPopup" with a new popup of the player over the app's referral environment.
     void ShowReferralProgram() override;
+    // Through the play session's leaderboards service as it is at the call.
+    Tasks::Task<std::vector<::Gameplay::Leaderboards::ILeaderboardsManager::LeaderboardPlace>>
+    GetRivuruvLeaderboardEntries(std::int64_t rivuruvId, Tasks::CancellationToken token) override;
     // The category's name with the subscription's icon and colour; the plain name when the shop
     // configuration has no subscription of that category.
     std::string VipText(GameShared::User::Data::VipCategory category) override;

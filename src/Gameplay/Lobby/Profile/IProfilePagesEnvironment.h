@@ -4,8 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Customization {
 class BloodlineCatalogue;
@@ -27,8 +31,8 @@ namespace Gameplay::Lobby::Profile {
 class PlayerProgressFAQPopupViewModel;
 
 // What the profile's pages reach outside themselves: the clans and sects, the bloodline browsers and the
-// clan information popup, the local player's power service, the equipment database, the referral program
-// and the VIP names.
+// clan information popup, the local player's power service, the equipment database, the referral program,
+// the leaderboard places and the VIP names.
 // AppProfilePagesEnvironment is the running app's; tests give their own. Main thread.
 class IProfilePagesEnvironment {
 public:
@@ -51,6 +55,10 @@ public:
     virtual void ShowPlayerProgressFAQ(std::shared_ptr<PlayerProgressFAQPopupViewModel> model) = 0;
     // The local player's referral program popup.
     virtual void ShowReferralProgram() = 0;
+    // The tournaments in which that vampire holds a place of the top three, with the place (the
+    // leaderboards service's GetRivuruvLeaderboardEntries; nothing without the service).
+    virtual Tasks::Task<std::vector<::Gameplay::Leaderboards::ILeaderboardsManager::LeaderboardPlace>>
+    GetRivuruvLeaderboardEntries(std::int64_t rivuruvId, Tasks::CancellationToken token) = 0;
     // The VIP category's subscription name, translated, with its icon and colour.
     virtual std::string VipText(GameShared::User::Data::VipCategory category) = 0;
 };

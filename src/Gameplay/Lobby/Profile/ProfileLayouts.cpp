@@ -10,6 +10,7 @@
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardAchievement.h"
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
@@ -108,6 +109,19 @@ Engine::GameObject* SelectorCard(Engine::Transform* parent, const char* name,
     return object;
 }
 
+// A tournament place: its icon, the place and the button of the tournament's tooltip.
+Engine::GameObject* AchievementCard(Engine::Transform* parent) {
+    auto* object = Child(parent, "Achievement");
+    object->SetActive(false);
+    auto* card = object->AddComponent<Leaderboards::PlayerLeaderboardAchievementDrawer>();
+    card->_achievementIcon = ChildWith<Engine::Image>(Under(object), "Icon");
+    card->_achievementValue = Label(Under(object), "Place");
+    card->_achievementButton = Button(Under(object), "InfoButton");
+    card->_infoPopupTransform = Under(Child(Under(object), "TooltipPoint"));
+    object->SetActive(true);
+    return object;
+}
+
 Engine::GameObject* ClanCard(Engine::Transform* parent) {
     return SelectorCard<Exploration::ClanSelector>(parent, "Clan", &ClanName);
 }
@@ -165,6 +179,7 @@ void ProfileLayouts::RivuruvInfoPopup(RivuruvInfoPopupView& view) {
     view.powerButtons = {Button(Under(power), "PowerButton")};
     view.upgradeAvailableObjects = {Child(Under(power), "UpgradeAvailable")};
     view.noUpgradeObjects = {Child(Under(power), "NoUpgrade")};
+    view.achievementsList = List(Under(view), "Achievements", &AchievementCard);
     view.interactionsView = InteractionsPanel(Under(view));
 }
 

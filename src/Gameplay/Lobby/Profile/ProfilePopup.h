@@ -36,15 +36,6 @@ public:
                                        "the play-to-earn pages are not built: the tab is empty") {}
 };
 
-// The leaderboards' tab while the leaderboard screens are not built: the tab stays empty.
-class LeaderboardTabPlaceholderProvider final : public Core::UI::ViewModel::PlaceholderViewModelProvider {
-public:
-    static constexpr const char* ViewId = "RivuruvLeaderboardPopupView";
-    LeaderboardTabPlaceholderProvider()
-        : PlaceholderViewModelProvider(typeid(LeaderboardTabPlaceholderProvider), ViewId,
-                                       "the leaderboard screens are not built: the tab is empty") {}
-};
-
 class ProfilePopupView;
 
 class ProfilePopupViewModel final

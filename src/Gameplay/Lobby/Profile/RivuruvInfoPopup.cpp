@@ -63,6 +63,7 @@ RivuruvInfoPopupViewModel::RivuruvInfoPopupViewModel(std::shared_ptr<const Data:
     _powerLevel = [value = profile->PowerLevel] { return value; };
     _interactions = std::make_shared<Interactions::RivuruvInteractionsViewModel>(
         std::move(profile), action, std::move(enemyStrategyName), _parts.unions, _parts.interactions);
+    StartAchievements();
 }
 
 RivuruvInfoPopupViewModel::RivuruvInfoPopupViewModel(std::shared_ptr<Player::PlayerInfo> playerInfo,
@@ -86,10 +87,35 @@ RivuruvInfoPopupViewModel::RivuruvInfoPopupViewModel(std::shared_ptr<Player::Pla
         auto* power = pages->PowerLevel();
         return power ? power->Value() : 0;
     };
+    StartAchievements();
 }
 
 RivuruvInfoPopupViewModel::~RivuruvInfoPopupViewModel() {
     Unsubscribe();
+    _achievementsLoad.Cancel();
+}
+
+void RivuruvInfoPopupViewModel::StartAchievements() {
+    LoadAchievementsAsync(_achievementsRivuruvId, _achievementsLoad.Token()).Forget();
+}
+
+Tasks::Task<void> RivuruvInfoPopupViewModel::LoadAchievementsAsync(std::int64_t rivuruvId,
+                                                                   Tasks::CancellationToken token) {
+    // Nothing of the page is touched once the token is cancelled: the page may be gone by then.
+    auto places = co_await _parts.pages->GetRivuruvLeaderboardEntries(rivuruvId, token);
+    if (token.IsCancellationRequested()) co_return;
+    auto achievements =
+        std::make_shared<std::vector<std::shared_ptr<Leaderboards::LeaderboardAchievement>>>();
+    for (auto& [leaderboard, position] : places)
+        achievements->push_back(
+            std::make_shared<Leaderboards::LeaderboardAchievement>(std::move(leaderboard), position));
+    _achievements = std::move(achievements);
+    Refresh();
+}
+
+void RivuruvInfoPopupViewModel::Dispose() {
+    _achievementsLoad.Cancel();
+    BasePopupViewModel::Dispose();
 }
 
 std::shared_ptr<Customization::ClanConfig> RivuruvInfoPopupViewModel::Clan() const {
@@ -156,6 +182,7 @@ void RivuruvInfoPopupViewModel::AfterShow() {
 
 void RivuruvInfoPopupViewModel::OnHide() {
     Unsubscribe();
+    _achievementsLoad.Cancel();
     BasePopupViewModel::OnHide();
 }
 
@@ -196,6 +223,10 @@ void RivuruvInfoPopupView::Draw(const std::shared_ptr<RivuruvInfoPopupViewModel>
         const auto& interactions = model->Interactions();
         panel->GetGameObject()->SetActive(interactions != nullptr);
         if (interactions) panel->Bind(interactions);
+    }
+    if (auto* list = achievementsList.Get()) {
+        list->Clear();
+        list->Bind(Core::UI::Drawers::DrawerTarget(model->Achievements()));
     }
     SetAll(powerButtonObjects, model->UpgradePowerAvailable());
     if (model->UpgradePowerAvailable()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
 #include "Core/UI/ViewModel/BaseViewModelProvider.h"
@@ -24,8 +25,11 @@
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardAchievement.h"
 #include "Gameplay/Lobby/Profile/RivuruvInteractionsActionType.h"
 #include "Gameplay/Lobby/StatsDrawers/PlayerLevelDrawers.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Customization {
 class CustomizationInfo;
@@ -82,8 +86,14 @@ public:
     std::uint32_t GloryFragments() const { return _gloryFragments(); }
     std::uint32_t PerkDrafts() const { return _perkDrafts(); }
     std::uint32_t PowerLevel() const { return _powerLevel(); }
-    // The vampire whose leaderboard achievements the page shows.
+    // The vampire whose leaderboard achievements the page shows, and those achievements: empty until
+    // loaded (the load starts with the page and ends with its hiding or disposal).
     std::int64_t AchievementsRivuruvId() const { return _achievementsRivuruvId; }
+    const std::shared_ptr<std::vector<std::shared_ptr<Leaderboards::LeaderboardAchievement>>>& Achievements()
+        const {
+        return _achievements;
+    }
+    Tasks::Task<void> LoadAchievementsAsync(std::int64_t rivuruvId, Tasks::CancellationToken token);
 
     // The look's clan and sect configurations (none logged by the catalogue when unknown; a look without a
     // sect has none).
@@ -101,10 +111,13 @@ public:
 
     // While shown: an invitation attempt hides the page; the own page redraws on the player's changes.
     void AfterShow() override;
+    // Also ends the achievements' load.
     void OnHide() override;
+    void Dispose() override;
 
 private:
     void Unsubscribe();
+    void StartAchievements();
 
     bool _isPlayer = false;
     std::int64_t _achievementsRivuruvId = 0;
@@ -117,6 +130,9 @@ private:
     std::function<std::uint32_t()> _perkDrafts;
     std::function<std::uint32_t()> _powerLevel;
     std::vector<Engine::Subscription> _subscriptions;
+    std::shared_ptr<std::vector<std::shared_ptr<Leaderboards::LeaderboardAchievement>>> _achievements =
+        std::make_shared<std::vector<std::shared_ptr<Leaderboards::LeaderboardAchievement>>>();
+    Tasks::CancellationTokenSource _achievementsLoad;
 };
 
 class RivuruvInfoPopupView final
@@ -144,6 +160,8 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> powerButtonObjects;
     std::vector<Engine::Ref<Engine::GameObject>> upgradeAvailableObjects;
     std::vector<Engine::Ref<Engine::GameObject>> noUpgradeObjects;
+    // Of PlayerLeaderboardAchievementDrawer cards.
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> achievementsList;
 
 protected:
     void Draw(const std::shared_ptr<RivuruvInfoPopupViewModel>& model) override;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/UI/ViewModel/PlaceholderViewModelProvider.h"
 #include "Engine/Event.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
@@ -193,6 +194,13 @@ public:
     }
 };
 
+// A tab that shows nothing (it says so in the log as a placeholder).
+class EmptyTabProvider final : public Core::UI::ViewModel::PlaceholderViewModelProvider {
+public:
+    EmptyTabProvider()
+        : PlaceholderViewModelProvider(typeid(EmptyTabProvider), "EmptyTab", "a test's empty tab") {}
+};
+
 // The pages' environment: a catalogue of the enabled ids the test sets, a power service of two observables
 // (none while `hasPower` is false), and the popups and panels it was asked to show.
 class PagesEnvironmentDouble final : public Gameplay::Lobby::Profile::IProfilePagesEnvironment {
@@ -214,6 +222,10 @@ public:
     int databases = 0;
     int progressHelps = 0;
     int referralPrograms = 0;
+    // Each leaderboard-place request waits for its source, which the test completes.
+    using Places = std::vector<Gameplay::Leaderboards::ILeaderboardsManager::LeaderboardPlace>;
+    std::vector<std::int64_t> placeRequests;
+    std::shared_ptr<Tasks::TaskCompletionSource<Places>> places;
 
     std::shared_ptr<const Gameplay::Customization::BloodlineCatalogue> Catalogue() override {
         return std::make_shared<const Gameplay::Customization::BloodlineCatalogue>(enabledClans,
@@ -245,6 +257,12 @@ public:
         ++progressHelps;
     }
     void ShowReferralProgram() override { ++referralPrograms; }
+    Tasks::Task<Places> GetRivuruvLeaderboardEntries(std::int64_t rivuruvId,
+                                                     Tasks::CancellationToken) override {
+        placeRequests.push_back(rivuruvId);
+        places = std::make_shared<Tasks::TaskCompletionSource<Places>>();
+        return places->Task();
+    }
     std::string VipText(GameShared::User::Data::VipCategory category) override {
         return "vip:" + std::to_string(static_cast<int>(category));
     }

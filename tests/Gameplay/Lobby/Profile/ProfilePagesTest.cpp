@@ -11,6 +11,8 @@
 
 #include "Gameplay/ActivityPoints/ActivityPointsModel.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Leaderboards/LeaderboardsDoubles.h"
+#include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/ProfileDoubles.h"
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
@@ -72,9 +74,7 @@ protected:
         context.playerInfo = player;
         context.progress = [this] { return progress; };
         context.isPlayToEarnAvailable = [playToEarn] { return playToEarn; };
-        context.leaderboardTab = [] {
-            return std::make_shared<Profile::LeaderboardTabPlaceholderProvider>();
-        };
+        context.leaderboardTab = [] { return std::make_shared<EmptyTabProvider>(); };
         return context;
     }
     RivuruvInfoPopupViewModel::Parts Parts() { return {interactions, pages, unions}; }
@@ -323,6 +323,58 @@ TEST_F(ProfilePagesTest, TheStatisticsPageShowsTheOwnTotalsOrTheOtherVampiresRec
         shown->ProcessClickClose();
         Frames(2);
     }
+}
+
+TEST_F(ProfilePagesTest, TheInfoPageShowsTheLeaderboardPlacesOfItsVampireInTheirOrder) {
+    const auto server = std::make_shared<LeaderboardsTests::LeaderboardsEnvironmentDouble>();
+    server->sprites.insert(
+        {"weekly_hunt_1", "weekly_hunt_2", "weekly_hunt_3", "blood_moon_1", "blood_moon_2", "blood_moon_3"});
+    const auto leaderboards = std::make_shared<Gameplay::Leaderboards::LeaderboardsManager>(
+        Gameplay::Leaderboards::LeaderboardsManager::Dependencies{
+            {LeaderboardsTests::Rating("weekly_hunt", {}, std::chrono::hours(1), {}, true, 3),
+             LeaderboardsTests::Rating("blood_moon", {}, std::chrono::hours(1), {}, true, 3)},
+            server});
+    leaderboards->Initialize().Result();
+    struct Case {
+        const char* name;
+        bool own;
+        std::int64_t asked;
+    };
+    for (const auto& c : {Case{"own", true, 77}, Case{"other", false, 4242}}) {
+        SCOPED_TRACE(c.name);
+        auto* view = ShowPage(c.own ? OwnPage() : OtherPage());
+        ASSERT_EQ(pages->placeRequests.back(), c.asked);
+        EXPECT_TRUE(view->achievementsList->Items().empty());
+        pages->places->TrySetResult(
+            PagesEnvironmentDouble::Places{{leaderboards->GetLeaderboard("blood_moon"), 2},
+                                           {leaderboards->GetLeaderboard("weekly_hunt"), 1}});
+        Frames(2);
+        const auto cards = view->achievementsList->Items();
+        ASSERT_EQ(cards.size(), 2u);
+        std::vector<std::string> drawn;
+        for (auto* card : cards) {
+            auto* drawer = dynamic_cast<Profile::Leaderboards::PlayerLeaderboardAchievementDrawer*>(card);
+            ASSERT_NE(drawer, nullptr);
+            drawn.push_back(drawer->Target()->TournamentTitle() + " " + TextOf(drawer->_achievementValue));
+        }
+        const auto title = [&](const char* id) {
+            return Profile::Leaderboards::LeaderboardAchievement(leaderboards->GetLeaderboard(id), 1)
+                .TournamentTitle();
+        };
+        EXPECT_EQ(drawn, (std::vector<std::string>{title("blood_moon") + " 2", title("weekly_hunt") + " 1"}));
+        shown->ProcessClickClose();
+        Frames(2);
+    }
+
+    // A page closed before the places arrive drops them.
+    ShowPage(OwnPage());
+    const auto page = std::static_pointer_cast<RivuruvInfoPopupViewModel>(shown);
+    auto late = pages->places;
+    page->ProcessClickClose();
+    Frames(2);
+    late->TrySetResult(PagesEnvironmentDouble::Places{{leaderboards->GetLeaderboard("weekly_hunt"), 3}});
+    Frames(2);
+    EXPECT_TRUE(page->Achievements()->empty());
 }
 
 TEST_F(ProfilePagesTest, TheEquipmentPageOpensTheDatabaseAndTheProgressHelp) {
