@@ -83,6 +83,7 @@
 #include "Gameplay/Progression/UI/QuestLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
 #include "Meta/AccountManager/UIComponents/Buttons/LoginButtons.h"
@@ -806,6 +807,14 @@ Engine::GameObject* MakeDamageText(const std::string& id, Transform* parent) {
     return object;
 }
 
+// The start screen's intro, made again when a return to the login follows the gameplay that destroyed the
+// start scene's one.
+Engine::GameObject* MakeIntro(const std::string& id, Transform* parent) {
+    auto* object = Child(parent, id);
+    object->AddComponent<Meta::AccountManager::IntroHandler>();
+    return object;
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -1000,6 +1009,7 @@ const Prefab PooledPrefabs[] = {
     {"PlayerStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
+    {"Intro", &MakeIntro},
 };
 
 }  // namespace
