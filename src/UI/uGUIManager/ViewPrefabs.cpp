@@ -99,6 +99,7 @@
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
+#include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
 #include "Meta/AccountManager/UIComponents/Buttons/LoginButtons.h"
@@ -845,6 +846,14 @@ Engine::GameObject* MakeDamageText(const std::string& id, Transform* parent) {
     return object;
 }
 
+// The start screen's intro, made again when a return to the login follows the gameplay that destroyed the
+// start scene's one.
+Engine::GameObject* MakeIntro(const std::string& id, Transform* parent) {
+    auto* object = Child(parent, id);
+    object->AddComponent<Meta::AccountManager::IntroHandler>();
+    return object;
+}
+
 struct Prefab {
     const char* id;
     Engine::GameObject* (*make)(const std::string& id, Transform* parent);
@@ -1083,6 +1092,7 @@ const Prefab PooledPrefabs[] = {
     {"PlayerStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
+    {"Intro", &MakeIntro},
 };
 
 }  // namespace

@@ -1,0 +1,158 @@
+// The lobby's own profile and settings in the whole client against the loopback server: from the lobby
+// the profile tab opens, the settings button opens the settings popup, a setting moved there is still
+// there after the client starts again on the same data folder, and logging out there removes the
+// player's local save and brings back the start screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Core/App.h"
+#include "Core/Settings/SettingsManager.h"
+#include "Engine/GameObject.h"
+#include "Engine/PlayerPrefs.h"
+#include "Engine/UI/Button.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
+#include "Gameplay/Saving/SavingManager.h"
+#include "Integration/AppRunFixture.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/AccountManager/Intro/GuestPlayer.h"
+#include "Meta/AccountManager/UIFlow/States/IntroState.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameFlow;
+using Gameplay::GameplayFlow::GameplayServices;
+using Gameplay::Lobby::Navigation::LobbyScreenType;
+using Gameplay::Lobby::Settings::SettingsPopupWindow;
+using UI::UIElements::Popups::DialogPopupView;
+
+constexpr const char* Device = "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e";
+
+class SettingsRunTest : public AppRunFixture {
+protected:
+    // The player's client on this test's data folder, played into the lobby.
+    void StartIntoTheLobby() {
+        StartAsGuest(Device, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        for (int i = 0; i < 10; ++i) Frame();
+        auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
+        ASSERT_NE(flow, nullptr);
+        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+        Await(trip);
+        ASSERT_TRUE(trip.Result());
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                auto* navigation = GameplayServices::Instance()->NavigationPanel();
+                return navigation && navigation->IsVisible() &&
+                       navigation->ScreenType() == LobbyScreenType::Map;
+            },
+            400))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    }
+    // The run's guest answers no more start screens.
+    void DropGuests() {
+        for (auto* guest : Engine::Object::FindObjectsOfType<Meta::AccountManager::GuestPlayer>(true))
+            Engine::Object::Destroy(guest->GetGameObject());
+        Frame();
+    }
+    // The settings button of the lobby's bar, pressed as the player would.
+    SettingsPopupWindow* OpenSettings() {
+        auto* navigation = GameplayServices::Instance()->NavigationPanel();
+        EXPECT_NE(navigation, nullptr);
+        auto* button = navigation ? navigation->_settingsButton.Get() : nullptr;
+        EXPECT_NE(button, nullptr);
+        if (!button || !button->Press()) return nullptr;
+        auto* window =
+            Core::App::UIManager()->GetUiElement<SettingsPopupWindow>(SettingsPopupWindow::ViewId, false);
+        EXPECT_NE(window, nullptr);
+        if (!window) return nullptr;
+        EXPECT_TRUE(FramesUntil([&] { return window->IsVisible(); }, 50));
+        for (int i = 0; i < 3; ++i) Frame();  // it starts, which wires its controls
+        return window;
+    }
+};
+
+TEST_F(SettingsRunTest, TheLobbyOpensTheProfileAndTheSettingsWhoseChangeSurvivesARestartAndLogsOut) {
+    StartIntoTheLobby();
+    if (HasFatalFailure()) return;
+
+    // The profile tab of the bar.
+    auto* navigation = GameplayServices::Instance()->NavigationPanel();
+    navigation->SetNavigationScreen(LobbyScreenType::Profile);
+    ASSERT_TRUE(FramesUntil([&] { return navigation->ScreenType() == LobbyScreenType::Profile; }, 100));
+    navigation->SetNavigationScreen(LobbyScreenType::Map);
+    ASSERT_TRUE(FramesUntil([&] { return navigation->ScreenType() == LobbyScreenType::Map; }, 100));
+
+    // The settings: the frame rate from its first-run 30 to 60 and the joystick off.
+    auto* window = OpenSettings();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->goHomeGroup->ActiveSelf()) << "the lobby has no location start";
+    auto* framerate = window->framerateSlider.Get();
+    EXPECT_FLOAT_EQ(framerate->Value(), framerate->MinValue());
+    ASSERT_TRUE(framerate->Drag(framerate->MaxValue()));
+    EXPECT_FLOAT_EQ(Core::App::SettingsManager()->targetFramerate.value.Value(), 60.0f);
+    ASSERT_TRUE(window->joystickToggle->Value());
+    ASSERT_TRUE(window->joystickToggle->onButton->Press());
+    ASSERT_TRUE(window->closeButtons.front()->Press());
+    EXPECT_FALSE(window->IsVisible());
+
+    // The client starts again on the same data folder and continues with the saved account.
+    DropGuests();
+    StopApp();
+    StartIntoTheLobby();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(log->Contains("AccountPrefsManager")) << "the saved account";
+    window = OpenSettings();
+    ASSERT_NE(window, nullptr);
+    framerate = window->framerateSlider.Get();
+    EXPECT_FLOAT_EQ(framerate->Value(), framerate->MaxValue()) << "60 frames a second kept";
+    EXPECT_FLOAT_EQ(Core::App::SettingsManager()->targetFramerate.value.Value(), 60.0f);
+    EXPECT_FALSE(window->joystickToggle->Value()) << "the joystick stays off";
+
+    // Log out: the question, then the start screen. No guest answers it this time.
+    const auto guid = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
+    ASSERT_FALSE(guid.empty());
+    const auto savedBefore =
+        Engine::PlayerPrefs::GetString(Gameplay::Saving::SavingManager::PrefsSaveKey, "");
+    EXPECT_NE(savedBefore.find(guid), std::string::npos) << "the player's local save is there";
+    DropGuests();
+    ASSERT_TRUE(window->logoutButton->Press());
+    DialogPopupView* question = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            question = Core::App::UIManager()->GetUiElement<DialogPopupView>(
+                SettingsPopupWindow::LogoutDialogId, false);
+            return question && question->IsVisible();
+        },
+        50));
+    ASSERT_TRUE(FramesUntil([&] { return question->yesButton->OnClick().ListenerCount() > 0; }, 50));
+    ASSERT_TRUE(question->yesButton->Press());
+
+    using Meta::AccountManager::UIFlow::States::IntroState;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* start =
+                Core::App::UIManager()->GetUiElement<DialogPopupView>(IntroState::StartPanelId, false);
+            return start && start->IsVisible();
+        },
+        3000))
+        << "stopped in " << CurrentState() << "\n"
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_TRUE(log->Contains("AccountManager ReturnToLogin"));
+    EXPECT_FALSE(window->IsVisible());
+    const auto savedAfter = Engine::PlayerPrefs::GetString(Gameplay::Saving::SavingManager::PrefsSaveKey, "");
+    EXPECT_EQ(savedAfter.find(guid), std::string::npos) << "log-out removed the local save";
+    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("target_framerate", 0.0f), 60.0f)
+        << "the device's settings stay";
+}
+
+}  // namespace
+}  // namespace IntegrationTests
