@@ -145,7 +145,7 @@ struct LoopbackServer::Impl {
     std::vector<std::pair<std::string, Bytes>> RoomPushes;  // account, frame: sent after the call's answer
     // ratings (RatingAnswers.cpp)
     std::map<std::string, std::vector<GameShared::Rating::Data::RatingEntry>> RatingTops;  // by rating id
-    std::map<std::string, std::int64_t> RatingPoints;  // "<account> <rating id>"
+    std::map<std::string, std::int64_t> RatingPoints;  // every account's, by rating id
     std::vector<GameShared::Rating::Data::RatingResult> RatingHistory;
     std::vector<std::string> RatingCalls;
     // HTTP
