@@ -271,13 +271,14 @@ public:
     std::vector<std::string> ChatSends() const;  // "<account> <text>" of accepted sends, in order
 
     // ---- ratings (RatingAnswers.cpp), kept for the run: "GetRatingCommand" answers the rating's scripted
-    // top (none at first), highest points first, with the asking account's vampire placed by its points
-    // below the others with as many (not placed, place 0, without points) and its own place and points;
+    // top (none at first), highest points first, with the asking account's vampire placed by the rating's
+    // points for players (SetRatingPoints) below the others with as many (not placed, place 0, without
+    // points) and its own place and points;
     // "GetRatingHistoryCommand" answers the scripted history (none at first); "GetOthersRivuruvsShortCommand"
     // answers one short profile per asked id (an account's progress, else a scripted top's name, else an
     // empty one), "GetVipCategoriesCommand" no category for each asked id.
     void SetRatingTop(const std::string& ratingId, std::vector<GameShared::Rating::Data::RatingEntry> top);
-    void SetRatingPoints(const std::string& address, const std::string& ratingId, std::int64_t points);
+    void SetRatingPoints(const std::string& ratingId, std::int64_t points);
     void SetRatingHistory(std::vector<GameShared::Rating::Data::RatingResult> history);
     // "<command> <rating id or id count>" ("GetRatingHistoryCommand" alone), in arrival order.
     std::vector<std::string> RatingCalls() const;

@@ -153,7 +153,7 @@ struct LoopbackServer::Impl {
     int StatisticsCalls = 0;
     // ratings (RatingAnswers.cpp)
     std::map<std::string, std::vector<GameShared::Rating::Data::RatingEntry>> RatingTops;  // by rating id
-    std::map<std::string, std::int64_t> RatingPoints;  // "<account> <rating id>"
+    std::map<std::string, std::int64_t> RatingPoints;  // every account's, by rating id
     std::vector<GameShared::Rating::Data::RatingResult> RatingHistory;
     std::vector<std::string> RatingCalls;
     // HTTP

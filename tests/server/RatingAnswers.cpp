@@ -46,7 +46,7 @@ std::optional<Answer> LoopbackServer::Impl::RatingCall(const std::string& accoun
             std::vector<RatingEntry> top = RatingTops[ratingId];
             GameShared::Rating::Rpc::GetRatingResponse response;
             const auto progress = Progresses.find(account);
-            const auto points = RatingPoints.find(account + " " + ratingId);
+            const auto points = RatingPoints.find(ratingId);
             if (progress != Progresses.end() && points != RatingPoints.end()) {
                 RatingEntry own;
                 own.RivuruvId = progress->second.RivuruvId;
@@ -104,10 +104,9 @@ void LoopbackServer::SetRatingTop(const std::string& ratingId, std::vector<Ratin
     _impl->RatingTops[ratingId] = std::move(top);
 }
 
-void LoopbackServer::SetRatingPoints(const std::string& address, const std::string& ratingId,
-                                     std::int64_t points) {
+void LoopbackServer::SetRatingPoints(const std::string& ratingId, std::int64_t points) {
     std::lock_guard lock(_impl->Mutex);
-    _impl->RatingPoints[AccountKey(address) + " " + ratingId] = points;
+    _impl->RatingPoints[ratingId] = points;
 }
 
 void LoopbackServer::SetRatingHistory(std::vector<GameShared::Rating::Data::RatingResult> history) {

@@ -136,6 +136,37 @@ TEST_F(LeaderboardScreensTest, ThePageShowsOneTableOfTheServersRowsWithThePlayer
     }
 }
 
+TEST_F(LeaderboardScreensTest, HidingThePageCancelsTheLoadAndAFailedLoadKeepsWhatItShowed) {
+    Open();
+    ASSERT_EQ(Tables().size(), 1u);
+
+    // A load held by the server, then the page is hidden: nothing is drawn when the answer comes.
+    Engine::Clock::AdvanceBy(10s);
+    server->ratings["weekly_hunt"].Top.push_back(Entry(10, 60, "Di"));
+    server->ratingGate.emplace();
+    view->Redraw();
+    Frames(2);
+    shipped->ui->ViewHide(view);
+    Frames(2);
+    auto gate = *server->ratingGate;
+    server->ratingGate.reset();
+    gate.TrySetResult();
+    Frames(2);
+    EXPECT_TRUE(Tables().empty());
+
+    // Shown again it draws the new rows; a refused refresh then ends the next load and the page keeps them.
+    Open();
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Rows(Table()).size(), 4u);
+    Engine::Clock::AdvanceBy(10s);
+    server->ratings["weekly_hunt"].Top.push_back(Entry(11, 50, "Ed"));
+    server->failRating.insert("weekly_hunt");
+    view->Redraw();
+    Frames(3);
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Rows(Table()).size(), 4u);
+}
+
 TEST_F(LeaderboardScreensTest, ThePlayersOwnRowShowsFromPlace6) {
     struct Case {
         std::uint32_t place;

@@ -1,0 +1,116 @@
+// The lobby's leaderboard in the whole client against the loopback server: the gameplay services' first
+// refresh fetches the double's rating of "weekly_hunt" with the guest placed seventh among six other
+// vampires, the leaderboard action switches the lobby to its profile tab, and the leaderboard page (the
+// screen that tab hosts) shows the double's rows with the guest's own row.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Core/App.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Leaderboards/ILeaderboardsManager.h"
+#include "Gameplay/Leaderboards/Leaderboard.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Integration/AppRunFixture.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameFlow;
+using Gameplay::GameplayFlow::GameplayServices;
+using Gameplay::Lobby::Navigation::LobbyScreenType;
+namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
+
+class LeaderboardRunTest : public AppRunFixture {
+protected:
+    void SetUp() override {
+        AppRunFixture::SetUp();
+        std::vector<GameShared::Rating::Data::RatingEntry> others;
+        for (int i = 0; i < 6; ++i) {
+            GameShared::Rating::Data::RatingEntry entry;
+            entry.RivuruvId = 9001 + i;
+            entry.Value = 600 - 100 * i;
+            entry.Name = "Rival" + std::to_string(i + 1);
+            others.push_back(entry);
+        }
+        server.SetRatingTop("weekly_hunt", others);
+        server.SetRatingPoints("weekly_hunt", 42);
+        StartAsGuest("0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+    }
+};
+
+TEST_F(LeaderboardRunTest, TheLobbysLeaderboardShowsTheDoublesRatingWithTheGuestsRow) {
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
+    ASSERT_NE(flow, nullptr);
+    auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+    Await(trip);
+    ASSERT_TRUE(trip.Result());
+
+    // The start-up refresh has the double's rating.
+    const auto service = GameplayServices::LeaderboardsManager();
+    ASSERT_NE(service, nullptr);
+    const auto leaderboard = service->GetLeaderboard("weekly_hunt");
+    ASSERT_TRUE(FramesUntil([&] { return leaderboard->Entries().size() == 7; }, 600))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    const std::int64_t guest = Meta::AccountManager::AccountPrefsManager::RivuruvId();
+    ASSERT_NE(guest, 0);
+    EXPECT_EQ(leaderboard->Entries()[6]->RivuruvId(), guest);
+    EXPECT_EQ(leaderboard->PlayerPosition().Value(), 7u);
+    EXPECT_EQ(leaderboard->PlayerRating().Value(), 42);
+    const auto calls = server.RatingCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GetRatingCommand weekly_hunt"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GetOthersRivuruvsShortCommand 7"), calls.end());
+
+    // The leaderboard action switches the lobby to its profile tab.
+    service->OpenLeaderboardsPopup();
+    auto* navigation = GameplayServices::Instance()->NavigationPanel();
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return navigation->ScreenType() == LobbyScreenType::Profile; }, 100));
+
+    // The page the profile tab hosts, made by its provider over the running client's services.
+    LeaderboardUI::DefaultRivuruvLeaderboardPopupViewModelProvider provider(
+        LeaderboardUI::AppLeaderboardScreensEnvironment::MakeContext());
+    auto [model, drawer] = provider.Show(nullptr);
+    auto* page = dynamic_cast<LeaderboardUI::RivuruvLeaderboardPopupView*>(drawer);
+    ASSERT_NE(page, nullptr);
+    LeaderboardUI::LeaderboardTableView* table = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto items = page->_leaderboardsCollection.Get()->Items();
+            table =
+                items.empty() ? nullptr : dynamic_cast<LeaderboardUI::LeaderboardTableView*>(items.front());
+            return table != nullptr && table->_entriesCollection.Get()->Items().size() == 7;
+        },
+        400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    const auto rows = table->_entriesCollection.Get()->Items();
+    auto* first = dynamic_cast<LeaderboardUI::LeaderboardEntryView*>(rows.front());
+    auto* own = dynamic_cast<LeaderboardUI::LeaderboardEntryView*>(rows.back());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(first->_name.Get()->GetText(), "Rival1");
+    EXPECT_EQ(first->_rating.Get()->GetText(), "600");
+    EXPECT_FALSE(first->IsPlayer());
+    EXPECT_TRUE(own->IsPlayer());
+    EXPECT_EQ(own->_position.Get()->GetText(), "7");
+    // Place 7 is past the table's top five: the guest's own row is shown too.
+    ASSERT_TRUE(table->_playerEntry.Get()->ActiveInHierarchy());
+    EXPECT_EQ(table->_playerPosition.Get()->GetText(), "7");
+    EXPECT_EQ(table->_playerRating.Get()->GetText(), "42");
+    EXPECT_EQ(table->_playerName.Get()->GetText(), GameplayServices::PlayerInfo()->LocalizedName());
+    EXPECT_EQ(table->_title.Get()->Term(), "tomb/weekly_hunt");
+}
+
+}  // namespace
+}  // namespace IntegrationTests
