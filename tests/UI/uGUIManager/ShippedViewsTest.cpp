@@ -247,6 +247,17 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         std::make_shared<ProfileTests::PagesEnvironmentDouble>()};
     const auto otherVampire = std::make_shared<const ProfileUI::Data::RivuruvProfileData>(
         GameShared::User::Data::OtherRivuruvDto{});
+    // The shipped rating's leaderboard over an in-memory server with no rows.
+    const auto leaderboardsServer = std::make_shared<LeaderboardsTests::LeaderboardsEnvironmentDouble>();
+    leaderboardsServer->sprites.insert({"weekly_hunt_1", "weekly_hunt_2", "weekly_hunt_3"});
+    const auto leaderboards = std::make_shared<Gameplay::Leaderboards::LeaderboardsManager>(
+        Gameplay::Leaderboards::LeaderboardsManager::Dependencies{
+            {LeaderboardsTests::Rating("weekly_hunt", {}, std::chrono::hours(1), {}, true, 2)},
+            leaderboardsServer});
+    leaderboards->Initialize().Result();
+    const auto weeklyHunt = leaderboards->GetLeaderboard("weekly_hunt");
+    const LeaderboardUI::LeaderboardScreensContext leaderboardScreens{
+        leaderboards, std::make_shared<LeaderboardsTests::ScreensEnvironmentDouble>()};
     // The player's own profile screen and referral popup.
     const auto player = std::make_shared<Gameplay::Player::PlayerInfo>(
         std::make_shared<Gameplay::Customization::CustomizationInfo>());
@@ -271,17 +282,6 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         }
     } prefsReset;
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
-    // The shipped rating's leaderboard over an in-memory server with no rows.
-    const auto leaderboardsServer = std::make_shared<LeaderboardsTests::LeaderboardsEnvironmentDouble>();
-    leaderboardsServer->sprites.insert({"weekly_hunt_1", "weekly_hunt_2", "weekly_hunt_3"});
-    const auto leaderboards = std::make_shared<Gameplay::Leaderboards::LeaderboardsManager>(
-        Gameplay::Leaderboards::LeaderboardsManager::Dependencies{
-            {LeaderboardsTests::Rating("weekly_hunt", {}, std::chrono::hours(1), {}, true, 2)},
-            leaderboardsServer});
-    leaderboards->Initialize().Result();
-    const auto weeklyHunt = leaderboards->GetLeaderboard("weekly_hunt");
-    const LeaderboardUI::LeaderboardScreensContext leaderboardScreens{
-        leaderboards, std::make_shared<LeaderboardsTests::ScreensEnvironmentDouble>()};
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
