@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/App.h"
 #include "Engine/UI/Button.h"
@@ -17,6 +18,7 @@
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/QRCodeUtils.h"
@@ -42,12 +44,20 @@ protected:
         auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
         return view && view->IsVisible() ? view : nullptr;
     }
+    // The last lines of the log, to tell where a wait stopped.
+    std::vector<std::string> Tail() const {
+        auto lines = log->Lines();
+        if (lines.size() > 25) lines.erase(lines.begin(), lines.end() - 25);
+        return lines;
+    }
     template <class View>
     View* WaitFor(const char* id) {
         View* view = nullptr;
         EXPECT_TRUE(FramesUntil([&] { return (view = Shown<View>(id)) != nullptr; }, 400))
             << id << "\n"
-            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+            << testing::PrintToString(log->Lines(Engine::LogType::Error)) << "\n"
+            << testing::PrintToString(log->Lines(Engine::LogType::Warning)) << "\n"
+            << testing::PrintToString(Tail());
         return view;
     }
     void Tap(Engine::Button* button) {
@@ -93,6 +103,8 @@ TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadT
 
     // The statistics tab, and from it the referral program, whose first request the server refuses.
     server.SetReferralLinkRefusals(1);
+    // The tab buttons listen once the profile has finished showing.
+    for (int i = 0; i < 10; ++i) Frame();
     Profile::RivuruvStatisticsPopupView* statistics = nullptr;
     for (auto& tab : profile->_tabSelectors)
         if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab)
@@ -101,6 +113,7 @@ TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadT
     statistics =
         WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId);
     ASSERT_NE(statistics, nullptr);
+    for (int i = 0; i < 10; ++i) Frame();
     Tap(statistics->referralButton.Get());
     if (HasFatalFailure()) return;
     auto* referral =

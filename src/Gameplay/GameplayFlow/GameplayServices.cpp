@@ -991,7 +991,8 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
     dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
     // The own profile screen, made with what the other vampires' profiles are made with (a session set up
     // without them has no profile tab).
-    const auto opener = services.TryGetService<Lobby::Profile::RivuruvProfileOpener>();
+    const auto opener = std::dynamic_pointer_cast<Lobby::Profile::RivuruvProfileOpener>(
+        services.TryGetService<Lobby::Profile::IRivuruvProfileOpener>());
     if (auto player = services.TryGetService<Player::PlayerInfo>(); opener && player) {
         Lobby::Profile::ProfilePopupViewModel::Context profile;
         profile.profile = opener->ProfileContext();
