@@ -9,6 +9,7 @@
 #include "Gameplay/Online/UI/IOnlinePopupsEnvironment.h"
 #include "Gameplay/Online/UI/StatisticsPopup.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "Utils/TextUtils.h"
 
 namespace Gameplay::Online::UI {
 
@@ -124,7 +125,9 @@ void PvpHistoryPopupView::ProcessClickFAQ() {
 void PvpHistoryDrawer::Draw(const std::shared_ptr<PvpHistoryResult>& target) {
     if (!target || !environment) return;
     if (auto* name = _nameText.Get())
-        name->SetText(environment->NameWithVipIcon(target->Name, target->VipCategory));
+        // Another player chose the name: no markup of theirs reaches the text beside our VIP tag.
+        name->SetText(environment->NameWithVipIcon(Utils::TextUtils::NeutralizeMarkup(target->Name),
+                                                   target->VipCategory));
     if (auto* date = _dateText.Get()) date->SetText(environment->LocalDateTime(target->DateTime));
     SetIcon();
 }

@@ -88,6 +88,13 @@ TEST_F(PvpHistoryPopupTest, EachTabListsItsRowsNewestFirstAndSwitchingNeedsNoReq
     EXPECT_EQ(environment->statisticsRequests, requests) << "a tab switch asks nothing";
 }
 
+TEST_F(PvpHistoryPopupTest, AnOpponentsMarkupInTheirNameIsShownAsTextNotApplied) {
+    auto* view = Open({Row("<size=200>Big</size>", 1, 100, VipCategory::Gold), Row("a<b", 2, 50)}, {});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Names(*view),
+              (std::vector<std::string>{"\uFF1Csize=200\uFF1EBig\uFF1C/size\uFF1E <vip 0>", "a\uFF1Cb"}));
+}
+
 TEST_F(PvpHistoryPopupTest, ARowShowsThePhotoWhenOneArrivesAndOpensTheProfile) {
     struct Case {
         const char* what;
