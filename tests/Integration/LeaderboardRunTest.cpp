@@ -17,6 +17,7 @@
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -29,6 +30,7 @@ using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Navigation::LobbyScreenType;
 namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
+namespace ProfileUI = Gameplay::Lobby::Profile;
 
 class LeaderboardRunTest : public AppRunFixture {
 protected:
@@ -77,6 +79,12 @@ TEST_F(LeaderboardRunTest, TheLobbysLeaderboardShowsTheDoublesRatingWithTheGuest
     auto* navigation = GameplayServices::Instance()->NavigationPanel();
     ASSERT_NE(navigation, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return navigation->ScreenType() == LobbyScreenType::Profile; }, 100));
+    // ... and selects the profile screen's leaderboard page.
+    auto* profile = Core::App::RequireUIManager()->GetUiElement<ProfileUI::ProfilePopupView>(
+        ProfileUI::ProfilePopupViewModel::ViewId, false);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->Target(), nullptr);
+    EXPECT_EQ(profile->Target()->SelectedTabId(), ProfileUI::ProfileScreenType::LeaderboardTab);
 
     // The page the profile tab hosts, made by its provider over the running client's services.
     LeaderboardUI::DefaultRivuruvLeaderboardPopupViewModelProvider provider(
@@ -110,6 +118,12 @@ TEST_F(LeaderboardRunTest, TheLobbysLeaderboardShowsTheDoublesRatingWithTheGuest
     EXPECT_EQ(table->_playerRating.Get()->GetText(), "42");
     EXPECT_EQ(table->_playerName.Get()->GetText(), GameplayServices::PlayerInfo()->LocalizedName());
     EXPECT_EQ(table->_title.Get()->Term(), "tomb/weekly_hunt");
+
+    // A tap on the guest's own row turns the profile screen to the character page.
+    table->OnRivuruvClicked(leaderboard->Entries()[6]);
+    EXPECT_TRUE(FramesUntil(
+        [&] { return profile->Target()->SelectedTabId() == ProfileUI::ProfileScreenType::CharacterTab; },
+        10));
 }
 
 }  // namespace

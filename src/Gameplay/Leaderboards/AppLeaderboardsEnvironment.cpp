@@ -14,6 +14,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/RatingStatic.h"
@@ -99,6 +100,8 @@ void AppLeaderboardsEnvironment::OpenLeaderboardTab() {
         return;
     }
     panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Profile);
+    if (!Lobby::Profile::SelectShownProfileTab(Lobby::Profile::ProfileScreenType::LeaderboardTab))
+        Engine::Debug::LogError("LeaderboardsManager OpenLeaderboardsPopup no profile screen");
 }
 
 }  // namespace Gameplay::Leaderboards

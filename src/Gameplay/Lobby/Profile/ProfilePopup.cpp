@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "Core/App.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Lobby::Profile {
 
@@ -28,6 +30,14 @@ ProfilePopupViewModel::ProfilePopupViewModel(const Context& context, Callback cl
             ProfileScreenType::PlayToEarnTab,
             std::make_shared<DefaultRivuruvPlayToEarnPopupViewModelProvider>()));
     Initialize(std::move(tabs));
+}
+
+bool SelectShownProfileTab(ProfileScreenType tab) {
+    const auto ui = Core::App::UIManager();
+    auto* view = ui ? ui->GetUiElement<ProfilePopupView>(ProfilePopupViewModel::ViewId, false) : nullptr;
+    if (view == nullptr || !view->Target()) return false;
+    view->ForceSelectTab(tab);
+    return true;
 }
 
 }  // namespace Gameplay::Lobby::Profile

@@ -82,4 +82,7 @@ private:
     ProfilePopupViewModel::Context _context;
 };
 
+// Selects a page of the lobby's profile screen when the screen is up; false when it is not.
+bool SelectShownProfileTab(ProfileScreenType tab);
+
 }  // namespace Gameplay::Lobby::Profile

@@ -7,6 +7,7 @@
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
+#include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Services/Localization/ILocalizationService.h"
@@ -39,9 +40,9 @@ std::string AppLeaderboardScreensEnvironment::GetTranslation(const std::string& 
 }
 
 void AppLeaderboardScreensEnvironment::ShowOwnCharacterPage() {
-    // The lobby's profile screen and its character page come with the profile pages.
-    Engine::Debug::LogWarning(
-        "RivuruvLeaderboardPopupView: the profile screen has no character page to select");
+    if (!SelectShownProfileTab(ProfileScreenType::CharacterTab))
+        Engine::Debug::LogWarning(
+            "RivuruvLeaderboardPopupView: no profile screen to show the character page");
 }
 
 void AppLeaderboardScreensEnvironment::ShowProfile(std::int64_t rivuruvId, std::string avatarId,
