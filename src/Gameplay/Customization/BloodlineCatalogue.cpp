@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 
@@ -56,6 +58,13 @@ std::shared_ptr<SectConfig> BloodlineCatalogue::SectById(int id) const {
         if (sect->id == id) return sect;
     Engine::Debug::LogError(Engine::Format("SectById not found {0}", id));
     return nullptr;
+}
+
+BloodlineCatalogue BloodlineCatalogue::FromContentStates(const char* owner) {
+    const auto states = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        owner, "content_states", [](auto& config) { return config.ClientConfigContentStates(); });
+    return BloodlineCatalogue(std::vector<int>(states.EnabledClans.begin(), states.EnabledClans.end()),
+                              std::vector<int>(states.EnabledSects.begin(), states.EnabledSects.end()));
 }
 
 }  // namespace Gameplay::Customization

@@ -13,6 +13,9 @@ namespace Gameplay::Customization {
 class BloodlineCatalogue {
 public:
     BloodlineCatalogue(const std::vector<int>& enabledClans, const std::vector<int>& enabledSects);
+    // Availability from the client configuration's "content_states" (its defaults when absent); owner
+    // names the reader in the configuration's log lines.
+    static BloodlineCatalogue FromContentStates(const char* owner);
 
     // The clans a character can belong to, in id order (the ghouls, id 0, are none of them).
     const std::vector<std::shared_ptr<ClanConfig>>& AvailableClans() const { return _clans; }

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "Core/App.h"
-#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
@@ -39,13 +37,7 @@ Tasks::Task<void> CustomizationController::TryUpdateNftCard() {
 namespace Gameplay::Customization {
 
 std::shared_ptr<ClanConfig> CustomizationController::ClanByID(int id) const {
-    const auto states = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
-        "CustomizationController", "content_states",
-        [](auto& config) { return config.ClientConfigContentStates(); });
-    const BloodlineCatalogue catalogue(
-        std::vector<int>(states.EnabledClans.begin(), states.EnabledClans.end()),
-        std::vector<int>(states.EnabledSects.begin(), states.EnabledSects.end()));
-    return catalogue.ClanByID(id);
+    return BloodlineCatalogue::FromContentStates("CustomizationController").ClanByID(id);
 }
 
 }  // namespace Gameplay::Customization

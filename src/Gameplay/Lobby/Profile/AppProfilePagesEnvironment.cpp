@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "Core/App.h"
-#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
@@ -47,11 +45,8 @@ AppProfilePagesEnvironment::AppProfilePagesEnvironment(
     : _playerInfo(std::move(playerInfo)), _equipment(std::move(equipment)) {}
 
 std::shared_ptr<const Customization::BloodlineCatalogue> AppProfilePagesEnvironment::Catalogue() {
-    const auto states = Core::Data::GlobalConfig::ReadClientConfigOrDefault(
-        "ProfilePages", "content_states", [](auto& config) { return config.ClientConfigContentStates(); });
     return std::make_shared<const Customization::BloodlineCatalogue>(
-        std::vector<int>(states.EnabledClans.begin(), states.EnabledClans.end()),
-        std::vector<int>(states.EnabledSects.begin(), states.EnabledSects.end()));
+        Customization::BloodlineCatalogue::FromContentStates("ProfilePages"));
 }
 
 void AppProfilePagesEnvironment::ShowClanExploration(

@@ -94,6 +94,12 @@ void AppRivuruvProfileEnvironment::ShowToast(std::string text, float seconds) {
 void AppRivuruvProfileEnvironment::RequestImage(std::string imageHash,
                                                 std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
                                                 Tasks::CancellationToken token) {
+    RequestAppImage(std::move(imageHash), std::move(callback), std::move(token));
+}
+
+void AppRivuruvProfileEnvironment::RequestAppImage(
+    std::string imageHash, std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
+    Tasks::CancellationToken token) {
     auto images = Core::App::ImageManager();
     if (!images) {
         if (callback && !token.IsCancellationRequested()) callback(nullptr);

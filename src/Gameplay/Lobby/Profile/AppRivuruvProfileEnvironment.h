@@ -60,6 +60,10 @@ public:
     // A missing image manager answers with no picture.
     void RequestImage(std::string imageHash, std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
                       Tasks::CancellationToken token) override;
+    // The same through the app's image manager, for other screens that show vampires' photos.
+    static void RequestAppImage(std::string imageHash,
+                                std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
+                                Tasks::CancellationToken token);
 
 private:
     StatusSource _onlineStatus;

@@ -10,11 +10,11 @@
 #include "Gameplay/Customization/SectConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Localization/ILocalizationService.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -58,12 +58,8 @@ std::string AppOnlinePopupsEnvironment::LocalDateTime(GameShared::DateTime time)
 void AppOnlinePopupsEnvironment::RequestImage(std::string imageHash,
                                               std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
                                               Tasks::CancellationToken token) {
-    auto images = Core::App::ImageManager();
-    if (!images) {
-        if (callback && !token.IsCancellationRequested()) callback(nullptr);
-        return;
-    }
-    images->RequestImage(std::move(imageHash), std::move(callback), std::move(token));
+    Lobby::Profile::AppRivuruvProfileEnvironment::RequestAppImage(std::move(imageHash), std::move(callback),
+                                                                  std::move(token));
 }
 
 void AppOnlinePopupsEnvironment::ShowProfile(std::int64_t rivuruvId) {
