@@ -70,8 +70,9 @@ const ClanEntityConfig* BloodlineCatalogue::ClanEntity(int clanId, int entityId)
         std::vector<std::array<ClanEntityConfig, 2>> made;
         for (const char* clan : ClanNames) {
             const std::string key = clan;
-            made.push_back({ClanEntityConfig{"clan/" + key + "_male", 0, MaleModel, "", true},
-                            ClanEntityConfig{"clan/" + key + "_female", 1, FemaleModel, "", true}});
+            made.push_back(
+                {ClanEntityConfig{"clan/" + key + "_male", 0, MaleModel, "vampire_male", true},
+                 ClanEntityConfig{"clan/" + key + "_female", 1, FemaleModel, "vampire_female", true}});
         }
         return made;
     }();

@@ -34,8 +34,8 @@ public:
 
     // The body models this client ships: every clan (the ghouls too) has entity 0 (male) and 1 (female),
     // named "clan/<clan>_male" / "clan/<clan>_female", built from the model "vampire_male" /
-    // "vampire_female". They have no battle visual of their own (a fighter with one fights as the battle's
-    // built-in model). nullptr for another clan or entity.
+    // "vampire_female", whose battle visuals are "vampire_male" / "vampire_female". nullptr for another
+    // clan or entity.
     static const ClanEntityConfig* ClanEntity(int clanId, int entityId);
     // The shared sign material of a sect (named by its configuration's material id); nullptr with the
     // error "SectById not found {0}" for an unknown id.

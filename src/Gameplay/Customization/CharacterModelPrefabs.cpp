@@ -7,11 +7,13 @@
 #include "Core/AssetsContainer/ModelAssetSlot.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Renderer.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
@@ -97,10 +99,20 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     auto* weapon = Child("WeaponSlot", model)->AddComponent<EquipmentView>();
     weapon->category = "weapon";
     equipment->equipmentViews.push_back(weapon);
-
-    auto* view = model->AddComponent<CustomizableCharacterView>();
+    auto* view = AddLookHooks(model);
     view->equipmentView = equipment;
     view->nearCamFadeObject = model->AddComponent<Rendering::NearCamFadeObject>();
+
+    AddZoomTarget(model, "ZoomHead", ZoomType::head, {0.0f, 1.7f, 0.0f}, 0.8f);
+    AddZoomTarget(model, "ZoomWallet", ZoomType::wallet, {0.0f, 1.2f, 0.0f}, 2.0f);
+    AddZoomTarget(model, "ZoomCrypt", ZoomType::crypt, {0.0f, 1.3f, 0.0f}, 2.4f);
+    AddZoomTarget(model, "ZoomFull", ZoomType::full, {0.0f, 1.0f, 0.0f}, 3.5f);
+    model->SetActive(true);
+    return model;
+}
+
+CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObject* model) {
+    auto* view = model->AddComponent<CustomizableCharacterView>();
     view->sectSignBeltRenderer = Child("SectSignBelt", model)->AddComponent<Engine::MeshRenderer>();
     // Glasses from level 1, the belt from level 5, the cloak from level 10.
     view->attachmentTypeByLevels = {
@@ -119,13 +131,22 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     view->modelSlots.push_back(std::make_shared<Core::AssetsContainer::ModelAssetSlot>(
         VipSlot, std::vector<Core::AssetsContainer::ModelAsset>{Core::AssetsContainer::ModelAsset(
                      VipModel, Core::AssetsContainer::ModelAssetType::Link, {}, {crown})}));
+    return view;
+}
 
-    AddZoomTarget(model, "ZoomHead", ZoomType::head, {0.0f, 1.7f, 0.0f}, 0.8f);
-    AddZoomTarget(model, "ZoomWallet", ZoomType::wallet, {0.0f, 1.2f, 0.0f}, 2.0f);
-    AddZoomTarget(model, "ZoomCrypt", ZoomType::crypt, {0.0f, 1.3f, 0.0f}, 2.4f);
-    AddZoomTarget(model, "ZoomFull", ZoomType::full, {0.0f, 1.0f, 0.0f}, 3.5f);
-    model->SetActive(true);
-    return model;
+void CharacterModelPrefabs::RegisterBattleVisuals() {
+    for (auto [id, battleModel] :
+         {std::pair{MaleModel, MaleBattleModel}, std::pair{FemaleModel, FemaleBattleModel}}) {
+        const std::string model = battleModel;
+        Engine::Addressables::AddressableAssets::RegisterAsset(
+            std::string("CharacterVisualConfig/") + id,
+            [model] {
+                auto visual = std::make_shared<Battle::CharacterVisualConfig>();
+                visual->_battlePrefabReference = model;
+                return visual;
+            },
+            "CharacterVisualConfig");
+    }
 }
 
 Engine::GameObject* CharacterModelPrefabs::MakeCharacterPreview(const std::string& id,

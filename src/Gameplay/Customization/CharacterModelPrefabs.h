@@ -19,6 +19,8 @@ class Transform;
 
 namespace Gameplay::Customization {
 
+class CustomizableCharacterView;
+
 struct CharacterModelPrefabs {
     static constexpr const char* MaleModel = "vampire_male";
     static constexpr const char* FemaleModel = "vampire_female";
@@ -26,7 +28,17 @@ struct CharacterModelPrefabs {
     static constexpr const char* VipSlot = "vip";
     static constexpr const char* VipModel = "vip_crown";
 
+    // The battle models and visual ids of the entities ("vampire_male_battle", ...).
+    static constexpr const char* MaleBattleModel = "vampire_male_battle";
+    static constexpr const char* FemaleBattleModel = "vampire_female_battle";
+
     static Engine::GameObject* MakeModel(const std::string& id, Engine::Transform* parent);
+    // The look view with its attachments (Glasses, Belt, Cloak from levels 1, 5, 10), the sect belt
+    // "SectSignBelt" and the VIP slot, on model.
+    static CustomizableCharacterView* AddLookHooks(Engine::GameObject* model);
+    // The entities' battle visuals "CharacterVisualConfig/vampire_male" and "/vampire_female", whose battle
+    // models are the ones above.
+    static void RegisterBattleVisuals();
     static Engine::GameObject* MakeCharacterPreview(const std::string& id, Engine::Transform* parent);
 };
 

@@ -78,6 +78,7 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
@@ -1100,6 +1101,10 @@ const Prefab PooledPrefabs[] = {
      &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
     {Gameplay::Customization::CharacterModelPrefabs::FemaleModel,
      &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
+    {Gameplay::Customization::CharacterModelPrefabs::MaleBattleModel,
+     &Gameplay::NewBattle::View::MakeBattleVampireModel},
+    {Gameplay::Customization::CharacterModelPrefabs::FemaleBattleModel,
+     &Gameplay::NewBattle::View::MakeBattleVampireModel},
     {Gameplay::Customization::CharacterPreview::AssetId,
      &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
 };

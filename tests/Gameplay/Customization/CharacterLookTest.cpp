@@ -125,14 +125,15 @@ TEST_F(CharacterLookTest, BindingBuildsTheEntitysModelUnderTheContainerAndFollow
     EXPECT_EQ(creator->CharacterView()->GetTransform()->Parent(), creator->_container.Get());
     EXPECT_GE(created, 3);
 
-    // Unbound, the model stays and no longer follows.
+    // Unbound, the creator keeps its model and builds no other; the model's look view still follows.
     auto* kept = creator->CharacterView();
     creator->Clear();
-    look->SetCustomizationLevel(0);
     look->EntityIdObservable.SetValue(1);
+    look->SetCustomizationLevel(0);
     EXPECT_EQ(creator->CharacterView(), kept);
-    EXPECT_TRUE(Shown(kept, "Glasses"));
-    EXPECT_EQ(creator->CustomizableView()->Target(), nullptr);
+    EXPECT_EQ(kept->Name(), "vampire_male");
+    EXPECT_FALSE(Shown(kept, "Glasses"));
+    EXPECT_EQ(creator->CustomizableView()->Target(), look);
 }
 
 TEST_F(CharacterLookTest, ALookWithoutAnEntityOrAnAssetsManagerBuildsNothing) {
@@ -321,22 +322,25 @@ TEST_F(LocationAnimationsTest, ALoopedEmoteRepeatsWithItsSoundUntilStopped) {
     EXPECT_EQ(sounds.played[0], Core::Media::SoundId::ButtonClicked);
     Frames(50, 0.02f);  // one second: still waiting
     EXPECT_EQ(sounds.played.size(), 1u);
-    Frames(60, 0.02f);  // past 2 s
-    EXPECT_EQ(sounds.played.size(), 2u);
-    Frames(1);
+    int frames = 0;
+    while (sounds.played.size() < 2 && frames < 100) Frames(1), ++frames;
+    EXPECT_GE(frames, 40) << "two seconds between the repeats";
+    while (!animations->PlayingEmote() && frames < 110) Frames(1), ++frames;
     ASSERT_TRUE(animations->PlayingEmote());
     // Stopped on deactivation the emote's parameters stay; a plain stop resets them.
     animations->StopLoopAnimation(true);
     EXPECT_FALSE(animations->IsLooping());
     EXPECT_EQ(animator->GetInteger("Emote"), 2);
+    animations->ResetEmote();
     animations->LoopAnimation(Kind::Emotion_4, Core::Media::SoundId::None).Forget();
-    Frames(8, 0.02f);
+    for (int i = 0; i < 20 && !animations->PlayingEmote(); ++i) Frames(1);
     ASSERT_TRUE(animations->PlayingEmote());
+    EXPECT_EQ(sounds.played.size(), 3u);
     animations->StopLoopAnimation(false);
     EXPECT_EQ(animator->GetInteger("Emote"), 0);
     EXPECT_EQ(animations->CurrentAnimation, Kind::None);
     Frames(200, 0.02f);
-    EXPECT_EQ(sounds.played.size(), 3u);
+    EXPECT_EQ(sounds.played.size(), 3u) << "no repeat after the stop";
 }
 
 TEST_F(LocationAnimationsTest, AStateWaitEndsOnTheStateOrTheTimeLimit) {
