@@ -787,15 +787,14 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         << "each screen is an instance made by the asset system";
     // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
     // configuration does not have and the headless player could not decode, and the look of the skill
-    // info popup's skill, which this fixture's empty static data cannot give, nor the shipped data its
-    // rarity's tag, and the equipment popup's scroll to its category, of which a player without categories
-    // has none.
+    // info popup's skill, which this fixture's empty static data cannot give, and the equipment popup's
+    // scroll to its category, of which a player without categories has none. The shipped rarities draw the
+    // info popup's rarity tag.
     EXPECT_EQ(log->Lines(Engine::LogType::Error),
               (std::vector<std::string>{
                   "MediaModuleConfig don't have video with ID: intro",
                   "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
-                  "skill look of fang:1: no static data", "SkillRarityTagView: no rarity record 0",
-                  "Failed to find selected category"}));
+                  "skill look of fang:1: no static data", "Failed to find selected category"}));
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

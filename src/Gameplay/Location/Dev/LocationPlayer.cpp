@@ -17,9 +17,12 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Runtime/DialogRuntime.h"
@@ -131,6 +134,47 @@ bool LocationPlayer::PressStrategyChoice() {
     return true;
 }
 
+bool LocationPlayer::ChooseFightingStrategy() {
+    const auto ui = Core::App::UIManager();
+    using Lobby::Skills::UI::Strategies::StrategiesPopupView;
+    using Lobby::Skills::UI::Strategies::StrategiesPopupViewModel;
+    auto* popup =
+        ui ? ui->GetUiElement<StrategiesPopupView>(StrategiesPopupViewModel::ViewId, false) : nullptr;
+    if (!popup || !popup->IsVisible()) return false;
+    auto model = popup->Target();
+    auto screen = model ? model->ActiveScreen() : nullptr;
+    auto strategy = screen ? screen->SelectedStrategy() : nullptr;
+    if (!strategy) return true;
+    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame (a skill
+    // that steals life only once the strategy deals damage).
+    const auto& held = strategy->Skills();
+    const bool dealsDamage =
+        std::any_of(held.begin(), held.end(), [](const auto& skill) { return skill->PhysicalDamage() != 0; });
+    for (const auto& entry : screen->ShownInventory()) {
+        const auto skill = entry ? entry->SkillData() : nullptr;
+        if (!skill || !Battle::Skills::SkillsUtils::IsDamageSkill(*skill)) continue;
+        if (skill->LifeStealMultiplier() > 0.0f && !dealsDamage) continue;
+        if (std::any_of(held.begin(), held.end(), [&](const auto& in) { return in->Id() == skill->Id(); }) ||
+            !screen->CanAddSkillToStrategy(*skill) || screen->LimitNotice(*skill))
+            continue;
+        Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
+        screen->AddSkillToStrategySlot(skill);
+        return true;
+    }
+    // A refused close shows why and keeps the screen: try again a little later, as a player would.
+    const double now = Engine::Time::GameTime();
+    if (now - _lastStrategiesClose < dialogTapInterval) return true;
+    for (const auto& button : popup->closeButtons) {
+        auto* live = button.Get();
+        if (live && live->OnClick().ListenerCount() > 0 && live->Press()) {
+            _lastStrategiesClose = now;
+            Engine::Debug::Log("LocationPlayer closes the strategies popup");
+            break;
+        }
+    }
+    return true;
+}
+
 bool LocationPlayer::AnswerBattleChat() {
     auto battles = GameplayFlow::TryGameplayService<NewBattle::NewBattleManager>();
     auto* view = battles ? battles->CurrentBattleView() : nullptr;
@@ -191,6 +235,7 @@ void LocationPlayer::Update() {
     if (auto rooms = GameplayFlow::TryGameplayService<Online::OnlineRoomsManager>();
         rooms && rooms->CurrentState.Value() != Online::OnlineRoomsManager::State::NotInRoom)
         return;
+    if (choosesFightingStrategy && ChooseFightingStrategy()) return;
     if (pressStrategyChoice && PressStrategyChoice()) return;
     if (answersBattleChat && AnswerBattleChat()) return;
     if (answersDialogs && AnswerDialog()) return;
