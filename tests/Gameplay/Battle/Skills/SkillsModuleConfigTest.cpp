@@ -84,12 +84,14 @@ TEST(SkillsModuleConfigTest, TheShippedModuleCoversTheCheckedInSkillsAndThePower
     for (const auto& record : shipped->skillsDeckTypes) deckTypes.insert(record.DeckType);
     EXPECT_EQ(deckTypes, (std::set<DeckType>{DeckType::Pve, DeckType::Pvp}));
 
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"), std::ios::binary);
+    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
+                     std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     GameShared::Config::SharedConfigRoot root;
     ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
     for (const auto& skill : root.Skills)
-        EXPECT_NE(shipped->GetSkillRarity(skill.Rarity), nullptr) << skill.StaticId.Str() << " rarity " << skill.Rarity;
+        EXPECT_NE(shipped->GetSkillRarity(skill.Rarity), nullptr)
+            << skill.StaticId.Str() << " rarity " << skill.Rarity;
 
     ASSERT_FALSE(root.PowerLevels.empty());
     for (const auto& level : root.PowerLevels) {
