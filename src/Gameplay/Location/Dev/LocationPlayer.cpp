@@ -66,6 +66,14 @@ Engine::Vector2 StickTowards(Engine::Vector3 direction) {
     return Engine::Vector2{Engine::Vector3::Dot(direction, right), Engine::Vector3::Dot(direction, forward)};
 }
 
+// Presses the first of the buttons that is shown and listened to; false when none is.
+bool PressFirstLive(const std::vector<Engine::Ref<Engine::Button>>& buttons) {
+    for (const auto& button : buttons)
+        if (auto* live = button.Get(); live && live->OnClick().ListenerCount() > 0 && live->Press())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool LocationPlayer::AnswerPopups() {
@@ -124,13 +132,7 @@ bool LocationPlayer::PressStrategyChoice() {
         ui ? ui->GetUiElement<SelectStrategyPopupView>(SelectStrategyPopupViewModel::ViewId, false) : nullptr;
     if (!popup || !popup->IsVisible()) return false;
     // The choice the selection would take by itself: the first strategy.
-    for (const auto& button : popup->fightButtons) {
-        auto* live = button.Get();
-        if (live && live->OnClick().ListenerCount() > 0 && live->Press()) {
-            Engine::Debug::Log("LocationPlayer chooses the first strategy");
-            return true;
-        }
-    }
+    if (PressFirstLive(popup->fightButtons)) Engine::Debug::Log("LocationPlayer chooses the first strategy");
     return true;
 }
 
@@ -164,13 +166,9 @@ bool LocationPlayer::ChooseFightingStrategy() {
     // A refused close shows why and keeps the screen: try again a little later, as a player would.
     const double now = Engine::Time::GameTime();
     if (now - _lastStrategiesClose < dialogTapInterval) return true;
-    for (const auto& button : popup->closeButtons) {
-        auto* live = button.Get();
-        if (live && live->OnClick().ListenerCount() > 0 && live->Press()) {
-            _lastStrategiesClose = now;
-            Engine::Debug::Log("LocationPlayer closes the strategies popup");
-            break;
-        }
+    if (PressFirstLive(popup->closeButtons)) {
+        _lastStrategiesClose = now;
+        Engine::Debug::Log("LocationPlayer closes the strategies popup");
     }
     return true;
 }

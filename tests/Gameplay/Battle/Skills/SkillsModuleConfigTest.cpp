@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,7 +15,6 @@
 #include "Engine/JsonData.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Network/GameShared/Config/SharedConfigRootResult.h"
 #include "Support/ConfigRootJson.h"
 
 namespace {
@@ -84,11 +81,7 @@ TEST(SkillsModuleConfigTest, TheShippedModuleCoversTheCheckedInSkillsAndThePower
     for (const auto& record : shipped->skillsDeckTypes) deckTypes.insert(record.DeckType);
     EXPECT_EQ(deckTypes, (std::set<DeckType>{DeckType::Pve, DeckType::Pvp}));
 
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.msgpack.lz4"),
-                     std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    GameShared::Config::SharedConfigRoot root;
-    ASSERT_TRUE(GameShared::Config::SharedConfigRootResult(true, bytes, 0).TryParseConfig(root));
+    const auto root = ConfigRootJson::CheckedInRoot();
     for (const auto& skill : root.Skills)
         EXPECT_NE(shipped->GetSkillRarity(skill.Rarity), nullptr)
             << skill.StaticId.Str() << " rarity " << skill.Rarity;
