@@ -31,8 +31,12 @@
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
+#include "Gameplay/Battle/UI/MedicKitButton.h"
+#include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -51,6 +55,7 @@
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -93,6 +98,15 @@ std::vector<std::uint8_t> RootWithAHarmlessDeck() {
                 root.UserStart.SkillsIds.end())
             deck.push_back(GameShared::Config::SkillId(skill.StaticId, skill.Level));
     if (deck.empty()) throw std::logic_error("the checked-in root starts a player without a harmless skill");
+    return Wire::Serialize(root, Wire::CompressedOptions);
+}
+
+// The checked-in root with two medic kits in the player's start inventory.
+std::vector<std::uint8_t> RootWithMedicKits() {
+    auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(CheckedInConfigRoot(),
+                                                                        Wire::CompressedOptions);
+    root.UserStart.Items.Items.push_back(
+        GameShared::Config::ItemPair(Gameplay::Items::ItemID::CurrencyAidKit, 2));
     return Wire::Serialize(root, Wire::CompressedOptions);
 }
 
@@ -223,8 +237,17 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
     EXPECT_GT(shownTurns, 0);
     EXPECT_EQ(LinesStartingWith("[BATTLE] Showing turn Step 8. Wait for blockers after finished"), shownTurns)
         << "every shown turn runs its eight steps";
-    // The player fights with the PvE deck of the server's record (the checked-in root starts a player with
-    // fang and mist), the hunter with its own fang.
+    // The first battle waits for the strategies screen, where a new player builds the first PvE strategy
+    // (its tutorial starts from an empty one): the location player adds the attacking skills of the
+    // checked-in start (strike, then fang, which steals life only beside a damaging skill), the edits reach
+    // the server and the close goes through once the strategy can fight.
+    EXPECT_EQ(LinesStartingWith("UIManager ViewShow StrategiesPopupView"), 1);
+    EXPECT_EQ(LinesStartingWith("LocationPlayer adds "), 2);
+    EXPECT_TRUE(log->Contains("LocationPlayer adds strike:1 to the strategy"));
+    EXPECT_TRUE(log->Contains("LocationPlayer adds fang:1 to the strategy"));
+    EXPECT_GE(LinesStartingWith("LocationPlayer closes the strategies popup"), 1);
+    EXPECT_GE(CallCount("SelectDeckCommand"), 1);
+    // The player fights with that deck, the hunter with its own fang.
     std::set<std::string> playerSkills;
     for (const auto& line : log->Lines()) {
         const std::string used = "Skill used: [";
@@ -232,7 +255,7 @@ TEST_F(BattleRoadRunTest, AWonBattleLeavesTheEnemyDeadAndASecondStartFindsItGone
         playerSkills.insert(line.substr(used.size(), line.find(']') - used.size()));
     }
     EXPECT_FALSE(playerSkills.empty());
-    for (const auto& skill : playerSkills) EXPECT_TRUE(skill == "fang:1" || skill == "mist:1") << skill;
+    for (const auto& skill : playerSkills) EXPECT_TRUE(skill == "fang:1" || skill == "strike:1") << skill;
     ASSERT_TRUE(FramesUntil([&] { return EnemyState() == StateNames::Dead; }, 200)) << "the Win interaction";
     EXPECT_TRUE(log->Contains("SendInteractionCompleteEvent " + std::string(Enemy) + " Dead"));
     EXPECT_EQ(CallCount("KillLocationEnemyCommand"), 1);
@@ -377,7 +400,7 @@ TEST_F(BattleRoadRunTest, TheRunningBattleShowsTheHudTheTurnQueueAndItsCards) {
     EXPECT_GT(cards, 1) << "a card per coming skill use";
     EXPECT_LE(active, 1) << "at most the card being played is highlighted";
     EXPECT_FALSE(shownSkills.empty()) << "the cards show skill cards";
-    for (const auto& skill : shownSkills) EXPECT_TRUE(skill == "fang" || skill == "mist") << skill;
+    for (const auto& skill : shownSkills) EXPECT_TRUE(skill == "fang" || skill == "strike") << skill;
 
     // The stats plates and the scene's fighters.
     auto* damage = Core::App::UIManager()->GetUiElement<Gameplay::Battle::UI::DamageUI>(
@@ -456,6 +479,13 @@ TEST_F(BattleRoadRunTest, ClosingTheStrategyChoiceAbandonsTheBattleStartWithTheP
     PlayIn("location1");
     if (HasFatalFailure()) return;
     player->pressStrategyChoice = false;
+    player->choosesFightingStrategy = false;
+    // A player who has made the PvE strategy before: the first battle opens no strategies screen.
+    GameplayServices::Instance()
+        ->Services()
+        .GetService<Gameplay::Tutorial::ITutorialManager>()
+        ->SetGlobalVariable(Gameplay::NewBattle::NewBattleManager::PveTutorialFlag, true);
+    for (int i = 0; i < 20; ++i) Frame();
     log->Clear();
     player->GetGameObject()->SetActive(true);
     using Choice = Gameplay::Lobby::Skills::UI::Strategies::SelectStrategyPopupView;
@@ -495,6 +525,9 @@ TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTh
     PlayIn("location1");
     if (HasFatalFailure()) return;
     log->Clear();
+    // A wounded player (just above the battle's minimum): the deck that heals by stealing life still falls
+    // within the battle's frames.
+    GameplayServices::PlayerInfo()->SetCurrentHealth(25);
     ASSERT_EQ(PlayTheBattle(), "Lose") << testing::PrintToString(log->Lines(Engine::LogType::Error));
     EXPECT_EQ(CallCount("FailLocationBattleCommand"), 1);
     EXPECT_EQ(CallCount("KillLocationEnemyCommand"), 0);
@@ -527,6 +560,65 @@ TEST_F(BattleRoadRunTest, ALostBattleShowsSplashEndLoseWhoseRestartLeadsBackToTh
     EXPECT_EQ(Shown<Splash>(Gameplay::NewBattle::View::UI::Popups::SplashLosePopupViewModel::ViewId),
               nullptr);
     EXPECT_EQ(GameplayServices::PlayerInfo()->BattleStateData(), nullptr);
+}
+
+// A fighter wounded below the kit button's limit sees the HUD's medic kit button with the kits owned; a tap
+// opens the use popup, whose use heals by the configured amount and counts the kit, and the finished battle
+// takes the used kit from the inventory.
+TEST_F(BattleRoadRunTest, TheHudsMedicKitButtonUsesAKitThatTheEndOfTheBattleTakesFromTheInventory) {
+    server.SetConfigRoot(RootWithMedicKits());
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    auto playerInfo = GameplayServices::PlayerInfo();
+    auto kits = playerInfo->Inventory().GetItemOrCreate(Gameplay::Items::ItemID::CurrencyAidKit);
+    ASSERT_EQ(kits->Count(), 2) << "the root's start kits";
+    // Above the battle's minimum, below the button's limit (30 in the checked-in "medic_kit").
+    playerInfo->SetCurrentHealth(28);
+    log->Clear();
+    player->GetGameObject()->SetActive(true);
+
+    using Gameplay::NewBattle::View::UI::NewBattleUI;
+    NewBattleUI* hud = nullptr;
+    Gameplay::Battle::MedicKitButton* kitButton = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            hud = Shown<NewBattleUI>(NewBattleUI::Id);
+            kitButton = hud ? hud->medicKitButton.Get() : nullptr;
+            return kitButton && kitButton->body->ActiveInHierarchy();
+        },
+        BattleFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_TRUE(log->Contains("MedicKitButton Initialize"));
+    EXPECT_EQ(kitButton->text->GetText(), "2");
+    EXPECT_TRUE(kitButton->useStateObject->ActiveSelf());
+    EXPECT_FALSE(kitButton->buyStateObject->ActiveSelf());
+    EXPECT_TRUE(kitButton->animator->GetBool(Gameplay::Battle::MedicKitButton::AlarmLoopParameter));
+
+    auto battle = GameplayServices::NewBattleManager()->CurrentBattleInstance();
+    ASSERT_NE(battle, nullptr);
+    auto& fighter = battle->PlayerTeam().at(0)->BattleCharacter();
+    ASSERT_TRUE(kitButton->button->Press());
+    using Popup = Gameplay::Battle::UseMedicKitPopupView;
+    Popup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (popup = Shown<Popup>(Gameplay::Battle::UseMedicKitPopupViewModel::ViewId)) != nullptr;
+        },
+        20));
+    ASSERT_TRUE(FramesUntil([&] { return popup->useButton->OnClick().ListenerCount() > 0; }, 20));
+    const std::uint32_t before = fighter.Health;
+    ASSERT_TRUE(popup->useButton->Press());
+    popup->useButton->Press();  // a second tap of the hiding popup uses nothing more
+    EXPECT_EQ(fighter.Health, std::min(fighter.MaxHealth, before + 25u)) << "the root's RestoreHpForAidKit";
+    EXPECT_TRUE(log->Contains("MedicKitUse usedCount: 1 / amount: 1"));
+    EXPECT_EQ(LinesStartingWith("MedicKitUse usedCount:"), 1);
+    EXPECT_EQ(kits->Count(), 2) << "counted for the battle, taken at its end";
+
+    const auto ended = PlayTheBattle();
+    ASSERT_FALSE(ended.empty()) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(kits->Count(), 1);
+    EXPECT_TRUE(log->Contains("MedicKitButton DeInitialize"));
 }
 
 }  // namespace

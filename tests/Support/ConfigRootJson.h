@@ -127,6 +127,12 @@ inline std::vector<std::uint8_t> ToMessagePack(const nlohmann::json& j) {
     return out;
 }
 
+// The checked-in root as its source writes it.
+inline GameShared::Config::SharedConfigRoot CheckedInRoot() {
+    std::ifstream in(FindInCheckout("assets/config/config_root.json"));
+    return Wire::Deserialize<GameShared::Config::SharedConfigRoot>(ToMessagePack(nlohmann::json::parse(in)));
+}
+
 // The checked-in world, every collection repeated `copies` times under fresh ids: a large, realistic
 // root.
 inline GameShared::Config::SharedConfigRoot CheckedInWorld(int copies) {

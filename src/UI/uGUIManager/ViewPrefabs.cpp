@@ -62,6 +62,7 @@
 #include "Gameplay/Lobby/Settings/SettingsLayouts.h"
 #include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillLayouts.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -1003,6 +1004,7 @@ const Prefab Prefabs[] = {
     {"SkillInfoPopupView", &Make<SkillUI::SkillInfoPopupView, &SkillUI::SkillLayouts::SkillInfo>},
     {"SkillsDatabasePopupView",
      &Make<SkillUI::SkillsDatabasePopupView, &SkillUI::SkillLayouts::SkillsDatabase>},
+    {"SkillsMergePopupView", &Make<SkillUI::SkillsMergePopupView, &SkillUI::SkillLayouts::SkillsMerge>},
     // The equipment popups and the emote popup.
     {"EquipmentPopupView",
      &Make<EquipmentUI::EquipmentPopupView, &EquipmentUI::EquipmentLayouts::EquipmentPopup>},

@@ -53,6 +53,7 @@
 #include "Gameplay/Lobby/Settings/SettingsDoubles.h"
 #include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
@@ -566,6 +567,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              statics.Initialize(GameShared::Config::SharedConfigRoot{});
              return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
          })},
+        {"SkillsMergePopupView", Shows<SkillUI::SkillsMergePopupView, SkillUI::SkillsMergePopupViewModel>([] {
+             const auto skill = [](std::int32_t level) {
+                 GameShared::Config::SkillConfig config;
+                 config.StaticId = "fang";
+                 config.Level = level;
+                 return std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+                     std::make_shared<GameShared::Static::Core::SkillStatic>(config));
+             };
+             return std::make_shared<SkillUI::SkillsMergePopupViewModel>(
+                 skill(1), skill(2), std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<Gameplay::Player::PlayerInfo>());
+         })},
         {"SelectStrategyPopupView",
          Shows<StrategyUI::SelectStrategyPopupView, StrategyUI::SelectStrategyPopupViewModel>([] {
              return std::make_shared<StrategyUI::SelectStrategyPopupViewModel>(
@@ -787,15 +800,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         << "each screen is an instance made by the asset system";
     // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
     // configuration does not have and the headless player could not decode, and the look of the skill
-    // info popup's skill, which this fixture's empty static data cannot give, nor the shipped data its
-    // rarity's tag, and the equipment popup's scroll to its category, of which a player without categories
-    // has none.
+    // info popup's and the merge confirmation's skills, which this fixture's empty static data cannot give,
+    // and the equipment popup's scroll to its category, of which a player without categories has none. The
+    // shipped rarities draw the info popup's rarity tag.
     EXPECT_EQ(log->Lines(Engine::LogType::Error),
               (std::vector<std::string>{
                   "MediaModuleConfig don't have video with ID: intro",
                   "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
-                  "skill look of fang:1: no static data", "SkillRarityTagView: no rarity record 0",
-                  "Failed to find selected category"}));
+                  "skill look of fang:1: no static data", "skill look of fang:2: no static data",
+                  "skill look of fang:1: no static data", "Failed to find selected category"}));
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

@@ -9,6 +9,7 @@
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
@@ -52,6 +53,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"BattleModuleConfig", ::Gameplay::Battle::BattleModuleConfig::Read},
         {"DialogModuleConfig", ::Gameplay::Location::Dialog::DialogModuleConfig::Read},
         {"OnlineModuleConfig", ::Gameplay::Online::OnlineModuleConfig::Read},
+        {"SkillsModuleConfig", ::Gameplay::Battle::Skills::SkillsModuleConfig::Read},
     };
     return readers;
 }

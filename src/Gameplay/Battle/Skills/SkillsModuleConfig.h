@@ -10,6 +10,10 @@
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Utils/ValueChangers/ValuePresetMapping.h"
 
+namespace Engine {
+class JsonNode;
+}
+
 namespace Gameplay::Battle::Skills {
 
 // One rarity level of skills.
@@ -67,6 +71,9 @@ public:
     std::vector<SkillsDeckType> skillsDeckTypes;
     std::vector<SkillSortTypeData> skillSortTypes;
     bool mergeEnabled = false;
+
+    // The module as the configuration files write it (the rarities' icons are not read).
+    static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 
     // The first record of that rarity; nullptr when there is none.
     const SkillRarity* GetSkillRarity(std::uint32_t rarity) const {

@@ -6,6 +6,8 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/Debug.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/Lobby/Emotes/UI/EmoteScreens.h"
@@ -69,9 +71,17 @@ std::shared_ptr<const Items::InventoryItemVisualConfig> AppEmoteEnvironment::Fin
 
 bool AppEmoteEnvironment::TriggerPlayerAnimation(GameShared::User::Data::CharacterAnimationType animation) {
     auto services = GameplayFlow::GameplayServices::Instance();
-    if (!services || !services->PlayerCharacter()) return false;
-    Engine::Debug::LogWarning("EmoteManager: the character animations are not built; animation " +
-                              std::to_string(static_cast<int>(animation)) + " is not played");
+    auto* character = services ? services->PlayerCharacter() : nullptr;
+    if (!character) return false;
+    // The animations sit with the character's model, under the character.
+    auto* animations =
+        character->GetComponentInChildren<CharacterControl::LocationCharacterAnimationsView>(true);
+    if (!animations) {
+        Engine::Debug::LogWarning("EmoteManager: the player character has no animations view; animation " +
+                                  std::to_string(static_cast<int>(animation)) + " is not played");
+        return true;
+    }
+    animations->TriggerAnimation(animation).Forget();
     return true;
 }
 

@@ -17,9 +17,12 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Runtime/DialogRuntime.h"
@@ -61,6 +64,14 @@ Engine::Vector2 StickTowards(Engine::Vector3 direction) {
     const Engine::Vector3 forward = Flat(view ? view->Forward() : Engine::Vector3::Forward());
     const Engine::Vector3 right = Flat(view ? view->Right() : Engine::Vector3::Right());
     return Engine::Vector2{Engine::Vector3::Dot(direction, right), Engine::Vector3::Dot(direction, forward)};
+}
+
+// Presses the first of the buttons that is shown and listened to; false when none is.
+bool PressFirstLive(const std::vector<Engine::Ref<Engine::Button>>& buttons) {
+    for (const auto& button : buttons)
+        if (auto* live = button.Get(); live && live->OnClick().ListenerCount() > 0 && live->Press())
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -121,12 +132,43 @@ bool LocationPlayer::PressStrategyChoice() {
         ui ? ui->GetUiElement<SelectStrategyPopupView>(SelectStrategyPopupViewModel::ViewId, false) : nullptr;
     if (!popup || !popup->IsVisible()) return false;
     // The choice the selection would take by itself: the first strategy.
-    for (const auto& button : popup->fightButtons) {
-        auto* live = button.Get();
-        if (live && live->OnClick().ListenerCount() > 0 && live->Press()) {
-            Engine::Debug::Log("LocationPlayer chooses the first strategy");
-            return true;
-        }
+    if (PressFirstLive(popup->fightButtons)) Engine::Debug::Log("LocationPlayer chooses the first strategy");
+    return true;
+}
+
+bool LocationPlayer::ChooseFightingStrategy() {
+    const auto ui = Core::App::UIManager();
+    using Lobby::Skills::UI::Strategies::StrategiesPopupView;
+    using Lobby::Skills::UI::Strategies::StrategiesPopupViewModel;
+    auto* popup =
+        ui ? ui->GetUiElement<StrategiesPopupView>(StrategiesPopupViewModel::ViewId, false) : nullptr;
+    if (!popup || !popup->IsVisible()) return false;
+    auto model = popup->Target();
+    auto screen = model ? model->ActiveScreen() : nullptr;
+    auto strategy = screen ? screen->SelectedStrategy() : nullptr;
+    if (!strategy) return true;
+    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame (a skill
+    // that steals life only once the strategy deals damage).
+    const auto& held = strategy->Skills();
+    const bool dealsDamage =
+        std::any_of(held.begin(), held.end(), [](const auto& skill) { return skill->PhysicalDamage() != 0; });
+    for (const auto& entry : screen->ShownInventory()) {
+        const auto skill = entry ? entry->SkillData() : nullptr;
+        if (!skill || !Battle::Skills::SkillsUtils::IsDamageSkill(*skill)) continue;
+        if (skill->LifeStealMultiplier() > 0.0f && !dealsDamage) continue;
+        if (std::any_of(held.begin(), held.end(), [&](const auto& in) { return in->Id() == skill->Id(); }) ||
+            !screen->CanAddSkillToStrategy(*skill) || screen->LimitNotice(*skill))
+            continue;
+        Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
+        screen->AddSkillToStrategySlot(skill);
+        return true;
+    }
+    // A refused close shows why and keeps the screen: try again a little later, as a player would.
+    const double now = Engine::Time::GameTime();
+    if (now - _lastStrategiesClose < dialogTapInterval) return true;
+    if (PressFirstLive(popup->closeButtons)) {
+        _lastStrategiesClose = now;
+        Engine::Debug::Log("LocationPlayer closes the strategies popup");
     }
     return true;
 }
@@ -191,6 +233,7 @@ void LocationPlayer::Update() {
     if (auto rooms = GameplayFlow::TryGameplayService<Online::OnlineRoomsManager>();
         rooms && rooms->CurrentState.Value() != Online::OnlineRoomsManager::State::NotInRoom)
         return;
+    if (choosesFightingStrategy && ChooseFightingStrategy()) return;
     if (pressStrategyChoice && PressStrategyChoice()) return;
     if (answersBattleChat && AnswerBattleChat()) return;
     if (answersDialogs && AnswerDialog()) return;

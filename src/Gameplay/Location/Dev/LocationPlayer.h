@@ -27,6 +27,10 @@ public:
     // Presses the fight button of a shown strategy choice before a battle ("LocationPlayer chooses the
     // first strategy").
     bool pressStrategyChoice = true;
+    // Closes the strategies screen that the first battle opens once the shown strategy holds every listed
+    // attacking skill that fits ("LocationPlayer adds <skill> to the strategy" for each, then
+    // "LocationPlayer closes the strategies popup").
+    bool choosesFightingStrategy = true;
     // Picks the first line the battle chat offers, so that an exchange does not hold the battle
     // ("LocationPlayer answers the battle chat with <line>").
     bool answersBattleChat = true;
@@ -42,6 +46,8 @@ private:
     bool AnswerPopups();
     // True while a strategy choice is shown.
     bool PressStrategyChoice();
+    // True while the strategies screen is shown.
+    bool ChooseFightingStrategy();
     // True when it picked a line of the running battle's chat this frame.
     bool AnswerBattleChat();
     // True while a dialog popup is shown.
@@ -54,6 +60,7 @@ private:
     // The popup views already answered while they stay shown.
     std::unordered_set<const void*> _answered;
     double _lastDialogTap = -1000.0;
+    double _lastStrategiesClose = -1000.0;
 };
 
 }  // namespace Gameplay::Location::Dev

@@ -169,6 +169,18 @@ void BattleHudLayouts::Hud(NewBattleUI& hud) {
     chat->closeSpeechButton = Button(Under(*chat), "CloseSpeechButton");
     chat->actionPhrasesContainer = Under(Child(Under(*chat), "ActionPhrases"));
     hud.chatPanel = chat;
+
+    // The medic kit button: the count over the use look, the buy look, the alarm loop.
+    auto* kit = ChildWith<Battle::MedicKitButton>(Under(hud), "MedicKitButton");
+    auto* kitBody = Child(Under(*kit), "Body");
+    kit->body = kitBody;
+    kit->button = Button(Under(kitBody), "Click");
+    kit->text = Label(Under(kitBody), "Count");
+    kit->useStateObject = Child(Under(kitBody), "Use");
+    kit->buyStateObject = Child(Under(kitBody), "Buy");
+    kit->animator = AnimatorWith(kitBody, {}, {Battle::MedicKitButton::AlarmLoopParameter});
+    kitBody->SetActive(false);
+    hud.medicKitButton = kit;
 }
 
 Engine::GameObject* BattleHudLayouts::MakeStatsDrawer(const std::string& id, Engine::Transform* parent) {

@@ -131,6 +131,9 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
             [this](const Core::BattleEquipmentPtr& equipment) { OnEquipmentButtonClicked(equipment); },
             [this](const Battle::Chat::ActionPhraseData& phrase) { OnActionPhraseClicked(phrase); },
             _battleChatManager);
+    if (hud)
+        hud->InitializeMedicKitButton(
+            std::dynamic_pointer_cast<Battle::MedicKitService>(_services.medicKitService));
     _processorFinished = _battleProcessor->OnBattleFinished.Subscribe(
         [this](const Core::BattleResult& result) { _pendingBattleResult = result; });
     // Room for the battle's storage now, not during play.

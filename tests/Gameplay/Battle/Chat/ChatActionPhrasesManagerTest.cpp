@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
+#include "Core/Storages/ItemStorages.h"
 #include "Engine/CapturingLogSink.h"
 #include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
@@ -13,7 +16,9 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Support/ConfigRootJson.h"
 #include "Tasks/TaskCompletionSource.h"
+#include "Utils/ChatUtils.h"
 
 namespace {
 
@@ -116,5 +121,18 @@ TEST(ChatActionPhrasesManagerTest,
             EXPECT_EQ(bench.Count("currency_chat_phrase_hi"), 2);
             EXPECT_EQ(bench.Ids().size(), 1u);
         }
+    }
+}
+
+// The manager reads held phrase items: every checked-in phrase is such an item and has its storage entry.
+TEST(ChatActionPhrasesManagerTest, TheCheckedInPhrasesAreInventoryItemsWithTheirStorageEntries) {
+    const auto root = ConfigRootJson::CheckedInRoot();
+    ASSERT_FALSE(root.Phrases.empty());
+    const auto global = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
+    ASSERT_NE(global->ItemStorages(), nullptr);
+    for (const auto& phrase : root.Phrases) {
+        SCOPED_TRACE(phrase.StaticId.Str());
+        EXPECT_TRUE(Utils::ChatUtils::IsPhraseId(phrase.StaticId.Str()));
+        EXPECT_NO_THROW(global->ItemStorages()->GetInventoryItem(phrase.StaticId.Str()));
     }
 }

@@ -141,6 +141,8 @@ class SkillsMergePopupViewModel
     : public Core::UI::ViewModel::BasePopupViewModel<SkillsMergePopupView, SkillsMergePopupViewModel>,
       public std::enable_shared_from_this<SkillsMergePopupViewModel> {
 public:
+    static constexpr const char* ViewId = "SkillsMergePopupView";
+
     SkillsMergePopupViewModel(SkillPtr fromSkillData, SkillPtr toSkillData,
                               std::shared_ptr<ISkillsManager> skillsManager,
                               std::shared_ptr<Player::PlayerInfo> playerInfo);

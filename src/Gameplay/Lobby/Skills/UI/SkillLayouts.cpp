@@ -2,8 +2,11 @@
 
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "Gameplay/Items/View/InventoryItemPairDrawer.h"
 #include "Gameplay/Lobby/Skills/UI/OpenSkillsButton.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
@@ -114,6 +117,22 @@ void SkillLayouts::SkillInfo(SkillInfoPopupView& view) {
     notice->notEnoughSkills = {Child(Under(*notice), "NotEnoughSkills")};
     panel->cannotUpgradeSkillNotification = notice;
     view.mergePanelView = panel;
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void SkillLayouts::SkillsMerge(SkillsMergePopupView& view) {
+    for (const char* side : {"From", "To"}) {
+        auto* entry = ChildWith<DeckSkillCountPairDrawer>(Under(view), side);
+        entry->deckSkillDrawer = NewBattle::View::BattleHudLayouts::SkillCard(Under(*entry), "SkillCard");
+        entry->countText = ChildWith<Engine::Text>(Under(*entry), "Count");
+        (std::string(side) == "From" ? view.fromSkillDrawer : view.toSkillDrawer) = entry;
+    }
+    auto* merge = Button(Under(view), "MergeButton");
+    view.mergeButton = merge;
+    auto* price = ChildWith<Items::View::InventoryItemPairDrawer>(Under(*merge), "Price");
+    price->_countText = ChildWith<Engine::Text>(Under(*price), "Count");
+    price->_icon = ChildWith<Engine::Image>(Under(*price), "Icon");
+    view.mergePrice = price;
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 

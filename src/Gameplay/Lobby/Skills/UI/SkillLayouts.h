@@ -17,6 +17,7 @@ class SkillRewardPopupView;
 class SkillsFAQPopupView;
 class SkillInfoPopupView;
 class SkillsDatabasePopupView;
+class SkillsMergePopupView;
 
 struct SkillLayouts {
     // A skill's name where the battle presentation's skill card would be.
@@ -26,6 +27,7 @@ struct SkillLayouts {
     static void SkillsFAQ(SkillsFAQPopupView& view);
     static void SkillInfo(SkillInfoPopupView& view);
     static void SkillsDatabase(SkillsDatabasePopupView& view);
+    static void SkillsMerge(SkillsMergePopupView& view);
     // The lobby's skills button ("SkillsButton"), hidden until skills are unlocked.
     static OpenSkillsButton* SkillsButton(Engine::Transform* parent);
 };

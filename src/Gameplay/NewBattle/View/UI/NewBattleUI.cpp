@@ -5,6 +5,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
+#include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
@@ -62,6 +63,14 @@ void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor
         panel->Init(std::move(chatManager), std::move(onActionPhraseClicked));
 }
 
+void NewBattleUI::InitializeMedicKitButton(std::shared_ptr<Battle::MedicKitService> medicKitService) {
+    auto* button = medicKitButton.Get();
+    if (!button || !medicKitService || !_battleProcessor || _battleType == Core::BattleType::PvP) return;
+    const auto players = _battleProcessor->PlayerTeamActors();
+    if (players.empty() || !players.front()) return;
+    button->Initialize(players.front(), std::move(medicKitService));
+}
+
 Battle::Chat::ChatPanel* NewBattleUI::ChatPanel() const {
     return chatPanel.Get();
 }
@@ -69,6 +78,7 @@ Battle::Chat::ChatPanel* NewBattleUI::ChatPanel() const {
 void NewBattleUI::Deinitialize() {
     if (!_isInitialized) return;
     _isInitialized = false;
+    if (auto* button = medicKitButton.Get(); button && button->IsInitialized()) button->DeInitialize();
     if (_damageUI) _damageUI->Deinitialize();
     _battleProcessor = nullptr;
     _damageUI = nullptr;

@@ -13,6 +13,7 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/UI/MedicKitButton.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
@@ -21,6 +22,9 @@
 
 namespace Gameplay::Battle::UI {
 class DamageUI;
+}
+namespace Gameplay::Battle {
+class MedicKitService;
 }
 namespace Gameplay::Battle::Chat {
 class ActionPhraseData;
@@ -51,6 +55,7 @@ public:
     Engine::Ref<Drawers::EquipmentBattlePanel> equipmentBattlePanel;
     Engine::Ref<UI::EquipmentTargetSelectorView> equipmentSelectorView;
     Engine::Ref<Battle::Chat::ChatPanel> chatPanel;
+    Engine::Ref<Battle::MedicKitButton> medicKitButton;
 
     BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const {
         return lifestealBloodFlowAnimation.Get();
@@ -71,6 +76,9 @@ public:
                     Drawers::EquipmentClicked onEquipmentButtonClicked = nullptr,
                     ActionPhraseClicked onActionPhraseClicked = nullptr,
                     std::shared_ptr<Battle::Chat::IBattleChatManager> chatManager = nullptr);
+    // The medic kit button of a PvE battle that is not a test battle, for the first player fighter; call
+    // after Initialize. Nothing without the button or the service.
+    void InitializeMedicKitButton(std::shared_ptr<Battle::MedicKitService> medicKitService);
     // Nothing when not initialized; also runs when the element is disabled or destroyed. Destroys the
     // stats drawers (through the damage layer).
     void Deinitialize();

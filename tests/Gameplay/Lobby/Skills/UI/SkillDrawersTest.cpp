@@ -14,6 +14,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Items/View/InventoryItemPairDrawer.h"
 #include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillScreens.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
@@ -285,6 +286,39 @@ TEST_F(SkillDrawersTest, TheSkillScreensOpenTheInfoPopupOfTheBoundManagerAndTheR
     manager.reset();
     link->Bind(nullptr);
     EXPECT_THROW(screens.ShowSkillInfoPopup(entry, true), std::logic_error) << "the manager is gone";
+}
+
+// The shipped merge confirmation: both entries with their cards, the source level's price on the merge
+// button; a merge asks the manager for the source and then shows the target's info popup.
+TEST_F(SkillDrawersTest, TheShippedMergeConfirmationMergesTheSourceAndShowsTheTargetsInfo) {
+    auto manager = std::make_shared<MergingManager>();
+    auto player = std::make_shared<Gameplay::Player::PlayerInfo>();
+    player->Inventory().SetItem("currency_glory_fragments", 20);
+    shipped->ui->ViewShow<SkillsMergePopupView, SkillsMergePopupViewModel>(
+        SkillsMergePopupViewModel::ViewId,
+        std::make_shared<SkillsMergePopupViewModel>(Skill("fang", 2), Skill("fang", 3), manager, player));
+    Frames(2);
+    auto* view = shipped->ui->GetUiElement<SkillsMergePopupView>(SkillsMergePopupViewModel::ViewId, false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsVisible());
+    ASSERT_NE(view->fromSkillDrawer.Get(), nullptr);
+    ASSERT_NE(view->toSkillDrawer.Get(), nullptr);
+    EXPECT_EQ(view->fromSkillDrawer->Target()->SkillData()->Id(), SkillId("fang", 2));
+    EXPECT_EQ(view->toSkillDrawer->Target()->SkillData()->Id(), SkillId("fang", 3));
+    EXPECT_NE(view->fromSkillDrawer->deckSkillDrawer.Get(), nullptr) << "the entries carry skill cards";
+    auto* price = dynamic_cast<Gameplay::Items::View::InventoryItemPairDrawer*>(view->mergePrice.Get());
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->_countText->GetText(), "20");
+    ASSERT_TRUE(view->mergeButton->Interactable());
+
+    ASSERT_TRUE(view->mergeButton->Press());
+    Frames(3);
+    EXPECT_EQ(manager->merged, std::vector<std::string>{"fang:2"});
+    auto* info = shipped->ui->GetUiElement<SkillInfoPopupView>(SkillInfoPopupViewModel::ViewId, false);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsVisible());
+    EXPECT_EQ(info->Target()->SkillCountPair()->SkillData()->Id(), SkillId("fang", 3));
+    EXPECT_FALSE(view->IsVisible()) << "the confirmation closed";
 }
 
 }  // namespace
