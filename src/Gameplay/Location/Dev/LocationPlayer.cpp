@@ -20,6 +20,7 @@
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
+#include "Gameplay/Location/Dev/StickInput.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Runtime/DialogRuntime.h"
@@ -52,8 +53,8 @@ Engine::Vector3 Flat(Engine::Vector3 v) {
     return v.SqrMagnitude() < 1e-10f ? Engine::Vector3{} : v.Normalized();
 }
 
-// The stick deflection that walks towards `direction` as the third-person controller reads the stick: x
-// along the camera's right, y along its forward.
+}  // namespace
+
 Engine::Vector2 StickTowards(Engine::Vector3 direction) {
     const auto* cameras = Core::App::CameraManager();
     const auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
@@ -62,8 +63,6 @@ Engine::Vector2 StickTowards(Engine::Vector3 direction) {
     const Engine::Vector3 right = Flat(view ? view->Right() : Engine::Vector3::Right());
     return Engine::Vector2{Engine::Vector3::Dot(direction, right), Engine::Vector3::Dot(direction, forward)};
 }
-
-}  // namespace
 
 bool LocationPlayer::AnswerPopups() {
     const auto ui = Core::App::UIManager();
