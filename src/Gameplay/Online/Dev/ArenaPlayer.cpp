@@ -285,8 +285,9 @@ void ArenaPlayer::LeaveThroughTheExit() {
 }
 
 bool ArenaPlayer::PressRateUs() {
+    // The prompt that follows its own fight; another (after a story location) is the location player's.
     const auto ui = Core::App::UIManager();
-    if (!ui) return false;
+    if (!_fought || !ui) return false;
     using Lobby::RateUs::RateUsPopupView;
     if (auto* stars = ui->GetUiElement<RateUsPopupView>(Lobby::RateUs::RateUsPopupViewModel::ViewId, false,
                                                         nullptr, -1);
