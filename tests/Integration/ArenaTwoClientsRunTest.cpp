@@ -2,12 +2,17 @@
 // world map's Arena point and meet in one arena room (each one's log shows the other join); the one with
 // the smaller vampire id invites the other through his profile, the other accepts in the profile the
 // invitation opens, the server plays the fight, and both tap their result splash and come back to the map.
-// Before the fight each says one line in the room's chat, and each sees the other's.
+// Before the fight each says one line in the room's chat, and each sees the other's; each walks in the room,
+// and each sees the other's remote player follow to where it stopped. After the fight the winner answers the
+// rating prompt, both are taken back into the arena, and the loser leaves it through the room's exit door
+// for the village.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -40,6 +45,33 @@ std::string Tail(const ClientProcess& client) {
     for (std::size_t i = lines.size() > 80 ? lines.size() - 80 : 0; i < lines.size(); ++i)
         text += lines[i] + "\n";
     return text;
+}
+
+// At least `times` lines with the text, counting those read already (a line may arrive in the same read as
+// the one an earlier wait stopped at).
+bool Logs(ClientProcess& client, const std::string& text, std::chrono::milliseconds timeout,
+          std::size_t times = 1) {
+    while (client.CountContaining(text) < times)
+        if (!client.ReadUntil(text, timeout)) return false;
+    return true;
+}
+
+struct FloorPoint {
+    float x = 0.0f;
+    float z = 0.0f;
+};
+
+// The places "<prefix>(x, z)" of the client's lines, in order.
+std::vector<FloorPoint> Places(const ClientProcess& client, const std::string& prefix) {
+    std::vector<FloorPoint> places;
+    for (const auto& line : client.Lines()) {
+        const auto at = line.find(prefix);
+        FloorPoint point;
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + prefix.size(), "(%f, %f)", &point.x, &point.z) == 2)
+            places.push_back(point);
+    }
+    return places;
 }
 
 // The accounts that made their progress, in order.
@@ -124,6 +156,36 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
         ASSERT_TRUE(client->ReadUntil("OnlineRoomsManager state changed: NotInRoom", 60s)) << Tail(*client);
     }
     EXPECT_TRUE(server.RunningFights().empty());
+    // Before the fight each walked towards the room's centre, and the other one's log shows its remote
+    // player arrive where it stopped: the position it sent is followed on the other phone.
+    for (auto [client, own, other] :
+         {std::tuple{&first, firstId, &second}, std::tuple{&second, secondId, &first}}) {
+        const auto stood = Places(*client, "ArenaPlayer stands at ");
+        ASSERT_FALSE(stood.empty()) << Tail(*client);
+        const auto seen = Places(*other, "ArenaPlayer sees " + std::to_string(own) + " at ");
+        ASSERT_FALSE(seen.empty()) << Tail(*other);
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                                [&](const FloorPoint& p) {
+                                    return std::hypot(p.x - stood.front().x, p.z - stood.front().z) < 0.75f;
+                                }))
+            << "stood at (" << stood.front().x << ", " << stood.front().z << "), last seen at ("
+            << seen.back().x << ", " << seen.back().z << ")";
+    }
+    // The winner answers the rating prompt that follows a won fight, as a pleased player does.
+    auto* winner = first.CountContaining("ArenaPlayer presses PvPSplashEndWin") > 0 ? &first : &second;
+    ASSERT_TRUE(Logs(*winner, "ArenaPlayer rates the game 5", 30s)) << Tail(*winner);
+    ASSERT_TRUE(Logs(*winner, "ArenaPlayer presses ThanksForFeedbackPopupView", 30s)) << Tail(*winner);
+    // The way back from the fight takes each, admitted again, into the arena. There the loser walks to the
+    // room's exit and uses it: the room is left and the trip goes on to the village. (After the winner's way
+    // back through the rating prompt a screen stays over the arena, loading overlays having been shown more
+    // often than hidden, and blocks its walk.)
+    for (auto* client : {&first, &second})
+        ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: InRoom", 90s, 2)) << Tail(*client);
+    auto* loser = winner == &first ? &second : &first;
+    ASSERT_TRUE(Logs(*loser, "ArenaPlayer uses RoomExit", 60s)) << Tail(*loser);
+    ASSERT_TRUE(Logs(*loser, "OnlineRoomsManager state changed: LeavingRoom", 30s, 2)) << Tail(*loser);
+    ASSERT_TRUE(Logs(*loser, "OnlineRoomsManager state changed: NotInRoom", 30s, 2)) << Tail(*loser);
+    ASSERT_TRUE(Logs(*loser, "LocationManager LoadTargetLocation: location1", 60s, 2)) << Tail(*loser);
     // Before the fight each said one line through the HUD's chat button and popup; the double relayed it to
     // the room, and each one's log shows the other's line arrive as another player's.
     for (auto [client, own, other] :

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Online/NetworkPlayerBattleStats.h"
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineRoomsFlow.h"
 #include "Gameplay/Online/Room.h"
+#include "Gameplay/Progression/ProgressionDoubles.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Location/RoomStatic.h"
@@ -317,6 +319,53 @@ TEST_F(OnlineRoomsManagerTest, LoadToPvpIsIgnoredInBattle) {
 TEST_F(OnlineRoomsManagerTest, ReturnFromPvpWithoutAResultDoesNothing) {
     Run(manager->ReturnFromPvp());
     EXPECT_TRUE(environment->calls.empty());
+}
+
+// The rooms' lock is the unlock conditions of "unlock_online_conditions": the player's level, then the
+// story; without that configuration the rooms stay locked (and count as locked by level).
+TEST_F(OnlineRoomsManagerTest, TheRoomsAreAvailableAsTheirUnlockConditionsSay) {
+    using Config = GameShared::Static::Core::UnlockConditionsConfig;
+    using Gameplay::GameplayFlow::GameplayServices;
+    auto progress = std::make_shared<ProgressionTests::FakePlayer>();
+    auto quests = std::make_shared<ProgressionTests::FakeQuestService>();
+    auto quest = std::make_shared<ProgressionTests::FakeQuest>("q_pvp");
+    quests->quests["q_pvp"] = quest;
+    GameplayServices::InitializeEmpty();
+    auto& services = GameplayServices::Instance()->Services();
+    services.Register<Gameplay::Progression::IPlayerProgressModel>(progress);
+    services.Register<Gameplay::Location::ILocationManager>(
+        std::make_shared<ProgressionTests::FakeLocationManager>(progress));
+    services.Register<Gameplay::Progression::Quest::IQuestService>(quests);
+    struct Case {
+        const char* name;
+        std::optional<Config> config;
+        std::int32_t level;
+        bool questDone;
+        bool lockedByLevel;
+        bool available;
+    };
+    const std::vector<Case> cases = {
+        {"no configuration", std::nullopt, 9, true, true, false},
+        {"level below", Config{5, "", ""}, 4, true, true, false},
+        {"level reached", Config{5, "", ""}, 5, false, false, true},
+        {"quest open", Config{2, "", "q_pvp"}, 5, false, false, false},
+        {"quest done", Config{2, "", "q_pvp"}, 5, true, false, true},
+        {"level below, quest done", Config{6, "", "q_pvp"}, 5, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress->level.SetValue(c.level);
+        quest->completed = c.questDone;
+        auto dependencies = RoomsWithoutFights(player);
+        dependencies.unlockConfig = c.config;
+        auto rooms = std::make_shared<OnlineRoomsManager>(std::move(dependencies));
+        rooms->Initialize();
+        EXPECT_EQ(rooms->isLockedByLevel(), c.lockedByLevel);
+        EXPECT_EQ(rooms->IsAvailable(), c.available);
+        rooms->Dispose();
+        EXPECT_FALSE(rooms->IsAvailable()) << "a disposed service is locked";
+    }
+    GameplayServices::Deinitialize();
 }
 
 TEST_F(OnlineRoomsManagerTest, ArenaEntryNeedsTheStartHealthAndThePrice) {

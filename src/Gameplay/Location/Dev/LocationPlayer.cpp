@@ -23,6 +23,7 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
+#include "Gameplay/Location/Dev/StickInput.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/NodeEditor/DialogGraph.h"
 #include "Gameplay/Location/Dialog/Runtime/DialogRuntime.h"
@@ -55,8 +56,8 @@ Engine::Vector3 Flat(Engine::Vector3 v) {
     return v.SqrMagnitude() < 1e-10f ? Engine::Vector3{} : v.Normalized();
 }
 
-// The stick deflection that walks towards `direction` as the third-person controller reads the stick: x
-// along the camera's right, y along its forward.
+}  // namespace
+
 Engine::Vector2 StickTowards(Engine::Vector3 direction) {
     const auto* cameras = Core::App::CameraManager();
     const auto* camera = cameras ? cameras->GameplayCamera() : nullptr;
@@ -65,6 +66,8 @@ Engine::Vector2 StickTowards(Engine::Vector3 direction) {
     const Engine::Vector3 right = Flat(view ? view->Right() : Engine::Vector3::Right());
     return Engine::Vector2{Engine::Vector3::Dot(direction, right), Engine::Vector3::Dot(direction, forward)};
 }
+
+namespace {
 
 // Presses the first of the buttons that is shown and listened to; false when none is.
 bool PressFirstLive(const std::vector<Engine::Ref<Engine::Button>>& buttons) {

@@ -19,6 +19,8 @@
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
+#include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
+#include "Gameplay/Online/RoomObjects.h"
 
 namespace Gameplay::Location::World {
 
@@ -78,8 +80,8 @@ void BuildRoom(const std::vector<SpawnPoint>& points) {
     }
 }
 
-// A room's triggers object: the location runtime's anchor, without an exit (a room is left through the
-// rooms service).
+// A room's triggers object: the location runtime's anchor, without an exit trigger (a room is left through
+// its exit door, which asks the rooms service).
 Engine::GameObject* MakeRoomTriggers(const char* factory, const char* locationId, Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(factory, parent);
     object->AddComponent<LocationTriggers>()->locationId = locationId;
@@ -134,10 +136,16 @@ void LocationWorld::Register() {
     Engine::SceneManager::RegisterScene(StoryMainScene, BuildStoryMain);
     Engine::SceneManager::RegisterScene(StoryPropsScene, BuildStoryProps);
     Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
-    Engine::SceneManager::RegisterScene(ArenaMainScene,
-                                        [](Engine::Scene&) { BuildRoom(ArenaSpawnPoints()); });
-    Engine::SceneManager::RegisterScene(KovenMainScene,
-                                        [](Engine::Scene&) { BuildRoom(KovenSpawnPoints()); });
+    // The rooms' doors run the online actions in the running app's play session.
+    auto onlineActions = std::make_shared<Online::Actions::AppOnlineActionsEnvironment>();
+    Engine::SceneManager::RegisterScene(ArenaMainScene, [onlineActions](Engine::Scene&) {
+        BuildRoom(ArenaSpawnPoints());
+        Online::RoomObjects::Build(Online::RoomType::Arena, onlineActions);
+    });
+    Engine::SceneManager::RegisterScene(KovenMainScene, [onlineActions](Engine::Scene&) {
+        BuildRoom(KovenSpawnPoints());
+        Online::RoomObjects::Build(Online::RoomType::Coven, onlineActions);
+    });
     Engine::Addressables::AddressableAssets::RegisterPrefab(
         ArenaTriggersFactory, [](Engine::Transform* parent) {
             return MakeRoomTriggers(ArenaTriggersFactory, "location_arena", parent);

@@ -1,26 +1,42 @@
 #include "Gameplay/Online/Dev/ArenaPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Gameplay/InteractionSystem/Interactor.h"
+#include "Core/Gameplay/States/IStatesController.h"
+#include "Core/Gameplay/States/StateNames.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
+#include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
+#include "Gameplay/Lobby/RateUs/RateUsPopup.h"
+#include "Gameplay/Location/Dev/StickInput.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
+#include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Room.h"
+#include "Gameplay/Online/RoomObjects.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
+#include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -33,9 +49,52 @@ namespace {
 constexpr const char* ConfirmationDialogId = "GenericDialog";
 constexpr const char* ConfirmationTitle = "account/arena_start_pvp_button_title";
 
+constexpr const char* ThanksViewId = "ThanksForFeedbackPopupView";
+
 // A live button that shows and answers a press.
 bool Pressable(Engine::Button* button) {
     return button && button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0;
+}
+
+// A place on the floor as the log shows it: "(x, z)".
+std::string At(Engine::Vector3 position) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", position.x, position.z);
+    return text;
+}
+
+Engine::GameObject* PlayerObject() {
+    auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
+    auto* player = actors ? actors->GetPlayerActor() : nullptr;
+    return player && player->IsExistOnScene() ? player->SceneObject() : nullptr;
+}
+
+// What keeps the character from walking, for the log of a walk given up.
+std::string WhyNotWalking() {
+    auto* object = PlayerObject();
+    if (!object) return "no player character";
+    auto* inputs = object->GetComponent<CharacterControl::StarterAssetsInputs>();
+    auto* movement = object->GetComponent<CharacterControl::ThirdPersonController>();
+    auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
+    auto* actor = actors ? actors->GetPlayerActor() : nullptr;
+    const auto* state = actor ? actor->States().Current() : nullptr;
+    std::string why = "at " + At(object->GetTransform()->Position());
+    why += inputs && inputs->IsInputBlocked() ? ", input blocked by a screen" : "";
+    why += !movement || !movement->IsInputAvailable() ? ", movement unavailable" : "";
+    why += state ? ", state " + Core::Gameplay::States::ToString(state->Id()) : ", no state";
+    return why;
+}
+
+bool InputBlocked() {
+    auto* object = PlayerObject();
+    auto* inputs = object ? object->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
+    return inputs && inputs->IsInputBlocked();
+}
+
+void LetGoOfTheStick() {
+    auto* object = PlayerObject();
+    if (auto* inputs = object ? object->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr)
+        inputs->move = {};
 }
 
 }  // namespace
@@ -47,6 +106,8 @@ void ArenaPlayer::Update() {
         _lobbyShownSince = -1.0;
         _seenSince.clear();
         _invitedAt.clear();
+        _seenAt.clear();
+        _movedAt.clear();
     }
     if (!session) return;
     if (joinsArena) JoinArena();
@@ -64,6 +125,22 @@ void ArenaPlayer::JoinArena() {
     }
     auto session = GameplayFlow::GameplayServices::Instance();
     auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
+    if (_tappedAt >= 0.0) {
+        // The PvP history the point opens is where the player asks to enter the arena, once it shows (its
+        // button joins as this does, and the join takes the history down).
+        const auto ui = Core::App::UIManager();
+        auto* history = ui ? ui->GetUiElement<UI::PvpHistoryPopupView>(UI::PvpHistoryPopupViewModel::ViewId,
+                                                                       false, nullptr, -1)
+                           : nullptr;
+        const bool shown = history && history->IsVisible() && history->Target();
+        if (!shown && Engine::Time::RealtimeSinceStartup() - _tappedAt < historyGiveUpSeconds) return;
+        if (!shown) Engine::Debug::LogError("ArenaPlayer does not see the PvP history");
+        _joinStarted = true;
+        Engine::Debug::Log("ArenaPlayer joins the arena as " +
+                           std::to_string(Meta::AccountManager::AccountPrefsManager::RivuruvId()));
+        _join = rooms ? rooms->TryJoinArenaRoom() : Tasks::Task<bool>{};
+        return;
+    }
     auto map = GameplayFlow::TryGameplayService<Lobby::Map::IMapService>();
     auto* panel = session->NavigationPanel();
     if (!rooms || !map || !panel || !panel->IsVisible() ||
@@ -74,27 +151,32 @@ void ArenaPlayer::JoinArena() {
     const double now = Engine::Time::RealtimeSinceStartup();
     if (_lobbyShownSince < 0.0) _lobbyShownSince = now;
     if (now - _lobbyShownSince < lobbySettleSeconds) return;
-    _joinStarted = true;
     if (map->GetPinnedLocationStatus(Lobby::Map::PinnedLocationType::Arena) !=
         Lobby::Map::DestinationState::AVAILABLE) {
+        _joinStarted = true;
         Engine::Debug::LogError("ArenaPlayer finds the Arena point locked");
         return;
     }
     Engine::Debug::Log("ArenaPlayer taps the Arena point");
+    _tappedAt = now;
     map->TryOpenPinnedLocation(Lobby::Map::PinnedLocationType::Arena);
-    // The PvP history the point opens is where the player asks to enter the arena.
-    Engine::Debug::Log("ArenaPlayer joins the arena as " +
-                       std::to_string(Meta::AccountManager::AccountPrefsManager::RivuruvId()));
-    _join = rooms->TryJoinArenaRoom();
 }
 
 void ArenaPlayer::PlayRoom() {
-    if (PressResultSplash() || PressConfirmation() || PressProfileButtons()) return;
+    if (PressResultSplash() || PressRateUs() || PressConfirmation() || PressProfileButtons()) return;
     auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
     if (!rooms || !rooms->IsInArena() || !rooms->CurrentRoom()) return;
+    LogOthersPositions();
+    if (_fought) {
+        LeaveThroughTheExit();
+        return;
+    }
     if (chatsInRoom && ChatInRoom()) return;
+    if (WalkInRoom(rooms->CurrentRoom().get())) return;
     const std::int64_t own = Meta::AccountManager::AccountPrefsManager::RivuruvId();
     const double now = Engine::Time::RealtimeSinceStartup();
+    // The other sees it where it stands before the fight takes both away.
+    if (now - _stoodSince < inviteDelaySeconds) return;
     for (const auto& [id, player] : rooms->CurrentRoom()->ActiveRoomPlayers()) {
         if (!player || player->IsLocalPlayer || player->IsBot || player->RivuruvId <= own) continue;
         // A newcomer may still be loading the room, where an invitation does not reach him: give him time,
@@ -102,12 +184,130 @@ void ArenaPlayer::PlayRoom() {
         const auto seen = _seenSince.try_emplace(player->RivuruvId, now).first->second;
         const auto invited = _invitedAt.find(player->RivuruvId);
         if (now - seen < inviteDelaySeconds) continue;
+        // He walks when he comes: he is invited once he stands.
+        if (const auto moved = _movedAt.find(player->RivuruvId);
+            moved == _movedAt.end() || now - moved->second < inviteDelaySeconds)
+            continue;
         if (invited != _invitedAt.end() && now - invited->second < reinviteSeconds) continue;
         _invitedAt[player->RivuruvId] = now;
         Engine::Debug::Log("ArenaPlayer invites " + std::to_string(player->RivuruvId));
         rooms->StartPvp(player->RivuruvId);
         return;
     }
+}
+
+bool ArenaPlayer::WalkInRoom(const void* room) {
+    if (_walkedRoom == room) return false;
+    auto* object = PlayerObject();
+    if (!object) return true;
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (_walkRoom != room) {
+        _walkRoom = room;
+        _walkSince = now;
+        const Engine::Vector3 from = object->GetTransform()->Position();
+        const Engine::Vector3 inward{-from.x, 0.0f, -from.z};
+        _walkTarget = inward.Magnitude() < 1e-3f ? from + Engine::Vector3{walkDistance, 0.0f, 0.0f}
+                                                 : from + inward.Normalized() * walkDistance;
+        Engine::Debug::Log("ArenaPlayer walks to " + At(_walkTarget));
+    }
+    // A screen over the room (an overlay still going) holds the walk, and its time does not count.
+    if (InputBlocked()) _walkSince = now;
+    const bool arrived = WalkTo(_walkTarget);
+    if (!arrived && now - _walkSince <= walkGiveUpSeconds) return true;
+    if (!arrived) {
+        Engine::Debug::LogError("ArenaPlayer cannot reach " + At(_walkTarget) + ": " + WhyNotWalking());
+        LetGoOfTheStick();
+    }
+    _walkedRoom = room;
+    _stoodSince = now;
+    Engine::Debug::Log("ArenaPlayer stands at " + At(object->GetTransform()->Position()));
+    return false;
+}
+
+bool ArenaPlayer::WalkTo(Engine::Vector3 target) {
+    auto* object = PlayerObject();
+    auto* inputs = object ? object->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
+    if (!inputs) return false;
+    const Engine::Vector3 offset = target - object->GetTransform()->Position();
+    const Engine::Vector3 flat{offset.x, 0.0f, offset.z};
+    if (flat.Magnitude() <= arriveDistance) {
+        inputs->move = {};
+        return true;
+    }
+    inputs->move = Location::Dev::StickTowards(flat.Normalized());
+    return false;
+}
+
+void ArenaPlayer::LogOthersPositions() {
+    for (auto* remote : Engine::Object::FindObjectsOfType<NetworkPlayer>()) {
+        const auto& player = remote->GetRoomPlayer();
+        if (!player || player->IsBot || player->IsLocalPlayer) continue;
+        const Engine::Vector3 at = remote->GetTransform()->Position();
+        const auto [seen, first] = _seenAt.try_emplace(player->RivuruvId, at);
+        if (!first && (seen->second - at).Magnitude() <= seenStep) continue;
+        seen->second = at;
+        _movedAt[player->RivuruvId] = Engine::Time::RealtimeSinceStartup();
+        Engine::Debug::Log("ArenaPlayer sees " + std::to_string(player->RivuruvId) + " at " + At(at));
+    }
+}
+
+void ArenaPlayer::LeaveThroughTheExit() {
+    if (_exitUsed) return;
+    using Core::Gameplay::InteractionSystem::Interactable;
+    Interactable* exit = nullptr;
+    for (auto* point : Engine::Object::FindObjectsOfType<Interactable>())
+        if (point->GetGameObject()->Name() == RoomObjects::ExitName) exit = point;
+    auto* object = PlayerObject();
+    auto* interactor =
+        object ? object->GetComponent<Core::Gameplay::InteractionSystem::IInteractor>() : nullptr;
+    if (!exit || !interactor) return;
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (_exitWalkSince < 0.0) {
+        _exitWalkSince = now;
+        Engine::Debug::Log(std::string("ArenaPlayer walks to ") + RoomObjects::ExitName);
+    }
+    if (interactor->Targets().contains(exit) && interactor->CanInteract()) {
+        LetGoOfTheStick();
+        _exitUsed = true;
+        Engine::Debug::Log(std::string("ArenaPlayer uses ") + RoomObjects::ExitName);
+        interactor->Interact(exit);
+        return;
+    }
+    if (InputBlocked()) _exitWalkSince = now;
+    if (now - _exitWalkSince > walkGiveUpSeconds) {
+        Engine::Debug::LogError(std::string("ArenaPlayer cannot reach ") + RoomObjects::ExitName + ": " +
+                                WhyNotWalking());
+        LetGoOfTheStick();
+        _exitUsed = true;
+        return;
+    }
+    WalkTo(exit->GetTransform()->Position());
+}
+
+bool ArenaPlayer::PressRateUs() {
+    // The prompt that follows its own fight; another (after a story location) is the location player's.
+    const auto ui = Core::App::UIManager();
+    if (!_fought || !ui) return false;
+    using Lobby::RateUs::RateUsPopupView;
+    if (auto* stars = ui->GetUiElement<RateUsPopupView>(Lobby::RateUs::RateUsPopupViewModel::ViewId, false,
+                                                        nullptr, -1);
+        stars && stars->IsVisible() && stars->Target() && !_answered.contains(stars->Target().get())) {
+        auto* yes = stars->_yesButton.Get();
+        if (!Pressable(yes)) return false;
+        _answered.insert(stars->Target().get());
+        Engine::Debug::Log("ArenaPlayer rates the game " + std::to_string(stars->Target()->rate()));
+        yes->Press();
+        return true;
+    }
+    using Lobby::Feedback::ThanksForFeedbackPopupView;
+    auto* thanks = ui->GetUiElement<ThanksForFeedbackPopupView>(ThanksViewId, false, nullptr, -1);
+    if (!thanks || !thanks->IsVisible() || !thanks->Target() || _answered.contains(thanks->Target().get()) ||
+        thanks->closeButtons.empty() || !Pressable(thanks->closeButtons[0].Get()))
+        return false;
+    _answered.insert(thanks->Target().get());
+    Engine::Debug::Log(std::string("ArenaPlayer presses ") + ThanksViewId);
+    thanks->closeButtons[0]->Press();
+    return true;
 }
 
 bool ArenaPlayer::ChatInRoom() {
@@ -224,6 +424,7 @@ bool ArenaPlayer::PressResultSplash() {
     for (const auto& splash : shown) {
         if (_answered.contains(splash.model) || !Pressable(splash.button)) continue;
         _answered.insert(splash.model);
+        _fought = true;
         Engine::Debug::Log(std::string("ArenaPlayer presses ") + splash.id);
         splash.button->Press();
         return true;

@@ -8,15 +8,19 @@
 #include "Core/Media/MusicMessages.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Camera.h"
+#include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
+#include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
+#include "Gameplay/Online/UI/PvpTurnTimerView.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Online::States {
 
@@ -44,6 +48,15 @@ std::shared_ptr<const Battle::BattleModuleConfig> AppPvpAndLeavingEnvironment::B
 std::shared_ptr<Battle::UI::IBattleUIProvider> AppPvpAndLeavingEnvironment::CreateOnlineBattleUIProvider() {
     return std::make_shared<UI::OnlineBattleUIProvider>(
         UI::OnlineBattleUIProvider::RunningGameDependencies(_battleManager(), _leaveToMenu));
+}
+
+UI::PvpTurnTimerView* AppPvpAndLeavingEnvironment::PvpTurnTimer() {
+    const auto ui = Core::App::UIManager();
+    auto* hud = ui ? ui->GetUiElement<NewBattle::View::UI::Popups::PvpNewBattleUI>(
+                         UI::OnlineBattleUIProvider::PvpNewBattleUIId, false, nullptr, -1)
+                   : nullptr;
+    if (!hud || !hud->IsVisible()) return nullptr;
+    return hud->GetGameObject()->GetComponentInChildren<UI::PvpTurnTimerView>(true);
 }
 
 void AppPvpAndLeavingEnvironment::PlaceGameplayCamera(Engine::Vector3 position) {

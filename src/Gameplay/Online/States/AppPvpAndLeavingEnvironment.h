@@ -24,6 +24,7 @@ public:
     std::vector<Items::InventoryItemPair> PvpRewardToDisplay() const override;
     std::shared_ptr<const Battle::BattleModuleConfig> BattleModuleConfig() const override;
     std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOnlineBattleUIProvider() override;
+    UI::PvpTurnTimerView* PvpTurnTimer() override;
     void PlaceGameplayCamera(Engine::Vector3 position) override;
     bool IsOnCustomization() const override { return false; }
     bool HasCurrentArcadeGame() const override { return false; }

@@ -13,6 +13,10 @@ class IBattleUIProvider;
 }
 }  // namespace Gameplay::Battle
 
+namespace Gameplay::Online::UI {
+class PvpTurnTimerView;
+}
+
 namespace Gameplay::Online::States {
 
 // What the PvP, reconnect and leaving states reach outside the rooms service beyond the room entry's
@@ -29,6 +33,8 @@ public:
     virtual std::shared_ptr<const Battle::BattleModuleConfig> BattleModuleConfig() const = 0;
     // A new screen provider of one PvP battle.
     virtual std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOnlineBattleUIProvider() = 0;
+    // The turn countdown of the shown PvP HUD; nullptr while it is not shown.
+    virtual UI::PvpTurnTimerView* PvpTurnTimer() = 0;
     // Places the gameplay camera's scene object.
     virtual void PlaceGameplayCamera(Engine::Vector3 position) = 0;
 

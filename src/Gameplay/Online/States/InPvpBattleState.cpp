@@ -23,6 +23,7 @@
 #include "Gameplay/Online/States/EntryFailure.h"
 #include "Gameplay/Online/States/IPvpAndLeavingEnvironment.h"
 #include "Gameplay/Online/States/IRoomEntryEnvironment.h"
+#include "Gameplay/Online/UI/PvpTurnCountdown.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Tasks/Cancellation.h"
 
@@ -59,6 +60,11 @@ const NewBattle::Core::BattleActorVisualConfig& FirstOf(
 }
 
 }  // namespace
+
+InPvpBattleState::InPvpBattleState(OnlineRoomsStateContext context)
+    : OnlineRoomsFlowState(std::move(context)) {}
+
+InPvpBattleState::~InPvpBattleState() = default;
 
 Tasks::Task<void> InPvpBattleState::OnEnter(Tasks::CancellationToken token) {
     auto self = shared_from_this();
@@ -138,6 +144,9 @@ void InPvpBattleState::Enter() {
         [this](const NewBattle::Core::BattleResult& result) { OnBattleEnded(result); });
     _context.playerInfo->SetCurrentHealth(battleData->PlayerPvpData.Health);
     _context.playerInfo->SetDefence(battleData->PlayerPvpData.PersistentDefence);
+    _countdown = std::make_unique<UI::PvpTurnCountdown>(
+        [screens = _context.pvpAndLeaving] { return screens->PvpTurnTimer(); }, manager->PvpTimerDuration());
+    _countdown->Start(battleData->SecondsLeft);
 }
 
 Tasks::Task<void> InPvpBattleState::OnExit(Tasks::CancellationToken token) {
@@ -147,6 +156,7 @@ Tasks::Task<void> InPvpBattleState::OnExit(Tasks::CancellationToken token) {
     _skillUsed.Unsubscribe();
     _finished.Unsubscribe();
     _battleEnded.Unsubscribe();
+    _countdown.reset();
 }
 
 void InPvpBattleState::OnBattleEnded(const NewBattle::Core::BattleResult& battleResult) {
@@ -170,11 +180,13 @@ void InPvpBattleState::OnPvpSkillUsedMessageReceived(
         Engine::Format("Target player ID: [{0}]{1}. ", message.Target.RivuruvId, message.Target.Health) +
         Engine::Format("Skill: [{0}] ", message.SkillId ? message.SkillId->ToString() : std::string()) +
         Engine::Format("Round: [{0}]", message.Round));
+    if (_countdown) _countdown->OnSkillUsed(OnlineRoomsManager::IsLocalPlayer(message.Target.RivuruvId));
 }
 
 void InPvpBattleState::OnPvpFinishedMessageReceived(
     const GameShared::Pvp::Message::PvpFinishedMessage& message) {
     Engine::Debug::Log(Engine::Format("Pvp finished. Winner ID: [{0}]", message.WinnerRivuruvId));
+    if (_countdown) _countdown->Stop();
 }
 
 }  // namespace Gameplay::Online::States

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "Core/Doubles/EngineFixture.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/Room.h"
+#include "Gameplay/Online/RoomObjects.h"
 
 namespace OnlineActionsTests {
 namespace {
@@ -234,6 +237,74 @@ TEST_F(OnlineInteractionActionsTest, TheEditorChecksRefuseEmptyOrBlankSettings) 
     move.m_playerPosition = Engine::GameObject::Create("Point", owner->GetTransform())->GetTransform();
     EXPECT_TRUE(move.IsValid(error)) << error;
     Engine::Object::DestroyImmediate(owner);
+}
+
+// The doors of the rooms' scenes run these actions in order on Interact: what each door asks of the rooms
+// service and where a refusal stops it; the trips they start pass their own editor checks.
+TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopAtARefusal) {
+    using Gameplay::Online::RoomObjects;
+    using Gameplay::Online::RoomType;
+    using V = std::vector<std::string>;
+    const std::string trip = "travel location1 location1_player loading_location";
+    struct Case {
+        const char* what;
+        RoomType room;
+        const char* door;
+        std::function<void(ActionsEnvironmentDouble&)> script;
+        V expected;
+    };
+    const std::vector<Case> cases = {
+        {"arena exit", RoomType::Arena, RoomObjects::ExitName, [](auto&) {}, V{"leave checking pvp", trip}},
+        {"arena exit during a fight", RoomType::Arena, RoomObjects::ExitName,
+         [](auto& e) { e.leave = false; }, V{"leave checking pvp"}},
+        {"coven exit, whatever the leave says", RoomType::Coven, RoomObjects::ExitName,
+         [](auto& e) { e.leave = false; }, V{"leave", trip}},
+        {"arena gate to the coven", RoomType::Arena, RoomObjects::GateName, [](auto&) {},
+         V{"check coven", "join coven"}},
+        {"arena gate without the coven's price", RoomType::Arena, RoomObjects::GateName,
+         [](auto& e) { e.checkSect = false; }, V{"check coven"}},
+        {"coven gate to the arena", RoomType::Coven, RoomObjects::GateName, [](auto&) {},
+         V{"check arena", "join arena"}},
+        {"coven gate, arena check failed", RoomType::Coven, RoomObjects::GateName,
+         [](auto& e) { e.checkArena = false; }, V{"check arena"}},
+        {"arena stairs", RoomType::Arena, RoomObjects::StairsName, [](auto&) {},
+         V{"blackout 650 1.0", "place -12"}},
+        {"coven stairs", RoomType::Coven, RoomObjects::StairsName, [](auto&) {},
+         V{"blackout 650 1.0", "place -12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doubles = std::make_shared<ActionsEnvironmentDouble>();
+        c.script(*doubles);
+        RoomObjects::Build(c.room, doubles);
+        Core::Gameplay::InteractionSystem::Interactable* door = nullptr;
+        std::vector<Engine::GameObject*> built;
+        for (auto* point :
+             Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>()) {
+            built.push_back(point->GetGameObject());
+            if (point->GetGameObject()->Name() == c.door) door = point;
+        }
+        EXPECT_EQ(built.size(), 3u) << "exit, gate and stairs";
+        ASSERT_NE(door, nullptr);
+        ASSERT_NE(door->GetGameObject()->GetComponent<Engine::Collider>(), nullptr);
+        EXPECT_TRUE(door->GetGameObject()->GetComponent<Engine::Collider>()->IsTrigger());
+        for (const auto& entry : door->InteractionActions())
+            for (const auto& action : entry->Sequence()->_actions) {
+                std::string error;
+                if (auto* travel = dynamic_cast<MoveToLocationAction*>(action.get())) {
+                    EXPECT_TRUE(travel->IsValid(error)) << error;
+                }
+                if (auto* climb = dynamic_cast<MoveToTargetPointAction*>(action.get())) {
+                    climb->Validate(door->GetGameObject());
+                    EXPECT_TRUE(climb->IsValid(error)) << error;
+                }
+            }
+        door->ExecuteInteraction(InteractionNames::Interact, nullptr);
+        for (int i = 0; i < 60 && door->OnInteraction(); ++i) Frames(1);
+        EXPECT_FALSE(door->OnInteraction());
+        EXPECT_EQ(doubles->calls, c.expected);
+        for (auto* object : built) Engine::Object::DestroyImmediate(object);
+    }
 }
 
 }  // namespace

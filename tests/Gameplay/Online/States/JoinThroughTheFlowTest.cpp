@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Gameplay/NewBattle/Core/BattleResult.h"
 #include "Gameplay/Online/OnlineRoomsFlow.h"
 #include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/States/RoomStatesFixture.h"
@@ -76,6 +79,57 @@ TEST_F(JoinThroughTheFlowTest, AnEndedSearchCompletesTheJoinWithItsOutcome) {
     server->joinAnswers = FakeRoomsServer::Answers({{std::nullopt, RpcErrorCode::NotFound}});
     EXPECT_FALSE(Join(true));
     EXPECT_EQ(manager->CurrentState.Value(), State::NotInRoom);
+}
+
+// After a fight the way back waits until the player is out of every room; a win asks for a rating, and a
+// player whom the arena admits goes straight back in through the search, one whom it does not stays out
+// (no entry popup, no search).
+TEST_F(JoinThroughTheFlowTest, TheWayBackFromAFightRatesAWinAndRejoinsWhenTheArenaAdmits) {
+    using Gameplay::NewBattle::Core::BattleResultType;
+    struct Case {
+        const char* name;
+        BattleResultType result;
+        bool admitted;
+        bool rated;
+    };
+    const std::vector<Case> cases = {
+        {"won, admitted", BattleResultType::Win, true, true},
+        {"won, hurt", BattleResultType::Win, false, true},
+        {"lost, admitted", BattleResultType::Lose, true, false},
+        {"lost, hurt", BattleResultType::Lose, false, false},
+    };
+    playerInfo->Inventory().AddItem("currency_blooddrop", 100000);
+    playerInfo->SetHealthLimit(100000);
+    playerInfo->SetMaxHealth(100000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        playerInfo->SetCurrentHealth(c.admitted ? 100000 : 0);
+        ASSERT_EQ(manager->IsJoinArenaAvailable(), c.admitted);
+        server->joinAnswers = FakeRoomsServer::Answers({{std::nullopt, RpcErrorCode::NotFound}});
+        manager->SetLastBattleResult(std::make_shared<const Gameplay::NewBattle::Core::BattleResult>(
+            Gameplay::NewBattle::Core::BattleType::PvP, "pvp", 1, c.result, 0, 3,
+            std::vector<Gameplay::NewBattle::Core::SkillsSelectedResult>{},
+            Gameplay::NewBattle::Core::BattleCharactersStatesSnapshot{}));
+        manager->CurrentState.SetValue(State::LeavingRoom);
+        auto back = manager->ReturnFromPvp();
+        EXPECT_EQ(manager->LastBattleResult(), nullptr) << "the result is taken at once";
+        Frames(30);
+        EXPECT_FALSE(back.IsCompleted()) << "still leaving";
+        EXPECT_TRUE(journal.empty());
+        manager->CurrentState.SetValue(State::NotInRoom);
+        for (int i = 0; i < 500 && !back.IsCompleted(); ++i) Frames(1);
+        ASSERT_TRUE(back.IsCompleted());
+        std::move(back).Result();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "RateUs"), c.rated ? 1 : 0);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "JoinArena"), c.admitted ? 1 : 0);
+        if (c.rated && c.admitted)
+            EXPECT_LT(std::find(journal.begin(), journal.end(), "RateUs"),
+                      std::find(journal.begin(), journal.end(), "JoinArena"))
+                << "the rating comes before the way back in";
+        for (int i = 0; i < 50 && FlowState() != "NotInRoomState"; ++i) Frames(1);
+        EXPECT_EQ(FlowState(), "NotInRoomState");
+    }
 }
 
 }  // namespace

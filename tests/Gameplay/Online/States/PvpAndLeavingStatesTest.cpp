@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/GameObject.h"
+#include "Engine/UI/Text.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/IBattleCharacterStats.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
@@ -26,6 +28,8 @@
 #include "Gameplay/Online/States/LeavingRoomState.h"
 #include "Gameplay/Online/States/LeavingRoomToMenuState.h"
 #include "Gameplay/Online/States/ReconnectInPvpState.h"
+#include "Gameplay/Online/UI/OnlineBattleLayouts.h"
+#include "Gameplay/Online/UI/PvpTurnTimerView.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
@@ -106,8 +110,10 @@ public:
         return config;
     }();
     std::vector<Gameplay::Items::InventoryItemPair> reward;
+    Gameplay::Online::UI::PvpTurnTimerView* turnTimer = nullptr;
 
     std::vector<Gameplay::Items::InventoryItemPair> PvpRewardToDisplay() const override { return reward; }
+    Gameplay::Online::UI::PvpTurnTimerView* PvpTurnTimer() override { return turnTimer; }
     std::shared_ptr<const Gameplay::Battle::BattleModuleConfig> BattleModuleConfig() const override {
         return moduleConfig;
     }
@@ -373,6 +379,36 @@ TEST_F(PvpAndLeavingStatesTest, TheBattleStartsFromTheServersDataAndClearsThePen
     // The player model holds the server's health and defence, not its own.
     EXPECT_EQ(player->CurrentHealth(), 180u);
     EXPECT_EQ(player->Defence(), 12u);
+}
+
+// The fight's turns count down on the HUD's timer: the running turn with the battle data's seconds left on
+// the player's side, then each skill use starts the turn of its target.
+TEST_F(PvpAndLeavingStatesTest, TheBattleCountsItsTurnsDownOnTheHud) {
+    auto* object = Engine::GameObject::Create("PvpTurnTimer");
+    auto* timer = object->AddComponent<Gameplay::Online::UI::PvpTurnTimerView>();
+    Gameplay::Online::UI::OnlineBattleLayouts::PvpTurnTimer(*timer);
+    pvp->turnTimer = timer;
+    manager->LoadToPvp(BattleData());
+    const auto state = Make<InPvpBattleState>();
+    Run(state->OnEnter({}));
+    ASSERT_TRUE(timer->IsPlaying());
+    EXPECT_TRUE(timer->playerTimerRoot->ActiveSelf());
+    EXPECT_FALSE(timer->enemyTimerRoot->ActiveSelf());
+    Frames(1);
+    EXPECT_EQ(timer->playerTimerText->GetText().rfind("00:1", 0), 0u) << timer->playerTimerText->GetText();
+    for (const auto& [target, playerSide] : {std::pair{EnemyId, false}, std::pair{LocalId, true}}) {
+        GameShared::Pvp::Message::PvpSkillUsedMessage used;
+        used.Header = GameShared::MessageHeader(GameShared::MessageId::PvpSkillUsedMessage);
+        used.Attacker.RivuruvId = target == EnemyId ? LocalId : EnemyId;
+        used.Target.RivuruvId = target;
+        messages.TryGetHandler(GameShared::MessageId::PvpSkillUsedMessage)
+            ->HandleMessage(Wire::Serialize(used));
+        EXPECT_TRUE(timer->IsPlaying());
+        EXPECT_EQ(timer->playerTimerRoot->ActiveSelf(), playerSide) << target;
+        EXPECT_EQ(timer->enemyTimerRoot->ActiveSelf(), !playerSide) << target;
+    }
+    Run(state->OnExit({}));
+    Engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(PvpAndLeavingStatesTest, TheBattlesEndIsReportedAndKeptUntilTheStateIsLeft) {

@@ -136,7 +136,10 @@ public:
         co_return false;
     }
     Tasks::Task<void> TryPlayStrategiesTutorialAsync() override { co_return; }
-    Tasks::Task<void> RateUsIfNeededAsync() override { co_return; }
+    Tasks::Task<void> RateUsIfNeededAsync() override {
+        _journal.push_back("RateUs");
+        co_return;
+    }
     void ShowProfileToBattle(std::int64_t rivuruvId, bool isInvitedInPvp,
                              const std::string& enemyStrategyName) override {
         _journal.push_back("ShowProfileToBattle " + std::to_string(rivuruvId) + " " +

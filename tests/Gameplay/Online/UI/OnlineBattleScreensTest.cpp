@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
+#include "Gameplay/Online/UI/PvpTurnCountdown.h"
 #include "Gameplay/Online/UI/PvpTurnTimerView.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -361,6 +363,76 @@ TEST_F(PvpTurnTimerTest, AfterTheAutoHitTheCountdownStandsStill) {
     Advance(std::chrono::milliseconds(2000));
     EXPECT_FLOAT_EQ(timer->playerTimerProgressBar->FillAmount(), fill);
     EXPECT_EQ(ended, 0);
+}
+
+// The fight's countdown on that timer: the running turn on the player's side with the server's seconds
+// left, every later turn the full turn time on the side of the last skill use's target; only the player's
+// own time running out plays the automatic hit.
+TEST_F(PvpTurnTimerTest, TheFightsCountdownFollowsTheTurnsAndOnlyThePlayersEndHitsAutomatically) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        std::function<void(PvpTurnCountdown&)> begin;
+        bool playerSide;
+        const char* textAfterASecond;
+        milliseconds untilEnd;
+        bool autoHit;
+    };
+    const std::vector<Case> cases = {
+        {"the running turn", [](auto& c) { c.Start(5.0); }, true, "00:04", milliseconds(4100), true},
+        {"the opponent's turn", [](auto& c) { c.OnSkillUsed(false); }, false, "00:14", milliseconds(14100),
+         false},
+        {"the player's turn", [](auto& c) { c.OnSkillUsed(true); }, true, "00:14", milliseconds(14100), true},
+        {"a running turn already over", [](auto& c) { c.Start(-3.0); }, true, "00:00", milliseconds(0), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PvpTurnCountdown countdown([this] { return timer; }, 15.0f);
+        c.begin(countdown);
+        EXPECT_EQ(timer->playerTimerRoot->ActiveSelf(), c.playerSide);
+        EXPECT_EQ(timer->enemyTimerRoot->ActiveSelf(), !c.playerSide);
+        Advance(milliseconds(1000));
+        auto* text = c.playerSide ? timer->playerTimerText.Get() : timer->enemyTimerText.Get();
+        EXPECT_EQ(text->GetText(), c.textAfterASecond);
+        Advance(c.untilEnd);
+        EXPECT_FALSE(timer->IsPlaying());
+        EXPECT_EQ(timer->State() == TurnTimerState::AutoHit, c.autoHit);
+        EXPECT_EQ(timer->autoHitObject->ActiveSelf(), c.autoHit);
+    }
+}
+
+// The HUD shows after the fight's data: the countdown waits for the timer and keeps its end time, the latest
+// turn wins, and a fight that ended before the HUD showed leaves the timer alone.
+TEST_F(PvpTurnTimerTest, TheFightsCountdownWaitsForTheTimerToShow) {
+    using std::chrono::milliseconds;
+    bool shown = false;
+    {
+        PvpTurnCountdown countdown([&] { return shown ? timer : nullptr; }, 15.0f);
+        countdown.Start(10.0);
+        Advance(milliseconds(3000));
+        EXPECT_FALSE(timer->IsPlaying());
+        shown = true;
+        Advance(milliseconds(100));
+        ASSERT_TRUE(timer->IsPlaying());
+        EXPECT_TRUE(timer->playerTimerRoot->ActiveSelf());
+        Advance(milliseconds(100));
+        EXPECT_EQ(timer->playerTimerText->GetText(), "00:06") << "the end stays where the server put it";
+    }
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "not stopped");
+        shown = false;
+        timer->StartTimer(true, Now(), nullptr);
+        Advance(milliseconds(20));
+        PvpTurnCountdown countdown([&] { return shown ? timer : nullptr; }, 15.0f);
+        countdown.Start(10.0);
+        countdown.OnSkillUsed(false);
+        if (stopped) countdown.Stop();
+        Advance(milliseconds(500));
+        shown = true;
+        Advance(milliseconds(100));
+        EXPECT_EQ(timer->IsPlaying(), !stopped);
+        EXPECT_EQ(timer->enemyTimerRoot->ActiveSelf(), !stopped);
+    }
 }
 
 TEST(PvpTurnTimerFormatTest, TimeSpanFormats) {

@@ -1,0 +1,84 @@
+#include "Gameplay/Online/RoomObjects.h"
+
+#include <utility>
+
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Engine/Collider.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Online/Actions/OnlineInteractionActions.h"
+
+namespace Gameplay::Online {
+
+namespace {
+
+using Core::Gameplay::InteractionSystem::InteractionActionsSequence;
+using Environment = std::shared_ptr<Actions::IOnlineActionsEnvironment>;
+
+constexpr float DoorHeight = 2.5f;
+constexpr float DoorWidth = 1.5f;
+
+// The places in the room (its floor spans 20 m on each side of the centre, the spawn points lie within 6 m).
+constexpr Engine::Vector3 ExitPosition{0.0f, 0.0f, -12.0f};
+constexpr Engine::Vector3 GatePosition{12.0f, 0.0f, 0.0f};
+constexpr Engine::Vector3 StairsPosition{-12.0f, 0.0f, 0.0f};
+constexpr Engine::Vector3 StandsPosition{-12.0f, 0.0f, 12.0f};
+
+// A door of the room: its trigger body and its interaction point running `actions` on Interact.
+Engine::GameObject* MakeDoor(const char* name, Engine::Vector3 position,
+                             InteractionActionsSequence::ActionList actions) {
+    auto* object = Engine::GameObject::Create(name);
+    object->SetActive(false);
+    object->GetTransform()->SetPosition(position);
+    auto* body = object->AddComponent<Engine::BoxCollider>();
+    body->SetCenter({0.0f, DoorHeight / 2.0f, 0.0f});
+    body->SetSize({DoorWidth, DoorHeight, DoorWidth});
+    body->SetIsTrigger(true);
+    auto* point = object->AddComponent<Core::Gameplay::InteractionSystem::Interactable>();
+    auto interact = std::make_shared<Core::Gameplay::InteractionSystem::Interactable::Action>();
+    interact->_id = Core::Gameplay::InteractionSystem::InteractionNames::Interact;
+    interact->_sequence->_actions = std::move(actions);
+    point->_interactionActions = {interact};
+    object->SetActive(true);
+    return object;
+}
+
+std::shared_ptr<Actions::MoveToLocationAction> TripToTheVillage(const Environment& environment) {
+    auto trip = std::make_shared<Actions::MoveToLocationAction>(environment);
+    trip->m_locationId = RoomObjects::ExitLocationId;
+    trip->m_enterPointActorId = RoomObjects::ExitEnterPointActorId;
+    return trip;
+}
+
+}  // namespace
+
+void RoomObjects::Build(RoomType room, const Environment& environment) {
+    const bool arena = room == RoomType::Arena;
+    // A running fight keeps the player in the arena, and then the trip does not start.
+    InteractionActionsSequence::ActionList exit;
+    if (arena)
+        exit.push_back(std::make_shared<Actions::ExitArenaAction>(environment));
+    else
+        exit.push_back(std::make_shared<Actions::ExitSectRoomAction>(environment));
+    exit.push_back(TripToTheVillage(environment));
+    MakeDoor(ExitName, ExitPosition, std::move(exit));
+
+    // The gate leads to the other room: its entry check first, then the join.
+    if (arena)
+        MakeDoor(GateName, GatePosition,
+                 {std::make_shared<Actions::CheckEnterSectRoomConditionAction>(environment),
+                  std::make_shared<Actions::EnterSectRoomAction>(environment)});
+    else
+        MakeDoor(GateName, GatePosition,
+                 {std::make_shared<Actions::CheckEnterArenaRoomConditionAction>(environment),
+                  std::make_shared<Actions::EnterArenaAction>(environment)});
+
+    // The stands are the stairs' own point, so that the action's position belongs to its object.
+    auto climb = std::make_shared<Actions::MoveToTargetPointAction>(environment);
+    auto* stairs = MakeDoor(StairsName, StairsPosition, {climb});
+    auto* stands = Engine::GameObject::Create(StandsName, stairs->GetTransform());
+    stands->GetTransform()->SetPosition(StandsPosition);
+    climb->m_playerPosition = stands->GetTransform();
+}
+
+}  // namespace Gameplay::Online
