@@ -36,7 +36,8 @@ std::uint32_t NextPieceId(const PlayerProgressDto& progress) {
     return next;
 }
 
-// Every pair held, or nothing taken.
+}  // namespace
+
 bool TakeAll(PlayerProgressDto& progress, const std::vector<GameShared::Config::ItemPair>& price) {
     auto& currency = progress.Inventory.Currency;
     const auto held = [&](const GameShared::Config::ItemPair& pair) {
@@ -57,8 +58,6 @@ bool TakeAll(PlayerProgressDto& progress, const std::vector<GameShared::Config::
     }
     return true;
 }
-
-}  // namespace
 
 std::optional<Answer> LoopbackServer::Impl::EquipmentCall(const std::string& account, const CallInfo& call) {
     const auto& name = call.CommandName;

@@ -37,6 +37,7 @@ GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
     progress.ActionPoints.push_back(Entity(StoryExitId));
     progress.ActionPoints.push_back(Entity(StoryPlayerId));
     progress.ActionPoints.push_back(Entity(StoryElderId));
+    progress.ActionPoints.push_back(Entity(StoryLairId));
     return progress;
 }
 

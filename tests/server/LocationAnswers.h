@@ -23,6 +23,7 @@ constexpr const char* StoryPeasantId = "location1_peasant_1";
 constexpr const char* StoryExitId = "location1_exit";
 constexpr const char* StoryEnemyId = "location1_hunter_1";
 constexpr const char* StoryElderId = "location1_elder_1";
+constexpr const char* StoryLairId = "location1_lair_coffin";
 
 // Every entity there, enabled, not interacted and spawned; no saved position.
 GameShared::Location::Data::LocationProgressDto StoryLocationProgress();

@@ -184,6 +184,13 @@ public:
     // for any other target); with refuse set every upgrade is refused with NotEnoughPower.
     void SetRefusePowerUpgrade(bool refuse);
     std::optional<std::uint32_t> ProgressPowerLevel(const std::string& address) const;
+    // "UpgradeLairFacilityCommand" raises a facility of the configuration root to the next level, paying
+    // that level's price (NotEnoughResources when short, NotFound for an unknown facility or level, and
+    // every upgrade refused with NotEnoughResources when refuse is set). The level kept, nullopt without a
+    // progress; 0 for a facility never built.
+    void SetRefuseLairUpgrades(bool refuse);
+    std::optional<std::int32_t> ProgressLairFacilityLevel(const std::string& address,
+                                                          const std::string& facilityId) const;
     // Adds count of a currency to the account's progress; false without a progress.
     bool GiveProgressCurrency(const std::string& address, const std::string& itemId, std::uint32_t count);
     // ---- location battles: "KillLocationEnemyCommand" and "FailLocationBattleCommand" write the health

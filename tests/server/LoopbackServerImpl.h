@@ -125,6 +125,7 @@ struct LoopbackServer::Impl {
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     bool RefuseSkillChanges = false;
     bool RefuseEquipmentChanges = false;
+    bool RefuseLairUpgrades = false;
     std::deque<std::int32_t> UpgradeOutcomes;  // the levels the next upgrades give, oldest first
     bool RefusePowerUpgrade = false;
     // The outcomes of location battles, kept for the run: the enemies killed, in order, and the losses.
@@ -196,6 +197,8 @@ struct LoopbackServer::Impl {
     std::optional<Answer> SkillsCall(const std::string& account, const CallInfo& call);
     // EquipmentAnswers.cpp, under Mutex: the answer to an equipment, emote or spending call.
     std::optional<Answer> EquipmentCall(const std::string& account, const CallInfo& call);
+    // LairAnswers.cpp, under Mutex: the answer to a lair facility upgrade of the account.
+    std::optional<Answer> LairCall(const std::string& account, const CallInfo& call);
     // QuestAnswers.cpp, under Mutex: the pushes of the quests a kill in the location moves on, and the
     // answer to a quest reward claim of the account (nothing for any other command).
     std::vector<Bytes> QuestPushesAfterKill(const std::string& locationId);
@@ -278,5 +281,10 @@ private:
     std::shared_ptr<net::steady_timer> _timer;
     LoopbackServer::Impl* _server;
 };
+
+// EquipmentAnswers.cpp: takes the price from the progress's currencies when every pair is held; otherwise
+// takes nothing and answers false.
+bool TakeAll(GameShared::User::Data::PlayerProgressDto& progress,
+             const std::vector<GameShared::Config::ItemPair>& price);
 
 }  // namespace TestServer

@@ -173,6 +173,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         return Reply(GameShared::EmptyResponse{});
     }
     if (auto answer = EquipmentCall(account, call)) return answer;
+    if (auto lair = LairCall(account, call)) return lair;
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
     if (auto referral = ReferralCall(account, call)) return referral;

@@ -71,9 +71,9 @@ TEST_F(LocationActorsWalkTest, TheAsynchronousWalkWaitsAFrameAfterEachGroup) {
         Tasks::Scheduler::Main().RunUpdatePass(times);
     }
     EXPECT_EQ(frames, 5);
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"0:location1_hunter_1", "1:location1_peasant_1", "3:location1_exit",
-                                        "3:location1_player", "3:location1_elder_1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:location1_hunter_1", "1:location1_peasant_1",
+                                              "3:location1_exit", "3:location1_player", "3:location1_elder_1",
+                                              "3:location1_lair_coffin"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
+#include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
 #include "Core/Gameplay/Impact/Impactable.h"
 #include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
 #include "Core/Gameplay/InteractionSystem/Actions/InteractionEventActions.h"
@@ -23,6 +24,7 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Facilities/Interaction/FacilityView.h"
 #include "Gameplay/Location/Dialog/Interaction/AppShowDialogEnvironment.h"
 #include "Rendering/NearCamFadeObject.h"
 
@@ -148,6 +150,38 @@ Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Tr
     talk->m_dialogGroup = dialogGroup;
     talk->m_dialog = dialog;
     point->_interactionActions = {Entry(InteractionNames::Interact, {talk})};
+    object->SetActive(true);
+    return object;
+}
+
+Engine::GameObject* ActorPrefabs::MakeLairFacility(const std::string& name, Engine::Transform* parent,
+                                                   const std::string& facilityId, int levels) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    actor->_states = std::make_shared<Core::Gameplay::States::StatesController>(
+        StateNames::Main,
+        std::vector<std::shared_ptr<Core::Gameplay::States::IState>>{
+            std::make_shared<Core::Gameplay::States::State>(StateNames::Main, std::vector<StateNames>{})});
+    AddBody(object);
+
+    auto* models = Child(FacilityModelsName, object, {});
+    auto* view = models->AddComponent<Facilities::Interaction::FacilityView>();
+    view->_id = facilityId;
+    view->_viewMode = Facilities::Interaction::FacilityView::ViewMode::Local;
+    for (int level = 0; level < levels; ++level)
+        view->_localViews.emplace_back(Child((name + "_" + std::to_string(level)).c_str(), models, {}));
+
+    auto* point = object->AddComponent<Interactable>();
+    point->_actor = actor;
+    actor->_interactable = point;
+    auto open = std::make_shared<Core::Gameplay::GameplaySystem::Actions::OpenBuildingUpgradeAction>();
+    open->_facilityView = view;
+    auto interact = Entry(InteractionNames::Interact, {open});
+    auto zoneOpen = std::make_shared<Core::Gameplay::InteractionSystem::FacilityViewInteractionFilter>();
+    zoneOpen->_facilityView = view;
+    interact->_filters.push_back(zoneOpen);
+    point->_interactionActions = {interact};
     object->SetActive(true);
     return object;
 }

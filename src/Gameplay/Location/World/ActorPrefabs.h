@@ -42,6 +42,12 @@ public:
     static Engine::GameObject* MakeEnemy(
         const std::string& name, Engine::Transform* parent,
         std::shared_ptr<Core::Gameplay::GameplaySystem::Actions::ILocationActionsEnvironment> environment);
+    // A building of the player's lair: the facility's view (one model per level from 0 to levels - 1,
+    // under FacilityModelsName) and its interaction point, whose Interact opens the facility's building
+    // popup while the facility's zone is open.
+    static constexpr const char* FacilityModelsName = "FacilityModels";
+    static Engine::GameObject* MakeLairFacility(const std::string& name, Engine::Transform* parent,
+                                                const std::string& facilityId, int levels);
 };
 
 }  // namespace Gameplay::Location::World

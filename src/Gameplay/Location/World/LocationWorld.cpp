@@ -170,6 +170,10 @@ void LocationWorld::Register() {
     Engine::Addressables::AddressableAssets::RegisterPrefab(ElderFactory, [](Engine::Transform* parent) {
         return ActorPrefabs::MakeTalker(ElderFactory, parent, "loc1", "elder");
     });
+    // The lair's coffin: not built, then built.
+    Engine::Addressables::AddressableAssets::RegisterPrefab(LairCoffinFactory, [](Engine::Transform* parent) {
+        return ActorPrefabs::MakeLairFacility(LairCoffinFactory, parent, LairCoffinFacilityId, 2);
+    });
     auto environment = std::make_shared<GameplayFlow::AppLocationActionsEnvironment>();
     Engine::Addressables::AddressableAssets::RegisterPrefab(
         HunterFactory, [environment](Engine::Transform* parent) {

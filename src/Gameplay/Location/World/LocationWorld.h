@@ -50,6 +50,9 @@ public:
     static constexpr const char* AltarFactory = "action_point_altar";
     static constexpr const char* HunterFactory = "enemy_hunter";
     static constexpr const char* ElderFactory = "npc_elder";
+    // The lair's coffin building in the story location, and the facility it shows.
+    static constexpr const char* LairCoffinFactory = "lair_coffin";
+    static constexpr const char* LairCoffinFacilityId = "fac_coffin";
 
     // Registers the scene builders and prefab factories (again: replaced, harmless). The enemies' actions
     // work in the running app's play session (AppLocationActionsEnvironment).

@@ -26,6 +26,15 @@ bool InAppModuleConfig::IsLootboxConfig(const std::string& id) const {
     return FindProduct(lootboxes, id) != nullptr;
 }
 
+std::shared_ptr<const InAppProductConfig> InAppModuleConfig::GetLootboxProductConfig(
+    const std::string& inventoryItemId) const {
+    for (const auto& product : lootboxes)
+        if (auto lootbox = std::dynamic_pointer_cast<const InAppProductConfig>(product);
+            lootbox && lootbox->inventoryItemId == inventoryItemId)
+            return lootbox;
+    return nullptr;
+}
+
 const SubscriptionConfig* InAppModuleConfig::GetSubscriptionConfig(
     GameShared::User::Data::VipCategory vipCategory) const {
     for (const auto& config : _subscriptionConfigs) {

@@ -7,6 +7,7 @@
 
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/Configs/SubscriptionConfig.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 
@@ -38,6 +39,9 @@ public:
     std::shared_ptr<const IProductConfig> GetProductConfig(const std::string& id) const;
     // The id is one of the lootbox products.
     bool IsLootboxConfig(const std::string& id) const;
+    // The first lootbox product whose inventory item is that one; nullptr when none is.
+    std::shared_ptr<const InAppProductConfig> GetLootboxProductConfig(
+        const std::string& inventoryItemId) const;
 
     // Editor data: refresh the NFT card after a purchase refund.
     bool refreshNftCardOnPurchases = false;

@@ -9,6 +9,7 @@
 #include "Core/Gameplay/InteractionSystem/InteractionDoubles.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
 #include "Gameplay/Location/Dialog/DialogDoubles.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
 #include "Gameplay/Location/Dialog/Interaction/ShowDialogAction.h"
@@ -224,6 +225,28 @@ TEST_F(ShowDialogActionTest, WithoutAPlayerTheWaitEndsAndNoDialogOpens) {
     EXPECT_TRUE(screens->shown.empty());
     EXPECT_TRUE(
         log->Contains(Engine::LogType::Error, "ShowDialogAction no player for the dialog loc1.elder"));
+}
+
+}  // namespace
+}  // namespace DialogTests
+
+namespace DialogTests {
+namespace {
+
+TEST_F(ShowDialogActionTest, TheCheckTakesTheDialogCameraFromTheChildrenAndRequiresTheMarkAndCameraInUse) {
+    auto* talker = Engine::GameObject::Create("Talker");
+    auto* lens = Engine::GameObject::Create("Lens", talker->GetTransform());
+    lens->AddComponent<Engine::VirtualCamera>();
+    action->m_useCamera = true;
+    action->m_usePlayerPosition = true;
+    action->Validate(talker);
+    EXPECT_EQ(action->m_virtualCamera.Get(), lens);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u) << "the mark is missing";
+
+    log->Clear();
+    action->m_hiddenPlayer = true;  // a faded player needs no mark
+    action->Validate(talker);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
 }  // namespace

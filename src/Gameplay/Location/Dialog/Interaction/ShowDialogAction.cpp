@@ -8,6 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
@@ -130,7 +131,10 @@ void ShowDialogAction::SetCameraEnable(DialogTransition transition) {
     _environment->SetDialogCamera(transition == DialogTransition::ToDialog ? m_virtualCamera.Get() : nullptr);
 }
 
-void ShowDialogAction::OnValidate(Engine::GameObject* /*gameObject*/) {
+void ShowDialogAction::OnValidate(Engine::GameObject* gameObject) {
+    if (!m_virtualCamera && gameObject)
+        if (auto* camera = gameObject->GetComponentInChildren<Engine::VirtualCamera>())
+            m_virtualCamera = camera->GetGameObject();
     if (!m_hiddenPlayer && m_usePlayerPosition) (void)ValidateSceneObjectForConsole(m_playerPosition.Get());
     if (m_useCamera) (void)ValidateSceneObjectForConsole(m_virtualCamera.Get());
 }

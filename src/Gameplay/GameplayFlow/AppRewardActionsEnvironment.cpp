@@ -1,0 +1,99 @@
+#include "Gameplay/GameplayFlow/AppRewardActionsEnvironment.h"
+
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Debug.h"
+#include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/RewardController.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Require() {
+    auto service = TryGameplayService<T>();
+    if (!service)
+        throw std::logic_error(std::string("AppRewardActionsEnvironment without ") + typeid(T).name());
+    return service;
+}
+
+}  // namespace
+
+std::int32_t AppRewardActionsEnvironment::PlayerItemCount(const std::string& itemId) {
+    return Require<Player::PlayerInfo>()->Inventory().GetItemOrCreate(itemId)->Count();
+}
+
+Engine::Camera* AppRewardActionsEnvironment::GameplayCamera() {
+    auto* cameras = Core::App::CameraManager();
+    return cameras ? cameras->GameplayCamera() : nullptr;
+}
+
+bool AppRewardActionsEnvironment::ShowFlowRewardFromTargetAnimation(
+    const std::vector<Items::InventoryItemPair>& items, float animationDuration,
+    const BloodVisuals::BloodTargetData& target, const BloodVisuals::CounterAnimationData& counter) {
+    const auto ui = Core::App::UIManager();
+    const auto& flows = ui ? ui->BloodFlowAnimationsService() : nullptr;
+    return flows && flows->ShowFlowRewardFromTargetAnimation(items, animationDuration, target, counter);
+}
+
+void AppRewardActionsEnvironment::ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) {
+    Require<Items::RewardController>()->ShowNotification(items);
+}
+
+Tasks::Task<void> AppRewardActionsEnvironment::GiveReward(std::vector<Items::InventoryItemPair> items,
+                                                          bool notify, bool applyHealing,
+                                                          bool applyEquipment) {
+    const auto rewards = Require<Items::RewardController>();
+    co_await rewards->GiveReward(std::move(items), notify, applyHealing, applyEquipment);
+}
+
+bool AppRewardActionsEnvironment::IsLootbox(const Items::InventoryItemPair& item) {
+    try {
+        const auto visual = item.VisualConfig();
+        return visual && visual->Type() == Items::ItemType::Lootbox;
+    } catch (const std::invalid_argument&) {
+        // An id the item storages lack is no lootbox.
+        return false;
+    }
+}
+
+std::shared_ptr<const Shop::Configs::InAppProductConfig> AppRewardActionsEnvironment::LootboxProduct(
+    const std::string& itemId) {
+    const auto global = Core::App::GlobalConfig();
+    const auto shop = global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr;
+    return shop ? shop->GetLootboxProductConfig(itemId) : nullptr;
+}
+
+std::string AppRewardActionsEnvironment::CurrentLocationId() {
+    return Require<Location::LocationManager>()->CurrentLocationId();
+}
+
+void AppRewardActionsEnvironment::ShowLootboxPurchasePopup(
+    std::shared_ptr<const Shop::Configs::InAppProductConfig> product, const std::string& buttonId,
+    const std::string& windowId, const std::string& itemId, bool) {
+    // The lootbox shop's screens are not part of the client yet: nothing is sold or opened.
+    Engine::Debug::LogError("AppRewardActionsEnvironment the lootbox purchase popup is not available (" +
+                            product->Id() + " " + itemId + " " + buttonId + " " + windowId + ")");
+}
+
+void AppRewardActionsEnvironment::ShowAmuletPurchase(Core::Gameplay::ImpactType impactType,
+                                                     const std::string& buttonId,
+                                                     const std::string& windowId) {
+    Require<Amulets::PlayerAmuletsController>()->ShowAmuletPurchase(impactType, buttonId, windowId);
+}
+
+}  // namespace Gameplay::GameplayFlow

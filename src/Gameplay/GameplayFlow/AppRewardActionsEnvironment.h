@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
+
+namespace Gameplay::GameplayFlow {
+
+// The reward and shop actions' world in the running app: the play session's player model, reward
+// controller, location manager and amulets, the screen manager's blood flow and the gameplay camera. A
+// service the session lacks fails the call that needs it (std::logic_error naming it). The lootbox
+// purchase popup is not part of the client: asking for it is logged as an error. Main thread.
+class AppRewardActionsEnvironment final
+    : public Core::Gameplay::GameplaySystem::Actions::IRewardActionsEnvironment {
+public:
+    std::int32_t PlayerItemCount(const std::string& itemId) override;
+    Engine::Camera* GameplayCamera() override;
+    bool ShowFlowRewardFromTargetAnimation(const std::vector<Items::InventoryItemPair>& items,
+                                           float animationDuration,
+                                           const BloodVisuals::BloodTargetData& target,
+                                           const BloodVisuals::CounterAnimationData& counter) override;
+    void ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) override;
+    Tasks::Task<void> GiveReward(std::vector<Items::InventoryItemPair> items, bool notify, bool applyHealing,
+                                 bool applyEquipment) override;
+    bool IsLootbox(const Items::InventoryItemPair& item) override;
+    std::shared_ptr<const Shop::Configs::InAppProductConfig> LootboxProduct(
+        const std::string& itemId) override;
+    std::string CurrentLocationId() override;
+    void ShowLootboxPurchasePopup(std::shared_ptr<const Shop::Configs::InAppProductConfig> product,
+                                  const std::string& buttonId, const std::string& windowId,
+                                  const std::string& itemId, bool openForPurchase) override;
+    void ShowAmuletPurchase(Core::Gameplay::ImpactType impactType, const std::string& buttonId,
+                            const std::string& windowId) override;
+};
+
+}  // namespace Gameplay::GameplayFlow
