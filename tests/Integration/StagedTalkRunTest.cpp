@@ -78,12 +78,24 @@ TEST_F(StagedTalkRunTest, TheElderTalkStepsThePlayerUpCutsToTheZoomCameraAndGive
     EXPECT_FALSE(zoomCamera->ActiveSelf());
 
     player->GetGameObject()->SetActive(true);
-    ASSERT_TRUE(FramesUntil([&] { return log->Contains("UIManager ViewShow LocationDialoguePopup"); }, 1200))
+    const std::string interacts = std::string("LocationPlayer interacts with ") + TestServer::StoryElderId;
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains(interacts); }, 1200))
+        << testing::PrintToString(log->Lines());
+    // The player stands still for the cut (the driver would walk on to the next actor meanwhile).
+    player->GetGameObject()->SetActive(false);
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("UIManager ViewShow LocationDialoguePopup"); }, 200))
         << testing::PrintToString(log->Lines());
     // The talk is on: the two face each other at the meeting distance, seen through the elder's camera.
+    // Without the slide he would stand at the reach of his trigger (about two units away). The slide ends at
+    // the meeting distance; the movement's remaining speed may carry him a little nearer.
     const auto a = character->GetTransform()->Position();
     const auto b = elder->GetTransform()->Position();
-    EXPECT_NEAR(std::hypot(a.x - b.x, a.z - b.z), MeetingDistance, 0.02f);
+    const float apart = std::hypot(a.x - b.x, a.z - b.z);
+    EXPECT_LT(apart, MeetingDistance + 0.01f);
+    EXPECT_GT(apart, MeetingDistance / 2);
+    const auto toElder = Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z).Normalized();
+    EXPECT_GT(Engine::Vector3::Dot(character->GetTransform()->Forward(), toElder), 0.9f)
+        << "he faces the elder";
     EXPECT_EQ(cameras->ActiveDialogCamera(), zoomCamera.Get());
     EXPECT_TRUE(zoomCamera->ActiveSelf());
     EXPECT_EQ(Engine::VirtualCamera::Live(), zoomCamera->GetComponent<Engine::VirtualCamera>());
@@ -92,6 +104,7 @@ TEST_F(StagedTalkRunTest, TheElderTalkStepsThePlayerUpCutsToTheZoomCameraAndGive
     EXPECT_TRUE(movement->_isMoveAvailabe) << "the slide is over";
 
     // The driver answers and walks on once the talk is over: the zoom is undone by then.
+    player->GetGameObject()->SetActive(true);
     ASSERT_TRUE(FramesUntil(
         [&] { return log->Contains("LocationPlayer walks to " + std::string(TestServer::StoryEnemyId)); },
         2400))
