@@ -1,6 +1,5 @@
-// The village elder's conversation in the whole client against the loopback server, staged as a scene:
-// the player steps up to the elder, the camera cuts to the elder's zoom camera while the player fades out,
-// and once the talk is over the player fades in and his own camera comes back.
+// The village elder's conversation in the whole client against the loopback server: before the talk the
+// player slides up to the elder, to the meeting distance and facing him, and can move again afterwards.
 
 #include <gtest/gtest.h>
 
@@ -8,23 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
-#include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
-#include "Gameplay/Location/World/ActorPrefabs.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
-#include "Meta/CameraManager/CameraManager.h"
-#include "Rendering/NearCamFadeObject.h"
 #include "server/LocationAnswers.h"
 
 namespace IntegrationTests {
@@ -42,14 +36,9 @@ protected:
         Engine::SystemInfo::SetDeviceUniqueIdentifier(Device);
         ServeStoryLocation(server);
     }
-
-    Engine::GameObject* ActorObject(const std::string& id) {
-        auto* actor = GameplayServices::ActorManager()->Get(id);
-        return actor ? actor->ActorObject() : nullptr;
-    }
 };
 
-TEST_F(StagedTalkRunTest, TheElderTalkStepsThePlayerUpCutsToTheZoomCameraAndGivesHisCameraBack) {
+TEST_F(StagedTalkRunTest, ThePlayerSlidesUpToTheElderBeforeTheTalkAndMovesAgainAfterIt) {
     StopApp();
     StartApp(3, true);
     Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
@@ -61,60 +50,40 @@ TEST_F(StagedTalkRunTest, TheElderTalkStepsThePlayerUpCutsToTheZoomCameraAndGive
     PlayIn("location1");
     if (HasFatalFailure()) return;
 
-    Engine::Ref<Engine::GameObject> elder = ActorObject(TestServer::StoryElderId);
+    auto* elderActor = GameplayServices::ActorManager()->Get(TestServer::StoryElderId);
     auto* playerActor = GameplayServices::ActorManager()->GetPlayerActor();
-    ASSERT_TRUE(elder);
+    ASSERT_TRUE(elderActor && elderActor->ActorObject());
     ASSERT_TRUE(playerActor && playerActor->ActorObject());
+    Engine::Ref<Engine::GameObject> elder = elderActor->ActorObject();
     Engine::Ref<Engine::GameObject> character = playerActor->ActorObject();
-    Engine::Ref<Engine::GameObject> zoomCamera =
-        elder->GetTransform()->Find(Gameplay::Location::World::ActorPrefabs::ZoomCameraName)->GetGameObject();
-    Engine::Ref<Rendering::NearCamFadeObject> fade =
-        character->GetComponentInChildren<Rendering::NearCamFadeObject>(true);
-    auto* movement =
+    Engine::Ref<Gameplay::CharacterControl::ThirdPersonController> movement =
         character->GetComponentInChildren<Gameplay::CharacterControl::ThirdPersonController>(true);
-    Engine::Ref<Engine::VirtualCamera> ownCamera = movement->VirtualCamera();
-    auto* cameras = Core::App::CameraManager();
-    ASSERT_TRUE(zoomCamera && fade && ownCamera && cameras);
-    EXPECT_FALSE(zoomCamera->ActiveSelf());
+    ASSERT_TRUE(movement);
 
     player->GetGameObject()->SetActive(true);
     const std::string interacts = std::string("LocationPlayer interacts with ") + TestServer::StoryElderId;
     ASSERT_TRUE(FramesUntil([&] { return log->Contains(interacts); }, 1200))
         << testing::PrintToString(log->Lines());
-    // The player stands still for the cut (the driver would walk on to the next actor meanwhile).
-    player->GetGameObject()->SetActive(false);
-    ASSERT_TRUE(FramesUntil([&] { return log->Contains("UIManager ViewShow LocationDialoguePopup"); }, 200))
-        << testing::PrintToString(log->Lines());
-    // The talk is on: the two face each other at the meeting distance, seen through the elder's camera.
-    // Without the slide he would stand at the reach of his trigger (about two units away). The slide ends at
-    // the meeting distance; the movement's remaining speed may carry him a little nearer.
+    // The slide runs on while the talk opens (the dialog holds the player's controller meanwhile).
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return log->Contains("UIManager ViewShow LocationDialoguePopup") && movement->_isMoveAvailabe;
+        },
+        200));
+    // Without the slide he would stand at the reach of his trigger, about two units away.
     const auto a = character->GetTransform()->Position();
     const auto b = elder->GetTransform()->Position();
-    const float apart = std::hypot(a.x - b.x, a.z - b.z);
-    EXPECT_LT(apart, MeetingDistance + 0.01f);
-    EXPECT_GT(apart, MeetingDistance / 2);
+    EXPECT_NEAR(std::hypot(a.x - b.x, a.z - b.z), MeetingDistance, 0.02f);
     const auto toElder = Engine::Vector3(b.x - a.x, 0.0f, b.z - a.z).Normalized();
-    EXPECT_GT(Engine::Vector3::Dot(character->GetTransform()->Forward(), toElder), 0.9f)
+    EXPECT_GT(Engine::Vector3::Dot(character->GetTransform()->Forward(), toElder), 0.99f)
         << "he faces the elder";
-    EXPECT_EQ(cameras->ActiveDialogCamera(), zoomCamera.Get());
-    EXPECT_TRUE(zoomCamera->ActiveSelf());
-    EXPECT_EQ(Engine::VirtualCamera::Live(), zoomCamera->GetComponent<Engine::VirtualCamera>());
-    EXPECT_FALSE(ownCamera->Enabled());
-    EXPECT_EQ(fade->Progress(), 1.0f) << "the player faded out as the camera came close";
-    EXPECT_TRUE(movement->_isMoveAvailabe) << "the slide is over";
 
-    // The driver answers and walks on once the talk is over: the zoom is undone by then.
-    player->GetGameObject()->SetActive(true);
+    // The talk goes on to its end and the player walks on to the hunter.
     ASSERT_TRUE(FramesUntil(
         [&] { return log->Contains("LocationPlayer walks to " + std::string(TestServer::StoryEnemyId)); },
         2400))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    ASSERT_TRUE(FramesUntil([&] { return cameras->ActiveDialogCamera() == nullptr; }, 200));
-    EXPECT_FALSE(zoomCamera->ActiveSelf());
-    EXPECT_TRUE(ownCamera->Enabled());
-    EXPECT_EQ(Engine::VirtualCamera::Live(), ownCamera.Get());
-    EXPECT_EQ(fade->Progress(), 0.0f);
-    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "CameraZoomAction stopped"));
+    EXPECT_TRUE(log->Contains("LocationPlayer answers location/elder_promise"));
     EXPECT_FALSE(log->Contains(Engine::LogType::Error, "MoveToInteractionAction"));
 }
 

@@ -24,8 +24,6 @@
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
-#include "Gameplay/InteractionActions/AppStagingEnvironment.h"
-#include "Gameplay/InteractionActions/CameraZoomActions.h"
 #include "Gameplay/Location/Dialog/Interaction/AppShowDialogEnvironment.h"
 #include "Rendering/NearCamFadeObject.h"
 
@@ -72,21 +70,6 @@ std::shared_ptr<Interactable::Action> Entry(
     entry->_id = id;
     entry->_sequence->_actions = std::move(actions);
     return entry;
-}
-
-// A conversation staged as a scene: the player steps up to the talker, the camera cuts to the talker's
-// own zoom camera for the talk and back to the player's afterwards.
-Core::Gameplay::InteractionSystem::InteractionActionsSequence::ActionList StagedTalk(
-    Engine::GameObject* talker, std::shared_ptr<Core::Gameplay::InteractionSystem::IInteractionAction> talk) {
-    auto staging = std::make_shared<InteractionActions::AppStagingEnvironment>();
-    auto* zoomCamera = Child(ActorPrefabs::ZoomCameraName, talker, {0.0f, 1.6f, 1.4f});
-    zoomCamera->GetTransform()->SetRotation(Engine::Quaternion::Euler(10.0f, 180.0f, 0.0f));
-    zoomCamera->AddComponent<Engine::VirtualCamera>();
-    zoomCamera->SetActive(false);
-    auto zoomIn = std::make_shared<InteractionActions::ShowCameraZoomAction>(staging);
-    zoomIn->m_virtualCamera = zoomCamera->GetComponent<Engine::VirtualCamera>();
-    return {std::make_shared<Core::Gameplay::GameplaySystem::Actions::MoveToInteractionAction>(), zoomIn,
-            std::move(talk), std::make_shared<InteractionActions::HideCameraZoomAction>(staging)};
 }
 
 }  // namespace
@@ -165,7 +148,10 @@ Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Tr
         std::make_shared<Dialog::ShowDialogAction>(std::make_shared<Dialog::AppShowDialogEnvironment>());
     talk->m_dialogGroup = dialogGroup;
     talk->m_dialog = dialog;
-    point->_interactionActions = {Entry(InteractionNames::Interact, StagedTalk(object, talk))};
+    // The player steps up to the talker before the talk.
+    point->_interactionActions = {
+        Entry(InteractionNames::Interact,
+              {std::make_shared<Core::Gameplay::GameplaySystem::Actions::MoveToInteractionAction>(), talk})};
     object->SetActive(true);
     return object;
 }

@@ -24,8 +24,6 @@ public:
     static constexpr const char* DamageTextPointName = "DamageTextPoint";
     static constexpr const char* InteractionTriggerName = "InteractionTrigger";
     static constexpr const char* BodyName = "Body";
-    // The fixed camera a talker's conversation cuts to.
-    static constexpr const char* ZoomCameraName = "ZoomCamera";
 
     // The object tagged "Player": the actor, its character controller, inputs, third-person movement and
     // player controller (the object is its own location character), the camera target and the follow
