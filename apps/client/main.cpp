@@ -46,6 +46,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Video.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -316,6 +317,9 @@ int main(int argc, char** argv) {
     // No outside analytics service runs headless: delivered events go to the log.
     Services::Analytics::Services::FirebaseService::InstallFirebaseBackend(
         std::make_shared<Services::Analytics::Services::FirebaseService::LoggingFirebaseBackend>());
+
+    // No video decoder runs headless: clips are logged and end at once.
+    Engine::VideoPlayer::SetClipSource(Engine::VideoPlayer::HeadlessClips());
 
     Engine::Debug::SetDefaultSinkEnabled(false);
     auto sink = std::make_shared<StdoutLogSink>();

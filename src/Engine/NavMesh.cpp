@@ -269,6 +269,32 @@ bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxD
     return true;
 }
 
+bool NavMesh::FindClosestEdge(Vector3 sourcePosition, NavMeshHit& hit, const NavMeshQueryFilter& filter) {
+    hit = NavMeshHit{};
+    NavMeshData* data = NavMeshData::Active(filter.agentTypeID);
+    if (!data) return false;
+    dtQueryFilter dtFilter;
+    NavMeshData::SetUpFilter(filter, dtFilter);
+    Vector3 start{};
+    const dtPolyRef ref = data->Nearest(sourcePosition, NavMeshData::AgentExtents, dtFilter, start);
+    if (!ref) return false;
+    const Vector3 span = data->boundsMax - data->boundsMin;
+    const float radius = std::max({span.x, span.y, span.z}) + 1.0f;
+    float distance = 0.0f;
+    float point[3]{};
+    float normal[3]{};
+    const float center[3]{start.x, start.y, start.z};
+    if (dtStatusFailed(
+            data->query->findDistanceToWall(ref, center, radius, &dtFilter, &distance, point, normal)))
+        return false;
+    // Nothing within the radius leaves the answer at the radius with no point.
+    if (!(distance < radius)) return false;
+    unsigned char area = 0;
+    data->mesh->getPolyArea(ref, &area);
+    hit = NavMeshHit{Vector3(point[0], point[1], point[2]), distance, area == 0 ? 0 : 1 << (area - 1), true};
+    return true;
+}
+
 bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, const NavMeshQueryFilter& filter,
                             NavMeshPath& path) {
     path._status = NavMeshPathStatus::PathInvalid;

@@ -116,6 +116,10 @@ public:
     static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance,
                                const NavMeshQueryFilter& filter);
 
+    // The point of the mesh's boundary nearest to sourcePosition (on the polygon under it), within the
+    // mesh's extent; hit.distance is the distance to it. False off the mesh or without a boundary.
+    static bool FindClosestEdge(Vector3 sourcePosition, NavMeshHit& hit, const NavMeshQueryFilter& filter);
+
     // The path from sourcePosition to targetPosition over areas of the filter; true for a complete or
     // partial path. The path is only allocated into when it has less room than the corners need.
     static bool CalculatePath(Vector3 sourcePosition, Vector3 targetPosition,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Debug.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -58,6 +59,13 @@ void StreamingAssets::SetPath(std::string path) {
 
 void VideoPlayer::SetClipSource(ClipSource source) {
     Source() = std::move(source);
+}
+
+VideoPlayer::ClipSource VideoPlayer::HeadlessClips() {
+    return [](const std::string& url) {
+        Debug::Log("VideoPlayer headless plays " + url);
+        return Clip{Clip::Outcome::Ready, 0.0, {}};
+    };
 }
 
 void VideoPlayer::Prepare() {

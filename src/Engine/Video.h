@@ -77,6 +77,9 @@ public:
     static constexpr double FrameRate = 30.0;
     // Without a source every url fails to open.
     static void SetClipSource(ClipSource source);
+    // The headless client's source: it has no decoder, so it logs "VideoPlayer headless plays <url>" and
+    // gives every url as a clip of length 0 (its playback ends at once).
+    static ClipSource HeadlessClips();
 
     VideoSource source = VideoSource::VideoClip;
     std::string url;

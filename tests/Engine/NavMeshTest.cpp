@@ -138,6 +138,32 @@ TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnTheMaskedAreas)
     }
 }
 
+TEST_F(NavMeshTest, TheClosestEdgeIsTheNearestBoundaryOfTheMeshAroundThePoint) {
+    struct Case {
+        const char* name;
+        Vector3 from;
+        NavMeshQueryFilter filter;
+        bool hit;
+        Vector3 expected;
+    };
+    const std::vector<Case> cases = {
+        {"near the south side", {2, 0, 1.5f}, {}, true, {2, 0, 0.5f}},
+        {"beside the hole", {3, 0, 4}, {}, true, {3.5f, 0, 4}},
+        {"in the passage: the hole's far end", {5, 0, 9}, {}, true, {5, 0, 8.5f}},
+        {"off the mesh", {30, 0, 30}, {}, false, {}},
+        {"agent type without a mesh", {2, 0, 2}, {NavMeshQueryFilter::AllAreas, 7}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::FindClosestEdge(c.from, hit, c.filter), c.hit);
+        EXPECT_EQ(hit.hit, c.hit);
+        if (!c.hit) continue;
+        EXPECT_LT(HorizontalDistance(hit.position, c.expected), 0.15f) << hit.position;
+        EXPECT_NEAR(hit.distance, HorizontalDistance(c.from, hit.position), 0.05f);
+    }
+}
+
 TEST_F(NavMeshTest, RemovedMeshFindsNothingAndANewerOneOfTheTypeWins) {
     NavMeshHit hit;
     {

@@ -67,6 +67,17 @@ void CameraManager::DisableBaseCamera(Engine::Camera* camera, bool camAudioListe
     Engine::Debug::Log("CameraManager CurrentBaseCameraData = null");
 }
 
+void CameraManager::EnableActiveDialogCamera(Engine::GameObject* camera) {
+    DisableActiveDialogCamera();
+    _activeDialogCamera = camera;
+    if (camera) camera->SetActive(true);
+}
+
+void CameraManager::DisableActiveDialogCamera() {
+    if (auto* active = _activeDialogCamera.Get()) active->SetActive(false);
+    _activeDialogCamera = nullptr;
+}
+
 void CameraManager::UpdateGameplayCameraNow() {
     auto* camera = GameplayCamera();
     auto* brain = camera ? camera->GetComponent<Engine::CameraBrain>() : nullptr;

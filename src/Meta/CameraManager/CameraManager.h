@@ -5,6 +5,7 @@
 
 #include "Engine/Camera.h"
 #include "Engine/Component.h"
+#include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 
 namespace Engine {
@@ -54,6 +55,13 @@ public:
     // A camera that is not the base still loses its stack and goes off; the base state stays.
     void DisableBaseCamera(Engine::Camera* camera, bool camAudioListener, bool uiCamAudioListener);
 
+    // The dialog camera: a virtual camera object of the scene that stages a moment (a zoom, a dialog). The
+    // previous one goes off, this one on (nothing for nullptr but the previous one going off).
+    void EnableActiveDialogCamera(Engine::GameObject* camera);
+    // The active dialog camera goes off, if there is one.
+    void DisableActiveDialogCamera();
+    Engine::GameObject* ActiveDialogCamera() const { return _activeDialogCamera.Get(); }
+
     // The gameplay camera's brain puts it at the live virtual camera at once (not waiting for the end of
     // the frame). Nothing without a gameplay camera or brain.
     void UpdateGameplayCameraNow();
@@ -66,6 +74,7 @@ private:
     Engine::Ref<Engine::Camera> _currentBaseCamera;
     // The cameras whose stack holds the UI camera.
     std::vector<Engine::Ref<Engine::Camera>> _stacks;
+    Engine::Ref<Engine::GameObject> _activeDialogCamera;
     bool _uiCameraIsOverlay = false;
     bool _uiAudioListenerEnabled = true;
 };

@@ -23,6 +23,9 @@ enum class SoundId : std::int32_t {
     UI_heal_notification = 193,
     // Stops the dialog voice that is playing.
     StopDialog = 9003,
+    // A cinematic opens and closes.
+    CinematicOpen = 9004,
+    CinematicClose = 9005,
 };
 
 }  // namespace Core::Media

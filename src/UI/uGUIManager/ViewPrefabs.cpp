@@ -868,6 +868,8 @@ constexpr int LoadingSortOrder = 100;
 
 const Prefab Prefabs[] = {
     {"GenericPopup", &Make<Popups::MessagePopupView, MessageLayout>},
+    // The controls help of the first steps: a message popup without text.
+    {"ControlsHelper", &Make<Popups::MessagePopupView, MessageLayout>},
     {"NoInternetErrorPopupView", &Make<Popups::MessagePopupView, MessageLayout>},
     {"ConnectionErrorPopup", &Make<Popups::MessagePopupView, MessageLayout>},
     {"LoginFailedPopup", &Make<Popups::MessagePopupView, MessageLayout>},

@@ -101,4 +101,27 @@ TEST_F(CameraManagerTest, TheGameplayCameraTakesTheLiveVirtualCameraAtOnce) {
     EXPECT_EQ(gameplay->Position(), Engine::Vector3(3, 4, 5));
 }
 
+TEST_F(CameraManagerTest, OneDialogCameraIsOnAtATimeAndGoesOffWhenDisabled) {
+    auto* first = Engine::GameObject::Create("FirstZoom");
+    auto* second = Engine::GameObject::Create("SecondZoom");
+    first->SetActive(false);
+    second->SetActive(false);
+    cameras->EnableActiveDialogCamera(first);
+    EXPECT_TRUE(first->ActiveSelf());
+    cameras->EnableActiveDialogCamera(second);
+    EXPECT_FALSE(first->ActiveSelf()) << "the previous one goes off";
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_EQ(cameras->ActiveDialogCamera(), second);
+    cameras->DisableActiveDialogCamera();
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_EQ(cameras->ActiveDialogCamera(), nullptr);
+    // Nothing to switch off twice, and a destroyed dialog camera is simply gone.
+    cameras->DisableActiveDialogCamera();
+    cameras->EnableActiveDialogCamera(first);
+    Engine::Object::DestroyImmediate(first);
+    EXPECT_EQ(cameras->ActiveDialogCamera(), nullptr);
+    cameras->DisableActiveDialogCamera();
+    EXPECT_FALSE(GameplayOn()) << "the dialog cameras leave the stack's base alone";
+}
+
 }  // namespace

@@ -285,6 +285,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
     const std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"ControlsHelper", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"ConnectionErrorPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"LoginFailedPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},

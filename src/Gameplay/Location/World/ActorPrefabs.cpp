@@ -5,6 +5,7 @@
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
+#include "Core/Gameplay/GameplaySystem/Actions/MoveToInteractionAction.h"
 #include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
 #include "Core/Gameplay/Impact/Impactable.h"
 #include "Core/Gameplay/InteractionSystem/Actions/ActorInteractionActions.h"
@@ -149,7 +150,10 @@ Engine::GameObject* ActorPrefabs::MakeTalker(const std::string& name, Engine::Tr
         std::make_shared<Dialog::ShowDialogAction>(std::make_shared<Dialog::AppShowDialogEnvironment>());
     talk->m_dialogGroup = dialogGroup;
     talk->m_dialog = dialog;
-    point->_interactionActions = {Entry(InteractionNames::Interact, {talk})};
+    // The player steps up to the talker before the talk.
+    point->_interactionActions = {
+        Entry(InteractionNames::Interact,
+              {std::make_shared<Core::Gameplay::GameplaySystem::Actions::MoveToInteractionAction>(), talk})};
     object->SetActive(true);
     return object;
 }
