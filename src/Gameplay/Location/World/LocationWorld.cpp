@@ -14,10 +14,13 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
+#include "Gameplay/Location/World/LeaderboardStand.h"
 
 namespace Gameplay::Location::World {
 
@@ -97,6 +100,8 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
         pile->GetTransform()->SetPosition(at);
         pile->AddComponent<PointOfInterest::LocationPointOfInterest>();
     }
+    LeaderboardStand::Build(props->GetTransform(),
+                            GameplayFlow::TryGameplayService<Leaderboards::ILeaderboardsManager>());
 }
 
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
