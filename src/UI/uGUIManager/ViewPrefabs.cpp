@@ -30,6 +30,8 @@
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Customization/CharacterModelPrefabs.h"
+#include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
@@ -1138,6 +1140,13 @@ const Prefab PooledPrefabs[] = {
     {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
     {"Intro", &MakeIntro},
+    // The clan entities' character models and the character preview rig.
+    {Gameplay::Customization::CharacterModelPrefabs::MaleModel,
+     &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
+    {Gameplay::Customization::CharacterModelPrefabs::FemaleModel,
+     &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
+    {Gameplay::Customization::CharacterPreview::AssetId,
+     &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
 };
 
 }  // namespace
