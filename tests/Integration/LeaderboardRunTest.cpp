@@ -14,6 +14,8 @@
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
@@ -154,7 +156,10 @@ TEST_F(LeaderboardRunTest, TheLocationsLeaderFigureShowsTheLeaderAndItsBoardOpen
     EXPECT_EQ(figure->GetGameObject()->Name(), LeaderboardStand::FigureName);
     EXPECT_EQ(figure->_leaderboardId, LeaderboardStand::LeaderboardId);
     EXPECT_EQ(figure->_userName.Get()->GetText(), "Rival1");
-    EXPECT_TRUE(figure->_characterCreator.Get()->GetGameObject()->ActiveSelf());
+    auto* preview = figure->_characterCreator.Get();
+    EXPECT_TRUE(preview->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(preview->Target(), std::shared_ptr<Gameplay::Player::ICustomizationInfo>(figure->ShownLook()))
+        << "the preview shows the leader's look";
 
     // The player uses the board.
     Core::Gameplay::InteractionSystem::Interactable* board = nullptr;

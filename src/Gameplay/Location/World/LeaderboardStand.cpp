@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
@@ -34,8 +36,9 @@ Engine::GameObject* LeaderboardStand::Build(
     figure->_leaderboardId = LeaderboardId;
     figure->_position = 1;
     figure->_leaderboardManager = leaderboards;
-    figure->_characterCreator = Engine::GameObject::Create("Preview", figure->GetGameObject()->GetTransform())
-                                    ->AddComponent<Customization::CharacterCreator>();
+    figure->_characterCreator =
+        Engine::GameObject::Create("Preview", figure->GetGameObject()->GetTransform())
+            ->AddComponent<Customization::CharacterCreator>(Core::App::AssetsManager());
     figure->_userName = Engine::GameObject::Create("UserName", figure->GetGameObject()->GetTransform())
                             ->AddComponent<Engine::Text>();
 
