@@ -1,7 +1,8 @@
 // The lobby's leaderboard in the whole client against the loopback server: the gameplay services' first
 // refresh fetches the double's rating of "weekly_hunt" with the guest placed seventh among six other
 // vampires, the leaderboard action switches the lobby to its profile tab, and the leaderboard page (the
-// screen that tab hosts) shows the double's rows with the guest's own row.
+// screen that tab hosts) shows the double's rows with the guest's own row. In the story location the
+// leader figure shows the first vampire and its board opens the same page.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,20 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Gameplay/InteractionSystem/Interactor.h"
+#include "Engine/UI/Text.h"
+#include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Leaderboards/Leaderboard.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
-#include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
+#include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardView.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
+#include "Gameplay/Location/World/LeaderboardStand.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -47,6 +54,24 @@ protected:
         server.SetRatingTop("weekly_hunt", others);
         server.SetRatingPoints("weekly_hunt", 42);
         StartAsGuest("0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+    }
+
+    // The first table of the leaderboard page that the profile tab shows, once it holds rows rows.
+    LeaderboardUI::LeaderboardTableView* ShownTable(std::size_t rows) {
+        LeaderboardUI::LeaderboardTableView* table = nullptr;
+        FramesUntil(
+            [&] {
+                auto* page =
+                    Core::App::RequireUIManager()->GetUiElement<LeaderboardUI::RivuruvLeaderboardPopupView>(
+                        LeaderboardUI::RivuruvLeaderboardPopupViewModel::ViewId, false);
+                if (page == nullptr || !page->IsVisible()) return false;
+                const auto items = page->_leaderboardsCollection.Get()->Items();
+                table = items.empty() ? nullptr
+                                      : dynamic_cast<LeaderboardUI::LeaderboardTableView*>(items.front());
+                return table != nullptr && table->_entriesCollection.Get()->Items().size() == rows;
+            },
+            400);
+        return table != nullptr && table->_entriesCollection.Get()->Items().size() == rows ? table : nullptr;
     }
 };
 
@@ -86,22 +111,9 @@ TEST_F(LeaderboardRunTest, TheLobbysLeaderboardShowsTheDoublesRatingWithTheGuest
     ASSERT_NE(profile->Target(), nullptr);
     EXPECT_EQ(profile->Target()->SelectedTabId(), ProfileUI::ProfileScreenType::LeaderboardTab);
 
-    // The page the profile tab hosts, made by its provider over the running client's services.
-    LeaderboardUI::DefaultRivuruvLeaderboardPopupViewModelProvider provider(
-        LeaderboardUI::AppLeaderboardScreensEnvironment::MakeContext());
-    auto [model, drawer] = provider.Show(nullptr);
-    auto* page = dynamic_cast<LeaderboardUI::RivuruvLeaderboardPopupView*>(drawer);
-    ASSERT_NE(page, nullptr);
-    LeaderboardUI::LeaderboardTableView* table = nullptr;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            const auto items = page->_leaderboardsCollection.Get()->Items();
-            table =
-                items.empty() ? nullptr : dynamic_cast<LeaderboardUI::LeaderboardTableView*>(items.front());
-            return table != nullptr && table->_entriesCollection.Get()->Items().size() == 7;
-        },
-        400))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    // The page the profile tab hosts.
+    auto* table = ShownTable(7);
+    ASSERT_NE(table, nullptr) << testing::PrintToString(log->Lines(Engine::LogType::Error));
     const auto rows = table->_entriesCollection.Get()->Items();
     auto* first = dynamic_cast<LeaderboardUI::LeaderboardEntryView*>(rows.front());
     auto* own = dynamic_cast<LeaderboardUI::LeaderboardEntryView*>(rows.back());
@@ -124,6 +136,52 @@ TEST_F(LeaderboardRunTest, TheLobbysLeaderboardShowsTheDoublesRatingWithTheGuest
     EXPECT_TRUE(FramesUntil(
         [&] { return profile->Target()->SelectedTabId() == ProfileUI::ProfileScreenType::CharacterTab; },
         10));
+}
+
+// In the story location the leader figure shows the weekly hunt's first vampire, and using the board
+// beside it opens the lobby's profile tab at the leaderboard page with the double's rows.
+TEST_F(LeaderboardRunTest, TheLocationsLeaderFigureShowsTheLeaderAndItsBoardOpensTheLeaderboardPage) {
+    using Gameplay::Location::World::LeaderboardStand;
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    LeaderboardUI::LeaderboardView* figure = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto figures = Engine::Object::FindObjectsOfType<LeaderboardUI::LeaderboardView>(false);
+            figure = figures.empty() ? nullptr : figures.front();
+            return figure != nullptr && figure->ShownLook() != nullptr;
+        },
+        600))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(figure->GetGameObject()->Name(), LeaderboardStand::FigureName);
+    EXPECT_EQ(figure->_leaderboardId, LeaderboardStand::LeaderboardId);
+    EXPECT_EQ(figure->_userName.Get()->GetText(), "Rival1");
+    auto* preview = figure->_characterCreator.Get();
+    EXPECT_TRUE(preview->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(preview->Target(), std::shared_ptr<Gameplay::Player::ICustomizationInfo>(figure->ShownLook()))
+        << "the preview shows the leader's look";
+
+    // The player uses the board.
+    Core::Gameplay::InteractionSystem::Interactable* board = nullptr;
+    for (auto* found :
+         Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactable>(false))
+        if (found->GetGameObject()->Name() == LeaderboardStand::BoardName) board = found;
+    ASSERT_NE(board, nullptr);
+    const auto interactors =
+        Engine::Object::FindObjectsOfType<Core::Gameplay::InteractionSystem::Interactor>(false);
+    ASSERT_FALSE(interactors.empty());
+    interactors.front()->Interact(board);
+
+    auto* navigation = GameplayServices::Instance()->NavigationPanel();
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return navigation->ScreenType() == LobbyScreenType::Profile; }, 100))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto* table = ShownTable(7);
+    ASSERT_NE(table, nullptr) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto* first =
+        dynamic_cast<LeaderboardUI::LeaderboardEntryView*>(table->_entriesCollection.Get()->Items().front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->_name.Get()->GetText(), "Rival1");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Localize.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -152,6 +153,52 @@ TEST_F(SettingsRunTest, TheLobbyOpensTheProfileAndTheSettingsWhoseChangeSurvives
     EXPECT_EQ(savedAfter.find(guid), std::string::npos) << "log-out removed the local save";
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("target_framerate", 0.0f), 60.0f)
         << "the device's settings stay";
+}
+
+// The log-out and delete questions open with their layouts' texts (their openers give none); no keeps
+// the player in the lobby with the settings open.
+TEST_F(SettingsRunTest, TheAccountQuestionsShowTheirLayoutsTextsAndNoKeepsThePlayer) {
+    StartIntoTheLobby();
+    if (HasFatalFailure()) return;
+    auto* window = OpenSettings();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        Engine::Button* button;
+        const char* viewId;
+        const char *title, *text, *yes, *no;  // the layout's terms
+    };
+    const Case cases[] = {
+        {window->logoutButton.Get(), SettingsPopupWindow::LogoutDialogId, "popup/logout_dialog_title",
+         "popup/logout_dialog_text", "popup/logout_dialog_yes", "popup/logout_dialog_no"},
+        {window->deleteAccountButton.Get(), SettingsPopupWindow::DeleteAccountDialogId,
+         "popup/delete_account_dialog_title", "popup/delete_account_dialog_text",
+         "popup/delete_account_dialog_yes", "popup/delete_account_dialog_no"},
+    };
+    // A label shows its term's translation in the current language, the term itself without one.
+    const auto shown = [](const char* term) { return Engine::Localize::Translate(term).value_or(term); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.viewId);
+        ASSERT_NE(c.button, nullptr);
+        ASSERT_TRUE(c.button->Press());
+        DialogPopupView* question = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                question = Core::App::UIManager()->GetUiElement<DialogPopupView>(c.viewId, false);
+                return question && question->IsVisible();
+            },
+            50));
+        ASSERT_TRUE(FramesUntil([&] { return question->noButton->OnClick().ListenerCount() > 0; }, 50));
+        EXPECT_TRUE(question->headerText->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(question->headerText->GetText(), shown(c.title));
+        EXPECT_EQ(question->popupText->GetText(), shown(c.text));
+        EXPECT_EQ(question->actionText->GetText(), shown(c.yes));
+        EXPECT_EQ(question->cancelButtonText->GetText(), shown(c.no));
+        ASSERT_TRUE(question->noButton->Press());
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_FALSE(question->IsVisible());
+        EXPECT_TRUE(window->IsVisible());
+    }
+    EXPECT_FALSE(log->Contains("AccountManager ReturnToLogin"));
 }
 
 }  // namespace

@@ -1031,7 +1031,13 @@ Lobby::Navigation::NavigationPanel* GameplayServices::InitNavigationPanel() {
     auto* panel = Core::App::RequireUIManager()->GetUiElement<Lobby::Navigation::NavigationPanel>(
         NavigationPanelId, true, nullptr, -1);
     _navigationPanel = panel;
-    if (panel) panel->Initialize(NavigationDependencies());
+    if (panel) {
+        panel->Initialize(NavigationDependencies());
+        // The bar's alarm marks read the map the map tab shows.
+        const auto mapViews = std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>();
+        for (auto* mark : panel->GetGameObject()->GetComponentsInChildren<Lobby::Map::UI::MapAlarmMark>(true))
+            mark->Init(mapViews);
+    }
     return panel;
 }
 

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/Impact/ImpactManager.h"
@@ -93,7 +94,11 @@ void ServicesFactory::RestoreDefaultRows() {
         return std::make_shared<RivuruvSense::RivuruvSenseManager>(
             RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies());
     });
-    SetConstructed<Unions::IUnionManager, Unions::UnionManager>();
+    SetConstructed<Unions::IUnionManager, Unions::UnionManager>([] {
+        return std::make_shared<Unions::UnionManager>(::Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+            "UnionManager", "unlock_online_conditions",
+            [](auto& config) { return std::optional(config.ClientConfigUnlockOnline().Unions); }));
+    });
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>([] {
         return std::make_shared<Lobby::Rating::RatingManager>(
             Lobby::Rating::AppRatingEnvironment::MakeDependencies());

@@ -46,6 +46,8 @@
 #include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapLayouts.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Navigation/LobbyWidgets.h"
+#include "Gameplay/Lobby/Navigation/NavigationButton.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardLayouts.h"
@@ -232,6 +234,21 @@ void DialogLayout(Popups::DialogPopupView& view) {
     view.cancelButtonText = Label(Under(*view.noButton), "NoText");
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
+
+// A question whose layout carries its own title, text and answers (its opener gives empty texts).
+template <const char* const* Terms>
+void CarriedDialogLayout(Popups::DialogPopupView& view) {
+    DialogLayout(view);
+    const Engine::Text* labels[] = {view.headerText.Get(), view.popupText.Get(), view.actionText.Get(),
+                                    view.cancelButtonText.Get()};
+    for (int i = 0; i < 4; ++i)
+        labels[i]->GetGameObject()->GetComponent<Engine::Localize>()->SetTerm(Terms[i]);
+}
+constexpr const char* LogoutDialogTerms[] = {"popup/logout_dialog_title", "popup/logout_dialog_text",
+                                             "popup/logout_dialog_yes", "popup/logout_dialog_no"};
+constexpr const char* DeleteAccountDialogTerms[] = {
+    "popup/delete_account_dialog_title", "popup/delete_account_dialog_text",
+    "popup/delete_account_dialog_yes", "popup/delete_account_dialog_no"};
 
 void ToastLayout(Popups::ToastPopupView& view) {
     view.toastText = Label(Under(view), "Text", false);
@@ -567,6 +584,33 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     StatsDrawersLayouts::PlayerVIP(stats, "Vip");
     StatsDrawersLayouts::Currency(stats, "Blood", "currency_blooddrop");
     panel._settingsButton = Button(Under(panel), "SettingsButton");
+    // One button per tab; the map's carries the mark that a story destination waits to be opened.
+    using Gameplay::Lobby::Navigation::LobbyScreenType;
+    auto* tabs = Child(Under(panel), "Tabs");
+    for (const auto& [type, name] :
+         {std::pair{LobbyScreenType::Map, "MapTab"}, std::pair{LobbyScreenType::Mail, "MailTab"},
+          std::pair{LobbyScreenType::Profile, "ProfileTab"},
+          std::pair{LobbyScreenType::Dungeon, "DungeonTab"},
+          std::pair{LobbyScreenType::Quests, "QuestsTab"}}) {
+        auto* tab = ChildWith<Gameplay::Lobby::Navigation::NavigationButton>(Under(tabs), name);
+        tab->screenType = type;
+        tab->button = Button(Under(*tab), "Button");
+        tab->dimmed = Child(Under(*tab), "Dimmed");
+        tab->active = Child(Under(*tab), "Active");
+        if (type == LobbyScreenType::Map) {
+            auto* mark = ChildWith<MapUI::MapAlarmMark>(Under(*tab), "AlarmMark");
+            mark->openMapNeeded = Child(Under(*mark), "OpenMapNeeded");
+        }
+        panel._navigationButtons.emplace_back(tab);
+    }
+    // Back to the location open behind the lobby (else the map), and the character's item panels.
+    auto* back = ChildWith<Gameplay::Lobby::Navigation::BackToLocationButton>(Under(panel), "BackToLocation");
+    back->button = Button(Under(*back), "BackButton");
+    auto* items = ChildWith<Gameplay::Lobby::Navigation::CharacterItemsPanel>(Under(panel), "CharacterItems");
+    items->levelText = Label(Under(*items), "Level", false);
+    items->switchButton = Button(Under(*items), "SwitchButton");
+    items->currentItemsPanel = Child(Under(*items), "CurrentItems");
+    items->archiveItemsPanel = Child(Under(*items), "ArchiveItems");
 }
 
 // The on-screen movement controls.
@@ -1084,8 +1128,9 @@ const Prefab Prefabs[] = {
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
     {"SettingsWindow", &Make<Gameplay::Lobby::Settings::SettingsPopupWindow,
                              &Gameplay::Lobby::Settings::SettingsLayouts::SettingsWindow>},
-    {"LogoutDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
-    {"DeleteAccountDialogPopupView", &Make<Popups::DialogPopupView, DialogLayout>},
+    {"LogoutDialogPopupView", &Make<Popups::DialogPopupView, CarriedDialogLayout<LogoutDialogTerms>>},
+    {"DeleteAccountDialogPopupView",
+     &Make<Popups::DialogPopupView, CarriedDialogLayout<DeleteAccountDialogTerms>>},
 };
 
 // Objects that are not screens: the pooled floating numbers and the battle's scene object.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -132,7 +133,7 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
-    JournalRow<G::Unions::IUnionManager, G::Unions::UnionManager>(journal);
+    JournalRowWith<G::Unions::IUnionManager, G::Unions::UnionManager>(journal, [] { return std::nullopt; });
     JournalRowWith<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(
         journal, &G::Lobby::Rating::AppRatingEnvironment::MakeDependencies);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);

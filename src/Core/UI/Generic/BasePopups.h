@@ -10,8 +10,10 @@
 #include "Core/UI/Generic/PopupText.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
+#include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
 #include "UI/UIElements/PopupHeaderIconView.h"
 #include "Utils/TimerTool.h"
@@ -162,11 +164,27 @@ public:
     }
 
 protected:
+    // An empty text keeps the layout's own term, also when this cached view showed another question
+    // before.
     void Draw(const std::shared_ptr<TViewModel>& model) override {
-        BaseMessagePopupView<TView, TViewModel>::Draw(model);
         if (!model) return;
-        this->SetText(headerText.Get(), model->title, true, model->isTitleLocalized);
-        this->SetText(cancelButtonText.Get(), model->noText, false, model->isNoTextLocalized);
+        if (!_layoutTermsRead) {
+            _layoutTermsRead = true;
+            _layoutText = LayoutTerm(this->popupText.Get());
+            _layoutYesText = LayoutTerm(this->actionText.Get());
+            _layoutNoText = LayoutTerm(cancelButtonText.Get());
+            _layoutTitle = LayoutTerm(headerText.Get());
+        }
+        SetTextOrLayout(this->popupText.Get(), model->Text, model->IsTextLocalized, _layoutText);
+        SetTextOrLayout(this->actionText.Get(), model->ActionText, model->IsActionTextLocalized,
+                        _layoutYesText);
+        // No title and none in the layout hides the header.
+        if (model->title.empty() && !_layoutTitle.empty()) {
+            this->SetText(headerText.Get(), _layoutTitle, true, false);
+        } else {
+            this->SetText(headerText.Get(), model->title, true, model->isTitleLocalized);
+        }
+        SetTextOrLayout(cancelButtonText.Get(), model->noText, model->isNoTextLocalized, _layoutNoText);
         if (auto* button = noButton.Get()) button->GetGameObject()->SetActive(model->visibleNoButton);
         if (auto* button = yesButton.Get()) button->GetGameObject()->SetActive(model->visibleYesButton);
         if (auto* icons = popupHeaderIconView.Get()) icons->SetActiveIcon(model->iconType);
@@ -184,6 +202,22 @@ protected:
     }
 
 private:
+    static std::string LayoutTerm(Engine::Text* target) {
+        if (target == nullptr) return {};
+        auto* localize = target->GetGameObject()->template GetComponent<Engine::Localize>();
+        return localize != nullptr ? localize->Term() : std::string();
+    }
+    static void SetTextOrLayout(Engine::Text* target, const std::string& text, bool isLocalized,
+                                const std::string& layoutTerm) {
+        if (!text.empty()) {
+            SetPopupText(target, text, false, isLocalized);
+        } else if (!layoutTerm.empty()) {
+            SetPopupText(target, layoutTerm, false, false);
+        }
+    }
+
+    bool _layoutTermsRead = false;
+    std::string _layoutText, _layoutYesText, _layoutNoText, _layoutTitle;
     Engine::Action<> _no{[this] { ProcessClickNo(); }};
     Engine::Action<> _yes{[this] { ProcessClickYes(); }};
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/App.h"
 #include "Gameplay/Lobby/Map/Tutorials/MapTutorials.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
@@ -21,7 +22,7 @@ Tasks::Task<void> Play(std::shared_ptr<Action> action) {
 
 template <class Action>
 AppMapServiceEnvironment::TutorialAction PanelAction() {
-    return [] { return Play(std::make_shared<Action>()); };
+    return [] { return Play(std::make_shared<Action>(Core::App::UIManager())); };
 }
 
 }  // namespace

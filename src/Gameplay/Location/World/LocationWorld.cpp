@@ -15,10 +15,13 @@
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
+#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
+#include "Gameplay/Location/World/LeaderboardStand.h"
 #include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
 #include "Gameplay/Online/RoomObjects.h"
 
@@ -100,6 +103,8 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
         pile->GetTransform()->SetPosition(at);
         pile->AddComponent<PointOfInterest::LocationPointOfInterest>();
     }
+    LeaderboardStand::Build(props->GetTransform(),
+                            GameplayFlow::TryGameplayService<Leaderboards::ILeaderboardsManager>());
 }
 
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {

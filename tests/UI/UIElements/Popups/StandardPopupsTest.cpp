@@ -158,6 +158,61 @@ TEST_F(StandardPopupsTest, DialogHeaderDisappearsForMissingOrBlankTitles) {
     }
 }
 
+// A question whose layout carries its texts (as the log-out and delete questions do) shows them for the
+// model's empty texts, also after the cached view showed another question; a layout without them shows
+// the empty texts and no header.
+TEST_F(StandardPopupsTest, DialogEmptyTextsKeepTheLayoutsOwnTerms) {
+    assets->RegisterElement<DialogPopupView>(
+        "CarriedDialog",
+        [](DialogPopupView& view) {
+            const auto term = [&view](const char* name, const char* layoutTerm) {
+                auto* text = Label(view, name);
+                text->GetGameObject()->GetComponent<Engine::Localize>()->SetTerm(layoutTerm);
+                return text;
+            };
+            view.popupText = term("text", "layout_text");
+            view.actionText = term("yesText", "layout_yes");
+            view.headerText = term("header", "layout_title");
+            view.cancelButtonText = term("noText", "layout_no");
+            view.yesButton = MakeButton(view, "yes");
+            view.noButton = MakeButton(view, "no");
+        },
+        Core::UI::UIElement::UiGroup::Popup);
+    const auto empty = [] {
+        return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "");
+    };
+    struct Case {
+        const char* id;
+        std::shared_ptr<DialogPopupViewModel> model;
+        bool header;
+        const char *title, *text, *yes, *no;
+    };
+    const Case cases[] = {
+        {"CarriedDialog", Dialog("title"), true, "T(title)", "T(question)", "T(yes_term)", "T(no_term)"},
+        {"CarriedDialog", empty(), true, "T(layout_title)", "T(layout_text)", "T(layout_yes)",
+         "T(layout_no)"},
+        {"CarriedDialog",
+         std::make_shared<DialogPopupViewModel>("Final", "", nullptr, nullptr, "", nullptr, "Go", true, true,
+                                                PopupHeaderIconType::Info, true, false, true),
+         true, "Final", "T(layout_text)", "Go", "T(layout_no)"},
+        {"CarriedDialog", empty(), true, "T(layout_title)", "T(layout_text)", "T(layout_yes)",
+         "T(layout_no)"},
+        {"GenericDialog", empty(), false, nullptr, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        auto* view = ui->ViewShow<DialogPopupView, DialogPopupViewModel>(c.id, c.model);
+        Frames(1);
+        SCOPED_TRACE(std::string(c.id) + " " + c.model->title + "/" + c.model->ActionText);
+        EXPECT_EQ(Active(view->headerText), c.header);
+        if (c.title) EXPECT_EQ(view->headerText->GetText(), c.title);
+        EXPECT_EQ(view->popupText->GetText(), c.text);
+        EXPECT_EQ(view->actionText->GetText(), c.yes);
+        EXPECT_EQ(view->cancelButtonText->GetText(), c.no);
+        ui->ViewHide<DialogPopupView, DialogPopupViewModel>(c.id);
+        Frames(1);
+    }
+}
+
 TEST_F(StandardPopupsTest, DialogShowsOnlyTheButtonsAskedForAndStillWritesTheHiddenNoText) {
     auto* view = ShowDialog(Dialog("title", true, false));
     EXPECT_TRUE(Active(view->yesButton));

@@ -8,8 +8,8 @@
 
 #include "Engine/Ref.h"
 #include "Gameplay/Lobby/Map/DestinationState.h"
-#include "Gameplay/Lobby/Map/Tutorials/TutorialPanel.h"
 #include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
+#include "Gameplay/Tutorial/UI/TutorialPanel.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
@@ -19,7 +19,7 @@ class UIManager;
 
 namespace Gameplay::Lobby::Map::Tutorials {
 
-struct MapTutorialViewStepConfig : TutorialViewStepConfig {
+struct MapTutorialViewStepConfig : Tutorial::UI::TutorialViewStepConfig {
     bool showEvents = false;
     bool showAvailableEvent = false;
     bool showLockedEvent = false;
@@ -41,7 +41,7 @@ struct MapTutorialViewStepConfig : TutorialViewStepConfig {
     bool AnimateLocationView() const { return animateLocationView; }
 };
 
-class MapTutorialPanel : public TutorialPanel<MapTutorialViewStepConfig> {
+class MapTutorialPanel : public Tutorial::UI::TutorialPanel<MapTutorialViewStepConfig> {
 public:
     Engine::Ref<UI::EventLocationsCollectionDrawer> eventsCollectionDrawer;
 

@@ -17,7 +17,7 @@ namespace {
 template <class TView>
 void PlaceOver(const MapTutorialViewStepConfig& step, TView* copy, Engine::Component& found) {
     const auto position = found.GetTransform()->Position();
-    if (auto* tooltip = step.TutorialTooltip.Get()) tooltip->SetPosition(position);
+    if (auto* tooltip = step.TutorialTooltip.Get()) tooltip->GetTransform()->SetPosition(position);
     if (copy != nullptr) copy->GetTransform()->SetPosition(position);
 }
 
@@ -82,15 +82,6 @@ Tasks::Task<void> MapTutorialPanel::SearchLocationAsync(MapTutorialViewStepConfi
             break;
         }
     }
-}
-
-Tasks::Task<void> ShowMapTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {
-    auto ui = _uiManager ? _uiManager : Core::App::UIManager();
-    auto* popup = ui ? ui->GetUiElement<UI::MapPopupView>(PopupId(), false) : nullptr;
-    if (popup == nullptr) co_return;
-    auto* panel = GetTutorialPanel(*popup);
-    if (panel == nullptr) co_return;
-    co_await panel->PlayAsync();
 }
 
 Tasks::Task<void> ShowMapPopupDialogTutorialAction::PlayTutorial(Tasks::CancellationToken /*token*/) {

@@ -13,6 +13,7 @@
 #include "Gameplay/Lobby/Map/Tutorials/MapTutorialPanel.h"
 #include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Tutorial/Actions/TutorialActions.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
@@ -25,29 +26,14 @@ class IDialogManager;
 
 namespace Gameplay::Lobby::Map::Tutorials {
 
-// An action that plays one panel of a popup, when the popup exists (it is never created for it).
-template <class TPanel, class TPopup>
-class IPopupPanelTutorialAction {
+// The common base of the nine map panel actions: each plays one panel of "MapWindow" (looked up in the
+// screen manager, never made for it) to its end, and ends at once without the map.
+class ShowMapTutorialAction : public Tutorial::IPopupPanelTutorialAction<MapTutorialPanel, UI::MapPopupView> {
 public:
-    virtual ~IPopupPanelTutorialAction() = default;
-    virtual std::string PopupId() const = 0;
-    virtual TPanel* GetTutorialPanel(TPopup& popupView) = 0;
-    virtual Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token) = 0;
-};
-
-// The common base of the nine map panel actions.
-class ShowMapTutorialAction : public IPopupPanelTutorialAction<MapTutorialPanel, UI::MapPopupView> {
-public:
-    // The screen manager to look "MapWindow" up in; App's when null.
-    explicit ShowMapTutorialAction(std::shared_ptr<::UI::uGUIManager::UIManager> uiManager = nullptr)
-        : _uiManager(std::move(uiManager)) {}
+    explicit ShowMapTutorialAction(Tutorial::UIManagerPtr uiManager)
+        : IPopupPanelTutorialAction(std::move(uiManager)) {}
 
     std::string PopupId() const override { return UI::MapPopupViewModel::ViewId; }
-    // Ends at once when the map popup does not exist; otherwise plays the panel to its end.
-    Tasks::Task<void> PlayTutorial(Tasks::CancellationToken token) override;
-
-private:
-    std::shared_ptr<::UI::uGUIManager::UIManager> _uiManager;
 };
 
 template <MapTutorialPanel* (UI::MapPopupView::*Panel)() const>

@@ -9,6 +9,8 @@
 #include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Gameplay/Lobby/Map/Tutorials/MapTutorials.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Navigation/LobbyWidgets.h"
+#include "Gameplay/Tutorial/UI/TutorialTooltip.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 #include "Utils/Animations/StateEventsTrigger.h"
 
@@ -94,16 +96,18 @@ DungeonsMapLocationView* DungeonsPointOn(Transform* parent, const std::string& n
     return view;
 }
 
-// A panel of one step: its tooltip, and a button that ends it.
+// A panel of one step: the dimming behind it and its tooltip, whose close button ends it; nothing shows
+// until it plays.
 MapTutorialPanel* Panel(Transform* parent, const std::string& name, MapTutorialViewStepConfig step) {
     auto* object = Child(parent, name);
     auto* panel = object->AddComponent<MapTutorialPanel>();
-    auto* tooltip = Child(Under(object), "Tooltip");
-    tooltip->SetActive(false);
-    step.TutorialTooltip = tooltip->GetTransform();
-    step.nextButton = Button(Under(tooltip), "NextButton");
+    panel->tutorialBackground = Child(Under(object), "Background");
+    auto* tooltip = ChildWith<Tutorial::UI::TutorialTooltip>(Under(object), "Tooltip");
+    tooltip->nextButton = Button(Under(*tooltip), "NextButton");
+    tooltip->closeButton = Button(Under(*tooltip), "CloseButton");
+    tooltip->GetGameObject()->SetActive(false);
+    step.TutorialTooltip = tooltip;
     panel->steps.push_back(std::move(step));
-    object->SetActive(false);
     return panel;
 }
 
@@ -172,6 +176,15 @@ void MapLayouts::MapWindow(MapPopupView& view) {
     view.eventLocationsDrawer = drawer;
 
     view.tutorialButton = Button(root, "TutorialButton");
+    // The next story destination at a tap, and the way back to a location open behind the lobby.
+    auto* openCurrent = Button(root, "OpenCurrentDestinationButton");
+    auto* opener = openCurrent->GetGameObject()->AddComponent<OpenCurrentMapDestinationButton>();
+    opener->button = openCurrent;
+    view.openCurrentDestinationButton = opener;
+    auto* back = ChildWith<Navigation::BackToLocationButton>(root, "BackToLocation");
+    back->isMapWindow = true;
+    back->container = Child(Under(*back), "Container");
+    back->button = Button(Under(back->container.Get()), "BackButton");
 
     auto* animationsObject = Child(root, "MapAnimations");
     auto* animator = animationsObject->AddComponent<Engine::Animator>();

@@ -259,6 +259,7 @@ Tasks::Task<void> MapPopupView::ShowPopupAsync(std::shared_ptr<MapPopupViewModel
         if (!mapService) co_return;
         auto* animations = animationsView.Get();
         if (animations != nullptr) animations->Init(environment);
+        if (auto* open = openCurrentDestinationButton.Get()) open->Init(environment);
 
         auto act = mapService->GetCurrentStoryAct();
         if (act) {

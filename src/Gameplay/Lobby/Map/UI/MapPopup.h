@@ -52,6 +52,16 @@ using Tutorials::MapTutorialPanel;
 std::vector<std::shared_ptr<MapLocations::IMapLocation>> SortMapLocations(
     std::vector<std::shared_ptr<MapLocations::IMapLocation>> locations);
 
+// Opens the current act's first available story destination; nothing without one.
+class OpenCurrentMapDestinationButton : public ::UI::UIElements::ActionButton {
+public:
+    void Init(std::shared_ptr<IMapViewsEnvironment> environment) { _environment = std::move(environment); }
+    void Execute() override;
+
+private:
+    std::shared_ptr<IMapViewsEnvironment> _environment;
+};
+
 class MapPopupViewModel : public Core::UI::ViewModel::BasePopupViewModel<MapPopupView, MapPopupViewModel>,
                           public std::enable_shared_from_this<MapPopupViewModel> {
 public:
@@ -146,6 +156,7 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> lastLocationAvailableObjects;
     std::vector<Engine::Ref<Engine::GameObject>> comingSoonObjects;
     Engine::Ref<Engine::Button> tutorialButton;
+    Engine::Ref<OpenCurrentMapDestinationButton> openCurrentDestinationButton;
     Engine::Ref<MapTutorialPanel> firstLocationAvailableTutorial;
     Engine::Ref<MapTutorialPanel> firstLocationCompletedTutorial;
     Engine::Ref<MapTutorialPanel> basilicaTutorial;
@@ -233,16 +244,6 @@ public:
 
 protected:
     void Draw(const std::shared_ptr<MapItem>& item) override;
-};
-
-// Opens the current act's first available story destination; nothing without one.
-class OpenCurrentMapDestinationButton : public ::UI::UIElements::ActionButton {
-public:
-    void Init(std::shared_ptr<IMapViewsEnvironment> environment) { _environment = std::move(environment); }
-    void Execute() override;
-
-private:
-    std::shared_ptr<IMapViewsEnvironment> _environment;
 };
 
 }  // namespace Gameplay::Lobby::Map::UI

@@ -34,7 +34,10 @@ Tasks::Task<void> LeaderboardView::ShowLeader(Tasks::CancellationToken token) {
         // The profile's look rules: a missing clan or gender is 0, the sect is numbered from 1.
         const Data::RivuruvProfileData profile(entry->RivuruvId(), entry->Avatar(), entry->RivuruvProgress());
         _shownLook = profile.Customization;
-        if (preview != nullptr) preview->GetGameObject()->SetActive(true);
+        if (preview != nullptr) {
+            preview->GetGameObject()->SetActive(true);
+            preview->Bind(_shownLook);
+        }
         if (auto* name = _userName.Get()) name->SetText(Utils::AccountUtils::GetLocalizedName(*_shownLook));
         co_return;
     }

@@ -197,6 +197,51 @@ TEST_F(MapLocationViewsTest, PointsPlayTheTransitionSinceTheLastOpening) {
     }
 }
 
+// The event point's countdown: an open scenario counts its remaining time with the bar and notifies when
+// it enters its expire-soon window; a locked point waiting for its next scenario counts without the bar
+// and notifies once, at zero; a locked point with nothing announced counts nothing.
+TEST_F(MapLocationViewsTest, TheEventCountdownNotifiesAtTheExpireSoonWindowOrWhenTheWaitEnds) {
+    using std::chrono::seconds;
+    struct Case {
+        const char* name;
+        bool open;  // a scenario of 4 s runs; else the next one is announced in 3 s
+        bool announced;
+        bool counting, bar;
+        int notifiedAfter2s, notifiedAfter5s;
+    };
+    const Case cases[] = {
+        {"open", true, false, true, true, 0, 1},
+        {"waiting", false, true, true, false, 0, 1},
+        {"nothing announced", false, false, false, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto destinations = std::make_shared<GameplayTests::MapDestinationsEnvironmentDouble>();
+        destinations->enabled = {"event"};
+        if (c.open) destinations->GiveScenario("event", seconds(0), seconds(4));
+        if (c.announced)
+            destinations->nextScenario = Gameplay::Lobby::Map::Destinations::NextScenario{
+                "event", destinations->clock.CurrentServerTime() + seconds(3)};
+        environment->expireSoon = seconds(1) + std::chrono::milliseconds(500);
+        auto point = std::make_shared<Locations::EventMapLocation>(EventDestination(destinations, "event"),
+                                                                   std::make_shared<NoPasses>());
+        ASSERT_EQ(point->DestinationState(), c.open ? A : L);
+        auto* view = Build<EventMapLocationView>(&MapLayouts::EventPoint);
+        std::vector<std::string> notified;
+        view->Init([&notified](const auto& destination) { notified.push_back(destination->Id()); },
+                   environment);
+        view->Bind(std::shared_ptr<Locations::EventMapLocation>(point));
+        EXPECT_EQ(view->timer->IsCounting(), c.counting);
+        EXPECT_EQ(view->timer->progress->GetGameObject()->ActiveSelf(), c.bar);
+        Frames(20, 0.1f);
+        EXPECT_EQ(static_cast<int>(notified.size()), c.notifiedAfter2s);
+        Frames(30, 0.1f);
+        EXPECT_EQ(static_cast<int>(notified.size()), c.notifiedAfter5s);
+        for (const auto& id : notified) EXPECT_EQ(id, "event");
+        Engine::Object::Destroy(view->GetGameObject());
+    }
+}
+
 TEST_F(MapLocationViewsTest, TheDungeonPointWritesTheDungeonTimerAndRedrawsOnAStateChange) {
     environment->dungeonService = std::make_shared<Gameplay::Dungeons::DungeonService>();
     auto timer = environment->dungeonService->Timer();
@@ -295,10 +340,12 @@ TEST_F(MapLocationViewsTest, APanelActionEndsAtOnceWithoutTheMapAndPlaysThePanel
     Frames(2);
     ended = false;
     play(std::make_shared<ShowLairUnlockedTutorialAction>(shipped->ui), &ended).Forget();
-    ASSERT_TRUE(view->LairTutorial()->IsPlaying());
-    EXPECT_FALSE(view->ArenaTutorial()->IsPlaying());
+    ASSERT_TRUE(view->LairTutorial()->IsTutorialActive());
+    EXPECT_FALSE(view->ArenaTutorial()->IsTutorialActive());
     EXPECT_FALSE(ended);
-    view->LairTutorial()->CurrentStep()->nextButton->Press();
+    auto& shown =
+        view->LairTutorial()->steps.at(static_cast<std::size_t>(view->LairTutorial()->CurrentTutorialStep()));
+    ASSERT_TRUE(shown.TutorialTooltip->closeButton->Press());
     Frames(1);
     EXPECT_TRUE(ended);
 }
@@ -335,21 +382,21 @@ TEST_F(MapLocationViewsTest, TheDungeonsPanelPointsAtTheAvailableDungeonsPoint) 
         if (auto* d = dynamic_cast<DungeonsMapLocationView*>(item)) drawn = d;
     ASSERT_NE(drawn, nullptr);
     drawn->GetTransform()->SetPosition({40.0f, 12.0f, 0.0f});
-    panel->PlayAsync().Forget();
+    panel->PlayAsync(nullptr).Forget();
     EXPECT_EQ(step.dungeonsViewToBind->Target(), nullptr);  // one frame later
     Frames(1);
     EXPECT_EQ(step.dungeonsViewToBind->Target(), map->dungeons);
-    EXPECT_EQ(step.TutorialTooltip->Position().x, 40.0f);
+    EXPECT_EQ(step.TutorialTooltip->GetTransform()->Position().x, 40.0f);
     EXPECT_EQ(step.dungeonsViewToBind->GetTransform()->Position().y, 12.0f);
     EXPECT_EQ(Read(*step.dungeonsViewToBind->AnimationsView()), (Bools{true, false, false, false, false}));
     // Without an available dungeons point the tooltip stays where it was put.
     panel->ForceCloseTutorial();
     Frames(1);
     static_cast<DungeonsPoint&>(*map->dungeons).state = L;
-    step.TutorialTooltip->SetPosition({1.0f, 1.0f, 0.0f});
-    panel->PlayAsync().Forget();
+    step.TutorialTooltip->GetTransform()->SetPosition({1.0f, 1.0f, 0.0f});
+    panel->PlayAsync(nullptr).Forget();
     Frames(2);
-    EXPECT_EQ(step.TutorialTooltip->Position().x, 1.0f);
+    EXPECT_EQ(step.TutorialTooltip->GetTransform()->Position().x, 1.0f);
 }
 
 }  // namespace

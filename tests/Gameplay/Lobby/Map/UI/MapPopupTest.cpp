@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "Core/App.h"
 #include "Core/ApplicationMessages.h"
 #include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Gameplay/Lobby/Map/UI/MapLayouts.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
+#include "Gameplay/Player/PlayerInfo.h"
 
 namespace MapUITests {
 namespace {
@@ -302,18 +306,85 @@ TEST_F(MapPopupTest, HidingStopsTheShowAndClosesTheTutorialPanels) {
     auto* panel = view->LairTutorial();
     bool played = false;
     [](Gameplay::Lobby::Map::Tutorials::MapTutorialPanel* p, bool* done) -> Tasks::Task<void> {
-        co_await p->PlayAsync();
+        co_await p->PlayAsync(nullptr);
         *done = true;
     }(panel, &played)
                                                                                 .Forget();
-    EXPECT_TRUE(panel->IsPlaying());
+    EXPECT_TRUE(panel->IsTutorialActive());
     shipped->ui->ViewHide(view);
     map->tutorialsHeld->TrySetResult();
     Frames(3);
     EXPECT_TRUE(played);
-    EXPECT_FALSE(panel->IsPlaying());
+    EXPECT_FALSE(panel->IsTutorialActive());
     // The show was stopped before its last step.
     EXPECT_EQ(act.destinations[1]->opens, 0);
+}
+
+// The shipped map's button opens the act's first available slot again at each tap, and nothing when no
+// slot is available.
+TEST_F(MapPopupTest, TheOpenCurrentDestinationButtonOpensTheFirstAvailableSlot) {
+    struct Case {
+        std::array<DestinationState, 6> states;
+        std::size_t slot;
+        int opensAfterTap;
+    };
+    const Case cases[] = {
+        {{C, C, A, A, L, L}, 2, 2},
+        {{L, L, L, L, L, L}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        auto act = MakeAct(c.states);
+        map->act = act.act;
+        auto* view = Open();
+        Frames(8);
+        const int before = act.destinations[c.slot]->opens;
+        auto* button = view->openCurrentDestinationButton.Get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->button->Press());
+        EXPECT_EQ(act.destinations[c.slot]->opens - before, c.opensAfterTap > 0 ? 1 : 0);
+        EXPECT_EQ(act.destinations[c.slot]->opens, c.opensAfterTap);
+        for (std::size_t i = 0; i < 6; ++i)
+            if (i != c.slot) EXPECT_EQ(act.destinations[i]->opens, 0) << i;
+        shipped->ui->ViewHide<MapPopupView, MapPopupViewModel>(MapPopupViewModel::ViewId);
+        Frames(2);
+    }
+}
+
+// The lobby's alarm mark: on only while the player stands nowhere and the act's first available slot is
+// unvisited; it follows the player's location and lets go of it when disabled.
+TEST_F(MapPopupTest, TheAlarmMarkShowsAnUnvisitedNextDestinationOnlyOutsideALocation) {
+    struct Case {
+        const char* location;
+        std::array<DestinationState, 6> states;
+        bool visited;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"", {C, A, L, L, L, L}, false, true},
+        {"", {C, A, L, L, L, L}, true, false},
+        {"location2", {C, A, L, L, L, L}, false, false},
+        {"", {C, C, C, C, C, C}, false, false},
+    };
+    environment->player = std::make_shared<Gameplay::Player::PlayerInfo>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + (c.visited ? " visited" : ""));
+        auto act = MakeAct(c.states);
+        for (auto& destination : act.destinations) destination->visited = c.visited;
+        map->act = act.act;
+        auto* object = Engine::GameObject::Create("AlarmMark");
+        auto* mark = object->AddComponent<MapAlarmMark>();
+        mark->openMapNeeded = Engine::GameObject::Create("OpenMapNeeded", object->GetTransform());
+        environment->player->CurrentLocationObservable.SetValue("somewhere");
+        mark->Init(environment);
+        EXPECT_FALSE(mark->openMapNeeded->ActiveSelf());
+        environment->player->CurrentLocationObservable.SetValue(c.location);
+        EXPECT_EQ(mark->openMapNeeded->ActiveSelf(), c.shown);
+        object->SetActive(false);
+        environment->player->CurrentLocationObservable.SetValue("somewhere");
+        EXPECT_EQ(mark->openMapNeeded->ActiveSelf(), c.shown) << "disabled, it no longer follows";
+        Engine::Object::Destroy(object);
+    }
 }
 
 }  // namespace

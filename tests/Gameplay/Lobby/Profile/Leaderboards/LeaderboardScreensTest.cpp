@@ -354,6 +354,10 @@ TEST_F(LeaderboardScreensTest, TheLeaderFigureShowsTheVampireInItsPlaceOrADash) 
         EXPECT_EQ(TextOf(figure->_userName), c.name) << c.place;
         EXPECT_EQ(Active(figure->_characterCreator), c.shown) << c.place;
         EXPECT_EQ(figure->ShownLook() != nullptr, c.shown) << c.place;
+        if (c.shown)
+            EXPECT_EQ(figure->_characterCreator->Target(),
+                      std::shared_ptr<Gameplay::Player::ICustomizationInfo>(figure->ShownLook()))
+                << "the preview's look";
         Engine::Object::Destroy(object);
     }
 }
