@@ -1,7 +1,8 @@
 // The whole client against the loopback server double with the checked-in configuration root, played as
 // guest into the gameplay: the guest's equipment comes from the server's progress record, a piece put on
 // reaches the double's worn set, an upgrade's level is the one the double decides, a refused worn set is
-// taken back from the server's record, and the active emote reaches the double too.
+// taken back from the server's record, the active emote reaches the double too, and the avatar wears the
+// guest's look and plays the emote.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,11 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Engine/Animator.h"
+#include "Engine/GameObject.h"
+#include "Engine/Transform.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentCardDrawer.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
@@ -143,6 +148,43 @@ TEST_F(EquipmentRunTest, TheGuestsEmoteBecomesActiveOnTheServer) {
     Await(choose);
     EXPECT_EQ(emotes->ActiveEmote(), owned[0]);
     EXPECT_EQ(server.ProgressEquipment(*address)->emotesDeck, std::vector<std::string>{"emote_wave"});
+}
+
+// The avatar in the location is the model of the guest's look, and the active emote plays on it.
+TEST_F(EquipmentRunTest, TheAvatarWearsTheGuestsLookAndPlaysTheActiveEmote) {
+    PlayIn("location1");
+    auto* character = GameplayServices::Instance()->PlayerCharacter();
+    ASSERT_NE(character, nullptr);
+    auto* creator = character->characterCreator.Get();
+    ASSERT_NE(creator, nullptr);
+    auto* model = creator->CharacterView();
+    ASSERT_NE(model, nullptr) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto look = GameplayServices::PlayerInfo()->TryCustomizationInfo();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(creator->Target(), look);
+    ASSERT_NE(look->SelectedEntity(), nullptr);
+    EXPECT_EQ(creator->EntityConfig(), look->SelectedEntity());
+    EXPECT_TRUE(model->Name() == "vampire_male" || model->Name() == "vampire_female") << model->Name();
+    EXPECT_TRUE(model->GetTransform()->IsChildOf(character->GetTransform()));
+    EXPECT_TRUE(model->ActiveInHierarchy());
+    auto* animations = character->characterAnimationsView.Get();
+    ASSERT_NE(animations, nullptr);
+    ASSERT_NE(animations->Animator(), nullptr);
+    EXPECT_EQ(animations->Animator(), model->GetComponentInChildren<Engine::Animator>(true));
+
+    auto emotes = GameplayServices::EmoteManager();
+    const auto owned = emotes->EmotesInventory();
+    ASSERT_EQ(owned.size(), 1u);
+    auto choose = emotes->ChangeEmoteStatus(owned[0], true);
+    Await(choose);
+    using Kind = GameShared::User::Data::CharacterAnimationType;
+    emotes->ActivateEmote(emotes->ActiveEmote());
+    EXPECT_EQ(animations->CurrentAnimation, Kind::Emotion_1);
+    EXPECT_EQ(animations->Animator()->GetInteger("Emote"), 1);
+    EXPECT_TRUE(FramesUntil([&] { return animations->PlayingEmote(); }, 100));
+    EXPECT_TRUE(FramesUntil([&] { return animations->CurrentAnimation == Kind::None; }, 200));
+    EXPECT_EQ(animations->Animator()->GetInteger("Emote"), 0);
+    EXPECT_FALSE(log->Contains(Engine::LogType::Warning, "the player character has no animations view"));
 }
 
 TEST_F(EquipmentRunTest, AnAmuletIsSpentOnTheServerAndARefusedSpendingGivesItBack) {

@@ -14,6 +14,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Meta/CameraManager/CameraManager.h"
@@ -71,6 +72,15 @@ float ThirdPersonController::GetAxisValue(int axis) const {
     const Vector2 look = _input->Look();
     if (look.SqrMagnitude() < _threshold) return 0.0f;
     return (axis == 0 ? look.x : look.y) * Engine::Time::DeltaTime();
+}
+
+void ThirdPersonController::InitializeAnimator(LocationCharacterAnimationsView* animator) {
+    _animator = animator;
+}
+
+void ThirdPersonController::ResetSpeed() {
+    _speed.SetValue(0.0f);
+    if (auto* animator = _animator.Get()) animator->ResetSpeed();
 }
 
 void ThirdPersonController::Start() {
@@ -160,6 +170,8 @@ void ThirdPersonController::Move(float deltaTime) {
                              Vector3{0.0f, _verticalVelocity * deltaTime, 0.0f});
         }
     }
+    if (auto* animator = _animator.Get())
+        animator->SetSpeed(_moveSpeed > 0.0f ? _speed.Value() / _moveSpeed : 0.0f);
     if (targetSpeed > 0.0f)
         _camSpeed = SmoothDamp(_camSpeed, targetSpeed, _camSpeedVel, _rotationSmoothTime, deltaTime);
     else

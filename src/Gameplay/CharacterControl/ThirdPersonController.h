@@ -3,8 +3,9 @@
 // The player's third-person movement in a location: each frame gravity, the fall out of the world (back to
 // where the character started), the ground test, then the walk from the stick, relative to the gameplay
 // camera, with an eased speed and the body turned towards the walking direction, through the kinematic
-// character controller of the same object. It also gives the follow camera its look axes. Headless: no
-// animator and no camera recentering; the speed effect is the flag only. Main thread.
+// character controller of the same object; the avatar's animations (once handed over) get the speed as a
+// fraction of the move speed. It also gives the follow camera its look axes. Headless: no camera
+// recentering; the speed effect is the flag only. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "Utils/ObservableVars/Observable.h"
@@ -68,7 +70,11 @@ public:
     // Forbidden movement still reads the input, turns the body and eases the speed, but moves nothing (no
     // fall either).
     void SetMoveAvailabe(bool value) { _isMoveAvailabe = value; }
-    void ResetSpeed() { _speed.SetValue(0.0f); }
+    // The avatar's animations, after each build of its model (nullptr: none).
+    void InitializeAnimator(LocationCharacterAnimationsView* animator);
+    bool HasAnimator() const { return _animator.Get() != nullptr; }
+    // Stops the speed (and the walking animation).
+    void ResetSpeed();
     // The look axis for the follow camera: look.x (axis 0) or look.y (any other) times the frame time; 0
     // without input or below the threshold.
     float GetAxisValue(int axis) const;
@@ -96,6 +102,7 @@ private:
     Tasks::Task<void> ResetToStartAsync();
 
     Engine::Ref<Engine::CharacterController> _controller;
+    Engine::Ref<LocationCharacterAnimationsView> _animator;
     StarterAssetsInputs* _input = nullptr;
     Engine::Ref<Engine::Transform> _mainCamera;
     Engine::Transform* _transform = nullptr;

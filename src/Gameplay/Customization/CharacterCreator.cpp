@@ -96,6 +96,10 @@ void CharacterCreator::CreateCharacter(const ClanEntityConfig& entity) {
 
 void CharacterCreator::DestroyCharacterView() {
     if (auto* model = _characterView.Get()) {
+        // Out of the holder at once: the destruction waits for the frame's end, and the animations
+        // looking for the new model's animator under the holder must not find this one.
+        model->SetActive(false);
+        model->GetTransform()->SetParent(nullptr, false);
         if (_assetsManager)
             _assetsManager->DestroyObject(model);
         else

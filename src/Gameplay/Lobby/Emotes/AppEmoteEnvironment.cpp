@@ -6,7 +6,6 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/Debug.h"
-#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
@@ -73,15 +72,12 @@ bool AppEmoteEnvironment::TriggerPlayerAnimation(GameShared::User::Data::Charact
     auto services = GameplayFlow::GameplayServices::Instance();
     auto* character = services ? services->PlayerCharacter() : nullptr;
     if (!character) return false;
-    // The animations sit with the character's model, under the character.
-    auto* animations =
-        character->GetComponentInChildren<CharacterControl::LocationCharacterAnimationsView>(true);
-    if (!animations) {
+    if (!character->characterAnimationsView.Get()) {
         Engine::Debug::LogWarning("EmoteManager: the player character has no animations view; animation " +
                                   std::to_string(static_cast<int>(animation)) + " is not played");
         return true;
     }
-    animations->TriggerAnimation(animation).Forget();
+    character->TriggerAnimation(animation);
     return true;
 }
 

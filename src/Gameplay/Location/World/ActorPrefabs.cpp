@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Core/App.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
@@ -22,11 +23,17 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Facilities/Interaction/FacilityView.h"
 #include "Gameplay/Location/Dialog/Interaction/AppShowDialogEnvironment.h"
+#include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace Gameplay::Location::World {
@@ -51,6 +58,31 @@ Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::
     auto* child = Engine::GameObject::Create(name, parent->GetTransform());
     child->GetTransform()->SetLocalPosition(localPosition);
     return child;
+}
+
+// The player's look and VIP category, read when the avatar is built; the room's channel for its emotes.
+CharacterControl::PlayerCharacterSources PlayerSources() {
+    using ::Gameplay::GameplayFlow::GameplayServices;
+    CharacterControl::PlayerCharacterSources sources;
+    sources.customizationInfo = []() -> std::shared_ptr<::Gameplay::Player::ICustomizationInfo> {
+        auto info = GameplayServices::TryPlayerInfo();
+        return info ? info->TryCustomizationInfo() : nullptr;
+    };
+    sources.currentVipCategory = []() -> std::optional<GameShared::User::Data::VipCategory> {
+        auto services = GameplayServices::Instance();
+        auto subscriptions =
+            services ? services->Services().TryGetService<::Gameplay::Shop::ISubscriptionsManager>()
+                     : nullptr;
+        return subscriptions ? subscriptions->CurrentVipCategory() : std::nullopt;
+    };
+    sources.messageBus = Core::App::MessageBus();
+    sources.sendLocalPlayerAnimation = [](GameShared::User::Data::CharacterAnimationType animation) {
+        auto services = GameplayServices::Instance();
+        auto rooms =
+            services ? services->Services().TryGetService<::Gameplay::Online::OnlineRoomsManager>() : nullptr;
+        if (rooms) rooms->SendLocalPlayerAnimation(animation).Forget();
+    };
+    return sources;
 }
 
 // The trigger body that the player's reach and hazards meet.
@@ -206,10 +238,19 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     auto* inputs = object->AddComponent<CharacterControl::StarterAssetsInputs>();
     auto* movement = object->AddComponent<CharacterControl::ThirdPersonController>();
     movement->_actor = actor;
-    auto* character = object->AddComponent<CharacterControl::PlayerCharacterController>();
+    // The model of the player's look, built under its own holder. The creator is not given the
+    // animations: a look's preview emote would loop on the avatar; the controller initialises them.
+    auto* animations =
+        object->AddComponent<CharacterControl::LocationCharacterAnimationsView>(Core::App::MessageBus());
+    auto* creator = object->AddComponent<Customization::CharacterCreator>(Core::App::AssetsManager());
+    creator->_container = Child(ModelHolderName, object, {})->GetTransform();
+    auto* character = object->AddComponent<CharacterControl::PlayerCharacterController>(PlayerSources());
     character->starterAssetsInputs = inputs;
     character->thirdPersonController = movement;
     character->locationCharacter = object;
+    character->characterCreator = creator;
+    character->characterAnimationsView = animations;
+    character->applyVipCustomization = true;
 
     auto* cameraTarget = Child(CameraTargetName, object, {0.0f, CameraTargetHeight, 0.0f});
     movement->_cameraTarget = cameraTarget->GetTransform();

@@ -24,9 +24,12 @@ public:
     static constexpr const char* DamageTextPointName = "DamageTextPoint";
     static constexpr const char* InteractionTriggerName = "InteractionTrigger";
     static constexpr const char* BodyName = "Body";
+    // Holds the model built from the player's look.
+    static constexpr const char* ModelHolderName = "Model";
 
     // The object tagged "Player": the actor, its character controller, inputs, third-person movement and
-    // player controller (the object is its own location character), the camera target and the follow
+    // player controller (the object is its own location character), the model of the player's look with
+    // its animations (under ModelHolderName), the camera target and the follow
     // camera, the damage-text point, the interactor's trigger, the return to the navigation mesh, and the
     // body that hazards hit.
     static Engine::GameObject* MakePlayerCharacter(Engine::Transform* parent);

@@ -93,6 +93,8 @@ void AppRoomEntryEnvironment::SpawnLocalPlayer(
     if (!session) return;
     auto* character = session->InitPlayerCharacter();
     if (!character) return;
+    // The room's own player: its emotes are shown to the others.
+    character->isLocalNetworkActor = true;
     if (auto* panel = session->CharacterControllerPanel()) panel->LinkInputs(character->starterAssetsInputs);
     auto* camera = session->InitPlayerCamera();
     const auto* movement = character->thirdPersonController;
