@@ -211,7 +211,10 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
                 return std::make_shared<UI::AppScreenOperations>();
             }),
         Row(M::PreviewManager, &Managers::previewManager, &Makers::previewManager,
-            [] { return std::make_shared<::Gameplay::Customization::PreviewManager>(); }),
+            [] {
+                return std::make_shared<::Gameplay::Customization::PreviewManager>(
+                    App::RequireAssetsManager(), [] { return App::RootTransform(); });
+            }),
         Row(M::AccountManager, &Managers::accountManager, &Makers::accountManager,
             [] {
                 return std::make_shared<Meta::AccountManager::AccountManager>(

@@ -51,8 +51,14 @@ private:
 
 class MeshRenderer : public Renderer {};
 
+// Whether a renderer blends light probes and reflection probes (headless: only kept for who reads it).
+enum class ProbeUsage : int { Off = 0, BlendProbes = 1 };
+
 class SkinnedMeshRenderer : public Renderer {
 public:
+    ProbeUsage lightProbeUsage = ProbeUsage::BlendProbes;
+    ProbeUsage reflectionProbeUsage = ProbeUsage::BlendProbes;
+
     const std::shared_ptr<Mesh>& SharedMesh() const { return _sharedMesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = std::move(mesh); }
 

@@ -411,7 +411,7 @@ protected:
             "ui", [] { return new UI::uGUIManager::UIManager(); });
         makers.previewManager =
             Maker<Gameplay::Customization::PreviewManager, Gameplay::Customization::PreviewManager>(
-                "preview", [] { return new Gameplay::Customization::PreviewManager(); });
+                "preview", [] { return new Gameplay::Customization::PreviewManager(nullptr, nullptr); });
         makers.accountManager =
             Maker<Meta::AccountManager::AccountManager, Meta::AccountManager::AccountManager>("account", [] {
                 return new Meta::AccountManager::AccountManager(

@@ -20,12 +20,17 @@
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Engine/GameObject.h"
+#include "Engine/Material.h"
 #include "Engine/Ref.h"
+#include "Engine/Renderer.h"
 #include "Engine/SystemInfo.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
+#include "Gameplay/Customization/BloodlineCatalogue.h"
+#include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -396,6 +401,53 @@ TEST_F(BattleRoadRunTest, TheRunningBattleShowsTheHudTheTurnQueueAndItsCards) {
     auto* selector = hud->EquipmentSelectorView();
     ASSERT_NE(selector, nullptr);
     EXPECT_FALSE(selector->raycastTarget.Get()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(BattleRoadRunTest, TheGuestsFighterIsTheModelOfItsClanEntityWearingItsLook) {
+    server.SetConfigRoot(RootWithAnUnbeatableEnemy());
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    player->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains("[BATTLE] Battle started"); }, BattleFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    const auto instance = GameplayServices::NewBattleManager()->CurrentBattleInstance();
+    ASSERT_NE(instance, nullptr);
+    auto* visuals = instance->BattleView()->BattleVisuals();
+    ASSERT_NE(visuals, nullptr);
+
+    const auto look = GameplayServices::PlayerInfo()->TryCustomizationInfo();
+    ASSERT_NE(look, nullptr);
+    const auto* entity =
+        Gameplay::Customization::BloodlineCatalogue::ClanEntity(look->ClanId(), look->EntityId());
+    ASSERT_NE(entity, nullptr) << look->ClanId() << " " << look->EntityId();
+    const auto& fighter = instance->PlayerTeam().front();
+    EXPECT_EQ(fighter->CustomizationInfo(), look);
+    auto* character = visuals->TryGetCharacterViewByActor(fighter.get());
+    ASSERT_NE(character, nullptr);
+    auto* model = character->Model.Get();
+    EXPECT_EQ(model->Name().rfind(entity->characterVisual + "_battle", 0), 0u) << model->Name();
+    auto* lookView = model->GetComponentInChildren<Gameplay::Customization::CustomizableCharacterView>(true);
+    ASSERT_NE(lookView, nullptr);
+    // Applied once at the start and not followed.
+    EXPECT_EQ(lookView->Target(), nullptr);
+    const int level = look->LookLevel();
+    EXPECT_EQ(model->GetTransform()->Find("Glasses")->GetGameObject()->ActiveSelf(), level >= 1) << level;
+    EXPECT_EQ(model->GetTransform()->Find("Belt")->GetGameObject()->ActiveSelf(), level >= 5) << level;
+    auto* belt =
+        model->GetTransform()->Find("SectSignBelt")->GetGameObject()->GetComponent<Engine::MeshRenderer>();
+    if (look->LookSectId() > 0) {
+        ASSERT_NE(belt->SharedMaterial(), nullptr);
+        EXPECT_EQ(belt->SharedMaterial()->Name().rfind("sect_material_", 0), 0u);
+    } else {
+        EXPECT_EQ(belt->SharedMaterial(), nullptr) << "no sect, no sign";
+    }
+    // The hunter is no vampire: his model carries no look.
+    auto* enemy = visuals->TryGetCharacterViewByActor(instance->EnemyTeam().front().get());
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(
+        enemy->Model.Get()->GetComponentInChildren<Gameplay::Customization::CustomizableCharacterView>(true),
+        nullptr);
 }
 
 TEST_F(BattleRoadRunTest, ClosingTheStrategyChoiceAbandonsTheBattleStartWithThePlayerBackInTheLocation) {

@@ -56,7 +56,6 @@ const std::vector<std::string>& NotBuiltYet() {
     static const std::vector<std::string> names = {
         "Gameplay.Ads.AdsService",
         "Gameplay.ArcadeGames.ArcadeGamesService",
-        "Gameplay.Customization.PreviewManager",
         "Gameplay.DailyCheckIn.DailyCheckInService",
         "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",

@@ -10,6 +10,8 @@
 
 #include "Core/App.h"
 #include "Engine/UI/Button.h"
+#include "Gameplay/Customization/BloodlineCatalogue.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -60,6 +62,27 @@ protected:
             << testing::PrintToString(Tail());
         return view;
     }
+    // From the first location to the lobby, and its profile tab.
+    void OpenTheProfileTab() {
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        for (int i = 0; i < 10; ++i) Frame();
+        auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
+        ASSERT_NE(flow, nullptr);
+        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+        Await(trip);
+        ASSERT_TRUE(trip.Result());
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                auto* panel = GameplayServices::Instance()->NavigationPanel();
+                return panel && panel->Initialized() && panel->ScreenType() == LobbyScreenType::Map;
+            },
+            400));
+
+        // The profile tab: the screen, its character tab and the own info page.
+        GameplayServices::Instance()->NavigationPanel()->SetNavigationScreen(LobbyScreenType::Profile);
+        ASSERT_NE(WaitFor<Profile::ProfilePopupView>(Profile::ProfilePopupViewModel::ViewId), nullptr);
+    }
     void Tap(Engine::Button* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(FramesUntil(
@@ -72,24 +95,8 @@ protected:
 };
 
 TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadToTheReferralLink) {
-    ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    for (int i = 0; i < 10; ++i) Frame();
-    auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-    ASSERT_NE(flow, nullptr);
-    auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-    Await(trip);
-    ASSERT_TRUE(trip.Result());
-    ASSERT_TRUE(FramesUntil(
-        [] {
-            auto* panel = GameplayServices::Instance()->NavigationPanel();
-            return panel && panel->Initialized() && panel->ScreenType() == LobbyScreenType::Map;
-        },
-        400));
-
-    // The profile tab: the screen, its character tab and the own info page.
-    GameplayServices::Instance()->NavigationPanel()->SetNavigationScreen(LobbyScreenType::Profile);
-    ASSERT_NE(WaitFor<Profile::ProfilePopupView>(Profile::ProfilePopupViewModel::ViewId), nullptr);
+    OpenTheProfileTab();
+    if (HasFatalFailure()) return;
     auto* profile = WaitFor<Profile::RivuruvProfilePopupView>(Profile::RivuruvProfilePopupViewModel::ViewId);
     ASSERT_NE(profile, nullptr);
     ASSERT_NE(profile->Target(), nullptr);
@@ -136,6 +143,46 @@ TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadT
     EXPECT_EQ(Utils::QRCodeUtils::DecodeQRCodeFromTexture(picture->GetPixels32(), picture->Width(),
                                                           picture->Height()),
               link);
+}
+
+TEST_F(ProfileScreenRunTest, TheOwnInfoPageShowsTheGuestsCharacterInAPreviewItGivesBackWhenItHides) {
+    OpenTheProfileTab();
+    if (HasFatalFailure()) return;
+    auto* info = WaitFor<Profile::RivuruvInfoPopupView>(Profile::RivuruvInfoPopupViewModel::ViewId);
+    ASSERT_NE(info, nullptr);
+    auto* viewer = info->characterViewer.Get();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return viewer->Preview() != nullptr; }, 100))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto* preview = viewer->Preview();
+    const auto look = GameplayServices::PlayerInfo()->TryCustomizationInfo();
+    EXPECT_EQ(preview->CustomizationInfo(), look) << "the guest's own look";
+    const auto* entity =
+        Gameplay::Customization::BloodlineCatalogue::ClanEntity(look->ClanId(), look->EntityId());
+    ASSERT_NE(entity, nullptr);
+    auto* model = preview->Creator()->CharacterView();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Name().rfind(entity->characterVisual, 0), 0u) << model->Name();
+    EXPECT_EQ(model->Layer(), preview->Data()->DrawLayer);
+    EXPECT_EQ(preview->Creator()->CustomizableView()->Target(), look) << "the model follows the look";
+    auto* image = viewer->_characterDrawers.front()->_characterImage.Get();
+    EXPECT_TRUE(image->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(image->GetTexture(), preview->RenderTexture());
+    EXPECT_EQ(Core::App::PreviewManager()->FreeSlotCount(), 2u);
+
+    // Another page hides the info page, which gives its preview back.
+    auto* profile = WaitFor<Profile::RivuruvProfilePopupView>(Profile::RivuruvProfilePopupViewModel::ViewId);
+    ASSERT_NE(profile, nullptr);
+    for (int i = 0; i < 10; ++i) Frame();
+    for (auto& tab : profile->_tabSelectors)
+        if (tab->_id == Profile::RivuruvProfileScreenType::StatisticsTab)
+            Tap(tab->_tabSelector->_button.Get());
+    if (HasFatalFailure()) return;
+    ASSERT_NE(WaitFor<Profile::RivuruvStatisticsPopupView>(Profile::RivuruvStatisticsPopupViewModel::ViewId),
+              nullptr);
+    ASSERT_TRUE(FramesUntil([] { return Core::App::PreviewManager()->FreeSlotCount() == 3u; }, 100));
+    EXPECT_EQ(viewer->Preview(), nullptr);
+    EXPECT_EQ(image->GetTexture(), nullptr);
 }
 
 }  // namespace

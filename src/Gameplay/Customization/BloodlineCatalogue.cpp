@@ -8,6 +8,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/Material.h"
 
 namespace Gameplay::Customization {
 
@@ -18,6 +19,10 @@ constexpr std::array<const char*, 14> ClanNames{"ghoul",  "integrin", "aristo", 
                                                 "vipery", "vizari",   "nomadize",   "ogremus", "assabesque",
                                                 "gipsy",  "guerilla", "balgojiani", "arrossa"};
 constexpr std::array<const char*, 3> SectNames{"pluto", "lyssa", "melinoe"};
+
+// The catalogue's "vampire_male" and "vampire_female" models.
+const Core::Data::AssetsManager::AssetReference MaleModel{"4cf40fa98a4e42c59831c7287ce0f4b3"};
+const Core::Data::AssetsManager::AssetReference FemaleModel{"edeef5255ea94e319d080c3909e3e5af"};
 
 bool Enabled(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -58,6 +63,36 @@ std::shared_ptr<SectConfig> BloodlineCatalogue::SectById(int id) const {
         if (sect->id == id) return sect;
     Engine::Debug::LogError(Engine::Format("SectById not found {0}", id));
     return nullptr;
+}
+
+const ClanEntityConfig* BloodlineCatalogue::ClanEntity(int clanId, int entityId) {
+    static const std::vector<std::array<ClanEntityConfig, 2>> entities = [] {
+        std::vector<std::array<ClanEntityConfig, 2>> made;
+        for (const char* clan : ClanNames) {
+            const std::string key = clan;
+            made.push_back(
+                {ClanEntityConfig{"clan/" + key + "_male", 0, MaleModel, "vampire_male", true},
+                 ClanEntityConfig{"clan/" + key + "_female", 1, FemaleModel, "vampire_female", true}});
+        }
+        return made;
+    }();
+    if (clanId < 0 || clanId >= static_cast<int>(entities.size()) || entityId < 0 || entityId > 1)
+        return nullptr;
+    return &entities[static_cast<std::size_t>(clanId)][static_cast<std::size_t>(entityId)];
+}
+
+std::shared_ptr<Engine::Material> BloodlineCatalogue::SectMaterial(int sectId) {
+    static const std::vector<std::shared_ptr<Engine::Material>> materials = [] {
+        std::vector<std::shared_ptr<Engine::Material>> made;
+        for (const char* sect : SectNames)
+            made.push_back(std::make_shared<Engine::Material>(std::string("sect_material_") + sect));
+        return made;
+    }();
+    if (sectId < 1 || sectId > static_cast<int>(materials.size())) {
+        Engine::Debug::LogError(Engine::Format("SectById not found {0}", sectId));
+        return nullptr;
+    }
+    return materials[static_cast<std::size_t>(sectId - 1)];
 }
 
 BloodlineCatalogue BloodlineCatalogue::FromContentStates(const char* owner) {

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "Gameplay/Customization/ClanConfig.h"
+#include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Customization/SectConfig.h"
+
+namespace Engine {
+class Material;
+}
 
 namespace Gameplay::Customization {
 
@@ -26,6 +31,15 @@ public:
     std::shared_ptr<ClanConfig> ClanByID(int id) const;
     // The sect of that id; nullptr with the error "SectById not found {0}" (0 stands for no sect).
     std::shared_ptr<SectConfig> SectById(int id) const;
+
+    // The body models this client ships: every clan (the ghouls too) has entity 0 (male) and 1 (female),
+    // named "clan/<clan>_male" / "clan/<clan>_female", built from the model "vampire_male" /
+    // "vampire_female", whose battle visuals are "vampire_male" / "vampire_female". nullptr for another
+    // clan or entity.
+    static const ClanEntityConfig* ClanEntity(int clanId, int entityId);
+    // The shared sign material of a sect (named by its configuration's material id); nullptr with the
+    // error "SectById not found {0}" for an unknown id.
+    static std::shared_ptr<Engine::Material> SectMaterial(int sectId);
 
 private:
     std::shared_ptr<ClanConfig> _ghoul;

@@ -1,5 +1,7 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 
+#include "Gameplay/Customization/BloodlineCatalogue.h"
+#include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
 
 namespace Gameplay::Customization {
@@ -27,10 +29,16 @@ void CustomizationInfo::SetCustomizationData(
     LevelObservable.SetValue(level);
     _vipCategory.SetValue(vipCategory);
     _name.SetValue(name);
+    _changed.Invoke();
+}
+
+const ClanEntityConfig* CustomizationInfo::SelectedEntity() const {
+    return BloodlineCatalogue::ClanEntity(ClanId(), EntityId());
 }
 
 std::string CustomizationInfo::VisualId() const {
-    return {};
+    const auto* entity = SelectedEntity();
+    return entity ? entity->characterVisual : std::string();
 }
 
 std::vector<GameShared::User::Data::CustomizationData> CustomizationInfo::GetCustomizationData() const {

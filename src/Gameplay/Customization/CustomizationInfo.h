@@ -32,9 +32,13 @@ public:
         const std::optional<GameShared::User::Data::RivuruvCustomization>& customization,
         std::optional<GameShared::User::Data::VipCategory> vipCategory,
         const std::vector<GameShared::Config::IdLevel>& equipment, bool initialized) override;
-    void SetCustomizationLevel(int level) override { LevelObservable.SetValue(level); }
+    void SetCustomizationLevel(int level) override {
+        LevelObservable.SetValue(level);
+        _changed.Invoke();
+    }
     void SetCustomizationEquipment(const std::vector<GameShared::Config::IdLevel>& equipment) override {
         _equipment = equipment;
+        _changed.Invoke();
     }
     std::string VisualId() const override;
 
@@ -46,8 +50,17 @@ public:
 
     // ICustomizationInfo
     Utils::ObservableVars::Observable<std::string>& Name() override { return _name; }
-    const Customization::ClanEntityConfig* SelectedEntity() const override { return nullptr; }
+    const Customization::ClanEntityConfig* SelectedEntity() const override;
     Utils::ObservableVars::Observable<OptionalVipCategory>& VipCategory() override { return _vipCategory; }
+
+    ObservedValues Observed() override {
+        return {&ClanIdObservable, &EntityIdObservable, &SectIdObservable, &LevelObservable,
+                &EmoteIdObservable};
+    }
+    Engine::Event<>* OnCustomizationChanged() override { return &_changed; }
+    int LookLevel() const override { return Level(); }
+    int LookSectId() const override { return SectId(); }
+    std::vector<GameShared::Config::IdLevel> LookEquipment() const override { return _equipment; }
 
     int SectId() const { return SectIdObservable.Value(); }
     int Level() const { return LevelObservable.Value(); }
@@ -61,6 +74,8 @@ public:
     Utils::ObservableVars::Observable<int> EntityIdObservable{"EntityId", 0};
     Utils::ObservableVars::Observable<int> SectIdObservable{"SectId", 0};
     Utils::ObservableVars::Observable<int> LevelObservable{"Level", 0};
+    // The looped emote a preview plays (a CharacterAnimationType value, 0 for none).
+    Utils::ObservableVars::Observable<int> EmoteIdObservable{"EmoteId", 0};
 
 private:
     Utils::ObservableVars::Observable<std::string> _name{"Name", ""};
@@ -68,6 +83,7 @@ private:
     std::optional<GameShared::User::Data::RivuruvCustomization> _customization;
     std::vector<GameShared::Config::IdLevel> _equipment;
     bool _initialized = false;
+    Engine::Event<> _changed;
 };
 
 }  // namespace Gameplay::Customization

@@ -30,6 +30,8 @@
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Customization/CharacterModelPrefabs.h"
+#include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
@@ -76,6 +78,7 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
@@ -1093,6 +1096,17 @@ const Prefab PooledPrefabs[] = {
     {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
     {"Intro", &MakeIntro},
+    // The clan entities' character models and the character preview rig.
+    {Gameplay::Customization::CharacterModelPrefabs::MaleModel,
+     &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
+    {Gameplay::Customization::CharacterModelPrefabs::FemaleModel,
+     &Gameplay::Customization::CharacterModelPrefabs::MakeModel},
+    {Gameplay::Customization::CharacterModelPrefabs::MaleBattleModel,
+     &Gameplay::NewBattle::View::MakeBattleVampireModel},
+    {Gameplay::Customization::CharacterModelPrefabs::FemaleBattleModel,
+     &Gameplay::NewBattle::View::MakeBattleVampireModel},
+    {Gameplay::Customization::CharacterPreview::AssetId,
+     &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
 };
 
 }  // namespace

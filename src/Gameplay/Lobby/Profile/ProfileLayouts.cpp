@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Core/App.h"
 #include "Core/UI/Generic/TabSelector.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -155,6 +156,8 @@ void ProfileLayouts::RivuruvProfilePopup(RivuruvProfilePopupView& view) {
 }
 
 void ProfileLayouts::RivuruvInfoPopup(RivuruvInfoPopupView& view) {
+    view.characterViewer =
+        Customization::AddCharacterViewer(Under(view), Core::App::PreviewManager(), 600.0f);
     view.nameText = Label(Under(view), "Name");
     view.levelTitleDrawer = StatsDrawers::StatsDrawersLayouts::PlayerTitle(Under(view), "LevelTitle");
     view.powerDrawer = StatsDrawers::StatsDrawersLayouts::PlayerPower(Under(view), "Power");

@@ -194,6 +194,7 @@ void RivuruvInfoPopupViewModel::Unsubscribe() {
 void RivuruvInfoPopupView::Draw(const std::shared_ptr<RivuruvInfoPopupViewModel>& model) {
     if (!model) return;
     auto& look = *model->Customization();
+    if (auto* viewer = characterViewer.Get()) viewer->Bind(model->Customization());
     const bool hasVip = look.VipCategory().Value().has_value();
     SetActive(getVipGroup, !hasVip && model->GetVipAvailable());
     if (auto* text = vipLevelText.Get()) {
@@ -242,6 +243,11 @@ void RivuruvInfoPopupView::OnSubscribe() {
     if (auto* button = sectInfoButton.Get()) button->OnClick().AddListener(_sectInfo);
     for (const auto& button : powerButtons)
         if (auto* live = button.Get()) live->OnClick().AddListener(_power);
+}
+
+void RivuruvInfoPopupView::OnHide() {
+    if (auto* viewer = characterViewer.Get()) viewer->Clean();
+    BasePopupView::OnHide();
 }
 
 void RivuruvInfoPopupView::OnUnsubscribe() {

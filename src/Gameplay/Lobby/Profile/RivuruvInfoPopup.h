@@ -20,6 +20,7 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Gameplay/Customization/SectConfig.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
@@ -138,6 +139,8 @@ private:
 class RivuruvInfoPopupView final
     : public Core::UI::ViewModel::BasePopupView<RivuruvInfoPopupView, RivuruvInfoPopupViewModel> {
 public:
+    // The character preview of the page's look.
+    Engine::Ref<Customization::CharacterUIViewer> characterViewer;
     Engine::Ref<Engine::GameObject> getVipGroup;
     Engine::Ref<Engine::Text> vipLevelText;
     // Both in fixed mode: the look's level and the page's power value.
@@ -167,6 +170,7 @@ protected:
     void Draw(const std::shared_ptr<RivuruvInfoPopupViewModel>& model) override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void OnHide() override;
 
 private:
     Engine::Action<> _clanInfo{[this] {

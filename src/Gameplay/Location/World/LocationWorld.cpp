@@ -13,6 +13,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
@@ -155,6 +156,8 @@ void LocationWorld::Register() {
         });
     Engine::Addressables::AddressableAssets::RegisterPrefab(PlayerCharacterFactory,
                                                             ActorPrefabs::MakePlayerCharacter);
+    // The battle looks of the player's clan entities.
+    Customization::CharacterModelPrefabs::RegisterBattleVisuals();
     for (const char* factory : {PeasantFactory, AltarFactory})
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             factory,

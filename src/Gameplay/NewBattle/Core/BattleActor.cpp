@@ -36,7 +36,7 @@ void BattleEquipment::SetLastRoundUsedEquipment(std::uint32_t lastRoundUsed, std
 
 BattleActor::BattleActor(std::unique_ptr<Core::BattleCharacter> character, std::vector<BattleSkillPtr> skills,
                          std::vector<BattleEquipmentPtr> equipment, BattleActorVisualConfig visualConfig,
-                         std::shared_ptr<const Player::ICustomizationInfo> customizationInfo)
+                         std::shared_ptr<Player::ICustomizationInfo> customizationInfo)
     : LastRoundUsedSkill(skills.size(), 0u),
       _battleCharacter(std::move(character)),
       _battleSkills(std::move(skills)),

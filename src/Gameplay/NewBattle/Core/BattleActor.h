@@ -51,7 +51,7 @@ public:
     virtual ~IBattleActor() = default;
     virtual Core::BattleCharacter& BattleCharacter() = 0;
     virtual const Core::BattleCharacter& BattleCharacter() const = 0;
-    virtual std::shared_ptr<const Player::ICustomizationInfo> CustomizationInfo() const = 0;
+    virtual std::shared_ptr<Player::ICustomizationInfo> CustomizationInfo() const = 0;
     virtual const std::vector<BattleSkillPtr>& BattleSkills() const = 0;
     virtual const std::vector<BattleEquipmentPtr>& BattleEquipment() const = 0;
     virtual const Strategies::BattleStrategy& BattleStrategy() const = 0;
@@ -67,11 +67,11 @@ class BattleActor : public IBattleActor {
 public:
     BattleActor(std::unique_ptr<Core::BattleCharacter> character, std::vector<BattleSkillPtr> skills,
                 std::vector<BattleEquipmentPtr> equipment, BattleActorVisualConfig visualConfig,
-                std::shared_ptr<const Player::ICustomizationInfo> customizationInfo);
+                std::shared_ptr<Player::ICustomizationInfo> customizationInfo);
 
     Core::BattleCharacter& BattleCharacter() override { return *_battleCharacter; }
     const Core::BattleCharacter& BattleCharacter() const override { return *_battleCharacter; }
-    std::shared_ptr<const Player::ICustomizationInfo> CustomizationInfo() const override {
+    std::shared_ptr<Player::ICustomizationInfo> CustomizationInfo() const override {
         return _customizationInfo;
     }
     const std::vector<BattleSkillPtr>& BattleSkills() const override { return _battleSkills; }
@@ -98,7 +98,7 @@ private:
     std::vector<BattleEquipmentPtr> _battleEquipment;
     Strategies::BattleStrategy _battleStrategy;
     BattleActorVisualConfig _visualConfig;
-    std::shared_ptr<const Player::ICustomizationInfo> _customizationInfo;
+    std::shared_ptr<Player::ICustomizationInfo> _customizationInfo;
     Modifiers::ModifierFactory _modifierFactory;
 };
 
@@ -115,7 +115,7 @@ class PlayerBattleActor final : public BattleActor {
 public:
     PlayerBattleActor(std::unique_ptr<Core::BattleCharacter> character, std::vector<BattleSkillPtr> skills,
                       std::vector<BattleEquipmentPtr> equipment, BattleActorVisualConfig visualConfig,
-                      std::shared_ptr<const Player::ICustomizationInfo> customizationInfo)
+                      std::shared_ptr<Player::ICustomizationInfo> customizationInfo)
         : BattleActor(std::move(character), std::move(skills), std::move(equipment), std::move(visualConfig),
                       std::move(customizationInfo)) {}
     const std::string& Name() const override { return BattleCharacter().Data().Name(); }

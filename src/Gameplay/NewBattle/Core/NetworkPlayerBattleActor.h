@@ -14,7 +14,7 @@ class NetworkPlayerBattleActor final : public BattleActor {
 public:
     NetworkPlayerBattleActor(std::unique_ptr<Core::BattleCharacter> battleCharacter,
                              std::vector<BattleSkillPtr> battleSkills, BattleActorVisualConfig visualConfig,
-                             std::shared_ptr<const Player::ICustomizationInfo> customizationInfo)
+                             std::shared_ptr<Player::ICustomizationInfo> customizationInfo)
         : BattleActor(std::move(battleCharacter), std::move(battleSkills), {}, std::move(visualConfig),
                       std::move(customizationInfo)) {}
 

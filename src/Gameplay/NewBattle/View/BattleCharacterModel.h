@@ -16,5 +16,7 @@ namespace Gameplay::NewBattle::View {
 
 // A model named name under parent, at the parent's origin.
 Engine::GameObject* MakeBattleCharacterModel(const std::string& name, Engine::Transform* parent);
+// The same with the hooks a player's look is put on (a vampire's battle model).
+Engine::GameObject* MakeBattleVampireModel(const std::string& name, Engine::Transform* parent);
 
 }  // namespace Gameplay::NewBattle::View

@@ -119,6 +119,19 @@ SkillDataDrawer* BattleHudLayouts::SkillCard(Engine::Transform* parent, const st
     card->valueTexts = {Label(Under(value), "Amount")};
     card->fullValueTexts = {Label(Under(value), "Sentence")};
     card->readyToUpgradeObjects = {Child(root, "ReadyToUpgrade")};
+    card->showClanAndSectIcons = true;
+    auto* marks = Child(root, "ClanAndSect");
+    card->iconGroupObject = marks;
+    card->iconDrawer = Icon(Under(marks), "ClanIcon");
+    card->materialDrawer = ChildWith<::Core::UI::Drawers::UIMaterialDrawer>(Under(marks), "SectMark");
+    auto* rarity = ChildWith<Lobby::Skills::UI::SkillRarityTagView>(root, "RarityTag");
+    rarity->localize = LocalizedLabel(Under(*rarity), "Label");
+    rarity->colorsPresetHandler =
+        rarity->GetGameObject()->AddComponent<::Utils::ValueChangers::ColorsPresetHandler>();
+    card->_rarityTag = rarity;
+    auto* type = ChildWith<Lobby::Skills::UI::SkillTypeTagView>(root, "TypeTag");
+    type->localize = LocalizedLabel(Under(*type), "Label");
+    card->_typeTag = type;
     card->colorsPresetHandler =
         card->GetGameObject()->AddComponent<::Utils::ValueChangers::ColorsPresetHandler>();
     return card;

@@ -16,12 +16,14 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
+#include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/BattleCharacter.h"
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
 #include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleTimings.h"
 #include "Gameplay/NewBattle/View/IBattleSceneEnvironment.h"
+#include "Gameplay/Player/ICustomizationInfo.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Tasks/Waits.h"
 
@@ -202,6 +204,12 @@ void BattleVisuals::Spawn(Core::IBattleActor* actor, Engine::Transform* point) {
                 }));
     }
     if (auto* modifiers = view.ModifiersVfxView.Get()) modifiers->Initialize(*actor, _battleModuleConfig);
+    // A player's vampire wears the look as it is when the battle starts.
+    if (auto look = actor->CustomizationInfo())
+        if (auto* lookView = model->GetComponentInChildren<Customization::CustomizableCharacterView>(true)) {
+            lookView->Bind(std::move(look));
+            lookView->Clean();
+        }
     _characterViews.emplace(actor, std::move(view));
 }
 

@@ -108,7 +108,7 @@ void InPvpBattleState::Enter() {
 
     const auto* enemyStats =
         dynamic_cast<const NetworkPlayerBattleStats*>(battleData->EnemyBattleStats.get());
-    std::shared_ptr<const Player::ICustomizationInfo> enemyLook;
+    std::shared_ptr<Player::ICustomizationInfo> enemyLook;
     if (enemyStats) enemyLook = enemyStats->CustomizationInfo;
     auto playerActor = std::make_shared<NewBattle::Core::NetworkPlayerBattleActor>(
         std::move(playerCharacter), std::move(playerSkills), playerVisual,

@@ -305,6 +305,62 @@ TEST_F(SkillCardTest, ManaAndPriorityMarksAndTheCooldown) {
     }
 }
 
+TEST_F(SkillCardTest, TheMarkShowsAClanSkillsIconOrASectSkillsSign) {
+    using GameShared::User::Data::RivuruvClan;
+    using GameShared::User::Data::RivuruvSect;
+    struct Case {
+        std::optional<RivuruvClan> clan;
+        std::optional<RivuruvSect> sect;
+        bool group, icon, sign;
+        const char* material;  // of the sign; "" for none bound
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, std::nullopt, false, false, false, ""},
+        {std::nullopt, RivuruvSect::Lyssa, true, false, true, "sect_material_lyssa"},
+        {RivuruvClan::Lunacy, std::nullopt, true, true, false, ""},
+        {std::nullopt, RivuruvSect::Pluto, true, false, true, "sect_material_pluto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.material) + (c.clan ? " clan" : "") + (c.sect ? " sect" : ""));
+        card->materialDrawer->Clear();
+        auto skill = Skill();
+        skill->clan = c.clan;
+        skill->sect = c.sect;
+        Draw(skill);
+        EXPECT_EQ(card->iconGroupObject->ActiveSelf(), c.group);
+        EXPECT_EQ(card->iconDrawer->GetGameObject()->ActiveSelf(), c.icon);
+        EXPECT_EQ(card->materialDrawer->GetGameObject()->ActiveSelf(), c.sign);
+        const auto material = card->materialDrawer->Target();
+        EXPECT_EQ(material ? material->Name() : std::string(), c.material);
+    }
+}
+
+TEST_F(SkillCardTest, TheTagsShowTheRarityAndTheDeckTypeOfTheSkillsConfiguration) {
+    auto skills = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+    Gameplay::Battle::Skills::SkillRarity rare;
+    rare.rarity = 3;
+    rare.tagLocalization = "rarity/rare";
+    skills->skillLevels.push_back(rare);
+    Gameplay::Battle::Skills::SkillsDeckType pvp;
+    pvp.DeckType = Gameplay::Battle::Skills::DeckType::Pvp;
+    pvp.TagLocalization = "deck/pvp";
+    skills->skillsDeckTypes.push_back(pvp);
+    SkillDataDrawer::SetSourcesOverride([this, skills] {
+        SkillDataDrawerSources sources;
+        sources.battleModuleConfig = config;
+        sources.skillsModuleConfig = skills;
+        sources.translate = [](const std::string& key) { return key; };
+        return sources;
+    });
+    auto* tagged = BattleHudLayouts::SkillCard(root->GetTransform(), "Tagged");
+    auto skill = Skill();
+    skill->rarity = 3;
+    skill->deck = Gameplay::Battle::Skills::DeckType::Pvp;
+    tagged->Bind(std::shared_ptr<const Gameplay::Battle::Skills::ISkillData>(skill));
+    EXPECT_EQ(tagged->_rarityTag->localize->Term(), "rarity/rare");
+    EXPECT_EQ(tagged->_typeTag->localize->Term(), "deck/pvp");
+}
+
 TEST_F(SkillCardTest, TheUpgradeMarkFollowsTheInventoryEntryMadeForTheSkill) {
     skillsManager = std::make_shared<UpgradeSkillsManager>();
     auto skill = Skill();

@@ -15,6 +15,7 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
+#include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
@@ -169,6 +170,12 @@ void SkillDataDrawer::DrawCard(const ISkillData& skillData) {
         SetActive(iconGroupObject, hasClan || hasSect);
         iconDrawer->GetGameObject()->SetActive(hasClan);
         if (auto* material = materialDrawer.Get()) material->GetGameObject()->SetActive(hasSect);
+        // The sect configuration's id is the sect value plus one. The clan icons are sprites this client
+        // does not ship, so a clan skill's mark shows the empty icon.
+        if (!hasClan && hasSect)
+            if (auto* material = materialDrawer.Get())
+                material->Bind(
+                    Customization::BloodlineCatalogue::SectMaterial(static_cast<int>(*skillData.Sect()) + 1));
     }
 
     if (_sources.skillsModuleConfig) {
@@ -176,6 +183,18 @@ void SkillDataDrawer::DrawCard(const ISkillData& skillData) {
         if (rarity == nullptr)
             throw std::out_of_range(Engine::Format("No skill rarity {0}", skillData.Rarity()));
         if (auto* colors = colorsPresetHandler.Get()) colors->ApplyValues(rarity->colorsPreset);
+    }
+
+    // The tags read the same skills configuration as the colours.
+    if (_sources.skillsModuleConfig) {
+        if (auto* rarityTag = _rarityTag.Get()) {
+            rarityTag->SetConfig(_sources.skillsModuleConfig);
+            rarityTag->Init(skillData.Rarity());
+        }
+        if (auto* typeTag = _typeTag.Get()) {
+            typeTag->SetConfig(_sources.skillsModuleConfig);
+            typeTag->Init(skillData.Deck());
+        }
     }
 
     DrawSkillValue();

@@ -26,6 +26,7 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Equipment/EquipmentData.h"
+#include "Gameplay/Lobby/Skills/UI/SkillTags.h"
 #include "Gameplay/NewBattle/Core/BattleSkill.h"
 #include "Gameplay/NewBattle/Core/Modifiers/BattleActorModifier.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
@@ -72,6 +73,8 @@ public:
     Engine::Ref<Engine::GameObject> iconGroupObject;
     Engine::Ref<::Core::UI::Drawers::SpriteDrawer> iconDrawer;
     Engine::Ref<::Core::UI::Drawers::UIMaterialDrawer> materialDrawer;
+    Engine::Ref<Lobby::Skills::UI::SkillRarityTagView> _rarityTag;
+    Engine::Ref<Lobby::Skills::UI::SkillTypeTagView> _typeTag;
     Engine::Ref<::Utils::ValueChangers::ColorsPresetHandler> colorsPresetHandler;
     std::vector<Engine::Ref<Engine::GameObject>> manaObjects;
     std::vector<Engine::Ref<Engine::Text>> manaTexts;

@@ -1,0 +1,175 @@
+#include "Gameplay/Customization/CharacterModelPrefabs.h"
+
+#include <memory>
+#include <vector>
+
+#include "Core/App.h"
+#include "Core/AssetsContainer/ModelAssetSlot.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Engine/Addressables/Addressables.h"
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Renderer.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/Transform.h"
+#include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
+#include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/CustomizableCharacterView.h"
+#include "Gameplay/Customization/CustomizableEquipmentView.h"
+#include "Gameplay/Customization/PreviewManager.h"
+#include "Rendering/NearCamFadeObject.h"
+
+namespace Gameplay::Customization {
+
+namespace {
+
+using Engine::AnimatorControllerParameterType;
+
+// Emote states by emote number 1 to 12.
+const char* const EmoteStates[] = {"Emote-01", "Emote-02", "Emote-03",       "Emote-04",
+                                   "Emote-05", "Emote-06", "Emote-07",       "Emote-08",
+                                   "Emote-09", "Emote-10", "Emote-Dance-01", "Emote-Dance-02"};
+
+Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector3 local = {}) {
+    auto* child = Engine::GameObject::Create(name, parent->GetTransform());
+    child->GetTransform()->SetLocalPosition(local);
+    return child;
+}
+
+void AddZoomTarget(Engine::GameObject* model, const char* name, ZoomType type, Engine::Vector3 local,
+                   float distance) {
+    auto* target = Child(name, model, local)->AddComponent<ZoomTarget>();
+    target->zoomType = type;
+    target->distance = distance;
+}
+
+}  // namespace
+
+void ScriptedEmoteAnimator::BuildController(Engine::Animator& animator) {
+    animator.AddParameter("viewUI", AnimatorControllerParameterType::Bool);
+    for (const char* trigger : {"outUI", "inUI", "introUI", "profileUI"})
+        animator.AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+    animator.AddParameter("Emote", AnimatorControllerParameterType::Int);
+    animator.AddParameter("move", AnimatorControllerParameterType::Bool);
+    animator.AddParameter("MoveSpeedFactor", AnimatorControllerParameterType::Float);
+    animator.AddParameter("ready", AnimatorControllerParameterType::Bool);
+    animator.AddState("Base Layer.Idle");
+    for (const char* state : EmoteStates) animator.AddState(std::string("Base Layer.") + state);
+}
+
+void ScriptedEmoteAnimator::Update() {
+    auto* a = animator.Get();
+    if (a == nullptr) return;
+    const int emote = a->GetInteger("Emote");
+    if (_playing == 0) {
+        if (emote < 1 || emote > 12) return;
+        _playing = emote;
+        _frame = 0;
+        Enter(EmoteStates[emote - 1]);
+        return;
+    }
+    // A reset emote (walking off, a stop) leaves the state at once.
+    if (emote != _playing || ++_frame >= emoteFrames) {
+        _playing = 0;
+        Enter("Idle");
+    }
+}
+
+void ScriptedEmoteAnimator::Enter(const std::string& state) {
+    if (auto* a = animator.Get()) a->Play(state);
+    if (auto* handler = eventActionsHandler.Get())
+        handler->OnAnimationStateEnter(Engine::Animator::StringToHash(state));
+}
+
+Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engine::Transform* parent) {
+    auto* model = Engine::GameObject::Create(id, parent);
+    model->SetActive(false);
+    auto* animator = model->AddComponent<Engine::Animator>();
+    ScriptedEmoteAnimator::BuildController(*animator);
+    auto* handler = model->AddComponent<::Core::Gameplay::EventActionSystem::EventActionsHandler>();
+    handler->_animator = animator;
+    auto* scripted = model->AddComponent<ScriptedEmoteAnimator>();
+    scripted->animator = animator;
+    scripted->eventActionsHandler = handler;
+
+    Child("Body", model)->AddComponent<Engine::SkinnedMeshRenderer>();
+    auto* equipment = model->AddComponent<CustomizableEquipmentView>();
+    auto* weapon = Child("WeaponSlot", model)->AddComponent<EquipmentView>();
+    weapon->category = "weapon";
+    equipment->equipmentViews.push_back(weapon);
+    auto* view = AddLookHooks(model);
+    view->equipmentView = equipment;
+    view->nearCamFadeObject = model->AddComponent<Rendering::NearCamFadeObject>();
+
+    AddZoomTarget(model, "ZoomHead", ZoomType::head, {0.0f, 1.7f, 0.0f}, 0.8f);
+    AddZoomTarget(model, "ZoomWallet", ZoomType::wallet, {0.0f, 1.2f, 0.0f}, 2.0f);
+    AddZoomTarget(model, "ZoomCrypt", ZoomType::crypt, {0.0f, 1.3f, 0.0f}, 2.4f);
+    AddZoomTarget(model, "ZoomFull", ZoomType::full, {0.0f, 1.0f, 0.0f}, 3.5f);
+    model->SetActive(true);
+    return model;
+}
+
+CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObject* model) {
+    auto* view = model->AddComponent<CustomizableCharacterView>();
+    view->sectSignBeltRenderer = Child("SectSignBelt", model)->AddComponent<Engine::MeshRenderer>();
+    // Glasses from level 1, the belt from level 5, the cloak from level 10.
+    view->attachmentTypeByLevels = {
+        {1, AttachmentType::Glasses}, {5, AttachmentType::Belt}, {10, AttachmentType::Сloak}};
+    const std::pair<AttachmentType, const char*> attachments[] = {{AttachmentType::Glasses, "Glasses"},
+                                                                  {AttachmentType::Belt, "Belt"},
+                                                                  {AttachmentType::Сloak, "Cloak"}};
+    for (const auto& [type, name] : attachments) {
+        auto* object = Child(name, model);
+        object->SetActive(false);
+        view->attachmentGroups.push_back({type, {object}});
+    }
+    auto* crown = Child(VipModel, model);
+    crown->SetActive(false);
+    crown->AddComponent<Engine::MeshRenderer>();
+    view->modelSlots.push_back(std::make_shared<Core::AssetsContainer::ModelAssetSlot>(
+        VipSlot, std::vector<Core::AssetsContainer::ModelAsset>{Core::AssetsContainer::ModelAsset(
+                     VipModel, Core::AssetsContainer::ModelAssetType::Link, {}, {crown})}));
+    return view;
+}
+
+void CharacterModelPrefabs::RegisterBattleVisuals() {
+    for (auto [id, battleModel] :
+         {std::pair{MaleModel, MaleBattleModel}, std::pair{FemaleModel, FemaleBattleModel}}) {
+        const std::string model = battleModel;
+        Engine::Addressables::AddressableAssets::RegisterAsset(
+            std::string("CharacterVisualConfig/") + id,
+            [model] {
+                auto visual = std::make_shared<Battle::CharacterVisualConfig>();
+                visual->_battlePrefabReference = model;
+                return visual;
+            },
+            "CharacterVisualConfig");
+    }
+}
+
+Engine::GameObject* CharacterModelPrefabs::MakeCharacterPreview(const std::string& id,
+                                                                Engine::Transform* parent) {
+    auto* rig = Engine::GameObject::Create(id, parent);
+    rig->SetActive(false);
+    auto* preview = rig->AddComponent<CharacterPreview>();
+    auto* rotation = Child("Rotation", rig);
+    preview->_rotationContainer = rotation->GetTransform();
+    auto* animations =
+        rotation->AddComponent<CharacterControl::LocationCharacterAnimationsView>(Core::App::MessageBus());
+    auto* creator = rotation->AddComponent<CharacterCreator>(Core::App::AssetsManager());
+    creator->_container = rotation->GetTransform();
+    creator->_locationCharacterAnimationsView = animations;
+    creator->_deactivateFade = true;
+    preview->_characterCreator = creator;
+    preview->_previewCamera =
+        Child("PreviewCamera", rig, {0.0f, 1.2f, -2.0f})->AddComponent<Engine::Camera>();
+    preview->_shadowRenderer = Child("Shadow", rig)->AddComponent<Engine::SpriteRenderer>();
+    auto* vfx = Child("Vfx", rig);
+    preview->_vfxs.push_back(vfx);
+    rig->SetActive(true);
+    return rig;
+}
+
+}  // namespace Gameplay::Customization
