@@ -3,9 +3,9 @@
 // the smaller vampire id invites the other through his profile, the other accepts in the profile the
 // invitation opens, the server plays the fight, and both tap their result splash and come back to the map.
 // Before the fight each says one line in the room's chat, and each sees the other's; each walks in the room,
-// and each sees the other's remote player follow to where it stopped. After the fight the winner answers the
-// rating prompt, both are taken back into the arena, and the loser leaves it through the room's exit door
-// for the village.
+// and each sees the other's remote player, wearing the other's clan entity model, follow to where it stopped.
+// After the fight the winner answers the rating prompt, both are taken back into the arena, and each leaves
+// it through the room's exit door for the village.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Integration/ArenaConfigRoot.h"
 #include "Integration/ClientProcess.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -137,6 +138,16 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     ASSERT_TRUE(first.ReadUntil("Player name: [Beta]", 10s)) << Tail(first);
     ASSERT_TRUE(second.ReadUntil("Player name: [Alpha]", 60s)) << Tail(second);
     const std::vector<std::int64_t> ids{firstId, secondId};
+    // Each one's remote player of the other wears the other's look: the model of the other's clan entity.
+    for (auto [client, otherId, clan] : {std::tuple{&first, secondId, RivuruvClan::Aristo},
+                                         std::tuple{&second, firstId, RivuruvClan::Integrin}}) {
+        const auto* entity = Gameplay::Customization::BloodlineCatalogue::ClanEntity(
+            static_cast<int>(clan), static_cast<int>(RivuruvGender::Female));
+        ASSERT_NE(entity, nullptr);
+        EXPECT_TRUE(
+            Logs(*client, "ArenaPlayer sees " + std::to_string(otherId) + " wear " + entity->name, 60s))
+            << Tail(*client);
+    }
 
     // The smaller vampire id invites, the other accepts; the fight starts on both phones.
     auto* inviter = ids[0] < ids[1] ? &first : &second;
@@ -175,17 +186,16 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     auto* winner = first.CountContaining("ArenaPlayer presses PvPSplashEndWin") > 0 ? &first : &second;
     ASSERT_TRUE(Logs(*winner, "ArenaPlayer rates the game 5", 30s)) << Tail(*winner);
     ASSERT_TRUE(Logs(*winner, "ArenaPlayer presses ThanksForFeedbackPopupView", 30s)) << Tail(*winner);
-    // The way back from the fight takes each, admitted again, into the arena. There the loser walks to the
-    // room's exit and uses it: the room is left and the trip goes on to the village. (After the winner's way
-    // back through the rating prompt a screen stays over the arena, loading overlays having been shown more
-    // often than hidden, and blocks its walk.)
+    // The way back from the fight takes each, admitted again, into the arena. There each walks to the room's
+    // exit and uses it: the room is left and the trip goes on to the village.
     for (auto* client : {&first, &second})
         ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: InRoom", 90s, 2)) << Tail(*client);
-    auto* loser = winner == &first ? &second : &first;
-    ASSERT_TRUE(Logs(*loser, "ArenaPlayer uses RoomExit", 60s)) << Tail(*loser);
-    ASSERT_TRUE(Logs(*loser, "OnlineRoomsManager state changed: LeavingRoom", 30s, 2)) << Tail(*loser);
-    ASSERT_TRUE(Logs(*loser, "OnlineRoomsManager state changed: NotInRoom", 30s, 2)) << Tail(*loser);
-    ASSERT_TRUE(Logs(*loser, "LocationManager LoadTargetLocation: location1", 60s, 2)) << Tail(*loser);
+    for (auto* client : {&first, &second}) {
+        ASSERT_TRUE(Logs(*client, "ArenaPlayer uses RoomExit", 60s)) << Tail(*client);
+        ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: LeavingRoom", 30s, 2)) << Tail(*client);
+        ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: NotInRoom", 30s, 2)) << Tail(*client);
+        ASSERT_TRUE(Logs(*client, "LocationManager LoadTargetLocation: location1", 60s, 2)) << Tail(*client);
+    }
     // Before the fight each said one line through the HUD's chat button and popup; the double relayed it to
     // the room, and each one's log shows the other's line arrive as another player's.
     for (auto [client, own, other] :
