@@ -3,9 +3,9 @@
 // the smaller vampire id invites the other through his profile, the other accepts in the profile the
 // invitation opens, the server plays the fight, and both tap their result splash and come back to the map.
 // Before the fight each says one line in the room's chat, and each sees the other's; each walks in the room,
-// and each sees the other's remote player follow to where it stopped. After the fight the winner answers the
-// rating prompt, both are taken back into the arena, and the loser leaves it through the room's exit door
-// for the village.
+// and each sees the other's remote player, wearing the other's clan entity model, follow to where it stopped.
+// After the fight the winner answers the rating prompt, both are taken back into the arena, and each leaves
+// it through the room's exit door for the village.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Integration/ArenaConfigRoot.h"
 #include "Integration/ClientProcess.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -137,6 +138,16 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     ASSERT_TRUE(first.ReadUntil("Player name: [Beta]", 10s)) << Tail(first);
     ASSERT_TRUE(second.ReadUntil("Player name: [Alpha]", 60s)) << Tail(second);
     const std::vector<std::int64_t> ids{firstId, secondId};
+    // Each one's remote player of the other wears the other's look: the model of the other's clan entity.
+    for (auto [client, otherId, clan] : {std::tuple{&first, secondId, RivuruvClan::Aristo},
+                                         std::tuple{&second, firstId, RivuruvClan::Integrin}}) {
+        const auto* entity = Gameplay::Customization::BloodlineCatalogue::ClanEntity(
+            static_cast<int>(clan), static_cast<int>(RivuruvGender::Female));
+        ASSERT_NE(entity, nullptr);
+        EXPECT_TRUE(
+            Logs(*client, "ArenaPlayer sees " + std::to_string(otherId) + " wear " + entity->name, 60s))
+            << Tail(*client);
+    }
 
     // The smaller vampire id invites, the other accepts; the fight starts on both phones.
     auto* inviter = ids[0] < ids[1] ? &first : &second;

@@ -156,7 +156,9 @@ TEST_F(LocationRuntimeRunTest, ThePlayerWalksTheStoryLocationSendingMovesAndStor
 // yet): one visible main quest, done when the test says so, whose completing actor is the exit point.
 class StoryQuestsEnvironment final : public Gameplay::Location::AppLocationEnvironment {
 public:
-    explicit StoryQuestsEnvironment(std::shared_ptr<bool> mainQuestDone) : _done(std::move(mainQuestDone)) {}
+    explicit StoryQuestsEnvironment(std::shared_ptr<bool> mainQuestDone)
+        : AppLocationEnvironment(Core::App::AssetsManager(), Core::App::MessageBus()),
+          _done(std::move(mainQuestDone)) {}
     std::vector<Gameplay::Location::LocationQuestInfo> GetLocationQuests(const std::string& locationId,
                                                                          const std::string&) override {
         if (locationId != "location1") return {};

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Flow/BaseFlow.h"
@@ -17,6 +18,7 @@
 #include "Core/Gameplay/Properties/AppPlayerPropertiesEnvironment.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Core/MainThreadActionExecutor.h"
+#include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Session/SessionController.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
@@ -564,7 +566,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 LocationWorld world;
                 if (auto& maker = TheLocationWorldMaker()) world = maker();
                 if (!world.environment)
-                    world.environment = std::make_shared<Location::AppLocationEnvironment>();
+                    world.environment = std::make_shared<Location::AppLocationEnvironment>(
+                        Core::App::AssetsManager(), Core::App::MessageBus());
                 if (!world.config) {
                     auto global = Core::App::GlobalConfig();
                     world.config =

@@ -173,9 +173,11 @@ Engine::GameObject* PlayerObject() {
 
 }  // namespace
 
-AppLocationEnvironment::AppLocationEnvironment() {
+AppLocationEnvironment::AppLocationEnvironment(
+    std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
+    std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus) {
     Location::World::LocationWorld::Register();
-    Online::RemotePlayerPrefabs::Register();
+    Online::RemotePlayerPrefabs::Register(std::move(assetsManager), std::move(messageBus));
 }
 
 AppLocationEnvironment::~AppLocationEnvironment() = default;

@@ -8,6 +8,13 @@
 
 #include "Gameplay/Location/ILocationEnvironment.h"
 
+namespace Core::Data::AssetsManager {
+class IAssetsManager;
+}
+namespace Core::MessageSystem {
+class IMessageBus;
+}
+
 namespace Gameplay::Location {
 
 class GameLocationNetwork;
@@ -17,7 +24,8 @@ class GameLocationNetwork;
 // scenes and objects, the object pool, the message bus's music, the gameplay services' player character
 // and controls, the reward controller and the gameplay flow's trips. Services the game has no
 // implementation of yet (rooms, dialogs' variables, quests, dungeons, rating) answer as a game without them.
-// Registers the scenes and prefabs of the built-in world when made. Main thread.
+// Registers the scenes and prefabs of the built-in world when made (the remote players' models spawn through
+// the assets manager given, their emotes' sounds go on the bus given). Main thread.
 class AppLocationEnvironment : public Location::ILocationEnvironment {
 public:
     // The error popup of a location that failed to load or finish (its text key is given per failure).
@@ -27,7 +35,8 @@ public:
     // The lose screen of a death in a location.
     static constexpr const char* LoseScreenId = "SplashEndLose";
 
-    AppLocationEnvironment();
+    AppLocationEnvironment(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
+                           std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus);
     ~AppLocationEnvironment() override;
 
     // The error popup with that text key; a popup that cannot be shown is logged. Nothing without a

@@ -45,6 +45,24 @@ std::string DescribeLook(std::int64_t rivuruvId, Player::ICustomizationInfo& loo
 
 }  // namespace
 
+void NetworkPlayerAnimations::InitializeAnimator() {
+    if (_view) _view->InitializeAnimator();
+}
+
+void NetworkPlayerAnimations::SetSpeed(float speedFactor) {
+    if (_view) _view->SetSpeed(speedFactor);
+}
+
+void NetworkPlayerAnimations::ResetSpeed() {
+    if (_view) _view->ResetSpeed();
+}
+
+Tasks::Task<void> NetworkPlayerAnimations::TriggerAnimation(
+    GameShared::User::Data::CharacterAnimationType animation) {
+    if (!_view) return Tasks::CompletedTask();
+    return _view->TriggerAnimation(animation);
+}
+
 void NetworkPlayer::Init(std::shared_ptr<RoomPlayer> roomPlayer, float tickRate, std::uint16_t clientTick,
                          std::uint16_t interpolationTick) {
     _squareMovementThreshold = movementThreshold * movementThreshold;
@@ -64,6 +82,14 @@ void NetworkPlayer::Init(std::shared_ptr<RoomPlayer> roomPlayer, float tickRate,
         Engine::Debug::LogError("Character creator is null. Something is wrong with network player prefab");
         return;
     }
+    characterCreator->Bind(_roomPlayer->CustomizationInfo);
+    characterCreator->ApplyVipCustomization(_roomPlayer->VipCategory);
+    if (!characterCreator->CharacterView()) {
+        Engine::Debug::LogError(
+            "Customizable character view of network player is null. Incorrect customization");
+        return;
+    }
+    // The animator is the new model's.
     if (characterAnimationsView) characterAnimationsView->InitializeAnimator();
     UpdateState(*_roomPlayer, clientTick, interpolationTick);
 }

@@ -8,6 +8,7 @@
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Engine/Ref.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Online/TransformUpdate.h"
 #include "Network/GameShared/User/Data/CharacterAnimationType.h"
@@ -29,6 +30,20 @@ public:
     virtual Tasks::Task<void> TriggerAnimation(GameShared::User::Data::CharacterAnimationType animation) = 0;
 };
 
+// The remote player's animator facade on the character's location animations view; does nothing once the
+// view is gone.
+class NetworkPlayerAnimations final : public INetworkPlayerAnimations {
+public:
+    explicit NetworkPlayerAnimations(CharacterControl::LocationCharacterAnimationsView* view) : _view(view) {}
+    void InitializeAnimator() override;
+    void SetSpeed(float speedFactor) override;
+    void ResetSpeed() override;
+    Tasks::Task<void> TriggerAnimation(GameShared::User::Data::CharacterAnimationType animation) override;
+
+private:
+    Engine::Ref<CharacterControl::LocationCharacterAnimationsView> _view;
+};
+
 // Shows one other participant of the room: queues the server's targets by client tick and moves the
 // character smoothly from where it stands to the newest due target, snapping after a jump and turning
 // only while nearly standing. Lives on the remote-player actor template. Main thread.
@@ -39,7 +54,8 @@ public:
     // Compared with the squared distance between consecutive targets.
     float teleportThreshold = 5.0f;
     float maxSpeed = 5.0f;
-    // Template references; either may be missing (logged by Init).
+    // Template references; a missing creator is logged by Init, a missing animations view leaves the
+    // character unanimated.
     Engine::Ref<Customization::CharacterCreator> characterCreator;
     std::shared_ptr<INetworkPlayerAnimations> characterAnimationsView;
 

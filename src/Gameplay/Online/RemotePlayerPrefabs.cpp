@@ -8,6 +8,7 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
 #include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
@@ -42,22 +43,32 @@ void AddInteractionPoint(Engine::GameObject* object,
 
 }  // namespace
 
-void RemotePlayerPrefabs::Register() {
+void RemotePlayerPrefabs::Register(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
+                                   std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus) {
     for (const RoomType type : {RoomType::Arena, RoomType::Coven}) {
         const std::string factory = RoomUpdater::RemotePlayerStaticId(type);
         Engine::Addressables::AddressableAssets::RegisterPrefab(
-            factory,
-            [factory, type](Engine::Transform* parent) { return MakeRemotePlayer(factory, parent, type); });
+            factory, [factory, type, assetsManager, messageBus](Engine::Transform* parent) {
+                return MakeRemotePlayer(factory, parent, type, assetsManager, messageBus);
+            });
     }
 }
 
-Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(const std::string& name, Engine::Transform* parent,
-                                                          RoomType roomType) {
+Engine::GameObject* RemotePlayerPrefabs::MakeRemotePlayer(
+    const std::string& name, Engine::Transform* parent, RoomType roomType,
+    std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
+    std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus) {
     auto* object = Location::World::ActorPrefabs::MakeActor(name, parent);
     // Wired up inactive, as an authored prefab is.
     object->SetActive(false);
     auto* player = object->AddComponent<NetworkPlayer>();
-    player->characterCreator = object->AddComponent<Customization::CharacterCreator>();
+    // The model is built under the actor itself, where the animations view finds its animator.
+    auto* animations =
+        object->AddComponent<CharacterControl::LocationCharacterAnimationsView>(std::move(messageBus));
+    auto* creator = object->AddComponent<Customization::CharacterCreator>(std::move(assetsManager));
+    creator->_locationCharacterAnimationsView = animations;
+    player->characterCreator = creator;
+    player->characterAnimationsView = std::make_shared<NetworkPlayerAnimations>(animations);
     // In the arena a tap opens his profile for a fight, in the coven for an alliance.
     auto environment = std::make_shared<Actions::AppOnlineActionsEnvironment>();
     if (roomType == RoomType::Arena)

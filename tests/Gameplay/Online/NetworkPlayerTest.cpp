@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "Core/Doubles/EngineFixture.h"
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/RoomFixture.h"
+#include "UI/Doubles/ShippedUIFixture.h"
 
 namespace {
 
@@ -22,10 +24,11 @@ using GameShared::User::Data::CharacterAnimationType;
 
 constexpr float TickRate = 0.1f;
 
-class NetworkPlayerTest : public CoreTests::EngineFixture {
+// With the shipped assets, where the creator finds the look's model.
+class NetworkPlayerTest : public UITests::ShippedUIFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        ShippedUIFixture::SetUp();
         MakePlayer();
     }
 
@@ -34,7 +37,8 @@ protected:
         animations = std::make_shared<OnlineTests::RecordingAnimations>();
         auto* object = Engine::GameObject::Create("remote player");
         player = object->AddComponent<NetworkPlayer>();
-        player->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>();
+        player->characterCreator =
+            object->AddComponent<Gameplay::Customization::CharacterCreator>(Core::App::AssetsManager());
         player->characterAnimationsView = animations;
         entry = std::make_shared<RoomPlayer>(false, 3, 9001, OnlineTests::Look("Ann"), std::nullopt,
                                              Vector3(0.0f, 0.0f, 0.0f), 0.0f, false);
@@ -79,33 +83,45 @@ TEST_F(NetworkPlayerTest, InitPlacesTheCharacterAndQueuesTheFirstTarget) {
     EXPECT_TRUE(
         log->Contains("Creating NetworkPlayer [9001].\nName: Ann, Clan: 0, Entity : 0, Sect: 0, Level 0, "
                       "CharacterVisual: "));
+    // The creator built the model of the entry's look.
+    ASSERT_NE(player->characterCreator->CharacterView(), nullptr);
+    ASSERT_NE(player->characterCreator->CustomizableView(), nullptr);
+    EXPECT_EQ(player->characterCreator->CustomizableView()->Target(), entry->CustomizationInfo);
 }
 
 TEST_F(NetworkPlayerTest, InitWithoutALookOrACreatorLogsAndLeavesTheCharacterAtItsSpawn) {
+    enum class Creator { None, WithoutAssets, Shipped };
     struct Case {
         const char* name;
         bool look;
-        bool creator;
+        Creator creator;
         const char* error;
     };
     const Case cases[] = {
-        {"no look", false, true, "Network player 9001 Customization info is null"},
-        {"no creator", true, false,
+        {"no look", false, Creator::Shipped, "Network player 9001 Customization info is null"},
+        {"no creator", true, Creator::None,
          "Character creator is null. Something is wrong with network player prefab"},
+        // A creator that cannot spawn builds no model.
+        {"no model", true, Creator::WithoutAssets,
+         "Customizable character view of network player is null. Incorrect customization"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log->Clear();
         auto* object = Engine::GameObject::Create("remote player");
         auto* bare = object->AddComponent<NetworkPlayer>();
-        if (c.creator)
-            bare->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>();
+        auto recorded = std::make_shared<OnlineTests::RecordingAnimations>();
+        bare->characterAnimationsView = recorded;
+        if (c.creator != Creator::None)
+            bare->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>(
+                c.creator == Creator::Shipped ? Core::App::AssetsManager() : nullptr);
         auto spawned =
             std::make_shared<RoomPlayer>(false, 3, 9001, c.look ? OnlineTests::Look("Ann") : nullptr,
                                          std::nullopt, Vector3(1.0f, 0.0f, 1.0f), 0.0f, false);
         bare->Init(spawned, TickRate, 10, 6);
         EXPECT_TRUE(log->Contains(Engine::LogType::Error, c.error));
         EXPECT_EQ(bare->QueuedTargets(), 0u);
+        EXPECT_TRUE(recorded->calls.empty());
         EXPECT_EQ(bare->GetTransform()->Position(), Vector3(1.0f, 0.0f, 1.0f));
         // It still takes targets.
         bare->UpdateState(*spawned, 11, 7);

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Doubles/EngineFixture.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/OnlinePlayerActorConfiguration.h"
 #include "Gameplay/Online/RoomFixture.h"
@@ -68,7 +71,7 @@ public:
         auto* object = Engine::GameObject::Create(configuration->Id());
         object->GetTransform()->SetPosition(configuration->Position());
         auto* player = object->AddComponent<NetworkPlayer>();
-        player->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>();
+        player->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>(assets);
         player->characterAnimationsView = animations;
         return player;
     }
@@ -79,6 +82,9 @@ public:
 
     Engine::GameObject* local = nullptr;
     bool inMain = true;
+    // Spawns the looks' models.
+    std::shared_ptr<Core::Data::AssetsManager::AssetsManager> assets =
+        std::make_shared<Core::Data::AssetsManager::AssetsManager>();
     std::shared_ptr<OnlineTests::RecordingAnimations> animations =
         std::make_shared<OnlineTests::RecordingAnimations>();
     std::vector<std::shared_ptr<const OnlinePlayerActorConfiguration>> created;
@@ -89,6 +95,13 @@ class RoomUpdaterTest : public CoreTests::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The models the remote players' creators spawn.
+        using Gameplay::Customization::CharacterModelPrefabs;
+        for (const std::string model : {CharacterModelPrefabs::MaleModel, CharacterModelPrefabs::FemaleModel})
+            Engine::Addressables::AddressableAssets::RegisterPrefab(
+                model, [model](Engine::Transform* parent) {
+                    return CharacterModelPrefabs::MakeModel(model, parent);
+                });
         actors->local = Engine::GameObject::Create("player");
         actors->local->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
         MakeRoom(RoomType::Arena);

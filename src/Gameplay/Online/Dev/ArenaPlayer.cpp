@@ -19,6 +19,7 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
+#include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
@@ -244,11 +245,19 @@ void ArenaPlayer::LogOthersPositions() {
         if (!player || player->IsBot || player->IsLocalPlayer) continue;
         const Engine::Vector3 at = remote->GetTransform()->Position();
         const auto [seen, first] = _seenAt.try_emplace(player->RivuruvId, at);
+        if (first) LogLook(*remote);
         if (!first && (seen->second - at).Magnitude() <= seenStep) continue;
         seen->second = at;
         _movedAt[player->RivuruvId] = Engine::Time::RealtimeSinceStartup();
         Engine::Debug::Log("ArenaPlayer sees " + std::to_string(player->RivuruvId) + " at " + At(at));
     }
+}
+
+void ArenaPlayer::LogLook(const NetworkPlayer& remote) {
+    const auto* entity = remote.characterCreator ? remote.characterCreator->EntityConfig() : nullptr;
+    const bool built = entity && remote.characterCreator->CharacterView();
+    Engine::Debug::Log("ArenaPlayer sees " + std::to_string(remote.GetRoomPlayer()->RivuruvId) + " wear " +
+                       (built ? entity->name : std::string("no model")));
 }
 
 void ArenaPlayer::LeaveThroughTheExit() {

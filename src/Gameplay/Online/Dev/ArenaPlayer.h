@@ -9,6 +9,10 @@
 #include "Engine/Math.h"
 #include "Tasks/Task.h"
 
+namespace Gameplay::Online {
+class NetworkPlayer;
+}
+
 namespace Gameplay::Online::Dev {
 
 // Test tooling, the rooms' twin of the location player: plays the arena as a player would. With joinsArena,
@@ -69,6 +73,8 @@ private:
     // Steers the character towards target; true once it stands within arriveDistance (the stick let go).
     bool WalkTo(Engine::Vector3 target);
     void LogOthersPositions();
+    // The clan entity model another player's remote player wears ("no model" without one).
+    void LogLook(const NetworkPlayer& remote);
     // After the fight, back in the arena: walks to the exit and uses it.
     void LeaveThroughTheExit();
 

@@ -448,7 +448,7 @@ TEST_F(LocationUIServiceTest, TheTimerEndOfAnEventRunOpenedWithTimeLeftReplacesT
 }
 
 TEST_F(LocationUIServiceTest, TheAppShowsTheExpiryPopupAtOnceWithItsTextsAndItsWayOut) {
-    Gameplay::Location::AppLocationEnvironment app;
+    Gameplay::Location::AppLocationEnvironment app(nullptr, nullptr);
     int closed = 0;
     Gameplay::Location::ILocationEnvironment::IncompletePopup popup;
     popup.screenId = LocationIncompletePopupView::DefaultId;
