@@ -379,10 +379,10 @@ TEST_F(PvpTurnTimerTest, TheFightsCountdownFollowsTheTurnsAndOnlyThePlayersEndHi
         bool autoHit;
     };
     const std::vector<Case> cases = {
-        {"the running turn", [](auto& c) { c.Start(5.0); }, true, "00:04", milliseconds(4100), true},
-        {"the opponent's turn", [](auto& c) { c.OnSkillUsed(false); }, false, "00:14", milliseconds(14100),
+        {"the running turn", [](auto& c) { c.Start(5.0); }, true, "00:04", milliseconds(4200), true},
+        {"the opponent's turn", [](auto& c) { c.OnSkillUsed(false); }, false, "00:14", milliseconds(14200),
          false},
-        {"the player's turn", [](auto& c) { c.OnSkillUsed(true); }, true, "00:14", milliseconds(14100), true},
+        {"the player's turn", [](auto& c) { c.OnSkillUsed(true); }, true, "00:14", milliseconds(14200), true},
         {"a running turn already over", [](auto& c) { c.Start(-3.0); }, true, "00:00", milliseconds(0), true},
     };
     for (const Case& c : cases) {
@@ -391,7 +391,8 @@ TEST_F(PvpTurnTimerTest, TheFightsCountdownFollowsTheTurnsAndOnlyThePlayersEndHi
         c.begin(countdown);
         EXPECT_EQ(timer->playerTimerRoot->ActiveSelf(), c.playerSide);
         EXPECT_EQ(timer->enemyTimerRoot->ActiveSelf(), !c.playerSide);
-        Advance(milliseconds(1000));
+        // Read off a whole second: the timer's float seconds put an exact boundary on either side of it.
+        Advance(milliseconds(900));
         auto* text = c.playerSide ? timer->playerTimerText.Get() : timer->enemyTimerText.Get();
         EXPECT_EQ(text->GetText(), c.textAfterASecond);
         Advance(c.untilEnd);
