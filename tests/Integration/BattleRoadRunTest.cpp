@@ -384,7 +384,8 @@ TEST_F(BattleRoadRunTest, TheGreetingsAnswersAreChatPanelRowsAndThePhraseButtonL
         listed.push_back(card->Target() ? card->Target()->StaticId() : "<none>");
     }
     EXPECT_EQ(listed, std::vector<std::string>{"currency_chat_phrase_taunt"});
-    popup->closeButtons[0]->Press();
+    ASSERT_TRUE(FramesUntil([&] { return popup->closeButtons[0]->OnClick().ListenerCount() > 0; }, 20));
+    ASSERT_TRUE(popup->closeButtons[0]->Press());
     EXPECT_TRUE(FramesUntil(
         [&] {
             return Shown<ChatPhrasesPopupView>(Gameplay::Battle::Chat::ChatPhrasesPopupViewModel::ViewId) ==

@@ -64,6 +64,15 @@ void ActionPhraseDrawer::Draw(const std::shared_ptr<const ActionPhraseData>& phr
     if (auto* reward = rewardVisualDataDrawer.Get()) reward->Bind(phrase ? phrase->RewardData() : nullptr);
 }
 
+void ActionPhraseDrawer::OnClear() {
+    if (auto* reward = rewardVisualDataDrawer.Get()) reward->Clear();
+    for (const auto& drawer : chatOptionDrawers)
+        if (auto* live = drawer.Get()) live->Clear();
+    if (auto* skill = skillDataDrawer.Get()) skill->Clear();
+    _option = nullptr;
+    _timerStarted = false;
+}
+
 void ActionPhraseDrawer::SetIndex(std::size_t index) {
     const auto phrase = Target();
     _option =
@@ -118,6 +127,10 @@ void ActionPhrasePopupDrawer::Draw(const std::shared_ptr<const ActionPhraseData>
     if (!card) return;
     card->Bind(phrase);
     card->SetIndex(0);
+}
+
+void ActionPhrasePopupDrawer::OnClear() {
+    if (auto* card = actionPhraseDrawer.Get()) card->Clear();
 }
 
 void ActionPhrasePopupDrawer::DeleteClicked() {

@@ -94,6 +94,8 @@ public:
 
 protected:
     void Draw(const std::shared_ptr<const ActionPhraseData>& phrase) override;
+    // The inner drawers let go of the old phrase, and its countdown stops.
+    void OnClear() override;
     void Update() override;
 
 private:
@@ -120,6 +122,7 @@ protected:
     void Subscribe(const std::shared_ptr<const ActionPhraseData>& phrase) override;
     void Unsubscribe(const std::shared_ptr<const ActionPhraseData>& phrase) override;
     void Draw(const std::shared_ptr<const ActionPhraseData>& phrase) override;
+    void OnClear() override;
 
 private:
     Clicked _onDeleteButtonClicked;

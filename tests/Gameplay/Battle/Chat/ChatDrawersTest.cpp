@@ -163,7 +163,12 @@ TEST_F(ChatDrawersTest, APhraseCardShowsItsLetterSkillAndRewardAndReportsItsPhra
         option->button->Press();
         EXPECT_EQ(clicked, std::vector<PhrasePtr>{phrase});
         card->Clear();
-        EXPECT_EQ(reward->drawn.back(), nullptr) << "unbinding the card unbinds its reward card";
+        EXPECT_EQ(reward->Target(), nullptr) << "unbinding the card unbinds its inner drawers";
+        EXPECT_EQ(option->Target(), nullptr);
+        EXPECT_EQ(skill->Target(), nullptr);
+        EXPECT_FALSE(card->TimerStarted());
+        option->button->Press();
+        EXPECT_EQ(clicked.size(), 1u) << "an unbound card reports nothing";
     }
 }
 
@@ -221,6 +226,7 @@ TEST_F(ChatDrawersTest, TheListsCardShowsThePhraseAtTheFirstLetterAndItsDeleteBu
     card->deleteButton->Press();
     EXPECT_EQ(deleted, std::vector<PhrasePtr>{phrase});
     card->Clear();
+    EXPECT_EQ(inner->Target(), nullptr);
     card->deleteButton->Press();
     EXPECT_EQ(deleted.size(), 1u) << "an unbound card deletes nothing";
 }
