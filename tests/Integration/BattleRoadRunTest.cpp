@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,9 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Battle/UI/MedicKitButton.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
@@ -61,6 +64,7 @@
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Wire/WireCodec.h"
+#include "Services/Localization/ILocalizationService.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "server/LocationAnswers.h"
 
@@ -107,6 +111,14 @@ std::vector<std::uint8_t> RootWithMedicKits() {
                                                                         Wire::CompressedOptions);
     root.UserStart.Items.Items.push_back(
         GameShared::Config::ItemPair(Gameplay::Items::ItemID::CurrencyAidKit, 2));
+    return Wire::Serialize(root, Wire::CompressedOptions);
+}
+
+// The checked-in root with the taunt phrase in the player's start inventory.
+std::vector<std::uint8_t> RootWithATauntPhrase() {
+    auto root = Wire::Deserialize<GameShared::Config::SharedConfigRoot>(CheckedInConfigRoot(),
+                                                                        Wire::CompressedOptions);
+    root.UserStart.Items.Items.push_back(GameShared::Config::ItemPair("currency_chat_phrase_taunt", 1));
     return Wire::Serialize(root, Wire::CompressedOptions);
 }
 
@@ -313,6 +325,82 @@ TEST_F(BattleRoadRunTest, TheHuntersGreetingHoldsTheBattleUntilThePlayerAnswersI
     EXPECT_EQ(PlayTheBattle(), "Win");
     EXPECT_TRUE(log->Contains("LocationPlayer answers the battle chat with battle_chat/player_defiant"));
     EXPECT_GT(LinesStartingWith("[BATTLE] Show turn started "), shown);
+}
+
+// The greeting's answers are rows of the HUD's chat panel, one is picked with its row's button, and the
+// HUD's phrase button lists the phrase the player holds.
+TEST_F(BattleRoadRunTest, TheGreetingsAnswersAreChatPanelRowsAndThePhraseButtonListsTheHeldPhrase) {
+    server.SetConfigRoot(RootWithATauntPhrase());
+    Start();
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    player->answersBattleChat = false;
+    player->GetGameObject()->SetActive(true);
+    Gameplay::NewBattle::View::UI::NewBattleUI* hud = nullptr;
+    Gameplay::Battle::Chat::ChatPanel* chat = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* view = GameplayServices::NewBattleManager()->CurrentBattleView();
+            hud = view ? view->BattleUI() : nullptr;
+            chat = hud ? hud->ChatPanel() : nullptr;
+            return chat && chat->IsOpened();
+        },
+        BattleFrames))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    auto* options = chat->optionsCollectionDrawer.Get();
+    ASSERT_NE(options, nullptr);
+    auto localization = Core::App::LocalizationService();
+    auto translated = [&](const std::string& key) {
+        auto text = localization ? localization->GetTranslation(key) : std::nullopt;
+        return text ? *text : key;
+    };
+    std::vector<std::string> rows;
+    std::vector<Gameplay::Battle::Chat::ChatOptionDrawer*> drawers;
+    for (auto* item : options->Items()) {
+        auto* row = dynamic_cast<Gameplay::Battle::Chat::ChatOptionDrawer*>(item);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->Target(), nullptr);
+        const auto& key = row->Target()->Replic->Text;
+        EXPECT_EQ(row->optionText->GetText(), translated(key)) << key;
+        rows.push_back(row->optionLetterText->GetText() + " " + key);
+        drawers.push_back(row);
+    }
+    ASSERT_EQ(rows, (std::vector<std::string>{"A battle_chat/player_defiant", "B battle_chat/player_calm"}));
+    drawers[1]->button->Press();
+    EXPECT_FALSE(chat->IsOpened());
+    EXPECT_EQ(chat->playerSpeechBubble->ShownTerm(), "battle_chat/player_calm");
+
+    using Gameplay::Battle::Chat::ChatPhrasesPopupView;
+    auto* phrases = hud->chatPhrasesButton.Get();
+    ASSERT_NE(phrases, nullptr);
+    ASSERT_TRUE(phrases->button->GetGameObject()->ActiveSelf()) << "the phrase button of a PvE battle";
+    phrases->button->Press();
+    ChatPhrasesPopupView* popup = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (popup = Shown<ChatPhrasesPopupView>(
+                        Gameplay::Battle::Chat::ChatPhrasesPopupViewModel::ViewId)) != nullptr;
+        },
+        20));
+    std::vector<std::string> listed;
+    for (auto* item : popup->chatPhrasesDrawer->Items()) {
+        auto* card = dynamic_cast<Gameplay::Battle::Chat::ActionPhrasePopupDrawer*>(item);
+        ASSERT_NE(card, nullptr);
+        listed.push_back(card->Target() ? card->Target()->StaticId() : "<none>");
+    }
+    EXPECT_EQ(listed, std::vector<std::string>{"currency_chat_phrase_taunt"});
+    ASSERT_TRUE(FramesUntil([&] { return popup->closeButtons[0]->OnClick().ListenerCount() > 0; }, 20));
+    ASSERT_TRUE(popup->closeButtons[0]->Press());
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            return Shown<ChatPhrasesPopupView>(Gameplay::Battle::Chat::ChatPhrasesPopupViewModel::ViewId) ==
+                   nullptr;
+        },
+        20));
+
+    player->answersBattleChat = true;
+    EXPECT_EQ(PlayTheBattle(), "Win");
+    EXPECT_TRUE(log->Contains("UIManager ViewShow ChatPhrasesPopupView"));
 }
 
 TEST_F(BattleRoadRunTest, TheBattleOffersThePieceTheGuestWears) {

@@ -25,6 +25,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/Video.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
@@ -998,6 +999,9 @@ const Prefab Prefabs[] = {
     {"LocationGeneralIncompletePopupView",
      &Make<Gameplay::Location::UI::LocationIncompletePopupView, LocationIncompletePopupLayout>},
     {"UseMedicKitPopupView", &Make<Gameplay::Battle::UseMedicKitPopupView, &UseMedicKitPopupLayout>},
+    // The list of the player's battle chat phrases.
+    {"ChatPhrasesPopupView", &Make<Gameplay::Battle::Chat::ChatPhrasesPopupView,
+                                   &Gameplay::Battle::Chat::ChatLayouts::ChatPhrasesPopup>},
     {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
                                      ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
     {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},

@@ -18,6 +18,7 @@
 #include "Engine/Permission.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
@@ -458,6 +459,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"UseMedicKitPopupView",
          Shows<Gameplay::Battle::UseMedicKitPopupView, Gameplay::Battle::UseMedicKitPopupViewModel>([] {
              return std::make_shared<Gameplay::Battle::UseMedicKitPopupViewModel>(2, nullptr, nullptr);
+         })},
+        {"ChatPhrasesPopupView",
+         Shows<Gameplay::Battle::Chat::ChatPhrasesPopupView, Gameplay::Battle::Chat::ChatPhrasesPopupViewModel>([] {
+             return std::make_shared<Gameplay::Battle::Chat::ChatPhrasesPopupViewModel>(
+                 std::vector<Gameplay::Battle::Chat::ChatPhrasesPopupViewModel::PhrasePtr>{}, nullptr);
          })},
         {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
         {"NewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game},

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Gameplay/Items/ItemID.h"
 #include "Network/GameShared/Static/Core/PhraseStatic.h"
 
 namespace Gameplay::Battle::Chat {
@@ -31,6 +32,9 @@ ActionPhraseData::ActionPhraseData(std::shared_ptr<const GameShared::Static::Cor
     replic->Text = _phrase->LocalizationKey;
     replic->Sound = static_cast<::Core::Media::SoundId>(_phrase->SoundId);
     _replic = std::move(replic);
+    _rewardData = std::make_shared<const Shop::Configs::RewardVisualData>(
+        Shop::Configs::RewardWithCountConfig(Items::ItemID::RewardChatPhrase, 1, 0, false, {}), std::nullopt,
+        false, std::string());
 }
 
 const std::string& ActionPhraseData::StaticId() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Gameplay/Battle/Skills/ISkillData.h"
+#include "Gameplay/Shop/Configs/RewardVisualData.h"
 #include "Network/GameShared/Config/PhraseConfig.h"
 #include "Network/GameShared/Static/Core/ClientConfigsCommon.h"
 
@@ -32,11 +33,14 @@ public:
     const std::vector<GameShared::Config::PhraseConditionConfig>& Conditions() const;
     // The line the chat shows and says: the record's localization key and sound.
     const std::shared_ptr<const GameShared::Static::Core::ChatReplic>& Replic() const { return _replic; }
+    // The phrase's reward card: one "reward_chat_phrase", not for sale, no inventory item.
+    const std::shared_ptr<const Shop::Configs::RewardVisualData>& RewardData() const { return _rewardData; }
 
 private:
     std::shared_ptr<const GameShared::Static::Core::PhraseStatic> _phrase;
     std::shared_ptr<const Skills::ISkillData> _skillData;
     std::shared_ptr<const GameShared::Static::Core::ChatReplic> _replic;
+    std::shared_ptr<const Shop::Configs::RewardVisualData> _rewardData;
 };
 
 }  // namespace Gameplay::Battle::Chat

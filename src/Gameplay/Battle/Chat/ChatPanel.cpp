@@ -10,16 +10,10 @@
 #include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/Chat/BattleDialog.h"
 #include "Tasks/Waits.h"
-#include "Utils/TextUtils.h"
 
 namespace Gameplay::Battle::Chat {
 
 namespace {
-
-std::string LetterOf(std::size_t index) {
-    const auto& alphabet = Utils::TextUtils::Alphabet();
-    return index < alphabet.size() ? alphabet[index] : std::string();
-}
 
 void PlaySound(::Core::Media::SoundId sound) {
     if (auto bus = ::Core::App::MessageBus())
@@ -131,8 +125,18 @@ void ChatPanel::OnPlayerPhrasesRefreshed() {
 
 void ChatPanel::DrawOptions(const Replics& lines) {
     _shownOptions.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]) _shownOptions.emplace_back(LetterOf(i), lines[i]);
+    auto drawn = std::make_shared<std::vector<std::shared_ptr<const ChatOption>>>();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        _shownOptions.emplace_back(ChatOptionLetter(i), lines[i]);
+        drawn->push_back(std::make_shared<const ChatOption>(_shownOptions.back()));
+    }
+    auto* list = optionsCollectionDrawer.Get();
+    if (!list) return;
+    list->Bind(std::move(drawn));
+    for (auto* child : list->Items())
+        if (auto* row = dynamic_cast<ChatOptionDrawer*>(child))
+            row->Init([this](const ChatOption& option) { OnOptionClicked(option); });
 }
 
 // The enemy's line; afterwards its answers are offered.
@@ -213,8 +217,24 @@ void ChatPanel::UpdatePhrases(std::uint32_t currentRound) {
     for (std::size_t i = 0; i < phrases.size(); ++i)
         if (phrases[i] && phrases[i]->ActionPhraseData)
             _cards.push_back(Card{phrases[i]->ActionPhraseData,
-                                  ChatOption(LetterOf(i), phrases[i]->ActionPhraseData->Replic()),
+                                  ChatOption(ChatOptionLetter(i), phrases[i]->ActionPhraseData->Replic()),
                                   ActionPhraseState::Default});
+    if (auto* list = actionPhrasesCollectionDrawer.Get()) {
+        auto drawn = std::make_shared<std::vector<std::shared_ptr<const ActionPhraseData>>>();
+        for (const auto& card : _cards) drawn->push_back(card.phrase);
+        list->Bind(std::move(drawn));
+        const auto children = list->Items();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            auto* drawer = dynamic_cast<ActionPhraseDrawer*>(children[i]);
+            if (!drawer) continue;
+            drawer->SetIndex(i);
+            drawer->Show(
+                [this](const std::shared_ptr<const ActionPhraseData>& phrase) {
+                    OnActionPhraseCardClicked(phrase);
+                },
+                _timerShowTime);
+        }
+    }
     HideCardsAfter(_timerShowTime, ++_offer, _lifetime.Token()).Forget();
     _selectedActionPhrase = nullptr;
 }
@@ -232,6 +252,7 @@ Tasks::Task<void> ChatPanel::HideCardsAfter(float seconds, std::uint64_t offer,
 
 void ChatPanel::ClearCards() {
     _cards.clear();
+    if (auto* list = actionPhrasesCollectionDrawer.Get()) list->Clear();
     _isActionPhrasesOpened = false;
 }
 
@@ -241,6 +262,18 @@ void ChatPanel::OnActionPhraseCardClicked(const std::shared_ptr<const ActionPhra
     if (_onActionPhraseClicked) _onActionPhraseClicked(*phrase);
     for (auto& card : _cards)
         card.state = card.phrase == phrase ? ActionPhraseState::Selected : ActionPhraseState::Inactive;
+    SetCardStates();
+}
+
+void ChatPanel::SetCardStates() {
+    auto* list = actionPhrasesCollectionDrawer.Get();
+    if (!list) return;
+    for (auto* child : list->Items()) {
+        auto* drawer = dynamic_cast<ActionPhraseDrawer*>(child);
+        if (!drawer) continue;
+        for (const auto& card : _cards)
+            if (card.phrase == drawer->Target()) drawer->SetState(card.state);
+    }
 }
 
 void ChatPanel::HideChat() {

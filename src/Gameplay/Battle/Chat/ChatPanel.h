@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Transition/TransitionsGroup.h"
+#include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/ActionEvent.h"
 #include "Engine/Event.h"
@@ -20,6 +21,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Battle/Chat/ChatDrawers.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -27,16 +29,6 @@
 namespace Gameplay::Battle::Chat {
 
 class ActionPhraseData;
-
-// A line as offered on screen: its letter ("A" for the first) and the line.
-class ChatOption {
-public:
-    ChatOption(std::string letter, Replic replic) : Letter(std::move(letter)), Replic(std::move(replic)) {}
-    std::string Letter;
-    Chat::Replic Replic;
-};
-
-enum class ActionPhraseState : std::int32_t { Default = 0, Selected = 1, Inactive = 2, Hidden = 3 };
 
 // One bubble over a fighter: shows a line for a while, then hides and runs the callbacks of the lines it
 // showed.
@@ -70,12 +62,13 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> openChatEnabledObjects;
     std::vector<Engine::Ref<Engine::GameObject>> openChatDisabledObjects;
     Engine::Ref<::Core::Transition::TransitionsGroup> openStateTransition;
-    // One child per offered line (an option row with its letter and text) and per offered card.
-    Engine::Ref<Engine::Transform> optionsContainer;
+    // One ChatOptionDrawer per offered line.
+    Engine::Ref<::Core::UI::Drawers::UICollectionDrawer> optionsCollectionDrawer;
     Engine::Ref<BattleActorSpeechBubbleView> playerSpeechBubble;
     Engine::Ref<BattleActorSpeechBubbleView> enemySpeechBubble;
     Engine::Ref<Engine::Button> closeSpeechButton;
-    Engine::Ref<Engine::Transform> actionPhrasesContainer;
+    // One ActionPhraseDrawer per offered action phrase.
+    Engine::Ref<::Core::UI::Drawers::UICollectionDrawer> actionPhrasesCollectionDrawer;
 
     // The battle's chat and the battle view's use of a picked phrase.
     void Init(std::shared_ptr<IBattleChatManager> battleChatManager,
@@ -111,6 +104,7 @@ private:
     void RefreshOptionsArea();
     void DrawOptions(const Replics& lines);
     void ClearCards();
+    void SetCardStates();
     void Unsubscribe();
     void OnEnemySelectedPhrase(const Replic& option, const Replics& answers);
     void OnRequestSelectPhrases(const Replics& options);

@@ -10,6 +10,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/NewBattle/View/BattleCharacterRing.h"
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/CharacterStatsDrawer.h"
@@ -158,7 +159,8 @@ void BattleHudLayouts::Hud(NewBattleUI& hud) {
     chat->openChatDisabledObjects = {Child(Under(*open), "Disabled")};
     auto* options = Child(Under(*chat), "Options");
     chat->openStateTransition = options->AddComponent<::Core::Transition::TransitionsGroup>();
-    chat->optionsContainer = Under(options);
+    chat->optionsCollectionDrawer =
+        List(Under(options), "OptionsList", &Battle::Chat::ChatLayouts::OptionRow);
     for (const char* side : {"PlayerSpeechBubble", "EnemySpeechBubble"}) {
         auto* bubble = ChildWith<Battle::Chat::BattleActorSpeechBubbleView>(Under(*chat), side);
         bubble->transition = bubble->GetGameObject()->AddComponent<::Core::Transition::TransitionsGroup>();
@@ -167,8 +169,12 @@ void BattleHudLayouts::Hud(NewBattleUI& hud) {
             bubble;
     }
     chat->closeSpeechButton = Button(Under(*chat), "CloseSpeechButton");
-    chat->actionPhrasesContainer = Under(Child(Under(*chat), "ActionPhrases"));
+    chat->actionPhrasesCollectionDrawer =
+        List(Under(*chat), "ActionPhrases", &Battle::Chat::ChatLayouts::ActionPhraseCard);
     hud.chatPanel = chat;
+    auto* phrases = ChildWith<Battle::Chat::ChatPhrasesButton>(Under(hud), "ChatPhrasesButton");
+    phrases->button = Button(Under(*phrases), "Button");
+    hud.chatPhrasesButton = phrases;
 
     // The medic kit button: the count over the use look, the buy look, the alarm loop.
     auto* kit = ChildWith<Battle::MedicKitButton>(Under(hud), "MedicKitButton");

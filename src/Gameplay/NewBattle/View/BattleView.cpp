@@ -61,6 +61,7 @@ BattleViewServices BattleViewServices::FromRunningGame() {
     if (!services.isTest) {
         services.offersService = GameplayFlow::GameplayServices::OffersService();
         services.medicKitService = GameplayFlow::GameplayServices::MedicKitService();
+        services.chatActionPhrasesManager = GameplayFlow::GameplayServices::ChatActionPhrasesManager();
         services.playerInfo = GameplayFlow::GameplayServices::TryPlayerInfo();
     }
     return services;
@@ -134,6 +135,7 @@ void BattleView::Initialize(Core::BattleType battleType, Engine::Transform* batt
     if (hud)
         hud->InitializeMedicKitButton(
             std::dynamic_pointer_cast<Battle::MedicKitService>(_services.medicKitService));
+    if (hud) hud->InitializeChatPhrasesButton(_services.chatActionPhrasesManager);
     _processorFinished = _battleProcessor->OnBattleFinished.Subscribe(
         [this](const Core::BattleResult& result) { _pendingBattleResult = result; });
     // Room for the battle's storage now, not during play.

@@ -35,6 +35,7 @@ class Transform;
 namespace Gameplay::Battle {
 class BattleModuleConfig;
 class IMedicKitService;
+class IChatActionPhrasesManager;
 }  // namespace Gameplay::Battle
 namespace Gameplay::Battle::Chat {
 class ActionPhraseData;
@@ -81,6 +82,8 @@ struct BattleViewServices {
     std::function<bool()> isInternetErrorShown;
     std::shared_ptr<Shop::OffersService> offersService;
     std::shared_ptr<Battle::IMedicKitService> medicKitService;
+    // Listed by the HUD's phrase button; none: the button stays hidden.
+    std::shared_ptr<Battle::IChatActionPhrasesManager> chatActionPhrasesManager;
     // finishBattleDelay, maxAnimationTimeWinLose, maxAnimationTimeReady; none: the defaults.
     std::shared_ptr<const Battle::BattleModuleConfig> battleModuleConfig;
     // Its saved battle state records an equipment use; none: nothing is recorded.

@@ -9,9 +9,11 @@
 #include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/Chat/BattleDialog.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/NewBattle/BattleFixtures.h"
 #include "Network/GameShared/Static/Core/PhraseStatic.h"
 #include "Support/BattleChatDouble.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace {
 
@@ -152,4 +154,47 @@ TEST_F(ChatPanelTest, OfferedCardsHoldTheDialogAndTheFirstPickOnlyUntilTheyTimeO
     EXPECT_EQ(chat->updates, (std::vector<std::uint32_t>{1, 3}));
     panel->OnActionPhraseCardClicked(panel->ShownCards()[0].phrase);
     EXPECT_EQ(used, (std::vector<std::string>{"p2", "p1"})) << "a new offer takes a new pick";
+}
+
+// The same exchange through the shipped rows and cards: a row's button picks its line, a card's button
+// uses its phrase, and the cards show the pick as selected and the others as inactive.
+TEST_F(ChatPanelTest, TheShippedRowsAndCardsDrawTheOfferAndTheirButtonsPick) {
+    using UI::uGUIManager::LayoutBuilders::List;
+    panel->optionsCollectionDrawer = List(panel->GetTransform(), "Options", &ChatLayouts::OptionRow);
+    panel->actionPhrasesCollectionDrawer =
+        List(panel->GetTransform(), "Cards", &ChatLayouts::ActionPhraseCard);
+    chat->OnRequestSelectPhrases.Invoke(Replics{Line("me/a"), Line("me/b")});
+    std::vector<std::string> rows;
+    std::vector<ChatOptionDrawer*> drawers;
+    for (auto* item : panel->optionsCollectionDrawer->Items()) {
+        auto* row = dynamic_cast<ChatOptionDrawer*>(item);
+        ASSERT_NE(row, nullptr);
+        drawers.push_back(row);
+        rows.push_back(row->optionLetterText->GetText() + " " + row->optionText->GetText());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"A me/a", "B me/b"}));
+    drawers[1]->button->Press();
+    ASSERT_EQ(chat->picked.size(), 1u);
+    EXPECT_FALSE(panel->IsOpened()) << "the pick closes the options";
+    EXPECT_EQ(chat->picked[0]->Text, "me/b");
+
+    chat->phrases = {Phrase("p1"), Phrase("p2"), Phrase("p3")};
+    panel->UpdatePhrases(1);
+    std::vector<ActionPhraseDrawer*> cards;
+    for (auto* item : panel->actionPhrasesCollectionDrawer->Items())
+        cards.push_back(dynamic_cast<ActionPhraseDrawer*>(item));
+    ASSERT_EQ(cards.size(), 3u);
+    for (auto* card : cards) ASSERT_NE(card, nullptr);
+    EXPECT_EQ(cards[2]->chatOptionDrawers[0]->optionLetterText->GetText(), "C");
+    EXPECT_TRUE(cards[0]->TimerStarted());
+    cards[2]->chatOptionDrawers[0]->button->Press();
+    cards[0]->chatOptionDrawers[0]->button->Press();
+    EXPECT_EQ(used, std::vector<std::string>{"p3"});
+    std::vector<ActionPhraseState> states;
+    for (auto* card : cards) states.push_back(card->State());
+    EXPECT_EQ(states,
+              (std::vector<ActionPhraseState>{ActionPhraseState::Inactive, ActionPhraseState::Inactive,
+                                              ActionPhraseState::Selected}));
+    Frames(60);
+    EXPECT_TRUE(panel->actionPhrasesCollectionDrawer->Items().empty()) << "the offer timed out";
 }

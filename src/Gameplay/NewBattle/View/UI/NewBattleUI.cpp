@@ -71,6 +71,13 @@ void NewBattleUI::InitializeMedicKitButton(std::shared_ptr<Battle::MedicKitServi
     button->Initialize(players.front(), std::move(medicKitService));
 }
 
+void NewBattleUI::InitializeChatPhrasesButton(
+    std::shared_ptr<Battle::IChatActionPhrasesManager> phrasesManager) {
+    auto* button = chatPhrasesButton.Get();
+    if (!button) return;
+    button->Initialize(_battleType == Core::BattleType::PvP ? nullptr : std::move(phrasesManager));
+}
+
 Battle::Chat::ChatPanel* NewBattleUI::ChatPanel() const {
     return chatPanel.Get();
 }

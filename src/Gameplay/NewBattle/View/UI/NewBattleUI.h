@@ -13,6 +13,7 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
+#include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Battle/UI/MedicKitButton.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
@@ -56,6 +57,7 @@ public:
     Engine::Ref<UI::EquipmentTargetSelectorView> equipmentSelectorView;
     Engine::Ref<Battle::Chat::ChatPanel> chatPanel;
     Engine::Ref<Battle::MedicKitButton> medicKitButton;
+    Engine::Ref<Battle::Chat::ChatPhrasesButton> chatPhrasesButton;
 
     BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const {
         return lifestealBloodFlowAnimation.Get();
@@ -79,6 +81,9 @@ public:
     // The medic kit button of a PvE battle that is not a test battle, for the first player fighter; call
     // after Initialize. Nothing without the button or the service.
     void InitializeMedicKitButton(std::shared_ptr<Battle::MedicKitService> medicKitService);
+    // The button that lists the player's phrases, outside PvP; call after Initialize. Hidden without the
+    // manager.
+    void InitializeChatPhrasesButton(std::shared_ptr<Battle::IChatActionPhrasesManager> phrasesManager);
     // Nothing when not initialized; also runs when the element is disabled or destroyed. Destroys the
     // stats drawers (through the damage layer).
     void Deinitialize();
