@@ -525,6 +525,7 @@ TEST_F(StrategiesPopupTest, TheTutorialButtonReplaysTheScreensPanelAloneAndAHidd
 
     // A popup closed in the middle of a tour: the tour ends instead of waiting for a screen that is gone.
     tutorials->variables.clear();
+    tutorials->played.clear();
     model->ClosePopup();
     Frames(2);
     view = Show();
