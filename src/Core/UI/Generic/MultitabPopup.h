@@ -133,29 +133,57 @@ public:
         OnSelect.Invoke(_activeTab->Id());
     }
 
+    // Marks the close as going ahead: a derived close check that refuses does not reach here.
+    void ProcessClickClose() override {
+        _closing = true;
+        ViewModel::BasePopupViewModel<TView, TViewModel>::ProcessClickClose();
+    }
+
+    void OnShow() override {
+        ViewModel::BasePopupViewModel<TView, TViewModel>::OnShow();
+        _closing = false;
+    }
+
     void OnHide() override {
         ViewModel::BasePopupViewModel<TView, TViewModel>::OnHide();
         if (!_activeTab) return;
-        auto* view = ViewModel::BaseViewModel<>::View();
-        auto* typed = view ? dynamic_cast<BaseMultitabPopupView<TView, TViewModel, TId>*>(view) : nullptr;
-        Engine::RectTransform* container = typed ? typed->TabContainer() : nullptr;
         _tabHide.Unsubscribe();
         auto tab = std::move(_activeTab);
-        tab->Hide(container);
+        // A tab that hid itself is not hidden twice.
+        if (!_tabHidItself) tab->Hide(Container());
     }
 
 private:
+    Engine::RectTransform* Container() const {
+        auto* view = ViewModel::BaseViewModel<>::View();
+        auto* typed = view ? dynamic_cast<BaseMultitabPopupView<TView, TViewModel, TId>*>(view) : nullptr;
+        return typed ? typed->TabContainer() : nullptr;
+    }
+
+    // The tab's own close asks the popup's close check with the tab still open, so that a guard sees what
+    // the tab shows; a refused close shows the tab again instead of leaving the popup empty.
     void OnHideTab(TabProvider* tab) {
         if (tab != _activeTab.get()) return;
         _tabHide.Unsubscribe();
-        _activeTab = nullptr;
+        _closing = false;
+        _tabHidItself = true;
         this->ProcessClickClose();
+        _tabHidItself = false;
+        if (_closing) {
+            _activeTab = nullptr;
+            return;
+        }
+        if (!_activeTab) return;
+        _activeTab->Show(Container());
+        _tabHide = _activeTab->OnHide.Subscribe([this](TabProvider* hidden) { OnHideTab(hidden); });
     }
 
     TId _defaultTabId;
     std::vector<std::shared_ptr<TabProvider>> _tabs;
     std::shared_ptr<TabProvider> _activeTab;
     Engine::Subscription _tabHide;
+    bool _closing = false;
+    bool _tabHidItself = false;
 };
 
 template <class TView, class TViewModel, class TId>

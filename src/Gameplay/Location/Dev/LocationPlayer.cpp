@@ -139,6 +139,48 @@ bool LocationPlayer::PressStrategyChoice() {
     return true;
 }
 
+bool LocationPlayer::WouldAdd(const Lobby::Skills::UI::Strategies::SkillsPopupViewModel& screen,
+                              const std::shared_ptr<const Battle::Skills::ISkillData>& skill) {
+    const auto strategy = screen.SelectedStrategy();
+    if (!strategy || !skill || !Battle::Skills::SkillsUtils::IsDamageSkill(*skill)) return false;
+    // A skill that steals life only once the strategy deals damage.
+    const auto& held = strategy->Skills();
+    const bool dealsDamage =
+        std::any_of(held.begin(), held.end(), [](const auto& in) { return in->PhysicalDamage() != 0; });
+    if (skill->LifeStealMultiplier() > 0.0f && !dealsDamage) return false;
+    return std::none_of(held.begin(), held.end(), [&](const auto& in) { return in->Id() == skill->Id(); }) &&
+           screen.CanAddSkillToStrategy(*skill) && !screen.LimitNotice(*skill);
+}
+
+bool LocationPlayer::StepStrategiesTour(Lobby::Skills::UI::Strategies::SkillsPopupViewModel& screen) {
+    auto* view = screen.View();
+    if (!view) return false;
+    if (auto* tour = view->skillsPopupTutorial.Get(); tour && tour->IsTutorialActive()) {
+        const auto step = static_cast<std::size_t>(tour->CurrentTutorialStep());
+        auto* tooltip = step < tour->steps.size() ? tour->steps[step].TutorialTooltip.Get() : nullptr;
+        if (tooltip && (PressFirstLive({tooltip->nextButton}) || PressFirstLive({tooltip->closeButton})))
+            Engine::Debug::Log("LocationPlayer steps " + tour->GetGameObject()->Name());
+        return true;
+    }
+    for (auto* panel : {view->addSkillTutorial.Get(), view->addSecondSkillTutorial.Get(),
+                        view->addThirdSkillTutorial.Get()}) {
+        if (!panel || !panel->IsTutorialActive()) continue;
+        // The highlighted card when the player would add its skill; the tour's skip otherwise.
+        auto* card = panel->highlightedSkillDrawer.Get();
+        const auto skill = card && card->GetGameObject()->ActiveInHierarchy() && card->Target()
+                               ? card->Target()->SkillData()
+                               : nullptr;
+        if (WouldAdd(screen, skill) && PressFirstLive({card->addButton})) {
+            Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
+        } else if (PressFirstLive({panel->skipTutorialButton})) {
+            Engine::Debug::Log("LocationPlayer skips " + panel->GetGameObject()->Name());
+        }
+        return true;
+    }
+    // The close panel: the fill and the close press move it on.
+    return false;
+}
+
 bool LocationPlayer::ChooseFightingStrategy() {
     const auto ui = Core::App::UIManager();
     using Lobby::Skills::UI::Strategies::StrategiesPopupView;
@@ -150,18 +192,11 @@ bool LocationPlayer::ChooseFightingStrategy() {
     auto screen = model ? model->ActiveScreen() : nullptr;
     auto strategy = screen ? screen->SelectedStrategy() : nullptr;
     if (!strategy) return true;
-    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame (a skill
-    // that steals life only once the strategy deals damage).
-    const auto& held = strategy->Skills();
-    const bool dealsDamage =
-        std::any_of(held.begin(), held.end(), [](const auto& skill) { return skill->PhysicalDamage() != 0; });
+    if (StepStrategiesTour(*screen)) return true;
+    // Fills the strategy as a player would: every listed attacking skill that fits, one a frame.
     for (const auto& entry : screen->ShownInventory()) {
         const auto skill = entry ? entry->SkillData() : nullptr;
-        if (!skill || !Battle::Skills::SkillsUtils::IsDamageSkill(*skill)) continue;
-        if (skill->LifeStealMultiplier() > 0.0f && !dealsDamage) continue;
-        if (std::any_of(held.begin(), held.end(), [&](const auto& in) { return in->Id() == skill->Id(); }) ||
-            !screen->CanAddSkillToStrategy(*skill) || screen->LimitNotice(*skill))
-            continue;
+        if (!WouldAdd(*screen, skill)) continue;
         Engine::Debug::Log("LocationPlayer adds " + skill->Id().ToString() + " to the strategy");
         screen->AddSkillToStrategySlot(skill);
         return true;

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 
 #include "Engine/Component.h"
+
+namespace Gameplay::Battle::Skills {
+class ISkillData;
+}
+namespace Gameplay::Lobby::Skills::UI::Strategies {
+class SkillsPopupViewModel;
+}
 
 namespace Gameplay::Location::Dev {
 
@@ -29,7 +37,7 @@ public:
     bool pressStrategyChoice = true;
     // Closes the strategies screen that the first battle opens once the shown strategy holds every listed
     // attacking skill that fits ("LocationPlayer adds <skill> to the strategy" for each, then
-    // "LocationPlayer closes the strategies popup").
+    // "LocationPlayer closes the strategies popup"), stepping through the screen's first-time tour.
     bool choosesFightingStrategy = true;
     // Picks the first line the battle chat offers, so that an exchange does not hold the battle
     // ("LocationPlayer answers the battle chat with <line>").
@@ -48,6 +56,12 @@ private:
     bool PressStrategyChoice();
     // True while the strategies screen is shown.
     bool ChooseFightingStrategy();
+    // Steps the deck screen's tour panels: the screen's tour through its tooltips, an add panel by its
+    // highlighted card when the player would add that skill, else by its skip ("LocationPlayer steps
+    // <panel>", "LocationPlayer skips <panel>"). False when none of them plays.
+    bool StepStrategiesTour(Lobby::Skills::UI::Strategies::SkillsPopupViewModel& screen);
+    static bool WouldAdd(const Lobby::Skills::UI::Strategies::SkillsPopupViewModel& screen,
+                         const std::shared_ptr<const Battle::Skills::ISkillData>& skill);
     // True when it picked a line of the running battle's chat this frame.
     bool AnswerBattleChat();
     // True while a dialog popup is shown.

@@ -15,6 +15,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Tutorial/UI/QuestsPopupTutorial.h"
+#include "Gameplay/Tutorial/UI/TutorialLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialTooltip.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
@@ -137,24 +138,14 @@ void QuestLayouts::QuestsPopup(Popup::QuestsPopupView& view) {
 // them while there is none), each lifted above the dimming with its tooltip.
 void QuestLayouts::QuestsTutorial(Popup::QuestsPopupView& view) {
     auto* tour = ChildWith<Tutorial::UI::QuestsPopupTutorial>(Under(view), "QuestsTutorial");
-    auto* background = Child(Under(*tour), "Background");
-    background->AddComponent<Engine::Image>();
-    tour->tutorialBackground = background;
-    tour->highlightedElementRoot = RectOf(Child(Under(*tour), "Highlighted"));
-    tour->rootTransform = RectOf(view.GetGameObject());
-    tour->transformToMove = RectOf(tour->GetGameObject());
+    Tutorial::UI::TutorialLayouts::Frame(*tour, view.GetGameObject());
     auto* fake = Child(Under(*view.sideQuestsCollectionDrawer), "SideQuestFake");
     fake->SetActive(false);
     tour->_sideQuestFake = fake;
     tour->_subquestsCollection = view.sideQuestsCollectionDrawer;
     auto step = [&](const char* name, const char* term, Engine::RectTransform* highlighted) {
-        auto* tooltip = ChildWith<Tutorial::UI::TutorialTooltip>(Under(*tour), std::string(name) + "Tooltip");
-        tooltip->previousButton = Button(Under(*tooltip), "Previous");
-        tooltip->nextButton = Button(Under(*tooltip), "Next");
-        tooltip->closeButton = Button(Under(*tooltip), "Close");
-        tooltip->text = LocalizedLabel(Under(*tooltip), "Text");
-        tooltip->UpdateLocalizationKey(term);
-        tooltip->GetGameObject()->SetActive(false);
+        auto* tooltip =
+            Tutorial::UI::TutorialLayouts::Tooltip(Under(*tour), std::string(name) + "Tooltip", term);
         Tutorial::UI::QuestsPopupTutorialStep config;
         config.Name = name;
         config.HighlightTransforms = true;

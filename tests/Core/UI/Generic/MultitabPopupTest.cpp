@@ -20,7 +20,15 @@ class TabsModel : public Core::UI::Generic::BaseMultitabPopupViewModel<TabsView,
 public:
     using BaseMultitabPopupViewModel::BaseMultitabPopupViewModel;
     bool CanSelect(const Tab& tabId) override { return tabId != refused; }
+    // A close guard: records the tab open at each close check and refuses while refuseClose is set.
+    void ProcessClickClose() override {
+        checkedWithTab.push_back(SelectedTabId());
+        if (refuseClose) return;
+        BaseMultitabPopupViewModel::ProcessClickClose();
+    }
     Tab refused = Tab::None;
+    bool refuseClose = false;
+    std::vector<Tab> checkedWithTab;
 };
 
 class TabsView : public Core::UI::Generic::BaseMultitabPopupView<TabsView, TabsModel, Tab> {};
@@ -183,6 +191,34 @@ TEST_F(MultitabPopupTest, ClosingTheOpenTabClosesThePopupOnceAndHidingThePopupHi
     EXPECT_EQ(second->ActiveTab(), nullptr);
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(second->SelectedTabId(), Tab::None);
+}
+
+TEST_F(MultitabPopupTest, ATabsOwnCloseGoesThroughThePopupsCloseGuardWhichSeesTheTabAndMayKeepIt) {
+    auto model = Model(Tab::Skills);
+    auto* view = Open(model);
+    model->refuseClose = true;
+    auto first = model->ActiveTab()->ActiveViewModel();
+    first->ProcessClickClose();
+    Frames(1);
+    EXPECT_EQ(model->checkedWithTab, std::vector<Tab>{Tab::Skills}) << "the guard sees the open tab";
+    EXPECT_TRUE(view->IsVisible());
+    EXPECT_EQ(closed, 0);
+    ASSERT_NE(model->ActiveTab(), nullptr) << "a refused close keeps the tab";
+    EXPECT_EQ(model->SelectedTabId(), Tab::Skills);
+    auto* skills = TabView("SkillsTab");
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(skills->IsVisible()) << "the popup does not stay empty";
+    EXPECT_TRUE(skills->GetGameObject()->ActiveInHierarchy());
+
+    // The shown tab closes again, now with the guard letting it.
+    model->refuseClose = false;
+    model->ActiveTab()->ActiveViewModel()->ProcessClickClose();
+    Frames(1);
+    EXPECT_EQ(model->checkedWithTab, (std::vector<Tab>{Tab::Skills, Tab::Skills}));
+    EXPECT_FALSE(view->IsVisible());
+    EXPECT_FALSE(skills->IsVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(model->ActiveTab(), nullptr);
 }
 
 TEST_F(MultitabPopupTest, WithoutASelectableDefaultNoTabOpensAndTheDefaultIdsButtonIsMarked) {

@@ -10,6 +10,7 @@
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -404,14 +405,52 @@ void NotEnoughPointsNoticeView::Show(bool isSpeed) {
 
 // ---- view ----
 
+namespace {
+// Not hiding (a hide keeps the object active until its transition ends) and in a shown hierarchy.
+bool ScreenShown(const ::Core::UI::UIElement& view) {
+    return view.IsVisible() && view.GetGameObject()->ActiveInHierarchy();
+}
+}  // namespace
+
+Tasks::Task<bool> SkillsPopupView::PlayWhileShown(SkillsPopupTutorial* panel,
+                                                  std::function<void()> onFinish) {
+    // A panel played on a hidden screen would never close.
+    if (!ScreenShown(*this)) co_return false;
+    if (panel != nullptr) co_await panel->PlayAsync(std::move(onFinish));
+    co_return ScreenShown(*this);
+}
+
 Tasks::Task<void> SkillsPopupView::ShowFullTutorial(std::function<void()> onFinish) {
-    if (onFinish) onFinish();
-    co_return;
+    struct Finish {
+        std::function<void()> onFinish;
+        ~Finish() {
+            if (onFinish) onFinish();
+        }
+    } finish{std::move(onFinish)};
+    if (!co_await PlayWhileShown(skillsPopupTutorial.Get(), nullptr)) co_return;
+    std::size_t listed = 0;
+    if (auto* inventory = inventorySkillsDrawer.Get()) listed = inventory->Items().size();
+    SkillsPopupTutorial* const addPanels[] = {addSkillTutorial.Get(), addSecondSkillTutorial.Get(),
+                                              addThirdSkillTutorial.Get()};
+    for (std::size_t i = 0; i < 3 && i < listed; ++i)
+        if (!co_await PlayWhileShown(addPanels[i], nullptr)) co_return;
+    auto ui = ::Core::App::UIManager();
+    auto* popup =
+        ui ? ui->GetUiElement<StrategiesPopupView>(StrategiesPopupViewModel::ViewId, true, nullptr, -1)
+           : nullptr;
+    auto* closePanel = popup ? popup->closeButtonTutorial.Get() : nullptr;
+    if (closePanel != nullptr && ScreenShown(*popup)) co_await closePanel->PlayAsync(nullptr);
 }
 
 Tasks::Task<void> SkillsPopupView::ShowRepeatTutorial(std::function<void()> onFinish) {
-    if (onFinish) onFinish();
-    co_return;
+    if (!ScreenShown(*this)) {
+        if (onFinish) onFinish();
+        co_return;
+    }
+    if (auto* panel = skillsPopupTutorial.Get())
+        co_await panel->PlayAsync(std::move(onFinish));
+    else if (onFinish)
+        onFinish();
 }
 
 void SkillsPopupView::OnAddSkillClicked(const SkillPtr& skill) {
@@ -444,6 +483,8 @@ void SkillsPopupView::Draw(const std::shared_ptr<SkillsPopupViewModel>& viewMode
         row->Initialize([this](const SkillPtr& skill) { OnRemoveSkillClicked(skill); });
         row->Bind(strategy);
         row->Redraw();
+        // A tour keeps the row's cards from being selected across the redraws of its adds.
+        if (!viewModel->IsControlsEnabled()) row->SetCanSelect(false);
         auto manager = viewModel->SkillsManager();
         for (auto* slot : row->SlotDrawers())
             slot->openDetails = [manager](const Battle::Skills::ISkillData& skill) {
@@ -483,6 +524,16 @@ void SkillsPopupView::Draw(const std::shared_ptr<SkillsPopupViewModel>& viewMode
             viewModel->SelectedSortIndex());
     }
     if (auto* dragAndDrop = dragAndDropView.Get()) dragAndDrop->Init(viewModel);
+    for (auto* panel : {skillsPopupTutorial.Get(), addSkillTutorial.Get(), addSecondSkillTutorial.Get(),
+                        addThirdSkillTutorial.Get()})
+        if (panel != nullptr) panel->Init(viewModel);
+}
+
+void SkillsPopupView::OnHide() {
+    for (auto* panel : {skillsPopupTutorial.Get(), addSkillTutorial.Get(), addSecondSkillTutorial.Get(),
+                        addThirdSkillTutorial.Get()})
+        if (panel != nullptr) panel->ForceCloseTutorial();
+    BasePopupView::OnHide();
 }
 
 void SkillsPopupView::OnSubscribe() {

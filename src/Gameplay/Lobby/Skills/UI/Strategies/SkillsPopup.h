@@ -29,6 +29,7 @@
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
+#include "Gameplay/Tutorial/UI/TutorialPanel.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/Dropdown.h"
 #include "UI/UIElements/Widgets.h"
@@ -305,6 +306,44 @@ private:
     std::shared_ptr<SkillsPopupViewModel> _viewModel;
 };
 
+struct SkillPopupTutorialStep : Tutorial::UI::TutorialViewStepConfig {
+    // What every inventory card offers while the step shows.
+    bool ShowAddButton = false;
+    bool ShowInfoButton = false;
+    // Lays the highlighted card over the inventory card at SkillIndexToHighlight.
+    bool HighlightSkill = false;
+    std::uint32_t SkillIndexToHighlight = 0;
+};
+
+// A guided tour of the deck-editing screen. While it plays the screen's own controls (drag, slot and deck
+// type selection, the strategy row's cards) do nothing: the player follows the steps.
+class SkillsPopupTutorial : public Tutorial::UI::TutorialPanel<SkillPopupTutorialStep> {
+public:
+    // Editor data.
+    Engine::Ref<SkillsDragAndDropView> dragAndDropView;
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> inventorySkillsDrawer;
+    Engine::Ref<BattleStrategyDrawer> battleStrategyDrawer;
+    Engine::Ref<Engine::RectTransform> skillsScrollContent;
+    Engine::Ref<InventorySkillDrawer> highlightedSkillDrawer;
+
+    // On every draw of the screen.
+    void Init(std::shared_ptr<SkillsPopupViewModel> viewModel);
+    // The highlighted card's add: the next step while the tour is active.
+    void OnAddButtonClicked();
+
+protected:
+    void OnPlay() override;
+    void OnShowTutorialStep(SkillPopupTutorialStep& step) override;
+    void OnHideLastTutorialStep(SkillPopupTutorialStep& step) override;
+    void OnCloseTutorial() override;
+
+private:
+    void SetControlsEnabled(bool enabled);
+    void HideHighlightedSkill();
+
+    std::shared_ptr<SkillsPopupViewModel> _viewModel;
+};
+
 class SkillsPopupView : public Core::UI::ViewModel::BasePopupView<SkillsPopupView, SkillsPopupViewModel> {
 public:
     Engine::Ref<Core::UI::Drawers::UICollectionDrawer> strategiesDrawer;
@@ -321,13 +360,27 @@ public:
     void OnAddSkillClicked(const SkillPtr& skill);
     void OnRemoveSkillClicked(const SkillPtr& skill);
 
-    // The screen has no tutorial panels yet: both end at once.
+    // The tours of the screen; the add panels play only for the listed cards they point at.
+    Engine::Ref<SkillsPopupTutorial> skillsPopupTutorial;
+    Engine::Ref<SkillsPopupTutorial> addSkillTutorial;
+    Engine::Ref<SkillsPopupTutorial> addSecondSkillTutorial;
+    Engine::Ref<SkillsPopupTutorial> addThirdSkillTutorial;
+
+    // The screen's tour, the add panels, then the strategies popup's close panel. A screen that is hidden
+    // meanwhile ends the sequence. onFinish (may be empty) runs at the end either way.
     Tasks::Task<void> ShowFullTutorial(std::function<void()> onFinish);
+    // The screen's tour alone.
     Tasks::Task<void> ShowRepeatTutorial(std::function<void()> onFinish);
 
 protected:
     void Draw(const std::shared_ptr<SkillsPopupViewModel>& viewModel) override;
     void OnSubscribe() override;
+    // Closes a playing tour: its panel draws above the screens, outside this one, while it plays.
+    void OnHide() override;
+
+private:
+    // Plays the panel (none skips it); false once the screen is no longer shown.
+    Tasks::Task<bool> PlayWhileShown(SkillsPopupTutorial* panel, std::function<void()> onFinish);
 };
 
 }  // namespace Gameplay::Lobby::Skills::UI::Strategies

@@ -189,6 +189,8 @@ void StrategiesPopupView::OnShow() {
 }
 
 void StrategiesPopupView::OnHide() {
+    // The close panel draws above the screens, outside this one, while it plays.
+    if (auto* panel = closeButtonTutorial.Get()) panel->ForceCloseTutorial();
     if (auto unions = UnionManager()) unions->RemoveBlocker(&_serviceBlocker);
     BaseMultitabPopupView::OnHide();
 }

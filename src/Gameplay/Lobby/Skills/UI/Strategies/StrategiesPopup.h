@@ -18,6 +18,7 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/IStrategiesPopupView.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategyTutorials.h"
 #include "Gameplay/Unions/ServiceBlocker.h"
 #include "Tasks/Task.h"
 
@@ -129,6 +130,8 @@ class StrategiesPopupView final
 public:
     Engine::Ref<Engine::Button> tutorialButton;
     Engine::Ref<Engine::GameObject> dialogOverlay;
+    // The last panel of a deck type's first-time tour: the close button.
+    Engine::Ref<StrategiesPopupTutorial> closeButtonTutorial;
 
     void ShowFullTutorial(std::function<void()> onFinish);
     void ShowRepeatTutorial(std::function<void()> onFinish);

@@ -1,6 +1,11 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategyLayouts.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "Engine/GameObject.h"
+#include "Engine/Prefab.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
@@ -8,6 +13,7 @@
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
+#include "Gameplay/Tutorial/UI/TutorialLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Lobby::Skills::UI::Strategies {
@@ -18,6 +24,7 @@ using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 using ::UI::uGUIManager::LayoutBuilders::List;
+using ::UI::uGUIManager::LayoutBuilders::RectOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
 // The battle's skill card, the one card look of the game.
@@ -91,6 +98,70 @@ CurrentOfTotalCounterView* Counter(Engine::Transform* parent, const char* name) 
     return counter;
 }
 
+namespace Tours = Tutorial::UI::TutorialLayouts;
+
+// A step of a deck screen's tour with its tooltip, lifting highlighted (may be null).
+template <class Step, class Panel>
+Step& TourStep(Panel& panel, const std::string& name, const std::string& term,
+               Engine::RectTransform* highlighted) {
+    Step step;
+    step.Name = name;
+    step.TutorialTooltip = Tours::Tooltip(Under(panel), name + "Tooltip", term);
+    if (highlighted != nullptr) {
+        step.HighlightTransforms = true;
+        step.TransformsToHighlight = {highlighted};
+    }
+    panel.steps.push_back(std::move(step));
+    return panel.steps.back();
+}
+
+SkillsPopupTutorial* SkillsTour(SkillsPopupView& view, const char* name) {
+    auto* panel = ChildWith<SkillsPopupTutorial>(Under(view), name);
+    Tours::Frame(*panel, view.GetGameObject());
+    panel->skipTutorialButton = Button(Under(*panel), "SkipButton");
+    panel->skipTutorialButton->GetGameObject()->SetActive(false);
+    panel->dragAndDropView = view.dragAndDropView;
+    panel->inventorySkillsDrawer = view.inventorySkillsDrawer;
+    panel->battleStrategyDrawer = view.strategyDrawer;
+    panel->skillsScrollContent = view.dragAndDropView->scrollRect->Content();
+    return panel;
+}
+
+// The screen's tour: the slots, the strategy, the inventory with its details, the counters. Then one panel
+// per add: the player adds the highlighted card, which moves the panel on.
+void SkillsTours(SkillsPopupView& view) {
+    using Step = SkillPopupTutorialStep;
+    auto* intro = SkillsTour(view, "SkillsTutorial");
+    TourStep<Step>(*intro, "StrategySlots", "skills/tutorial_strategy_slots",
+                   RectOf(view.strategiesDrawer->GetGameObject()));
+    TourStep<Step>(*intro, "Strategy", "skills/tutorial_strategy",
+                   RectOf(view.strategyDrawer->GetGameObject()));
+    TourStep<Step>(*intro, "Inventory", "skills/tutorial_inventory",
+                   RectOf(view.inventorySkillsDrawer->GetGameObject()))
+        .ShowInfoButton = true;
+    TourStep<Step>(*intro, "Limits", "skills/tutorial_limits",
+                   RectOf(view.strategySpeedCounter->GetGameObject()))
+        .TransformsToHighlight.push_back(RectOf(view.strategyManaCounter->GetGameObject()));
+    view.skillsPopupTutorial = intro;
+    const char* names[] = {"AddSkillTutorial", "AddSecondSkillTutorial", "AddThirdSkillTutorial"};
+    Engine::Ref<SkillsPopupTutorial>* panels[] = {&view.addSkillTutorial, &view.addSecondSkillTutorial,
+                                                  &view.addThirdSkillTutorial};
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        auto* panel = SkillsTour(view, names[i]);
+        auto* highlighted =
+            Engine::Prefab::Build(&InventoryCard, Under(*panel))->GetComponent<InventorySkillDrawer>();
+        highlighted->GetGameObject()->SetActive(false);
+        panel->highlightedSkillDrawer = highlighted;
+        auto& step = TourStep<Step>(*panel, "AddSkill", "skills/tutorial_add_skill",
+                                    RectOf(view.strategyDrawer->GetGameObject()));
+        // Each add takes its card out of the list: the next panel's card is the first one again.
+        step.HighlightSkill = true;
+        step.SkillIndexToHighlight = 0;
+        step.NextButtonAvailable = false;
+        *panels[i] = panel;
+    }
+}
+
 }  // namespace
 
 void StrategyLayouts::SelectStrategy(SelectStrategyPopupView& view) {
@@ -114,6 +185,7 @@ void StrategyLayouts::SkillsPopup(SkillsPopupView& view) {
         ::UI::uGUIManager::LayoutBuilders::RectOf(view.strategyDrawer->GetGameObject());
     dragAndDrop->mainRect = ::UI::uGUIManager::LayoutBuilders::RectOf(view.GetGameObject());
     dragAndDrop->scrollRect = view.inventorySkillsDrawer->GetGameObject()->AddComponent<Engine::ScrollRect>();
+    dragAndDrop->scrollRect->SetContent(RectOf(view.inventorySkillsDrawer->container->GetGameObject()));
     view.dragAndDropView = dragAndDrop;
     view.strategySpeedCounter = Counter(Under(view), "Speed");
     view.strategyManaCounter = Counter(Under(view), "Mana");
@@ -124,6 +196,7 @@ void StrategyLayouts::SkillsPopup(SkillsPopupView& view) {
     notice->notEnoughManaObjects = {Child(Under(*notice), "NotEnoughMana")};
     view.notEnoughPointsNoticeView = notice;
     view.closeButtons = {Button(Under(view), "CloseButton")};
+    SkillsTours(view);
 }
 
 void StrategyLayouts::StrategiesPopup(StrategiesPopupView& view) {
@@ -144,6 +217,17 @@ void StrategyLayouts::StrategiesPopup(StrategiesPopupView& view) {
     view.dialogOverlay = Child(Under(view), "DialogOverlay");
     view.dialogOverlay->SetActive(false);
     view.closeButtons = {Button(Under(view), "CloseButton")};
+    // The first-time tour ends with the close button: its press moves the panel on, and the popup's close
+    // test decides whether the popup closes.
+    auto* closeTour = ChildWith<StrategiesPopupTutorial>(Under(view), "CloseButtonTutorial");
+    Tours::Frame(*closeTour, view.GetGameObject());
+    auto& step =
+        TourStep<StrategiesPopupTutorialStep>(*closeTour, "CloseButton", "skills/tutorial_close_strategies",
+                                              RectOf(view.closeButtons[0]->GetGameObject()));
+    step.SubscribeOnCloseButton = true;
+    step.CloseButton = view.closeButtons[0];
+    step.NextButtonAvailable = false;
+    view.closeButtonTutorial = closeTour;
 }
 
 }  // namespace Gameplay::Lobby::Skills::UI::Strategies
