@@ -11,6 +11,7 @@
 
 #include "Core/App.h"
 #include "Engine/GameObject.h"
+#include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
@@ -207,6 +208,28 @@ TEST_F(QuestRunTest, ARefusedRewardClaimGrantsNothingAndLeavesTheServersRewardSt
     ASSERT_TRUE(FramesUntil([&] { return !main->RewardTaken(); }, 200));
     EXPECT_TRUE(server.TakenQuestRewards().empty());
     EXPECT_EQ(GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("gold")->Count(), gold);
+}
+
+// The shipped quest icons and texts reach the location's quests: no warning about missing icons, the main
+// quest carries its look's icon and the HUD's entry its English name.
+TEST_F(QuestRunTest, TheStoryQuestsCarryTheirShippedIconsAndNames) {
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    const auto main = Quests()->GetQuest(MainQuest);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->Icon(), nullptr);
+    EXPECT_EQ(main->Icon()->Name(), "icon_quest_kill");
+    EXPECT_FALSE(log->Contains("OnlineQuestService no quest icons"));
+    EXPECT_EQ(Engine::LocalizationManager::GetTranslation(main->Name()).value_or("<none>"),
+              "The battle road");
+
+    auto* panel = Shown<Gameplay::Progression::UI::Hud::MissionsPanel>(
+        Gameplay::Progression::UI::Hud::MissionsPanel::Id);
+    ASSERT_NE(panel, nullptr);
+    const auto entries = panel->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->title->Term(), main->Name());
+    EXPECT_EQ(entries[0]->title->ShownText(), "The battle road");
 }
 
 }  // namespace
