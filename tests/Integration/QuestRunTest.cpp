@@ -226,7 +226,7 @@ TEST_F(QuestRunTest, TheStoryQuestsCarryTheirShippedIconsAndNames) {
     auto* panel = Shown<Gameplay::Progression::UI::Hud::MissionsPanel>(
         Gameplay::Progression::UI::Hud::MissionsPanel::Id);
     ASSERT_NE(panel, nullptr);
-    const auto entries = panel->Entries();
+    const auto entries = panel->_missionsPanelDrawer->Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->title->Term(), main->Name());
     EXPECT_EQ(entries[0]->title->ShownText(), "The battle road");

@@ -89,7 +89,8 @@ TEST_F(AppQuestIconsTest, TheCheckedInQuestsHaveTheirShippedIconsAndTexts) {
     std::set<std::string> english;
     for (const auto& entry : std::filesystem::directory_iterator(assets / "localization")) {
         if (entry.path().extension() != ".json") continue;
-        for (const auto& [term, texts] : Engine::LanguageSource::Load(entry.path())->terms)
+        const auto source = Engine::LanguageSource::Load(entry.path());
+        for (const auto& [term, texts] : source->terms)
             if (texts.count("English") != 0 && !texts.at("English").empty()) english.insert(term);
     }
 
@@ -103,9 +104,13 @@ TEST_F(AppQuestIconsTest, TheCheckedInQuestsHaveTheirShippedIconsAndTexts) {
         const auto text = [&quest](const char* field) {
             return quest.contains(field) && quest[field].is_string() ? quest[field].get<std::string>() : "";
         };
-        if (!text("1 Visual").empty()) EXPECT_NE(IconName(text("1 Visual")), "<none>");
+        if (!text("1 Visual").empty()) {
+            EXPECT_NE(IconName(text("1 Visual")), "<none>");
+        }
         EXPECT_EQ(english.count(text("2 Name")), 1u) << text("2 Name");
-        if (!text("3 Description").empty()) EXPECT_EQ(english.count(text("3 Description")), 1u);
+        if (!text("3 Description").empty()) {
+            EXPECT_EQ(english.count(text("3 Description")), 1u);
+        }
     }
 }
 
