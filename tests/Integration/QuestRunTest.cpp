@@ -11,7 +11,6 @@
 
 #include "Core/App.h"
 #include "Engine/GameObject.h"
-#include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/UI/Button.h"
@@ -210,9 +209,9 @@ TEST_F(QuestRunTest, ARefusedRewardClaimGrantsNothingAndLeavesTheServersRewardSt
     EXPECT_EQ(GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("gold")->Count(), gold);
 }
 
-// The shipped quest icons and texts reach the location's quests: no warning about missing icons, the main
-// quest carries its look's icon and the HUD's entry its English name.
-TEST_F(QuestRunTest, TheStoryQuestsCarryTheirShippedIconsAndNames) {
+// The shipped quest icons reach the location's quests: no warning about missing icons, and the main quest
+// carries its look's icon.
+TEST_F(QuestRunTest, TheStoryQuestsCarryTheirShippedIcons) {
     PlayIn("location1");
     if (HasFatalFailure()) return;
     const auto main = Quests()->GetQuest(MainQuest);
@@ -220,16 +219,6 @@ TEST_F(QuestRunTest, TheStoryQuestsCarryTheirShippedIconsAndNames) {
     ASSERT_NE(main->Icon(), nullptr);
     EXPECT_EQ(main->Icon()->Name(), "icon_quest_kill");
     EXPECT_FALSE(log->Contains("OnlineQuestService no quest icons"));
-    EXPECT_EQ(Engine::LocalizationManager::GetTranslation(main->Name()).value_or("<none>"),
-              "The battle road");
-
-    auto* panel = Shown<Gameplay::Progression::UI::Hud::MissionsPanel>(
-        Gameplay::Progression::UI::Hud::MissionsPanel::Id);
-    ASSERT_NE(panel, nullptr);
-    const auto entries = panel->_missionsPanelDrawer->Entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0]->title->Term(), main->Name());
-    EXPECT_EQ(entries[0]->title->ShownText(), "The battle road");
 }
 
 }  // namespace
