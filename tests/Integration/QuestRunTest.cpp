@@ -209,5 +209,17 @@ TEST_F(QuestRunTest, ARefusedRewardClaimGrantsNothingAndLeavesTheServersRewardSt
     EXPECT_EQ(GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("gold")->Count(), gold);
 }
 
+// The shipped quest icons reach the location's quests: no warning about missing icons, and the main quest
+// carries its look's icon.
+TEST_F(QuestRunTest, TheStoryQuestsCarryTheirShippedIcons) {
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    const auto main = Quests()->GetQuest(MainQuest);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->Icon(), nullptr);
+    EXPECT_EQ(main->Icon()->Name(), "icon_quest_kill");
+    EXPECT_FALSE(log->Contains("OnlineQuestService no quest icons"));
+}
+
 }  // namespace
 }  // namespace IntegrationTests

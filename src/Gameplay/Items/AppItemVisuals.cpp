@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/ConfigSprites.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/Addressables/Addressables.h"
@@ -18,6 +19,7 @@
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
+#include "Gameplay/Progression/QuestIconsMap.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Utils/ValueChangers/ColorsPresetReader.h"
@@ -95,6 +97,26 @@ void RegisterSkillVisualMapping(const std::filesystem::path& relative) {
         "BattleSkillVisualMapping");
 }
 
+void RegisterQuestIconsMap(const std::filesystem::path& relative) {
+    nlohmann::json doc;
+    const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
+    std::vector<Progression::QuestVisualData> visuals;
+    for (const Engine::JsonNode& node : root["visuals"].Elements()) {
+        Progression::QuestVisualData visual{node["key"].As<std::string>(),
+                                            ::Core::Data::GlobalConfig::ReadNamedSprite(node, "icon")};
+        if (visual.Key.empty()) node["key"].Fail("a quest icon needs its key");
+        visuals.push_back(std::move(visual));
+    }
+    Engine::Addressables::AddressableAssets::RegisterAsset(
+        "QuestIconsMap",
+        [visuals] {
+            auto map = std::make_shared<Progression::QuestIconsMap>();
+            map->questVisuals = visuals;
+            return map;
+        },
+        "QuestIconsMap");
+}
+
 void RegisterInventoryItemAssets(const std::filesystem::path& relative) {
     nlohmann::json doc;
     const Engine::JsonNode root = Engine::JsonNode::Load(Engine::AssetData::PathOf(relative), doc);
@@ -130,6 +152,7 @@ void JoinItemVisualsToApp(Core::App& app) {
     if (!storages) return;
     RegisterInventoryItemAssets();
     RegisterSkillVisualMapping();
+    RegisterQuestIconsMap();
     IInventoryItemVisualStorage::SetCurrent(std::make_shared<ItemStoragesVisualStorage>(storages));
     appDestroyed = app.OnAppDestroy.Subscribe([] { IInventoryItemVisualStorage::SetCurrent(nullptr); });
 }

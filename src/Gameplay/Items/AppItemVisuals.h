@@ -22,8 +22,14 @@ void RegisterInventoryItemAssets(const std::filesystem::path& relative = "config
 // Engine::DataFileError naming the file and the field for a malformed file.
 void RegisterSkillVisualMapping(const std::filesystem::path& relative = "config/skill_visuals.json");
 
-// When the app's configuration has item storages: registers the item and skill-look assets and installs those
-// storages (ItemStoragesVisualStorage) until the app is destroyed. Without item storages nothing changes.
+// The factory "QuestIconsMap" of the quest icons in the icons file (relative to the assets folder): one entry
+// per record of "visuals" ("key", the quests' visual key, and "icon", the sprite's name).
+// Engine::DataFileError naming the file and the field for a malformed file or a record without its key.
+void RegisterQuestIconsMap(const std::filesystem::path& relative = "config/quest_icons.json");
+
+// When the app's configuration has item storages: registers the item, skill-look and quest-icon assets and
+// installs those storages (ItemStoragesVisualStorage) until the app is destroyed. Without item storages
+// nothing changes.
 void JoinItemVisualsToApp(Core::App& app);
 
 }  // namespace Gameplay::Items

@@ -2,16 +2,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Addressables/Addressables.h"
 
 namespace Gameplay::Progression {
 
-// Quest icons by visual key (quests): none for an empty or unknown key.
+struct QuestVisualData {
+    std::string Key;
+    std::shared_ptr<Engine::Addressables::Sprite> Icon;
+};
+
+// Quest icons by the quests' visual key.
 class QuestIconsMap : public Engine::Addressables::Asset {
 public:
-    virtual std::shared_ptr<Engine::Addressables::Sprite> GetIconByKey(
-        const std::string& visualKey) const = 0;
+    std::vector<QuestVisualData> questVisuals;
+
+    // The icon of the first entry of that key (ordinal); none for an empty or unknown key.
+    std::shared_ptr<Engine::Addressables::Sprite> GetIconByKey(const std::string& visualKey) const {
+        if (visualKey.empty()) return nullptr;
+        for (const auto& visual : questVisuals)
+            if (visual.Key == visualKey) return visual.Icon;
+        return nullptr;
+    }
 };
 
 }  // namespace Gameplay::Progression

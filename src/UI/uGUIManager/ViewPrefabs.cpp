@@ -1042,6 +1042,8 @@ const Prefab Prefabs[] = {
      &Make<QuestUI::Popup::QuestCompletedPopupView, &QuestUI::QuestLayouts::QuestCompletedPopup>},
     {"MissionCompletedPopupView",
      &Make<QuestUI::Popup::MissionCompletedPopupView, &QuestUI::QuestLayouts::MissionCompletedPopup>},
+    {"QuestCompletedToastPopupView",
+     &Make<QuestUI::Popup::QuestCompletedToastPopupView, &QuestUI::QuestLayouts::QuestCompletedToast>},
     // The power popup and its result popup.
     {"MapDestinationWindow", &Make<Gameplay::Lobby::Map::UI::MapDestinationPopupView, MapDestinationLayout>},
     {"PowerPopupView", &Make<PowerUI::PowerPopupView, &PowerUI::PowerLayouts::PowerPopup>},

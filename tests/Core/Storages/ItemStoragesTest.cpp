@@ -43,15 +43,13 @@ public:
     }
 };
 
-class QuestIcons final : public Gameplay::Progression::QuestIconsMap {
-public:
-    std::shared_ptr<Engine::Addressables::Sprite> GetIconByKey(const std::string& key) const override {
-        if (key != "hunt") return nullptr;
-        auto icon = std::make_shared<Engine::Addressables::Sprite>();
-        icon->SetName("hunt icon");
-        return icon;
-    }
-};
+std::shared_ptr<Gameplay::Progression::QuestIconsMap> QuestIcons() {
+    auto icon = std::make_shared<Engine::Addressables::Sprite>();
+    icon->SetName("hunt icon");
+    auto map = std::make_shared<Gameplay::Progression::QuestIconsMap>();
+    map->questVisuals = {{"hunt", icon}};
+    return map;
+}
 
 const char* kStoragesCatalog = R"({
   "bundles": [ {"name": "local"} ],
@@ -97,7 +95,7 @@ protected:
         AddressableAssets::RegisterAsset(
             "Skills", [] { return std::make_shared<SkillMapping>(); }, "BattleSkillVisualMapping");
         AddressableAssets::RegisterAsset(
-            "Quests", [] { return std::make_shared<QuestIcons>(); }, "QuestIconsMap");
+            "Quests", [] { return QuestIcons(); }, "QuestIconsMap");
     }
     int heroLoads = 0;
 };

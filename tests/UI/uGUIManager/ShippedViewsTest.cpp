@@ -372,6 +372,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              quest->missions = {ProgressionUITests::MakeQuest("q.1")};
              return std::make_shared<QuestUI::Popup::MissionCompletedPopupViewModel>(quest);
          })},
+        {"QuestCompletedToastPopupView",
+         Shows<QuestUI::Popup::QuestCompletedToastPopupView, QuestUI::Popup::QuestCompletedToastPopupViewModel>(
+             [] {
+                 return std::make_shared<QuestUI::Popup::QuestCompletedToastPopupViewModel>(
+                     ProgressionUITests::MakeQuest("q"), std::vector<Gameplay::Items::InventoryItemPair>{});
+             })},
         {"RivuruvSenseTutorialPopupView",
          Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
                Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {

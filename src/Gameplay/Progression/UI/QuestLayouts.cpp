@@ -131,6 +131,7 @@ void QuestLayouts::QuestsPopup(Popup::QuestsPopupView& view) {
     view.percentProgressText = ChildWith<Engine::Text>(Under(view), "Percent");
     view.progressFillImages = {ChildWith<Engine::Image>(Under(view), "ProgressFill")};
     view.closeButtons = {Button(Under(view), "CloseButton")};
+    view.tutorialButton = Button(Under(view), "HelpButton");
     QuestsTutorial(view);
 }
 
@@ -176,6 +177,11 @@ void QuestLayouts::MissionCompletedPopup(Popup::MissionCompletedPopupView& view)
     scroll->SetViewport(RectOf(scroll->GetGameObject()));
     view.missionScroll = scroll;
     view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void QuestLayouts::QuestCompletedToast(Popup::QuestCompletedToastPopupView& view) {
+    view.title = LocalizedLabel(Under(view), "Title");
+    view.rewardsView = ChildWith<Items::View::RewardsView>(Under(view), "Rewards");
 }
 
 }  // namespace Gameplay::Progression::UI

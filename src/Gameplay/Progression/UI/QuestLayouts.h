@@ -17,6 +17,7 @@ namespace Popup {
 class QuestsPopupView;
 class QuestCompletedPopupView;
 class MissionCompletedPopupView;
+class QuestCompletedToastPopupView;
 class OpenQuestsButton;
 }  // namespace Popup
 namespace Hud {
@@ -28,6 +29,7 @@ struct QuestLayouts {
     static void QuestsTutorial(Popup::QuestsPopupView& view);
     static void QuestCompletedPopup(Popup::QuestCompletedPopupView& view);
     static void MissionCompletedPopup(Popup::MissionCompletedPopupView& view);
+    static void QuestCompletedToast(Popup::QuestCompletedToastPopupView& view);
     // The journal's button on the lobby's tab bar, with its available look and attention mark; a press
     // switches the tab bar to the Quests tab.
     static Popup::OpenQuestsButton* OpenQuestsButton(Engine::Transform* parent,

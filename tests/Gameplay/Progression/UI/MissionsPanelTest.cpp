@@ -19,6 +19,7 @@
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/RivuruvSense/SenseDoubles.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Tutorial/TutorialDoubles.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 
@@ -64,6 +65,14 @@ protected:
         shown->Show();
         Frames(1);
         return shown;
+    }
+    // The lobby's navigation bar, shown, with the journal button on it.
+    Gameplay::Lobby::Navigation::NavigationPanel* ShowNavigation() {
+        auto* bar =
+            shipped->ui->GetUiElement<Gameplay::Lobby::Navigation::NavigationPanel>("NavigationPanel", true);
+        bar->Show();
+        Frames(1);
+        return bar;
     }
     std::vector<MissionEntry*> Entries(MissionsPanel* shown) const {
         return shown->_missionsPanelDrawer->Entries();
@@ -353,10 +362,7 @@ TEST_F(MissionsPanelTest, TheJournalButtonIsAvailableWhileUnlockedInALocationAnd
     using Gameplay::Progression::UI::Popup::OpenQuestsButton;
     auto tutorial = std::make_shared<SeenTutorial>();
     GameplayServices::Instance()->Services().Register<Gameplay::Tutorial::ITutorialManager>(tutorial);
-    auto* bar =
-        shipped->ui->GetUiElement<Gameplay::Lobby::Navigation::NavigationPanel>("NavigationPanel", true);
-    bar->Show();
-    Frames(1);
+    auto* bar = ShowNavigation();
     auto* button = bar->GetGameObject()->GetComponentInChildren<OpenQuestsButton>(true);
     ASSERT_NE(button, nullptr);
     struct Case {
@@ -386,6 +392,32 @@ TEST_F(MissionsPanelTest, TheJournalButtonIsAvailableWhileUnlockedInALocationAnd
 
     button->button->Press();
     EXPECT_EQ(bar->NavigationScreen(), Gameplay::Lobby::Navigation::LobbyScreenType::Quests);
+}
+
+// The tutorial marks are global dialog variables: the button follows their changes while it is enabled.
+TEST_F(MissionsPanelTest, TheJournalButtonDropsItsMarkWhenAGlobalVariableChangesOnlyWhileEnabled) {
+    using Gameplay::Progression::UI::Popup::OpenQuestsButton;
+    auto tutorial = std::make_shared<SeenTutorial>();
+    auto dialogs = std::make_shared<TutorialTests::DialogManagerDouble>();
+    GameplayServices::Instance()->Services().Register<Gameplay::Tutorial::ITutorialManager>(tutorial);
+    GameplayServices::Instance()->Services().Register<Gameplay::Location::Dialog::IDialogManager>(dialogs);
+    service->journalUnlocked = true;
+    EnterStory();
+    auto* bar = ShowNavigation();
+    auto* button = bar->GetGameObject()->GetComponentInChildren<OpenQuestsButton>(true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->alarmMark->ActiveSelf());
+
+    tutorial->seen = true;
+    dialogs->SetGlobalVariableLocally(OpenQuestsButton::QuestsTutorialVariable, 1);
+    EXPECT_FALSE(button->alarmMark->ActiveSelf());
+
+    button->GetGameObject()->SetActive(false);
+    tutorial->seen = false;
+    dialogs->SetGlobalVariableLocally(OpenQuestsButton::QuestsTutorialVariable, 0);
+    EXPECT_FALSE(button->alarmMark->ActiveSelf()) << "a disabled button does not listen";
+    button->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(button->alarmMark->ActiveSelf()) << "enabling refreshes";
 }
 
 TEST_F(MissionsPanelTest, ACompletedQuestStrikesItsDescriptionThroughAndExpands) {

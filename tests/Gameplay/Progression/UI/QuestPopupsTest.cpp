@@ -179,6 +179,25 @@ TEST_F(QuestsPopupTest, ThePinButtonTogglesThePinThroughTheServiceRedrawsAndLogs
     EXPECT_TRUE(log->Contains("Pin quest: a pinned False"));
 }
 
+TEST_F(QuestsPopupTest, TheHelpButtonPlaysTheTourAtOnceAndAgainAfterItClosed) {
+    auto* view = Show(Model({Main("a")}));
+    auto* tour = view->questsPopupTutorial.Get();
+    ASSERT_NE(tour, nullptr);
+    ASSERT_FALSE(tour->IsTutorialActive()) << "no tutorial manager: no first-time tour";
+    ASSERT_NE(view->tutorialButton.Get(), nullptr);
+
+    view->tutorialButton->Press();
+    EXPECT_TRUE(tour->IsTutorialActive());
+    EXPECT_TRUE(tour->steps[0].TutorialTooltip->GetGameObject()->ActiveSelf()) << "from its first step";
+    EXPECT_TRUE(tour->_sideQuestFake->ActiveSelf()) << "no side quest: the placeholder stands in";
+
+    tour->TestFinish();
+    Frames(2);
+    ASSERT_FALSE(tour->IsTutorialActive());
+    view->tutorialButton->Press();
+    EXPECT_TRUE(tour->IsTutorialActive());
+}
+
 // ---- the completion popups ----
 
 class QuestCompletedPopupsTest : public UITests::ShippedUIFixture {
@@ -317,6 +336,32 @@ TEST_F(QuestCompletedPopupsTest, TheQuestScreensQueueThePopupsOneAfterTheOther) 
     auto* questView = Shown<QuestCompletedPopupView>(QuestCompletedPopupViewModel::ViewId);
     ASSERT_NE(questView, nullptr);
     EXPECT_EQ(questView->Target()->Quest(), quest);
+}
+
+TEST_F(QuestCompletedPopupsTest, TheToastNamesTheQuestShowsTheGivenRewardsAndClosesItselfWithoutBlocking) {
+    auto quest = Main("q", true);
+    quest->Reward({{"gold", 50}});  // the toast shows what it is given, not the quest's reward
+    shipped->ui->ViewShow<QuestCompletedToastPopupView, QuestCompletedToastPopupViewModel>(
+        QuestCompletedToastPopupViewModel::ViewId,
+        std::make_shared<QuestCompletedToastPopupViewModel>(
+            quest, std::vector<Gameplay::Items::InventoryItemPair>{{"currency_blooddrop", 5}}));
+    Frames(1, 0.1f);
+    auto* view = Shown<QuestCompletedToastPopupView>(QuestCompletedToastPopupViewModel::ViewId);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title->Term(), "q/name");
+    ASSERT_EQ(view->rewardsView->CurrencyItems().size(), 1u);
+    EXPECT_EQ(view->rewardsView->CurrencyItems()[0]->Id(), "currency_blooddrop");
+    EXPECT_EQ(view->rewardsView->CurrencyItems()[0]->Count(), 5);
+    EXPECT_FALSE(shipped->ui->IsInputBlockedByUI());
+
+    Frames(26, 0.1f);  // 2.7 s: the count is in whole seconds
+    EXPECT_NE(Shown<QuestCompletedToastPopupView>(QuestCompletedToastPopupViewModel::ViewId), nullptr);
+    Frames(6, 0.1f);
+    EXPECT_EQ(Shown<QuestCompletedToastPopupView>(QuestCompletedToastPopupViewModel::ViewId), nullptr);
+}
+
+TEST(QuestCompletedToastTest, NeedsTheQuest) {
+    EXPECT_THROW(QuestCompletedToastPopupViewModel(nullptr, {}), std::invalid_argument);
 }
 
 TEST(QuestScreensTest, NeedsTheScreenManager) {

@@ -2,6 +2,7 @@
 
 #include "Core/App.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
@@ -16,6 +17,9 @@ void OpenQuestsButton::OnEnable() {
     if (_messageBus) _messageBus->Subscribe(this);
     if (auto quests = TryGameplayService<Quest::IQuestService>())
         _journalUnlocked = quests->OnQuestJournalUnlocked.Subscribe([this] { Refresh(); });
+    if (auto dialogs = TryGameplayService<Location::Dialog::IDialogManager>())
+        _globalVariableChanged =
+            dialogs->OnGlobalVariableChanged.Subscribe([this](const std::string&, int) { Refresh(); });
     Refresh();
 }
 
@@ -24,6 +28,7 @@ void OpenQuestsButton::OnDisable() {
     if (_messageBus) _messageBus->Unsubscribe(this);
     _messageBus.reset();
     _journalUnlocked.Unsubscribe();
+    _globalVariableChanged.Unsubscribe();
 }
 
 void OpenQuestsButton::Refresh() {

@@ -2,7 +2,8 @@
 
 // The state of a button that opens the quest journal: its available look while the journal is unlocked and
 // a location is loaded, and an attention mark until the journal's first-time tutorial was seen. Refreshed
-// while enabled on location moves, on leaving an online room and when the journal unlocks. Main thread.
+// while enabled on location moves, on leaving an online room, when the journal unlocks and when a global
+// dialog variable changes (the tutorial marks live there). Main thread.
 
 #include <memory>
 
@@ -38,6 +39,7 @@ protected:
 private:
     std::shared_ptr<Core::MessageSystem::IMessageBus> _messageBus;
     Engine::Subscription _journalUnlocked;
+    Engine::Subscription _globalVariableChanged;
 };
 
 }  // namespace Gameplay::Progression::UI::Popup

@@ -33,6 +33,19 @@ void QuestCompletedPopupViewModel::ProcessGetReward() {
     _isAwaitGetReward = false;
 }
 
+QuestCompletedToastPopupViewModel::QuestCompletedToastPopupViewModel(
+    std::shared_ptr<Quest::ILocationQuest> quest, std::vector<Items::InventoryItemPair> rewards)
+    : BaseToastPopupViewModel(ShowTime),
+      _quest(Required(std::move(quest), "QuestCompletedToastPopupViewModel")),
+      _rewards(std::move(rewards)) {}
+
+void QuestCompletedToastPopupView::Draw(const std::shared_ptr<QuestCompletedToastPopupViewModel>& model) {
+    BaseToastPopupView::Draw(model);
+    if (!model) return;
+    if (auto* text = title.Get()) text->SetTerm(model->Quest()->Name());
+    if (auto* view = rewardsView.Get()) view->ShowRewards(model->Rewards());
+}
+
 MissionCompletedPopupViewModel::MissionCompletedPopupViewModel(std::shared_ptr<Quest::ILocationQuest> quest)
     : BasePopupViewModel(nullptr), _quest(Required(std::move(quest), "MissionCompletedPopupViewModel")) {}
 

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "Core/UI/Drawers/UICollectionDrawer.h"
+#include "Core/UI/Generic/BasePopups.h"
 #include "Core/UI/ViewModel/BaseView.h"
 #include "Core/UI/ViewModel/BaseViewModel.h"
 #include "Engine/Ref.h"
+#include "Engine/UI/Localize.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Items/View/RewardsView.h"
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 
@@ -21,6 +24,7 @@ namespace Gameplay::Progression::UI::Popup {
 
 class QuestCompletedPopupView;
 class MissionCompletedPopupView;
+class QuestCompletedToastPopupView;
 
 // Shows the reward toast of the items (nothing for none).
 using RewardNotification = std::function<void(const std::vector<Items::InventoryItemPair>& items)>;
@@ -61,6 +65,27 @@ private:
     bool _isAwaitGetReward = false;
 };
 
+// A short note of a completed quest with the given rewards ("QuestCompletedToastPopupView"); it closes
+// itself after ShowTime seconds and blocks nothing.
+class QuestCompletedToastPopupViewModel
+    : public Core::UI::Generic::BaseToastPopupViewModel<QuestCompletedToastPopupView,
+                                                        QuestCompletedToastPopupViewModel> {
+public:
+    static constexpr const char* ViewId = "QuestCompletedToastPopupView";
+    static constexpr float ShowTime = 2.5f;
+
+    // std::invalid_argument without the quest.
+    QuestCompletedToastPopupViewModel(std::shared_ptr<Quest::ILocationQuest> quest,
+                                      std::vector<Items::InventoryItemPair> rewards);
+
+    const std::shared_ptr<Quest::ILocationQuest>& Quest() const { return _quest; }
+    const std::vector<Items::InventoryItemPair>& Rewards() const { return _rewards; }
+
+private:
+    std::shared_ptr<Quest::ILocationQuest> _quest;
+    std::vector<Items::InventoryItemPair> _rewards;
+};
+
 class QuestCompletedPopupView
     : public Core::UI::ViewModel::BasePopupView<QuestCompletedPopupView, QuestCompletedPopupViewModel> {
 public:
@@ -87,6 +112,18 @@ protected:
 private:
     // Missions() as the collection drawer binds it; kept while bound.
     std::shared_ptr<std::vector<std::shared_ptr<Quest::ILocationQuest>>> _missions;
+};
+
+class QuestCompletedToastPopupView
+    : public Core::UI::Generic::BaseToastPopupView<QuestCompletedToastPopupView,
+                                                   QuestCompletedToastPopupViewModel> {
+public:
+    // The quest's name.
+    Engine::Ref<Engine::Localize> title;
+    Engine::Ref<Items::View::RewardsView> rewardsView;
+
+protected:
+    void Draw(const std::shared_ptr<QuestCompletedToastPopupViewModel>& model) override;
 };
 
 }  // namespace Gameplay::Progression::UI::Popup

@@ -126,6 +126,7 @@ void QuestsPopupView::Subscribe(const std::shared_ptr<QuestsPopupViewModel>& mod
     SubscribeButton(pinButton.Get(), [weak] {
         if (auto live = weak.lock()) live->ProcessPinButtonClicked();
     });
+    SubscribeButton(tutorialButton.Get(), [this] { ShowTutorial(); });
 }
 
 void QuestsPopupView::Unsubscribe(const std::shared_ptr<QuestsPopupViewModel>& model) {

@@ -112,6 +112,8 @@ public:
     std::vector<Engine::Ref<Engine::Image>> progressFillImages;
     // Its items are QuestDrawers of the selected quest's missions.
     Engine::Ref<Core::UI::Drawers::UICollectionDrawer> missionsCollectionDrawer;
+    // The help button: plays the tour again at once.
+    Engine::Ref<Engine::Button> tutorialButton;
     // The journal's first-time tour.
     Engine::Ref<Tutorial::UI::QuestsPopupTutorial> questsPopupTutorial;
 
