@@ -14,6 +14,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
+#include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Online/UI/StatisticsPopup.h"
@@ -109,6 +110,30 @@ TEST_F(PvpHistoryRunTest, TheArenaPointOpensTheHistoryWithTheServersFightsAndSta
 
     // The battle button takes the player into the arena; the history closes with the search.
     ASSERT_TRUE(popup->_openButtons->Press());
+    // A first arena entry plays the PvP strategies tour: the player puts a skill in the tour's strategy
+    // and closes the screen, and the entry goes on.
+    using Gameplay::Lobby::Skills::UI::Strategies::StrategiesPopupView;
+    using Gameplay::Lobby::Skills::UI::Strategies::StrategiesPopupViewModel;
+    bool seen = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* strategies = Shown<StrategiesPopupView>(StrategiesPopupViewModel::ViewId);
+            if (!strategies) return seen;
+            seen = true;
+            auto screen = strategies->Target() ? strategies->Target()->ActiveScreen() : nullptr;
+            auto strategy = screen ? screen->SelectedStrategy() : nullptr;
+            if (!strategy) return false;
+            if (strategy->Skills().empty()) {
+                const auto shown = screen->ShownInventory();
+                if (!shown.empty()) screen->AddSkillToStrategySlot(shown.front()->SkillData());
+                return false;
+            }
+            for (const auto& button : strategies->closeButtons)
+                if (auto* live = button.Get()) live->Press();
+            return false;
+        },
+        400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
     auto rooms = GameplayServices::OnlineRoomsManager();
     ASSERT_TRUE(FramesUntil([&] { return rooms->CurrentState.Value() == State::InRoom; }, 800))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));

@@ -135,6 +135,14 @@ void StrategiesPopupViewModel::ShowPopupRepeatTutorial(std::function<void()> onF
         onFinish();
 }
 
+namespace {
+
+Tasks::Task<void> NothingToShow() {
+    co_return;
+}
+
+}  // namespace
+
 Tasks::Task<void> StrategiesPopupViewModel::UntilFinished(std::function<void(std::function<void()>)> show) {
     Tasks::TaskCompletionSource<void> finished;
     show([finished]() mutable { finished.TrySetResult(); });
@@ -160,19 +168,28 @@ Tasks::Task<void> StrategiesPopupViewModel::PlaySequence(DeckType deckType, bool
     _isTutorialActive = true;
     _tutorialPlayingDeckType = deckType;
     auto tutorials = _tutorialManager;
-    co_await tutorials->TryShowTutorialAction(
-        IntroTutorialId, [this] { return IntroAction(); }, force);
-    co_await tutorials->TryShowTutorialAction(
-        TutorialId,
-        [this, repeat] {
-            return UntilFinished([this, repeat](std::function<void()> onFinish) {
-                if (repeat)
-                    ShowPopupRepeatTutorial(std::move(onFinish));
-                else
-                    ShowPopupFullTutorial(std::move(onFinish));
-            });
-        },
-        force);
+    // Named before the awaits: GCC 12 mishandles temporaries that live across a co_await.
+    const std::weak_ptr<int> alive = _lifetime;
+    const std::string introId = IntroTutorialId;
+    const std::string tourId = TutorialId;
+    std::function<Tasks::Task<void>()> intro = [this, alive] {
+        return alive.expired() ? NothingToShow() : IntroAction();
+    };
+    std::function<Tasks::Task<void>()> tour = [this, alive, repeat] {
+        if (alive.expired()) return NothingToShow();
+        return UntilFinished([this, repeat](std::function<void()> onFinish) {
+            if (repeat)
+                ShowPopupRepeatTutorial(std::move(onFinish));
+            else
+                ShowPopupFullTutorial(std::move(onFinish));
+        });
+    };
+    auto introShown = tutorials->TryShowTutorialAction(introId, intro, force);
+    co_await std::move(introShown);
+    if (alive.expired()) co_return;
+    auto tourShown = tutorials->TryShowTutorialAction(tourId, tour, force);
+    co_await std::move(tourShown);
+    if (alive.expired()) co_return;
     _isTutorialActive = false;
 }
 

@@ -121,6 +121,8 @@ private:
     std::shared_ptr<Tutorial::ITutorialManager> _tutorialManager;
     std::shared_ptr<ISkillsManager> _skillsManager;
     bool _isTutorialActive = false;
+    // Expires with the model: the tutorial queue may reach a sequence's steps after the popup is gone.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };
 
 class StrategiesPopupView final
