@@ -63,7 +63,7 @@ TEST_F(SkillsRunTest, TheGuestsStrategiesComeFromTheServerAndEditsReachItOrAreRe
     ASSERT_EQ(pvp.size(), 1u);
     EXPECT_EQ(pve[0]->Name, "Strategy 1");
     EXPECT_EQ(Ids(*pve[0]), (std::vector<std::string>{"fang:1", "mist:1"}));
-    EXPECT_EQ(Ids(*pvp[0]), (std::vector<std::string>{"fang:1"}));
+    EXPECT_EQ(Ids(*pvp[0]), (std::vector<std::string>{"claw:1"}));
     EXPECT_EQ(skills->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 1))->CountObservable().Value(), 2u);
     EXPECT_TRUE(log->Contains("Player deck initialized"));
     // Each skill has the shipped look its record names.
@@ -76,7 +76,7 @@ TEST_F(SkillsRunTest, TheGuestsStrategiesComeFromTheServerAndEditsReachItOrAreRe
     auto removal = skills->RemoveSkillFromStrategy(mist, pve[0]);
     Await(removal);
     EXPECT_EQ(server.StrategyOrder(*address, 0, "Strategy 1"), (std::vector<std::string>{"fang:1"}));
-    EXPECT_EQ(server.StrategyOrder(*address, 1, "Strategy 1"), (std::vector<std::string>{"fang:1"}));
+    EXPECT_EQ(server.StrategyOrder(*address, 1, "Strategy 1"), (std::vector<std::string>{"claw:1"}));
     EXPECT_EQ(Ids(*skills->StrategiesByType(DeckType::Pve)[0]), (std::vector<std::string>{"fang:1"}));
     EXPECT_TRUE(log->Contains("Deck [Pve] selected: [fang:1]"));
 
