@@ -24,16 +24,20 @@ struct DeveloperCall {
 };
 
 TEST_F(DeveloperCallTest, EachCallReachesTheServerWithItsValues) {
+#if RV_DEVELOPER_COMMANDS
     GameShared::User::Data::AdWatchedData ad;
     ad.UserId = "mediation-user";
     ad.AdId = "rewarded-1";
+#endif
     const std::vector<DeveloperCall> cases = {
+#if RV_DEVELOPER_COMMANDS
         {"CheatSetCurrencyCommand", [](GameNetworkManager& f) { return f.SetCurrency("blood", 4000000000u); },
          [](const TestServer::CallInfo& call) {
              const auto request = TestServer::RequestOf<Commands::CheatSetCurrencyCommand::Request>(call);
              EXPECT_EQ(request.CurrencyId, "blood");
              EXPECT_EQ(request.Amount, 4000000000u);
          }},
+#endif
         {"TempSetHealthCommand", [](GameNetworkManager& f) { return f.Temp_SetHealth(35); },
          [](const TestServer::CallInfo& call) {
              EXPECT_EQ(TestServer::RequestOf<Commands::TempSetHealthCommand::Request>(call).Health, 35u);
@@ -43,12 +47,14 @@ TEST_F(DeveloperCallTest, EachCallReachesTheServerWithItsValues) {
              EXPECT_EQ(TestServer::RequestOf<Commands::TempSetMaxHealthCommand::Request>(call).MaxHealth,
                        120u);
          }},
+#if RV_DEVELOPER_COMMANDS
         {"CheatAdWatchedCommand", [ad](GameNetworkManager& f) { return f.CheatWatchAd(ad); },
          [](const TestServer::CallInfo& call) {
              const auto request = TestServer::RequestOf<Commands::CheatAdWatchedCommand::Request>(call);
              EXPECT_EQ(request.AdWatchedData.UserId, "mediation-user");
              EXPECT_EQ(request.AdWatchedData.AdId, "rewarded-1");
          }},
+#endif
     };
     for (const DeveloperCall& c : cases)
         server.OnCall(c.wireName, [](const TestServer::CallInfo&) {

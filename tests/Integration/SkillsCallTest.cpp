@@ -80,6 +80,7 @@ TEST_F(SkillsCallTest, ABoosterGivesTheServersSkillsInOrder) {
     EXPECT_EQ(Finish(facade->OpenBoosterAsync()), (std::vector<SkillId>{{"mist", 2}, {"fang", 1}}));
 }
 
+#if RV_DEVELOPER_COMMANDS
 TEST_F(SkillsCallTest, TheDeveloperEquipmentCallSendsOneSideAndMayGetNoNewId) {
     server.OnCall("CheatModifyEquipmentCommand", [](const TestServer::CallInfo&) {
         return TestServer::Reply(Records::CheatModifyEquipmentResponse{});
@@ -94,6 +95,7 @@ TEST_F(SkillsCallTest, TheDeveloperEquipmentCallSendsOneSideAndMayGetNoNewId) {
     EXPECT_EQ(sent.EquipmentToAdd->Level, 3);
     EXPECT_FALSE(sent.EquipmentToRemove.has_value());
 }
+#endif
 
 TEST_F(SkillsCallTest, AnUpgradeGivesTheLevelTheServerSent) {
     Records::TryUpgradeEquipmentResponse answer;

@@ -85,8 +85,10 @@ public:
     Tasks::Task<bool> MergeSkill(SkillPtr) override { co_return false; }
     Tasks::Task<void> OpenBooster() override { return Tasks::CompletedTask(); }
     Tasks::Task<void> OpenPhrasesBook() override { return Tasks::CompletedTask(); }
+#if RV_DEVELOPER_COMMANDS
     void CheatAddSkill(const SkillId&, std::uint32_t) override {}
     void CheatRemoveSkill(const SkillId&, std::uint32_t) override {}
+#endif
     void Dispose() override {}
 
     std::optional<DeckType> forcedDeckType;

@@ -65,16 +65,17 @@ Tasks::Task<std::int32_t> AppEquipmentEnvironment::TryUpgradeEquipmentAsync(std:
     return Network()->TryUpgradeEquipmentAsync(equipmentId, useTutorial, useFuse);
 }
 
+Tasks::Task<void> AppEquipmentEnvironment::ShowLoadingWhileExecuting(Tasks::Task<void> task) {
+    return Utils::Extensions::ShowLoadingWhileExecuting(std::move(task));
+}
+
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<std::optional<std::uint32_t>> AppEquipmentEnvironment::CheatAddEquipmentAsync(IdLevel idLevel) {
     return Network()->CheatAddEquipmentAsync(std::move(idLevel));
 }
 
 Tasks::Task<void> AppEquipmentEnvironment::CheatRemoveEquipmentAsync(std::uint32_t equipmentId) {
     return Network()->CheatRemoveEquipmentAsync(equipmentId);
-}
-
-Tasks::Task<void> AppEquipmentEnvironment::ShowLoadingWhileExecuting(Tasks::Task<void> task) {
-    return Utils::Extensions::ShowLoadingWhileExecuting(std::move(task));
 }
 
 std::optional<std::vector<Items::InventoryItemPair>> AppEquipmentEnvironment::TryGetSpecificReward(
@@ -84,5 +85,6 @@ std::optional<std::vector<Items::InventoryItemPair>> AppEquipmentEnvironment::Tr
     if (!rewards) return std::nullopt;
     return rewards->TryGetSpecificReward(item);
 }
+#endif
 
 }  // namespace Gameplay::Equipment

@@ -20,12 +20,14 @@ public:
     Tasks::Task<void> SelectEquipmentDeckAsync(std::vector<std::uint32_t> equipmentIds) override;
     Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial,
                                                        bool useFuse) override;
+    Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> task) override;
+#if RV_DEVELOPER_COMMANDS
     Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(IdLevel idLevel) override;
     Tasks::Task<void> CheatRemoveEquipmentAsync(std::uint32_t equipmentId) override;
-    Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> task) override;
     // Through the gameplay services' reward grant; none without one.
     std::optional<std::vector<Items::InventoryItemPair>> TryGetSpecificReward(
         const Items::InventoryItemPair& item) const override;
+#endif
 };
 
 }  // namespace Gameplay::Equipment

@@ -432,6 +432,7 @@ void EquipmentManager::GiveRewardEquipment(const EquipmentPtr& equipment) {
 }
 
 // ---- developer operations ----
+#if RV_DEVELOPER_COMMANDS
 
 Tasks::Task<void> EquipmentManager::CheatAddEquipment(IdLevel idLevel) {
     auto self = shared_from_this();
@@ -507,5 +508,6 @@ Tasks::Task<void> EquipmentManager::CheatAddLocationEquipment(std::string locati
         co_await TryAddUniqClanEquipment(ClanSpecificBelt);
     }
 }
+#endif
 
 }  // namespace Gameplay::Equipment

@@ -82,9 +82,6 @@ public:
     EquipmentPtr ActiveEquipmentByCategory(const std::string& categoryId) const override;
     Tasks::Task<std::int32_t> TryUpgradeEquipment(EquipmentPtr equipment, bool useTutorial,
                                                   bool useFuse) override;
-    Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) override;
-    Tasks::Task<void> CheatAddEquipment(IdLevel idLevel) override;
-    Tasks::Task<void> CheatRemoveEquipment(std::uint32_t id) override;
     Tasks::Task<void> CheckActiveEquipment() override;
     Tasks::Task<void> ChangeEquipmentStatus(EquipmentPtr equipment, bool active) override;
     void TryOpenEquipmentUpgradePopup(EquipmentPtr equipment) override;
@@ -114,8 +111,6 @@ private:
     void InvokeEquipmentUpdated();
     void RecomputeActive();
     void CopyInventory() { _equipmentInventory = _pieces; }
-    Tasks::Task<void> TryAddUniqEquipment(std::string staticId);
-    Tasks::Task<void> TryAddUniqClanEquipment(std::string rewardId);
 
     std::vector<EquipmentPtr> _pieces;
     std::vector<EquipmentPtr> _equipmentInventory;
@@ -134,6 +129,18 @@ private:
     int _synchronizing = 0;
 
     Dependencies _dependencies;
+
+    // The developer operations (the tester menu and the tester's location skip).
+#if RV_DEVELOPER_COMMANDS
+public:
+    Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) override;
+    Tasks::Task<void> CheatAddEquipment(IdLevel idLevel) override;
+    Tasks::Task<void> CheatRemoveEquipment(std::uint32_t id) override;
+
+private:
+    Tasks::Task<void> TryAddUniqEquipment(std::string staticId);
+    Tasks::Task<void> TryAddUniqClanEquipment(std::string rewardId);
+#endif
 };
 
 }  // namespace Gameplay::Equipment

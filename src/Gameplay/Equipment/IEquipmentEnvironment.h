@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Network/GameShared/Config/IdLevel.h"
 #include "Tasks/Task.h"
@@ -35,14 +36,19 @@ public:
     // The level the server gives the piece.
     virtual Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial,
                                                                bool useFuse) = 0;
+#if RV_DEVELOPER_COMMANDS
     virtual Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(IdLevel idLevel) = 0;
     virtual Tasks::Task<void> CheatRemoveEquipmentAsync(std::uint32_t equipmentId) = 0;
+#endif
 
     // Keeps the loading overlay ("loading", transparent) up while the task runs.
     virtual Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> task) = 0;
-    // The player clan's items of a clan-specific reward; none for any other item.
+#if RV_DEVELOPER_COMMANDS
+    // The player clan's items of a clan-specific reward (the developer grants' clan pieces); none for any
+    // other item.
     virtual std::optional<std::vector<Items::InventoryItemPair>> TryGetSpecificReward(
         const Items::InventoryItemPair& item) const = 0;
+#endif
 };
 
 }  // namespace Gameplay::Equipment

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
 #include "Gameplay/Equipment/EquipmentCategoryData.h"
@@ -80,11 +81,6 @@ public:
         co_return equipment ? equipment->Level.Value() : 0;
     }
 
-    // Developer operations (the tester menu and the tester's location skip).
-    virtual Tasks::Task<void> CheatAddLocationEquipment(std::string /*locationId*/) { co_return; }
-    virtual Tasks::Task<void> CheatAddEquipment(IdLevel /*idLevel*/) { co_return; }
-    virtual Tasks::Task<void> CheatRemoveEquipment(std::uint32_t /*id*/) { co_return; }
-
     // Puts on the first owned piece of each non-removable category that wears nothing.
     virtual Tasks::Task<void> CheckActiveEquipment() = 0;
     // Puts the piece on (active) or takes it off, and sends the whole worn set to the server. A refusal is
@@ -128,6 +124,19 @@ public:
     virtual Tasks::Task<void> SynchronizeEquipment() { co_return; }
     // Synchronises when some owned piece has no server id.
     virtual Tasks::Task<void> UpdateEquipmentIds() = 0;
+
+#if RV_DEVELOPER_COMMANDS
+    // Developer operations (the tester menu and the tester's location skip).
+    virtual Tasks::Task<void> CheatAddLocationEquipment(std::string /*locationId*/) {
+        co_return;
+    }
+    virtual Tasks::Task<void> CheatAddEquipment(IdLevel /*idLevel*/) {
+        co_return;
+    }
+    virtual Tasks::Task<void> CheatRemoveEquipment(std::uint32_t /*id*/) {
+        co_return;
+    }
+#endif
 };
 
 }  // namespace Gameplay::Equipment

@@ -640,9 +640,11 @@ void AppLocationEnvironment::PlayMusic(Location::Configuration::MusicId musicId)
 
 // ---- finish ----
 
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<void> AppLocationEnvironment::CheatAddLocationEquipment(std::string /*locationId*/) {
     co_return;
 }
+#endif
 
 void AppLocationEnvironment::GiveReward(const std::vector<Items::InventoryItemPair>& items) {
     GameplayServices::RewardController()->GiveReward(items, true, false, false).Forget();

@@ -121,7 +121,9 @@ public:
     std::optional<std::pair<Engine::Vector3, Engine::Vector3>> PlayerStartPose() override;
     void PlayMusic(Location::Configuration::MusicId musicId) override;
 
+#if RV_DEVELOPER_COMMANDS
     Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) override;
+#endif
     void GiveReward(const std::vector<Items::InventoryItemPair>& items) override;
     Tasks::Task<void> FinishScenarioLocation(std::string scenarioId, bool isSuccess) override;
     void SetWaitedCustomization(Location::Configuration::CustomizationStage stage) override;

@@ -23,9 +23,11 @@ Tasks::Task<void> GameLocationNetwork::UseActionPointAsync(std::string locationI
     co_await _network.UseActionPointAsync(std::move(locationId), std::move(actionPointId));
 }
 
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<void> GameLocationNetwork::CheatSkipLocationAsync(std::string locationId) {
     co_await _network.CheatSkipLocationAsync(std::move(locationId));
 }
+#endif
 
 Tasks::Task<void> GameLocationNetwork::TakeScenarioLocationRewardAsync(std::string locationId) {
     co_await _network.TakeScenarioLocationRewardAsync(std::move(locationId));

@@ -19,7 +19,9 @@ public:
     Tasks::Task<std::shared_ptr<GameShared::Location::Rpc::GetScenarioLocationsResponse>>
     GetScenarioLocationsAsync() override;
     Tasks::Task<void> UseActionPointAsync(std::string locationId, std::string actionPointId) override;
+#if RV_DEVELOPER_COMMANDS
     Tasks::Task<void> CheatSkipLocationAsync(std::string locationId) override;
+#endif
     Tasks::Task<void> TakeScenarioLocationRewardAsync(std::string locationId) override;
     Tasks::Task<void> RemoveProtectionFromLocationAsync(std::string locationId) override;
     Tasks::Task<void> RestartLocationAsync(std::string locationId) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Location/LocationEnvironmentTypes.h"
 
 namespace Gameplay::Location {
@@ -23,7 +24,9 @@ public:
     virtual void TakeQuestReward(const std::string& questId) = 0;
 
     // ---- finish ----
+#if RV_DEVELOPER_COMMANDS
     virtual Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) = 0;
+#endif
     virtual void GiveReward(const std::vector<Items::InventoryItemPair>& items) = 0;
     virtual Tasks::Task<void> FinishScenarioLocation(std::string scenarioId, bool isSuccess) = 0;
     virtual void SetWaitedCustomization(Configuration::CustomizationStage stage) = 0;

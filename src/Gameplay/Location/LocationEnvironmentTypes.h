@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Debug.h"
 #include "Engine/Math.h"
 #include "Gameplay/Items/InventoryItemPair.h"
@@ -53,7 +54,9 @@ public:
     virtual Tasks::Task<std::shared_ptr<GameShared::Location::Rpc::GetScenarioLocationsResponse>>
     GetScenarioLocationsAsync() = 0;
     virtual Tasks::Task<void> UseActionPointAsync(std::string locationId, std::string actionPointId) = 0;
+#if RV_DEVELOPER_COMMANDS
     virtual Tasks::Task<void> CheatSkipLocationAsync(std::string locationId) = 0;
+#endif
     virtual Tasks::Task<void> TakeScenarioLocationRewardAsync(std::string locationId) = 0;
     virtual Tasks::Task<void> RemoveProtectionFromLocationAsync(std::string locationId) = 0;
     virtual Tasks::Task<void> RestartLocationAsync(std::string locationId) = 0;

@@ -89,12 +89,16 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
     if (!isBackgroundAction) Env().ShowLoading("", "loading");
     (void)co_await Env().TryLeaveCurrentRoom(false);
     if (DisposedSince(run)) co_return;
+#if RV_DEVELOPER_COMMANDS
     if (cheat) co_await Env().CheatAddLocationEquipment(locationId);
     if (DisposedSince(run)) co_return;
+#endif
     co_await Env().Network().UseActionPointAsync(locationId, actorId.value_or(""));
     if (DisposedSince(run)) co_return;
+#if RV_DEVELOPER_COMMANDS
     if (cheat) co_await Env().Network().CheatSkipLocationAsync(locationId);
     if (DisposedSince(run)) co_return;
+#endif
 
     bool isCompleted = false;
     if (IsLocationDestroyable(locationId, isCompleted)) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Engine/Event.h"
 #include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "Meta/AccountManager/Results/HostOverrideResult.h"
@@ -276,7 +277,6 @@ public:
     Tasks::Task<void> SetLocationPlayerPositionAsync(std::string locationId,
                                                      GameShared::Config::SharedVector3 position);
     Tasks::Task<void> RestartLocationAsync(std::string locationId);
-    Tasks::Task<void> CheatSkipLocationAsync(std::string locationId);
     Tasks::Task<void> SkipLocationAsync(std::string locationId);
     // The whole answer, nullptr for a nil one; an answer with a record first sets the server clock from its
     // ServerTimeNow.
@@ -354,17 +354,12 @@ public:
                                       GameShared::Config::DeckType deckType, std::string deckName);
     Tasks::Task<void> MergeSkillsAsync(GameShared::Config::SkillId targetSkill);
     Tasks::Task<void> SetDeactivatedSkillsAsync(std::vector<GameShared::Config::SkillId> deactivatedSkillIds);
-    Tasks::Task<void> CheatAddSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
-    Tasks::Task<void> CheatRemoveSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
     Tasks::Task<std::vector<GameShared::Config::SkillId>> OpenBoosterAsync();
     Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync();
     // The item's level after the attempt, as the server sent it.
     Tasks::Task<std::int32_t> TryUpgradeEquipmentAsync(std::uint32_t equipmentId, bool useTutorial,
                                                        bool useFuse);
     Tasks::Task<void> SelectEquipmentDeckAsync(std::vector<std::uint32_t> equipmentIds);
-    // The new item's id, or empty when the server added none.
-    Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(GameShared::Config::IdLevel equipmentId);
-    Tasks::Task<void> CheatRemoveEquipmentAsync(std::uint32_t equipmentId);
     Tasks::Task<void> SelectEmoteDeckAsync(std::vector<std::string> emoteIds);
 
     // ---- rewards, gifts, VIP, statistics and leaderboards (GlobalStatisticsHandler, PurchasesHandler,
@@ -392,12 +387,10 @@ public:
     Tasks::Task<void> CollectUnionBloodCommand(std::int64_t rivuruvId);
     Tasks::Task<bool> TryRefreshUnionGiveawayBalanceCommand();
 
-    // ---- links and developer calls of the facade itself ----
-    // Developer and temporary calls: plain server calls, failures reach the caller.
-    Tasks::Task<void> SetCurrency(std::string currencyId, std::uint32_t amount);
+    // ---- links and temporary calls of the facade itself ----
+    // Temporary calls: plain server calls, failures reach the caller.
     Tasks::Task<void> Temp_SetHealth(std::uint32_t healthAmount);
     Tasks::Task<void> Temp_SetMaxHealth(std::uint32_t maxHealthAmount);
-    Tasks::Task<void> CheatWatchAd(GameShared::User::Data::AdWatchedData adWatchedData);
     // Addresses from the "urls" client configuration (and the app's store page given at construction),
     // opened in the system browser. No server call. Without a global configuration the "urls" ones throw
     // std::runtime_error; a malformed configured format throws the formatter's error.
@@ -414,6 +407,19 @@ public:
     const std::string& ThanksAppStore() const { return _thanksAppStore; }
     void OpenSubscriptionsUrl();
     void OpenBuyNftEarnURL();
+
+    // ---- developer (cheat) calls (SkillsHandler, EquipmentHandler, LocationHandler, the facade itself),
+    // compiled in with RV_DEVELOPER_COMMANDS; plain server calls, failures reach the caller ----
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatSkipLocationAsync(std::string locationId);
+    Tasks::Task<void> CheatAddSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
+    Tasks::Task<void> CheatRemoveSkillAsync(GameShared::Config::SkillId skillId, std::uint32_t amount);
+    // The new item's id, or empty when the server added none.
+    Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(GameShared::Config::IdLevel equipmentId);
+    Tasks::Task<void> CheatRemoveEquipmentAsync(std::uint32_t equipmentId);
+    Tasks::Task<void> SetCurrency(std::string currencyId, std::uint32_t amount);
+    Tasks::Task<void> CheatWatchAd(GameShared::User::Data::AdWatchedData adWatchedData);
+#endif
 
     // The last step of every call: the socket link's call, unchanged (GameNetworkManagerRpc.h).
     template <class TRequest, class TResponse>

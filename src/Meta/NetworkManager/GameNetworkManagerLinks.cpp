@@ -36,13 +36,6 @@ std::string StorePage(const std::string& base, const std::string& format, const 
 
 }  // namespace
 
-Tasks::Task<void> GameNetworkManager::SetCurrency(std::string currencyId, std::uint32_t amount) {
-    Commands::CheatSetCurrencyCommand::Request request;
-    request.CurrencyId = std::move(currencyId);
-    request.Amount = amount;
-    co_await Send<Commands::CheatSetCurrencyCommand>(std::move(request));
-}
-
 Tasks::Task<void> GameNetworkManager::Temp_SetHealth(std::uint32_t healthAmount) {
     Commands::TempSetHealthCommand::Request request;
     request.Health = healthAmount;
@@ -55,11 +48,20 @@ Tasks::Task<void> GameNetworkManager::Temp_SetMaxHealth(std::uint32_t maxHealthA
     co_await Send<Commands::TempSetMaxHealthCommand>(std::move(request));
 }
 
+#if RV_DEVELOPER_COMMANDS
+Tasks::Task<void> GameNetworkManager::SetCurrency(std::string currencyId, std::uint32_t amount) {
+    Commands::CheatSetCurrencyCommand::Request request;
+    request.CurrencyId = std::move(currencyId);
+    request.Amount = amount;
+    co_await Send<Commands::CheatSetCurrencyCommand>(std::move(request));
+}
+
 Tasks::Task<void> GameNetworkManager::CheatWatchAd(GameShared::User::Data::AdWatchedData adWatchedData) {
     Commands::CheatAdWatchedCommand::Request request;
     request.AdWatchedData = std::move(adWatchedData);
     co_await Send<Commands::CheatAdWatchedCommand>(std::move(request));
 }
+#endif
 
 void GameNetworkManager::OpenBlockchainURL(const std::string& wallet) {
     const std::string address = Engine::Format(Urls("OpenBlockchainURL").BlockchainWallet, wallet);

@@ -66,9 +66,11 @@ Tasks::Task<void> GameNetworkManager::SetLocationPlayerPositionAsync(std::string
 Tasks::Task<void> GameNetworkManager::RestartLocationAsync(std::string locationId) {
     return _locationHandler->RestartLocationAsync(std::move(locationId));
 }
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<void> GameNetworkManager::CheatSkipLocationAsync(std::string locationId) {
     return _locationHandler->CheatSkipLocationAsync(std::move(locationId));
 }
+#endif
 Tasks::Task<void> GameNetworkManager::SkipLocationAsync(std::string locationId) {
     return _locationHandler->SkipLocationAsync(std::move(locationId));
 }

@@ -23,6 +23,7 @@ Tasks::Task<void> GameNetworkManager::SetDeactivatedSkillsAsync(std::vector<Skil
     return _skillsHandler->SetDeactivatedSkillsAsync(std::move(deactivatedSkillIds));
 }
 
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<void> GameNetworkManager::CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) {
     return _skillsHandler->CheatAddSkillAsync(std::move(skillId), amount);
 }
@@ -30,6 +31,7 @@ Tasks::Task<void> GameNetworkManager::CheatAddSkillAsync(SkillId skillId, std::u
 Tasks::Task<void> GameNetworkManager::CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) {
     return _skillsHandler->CheatRemoveSkillAsync(std::move(skillId), amount);
 }
+#endif
 
 Tasks::Task<std::vector<SkillId>> GameNetworkManager::OpenBoosterAsync() {
     return _skillsHandler->OpenBooster();
@@ -48,6 +50,7 @@ Tasks::Task<void> GameNetworkManager::SelectEquipmentDeckAsync(std::vector<std::
     return _equipmentHandler->SelectEquipmentDeckAsync(std::move(equipmentIds));
 }
 
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<std::optional<std::uint32_t>> GameNetworkManager::CheatAddEquipmentAsync(IdLevel equipmentId) {
     return _equipmentHandler->CheatAddEquipmentAsync(std::move(equipmentId));
 }
@@ -55,6 +58,7 @@ Tasks::Task<std::optional<std::uint32_t>> GameNetworkManager::CheatAddEquipmentA
 Tasks::Task<void> GameNetworkManager::CheatRemoveEquipmentAsync(std::uint32_t equipmentId) {
     return _equipmentHandler->CheatRemoveEquipmentAsync(equipmentId);
 }
+#endif
 
 Tasks::Task<void> GameNetworkManager::SelectEmoteDeckAsync(std::vector<std::string> emoteIds) {
     return _equipmentHandler->SelectEmoteDeckAsync(std::move(emoteIds));

@@ -56,6 +56,7 @@ public:
         if (refuse) throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotEnoughResources);
         co_return upgradedLevel;
     }
+#if RV_DEVELOPER_COMMANDS
     Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(IdLevel idLevel) override {
         calls.push_back("cheat add " + idLevel.ToString());
         co_await Tasks::NextFrame();
@@ -70,16 +71,19 @@ public:
         calls.push_back("cheat remove " + std::to_string(id));
         co_await Tasks::NextFrame();
     }
+#endif
     Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> task) override {
         calls.push_back("loading shown");
         co_await std::move(task);
         calls.push_back("loading hidden");
     }
+#if RV_DEVELOPER_COMMANDS
     std::optional<std::vector<Gameplay::Items::InventoryItemPair>> TryGetSpecificReward(
         const Gameplay::Items::InventoryItemPair& item) const override {
         if (item.Id() == EquipmentManager::ClanSpecificGlasses) return clanGlasses;
         return std::nullopt;
     }
+#endif
 
     std::shared_ptr<GameShared::User::Data::PlayerProgressDto> record =
         std::make_shared<GameShared::User::Data::PlayerProgressDto>();

@@ -361,6 +361,7 @@ TEST_F(EquipmentManagerTest, RewardItemsAreRecognisedByTheirLevelledId) {
     EXPECT_EQ(updatedCount, updatesBefore + 1);
 }
 
+#if RV_DEVELOPER_COMMANDS
 TEST_F(EquipmentManagerTest, TheDeveloperLocationGrantAddsOnlyWhatIsMissing) {
     Fill(*equipmentEnvironment->record, {Owned(1, Jacket, 1)}, {});
     MakeEquipment();
@@ -394,6 +395,7 @@ TEST_F(EquipmentManagerTest, TheClanGrantAddsTheClansPieces) {
               std::vector<std::string>{std::string("cheat add ") + Pants + ":1"});
     EXPECT_EQ(Find(Pants)->Id(), 30u);
 }
+#endif
 
 TEST_F(EquipmentManagerTest, ScreensOpenWithWhatTheyShow) {
     Fill(*equipmentEnvironment->record, {Owned(1, Pants, 1)}, {});

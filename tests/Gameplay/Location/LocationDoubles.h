@@ -71,9 +71,6 @@ public:
     Tasks::Task<void> UseActionPointAsync(std::string locationId, std::string actionPointId) override {
         co_await Call("UseActionPoint", locationId + " " + actionPointId);
     }
-    Tasks::Task<void> CheatSkipLocationAsync(std::string id) override {
-        co_await Call("CheatSkipLocation", id);
-    }
     Tasks::Task<void> TakeScenarioLocationRewardAsync(std::string id) override {
         co_await Call("TakeScenarioLocationReward", id);
     }
@@ -102,6 +99,11 @@ public:
                                                      GameShared::Config::SharedVector3 position) override {
         co_await Call("SetLocationPlayerPosition", id + " " + position.ToString());
     }
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatSkipLocationAsync(std::string id) override {
+        co_await Call("CheatSkipLocation", id);
+    }
+#endif
 };
 
 class FakeLocationInstance final : public ILocationInstance {
@@ -350,10 +352,6 @@ public:
     void PlayMusic(Configuration::MusicId id) override {
         log.push_back("PlayMusic " + std::to_string(static_cast<int>(id)));
     }
-    Tasks::Task<void> CheatAddLocationEquipment(std::string id) override {
-        log.push_back("CheatEquipment " + id);
-        co_return;
-    }
     void GiveReward(const std::vector<Gameplay::Items::InventoryItemPair>& items) override {
         rewards.push_back(items);
     }
@@ -374,6 +372,12 @@ public:
     bool Logged(const std::string& entry) const {
         return std::find(log.begin(), log.end(), entry) != log.end();
     }
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatAddLocationEquipment(std::string id) override {
+        log.push_back("CheatEquipment " + id);
+        co_return;
+    }
+#endif
 };
 
 // The scheduler stepped by hand, a capturing log, the doubles and a manager over a small world.

@@ -340,5 +340,20 @@ TEST_F(LocationFinishTest, ASessionEndingWhileTheFinishWaitsStopsItQuietly) {
     }
 }
 
+#if RV_DEVELOPER_COMMANDS
+// The developer skip grants the location's equipment first and tells the server of the skip after the
+// finishing actor's action point; the rest is an ordinary finish.
+TEST_F(LocationFinishTest, TheDeveloperSkipGrantsTheEquipmentAndSkipsOnTheServer) {
+    auto task = manager->FinishLocationAsync("story", nullptr, std::string("altar"), true, false);
+    RunUntilDone(task);
+    task.Result();
+    EXPECT_TRUE(env->Logged("CheatEquipment story"));
+    ASSERT_GE(env->network.calls.size(), 2u);
+    EXPECT_EQ(env->network.calls[0], "UseActionPoint story altar");
+    EXPECT_EQ(env->network.calls[1], "CheatSkipLocation story");
+    EXPECT_TRUE(player->CompleteLocations.Contains("story"));
+}
+#endif
+
 }  // namespace
 }  // namespace LocationTests

@@ -53,8 +53,10 @@ void EquipmentCardDrawer::Initialize(Handler onUseClicked, Handler onUpgradeClic
     _onUseClicked = std::move(onUseClicked);
     _onUpgradeClicked = std::move(onUpgradeClicked);
     _interactable = interactable;
+#if RV_DEVELOPER_COMMANDS
     if (auto* button = cheatAddButton.Get()) button->GetGameObject()->SetActive(false);
     if (auto* button = cheatRemoveButton.Get()) button->GetGameObject()->SetActive(false);
+#endif
     ApplyStateObjects();
 }
 
@@ -109,8 +111,10 @@ void EquipmentCardDrawer::ApplyStateObjects() {
 void EquipmentCardDrawer::Subscribe(const EquipmentPtr& target) {
     SetButtonsListener(useButtons, _use, true);
     SetButtonsListener(upgradeButtons, _upgrade, true);
+#if RV_DEVELOPER_COMMANDS
     if (auto* button = cheatAddButton.Get()) button->OnClick().AddListener(_cheatAdd);
     if (auto* button = cheatRemoveButton.Get()) button->OnClick().AddListener(_cheatRemove);
+#endif
     SetButtonsListener(infoButtons, _info, true);
     if (!isReactivityEnabled || !target) return;
     _reactions.push_back(target->IsActive.OnValueChanged.Subscribe(
@@ -127,8 +131,10 @@ void EquipmentCardDrawer::Subscribe(const EquipmentPtr& target) {
 void EquipmentCardDrawer::Unsubscribe(const EquipmentPtr& /*target*/) {
     SetButtonsListener(useButtons, _use, false);
     SetButtonsListener(upgradeButtons, _upgrade, false);
+#if RV_DEVELOPER_COMMANDS
     if (auto* button = cheatAddButton.Get()) button->OnClick().RemoveListener(_cheatAdd);
     if (auto* button = cheatRemoveButton.Get()) button->OnClick().RemoveListener(_cheatRemove);
+#endif
     SetButtonsListener(infoButtons, _info, false);
     _reactions.clear();
 }
@@ -160,6 +166,7 @@ void EquipmentCardDrawer::OnInfoButtonClicked() {
     if (target && _equipmentManager) _equipmentManager->OpenEquipmentInfoPopup(target, _interactable);
 }
 
+#if RV_DEVELOPER_COMMANDS
 void EquipmentCardDrawer::OnCheatAddButtonClick() {
     auto target = Target();
     if (target && _equipmentManager) _equipmentManager->CheatAddEquipment(target->CurrentIdLevel()).Forget();
@@ -170,5 +177,6 @@ void EquipmentCardDrawer::OnCheatRemoveButtonClick() {
     if (target && _equipmentManager && target->HasId())
         _equipmentManager->CheatRemoveEquipment(target->Id()).Forget();
 }
+#endif
 
 }  // namespace Gameplay::Equipment::UI

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Engine/ActionEvent.h"
@@ -63,11 +64,10 @@ public:
     Objects showOnMaxLevelObjects;
     Engine::Ref<Utils::ValueChangers::ColorsPresetHandler> colorsPresetHandler;
     Objects hasSkillStateObjects;
-    Engine::Ref<Engine::Button> cheatAddButton;
-    Engine::Ref<Engine::Button> cheatRemoveButton;
     bool isReactivityEnabled = true;
 
-    // Called by the owner after Bind. The developer buttons stay hidden whatever the two flags say.
+    // Called by the owner after Bind. The developer buttons stay hidden whatever the two flags say (a build
+    // without the developer commands has none).
     void Initialize(Handler onUseClicked, Handler onUpgradeClicked, bool canCheatAdd, bool canCheatRemove,
                     bool interactable);
     bool Interactable() const { return _interactable; }
@@ -76,8 +76,6 @@ public:
     void OnUpgradeButtonClicked();
     // Opens the info popup, also on a card that is not interactable.
     void OnInfoButtonClicked();
-    void OnCheatAddButtonClick();
-    void OnCheatRemoveButtonClick();
 
     // The piece's configured name term and its level, as every equipment screen shows them.
     static std::string NameTerm(const EquipmentData& equipment);
@@ -105,9 +103,20 @@ private:
     Engine::Action<> _use{[this] { OnUseButtonClicked(); }};
     Engine::Action<> _upgrade{[this] { OnUpgradeButtonClicked(); }};
     Engine::Action<> _info{[this] { OnInfoButtonClicked(); }};
+    std::vector<Engine::Subscription> _reactions;
+
+#if RV_DEVELOPER_COMMANDS
+public:
+    // Editor data (may be left empty): the developer buttons, hidden by Initialize.
+    Engine::Ref<Engine::Button> cheatAddButton;
+    Engine::Ref<Engine::Button> cheatRemoveButton;
+    void OnCheatAddButtonClick();
+    void OnCheatRemoveButtonClick();
+
+private:
     Engine::Action<> _cheatAdd{[this] { OnCheatAddButtonClick(); }};
     Engine::Action<> _cheatRemove{[this] { OnCheatRemoveButtonClick(); }};
-    std::vector<Engine::Subscription> _reactions;
+#endif
 };
 
 }  // namespace Gameplay::Equipment::UI

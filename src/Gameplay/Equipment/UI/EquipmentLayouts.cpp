@@ -57,8 +57,10 @@ void CardParts(EquipmentCardDrawer& card) {
     card.showOnMaxLevelObjects = {Child(Under(card), "MaxLevel")};
     card.colorsPresetHandler =
         card.GetGameObject()->AddComponent<Utils::ValueChangers::ColorsPresetHandler>();
+#if RV_DEVELOPER_COMMANDS
     card.cheatAddButton = Button(Under(card), "CheatAddButton");
     card.cheatRemoveButton = Button(Under(card), "CheatRemoveButton");
+#endif
 }
 
 EquipmentCardDrawer* CardOn(Transform* parent, const std::string& name) {

@@ -78,6 +78,7 @@ Tasks::Task<std::vector<std::string>> AppSkillsEnvironment::OpenPhrasesBookAsync
     return Network()->OpenPhrasesBookAsync();
 }
 
+#if RV_DEVELOPER_COMMANDS
 Tasks::Task<void> AppSkillsEnvironment::CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) {
     return Network()->CheatAddSkillAsync(std::move(skillId), amount);
 }
@@ -85,6 +86,7 @@ Tasks::Task<void> AppSkillsEnvironment::CheatAddSkillAsync(SkillId skillId, std:
 Tasks::Task<void> AppSkillsEnvironment::CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) {
     return Network()->CheatRemoveSkillAsync(std::move(skillId), amount);
 }
+#endif
 
 std::optional<int> AppSkillsEnvironment::TryGetGlobalVariable(const std::string& name) const {
     const auto record = PlayerProgressDto();

@@ -22,8 +22,6 @@ public:
     Tasks::Task<void> MergeSkillsAsync(SkillId targetSkill) override;
     Tasks::Task<std::vector<SkillId>> OpenBoosterAsync() override;
     Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync() override;
-    Tasks::Task<void> CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) override;
-    Tasks::Task<void> CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) override;
     // The record's account-wide variables, where the one-time tutorial marks are kept.
     std::optional<int> TryGetGlobalVariable(const std::string& name) const override;
     // The online rooms are not built: the player is never in the arena.
@@ -34,6 +32,10 @@ public:
     void HideView(const std::string& id) override;
     void HideCategories(::UI::uGUIManager::UICategory mask) override;
     void ForceHideLoading() override;
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) override;
+    Tasks::Task<void> CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) override;
+#endif
 };
 
 }  // namespace Gameplay::Lobby::Skills

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Network/GameShared/Config/DeckType.h"
 #include "Network/GameShared/Config/SkillId.h"
 #include "Tasks/Task.h"
@@ -38,8 +39,10 @@ public:
     virtual Tasks::Task<void> MergeSkillsAsync(SkillId targetSkill) = 0;
     virtual Tasks::Task<std::vector<SkillId>> OpenBoosterAsync() = 0;
     virtual Tasks::Task<std::vector<std::string>> OpenPhrasesBookAsync() = 0;
+#if RV_DEVELOPER_COMMANDS
     virtual Tasks::Task<void> CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) = 0;
     virtual Tasks::Task<void> CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) = 0;
+#endif
 
     // The account-wide dialog variable of that name; none when it is not set.
     virtual std::optional<int> TryGetGlobalVariable(const std::string& name) const = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
 #include "Network/GameShared/Config/DeckType.h"
@@ -136,9 +137,11 @@ public:
     virtual Tasks::Task<void> OpenBooster() = 0;
     virtual Tasks::Task<void> OpenPhrasesBook() = 0;
 
+#if RV_DEVELOPER_COMMANDS
     // ---- developer tools (level-1 copies of the given skill) ----
     virtual void CheatAddSkill(const SkillId& skillDataId, std::uint32_t amount) = 0;
     virtual void CheatRemoveSkill(const SkillId& skillDataId, std::uint32_t amount) = 0;
+#endif
 };
 
 }  // namespace Gameplay::Lobby::Skills

@@ -130,9 +130,6 @@ public:
     Tasks::Task<void> OpenBooster() override;
     Tasks::Task<void> OpenPhrasesBook() override;
 
-    void CheatAddSkill(const SkillId& skillDataId, std::uint32_t amount) override;
-    void CheatRemoveSkill(const SkillId& skillDataId, std::uint32_t amount) override;
-
     // Rebuilds the inventory and strategies from the cached record; with checkForNewSkills, ids that
     // arrived or changed count since the last build are queued for TryShowNewRandomSkills.
     void SynchronizeSkillsStateWithPlayerProgress(bool checkForNewSkills);
@@ -180,6 +177,12 @@ private:
     std::shared_ptr<UI::ISkillScreens> _screens;
     std::shared_ptr<ISkillsEnvironment> _environment;
     Engine::Subscription _questSubscription;
+
+#if RV_DEVELOPER_COMMANDS
+public:
+    void CheatAddSkill(const SkillId& skillDataId, std::uint32_t amount) override;
+    void CheatRemoveSkill(const SkillId& skillDataId, std::uint32_t amount) override;
+#endif
 };
 
 }  // namespace Gameplay::Lobby::Skills

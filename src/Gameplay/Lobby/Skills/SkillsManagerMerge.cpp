@@ -219,6 +219,7 @@ Tasks::Task<bool> SkillsManager::TryShowNewRandomSkills(std::function<void()> on
     co_return true;
 }
 
+#if RV_DEVELOPER_COMMANDS
 // ---- developer tools ----
 
 void SkillsManager::CheatAddSkill(const SkillId& skillDataId, std::uint32_t amount) {
@@ -232,5 +233,6 @@ void SkillsManager::CheatRemoveSkill(const SkillId& skillDataId, std::uint32_t a
     const SkillId id(skillDataId.StaticId, 1);
     if (DeleteSkillFromInventory(id, amount)) _environment->CheatRemoveSkillAsync(id, amount).Forget();
 }
+#endif
 
 }  // namespace Gameplay::Lobby::Skills

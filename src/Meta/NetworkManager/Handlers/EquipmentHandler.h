@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Tasks/Task.h"
 
@@ -38,6 +39,7 @@ public:
         co_await _owner.template Send<Network::RpcCommands::SelectEquipmentDeckCommand>(std::move(request));
     }
 
+#if RV_DEVELOPER_COMMANDS
     // Developer calls: one command serves both directions; each fills only its own side.
     // The id of the new item, or empty when the server added none.
     Tasks::Task<std::optional<std::uint32_t>> CheatAddEquipmentAsync(IdLevel equipmentId) {
@@ -53,6 +55,7 @@ public:
         request.EquipmentToRemove = equipmentId;
         co_await _owner.template Send<Network::RpcCommands::CheatModifyEquipmentCommand>(std::move(request));
     }
+#endif
 
     Tasks::Task<void> SelectEmoteDeckAsync(std::vector<std::string> emoteIds) {
         Network::RpcCommands::SelectEmoteDeckCommand::Request request;

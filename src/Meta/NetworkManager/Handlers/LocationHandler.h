@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Tasks/Task.h"
 
@@ -116,11 +117,13 @@ public:
         request.LocationStaticId = std::move(locationId);
         co_await Send<Network::RpcCommands::RestartLocationCommand>(std::move(request));
     }
+#if RV_DEVELOPER_COMMANDS
     Tasks::Task<void> CheatSkipLocationAsync(std::string locationId) {
         Network::RpcCommands::CheatSkipLocationCommand::Request request;
         request.LocationStaticId = std::move(locationId);
         co_await Send<Network::RpcCommands::CheatSkipLocationCommand>(std::move(request));
     }
+#endif
     Tasks::Task<void> SkipLocationAsync(std::string locationId) {
         Network::RpcCommands::SkipLocationCommand::Request request;
         request.LocationStaticId = std::move(locationId);

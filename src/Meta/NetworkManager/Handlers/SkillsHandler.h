@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Tasks/Task.h"
 
@@ -42,6 +43,7 @@ public:
         co_await _owner.template Send<Network::RpcCommands::SetDeactivatedSkillsCommand>(std::move(request));
     }
 
+#if RV_DEVELOPER_COMMANDS
     // Developer calls: one command serves both directions; each fills only its own side.
     Tasks::Task<void> CheatAddSkillAsync(SkillId skillId, std::uint32_t amount) {
         Network::RpcCommands::CheatModifySkillCommand::Request request;
@@ -56,6 +58,7 @@ public:
         request.Amount = amount;
         co_await _owner.template Send<Network::RpcCommands::CheatModifySkillCommand>(std::move(request));
     }
+#endif
 
     // The skills the booster gave, in the server's order.
     Tasks::Task<std::vector<SkillId>> OpenBooster() {

@@ -60,8 +60,10 @@ TEST_F(EquipmentCardDrawerTest, TheStateGroupsFollowInteractableMaxLevelAndThePr
         EXPECT_EQ(Shown(card->hideOnMaxLevelObjects), c.hideOnMax);
         EXPECT_EQ(Shown(card->showOnMaxLevelObjects), c.showOnMax);
         EXPECT_EQ(Shown(card->interactableObjects), c.interactables);
+#if RV_DEVELOPER_COMMANDS
         EXPECT_FALSE(card->cheatAddButton->GetGameObject()->ActiveSelf()) << "developer buttons stay hidden";
         EXPECT_FALSE(card->cheatRemoveButton->GetGameObject()->ActiveSelf());
+#endif
         Engine::Object::DestroyImmediate(card->GetGameObject());
     }
 }
@@ -133,6 +135,29 @@ TEST_F(EquipmentCardDrawerTest, ButtonsOfADisplayCardDoNothingButItsInfoButton) 
                                                            (interactable ? "interactable" : "display")});
     }
 }
+
+#if RV_DEVELOPER_COMMANDS
+// The developer buttons are hidden on every card; pressed anyway, they grant the bound piece's id and level
+// and remove the bound piece by its server id, which a piece the server never listed lacks.
+TEST_F(EquipmentCardDrawerTest, TheDeveloperButtonsGrantTheBoundPieceAndRemoveItByItsServerId) {
+    auto* card = MakeCard();
+    auto listed = Piece("sword", 2);
+    listed->SetId(905);
+    card->Bind(listed);
+    card->Initialize(nullptr, nullptr, true, true, false);
+    card->GetGameObject()->SetActive(true);
+    for (auto* button : {card->cheatAddButton.Get(), card->cheatRemoveButton.Get()})
+        button->GetGameObject()->SetActive(true);  // reachable for the press
+    EXPECT_TRUE(card->cheatAddButton->Press());
+    EXPECT_TRUE(card->cheatRemoveButton->Press());
+    EXPECT_EQ(manager->calls, (std::vector<std::string>{"cheat add sword:2", "cheat remove 905"}));
+
+    manager->calls.clear();
+    card->Bind(Piece("ring", 1));
+    EXPECT_TRUE(card->cheatRemoveButton->Press());
+    EXPECT_TRUE(manager->calls.empty()) << "no server id, nothing to remove";
+}
+#endif
 
 }  // namespace
 }  // namespace EquipmentUITests

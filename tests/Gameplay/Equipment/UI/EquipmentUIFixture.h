@@ -111,10 +111,6 @@ public:
         equipment->Level.SetValue(*upgradeTo);
         co_return *upgradeTo;
     }
-    Tasks::Task<void> CheatAddEquipment(IdLevel idLevel) override {
-        calls.push_back("cheat add " + idLevel.StaticId);
-        co_return;
-    }
     Tasks::Task<void> CheckActiveEquipment() override { co_return; }
     Tasks::Task<void> ChangeEquipmentStatus(EquipmentPtr equipment, bool active) override {
         calls.push_back("status " + equipment->StaticId() + " " + (active ? "on" : "off"));
@@ -130,6 +126,16 @@ public:
     void GiveRewardEquipment(const EquipmentPtr&) override {}
     Tasks::Task<void> UpdateEquipmentIds() override { co_return; }
     void Dispose() override {}
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatAddEquipment(IdLevel idLevel) override {
+        calls.push_back("cheat add " + idLevel.ToString());
+        co_return;
+    }
+    Tasks::Task<void> CheatRemoveEquipment(std::uint32_t id) override {
+        calls.push_back("cheat remove " + std::to_string(id));
+        co_return;
+    }
+#endif
 };
 
 // Writes the equipment upgrade messages sent.

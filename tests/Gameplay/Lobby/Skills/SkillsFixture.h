@@ -111,14 +111,6 @@ public:
         if (refuse) throw GameShared::ExceptionWithCode(GameShared::RpcErrorCode::NotEnoughResources);
         co_return book;
     }
-    Tasks::Task<void> CheatAddSkillAsync(SkillId id, std::uint32_t amount) override {
-        calls.push_back("cheat add " + id.ToString() + " " + std::to_string(amount));
-        co_return;
-    }
-    Tasks::Task<void> CheatRemoveSkillAsync(SkillId id, std::uint32_t amount) override {
-        calls.push_back("cheat remove " + id.ToString() + " " + std::to_string(amount));
-        co_return;
-    }
     std::optional<int> TryGetGlobalVariable(const std::string& name) const override {
         if (name == "tutor_first_battle") return firstBattleMark;
         return std::nullopt;
@@ -143,6 +135,16 @@ public:
     std::vector<SkillId> booster;
     std::vector<std::string> book;
     std::vector<std::string> calls;
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatAddSkillAsync(SkillId id, std::uint32_t amount) override {
+        calls.push_back("cheat add " + id.ToString() + " " + std::to_string(amount));
+        co_return;
+    }
+    Tasks::Task<void> CheatRemoveSkillAsync(SkillId id, std::uint32_t amount) override {
+        calls.push_back("cheat remove " + id.ToString() + " " + std::to_string(amount));
+        co_return;
+    }
+#endif
 };
 
 // Shown screens as lines; a reward popup's afterHide is kept for the test to run.

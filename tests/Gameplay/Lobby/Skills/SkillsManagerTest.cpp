@@ -203,6 +203,7 @@ TEST_F(SkillsManagerTest, RemovingASkillMatchesDeckTypeAndName) {
     EXPECT_EQ(environment->calls, (std::vector<std::string>{"deck 1 Strategy 1 claw:1"}));
 }
 
+#if RV_DEVELOPER_COMMANDS
 TEST_F(SkillsManagerTest, RemovingTheLastCopyLeavesEveryStrategyLocallyAndOverRemovalIsRefused) {
     Record({{Fang1, 2}, {Fang2, 1}}, {Deck("Strategy 1", DeckType::Pve, {Fang1, Fang2, Fang1}),
                                       Deck("Strategy 2", DeckType::Pve, {Fang1})});
@@ -235,6 +236,7 @@ TEST_F(SkillsManagerTest, DeveloperAdditionGivesLevelOneCopies) {
     EXPECT_FALSE(skills.HasSkill(Fang3));
     EXPECT_EQ(environment->calls, (std::vector<std::string>{"cheat add fang:1 2"}));
 }
+#endif
 
 TEST_F(SkillsManagerTest, NewSkillsComeOutOneAfterAnotherAndOnCloseRunsOnceAfterTheLast) {
     Record({{Fang1, 2}, {Claw1, 1}});

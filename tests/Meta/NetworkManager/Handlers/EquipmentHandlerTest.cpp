@@ -26,6 +26,7 @@ Records::TryUpgradeEquipmentRequest Upgrade(std::uint32_t id, bool tutorial, boo
     return request;
 }
 
+#if RV_DEVELOPER_COMMANDS
 Records::CheatModifyEquipmentRequest Modify(std::optional<IdLevel> add, std::optional<std::uint32_t> remove) {
     Records::CheatModifyEquipmentRequest request;
     request.EquipmentToAdd = std::move(add);
@@ -38,11 +39,36 @@ Records::CheatModifyEquipmentResponse Added(std::optional<std::uint32_t> id) {
     answer.AddedEquipmentId = id;
     return answer;
 }
+#endif
 
 using Case = HandlerCase<EquipmentHandlerTest>;
 
-TEST_F(EquipmentHandlerTest, EachCallSendsItsCommandWithTheArgumentsAndGivesTheAnswersField) {
+#if RV_DEVELOPER_COMMANDS
+// One command serves both developer calls; each fills only its own side.
+TEST_F(EquipmentHandlerTest, TheDeveloperCallsFillOnlyTheirOwnSideAndGiveTheNewId) {
     const IdLevel sword{"sword", 2};
+    RunCases(std::vector<Case>{
+        {"CheatAddGivesTheNewId", "CheatModifyEquipmentCommand", Sends(Modify(sword, std::nullopt)),
+         [=](auto& f) {
+             f.Answer("CheatModifyEquipmentCommand", Added(905));
+             EXPECT_EQ(f.Await(f.equipment.CheatAddEquipmentAsync(sword)), std::optional<std::uint32_t>(905));
+         }},
+        {"CheatAddWithoutNewIdIsEmpty", "CheatModifyEquipmentCommand", Sends(Modify(sword, std::nullopt)),
+         [=](auto& f) {
+             f.Answer("CheatModifyEquipmentCommand", Added(std::nullopt));
+             EXPECT_EQ(f.Await(f.equipment.CheatAddEquipmentAsync(sword)), std::nullopt);
+         }},
+        {"CheatRemoveFillsOnlyTheRemoveSide", "CheatModifyEquipmentCommand",
+         Sends(Modify(std::nullopt, 905u)),
+         [](auto& f) {
+             f.Answer("CheatModifyEquipmentCommand", Added(77));
+             f.Await(f.equipment.CheatRemoveEquipmentAsync(905));
+         }},
+    });
+}
+#endif
+
+TEST_F(EquipmentHandlerTest, EachCallSendsItsCommandWithTheArgumentsAndGivesTheAnswersField) {
     Records::SelectEquipmentDeckRequest worn;
     worn.EquipmentIds = std::vector<std::uint32_t>{11, 4};
     Records::SelectEquipmentDeckRequest nothingWorn;
@@ -73,22 +99,6 @@ TEST_F(EquipmentHandlerTest, EachCallSendsItsCommandWithTheArgumentsAndGivesTheA
          }},
         {"NothingWornIsSentEmptyNotNil", "SelectEquipmentDeckCommand", Sends(nothingWorn),
          [](auto& f) { f.Await(f.equipment.SelectEquipmentDeckAsync({})); }},
-        {"CheatAddGivesTheNewId", "CheatModifyEquipmentCommand", Sends(Modify(sword, std::nullopt)),
-         [=](auto& f) {
-             f.Answer("CheatModifyEquipmentCommand", Added(905));
-             EXPECT_EQ(f.Await(f.equipment.CheatAddEquipmentAsync(sword)), std::optional<std::uint32_t>(905));
-         }},
-        {"CheatAddWithoutNewIdIsEmpty", "CheatModifyEquipmentCommand", Sends(Modify(sword, std::nullopt)),
-         [=](auto& f) {
-             f.Answer("CheatModifyEquipmentCommand", Added(std::nullopt));
-             EXPECT_EQ(f.Await(f.equipment.CheatAddEquipmentAsync(sword)), std::nullopt);
-         }},
-        {"CheatRemoveFillsOnlyTheRemoveSide", "CheatModifyEquipmentCommand",
-         Sends(Modify(std::nullopt, 905u)),
-         [](auto& f) {
-             f.Answer("CheatModifyEquipmentCommand", Added(77));
-             f.Await(f.equipment.CheatRemoveEquipmentAsync(905));
-         }},
         {"Emotes", "SelectEmoteDeckCommand", Sends(emotes),
          [](auto& f) {
              f.Await(f.equipment.SelectEmoteDeckAsync({"wave", "bow"}));

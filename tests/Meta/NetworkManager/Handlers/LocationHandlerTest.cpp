@@ -77,8 +77,10 @@ TEST_F(LocationHandlerTest, EachCallSendsItsCommandWithItsArgumentsInKeyOrder) {
          FirstRequest<Commands::SetLocationPlayerPositionCommand>, R"(["loc",[1.5,-2,0.25]])"},
         {"RestartLocationCommand", [](Handler& h) { return h.RestartLocationAsync("loc"); },
          FirstRequest<Commands::RestartLocationCommand>, R"(["loc"])"},
+#if RV_DEVELOPER_COMMANDS
         {"CheatSkipLocationCommand", [](Handler& h) { return h.CheatSkipLocationAsync("loc"); },
          FirstRequest<Commands::CheatSkipLocationCommand>, R"(["loc"])"},
+#endif
         {"SkipLocationCommand", [](Handler& h) { return h.SkipLocationAsync("loc"); },
          FirstRequest<Commands::SkipLocationCommand>, R"(["loc"])"},
         {"GetScenarioLocationsCommand",

@@ -26,6 +26,7 @@ Records::SelectDeckRequest Deck(std::vector<SkillId> skills, DeckType type, cons
     return request;
 }
 
+#if RV_DEVELOPER_COMMANDS
 Records::CheatModifySkillRequest Modify(std::optional<SkillId> add, std::optional<SkillId> remove,
                                         std::uint32_t amount) {
     Records::CheatModifySkillRequest request;
@@ -34,8 +35,22 @@ Records::CheatModifySkillRequest Modify(std::optional<SkillId> add, std::optiona
     request.Amount = amount;
     return request;
 }
+#endif
 
 using Case = HandlerCase<SkillsHandlerTest>;
+
+#if RV_DEVELOPER_COMMANDS
+// One command serves both developer calls; each fills only its own side.
+TEST_F(SkillsHandlerTest, TheDeveloperCallsFillOnlyTheirOwnSide) {
+    const SkillId fang{"fang", 3};
+    RunCases(std::vector<Case>{
+        {"CheatAddFillsOnlyTheAddSide", "CheatModifySkillCommand", Sends(Modify(fang, std::nullopt, 2)),
+         [=](auto& f) { f.Await(f.skills.CheatAddSkillAsync(fang, 2)); }},
+        {"CheatRemoveFillsOnlyTheRemoveSide", "CheatModifySkillCommand", Sends(Modify(std::nullopt, fang, 0)),
+         [=](auto& f) { f.Await(f.skills.CheatRemoveSkillAsync(fang, 0)); }},
+    });
+}
+#endif
 
 TEST_F(SkillsHandlerTest, EachCallSendsItsCommandWithTheArgumentsAndGivesTheAnswersField) {
     const SkillId fang{"fang", 3};
@@ -57,10 +72,6 @@ TEST_F(SkillsHandlerTest, EachCallSendsItsCommandWithTheArgumentsAndGivesTheAnsw
          [=](auto& f) {
              f.Await(f.skills.SetDeactivatedSkillsAsync({mist, fang}));
          }},
-        {"CheatAddFillsOnlyTheAddSide", "CheatModifySkillCommand", Sends(Modify(fang, std::nullopt, 2)),
-         [=](auto& f) { f.Await(f.skills.CheatAddSkillAsync(fang, 2)); }},
-        {"CheatRemoveFillsOnlyTheRemoveSide", "CheatModifySkillCommand", Sends(Modify(std::nullopt, fang, 0)),
-         [=](auto& f) { f.Await(f.skills.CheatRemoveSkillAsync(fang, 0)); }},
         {"BoosterInTheServersOrder", "OpenBoosterCommand", Sends(Records::EmptyRequest{}),
          [=](auto& f) {
              Records::OpenBoosterResponse answer;
