@@ -22,6 +22,7 @@
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Integration/ArenaConfigRoot.h"
 #include "Integration/ClientProcess.h"
+#include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/User/Rpc/GetOtherRivuruvRequest.h"
 #include "Network/GameShared/User/Rpc/GetOtherRivuruvResponse.h"
@@ -88,6 +89,9 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     TestServer::LoopbackServer server;
     server.Start();
     server.SetConfigRoot(ArenaForNewcomers());
+    // The client program signs its picture uploads with its built-in text: the double checks against the
+    // same.
+    server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
     TestServer::AnswerSignInCalls(server);
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     // The public profile a player opens to invite or answer the other: a vampire of a sect.
@@ -186,17 +190,17 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     auto* winner = first.CountContaining("ArenaPlayer presses PvPSplashEndWin") > 0 ? &first : &second;
     ASSERT_TRUE(Logs(*winner, "ArenaPlayer rates the game 5", 30s)) << Tail(*winner);
     ASSERT_TRUE(Logs(*winner, "ArenaPlayer presses ThanksForFeedbackPopupView", 30s)) << Tail(*winner);
-    // The way back from the fight takes each, admitted again, into the arena. There the loser walks to the
-    // room's exit and uses it: the room is left and the trip goes on to the village. (After the winner's way
-    // back through the rating prompt a screen stays over the arena, loading overlays having been shown more
-    // often than hidden, and blocks its walk.)
+    // The way back from the fight takes each, admitted again, into the arena. There each walks to the room's
+    // exit and uses it: the room is left and the trip goes on to the village. No screen is left over the
+    // arena to hold the walk (the profile in which the invitation was accepted went with the fight).
     for (auto* client : {&first, &second})
         ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: InRoom", 90s, 2)) << Tail(*client);
-    auto* loser = winner == &first ? &second : &first;
-    ASSERT_TRUE(Logs(*loser, "ArenaPlayer uses RoomExit", 60s)) << Tail(*loser);
-    ASSERT_TRUE(Logs(*loser, "OnlineRoomsManager state changed: LeavingRoom", 30s, 2)) << Tail(*loser);
-    ASSERT_TRUE(Logs(*loser, "OnlineRoomsManager state changed: NotInRoom", 30s, 2)) << Tail(*loser);
-    ASSERT_TRUE(Logs(*loser, "LocationManager LoadTargetLocation: location1", 60s, 2)) << Tail(*loser);
+    for (auto* client : {winner, winner == &first ? &second : &first}) {
+        ASSERT_TRUE(Logs(*client, "ArenaPlayer uses RoomExit", 60s)) << Tail(*client);
+        ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: LeavingRoom", 30s, 2)) << Tail(*client);
+        ASSERT_TRUE(Logs(*client, "OnlineRoomsManager state changed: NotInRoom", 30s, 2)) << Tail(*client);
+        ASSERT_TRUE(Logs(*client, "LocationManager LoadTargetLocation: location1", 60s, 2)) << Tail(*client);
+    }
     // Before the fight each said one line through the HUD's chat button and popup; the double relayed it to
     // the room, and each one's log shows the other's line arrive as another player's.
     for (auto [client, own, other] :
@@ -209,6 +213,14 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
                   1u)
             << Tail(*client);
     }
+    // Each one's portrait, taken once it has a sect, was accepted by the double.
+    for (auto* client : {&first, &second})
+        EXPECT_EQ(client->CountContaining("bad signature"), 0u) << Tail(*client);
+    const auto uploads = server.ImageUploads();
+    EXPECT_GE(
+        std::count_if(uploads.begin(), uploads.end(),
+                      [](const TestServer::ImageUpload& upload) { return upload.Route == "uploadavatar"; }),
+        2);
     const auto sends = server.ChatSends();
     EXPECT_EQ(sends.size(), 2u);
     for (const auto& send : sends) EXPECT_NE(send.find(" Hello from "), std::string::npos) << send;

@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "Core/UI/IScreenOperations.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
 #include "Gameplay/Progression/IPlayerProgressModel.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Waits.h"
 
 namespace Gameplay::Progression {
@@ -19,6 +22,17 @@ using Location::Configuration::LocationConfig;
 
 // 1e-10 as a 32-bit float rounds down to this; a saved position closer to zero counts as none.
 constexpr float ZeroVectorSquaredLength = 9.99999944e-11f;
+
+// Awaits a task that nobody else awaits: its failure ends it and is logged, not left unobserved.
+Tasks::Task<void> Logged(Tasks::Task<void> task, const char* what) {
+    try {
+        co_await std::move(task);
+    } catch (const Tasks::OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(
+            Engine::Format("PlayerLocalProgressHandler {0} failed: {1}", what, error.what()));
+    }
+}
 
 }  // namespace
 
@@ -254,13 +268,15 @@ Tasks::Task<void> PlayerLocalProgressHandler::SendCompletedLocationsAsync() {
 
 void PlayerLocalProgressHandler::OnCompleteLocationsChanged() {
     // The pass holds the handler, so that disposing the session mid-pass frees nothing under it.
-    [](std::shared_ptr<PlayerLocalProgressHandler> self)
-        -> Tasks::Task<void> { co_await self->SendCompletedLocationsAsync(); }(shared_from_this()).Forget();
+    [](std::shared_ptr<PlayerLocalProgressHandler> self) -> Tasks::Task<void> {
+        co_await Logged(self->SendCompletedLocationsAsync(), "SendCompletedLocationsAsync");
+    }(shared_from_this())
+                                                                .Forget();
 }
 
 void PlayerLocalProgressHandler::OnPlayerProgressDtoInitialized(const PlayerProgressDto& record) {
     [](std::shared_ptr<PlayerLocalProgressHandler> self, PlayerProgressDto copy) -> Tasks::Task<void> {
-        co_await self->TryUpdateNftCard(std::move(copy));
+        co_await Logged(self->TryUpdateNftCard(std::move(copy)), "TryUpdateNftCard");
     }(shared_from_this(), record)
                                                                                         .Forget();
 }

@@ -185,6 +185,17 @@ void UIManager::RefreshBlockedByUI() {
     _isInputBlockedByUI = false;
 }
 
+std::vector<std::string> UIManager::BlockingElementIds() const {
+    std::vector<std::string> ids;
+    for (const auto& id : _elementOrder) {
+        const auto entry = _elements.find(id);
+        auto* blocker =
+            entry == _elements.end() ? nullptr : dynamic_cast<Core::UI::IUIBlocker*>(entry->second.Get());
+        if (blocker != nullptr && blocker->IsBlock()) ids.push_back(id);
+    }
+    return ids;
+}
+
 void UIManager::SubscribeQueueAfterHide(Engine::Event<>& onAfterHide) {
     std::erase_if(_queueHandlers, [](const auto& handler) { return !handler->IsActive(); });
     auto handler = std::make_shared<Engine::Subscription>();

@@ -146,6 +146,8 @@ public:
     void ClearShowQueue() { _showQueue.clear(); }
     // IsInputBlockedByUI = whether some cached element blocks input now.
     void RefreshBlockedByUI();
+    // The ids of the cached elements that block input now, in first-cached order.
+    std::vector<std::string> BlockingElementIds() const;
     // Shows or hides the HUD panels of the mask.
     void SetGamePanelsVisibility(GamePanels panels, bool isActive);
 

@@ -440,6 +440,9 @@ TEST_F(PlayerLocalProgressHandlerTest, AFailedReportEndsThePassAndTheNextChangeS
     player->customizationStep.SetValue(1);
     Align(PlayerProgressDto{});
     EXPECT_EQ(environment->events, (Strings{"skip location_a"}));
+    EXPECT_TRUE(log->Contains(
+        Engine::LogType::Error,
+        "PlayerLocalProgressHandler SendCompletedLocationsAsync failed: skip location_a failed"));
 
     environment->failing.clear();
     environment->events.clear();
@@ -500,6 +503,9 @@ TEST_F(PlayerLocalProgressHandlerTest, AFailedPictureStillHidesTheOverlay) {
     player->progressApplied.Invoke(record);
     Steps(6);
     EXPECT_EQ(environment->events, (Strings{"show loading", "avatar", "hide"}));
+    // Nobody awaits the task: its failure is logged, not left unobserved.
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "PlayerLocalProgressHandler TryUpdateNftCard failed: avatar failed"));
 }
 
 TEST_F(PlayerLocalProgressHandlerTest, AFailedRefreshEndsTheAlignmentBeforeTheSubscriptions) {

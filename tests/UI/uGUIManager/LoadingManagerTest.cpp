@@ -63,6 +63,22 @@ TEST_F(LoadingManagerTest, ForceHideEmptiesTheStackButKeepsTheIds) {
     EXPECT_EQ(log->Lines(Engine::LogType::Warning).size(), 0u);
 }
 
+TEST_F(LoadingManagerTest, AShowAfterAForceHideUnderTheSameIdIsOnScreenUntilItsOwnHide) {
+    // The room search files its overlay, the room's load force-hides everything, and the next search files
+    // the same id again: that one shows and its own hide takes the view down, nothing stays behind.
+    Loading().ShowLoading(LoadingIds::SearchForRoomLoading, "first search", Mode::Image, nullptr);
+    Loading().ShowLoading(LoadingIds::LocationLoading, "load", Mode::Image, nullptr);
+    Loading().ForceHideLoading();
+    Loading().ShowLoading(LoadingIds::SearchForRoomLoading, "second search", Mode::Image, nullptr);
+    EXPECT_TRUE(log->Contains("LoadingManager ShowLoading id: search_for_room already shown"));
+    EXPECT_EQ(OnScreen(), "second search");
+    EXPECT_EQ(Loading().ActiveViewModels().size(), 1u);
+    Loading().HideLoading(std::string(LoadingIds::SearchForRoomLoading));
+    EXPECT_EQ(OnScreen(), "");
+    EXPECT_TRUE(Loading().ActiveViewModels().empty());
+    EXPECT_TRUE(ui->BlockingElementIds().empty()) << testing::PrintToString(ui->BlockingElementIds());
+}
+
 TEST_F(LoadingManagerTest, EachRequestWhileOpenFilesTheViewAgain) {
     Loading().ShowLoading("a", Mode::Image, nullptr);
     Loading().ShowLoading("b", Mode::Image, nullptr);

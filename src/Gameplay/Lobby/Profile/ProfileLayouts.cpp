@@ -134,6 +134,10 @@ Engine::GameObject* SectCard(Engine::Transform* parent) {
 }  // namespace
 
 void ProfileLayouts::RivuruvProfilePopup(RivuruvProfilePopupView& view) {
+    // Opened in a room to invite or answer an invitation: the fight that starts and the room left behind
+    // take it down, or it would stay over the room and hold the player's input when he comes back.
+    view.uiCategories =
+        ::UI::uGUIManager::UICategory::CloseOnBattleStart | ::UI::uGUIManager::UICategory::CloseOnLeftRoom;
     TabsOf(view, {std::pair{RivuruvProfileScreenType::InfoTab, "InfoTab"},
                   std::pair{RivuruvProfileScreenType::StatisticsTab, "StatisticsTab"},
                   std::pair{RivuruvProfileScreenType::InventoryTab, "InventoryTab"}});

@@ -80,7 +80,13 @@ std::string WhyNotWalking() {
     auto* actor = actors ? actors->GetPlayerActor() : nullptr;
     const auto* state = actor ? actor->States().Current() : nullptr;
     std::string why = "at " + At(object->GetTransform()->Position());
-    why += inputs && inputs->IsInputBlocked() ? ", input blocked by a screen" : "";
+    if (inputs && inputs->IsInputBlocked()) {
+        const auto ui = Core::App::UIManager();
+        std::string screens;
+        for (const auto& id : ui ? ui->BlockingElementIds() : std::vector<std::string>{})
+            screens += (screens.empty() ? "" : " ") + id;
+        why += ", input blocked by " + (screens.empty() ? std::string("no screen now") : screens);
+    }
     why += !movement || !movement->IsInputAvailable() ? ", movement unavailable" : "";
     why += state ? ", state " + Core::Gameplay::States::ToString(state->Id()) : ", no state";
     return why;
@@ -282,8 +288,15 @@ void ArenaPlayer::LeaveThroughTheExit() {
         interactor->Interact(exit);
         return;
     }
-    if (InputBlocked()) _exitWalkSince = now;
-    if (now - _exitWalkSince > walkGiveUpSeconds) {
+    // A screen over the room holds the walk, and its time does not count, unless it stays for good.
+    if (!InputBlocked()) {
+        _exitBlockedSince = -1.0;
+    } else {
+        if (_exitBlockedSince < 0.0) _exitBlockedSince = now;
+        _exitWalkSince = now;
+    }
+    if (now - _exitWalkSince > walkGiveUpSeconds ||
+        (_exitBlockedSince >= 0.0 && now - _exitBlockedSince > blockedGiveUpSeconds)) {
         Engine::Debug::LogError(std::string("ArenaPlayer cannot reach ") + RoomObjects::ExitName + ": " +
                                 WhyNotWalking());
         LetGoOfTheStick();

@@ -53,6 +53,8 @@ public:
     // The distance at which a walk counts as arrived, and the seconds a walk may take.
     float arriveDistance = 0.3f;
     float walkGiveUpSeconds = 15.0f;
+    // The seconds a screen may hold the walk to the exit before it is given up (the log says which).
+    float blockedGiveUpSeconds = 30.0f;
     float seenStep = 0.3f;
 
 protected:
@@ -105,6 +107,7 @@ private:
     bool _fought = false;
     bool _exitUsed = false;
     double _exitWalkSince = -1.0;
+    double _exitBlockedSince = -1.0;
 };
 
 }  // namespace Gameplay::Online::Dev

@@ -147,6 +147,27 @@ TEST_F(RivuruvProfilePopupViewTest, AnInvitationOffersOnlyAcceptAndDeclineAndAcc
         (std::vector<std::tuple<std::int64_t, std::string, std::string>>{{4242, "Duel", "Their duel"}}));
 }
 
+TEST_F(RivuruvProfilePopupViewTest, AnAcceptedInvitationsPopupGoesWithTheFightThatStartsOrTheRoomLeft) {
+    // Nothing on the popup closes it after the accept: left up, it would hold the player's input in the
+    // room he comes back to after the fight.
+    using UI::uGUIManager::UICategory;
+    for (const auto category : {UICategory::CloseOnBattleStart, UICategory::CloseOnLeftRoom}) {
+        SCOPED_TRACE(static_cast<int>(category));
+        interactions->inArena = true;
+        auto* view = Open(Action::InvitePvp, OnlineStatus::Online);
+        ASSERT_TRUE(Panel()->acceptPvpButton->Press());
+        Frames(1);
+        shipped->ui->RefreshBlockedByUI();
+        ASSERT_TRUE(shipped->ui->IsInputBlockedByUI());
+        shipped->ui->HideCategories(category);
+        Frames(2);
+        EXPECT_FALSE(view->IsVisible());
+        EXPECT_FALSE(InfoPage()->IsVisible());
+        EXPECT_TRUE(shipped->ui->BlockingElementIds().empty())
+            << testing::PrintToString(shipped->ui->BlockingElementIds());
+    }
+}
+
 TEST_F(RivuruvProfilePopupViewTest, TheAllianceTimerCountsEverySecondAndStopsWithoutALimit) {
     unions->requestable = {{4242, 2}};
     unions->timeLimited = true;
