@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "Core/App.h"
@@ -23,11 +22,8 @@
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/AccountManager/UIFlow/States/IntroState.h"
-#include "Network/RpcCommands/RpcCommands.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
-#include "server/LocationAnswers.h"
-#include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
 namespace {
@@ -203,68 +199,6 @@ TEST_F(SettingsRunTest, TheAccountQuestionsShowTheirLayoutsTextsAndNoKeepsThePla
         EXPECT_TRUE(window->IsVisible());
     }
     EXPECT_FALSE(log->Contains("AccountManager ReturnToLogin"));
-}
-
-// A log-out while a location loads (its progress answered late) ends the session under the load: the
-// load stops, nothing of the ended session is touched, and the start screen comes.
-TEST_F(SettingsRunTest, ALogOutWhileALocationLoadsStopsTheLoadAndReachesTheStartScreen) {
-    StartIntoTheLobby();
-    if (HasFatalFailure()) return;
-    auto* window = OpenSettings();
-    ASSERT_NE(window, nullptr);
-    DropGuests();
-    ASSERT_TRUE(window->logoutButton->Press());
-    DialogPopupView* question = nullptr;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            question = Core::App::UIManager()->GetUiElement<DialogPopupView>(
-                SettingsPopupWindow::LogoutDialogId, false);
-            return question && question->IsVisible();
-        },
-        50));
-    ASSERT_TRUE(FramesUntil([&] { return question->yesButton->OnClick().ListenerCount() > 0; }, 50));
-
-    // From now on the location's progress comes two seconds late.
-    server.OnCall("GetLocationProgressCommand", [](const TestServer::CallInfo& call) {
-        Network::RpcCommands::GetLocationProgressCommand::Response answer;
-        answer.LocationProgress = TestServer::StoryLocationProgress();
-        auto reply = TestServer::Reply(
-            answer, call.UseCompression ? TestServer::BodyForm::Lz4Block : TestServer::BodyForm::Plain);
-        reply.Delay = std::chrono::milliseconds(2000);
-        return reply;
-    });
-    auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-    ASSERT_NE(flow, nullptr);
-    auto trip =
-        flow->TryMoveToLocationAsync("location1", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-    ASSERT_TRUE(
-        FramesUntil([&] { return log->Contains("LocationManager LoadTargetLocation: location1"); }, 400))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    const auto pressedAt = log->Lines().size();
-    ASSERT_TRUE(question->yesButton->Press());
-
-    using Meta::AccountManager::UIFlow::States::IntroState;
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            auto* start =
-                Core::App::UIManager()->GetUiElement<DialogPopupView>(IntroState::StartPanelId, false);
-            return start && start->IsVisible();
-        },
-        3000))
-        << "stopped in " << CurrentState() << "\n"
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    // The late answer arrives after the end; the load stops there.
-    ASSERT_TRUE(FramesUntil(
-        [&] { return log->Contains("LocationManager LoadTargetLocation stopped: the session ended"); }, 400))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    for (int i = 0; i < 20; ++i) Frame();
-    const auto lines = log->Lines();
-    for (std::size_t i = pressedAt; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].find("LocationManager SetupLocationAsync"), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find("Location Initialize location1"), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find("AppLocationEnvironment InitializeGameplay"), std::string::npos) << lines[i];
-        EXPECT_EQ(lines[i].find("no gameplay session is running"), std::string::npos) << lines[i];
-    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Tutorial/TutorialDoubles.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Network/GrainInterfaces/QuestActionFactory.h"
@@ -161,7 +162,10 @@ public:
         std::make_shared<TestSupport::RecordingScreenOperations>();
     FakeLocationNetwork network;
     std::vector<std::string> log;
-    std::map<std::string, int> globals;
+    // The dialogs' global variables (the dialog manager's double holds them).
+    std::shared_ptr<TutorialTests::DialogManagerDouble> dialogs =
+        std::make_shared<TutorialTests::DialogManagerDouble>();
+    std::map<std::string, int>& globals = dialogs->globals;
     OnlineRoomsState rooms = OnlineRoomsState::NotInRoom;
     bool leaveRoom = true;
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> events;
@@ -209,11 +213,6 @@ public:
 
     // The server's calls the manager is given.
     virtual ILocationNetwork& Network() { return network; }
-    virtual std::optional<int> TryGetGlobalVariable(const std::string& id) const {
-        const auto it = globals.find(id);
-        return it == globals.end() ? std::nullopt : std::optional<int>(it->second);
-    }
-    virtual void SetGlobalVariableLocally(const std::string& id, int value) { globals[id] = value; }
     virtual OnlineRoomsState RoomsState() const { return rooms; }
     virtual Tasks::Task<bool> TryLeaveCurrentRoom(bool check) {
         log.push_back(std::string("LeaveRoom ") + (check ? "check" : "nocheck"));
@@ -463,46 +462,7 @@ private:
 };
 
 // The gameplay services around the manager, each answering through the environment double's records.
-namespace Services {
-
-class Dialogs final : public Gameplay::Location::Dialog::IDialogManager {
-public:
-    explicit Dialogs(FakeLocationEnvironment& env) : _env(env) {}
-    void ShowDialog(std::string, std::string, std::string, std::optional<Tasks::TaskCompletionSource<bool>>,
-                    std::function<void()>) override {}
-    bool IsUsedAnswer(const std::string&, const Gameplay::Location::Dialog::DialogContext&) const override {
-        return false;
-    }
-    Gameplay::Location::Dialog::DialogAnswerState GetAnswerState(
-        const Gameplay::Location::Dialog::DialogPlayerOptionNode*,
-        const Gameplay::Location::Dialog::DialogContext&) const override {
-        return Gameplay::Location::Dialog::DialogAnswerState::Invisible;
-    }
-    void TryApplyAnswer(const Gameplay::Location::Dialog::DialogPlayerOptionNode*,
-                        const Gameplay::Location::Dialog::DialogContext&, AfterComplete) override {}
-    void TryApplyAnswer(const Gameplay::Location::Dialog::DialogNode*,
-                        const Gameplay::Location::Dialog::DialogContext&, AfterComplete) override {}
-    bool CompareGlobalVariable(const std::string& id, int value) const override {
-        return TryGetGlobalVariable(id).value_or(0) == value;
-    }
-    bool CompareVariable(const std::string&, bool, const std::string& id, int value) const override {
-        return CompareGlobalVariable(id, value);
-    }
-    std::optional<int> TryGetVariable(const std::string&, bool, const std::string& id) const override {
-        return TryGetGlobalVariable(id);
-    }
-    std::optional<int> TryGetGlobalVariable(const std::string& id) const override {
-        return _env.TryGetGlobalVariable(id);
-    }
-    void SetGlobalVariable(std::string, std::string, Variables) override {}
-    Tasks::Task<void> SetGlobalVariableAsync(std::string, std::string, Variables) override { co_return; }
-    void SetGlobalVariableLocally(const std::string& id, int value) override {
-        _env.SetGlobalVariableLocally(id, value);
-    }
-
-private:
-    FakeLocationEnvironment& _env;
-};
+namespace ServiceDoubles {
 
 class Quests final : public Gameplay::Progression::Quest::IQuestService {
 public:
@@ -594,7 +554,7 @@ private:
     FakeLocationEnvironment& _env;
 };
 
-}  // namespace Services
+}  // namespace ServiceDoubles
 
 // The gameplay services of the environment double; its quests answer through quests when given.
 inline LocationManager::Services ServicesOf(
@@ -604,17 +564,16 @@ inline LocationManager::Services ServicesOf(
     const auto always = []<class T>(std::shared_ptr<T> service) {
         return [service]() -> std::shared_ptr<T> { return service; };
     };
-    if (!quests) quests = std::make_shared<Services::Quests>(*fake);
-    return {std::make_shared<Services::Customization>(*fake),
-            always(std::shared_ptr<Gameplay::Location::Dialog::IDialogManager>(
-                std::make_shared<Services::Dialogs>(*fake))),
+    if (!quests) quests = std::make_shared<ServiceDoubles::Quests>(*fake);
+    return {std::make_shared<ServiceDoubles::Customization>(*fake),
+            always(std::shared_ptr<Gameplay::Location::Dialog::IDialogManager>(fake->dialogs)),
             always(std::move(quests)),
             always(std::shared_ptr<Gameplay::Equipment::IEquipmentManager>(
-                std::make_shared<Services::Equipment>(*fake))),
+                std::make_shared<ServiceDoubles::Equipment>(*fake))),
             always(std::shared_ptr<Gameplay::Dungeons::DungeonService>(
-                std::make_shared<Services::Dungeons>(*fake))),
+                std::make_shared<ServiceDoubles::Dungeons>(*fake))),
             always(std::shared_ptr<Gameplay::Lobby::Rating::IRatingManager>(
-                std::make_shared<Services::Rating>(*fake))),
+                std::make_shared<ServiceDoubles::Rating>(*fake))),
             [fake] { return fake->RoomsState(); },
             [fake](bool check) { return fake->TryLeaveCurrentRoom(check); },
             [fake](const std::vector<Gameplay::Items::InventoryItemPair>& items) { fake->GiveReward(items); },
