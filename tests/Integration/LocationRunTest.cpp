@@ -88,7 +88,7 @@ TEST_F(LocationRunTest, TheStoryLocationLoadsAndFinishesOnceWithItsServerCallsAn
     auto module = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault()
                       ->GetConfigOfType<Configuration::LocationModuleConfig>();
     ASSERT_NE(module, nullptr);
-    auto manager = std::make_shared<LocationManager>(env, env->screens, player, module);
+    auto manager = LocationTests::MakeManager(env, player, module);
 
     Finish(manager->Initialize());
     ASSERT_TRUE(Finish(manager->TrySetTargetLocationAsync("location1", false)));

@@ -29,11 +29,13 @@
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
@@ -152,15 +154,22 @@ TEST_F(LocationRuntimeRunTest, ThePlayerWalksTheStoryLocationSendingMovesAndStor
     EXPECT_EQ(player->Inventory().GetItemOrCreate("currency_blooddrop")->Count(), 3);
 }
 
-// The quests of the story location as the quests subsystem will give them (the client has no quest service
-// yet): one visible main quest, done when the test says so, whose completing actor is the exit point.
-class StoryQuestsEnvironment final : public Gameplay::Location::AppLocationEnvironment {
+// The quests the location manager reads: the session's quest service, with the story location's quests
+// replaced by one visible main quest, done when the test says so, whose completing actor is the exit point.
+class StoryQuests final : public Gameplay::Progression::Quest::IQuestService {
 public:
-    explicit StoryQuestsEnvironment(std::shared_ptr<bool> mainQuestDone)
-        : AppLocationEnvironment(Core::App::AssetsManager(), Core::App::MessageBus()),
-          _done(std::move(mainQuestDone)) {}
-    std::vector<Gameplay::Location::LocationQuestInfo> GetLocationQuests(const std::string& locationId,
-                                                                         const std::string&) override {
+    explicit StoryQuests(std::shared_ptr<bool> mainQuestDone) : _done(std::move(mainQuestDone)) {}
+    void Dispose() override {}
+    bool IsQuestJournalUnlocked() override { return Session().IsQuestJournalUnlocked(); }
+    std::unordered_set<std::string> PinnedQuestsActorsIds() const override {
+        return Session().PinnedQuestsActorsIds();
+    }
+    void Initialize() override {}
+    void UpdateQuests(const std::vector<GameShared::Location::Data::LocationQuestDto>& dto) override {
+        Session().UpdateQuests(dto);
+    }
+    QuestPtr GetQuest(const std::string& id) override { return Session().GetQuest(id); }
+    std::vector<QuestPtr> GetLocationQuests(const std::string& locationId, const std::string&) override {
         if (locationId != "location1") return {};
         Gameplay::Location::LocationQuestInfo main;
         main.ID = "q_location1_main";
@@ -168,10 +177,22 @@ public:
         main.Completed = *_done;
         main.CompletesLocation = true;
         main.InteractActorId = "exit_point";
-        return {main};
+        return {std::make_shared<LocationTests::RecordQuest>(main)};
+    }
+    Tasks::Task<void> TakeQuestReward(std::string id, bool notify) override {
+        return Session().TakeQuestReward(std::move(id), notify);
+    }
+    void SetQuestPinState(const QuestPtr& quest, bool pinned) override {
+        Session().SetQuestPinState(quest, pinned);
+    }
+    std::vector<QuestPtr> CurrentLocationPinnedQuests() override {
+        return Session().CurrentLocationPinnedQuests();
     }
 
 private:
+    static Gameplay::Progression::Quest::IQuestService& Session() {
+        return *GameplayServices::QuestService();
+    }
     std::shared_ptr<bool> _done;
 };
 
@@ -183,7 +204,7 @@ protected:
     void SetUp() override {
         GameplayServices::SetLocationWorldMaker([done = mainQuestDone] {
             GameplayServices::LocationWorld world;
-            world.environment = std::make_shared<StoryQuestsEnvironment>(done);
+            world.quests = [quests = std::make_shared<StoryQuests>(done)] { return quests; };
             auto shipped = Core::App::GlobalConfig()
                                ->GetConfigOfType<Gameplay::Location::Configuration::LocationModuleConfig>();
             auto module = std::make_shared<Gameplay::Location::Configuration::LocationModuleConfig>(*shipped);

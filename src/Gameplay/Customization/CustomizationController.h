@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Core/IDisposable.h"
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Tasks/Task.h"
+
+namespace Gameplay::Location::Configuration {
+enum class CustomizationStage : std::int32_t;
+}
 
 namespace Gameplay::Customization {
 
@@ -19,6 +24,9 @@ public:
     // Without the customization screens there is no unfinished or waiting step to complete.
     virtual Tasks::Task<void> ApplyUncompletedCustomization() { co_return; }
     virtual Tasks::Task<bool> ApplyWaitedCustomization() { co_return false; }
+    // The step a finished location leads to, offered by ApplyWaitedCustomization; without the
+    // customization screens none is kept.
+    virtual void SetWaitedCustomization(Location::Configuration::CustomizationStage /*stage*/) {}
     // The configuration of the clan (the bloodline catalogue under the server's enabled clans), or nullptr
     // with the error log "ClanByID not found {0}".
     virtual std::shared_ptr<ClanConfig> ClanByID(int id) const;

@@ -262,14 +262,19 @@ Tasks::Task<void> LocationState::EnterAsync(Tasks::CancellationToken token) {
             Core::Media::MusicChanelId::General);
         SendOnBus(music);
     } else {
+        // A log-out during the load ends the session under this state: nothing of it is touched again.
+        const auto session = GameplayServices::Instance();
+        const auto ended = [&token, &session] {
+            return token.IsCancellationRequested() || GameplayServices::Instance() != session;
+        };
         co_await locationManager->LoadTargetLocation(token, locationManager->LoadingLocalizationKey());
-        if (token.IsCancellationRequested()) co_return;
+        if (ended()) co_return;
         co_await locationManager->SetupLocationAsync();
-        if (token.IsCancellationRequested()) co_return;
+        if (ended()) co_return;
         if (playerInfo->CurrentHealth() == 0 || playerInfo->MaxHealth() == 0)
             locationManager->OnDeathOnLocation();
         co_await locationManager->ResetPlayerPosition();
-        if (token.IsCancellationRequested()) co_return;
+        if (ended()) co_return;
         SendLocationTransitioned(lastLocationId, targetLocationId);
         locationManager->PlayMusicOnCurrentLocation();
     }

@@ -82,6 +82,7 @@
 #include "Gameplay/Location/Dialog/DialogManager.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
+#include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
@@ -111,6 +112,7 @@
 #include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
 #include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
 #include "Gameplay/Progression/Quest/QuestScreens.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
@@ -161,6 +163,17 @@ GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
 // The work of a step that has nothing to wait for.
 Tasks::Task<void> Done() {
     co_return;
+}
+
+Tasks::Task<bool> LeaveRoom(std::shared_ptr<Online::OnlineRoomsManager> rooms, bool checkForActivePvp) {
+    if (!rooms) co_return true;
+    co_return co_await rooms->TryLeaveCurrentRoom(checkForActivePvp);
+}
+
+Tasks::Task<void> MoveToLobby(std::shared_ptr<GameplayServices> session) {
+    auto flow = session ? std::dynamic_pointer_cast<GameFlow>(session->GameFlow()) : nullptr;
+    if (!flow) throw std::logic_error("LocationManager: no gameplay flow to go to the lobby");
+    (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
 }
 
 // The reward grant's dependencies from the services registered before it and the app's static data.
@@ -486,6 +499,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         const auto live = session.lock();
         return live && !live->Stopped() ? live->Services().TryGetService<Items::RewardController>() : nullptr;
     };
+    // The services of a session that still runs, made later in this table: looked up at each call.
+    static const auto laterIn = [](Self& self) {
+        return [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]<class T>(
+                   std::type_identity<T>) {
+            return [session]() -> std::shared_ptr<T> {
+                const auto live = session.lock();
+                return live && !live->Stopped() ? live->Services().TryGetService<T>() : nullptr;
+            };
+        };
+    };
     static const std::vector<Step> steps{
         // 1: the locator and the factory exist from construction.
         WorkStep([](Self&, const Tokens&) { return Done(); }),
@@ -536,14 +559,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         std::string("MapService: no acts, the client configuration \"map\" is unreadable: ") +
                         error.what());
                 }
-                const std::weak_ptr<GameplayServices> session = self.shared_from_this();
-                // The later services of a session that still runs.
-                const auto later = [session]<class T>(std::type_identity<T>) {
-                    return [session]() -> std::shared_ptr<T> {
-                        const auto live = session.lock();
-                        return live && !live->Stopped() ? live->Services().TryGetService<T>() : nullptr;
-                    };
-                };
+                const auto later = laterIn(self);
                 return std::make_shared<Lobby::Map::MapService>(Lobby::Map::MapService::Dependencies{
                     std::move(module), std::move(acts),
                     std::make_shared<Lobby::Map::Destinations::AppMapDestinationsEnvironment>(),
@@ -562,12 +578,23 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         // Also reachable under the interface the progression and the views use.
         CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
             [](Self& self) {
-                auto locationManager = std::make_shared<Location::LocationManager>();
                 LocationWorld world;
                 if (auto& maker = TheLocationWorldMaker()) world = maker();
-                if (!world.environment)
-                    world.environment = std::make_shared<Location::AppLocationEnvironment>(
-                        Core::App::AssetsManager(), Core::App::MessageBus());
+                if (!world.network)
+                    world.network =
+                        std::make_shared<Location::GameLocationNetwork>(*Core::App::RequireGameNetwork());
+                std::shared_ptr<Location::AppLocationEnvironment> app;
+                const auto appEnvironment = [&] {
+                    if (!app)
+                        app = std::make_shared<Location::AppLocationEnvironment>(
+                            world.network, Core::App::AssetsManager(), Core::App::MessageBus());
+                    return app;
+                };
+                if (!world.configuration) world.configuration = appEnvironment();
+                if (!world.screens) world.screens = appEnvironment();
+                if (!world.scenes) world.scenes = appEnvironment();
+                if (!world.runtime) world.runtime = appEnvironment();
+                if (!world.operations) world.operations = Core::App::ScreenOperations();
                 if (!world.config) {
                     auto global = Core::App::GlobalConfig();
                     world.config =
@@ -577,10 +604,33 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 // A game without locations configured still runs its session.
                 if (!world.config)
                     world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
-                if (!world.screens) world.screens = Core::App::ScreenOperations();
-                locationManager->Configure(world.environment, world.screens,
-                                           self.Services().GetService<Player::PlayerInfo>(), world.config);
-                return locationManager;
+                const auto later = laterIn(self);
+                const auto rooms = later(std::type_identity<Online::OnlineRoomsManager>{});
+                const auto rewards = later(std::type_identity<Items::RewardController>{});
+                Location::LocationManager::Services services{
+                    self.Services().GetService<Customization::CustomizationController>(),
+                    later(std::type_identity<Location::Dialog::IDialogManager>{}),
+                    world.quests ? world.quests
+                                 : later(std::type_identity<Progression::Quest::IQuestService>{}),
+                    later(std::type_identity<Equipment::IEquipmentManager>{}),
+                    later(std::type_identity<Dungeons::DungeonService>{}),
+                    later(std::type_identity<Lobby::Rating::IRatingManager>{}),
+                    [rooms] {
+                        const auto live = rooms();
+                        return live ? static_cast<Location::OnlineRoomsState>(live->CurrentState.Value())
+                                    : Location::OnlineRoomsState::NotInRoom;
+                    },
+                    [rooms](bool checkForActivePvp) { return LeaveRoom(rooms(), checkForActivePvp); },
+                    [rewards](const std::vector<Items::InventoryItemPair>& items) {
+                        if (const auto live = rewards()) live->GiveReward(items, true, false, false).Forget();
+                    },
+                    [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                        return MoveToLobby(session.lock());
+                    }};
+                return std::make_shared<Location::LocationManager>(Location::LocationManager::Dependencies{
+                    world.network, world.configuration, world.screens, world.scenes, world.runtime,
+                    world.operations, self.Services().GetService<Player::PlayerInfo>(), world.config,
+                    std::move(services)});
             },
             [](Self&, std::shared_ptr<Location::LocationManager> locationManager) -> Tasks::Task<void> {
                 co_await locationManager->Initialize();

@@ -72,7 +72,11 @@ namespace Gameplay::Lobby::Emotes {
 class IEmoteManager;
 }
 namespace Gameplay::Location {
-class ILocationEnvironment;
+class ILocationNetwork;
+class ILocationConfigurationEnvironment;
+class ILocationScreensEnvironment;
+class ILocationScenesEnvironment;
+class ILocationPlayerEnvironment;
 class LocationManager;
 }  // namespace Gameplay::Location
 namespace Gameplay::Location::Configuration {
@@ -289,12 +293,18 @@ public:
     // test; a failure counts as the step's. Empty: none.
     using StepHook = std::function<Tasks::Task<void>(int step)>;
     static void SetStepHook(StepHook hook);
-    // Test tooling: the world step 12 gives the location manager. Empty maker (the default): the app's
-    // location environment and the global configuration's location module (an empty module without one).
+    // Test tooling: the world step 12 gives the location manager; each part left empty is the app's (the
+    // game network's location calls, the app's location environment, App::ScreenOperations(), the global
+    // configuration's location module or an empty one, the session's quest service). Empty maker: all.
     struct LocationWorld {
-        std::shared_ptr<Location::ILocationEnvironment> environment;
-        std::shared_ptr<::Core::UI::IScreenOperations> screens;  // nullptr: App::ScreenOperations()
+        std::shared_ptr<Location::ILocationNetwork> network;
+        std::shared_ptr<Location::ILocationConfigurationEnvironment> configuration;
+        std::shared_ptr<Location::ILocationScreensEnvironment> screens;
+        std::shared_ptr<Location::ILocationScenesEnvironment> scenes;
+        std::shared_ptr<Location::ILocationPlayerEnvironment> runtime;
+        std::shared_ptr<::Core::UI::IScreenOperations> operations;
         std::shared_ptr<const Location::Configuration::LocationModuleConfig> config;
+        std::function<std::shared_ptr<Progression::Quest::IQuestService>()> quests;
     };
     using LocationWorldMaker = std::function<LocationWorld()>;
     static void SetLocationWorldMaker(LocationWorldMaker maker);

@@ -21,19 +21,15 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
-#include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Location/AppLocationControllerEnvironment.h"
-#include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Location/QuestInfo.h"
 #include "Gameplay/Location/UI/AppLocationUiEnvironment.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
@@ -62,7 +58,6 @@
 
 namespace Gameplay::Location {
 
-using ::Gameplay::GameplayFlow::GameFlow;
 using ::Gameplay::GameplayFlow::GameplayServices;
 
 namespace {
@@ -157,12 +152,6 @@ private:
     Run _run;
 };
 
-// The quest service of the session; the location manager is made before it, so it is looked up when asked.
-std::shared_ptr<Progression::Quest::IQuestService> QuestService() {
-    const auto instance = GameplayServices::Instance();
-    return instance ? instance->Services().TryGetService<Progression::Quest::IQuestService>() : nullptr;
-}
-
 Engine::GameObject* PlayerObject() {
     auto instance = GameplayServices::Instance();
     if (!instance) return nullptr;
@@ -174,8 +163,10 @@ Engine::GameObject* PlayerObject() {
 }  // namespace
 
 AppLocationEnvironment::AppLocationEnvironment(
+    std::shared_ptr<Location::ILocationNetwork> network,
     std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
-    std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus) {
+    std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus)
+    : _network(std::move(network)) {
     Location::World::LocationWorld::Register();
     Online::RemotePlayerPrefabs::Register(std::move(assetsManager), std::move(messageBus));
 }
@@ -196,56 +187,6 @@ void AppLocationEnvironment::ShowLocationErrorPopup(const std::string& textKey) 
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("Location error popup catch exception ") + error.what());
     }
-}
-
-Location::ILocationNetwork& AppLocationEnvironment::Network() {
-    if (!_network) {
-        auto network = Core::App::RequireGameNetwork();
-        _network = std::make_unique<Location::GameLocationNetwork>(*network);
-    }
-    return *_network;
-}
-
-// ---- dialogs, rooms, analytics, quests ----
-
-std::optional<int> AppLocationEnvironment::TryGetGlobalVariable(const std::string& variableId) const {
-    for (const auto& [id, value] : _globals)
-        if (id == variableId) return value;
-    return std::nullopt;
-}
-
-void AppLocationEnvironment::SetGlobalVariableLocally(const std::string& variableId, int value) {
-    for (auto& [id, stored] : _globals)
-        if (id == variableId) {
-            stored = value;
-            return;
-        }
-    _globals.emplace_back(variableId, value);
-}
-
-Location::OnlineRoomsState AppLocationEnvironment::RoomsState() const {
-    return Location::OnlineRoomsState::NotInRoom;
-}
-
-Tasks::Task<bool> AppLocationEnvironment::TryLeaveCurrentRoom(bool /*checkForActivePvp*/) {
-    co_return true;
-}
-
-std::vector<Location::LocationQuestInfo> AppLocationEnvironment::GetLocationQuests(
-    const std::string& locationId, const std::string& scenarioId) {
-    std::vector<Location::LocationQuestInfo> quests;
-    if (const auto service = QuestService())
-        for (const auto& quest : service->GetLocationQuests(locationId, scenarioId))
-            quests.push_back(Location::QuestInfoOf(*quest));
-    return quests;
-}
-
-void AppLocationEnvironment::UpdateQuests(const GameShared::Location::Data::LocationProgressDto& progress) {
-    if (const auto service = QuestService()) service->UpdateQuests(progress.QuestPersistence);
-}
-
-void AppLocationEnvironment::TakeQuestReward(const std::string& questId) {
-    if (const auto service = QuestService()) service->TakeQuestReward(questId, false).Forget();
 }
 
 // ---- static game data ----
@@ -276,7 +217,7 @@ std::vector<Items::InventoryItemPair> AppLocationEnvironment::ScenarioRewards(
     return rewards;
 }
 
-Location::ILocationEnvironment::SpecialEvent AppLocationEnvironment::GetSpecialEvent() const {
+Location::ILocationConfigurationEnvironment::SpecialEvent AppLocationEnvironment::GetSpecialEvent() const {
     SpecialEvent special;
     auto statics = StaticData();
     if (!statics) return special;
@@ -330,7 +271,7 @@ std::shared_ptr<const Lobby::Map::MapItemConfig> AppLocationEnvironment::MapItem
     return nullptr;
 }
 
-Location::ILocationEnvironment::UnionTotals AppLocationEnvironment::GetUnionTotals() const {
+Location::ILocationConfigurationEnvironment::UnionTotals AppLocationEnvironment::GetUnionTotals() const {
     const auto instance = GameplayServices::Instance();
     const auto unions = instance ? instance->Services().TryGetService<Unions::IUnionManager>() : nullptr;
     if (!unions) return {};
@@ -636,42 +577,6 @@ void AppLocationEnvironment::PlayMusic(Location::Configuration::MusicId musicId)
     Core::Media::PlayMusicMessage message(static_cast<Core::Media::MusicId>(musicId),
                                           Core::Media::MusicChanelId::General);
     bus->SendMessage(message);
-}
-
-// ---- finish ----
-
-#if RV_DEVELOPER_COMMANDS
-Tasks::Task<void> AppLocationEnvironment::CheatAddLocationEquipment(std::string /*locationId*/) {
-    co_return;
-}
-#endif
-
-void AppLocationEnvironment::GiveReward(const std::vector<Items::InventoryItemPair>& items) {
-    GameplayServices::RewardController()->GiveReward(items, true, false, false).Forget();
-}
-
-Tasks::Task<void> AppLocationEnvironment::FinishScenarioLocation(std::string /*scenarioId*/,
-                                                                 bool /*isSuccess*/) {
-    // Without dungeons no dungeon scenario follows a location's scenario.
-    co_return;
-}
-
-void AppLocationEnvironment::SetWaitedCustomization(Location::Configuration::CustomizationStage /*stage*/) {
-    // The customization screens are not built yet: no step waits to be offered.
-}
-
-Tasks::Task<void> AppLocationEnvironment::MoveToLobbyAsync() {
-    auto instance = GameplayServices::Instance();
-    auto flow = instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
-    if (!flow) throw std::logic_error("AppLocationEnvironment: no gameplay flow to go to the lobby");
-    (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-}
-
-void AppLocationEnvironment::RateUsIfNeeded() {
-    auto instance = GameplayServices::Instance();
-    if (auto rating =
-            instance ? instance->Services().TryGetService<Lobby::Rating::IRatingManager>() : nullptr)
-        rating->RateUsIfNeededAsync().Forget();
 }
 
 }  // namespace Gameplay::Location

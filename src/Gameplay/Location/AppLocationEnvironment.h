@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/ILocationConfigurationEnvironment.h"
+#include "Gameplay/Location/ILocationPlayerEnvironment.h"
+#include "Gameplay/Location/ILocationScenesEnvironment.h"
+#include "Gameplay/Location/ILocationScreensEnvironment.h"
 
 namespace Core::Data::AssetsManager {
 class IAssetsManager;
@@ -17,16 +20,16 @@ class IMessageBus;
 
 namespace Gameplay::Location {
 
-class GameLocationNetwork;
-
-// The location manager's world in the running app: the game server's location calls through the network
-// manager, the screen manager's loading screens and popups, the assets manager's
-// scenes and objects, the object pool, the message bus's music, the gameplay services' player character
-// and controls, the reward controller and the gameplay flow's trips. Services the game has no
-// implementation of yet (rooms, dialogs' variables, quests, dungeons, rating) answer as a game without them.
-// Registers the scenes and prefabs of the built-in world when made (the remote players' models spawn through
-// the assets manager given, their emotes' sounds go on the bus given). Main thread.
-class AppLocationEnvironment : public Location::ILocationEnvironment {
+// The location manager's world in the running app: the static data and the configuration, the screen
+// manager's loading screens and popups, the assets manager's scenes and objects, the object pool, the
+// message bus's music, the gameplay runtime with the player character and controls. Registers the scenes
+// and prefabs of the built-in world when made (the remote players' models spawn through the assets manager
+// given, their emotes' sounds go on the bus given); the location's component reaches the server through
+// the calls given. Main thread.
+class AppLocationEnvironment : public Location::ILocationConfigurationEnvironment,
+                               public Location::ILocationScreensEnvironment,
+                               public Location::ILocationScenesEnvironment,
+                               public Location::ILocationPlayerEnvironment {
 public:
     // The error popup of a location that failed to load or finish (its text key is given per failure).
     static constexpr const char* ErrorPopupId = "InfoPopup";
@@ -35,25 +38,14 @@ public:
     // The lose screen of a death in a location.
     static constexpr const char* LoseScreenId = "SplashEndLose";
 
-    AppLocationEnvironment(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
+    AppLocationEnvironment(std::shared_ptr<Location::ILocationNetwork> network,
+                           std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager,
                            std::shared_ptr<Core::MessageSystem::IMessageBus> messageBus);
     ~AppLocationEnvironment() override;
 
     // The error popup with that text key; a popup that cannot be shown is logged. Nothing without a
     // screen manager.
     static void ShowLocationErrorPopup(const std::string& textKey);
-
-    // std::logic_error when the app has no game network manager.
-    Location::ILocationNetwork& Network() override;
-
-    std::optional<int> TryGetGlobalVariable(const std::string& variableId) const override;
-    void SetGlobalVariableLocally(const std::string& variableId, int value) override;
-    Location::OnlineRoomsState RoomsState() const override;
-    Tasks::Task<bool> TryLeaveCurrentRoom(bool checkForActivePvp) override;
-    std::vector<Location::LocationQuestInfo> GetLocationQuests(const std::string& locationId,
-                                                               const std::string& scenarioId) override;
-    void UpdateQuests(const GameShared::Location::Data::LocationProgressDto& progress) override;
-    void TakeQuestReward(const std::string& questId) override;
 
     std::uint32_t LocationGloryFragments(const std::string& locationId) const override;
     Meta::NetworkManager::ServerTime::TimeSpan TimeForScenario(const std::string& locationId) const override;
@@ -121,19 +113,11 @@ public:
     std::optional<std::pair<Engine::Vector3, Engine::Vector3>> PlayerStartPose() override;
     void PlayMusic(Location::Configuration::MusicId musicId) override;
 
-#if RV_DEVELOPER_COMMANDS
-    Tasks::Task<void> CheatAddLocationEquipment(std::string locationId) override;
-#endif
-    void GiveReward(const std::vector<Items::InventoryItemPair>& items) override;
-    Tasks::Task<void> FinishScenarioLocation(std::string scenarioId, bool isSuccess) override;
-    void SetWaitedCustomization(Location::Configuration::CustomizationStage stage) override;
-    Tasks::Task<void> MoveToLobbyAsync() override;
-    void RateUsIfNeeded() override;
+    // The server's location calls given when made.
+    Location::ILocationNetwork& Network() { return *_network; }
 
 private:
-    std::unique_ptr<Location::GameLocationNetwork> _network;
-    // Global variables set locally (the dialogs keep them once they exist).
-    std::vector<std::pair<std::string, int>> _globals;
+    std::shared_ptr<Location::ILocationNetwork> _network;
 };
 
 }  // namespace Gameplay::Location

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/LocationEnvironmentTypes.h"
 
 namespace Meta::NetworkManager {
 class GameNetworkManager;

@@ -9,8 +9,11 @@
 #include "Gameplay/Inventory/InventoryItemModel.h"
 #include "Gameplay/Lobby/Map/IMapDestination.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
+#include "Gameplay/Location/QuestInfo.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 
@@ -19,64 +22,66 @@ namespace Gameplay::Location {
 using Configuration::LocationConfig;
 using AccessType = LocationConfig::LocationAccessType;
 
-LocationManager::LocationManager()
-    : _pointsOfInterestArray(std::make_shared<std::vector<LocationPointOfInterest*>>()),
-      _locationUiService(std::make_shared<UI::LocationUIService>(*this)) {}
+namespace {
 
-LocationManager::LocationManager(std::shared_ptr<ILocationEnvironment> environment,
-                                 std::shared_ptr<::Core::UI::IScreenOperations> screens,
-                                 std::shared_ptr<Player::PlayerInfo> player,
-                                 std::shared_ptr<const Configuration::LocationModuleConfig> config)
-    : LocationManager() {
-    Configure(std::move(environment), std::move(screens), std::move(player), std::move(config));
+template <class T>
+std::shared_ptr<T> Required(std::shared_ptr<T> dependency, const char* name) {
+    if (!dependency) throw std::invalid_argument(std::string("LocationManager needs ") + name);
+    return dependency;
+}
+
+template <class F>
+F Required(F call, const char* name) {
+    if (!call) throw std::invalid_argument(std::string("LocationManager needs ") + name);
+    return call;
+}
+
+}  // namespace
+
+LocationManager::LocationManager(Dependencies dependencies)
+    : _network(Required(std::move(dependencies.network), "the server's location calls")),
+      _configuration(Required(std::move(dependencies.configuration), "the configuration environment")),
+      _screens(Required(std::move(dependencies.screens), "the screens environment")),
+      _scenes(Required(std::move(dependencies.scenes), "the scenes environment")),
+      _runtime(Required(std::move(dependencies.runtime), "the player environment")),
+      _operations(Required(std::move(dependencies.operations), "the screen operations")),
+      _player(Required(std::move(dependencies.player), "the player model")),
+      _locationModuleConfig(Required(std::move(dependencies.config), "the location module configuration")),
+      _services(std::move(dependencies.services)),
+      _pointsOfInterestArray(std::make_shared<std::vector<LocationPointOfInterest*>>()),
+      _locationUiService(std::make_shared<UI::LocationUIService>(*this)) {
+    _services.customization = Required(std::move(_services.customization), "the customization controller");
+    _services.roomsState = Required(std::move(_services.roomsState), "the rooms' state");
+    _services.leaveRoom = Required(std::move(_services.leaveRoom), "the rooms' leave");
+    _services.giveReward = Required(std::move(_services.giveReward), "the reward grant");
+    _services.moveToLobby = Required(std::move(_services.moveToLobby), "the trip to the lobby");
+    _scenarioPassProduct = _configuration->InAppProduct(ScenarioPassConfigId);
+    if (!_scenarioPassProduct) {
+        Engine::Debug::LogError(std::string("LocationManager has no in-app product ") + ScenarioPassConfigId);
+        return;
+    }
+    _scenarioPassCurrency = _player->Inventory().GetItemOrCreate(_scenarioPassProduct->inventoryItemId);
 }
 
 LocationManager::~LocationManager() = default;
 
-void LocationManager::Configure(std::shared_ptr<ILocationEnvironment> environment,
-                                std::shared_ptr<::Core::UI::IScreenOperations> screens,
-                                std::shared_ptr<Player::PlayerInfo> player,
-                                std::shared_ptr<const Configuration::LocationModuleConfig> config) {
-    _environment = std::move(environment);
-    _screens = std::move(screens);
-    _player = std::move(player);
-    _locationModuleConfig = std::move(config);
-    _scenarioPassProduct = _environment ? _environment->InAppProduct(ScenarioPassConfigId) : nullptr;
-    _scenarioPassCurrency.reset();
-    if (!_scenarioPassProduct) {
-        if (_environment)
-            Engine::Debug::LogError(std::string("LocationManager has no in-app product ") +
-                                    ScenarioPassConfigId);
-        return;
-    }
-    if (_player)
-        _scenarioPassCurrency = _player->Inventory().GetItemOrCreate(_scenarioPassProduct->inventoryItemId);
-}
-
 bool LocationManager::IsEventLocationsUnlocked() const {
-    const auto totals = Env().GetUnionTotals();
+    const auto totals = _configuration->GetUnionTotals();
     return totals.TotalCount > 0 || totals.TotalOutgoing != 0;
 }
 
-ILocationEnvironment& LocationManager::Env() const {
-    if (!_environment) throw std::logic_error("LocationManager has no environment");
-    return *_environment;
+std::vector<LocationQuestInfo> LocationManager::LocationQuests(const std::string& locationId,
+                                                               const std::string& scenarioId) const {
+    std::vector<LocationQuestInfo> quests;
+    if (const auto service = Live(_services.quests))
+        for (const auto& quest : service->GetLocationQuests(locationId, scenarioId))
+            if (quest) quests.push_back(QuestInfoOf(*quest));
+    return quests;
 }
 
-::Core::UI::IScreenOperations& LocationManager::Screens() const {
-    if (!_screens) throw std::logic_error("LocationManager has no screen operations");
-    return *_screens;
-}
-
-Player::PlayerInfo& LocationManager::Player() const {
-    if (!_player) throw std::logic_error("LocationManager has no player model");
-    return *_player;
-}
-
-const Configuration::LocationModuleConfig& LocationManager::ModuleConfig() const {
-    if (!_locationModuleConfig)
-        throw std::logic_error("LocationManager has no location module configuration");
-    return *_locationModuleConfig;
+std::optional<int> LocationManager::TryGetGlobalVariable(const std::string& variableId) const {
+    const auto dialogs = Live(_services.dialogs);
+    return dialogs ? dialogs->TryGetGlobalVariable(variableId) : std::nullopt;
 }
 
 Tasks::Task<void> LocationManager::Initialize() {
@@ -86,7 +91,7 @@ Tasks::Task<void> LocationManager::Initialize() {
 Checkpoints::CheckpointsService& LocationManager::CheckpointsService() {
     if (!_checkpointsService)
         _checkpointsService = std::make_unique<Checkpoints::CheckpointsService>(
-            *this, Env().Network(), Player(), Checkpoints::CheckpointsService::SettingsFromGlobalConfig());
+            *this, *_network, Player(), Checkpoints::CheckpointsService::SettingsFromGlobalConfig());
     return *_checkpointsService;
 }
 
@@ -135,7 +140,7 @@ bool LocationManager::IsLocationDestroyable(const std::string& locationId, bool&
     }
     if (config->locationType != AccessType::Destroyable) return false;
     if (const auto value =
-            Env().TryGetGlobalVariable(Engine::Format(DestroyableLocationCompleteFormat, locationId)))
+            TryGetGlobalVariable(Engine::Format(DestroyableLocationCompleteFormat, locationId)))
         isCompleted = *value == 1;
     return true;
 }
@@ -180,11 +185,11 @@ std::shared_ptr<TemporaryLocationState> LocationManager::GetTemporaryLocationSta
     if (locationConfig.locationType != AccessType::Temporary) return nullptr;
     if (const auto it = _temporaryLocations.find(locationConfig.id); it != _temporaryLocations.end())
         return it->second;
-    const auto event = Env().GetSpecialEvent();
+    const auto event = _configuration->GetSpecialEvent();
     if (locationConfig.id != event.HalloweenLocationId)
         throw std::out_of_range("GetTemporaryLocation for unknown location " + locationConfig.id);
-    auto state = std::make_shared<TemporaryLocationState>(
-        locationConfig.id, event.StartOfHalloween, event.EndOfHalloween, Env().Network().ServerTime(), this);
+    auto state = std::make_shared<TemporaryLocationState>(locationConfig.id, event.StartOfHalloween,
+                                                          event.EndOfHalloween, _network->ServerTime(), this);
     _temporaryLocations.emplace(locationConfig.id, state);
     return state;
 }
@@ -223,7 +228,7 @@ std::vector<LocationQuestInfo> LocationManager::LocationMissions(const std::stri
                                                                  const std::string& scenarioId,
                                                                  bool onlyVisible) const {
     std::vector<LocationQuestInfo> missions;
-    for (auto& quest : Env().GetLocationQuests(locationId, scenarioId))
+    for (auto& quest : LocationQuests(locationId, scenarioId))
         if (!onlyVisible || quest.IsVisible) missions.push_back(std::move(quest));
     return missions;
 }
@@ -280,7 +285,7 @@ Tasks::Task<bool> LocationManager::TrySetTargetLocationAsync(std::string locatio
         }
         case AccessType::Destroyable: {
             const auto value =
-                Env().TryGetGlobalVariable(Engine::Format(DestroyableLocationCompleteFormat, config->id));
+                TryGetGlobalVariable(Engine::Format(DestroyableLocationCompleteFormat, config->id));
             if (value && *value == 1) co_return false;
             break;
         }
@@ -291,14 +296,14 @@ Tasks::Task<bool> LocationManager::TrySetTargetLocationAsync(std::string locatio
     if (!(co_await RefreshLocationProgressAsync(config->id))) co_return false;
     if (!config->questsListLocationKey.empty())
         (void)co_await RefreshLocationProgressAsync(config->questsListLocationKey);
-    switch (Env().RoomsState()) {
+    switch (_services.roomsState()) {
         case OnlineRoomsState::InBattle:
             co_return false;
         case OnlineRoomsState::ReconnectingInPvP:
             if (!isReconnecting) co_return false;
             break;
         case OnlineRoomsState::InRoom:
-            if (!(co_await Env().TryLeaveCurrentRoom(true))) co_return false;
+            if (!(co_await _services.leaveRoom(true))) co_return false;
             break;
         default:
             break;
@@ -312,16 +317,19 @@ Tasks::Task<bool> LocationManager::TrySetTargetLocationAsync(std::string locatio
 Tasks::Task<std::optional<ILocationManager::LocationProgressDto>>
 LocationManager::RefreshLocationProgressAsync(std::string locationId) {
     Engine::Debug::Log("RefreshLocationProgressAsync " + locationId);
+    const auto run = _disposals;
     LocationProgressDto progress;
     try {
-        progress = co_await Env().Network().GetLocationProgressAsync(locationId);
+        progress = co_await _network->GetLocationProgressAsync(locationId);
     } catch (const GameShared::ExceptionWithCode& error) {
         Engine::Debug::Log(std::string("LocationManager RefreshLocationProgressAsync catch error ") +
                            error.what());
         co_return std::nullopt;
     }
+    // An answer that outlives the session is the ended session's: nothing keeps it.
+    if (DisposedSince(run)) co_return std::nullopt;
     _locationProgresses[locationId] = progress;
-    Env().UpdateQuests(progress);
+    if (const auto quests = Live(_services.quests)) quests->UpdateQuests(progress.QuestPersistence);
     const std::optional<LocationProgressDto> stored = progress;
     OnRefreshLocationProgressDto.Invoke(locationId, stored);
     co_return stored;
@@ -331,7 +339,7 @@ Tasks::Task<void> LocationManager::OpenMapDestinationAsync(std::shared_ptr<Locat
                                                            Tasks::CancellationToken token) {
     if (!locationScenario)
         throw std::invalid_argument("LocationManager OpenMapDestinationAsync without a scenario");
-    auto destination = Env().MapDestinationByLocationId(locationScenario->LocationId);
+    auto destination = _configuration->MapDestinationByLocationId(locationScenario->LocationId);
     if (!destination) {
         Engine::Debug::LogError("No destination found for ID " + locationScenario->LocationId);
         co_return;

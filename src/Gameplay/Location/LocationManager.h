@@ -11,8 +11,11 @@
 
 #include "Engine/Event.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
-#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/ILocationConfigurationEnvironment.h"
 #include "Gameplay/Location/ILocationManager.h"
+#include "Gameplay/Location/ILocationPlayerEnvironment.h"
+#include "Gameplay/Location/ILocationScenesEnvironment.h"
+#include "Gameplay/Location/ILocationScreensEnvironment.h"
 #include "Gameplay/Location/LocationData/LocationScenario.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
 #include "Tasks/Task.h"
@@ -26,6 +29,24 @@ class Transform;
 
 namespace Gameplay::Player {
 class PlayerInfo;
+}
+namespace Gameplay::Customization {
+class CustomizationController;
+}
+namespace Gameplay::Dungeons {
+class DungeonService;
+}
+namespace Gameplay::Equipment {
+class IEquipmentManager;
+}
+namespace Gameplay::Lobby::Rating {
+class IRatingManager;
+}
+namespace Gameplay::Progression::Quest {
+class IQuestService;
+}
+namespace Gameplay::Location::Dialog {
+class IDialogManager;
 }
 
 namespace Gameplay::Inventory {
@@ -52,10 +73,10 @@ namespace Gameplay::Location {
 // windows; loading, set-up, finish and restart of locations. One per gameplay session, registered in the
 // gameplay service locator. Main thread.
 //
-// The services around it come through an ILocationEnvironment and the shared screen operations (its
-// analytics events) given to Configure (or the constructor) before Initialize; the operations that reach
-// them throw std::logic_error without them. Configure also
-// takes the scenario pass product of the shop and the player's item of it.
+// What lies outside the gameplay (the server's location calls, the static data and configuration, the
+// screens, the scenes and assets, the gameplay runtime with the player) comes through the environments of
+// its Dependencies; the other gameplay services come as themselves. It also reads the scenario pass
+// product of the shop and the player's item of it when made.
 class LocationManager : public ILocationManager, public std::enable_shared_from_this<LocationManager> {
 public:
     using LocationScenario = LocationData::LocationScenario;
@@ -64,17 +85,43 @@ public:
     static constexpr const char* DestroyableLocationCompleteFormat = "{0}_complete";
     static constexpr const char* ScenarioPassConfigId = "shop_scenario_pass";
 
-    LocationManager();
-    LocationManager(std::shared_ptr<ILocationEnvironment> environment,
-                    std::shared_ptr<::Core::UI::IScreenOperations> screens,
-                    std::shared_ptr<Player::PlayerInfo> player,
-                    std::shared_ptr<const Configuration::LocationModuleConfig> config);
-    ~LocationManager() override;
+    // The gameplay services the manager reaches. Those made after it in the services table are looked up
+    // at each use and may answer nullptr: a session without that service (no quests, no rating, no
+    // dungeon scenario, no variables of the dialogs: none set). The rooms manager, the reward grant and
+    // the gameplay flow are final classes; their calls are bound by the services table.
+    struct Services {
+        template <class T>
+        using Later = std::function<std::shared_ptr<T>()>;
+        std::shared_ptr<Customization::CustomizationController> customization;  // required
+        Later<Dialog::IDialogManager> dialogs;
+        Later<Progression::Quest::IQuestService> quests;
+        Later<Equipment::IEquipmentManager> equipment;
+        Later<Dungeons::DungeonService> dungeons;
+        Later<Lobby::Rating::IRatingManager> rating;
+        std::function<OnlineRoomsState()> roomsState;                        // required
+        std::function<Tasks::Task<bool>(bool checkForActivePvp)> leaveRoom;  // required
+        // Grants the items with their toast.
+        std::function<void(const std::vector<Items::InventoryItemPair>&)> giveReward;  // required
+        // The gameplay flow's trip to the lobby.
+        std::function<Tasks::Task<void>()> moveToLobby;  // required
+    };
+    // All required (std::invalid_argument names a missing one). One object may stand for several
+    // environments.
+    struct Dependencies {
+        std::shared_ptr<ILocationNetwork> network;
+        std::shared_ptr<ILocationConfigurationEnvironment> configuration;
+        std::shared_ptr<ILocationScreensEnvironment> screens;
+        std::shared_ptr<ILocationScenesEnvironment> scenes;
+        std::shared_ptr<ILocationPlayerEnvironment> runtime;
+        // The shared screen operations: its analytics events.
+        std::shared_ptr<::Core::UI::IScreenOperations> operations;
+        std::shared_ptr<Player::PlayerInfo> player;
+        std::shared_ptr<const Configuration::LocationModuleConfig> config;
+        Services services;
+    };
 
-    void Configure(std::shared_ptr<ILocationEnvironment> environment,
-                   std::shared_ptr<::Core::UI::IScreenOperations> screens,
-                   std::shared_ptr<Player::PlayerInfo> player,
-                   std::shared_ptr<const Configuration::LocationModuleConfig> config);
+    explicit LocationManager(Dependencies dependencies);
+    ~LocationManager() override;
 
     // Requests the scenario runs of the player (errors are logged, never thrown).
     Tasks::Task<void> Initialize();
@@ -109,8 +156,8 @@ public:
     const std::optional<GameShared::Location::Data::NextLocationScenarioDto>& NextLocationScenario() const {
         return _nextLocationScenario;
     }
-    // The shop's product "shop_scenario_pass" and the player's inventory item of it; nullptr (logged at
-    // Configure) when the shop lacks the product.
+    // The shop's product "shop_scenario_pass" and the player's inventory item of it; nullptr (logged when
+    // made) when the shop lacks the product.
     const std::shared_ptr<const Shop::Configs::InAppProductConfig>& ScenarioPassProduct() const {
         return _scenarioPassProduct;
     }
@@ -243,8 +290,8 @@ public:
     // scenario pass items. std::logic_error without the product (nothing is sent); a refusal spends nothing.
     Tasks::Task<void> ScenarioPassAsync();
 
-    // The player's checkpoints in locations, made on first use with the environment's network, the player
-    // and the app's checkpoint settings (std::logic_error before Configure).
+    // The player's checkpoints in locations, made on first use with the server's calls, the player and the
+    // app's checkpoint settings.
     Checkpoints::CheckpointsService& CheckpointsService();
     // Replaces the checkpoints service (tests and tools).
     void SetCheckpointsService(std::unique_ptr<Checkpoints::CheckpointsService> service);
@@ -252,20 +299,32 @@ public:
     void Dispose() override;
 
 private:
-    ILocationEnvironment& Env() const;
-    ::Core::UI::IScreenOperations& Screens() const;
-    Player::PlayerInfo& Player() const;
-    const Configuration::LocationModuleConfig& ModuleConfig() const;
+    template <class T>
+    static std::shared_ptr<T> Live(const Services::Later<T>& later) {
+        return later ? later() : nullptr;
+    }
+    ::Core::UI::IScreenOperations& Screens() const { return *_operations; }
+    Player::PlayerInfo& Player() const { return *_player; }
+    const Configuration::LocationModuleConfig& ModuleConfig() const { return *_locationModuleConfig; }
+    // The quests of the location as the manager reads them; none without a quest service.
+    std::vector<LocationQuestInfo> LocationQuests(const std::string& locationId,
+                                                  const std::string& scenarioId) const;
+    std::optional<int> TryGetGlobalVariable(const std::string& variableId) const;
     void FireStep(const std::string& step, const std::string& locationId);
     Tasks::Task<void> FinishLocationSteps(std::string locationId, std::shared_ptr<LocationScenario> scenario,
                                           std::optional<std::string> actorId, bool cheat,
                                           bool isBackgroundAction, std::uint64_t run);
     bool DisposedSince(std::uint64_t run) const { return _disposals != run; }
 
-    std::shared_ptr<ILocationEnvironment> _environment;
-    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
+    std::shared_ptr<ILocationNetwork> _network;
+    std::shared_ptr<ILocationConfigurationEnvironment> _configuration;
+    std::shared_ptr<ILocationScreensEnvironment> _screens;
+    std::shared_ptr<ILocationScenesEnvironment> _scenes;
+    std::shared_ptr<ILocationPlayerEnvironment> _runtime;
+    std::shared_ptr<::Core::UI::IScreenOperations> _operations;
     std::shared_ptr<Player::PlayerInfo> _player;
     std::shared_ptr<const Configuration::LocationModuleConfig> _locationModuleConfig;
+    Services _services;
 
     std::string _targetLocationId;
     std::string _currentLocationId;

@@ -45,7 +45,7 @@ bool LocationManager::CheckCurrentLocationExpired() {
     std::vector<LocationQuestInfo> missions;
     for (auto& quest : CurrentLocationMissions(locationId, true))
         if (quest.IsVisible && quest.IsQuest && quest.IsMain) missions.push_back(std::move(quest));
-    ILocationEnvironment::IncompletePopup popup;
+    ILocationScreensEnvironment::IncompletePopup popup;
     popup.screenId = config->locationIncompleteScreenId;
     popup.locationId = locationId;
     popup.missions = std::move(missions);
@@ -55,10 +55,10 @@ bool LocationManager::CheckCurrentLocationExpired() {
     popup.scenario = _currentLocationScenario;
     popup.temporaryState = state;
     popup.onClose = [this, locationId] {
-        Env().MoveToLobbyAsync().Forget();
+        _services.moveToLobby().Forget();
         RemoveLocationSaveData(locationId);
     };
-    Env().ShowLocationIncompletePopup(std::move(popup));
+    _screens->ShowLocationIncompletePopup(std::move(popup));
     return true;
 }
 

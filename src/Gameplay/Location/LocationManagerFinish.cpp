@@ -10,9 +10,15 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Tasks/Waits.h"
 
@@ -66,17 +72,17 @@ Tasks::Task<void> LocationManager::FinishLocationAsync(std::string locationId,
     } catch (...) {
         Engine::Debug::LogError("LocationManager FinishLocationAsync failed");
     }
-    Env().ForceHideLoading();
+    _screens->ForceHideLoading();
     if (!isBackgroundAction) {
         try {
-            co_await Env().MoveToLobbyAsync();
+            co_await _services.moveToLobby();
         } catch (const std::exception& error) {
             Engine::Debug::LogError(std::string("LocationManager FinishLocationAsync lobby trip failed ") +
                                     error.what());
         }
         if (DisposedSince(run)) co_return;
     }
-    Env().ShowErrorPopup("popup/location_finish_error");
+    _screens->ShowErrorPopup("popup/location_finish_error");
     std::rethrow_exception(failure);
 }
 
@@ -85,40 +91,44 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
                                                        std::optional<std::string> actorId, bool cheat,
                                                        bool isBackgroundAction, std::uint64_t run) {
     const auto config = LocationConfigById(locationId, true);
-    Env().HideNavigationPanel();
-    if (!isBackgroundAction) Env().ShowLoading("", "loading");
-    (void)co_await Env().TryLeaveCurrentRoom(false);
+    _screens->HideNavigationPanel();
+    if (!isBackgroundAction) _screens->ShowLoading("", "loading");
+    (void)co_await _services.leaveRoom(false);
     if (DisposedSince(run)) co_return;
 #if RV_DEVELOPER_COMMANDS
-    if (cheat) co_await Env().CheatAddLocationEquipment(locationId);
+    if (const auto equipment = cheat ? Live(_services.equipment) : nullptr)
+        co_await equipment->CheatAddLocationEquipment(locationId);
     if (DisposedSince(run)) co_return;
 #endif
-    co_await Env().Network().UseActionPointAsync(locationId, actorId.value_or(""));
+    co_await _network->UseActionPointAsync(locationId, actorId.value_or(""));
     if (DisposedSince(run)) co_return;
 #if RV_DEVELOPER_COMMANDS
-    if (cheat) co_await Env().Network().CheatSkipLocationAsync(locationId);
+    if (cheat) co_await _network->CheatSkipLocationAsync(locationId);
     if (DisposedSince(run)) co_return;
 #endif
 
     bool isCompleted = false;
     if (IsLocationDestroyable(locationId, isCompleted)) {
         ResetLocationProgress(locationId);
-        Env().SetGlobalVariableLocally(Engine::Format(DestroyableLocationCompleteFormat, locationId), 1);
+        if (const auto dialogs = Live(_services.dialogs))
+            dialogs->SetGlobalVariableLocally(Engine::Format(DestroyableLocationCompleteFormat, locationId),
+                                              1);
     } else {
         (void)co_await RefreshLocationProgressAsync(locationId);
         if (DisposedSince(run)) co_return;
         if (scenario) {
-            co_await Env().Network().TakeScenarioLocationRewardAsync(locationId);
+            co_await _network->TakeScenarioLocationRewardAsync(locationId);
             if (DisposedSince(run)) co_return;
             co_await RequestScenarioLocationsAsync();
             if (DisposedSince(run)) co_return;
-            Env().GiveReward(scenario->Rewards);
-            co_await Env().FinishScenarioLocation(scenario->ScenarioId, true);
+            _services.giveReward(scenario->Rewards);
+            if (const auto dungeons = Live(_services.dungeons))
+                co_await dungeons->FinishScenarioLocation(scenario->ScenarioId, true);
             if (DisposedSince(run)) co_return;
         } else {
             Player().CompleteLocations.Add(locationId);
-            std::int64_t glory = Env().LocationGloryFragments(locationId);
-            if (const auto multiplier = Env().VipCompleteLevelMultiplier()) {
+            std::int64_t glory = _configuration->LocationGloryFragments(locationId);
+            if (const auto multiplier = _configuration->VipCompleteLevelMultiplier()) {
                 const double product = static_cast<double>(*multiplier) * static_cast<double>(glory);
                 glory =
                     std::isfinite(product) && std::fabs(product) < std::numeric_limits<std::int32_t>::max()
@@ -126,7 +136,7 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
                         : 0;
             }
             if (glory >= 1)
-                Env().GiveReward(
+                _services.giveReward(
                     {Items::InventoryItemPair("currency_glory_fragments", static_cast<std::int32_t>(glory))});
         }
     }
@@ -134,29 +144,30 @@ Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
         Player().LevelUp();
         co_await Tasks::NextFrame();
         if (DisposedSince(run)) co_return;
-        co_await Env().Network().SetCustomizationAsync();
+        co_await _network->SetCustomizationAsync();
         if (DisposedSince(run)) co_return;
         co_await Tasks::NextFrame();
         if (DisposedSince(run)) co_return;
-        co_await Env().Network().SetAvatarAsync();
+        co_await _network->SetAvatarAsync();
         if (DisposedSince(run)) co_return;
-        if (Env().HaveToUpdateNftCard()) {
+        if (_configuration->HaveToUpdateNftCard()) {
             co_await Tasks::NextFrame();
             if (DisposedSince(run)) co_return;
-            co_await Env().Network().SetNftCardAsync();
+            co_await _network->SetNftCardAsync();
             if (DisposedSince(run)) co_return;
         }
     }
     Screens().FireEvent(::Services::Analytics::AnalyticEventId::LocationEnd,
                         {{::Services::Analytics::AnaliticParameterId::LocationId, locationId}});
-    co_await Env().Network().RemoveProtectionFromLocationAsync(locationId);
+    co_await _network->RemoveProtectionFromLocationAsync(locationId);
     if (DisposedSince(run)) co_return;
     if (config && config->customizationStage != Configuration::CustomizationStage::None)
-        Env().SetWaitedCustomization(config->customizationStage);
+        _services.customization->SetWaitedCustomization(config->customizationStage);
     if (!isBackgroundAction) {
-        co_await Env().MoveToLobbyAsync();
+        co_await _services.moveToLobby();
         if (DisposedSince(run)) co_return;
-        if (scenario) Env().RateUsIfNeeded();
+        if (const auto rating = scenario ? Live(_services.rating) : nullptr)
+            rating->RateUsIfNeededAsync().Forget();
     }
     Player().LastLocationCompletedObservable.SetValue(locationId);
 }
@@ -179,7 +190,7 @@ bool LocationManager::CheckLocationAutocomplete(const std::string& locationId) {
                 return false;
             break;
         case LocationConfig::LocationCompleteMode::OnCompleteTutorialDungeon:
-            if (!Env().IsCompleteDungeonTutorial()) return false;
+            if (!_configuration->IsCompleteDungeonTutorial()) return false;
             break;
         default:
             throw std::out_of_range(
@@ -192,14 +203,14 @@ bool LocationManager::CheckLocationAutocomplete(const std::string& locationId) {
     if (config->locationCompleteScreenId.empty())
         finish();
     else
-        Env().ShowLocationCompletePopup(config->locationCompleteScreenId, locationId, scenario,
-                                        GetTemporaryLocationState(*config), std::move(main), finish);
+        _screens->ShowLocationCompletePopup(config->locationCompleteScreenId, locationId, scenario,
+                                            GetTemporaryLocationState(*config), std::move(main), finish);
     return true;
 }
 
 std::optional<std::string> LocationManager::LocationCompleteActor(const std::string& locationId,
                                                                   const std::string& scenarioId) {
-    for (const auto& quest : Env().GetLocationQuests(locationId, scenarioId)) {
+    for (const auto& quest : LocationQuests(locationId, scenarioId)) {
         if (!quest.CompletesLocation) continue;
         if (quest.InteractActorId) return quest.InteractActorId;
         Engine::Debug::LogError("LocationCompleteActor not found for locationId: " + locationId +
@@ -217,15 +228,16 @@ void LocationManager::TakeCompletedQuestMissions(const LocationQuestInfo& quest)
 
 void LocationManager::TakeCompletedMissionReward(const LocationQuestInfo& mission) {
     if (!mission.Completed || mission.RewardTaken) return;
-    Env().TakeQuestReward(mission.ID);
-    if (mission.HasReward) Env().ShowRewardNotification(mission.RewardItems);
+    if (const auto quests = Live(_services.quests)) quests->TakeQuestReward(mission.ID, false).Forget();
+    if (mission.HasReward) _screens->ShowRewardNotification(mission.RewardItems);
 }
 
 void LocationManager::OnDeathOnLocation() {
-    Env().ShowLoseScreen();
+    _screens->ShowLoseScreen();
     if (_currentLocationScenario) {
-        Env().Network().FailEventLocationAsync(_currentLocationScenario->LocationId).Forget();
-        Env().FinishScenarioLocation(_currentLocationScenario->ScenarioId, false).Forget();
+        _network->FailEventLocationAsync(_currentLocationScenario->LocationId).Forget();
+        if (const auto dungeons = Live(_services.dungeons))
+            dungeons->FinishScenarioLocation(_currentLocationScenario->ScenarioId, false).Forget();
     }
 }
 
@@ -244,7 +256,7 @@ Tasks::Task<void> LocationManager::RestartLocationAsync(std::string locationId, 
     }
     if (restart) {
         Engine::Debug::Log("LocationManager Checkpoint not found, restarting location");
-        co_await Env().Network().RestartLocationAsync(locationId);
+        co_await _network->RestartLocationAsync(locationId);
     }
     (void)co_await RefreshLocationProgressAsync(locationId);
 }
@@ -293,7 +305,7 @@ bool LocationManager::IsReplayLocationAvailable() const {
 
 Tasks::Task<void> LocationManager::RequestScenarioLocationsAsync() {
     try {
-        const auto response = co_await Env().Network().GetScenarioLocationsAsync();
+        const auto response = co_await _network->GetScenarioLocationsAsync();
         if (!response) co_return;
         for (const auto& record : response->Locations) {
             auto existing = GetLocationScenario(record.LocationStaticId);
@@ -305,8 +317,8 @@ Tasks::Task<void> LocationManager::RequestScenarioLocationsAsync() {
                 continue;
             }
             auto scenario = std::make_shared<LocationScenario>(
-                record, Env().TimeForScenario(record.LocationStaticId),
-                Env().ScenarioRewards(record.ScenarioId), Env().Network().ServerTime());
+                record, _configuration->TimeForScenario(record.LocationStaticId),
+                _configuration->ScenarioRewards(record.ScenarioId), _network->ServerTime());
             auto slot =
                 std::find_if(_scenarioLocations.begin(), _scenarioLocations.end(),
                              [&](const auto& entry) { return entry.first == record.LocationStaticId; });
@@ -347,7 +359,7 @@ Tasks::Task<void> LocationManager::ScenarioPassAsync() {
     const auto pass = _scenarioPassCurrency;
     if (!pass)
         throw std::logic_error(std::string("LocationManager has no in-app product ") + ScenarioPassConfigId);
-    co_await Env().Network().ScenarioPassAsync();
+    co_await _network->ScenarioPassAsync();
     pass->SetCount(pass->Count() - 1);
 }
 

@@ -26,7 +26,16 @@ void LocationManager::FireStep(const std::string& step, const std::string& locat
 Tasks::Task<void> LocationManager::LoadTargetLocation(Tasks::CancellationToken token,
                                                       std::string loadingLocalizationKey) {
     Engine::Debug::Log("LocationManager LoadTargetLocation: " + _targetLocationId);
-    Env().ShowLoading("location_loading", loadingLocalizationKey);
+    // A session that ends meanwhile (a log-out) takes the location's records with it: the load stops.
+    const auto run = _disposals;
+    const auto stopped = [this, run, &token] {
+        if (DisposedSince(run)) {
+            Engine::Debug::Log("LocationManager LoadTargetLocation stopped: the session ended");
+            return true;
+        }
+        return token.IsCancellationRequested();
+    };
+    _screens->ShowLoading("location_loading", loadingLocalizationKey);
     _currentLocationConfig = LocationConfigById(_targetLocationId, true);
     if (!_currentLocationConfig)
         throw std::invalid_argument("Could not find location config with id: " + _targetLocationId);
@@ -35,50 +44,52 @@ Tasks::Task<void> LocationManager::LoadTargetLocation(Tasks::CancellationToken t
         throw std::invalid_argument("Could not find location scene with id: " +
                                     _currentLocationConfig->locationSceneId);
     _currentLocationScenario = GetLocationScenario(_currentLocationConfig->id);
-    _currentLocationProgress = co_await RefreshLocationProgressAsync(_currentLocationConfig->id);
+    auto progress = co_await RefreshLocationProgressAsync(_currentLocationConfig->id);
+    if (DisposedSince(run) && stopped()) co_return;
+    _currentLocationProgress = std::move(progress);
 
     co_await Tasks::Delay(std::chrono::milliseconds(100));
-    if (token.IsCancellationRequested()) co_return;
-    Env().ClearHiddenUI();
-    Env().CleanAssets();
-    const LoadingHandle downloading = Env().ShowLoading("", "downloading_assets");
-    co_await Env().PreloadLocationBundles(_currentLocationSceneConfig->sceneBundle,
-                                          _currentLocationConfig->locationBundle, token);
-    if (token.IsCancellationRequested()) co_return;
-    Env().HideLoading(downloading);
+    if (stopped()) co_return;
+    _screens->ClearHiddenUI();
+    _scenes->CleanAssets();
+    const LoadingHandle downloading = _screens->ShowLoading("", "downloading_assets");
+    co_await _scenes->PreloadLocationBundles(_currentLocationSceneConfig->sceneBundle,
+                                             _currentLocationConfig->locationBundle, token);
+    if (stopped()) co_return;
+    _screens->HideLoading(downloading);
     FireStep("refresh progress", _targetLocationId);
 
     co_await Tasks::Delay(std::chrono::milliseconds(100));
-    if (token.IsCancellationRequested()) co_return;
+    if (stopped()) co_return;
     FireStep("load scene", _targetLocationId);
     bool first = true;
     for (const std::string& scene : _currentLocationSceneConfig->locationScenes) {
-        co_await Env().LoadSceneAsync(scene, first);
+        co_await _scenes->LoadSceneAsync(scene, first);
         first = false;
-        if (token.IsCancellationRequested()) co_return;
+        if (stopped()) co_return;
         co_await Tasks::NextFrame();
-        if (token.IsCancellationRequested()) co_return;
+        if (stopped()) co_return;
     }
     FireStep("load scene done", _targetLocationId);
     if (!_currentLocationSceneConfig->locationTriggersKey.empty())
-        _currentLocation = Env().CreateLocationObject(_currentLocationSceneConfig->locationTriggersKey);
+        _currentLocation = _scenes->CreateLocationObject(_currentLocationSceneConfig->locationTriggersKey);
     co_await PreInitializeObjects();
-    if (token.IsCancellationRequested()) co_return;
+    if (stopped()) co_return;
     FireStep("load done", _targetLocationId);
     co_await Tasks::NextFrame();
 }
 
 Tasks::Task<void> LocationManager::PreInitializeObjects() {
-    Env().ClearObjectsPool();
-    Env().InitObjectsPool();
+    _scenes->ClearObjectsPool();
+    _scenes->InitObjectsPool();
     using Type = Configuration::PreInitializationData::PreInitializationType;
     for (const auto& entry : ModuleConfig().PreInitializationObjects()) {
         switch (entry.initializationType) {
             case Type::LoadAsset:
-                co_await Env().LoadAsset(entry.key);
+                co_await _scenes->LoadAsset(entry.key);
                 break;
             case Type::AddToPool:
-                Env().WarmPool(entry.key, entry.count);
+                _scenes->WarmPool(entry.key, entry.count);
                 break;
             default:
                 throw std::out_of_range("initializationType");
@@ -105,8 +116,8 @@ Tasks::Task<void> LocationManager::SetupLocationAsync() {
     const std::string locationId = _currentLocationId;
     const auto unloads = _unloads;
     const auto disposals = _disposals;
-    co_await Env().InitializeGameplayAsync(_currentLocation, *_currentLocationConfig,
-                                           *_currentLocationProgress);
+    co_await _runtime->InitializeGameplayAsync(_currentLocation, *_currentLocationConfig,
+                                               *_currentLocationProgress);
     // Left (or the session ended) while the actors were made: this set-up is over.
     if (_unloads != unloads || DisposedSince(disposals)) {
         Engine::Debug::Log("LocationManager SetupLocationAsync stopped: " + locationId + " was unloaded");
@@ -119,12 +130,12 @@ void LocationManager::CreateUIFlow(bool startOnEmptyState) {
     if (_uiFlow)
         Engine::Debug::LogError(
             "LocationManager SetupLocationAsync create new LocationUiFlow, when previous not stopped");
-    _uiFlow = Env().CreateUiFlow(startOnEmptyState);
+    _uiFlow = _screens->CreateUiFlow(startOnEmptyState);
 }
 
 Tasks::Task<void> LocationManager::ResetPlayerPosition() {
     if (!_targetLocationEnterPointId.empty()) {
-        const auto pose = Env().ActorPose(_targetLocationEnterPointId);
+        const auto pose = _runtime->ActorPose(_targetLocationEnterPointId);
         if (!pose)
             throw std::runtime_error("Enter Point Actor with ID: " + _targetLocationEnterPointId +
                                      " do not exist");
@@ -151,18 +162,18 @@ Tasks::Task<void> LocationManager::ResetPlayerPosition() {
 
 Tasks::Task<void> LocationManager::SetupPlayerCharacter(Engine::Vector3 position, Engine::Vector3 rotation,
                                                         float pitch, float yaw, bool zeroApply) {
-    if (!Env().EnsurePlayerCharacter()) co_return;
-    if (zeroApply || !IsZero(position)) Env().SetPlayerPosition(position);
-    if (zeroApply || !IsZero(rotation)) Env().SetPlayerRotation(rotation);
-    if (!Env().HasPlayerCamera()) {
+    if (!_runtime->EnsurePlayerCharacter()) co_return;
+    if (zeroApply || !IsZero(position)) _runtime->SetPlayerPosition(position);
+    if (zeroApply || !IsZero(rotation)) _runtime->SetPlayerRotation(rotation);
+    if (!_runtime->HasPlayerCamera()) {
         if (yaw != 0.0f || pitch != 0.0f)
-            Env().InitPlayerCamera(std::make_pair(pitch, yaw));
+            _runtime->InitPlayerCamera(std::make_pair(pitch, yaw));
         else
-            Env().InitPlayerCamera(std::nullopt);
+            _runtime->InitPlayerCamera(std::nullopt);
     }
-    Env().SetCharacterLocationActive(false);
+    _runtime->SetCharacterLocationActive(false);
     co_await Tasks::NextFrame();
-    Env().SetCharacterLocationActive(true);
+    _runtime->SetCharacterLocationActive(true);
 }
 
 void LocationManager::PlayMusicOnCurrentLocation() {
@@ -175,7 +186,7 @@ void LocationManager::PlayMusicOnCurrentLocation() {
             music = scene ? scene->musicId : MusicId::None;
         }
     }
-    Env().PlayMusic(music);
+    _runtime->PlayMusic(music);
 }
 
 void LocationManager::DeinitializeLocation() {
@@ -191,22 +202,22 @@ Tasks::Task<void> LocationManager::UnloadCurrentLocationAsync() {
         _uiFlow.reset();
     }
     if (_currentLocation) {
-        Env().DeinitializeGameplay();
+        _runtime->DeinitializeGameplay();
         _currentLocation->Deinitialize();
-        Env().DestroyLocationObject(_currentLocation);
+        _scenes->DestroyLocationObject(_currentLocation);
         _lastLocationId = _currentLocationId;
         _lastLocationScenarioId = _currentLocationScenario ? _currentLocationScenario->ScenarioId : "";
     }
-    Env().DisableGameplayCamera();
+    _runtime->DisableGameplayCamera();
     _currentLocationId.clear();
     _currentLocationConfig.reset();
     _currentLocationSceneConfig.reset();
     _currentLocationProgress.reset();
     _currentLocationScenario.reset();
     _currentLocation.reset();
-    Env().ClearObjectsPool();
-    Env().ClearHiddenUI();
-    co_await Env().LoadEmptySceneAsync();
+    _scenes->ClearObjectsPool();
+    _screens->ClearHiddenUI();
+    co_await _scenes->LoadEmptySceneAsync();
     Engine::Debug::Log("LocationManager UnloadCurrentLocationAsync done");
 }
 

@@ -15,7 +15,7 @@ std::vector<std::shared_ptr<Lobby::Map::MapItem>> LocationManager::GetMapActors(
     using States = ::Utils::ActorBackendStateUtils;
     const auto config = LocationConfigById(location, true);
     if (!config) throw std::invalid_argument("Could not find location config with id: " + location);
-    const auto locationStatic = Env().LocationStatic(config->id);
+    const auto locationStatic = _configuration->LocationStatic(config->id);
     if (!locationStatic)
         throw std::invalid_argument("LocationManager GetMapActors: no static record of location " +
                                     config->id);
@@ -50,7 +50,7 @@ std::vector<std::shared_ptr<Lobby::Map::MapItem>> LocationManager::GetMapActors(
                         break;
                     }
             if (!marker) {
-                auto markerConfig = Env().MapItemConfigById(mapVisualId);
+                auto markerConfig = _configuration->MapItemConfigById(mapVisualId);
                 // A marker without its configuration could not be drawn (the miss is logged by the lookup).
                 if (!markerConfig) return;
                 marker =

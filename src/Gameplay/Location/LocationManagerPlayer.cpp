@@ -53,8 +53,8 @@ void LocationManager::SetPlayerCameraEnable(Engine::Transform* player, bool valu
 }
 
 Tasks::Task<void> LocationManager::ReturnPlayerToStartPosition() {
-    const auto start = Env().PlayerStartPose();
-    Engine::Ref<CharacterControl::PlayerCharacterController> character = Env().PlayerCharacter();
+    const auto start = _runtime->PlayerStartPose();
+    Engine::Ref<CharacterControl::PlayerCharacterController> character = _runtime->PlayerCharacter();
     if (!start || !character) {
         Engine::Debug::LogWarning(
             "LocationManager ReturnPlayerToStartPosition: no player character or start");

@@ -147,8 +147,7 @@ protected:
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>();
     std::shared_ptr<Location::Configuration::LocationModuleConfig> module =
         std::make_shared<Location::Configuration::LocationModuleConfig>();
-    std::shared_ptr<Location::LocationManager> manager =
-        std::make_shared<Location::LocationManager>(env, env->screens, player, module);
+    std::shared_ptr<Location::LocationManager> manager = LocationTests::MakeManager(env, player, module);
     std::shared_ptr<GameFlow> flow;
     int progressRefreshes = 0;
 };

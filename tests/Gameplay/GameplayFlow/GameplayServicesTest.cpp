@@ -242,7 +242,15 @@ protected:
         }
         GameplayServices::SetLocationWorldMaker([module] {
             auto environment = std::make_shared<LocationTests::FakeLocationEnvironment>();
-            return GameplayServices::LocationWorld{environment, environment->screens, module};
+            return GameplayServices::LocationWorld{
+                std::shared_ptr<G::Location::ILocationNetwork>(environment, &environment->network),
+                environment,
+                environment,
+                environment,
+                environment,
+                environment->screens,
+                module,
+                {}};
         });
     }
     void TearDown() override {

@@ -61,7 +61,7 @@ TEST_F(LocationAccessTest, EachAccessTypeDecidesBeforeTheServerIsAsked) {
         TearDown();
         env = std::make_shared<FakeLocationEnvironment>();
         module = std::make_shared<Configuration::LocationModuleConfig>();
-        manager = std::make_shared<LocationManager>(env, env->screens, player, module);
+        manager = LocationTests::MakeManager(env, player, module);
         SetUp();
         AddLocation("place", c.type);
         c.arrange(*this);

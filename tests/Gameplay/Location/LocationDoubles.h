@@ -12,13 +12,23 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Dungeons/DungeonService.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Lobby/Map/IMapDestination.h"
 #include "Gameplay/Lobby/Map/MapItem.h"
+#include "Gameplay/Lobby/Rating/IRatingManager.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/MissionEntries.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Tutorial/TutorialDoubles.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Network/GrainInterfaces/QuestActionFactory.h"
+#include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "Support/RecordingScreenOperations.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Waits.h"
@@ -135,7 +145,10 @@ private:
 
 // Everything around the manager, recorded in order in `log` (network calls go to network.calls); the
 // analytics events of the screen operations it is given beside this go to `events` by wire name.
-class FakeLocationEnvironment : public ILocationEnvironment {
+class FakeLocationEnvironment : public ILocationConfigurationEnvironment,
+                                public ILocationScreensEnvironment,
+                                public ILocationScenesEnvironment,
+                                public ILocationPlayerEnvironment {
 public:
     FakeLocationEnvironment() {
         screens->onEvent = [this](auto id, const auto& parameters) {
@@ -151,7 +164,10 @@ public:
         std::make_shared<TestSupport::RecordingScreenOperations>();
     FakeLocationNetwork network;
     std::vector<std::string> log;
-    std::map<std::string, int> globals;
+    // The dialogs' global variables (the dialog manager's double holds them).
+    std::shared_ptr<TutorialTests::DialogManagerDouble> dialogs =
+        std::make_shared<TutorialTests::DialogManagerDouble>();
+    std::map<std::string, int>& globals = dialogs->globals;
     OnlineRoomsState rooms = OnlineRoomsState::NotInRoom;
     bool leaveRoom = true;
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> events;
@@ -182,6 +198,9 @@ public:
     bool lobbyFails = false;
     // The trip to the lobby waits while set.
     bool holdLobby = false;
+    // The bundles' download and each scene's load wait while set.
+    bool holdBundles = false;
+    bool holdScenes = false;
     std::map<std::string, std::shared_ptr<const GameShared::Static::Location::LocationStatic>> statics;
     std::map<std::string, std::shared_ptr<Gameplay::Lobby::Map::IMapDestination>> destinations;
     std::map<std::string, std::shared_ptr<const Gameplay::Lobby::Map::MapItemConfig>> markers;
@@ -194,23 +213,19 @@ public:
         return product;
     }();
 
-    ILocationNetwork& Network() override { return network; }
-    std::optional<int> TryGetGlobalVariable(const std::string& id) const override {
-        const auto it = globals.find(id);
-        return it == globals.end() ? std::nullopt : std::optional<int>(it->second);
-    }
-    void SetGlobalVariableLocally(const std::string& id, int value) override { globals[id] = value; }
-    OnlineRoomsState RoomsState() const override { return rooms; }
-    Tasks::Task<bool> TryLeaveCurrentRoom(bool check) override {
+    // The server's calls the manager is given.
+    virtual ILocationNetwork& Network() { return network; }
+    virtual OnlineRoomsState RoomsState() const { return rooms; }
+    virtual Tasks::Task<bool> TryLeaveCurrentRoom(bool check) {
         log.push_back(std::string("LeaveRoom ") + (check ? "check" : "nocheck"));
         co_return leaveRoom;
     }
-    std::vector<LocationQuestInfo> GetLocationQuests(const std::string& locationId,
-                                                     const std::string&) override {
+    virtual std::vector<LocationQuestInfo> GetLocationQuests(const std::string& locationId,
+                                                             const std::string&) {
         return quests[locationId];
     }
-    void UpdateQuests(const LocationProgressDto&) override { log.push_back("UpdateQuests"); }
-    void TakeQuestReward(const std::string& id) override { log.push_back("TakeQuestReward " + id); }
+    virtual void UpdateQuests(const LocationProgressDto&) { log.push_back("UpdateQuests"); }
+    virtual void TakeQuestReward(const std::string& id) { log.push_back("TakeQuestReward " + id); }
     std::uint32_t LocationGloryFragments(const std::string& id) const override {
         const auto it = glory.find(id);
         return it == glory.end() ? 0 : it->second;
@@ -287,12 +302,12 @@ public:
     Tasks::Task<void> PreloadLocationBundles(std::string scene, std::string location,
                                              Tasks::CancellationToken) override {
         log.push_back("Preload " + scene + " " + location);
-        co_return;
+        while (holdBundles) co_await Tasks::NextFrame();
     }
     Tasks::Task<void> LoadSceneAsync(std::string key, bool single) override {
         log.push_back("LoadScene " + key + (single ? " single" : " additive") +
                       (frame ? " @" + std::to_string(frame()) : ""));
-        co_return;
+        while (holdScenes) co_await Tasks::NextFrame();
     }
     Tasks::Task<void> LoadEmptySceneAsync() override {
         log.push_back("LoadEmptyScene");
@@ -352,33 +367,253 @@ public:
     void PlayMusic(Configuration::MusicId id) override {
         log.push_back("PlayMusic " + std::to_string(static_cast<int>(id)));
     }
-    void GiveReward(const std::vector<Gameplay::Items::InventoryItemPair>& items) override {
+    virtual void GiveReward(const std::vector<Gameplay::Items::InventoryItemPair>& items) {
         rewards.push_back(items);
     }
-    Tasks::Task<void> FinishScenarioLocation(std::string id, bool success) override {
+    virtual Tasks::Task<void> FinishScenarioLocation(std::string id, bool success) {
         log.push_back("FinishScenario " + id + (success ? " success" : " fail"));
         co_return;
     }
-    void SetWaitedCustomization(Configuration::CustomizationStage s) override {
+    virtual void SetWaitedCustomization(Configuration::CustomizationStage s) {
         log.push_back("WaitedCustomization " + std::to_string(static_cast<int>(s)));
     }
-    Tasks::Task<void> MoveToLobbyAsync() override {
+    virtual Tasks::Task<void> MoveToLobbyAsync() {
         log.push_back("MoveToLobby");
         if (lobbyFails) throw std::runtime_error("lobby refused");
         while (holdLobby) co_await Tasks::NextFrame();
     }
-    void RateUsIfNeeded() override { log.push_back("RateUs"); }
+    virtual void RateUsIfNeeded() { log.push_back("RateUs"); }
 
     bool Logged(const std::string& entry) const {
         return std::find(log.begin(), log.end(), entry) != log.end();
     }
 #if RV_DEVELOPER_COMMANDS
-    Tasks::Task<void> CheatAddLocationEquipment(std::string id) override {
+    Tasks::Task<void> CheatAddLocationEquipment(std::string id) {
         log.push_back("CheatEquipment " + id);
         co_return;
     }
 #endif
 };
+
+// A quest of the quest service as a location's quest record describes it: its condition and complete
+// actions are made so that the manager reads the record back.
+class RecordQuest final : public Gameplay::Progression::Quest::ILocationQuest {
+public:
+    using QuestPtr = std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest>;
+
+    explicit RecordQuest(const LocationQuestInfo& info) : _info(info) {
+        using Conditions = GrainInterfaces::QuestConditionFactory;
+        if (info.ConditionType == Gameplay::Location::UI::CollectLocationItemsConditionType)
+            _condition = std::make_shared<Conditions::CollectLocationItemsQuestCondition>(info.ActorIds);
+        else if (info.InteractActorId)
+            _condition = std::make_shared<Conditions::InteractWithActorQuestCondition>(*info.InteractActorId);
+        else if (!info.ConditionType.empty())
+            ADD_FAILURE() << "a quest record of condition " << info.ConditionType << " cannot be made";
+        if (info.CompletesLocation)
+            _actions.push_back(
+                std::make_shared<GrainInterfaces::QuestActionFactory::CompleteLocationAction>());
+        if (info.HasReward) {
+            _reward.emplace();
+            for (const auto& item : info.RewardItems)
+                _reward->Items.emplace_back(item.Id(), static_cast<std::uint32_t>(item.Count()));
+        }
+        for (const auto& mission : info.Missions) _missions.push_back(std::make_shared<RecordQuest>(mission));
+    }
+    const std::string& ID() const override { return _info.ID; }
+    std::shared_ptr<Engine::Addressables::Sprite> Icon() const override { return nullptr; }
+    const std::string& Name() const override { return _empty; }
+    const std::string& Description() const override { return _empty; }
+    bool IsVisible() const override { return _info.IsVisible; }
+    const std::string& LocationId() const override { return _empty; }
+    const std::string& ScenarioId() const override { return _empty; }
+    GameShared::Config::MandatoryCategory MandatoryCategory() const override {
+        return _info.IsMain ? GameShared::Config::MandatoryCategory::Main
+                            : GameShared::Config::MandatoryCategory::Secondary;
+    }
+    GameShared::Config::MissionCategory MissionCategory() const override {
+        return _info.IsQuest ? GameShared::Config::MissionCategory::Quest
+                             : GameShared::Config::MissionCategory::Mission;
+    }
+    const std::optional<GameShared::Config::RewardConfig>& RewardConfig() const override { return _reward; }
+    bool RewardTaken() const override { return _info.RewardTaken; }
+    bool Pinned() const override { return false; }
+    std::shared_ptr<const GrainInterfaces::IQuestCondition> Condition() const override { return _condition; }
+    const std::vector<std::shared_ptr<const GrainInterfaces::IQuestAction>>& CompleteActions()
+        const override {
+        return _actions;
+    }
+    const std::vector<std::string>& ActorsHighlight() const override { return _strings; }
+    std::uint32_t CurrentProgress() const override { return _info.Completed ? 1 : 0; }
+    std::uint32_t Target() const override { return 1; }
+    bool Completed() const override { return _info.Completed; }
+    const std::vector<QuestPtr>& Missions() const override { return _missions; }
+    QuestPtr LastShownMission() const override { return nullptr; }
+    void SetLastShownMission(QuestPtr) override {}
+    const std::vector<QuestPtr>& QuestsBeforeStart() const override { return _before; }
+    void Initialize() override {}
+    void UpdateProgress(std::uint32_t, std::uint32_t, bool, bool) override {}
+    void UpdatePinState(bool) override {}
+
+private:
+    LocationQuestInfo _info;
+    std::shared_ptr<const GrainInterfaces::IQuestCondition> _condition;
+    std::vector<std::shared_ptr<const GrainInterfaces::IQuestAction>> _actions;
+    std::optional<GameShared::Config::RewardConfig> _reward;
+    std::vector<QuestPtr> _missions;
+    std::vector<QuestPtr> _before;
+    std::vector<std::string> _strings;
+    std::string _empty;
+};
+
+// The gameplay services around the manager, each answering through the environment double's records.
+namespace ServiceDoubles {
+
+class Quests final : public Gameplay::Progression::Quest::IQuestService {
+public:
+    explicit Quests(FakeLocationEnvironment& env) : _env(env) {}
+    void Dispose() override {}
+    bool IsQuestJournalUnlocked() override { return false; }
+    std::unordered_set<std::string> PinnedQuestsActorsIds() const override { return {}; }
+    void Initialize() override {}
+    void UpdateQuests(const std::vector<GameShared::Location::Data::LocationQuestDto>&) override {
+        _env.UpdateQuests(LocationProgressDto{});
+    }
+    QuestPtr GetQuest(const std::string&) override { return nullptr; }
+    std::vector<QuestPtr> GetLocationQuests(const std::string& locationId,
+                                            const std::string& scenarioId) override {
+        std::vector<QuestPtr> quests;
+        for (const auto& info : _env.GetLocationQuests(locationId, scenarioId))
+            quests.push_back(std::make_shared<RecordQuest>(info));
+        return quests;
+    }
+    Tasks::Task<void> TakeQuestReward(std::string id, bool) override {
+        _env.TakeQuestReward(id);
+        co_return;
+    }
+    void SetQuestPinState(const QuestPtr&, bool) override {}
+    std::vector<QuestPtr> CurrentLocationPinnedQuests() override { return {}; }
+
+private:
+    FakeLocationEnvironment& _env;
+};
+
+class Equipment final : public Gameplay::Equipment::IEquipmentManager {
+public:
+    explicit Equipment(FakeLocationEnvironment& env) : _env(env) {}
+    void Dispose() override {}
+    std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const override { return {}; }
+    Tasks::Task<void> CheckActiveEquipment() override { co_return; }
+    Tasks::Task<void> ChangeEquipmentStatus(std::shared_ptr<Gameplay::Equipment::EquipmentData>,
+                                            bool) override {
+        co_return;
+    }
+    std::shared_ptr<Gameplay::Equipment::EquipmentData> TryGetEquipmentFromItem(const std::string&) override {
+        return nullptr;
+    }
+    void GiveRewardEquipment(const std::shared_ptr<Gameplay::Equipment::EquipmentData>&) override {}
+    Tasks::Task<void> UpdateEquipmentIds() override { co_return; }
+
+#if RV_DEVELOPER_COMMANDS
+    Tasks::Task<void> CheatAddLocationEquipment(std::string id) override {
+        co_await _env.CheatAddLocationEquipment(std::move(id));
+    }
+#endif
+
+private:
+    FakeLocationEnvironment& _env;
+};
+
+class Dungeons final : public Gameplay::Dungeons::DungeonService {
+public:
+    explicit Dungeons(FakeLocationEnvironment& env) : _env(env) {}
+    Tasks::Task<void> FinishScenarioLocation(std::string id, bool success) override {
+        co_await _env.FinishScenarioLocation(std::move(id), success);
+    }
+
+private:
+    FakeLocationEnvironment& _env;
+};
+
+class Rating final : public Gameplay::Lobby::Rating::IRatingManager {
+public:
+    explicit Rating(FakeLocationEnvironment& env) : _env(env) {}
+    void Dispose() override {}
+    Tasks::Task<void> RateUsIfNeededAsync() override {
+        _env.RateUsIfNeeded();
+        co_return;
+    }
+    void ShowRateUs(std::function<void()> onComplete) override {
+        if (onComplete) onComplete();
+    }
+
+private:
+    FakeLocationEnvironment& _env;
+};
+
+class Customization final : public Gameplay::Customization::CustomizationController {
+public:
+    explicit Customization(FakeLocationEnvironment& env) : _env(env) {}
+    void SetWaitedCustomization(Configuration::CustomizationStage stage) override {
+        _env.SetWaitedCustomization(stage);
+    }
+
+private:
+    FakeLocationEnvironment& _env;
+};
+
+}  // namespace ServiceDoubles
+
+// The gameplay services of the environment double; its quests answer through quests when given.
+inline LocationManager::Services ServicesOf(
+    const std::shared_ptr<FakeLocationEnvironment>& env,
+    std::shared_ptr<Gameplay::Progression::Quest::IQuestService> quests = nullptr) {
+    FakeLocationEnvironment* fake = env.get();
+    const auto always = []<class T>(std::shared_ptr<T> service) {
+        return [service]() -> std::shared_ptr<T> { return service; };
+    };
+    if (!quests) quests = std::make_shared<ServiceDoubles::Quests>(*fake);
+    return {std::make_shared<ServiceDoubles::Customization>(*fake),
+            always(std::shared_ptr<Gameplay::Location::Dialog::IDialogManager>(fake->dialogs)),
+            always(std::move(quests)),
+            always(std::shared_ptr<Gameplay::Equipment::IEquipmentManager>(
+                std::make_shared<ServiceDoubles::Equipment>(*fake))),
+            always(std::shared_ptr<Gameplay::Dungeons::DungeonService>(
+                std::make_shared<ServiceDoubles::Dungeons>(*fake))),
+            always(std::shared_ptr<Gameplay::Lobby::Rating::IRatingManager>(
+                std::make_shared<ServiceDoubles::Rating>(*fake))),
+            [fake] { return fake->RoomsState(); },
+            [fake](bool check) { return fake->TryLeaveCurrentRoom(check); },
+            [fake](const std::vector<Gameplay::Items::InventoryItemPair>& items) { fake->GiveReward(items); },
+            [fake] { return fake->MoveToLobbyAsync(); }};
+}
+
+// A manager over the environment double (all its concerns and services), the player and the module.
+inline LocationManager::Dependencies DependenciesOf(
+    const std::shared_ptr<FakeLocationEnvironment>& env, std::shared_ptr<Gameplay::Player::PlayerInfo> player,
+    std::shared_ptr<const Configuration::LocationModuleConfig> module) {
+    return {std::shared_ptr<ILocationNetwork>(env, &env->Network()),
+            env,
+            env,
+            env,
+            env,
+            env->screens,
+            std::move(player),
+            std::move(module),
+            ServicesOf(env)};
+}
+
+inline std::shared_ptr<LocationManager> MakeManager(
+    const std::shared_ptr<FakeLocationEnvironment>& env, std::shared_ptr<Gameplay::Player::PlayerInfo> player,
+    std::shared_ptr<const Configuration::LocationModuleConfig> module) {
+    return std::make_shared<LocationManager>(DependenciesOf(env, std::move(player), std::move(module)));
+}
+
+// A manager for tests that only need one to exist: its own doubles, a fresh player and no locations.
+inline std::shared_ptr<LocationManager> BareManager() {
+    return MakeManager(std::make_shared<FakeLocationEnvironment>(),
+                       std::make_shared<Gameplay::Player::PlayerInfo>(),
+                       std::make_shared<Configuration::LocationModuleConfig>());
+}
 
 // The scheduler stepped by hand, a capturing log, the doubles and a manager over a small world.
 class LocationFixture : public ::testing::Test {
@@ -459,8 +694,7 @@ public:
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>();
     std::shared_ptr<Configuration::LocationModuleConfig> module =
         std::make_shared<Configuration::LocationModuleConfig>();
-    std::shared_ptr<LocationManager> manager =
-        std::make_shared<LocationManager>(env, env->screens, player, module);
+    std::shared_ptr<LocationManager> manager = MakeManager(env, player, module);
 };
 
 }  // namespace LocationTests

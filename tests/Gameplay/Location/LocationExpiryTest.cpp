@@ -59,7 +59,7 @@ TEST_F(LocationExpiryTest, TheLocationExpiresByItsAccessType) {
         SCOPED_TRACE(c.name);
         if (c.window) {
             // The manager keeps the window it first made: a new one reads the new window.
-            manager = std::make_shared<LocationManager>(env, env->screens, player, module);
+            manager = LocationTests::MakeManager(env, player, module);
             env->special.HalloweenLocationId = "story";
             env->special.StartOfHalloween =
                 std::chrono::time_point_cast<Wire::TimeSpan>(now + c.window->first);

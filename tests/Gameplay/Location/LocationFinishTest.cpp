@@ -292,7 +292,7 @@ TEST_F(LocationFinishTest, TheScenarioPassSpendsTheInventoryItemOfTheShopsProduc
 
     // A shop without the product: logged when the manager is configured, and the pass sends nothing.
     env->scenarioPass = nullptr;
-    auto bare = std::make_shared<LocationManager>(env, env->screens, player, module);
+    auto bare = LocationTests::MakeManager(env, player, module);
     EXPECT_TRUE(logSink->Contains(Engine::LogType::Error,
                                   "LocationManager has no in-app product shop_scenario_pass"));
     EXPECT_EQ(bare->ScenarioPassCurrency(), nullptr);
@@ -317,7 +317,7 @@ TEST_F(LocationFinishTest, ASessionEndingWhileTheFinishWaitsStopsItQuietly) {
         env = std::make_shared<FakeLocationEnvironment>();
         env->frame = [this] { return frames; };
         player = std::make_shared<Gameplay::Player::PlayerInfo>();
-        manager = std::make_shared<LocationManager>(env, env->screens, player, module);
+        manager = LocationTests::MakeManager(env, player, module);
         const std::string held = c.heldCall;
         if (held.empty())
             env->holdLobby = true;

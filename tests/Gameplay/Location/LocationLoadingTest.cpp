@@ -88,6 +88,50 @@ TEST_F(LocationLoadingTest, ASetUpWhoseLocationIsUnloadedOrDisposedStopsBeforeSe
     }
 }
 
+TEST_F(LocationLoadingTest, ALoadWhoseSessionEndsStopsWithoutTouchingTheLocationAgain) {
+    struct Case {
+        const char* name;
+        void (*hold)(FakeLocationEnvironment&, bool);
+        // The load waits there.
+        bool (*reached)(const FakeLocationEnvironment&);
+    };
+    const Case cases[] = {
+        {"during the progress",
+         [](FakeLocationEnvironment& e, bool on) { e.network.holds["GetLocationProgress"] = on; },
+         [](const FakeLocationEnvironment& e) { return e.network.Count("GetLocationProgress") == 1; }},
+        {"during the download", [](FakeLocationEnvironment& e, bool on) { e.holdBundles = on; },
+         [](const FakeLocationEnvironment& e) { return e.Logged("Preload  "); }},
+        {"during a scene", [](FakeLocationEnvironment& e, bool on) { e.holdScenes = on; },
+         [](const FakeLocationEnvironment& e) {
+             return std::any_of(e.log.begin(), e.log.end(),
+                                [](const std::string& entry) { return entry.rfind("LoadScene ", 0) == 0; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env->log.clear();
+        auto target = manager->TrySetTargetLocationAsync("story", false);
+        RunUntilDone(target);
+        ASSERT_TRUE(target.Result());
+        c.hold(*env, true);
+        env->network.calls.clear();
+        auto load = manager->LoadTargetLocation({}, "loading_location");
+        for (int i = 0; i < 50 && !c.reached(*env); ++i) Step();
+        ASSERT_TRUE(c.reached(*env));
+        ASSERT_FALSE(load.IsCompleted()) << "the load waits";
+        const auto before = env->log.size();
+        manager->Dispose();
+        c.hold(*env, false);
+        RunUntilDone(load);
+        EXPECT_FALSE(load.IsFaulted());
+        EXPECT_TRUE(logSink->Contains("LocationManager LoadTargetLocation stopped: the session ended"));
+        // Nothing of the location is loaded or made after the end.
+        for (std::size_t i = before; i < env->log.size(); ++i) ADD_FAILURE() << env->log[i];
+        EXPECT_FALSE(manager->CurrentLocationProgress().has_value());
+        EXPECT_EQ(manager->CurrentLocation(), nullptr);
+    }
+}
+
 TEST_F(LocationLoadingTest, ARefusedProgressOrMissingTriggersMakeTheSetUpFail) {
     env->network.failures["GetLocationProgress"] = RpcErrorCode::NotAllowed;
     auto target = manager->TrySetTargetLocationAsync("story", false);

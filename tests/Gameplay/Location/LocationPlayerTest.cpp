@@ -101,8 +101,8 @@ protected:
 
     std::shared_ptr<FakeLocationEnvironment> env = std::make_shared<FakeLocationEnvironment>();
     std::shared_ptr<LocationManager> manager =
-        std::make_shared<LocationManager>(env, env->screens, std::make_shared<Gameplay::Player::PlayerInfo>(),
-                                          std::make_shared<Configuration::LocationModuleConfig>());
+        LocationTests::MakeManager(env, std::make_shared<Gameplay::Player::PlayerInfo>(),
+                                   std::make_shared<Configuration::LocationModuleConfig>());
     Engine::GameObject* object = nullptr;
     Engine::CharacterController* body = nullptr;
     ThirdPersonController* movement = nullptr;

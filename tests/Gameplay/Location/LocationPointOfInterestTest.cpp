@@ -12,6 +12,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/NavMesh.h"
 #include "Engine/Object.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Support/TestNavMesh.h"
@@ -36,8 +37,7 @@ protected:
     }
     std::vector<POI*> Listed() { return *manager->PointsOfInterest(); }
 
-    std::shared_ptr<Gameplay::Location::LocationManager> manager =
-        std::make_shared<Gameplay::Location::LocationManager>();
+    std::shared_ptr<Gameplay::Location::LocationManager> manager = LocationTests::BareManager();
 };
 
 TEST_F(LocationPointOfInterestTest, APointRegistersWhileEnabledWithTheNavMeshPointNearIt) {

@@ -6,7 +6,7 @@
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/LocationEnvironmentTypes.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerService.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Core/IDisposable.h"
-#include "Gameplay/Location/ILocationEnvironment.h"
 #include "Gameplay/Location/LocationData/LocationScenario.h"
+#include "Gameplay/Location/LocationEnvironmentTypes.h"
 #include "Gameplay/Location/TemporaryLocationState.h"
 #include "Tasks/Task.h"
 

@@ -6,7 +6,7 @@
 
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Flow/UIState.h"
-#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/LocationEnvironmentTypes.h"
 #include "Gameplay/Location/UI/ILocationUiEnvironment.h"
 
 namespace Gameplay::Location::UI {

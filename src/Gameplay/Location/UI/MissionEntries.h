@@ -26,7 +26,7 @@
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Gameplay/Location/ILocationEnvironment.h"
+#include "Gameplay/Location/LocationEnvironmentTypes.h"
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/UI/Hud/MissionProgressesDrawer.h"
 #include "Tasks/Task.h"

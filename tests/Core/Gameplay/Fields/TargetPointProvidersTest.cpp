@@ -14,6 +14,7 @@
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 
@@ -26,7 +27,7 @@ using POI = Gameplay::Location::PointOfInterest::LocationPointOfInterest;
 class TargetPointProvidersTest : public CoreTests::EngineFixture {};
 
 TEST_F(TargetPointProvidersTest, PointOfInterestIsOneOfTheNearestNotYetVisited) {
-    auto manager = std::make_shared<Gameplay::Location::LocationManager>();
+    auto manager = LocationTests::BareManager();
     auto add = [&](Vector3 at, bool withNavPoint = true) {
         auto* point = Engine::GameObject::Create("Poi")->AddComponent<POI>();
         if (withNavPoint) point->NavMeshPoint = at;

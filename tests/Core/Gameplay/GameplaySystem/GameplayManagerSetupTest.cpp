@@ -27,6 +27,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
@@ -215,8 +216,7 @@ protected:
     std::shared_ptr<Gameplay::Location::Configuration::LocationConfig> config =
         std::make_shared<Gameplay::Location::Configuration::LocationConfig>();
     std::shared_ptr<RecordingSense> sense = std::make_shared<RecordingSense>(journal);
-    std::shared_ptr<Gameplay::Location::LocationManager> locations =
-        std::make_shared<Gameplay::Location::LocationManager>();
+    std::shared_ptr<Gameplay::Location::LocationManager> locations = LocationTests::BareManager();
     std::shared_ptr<FakeActorManager> actors = std::make_shared<FakeActorManager>();
     std::shared_ptr<RecordingObservationManager> observation =
         std::make_shared<RecordingObservationManager>(journal);

@@ -26,6 +26,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
@@ -116,8 +117,7 @@ protected:
     std::shared_ptr<FakeActorManager> actors = std::make_shared<FakeActorManager>();
     std::shared_ptr<Gameplay::Pursuing::PursuingManager> pursuit =
         std::make_shared<Gameplay::Pursuing::PursuingManager>(LivingPlayer(), 0);
-    std::shared_ptr<Gameplay::Location::LocationManager> locations =
-        std::make_shared<Gameplay::Location::LocationManager>();
+    std::shared_ptr<Gameplay::Location::LocationManager> locations = LocationTests::BareManager();
     Engine::GameObject* wolfObject = nullptr;
     FakeActor* wolf = nullptr;
     FakeInteractable* interactable = nullptr;

@@ -49,7 +49,7 @@ protected:
     }
 
     std::shared_ptr<InStoryManager> inStory =
-        std::make_shared<InStoryManager>(env, env->screens, player, module);
+        std::make_shared<InStoryManager>(DependenciesOf(env, player, module));
     Wire::DateTime serverNow{};
 };
 

@@ -16,6 +16,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
@@ -378,7 +379,7 @@ TEST_F(LocationUIServiceTest, ALocationWithoutMainMissionsCountsAsCompleted) {
 }
 
 TEST_F(LocationUIServiceTest, TheManagerMakesItsOwnServiceWhichOpensThePopupsOfThatManager) {
-    auto fresh = std::make_shared<Gameplay::Location::LocationManager>();
+    auto fresh = LocationTests::BareManager();
     std::weak_ptr<ILocationUIService> made = fresh->LocationUiService();
     ASSERT_FALSE(made.expired());
     fresh->Dispose();
@@ -448,9 +449,9 @@ TEST_F(LocationUIServiceTest, TheTimerEndOfAnEventRunOpenedWithTimeLeftReplacesT
 }
 
 TEST_F(LocationUIServiceTest, TheAppShowsTheExpiryPopupAtOnceWithItsTextsAndItsWayOut) {
-    Gameplay::Location::AppLocationEnvironment app(nullptr, nullptr);
+    Gameplay::Location::AppLocationEnvironment app(nullptr, nullptr, nullptr);
     int closed = 0;
-    Gameplay::Location::ILocationEnvironment::IncompletePopup popup;
+    Gameplay::Location::ILocationScreensEnvironment::IncompletePopup popup;
     popup.screenId = LocationIncompletePopupView::DefaultId;
     popup.locationId = "story";
     popup.missions = {Mission("a"), Mission("b", true)};

@@ -61,8 +61,7 @@ struct StoryLocation {
     std::shared_ptr<Gameplay::Location::Configuration::LocationModuleConfig> module =
         std::make_shared<Gameplay::Location::Configuration::LocationModuleConfig>();
     std::shared_ptr<Gameplay::Location::LocationManager> manager =
-        std::make_shared<Gameplay::Location::LocationManager>(environment, environment->screens, player,
-                                                              module);
+        LocationTests::MakeManager(environment, player, module);
 };
 
 }  // namespace LocationHudTests

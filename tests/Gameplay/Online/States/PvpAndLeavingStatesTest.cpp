@@ -13,6 +13,7 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/IBattleCharacterStats.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Location/LocationDoubles.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/BattleResult.h"
@@ -298,8 +299,7 @@ protected:
     std::shared_ptr<FakeRoomEntry> roomEntry = std::make_shared<FakeRoomEntry>(calls);
     std::shared_ptr<FakePvpAndLeaving> pvp = std::make_shared<FakePvpAndLeaving>(calls);
     std::shared_ptr<RecordingBattleManager> battles = std::make_shared<RecordingBattleManager>();
-    std::shared_ptr<Gameplay::Location::LocationManager> locations =
-        std::make_shared<Gameplay::Location::LocationManager>();
+    std::shared_ptr<Gameplay::Location::LocationManager> locations = LocationTests::BareManager();
     Meta::NetworkManager::Messages::NetworkMessageManager messages;
     std::shared_ptr<Gameplay::Customization::CustomizationInfo> look;
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
