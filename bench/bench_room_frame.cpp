@@ -1,28 +1,39 @@
 // A room of 50 remote players at 60 frames per second: each frame the remote players' interpolation and
-// the room updater's tick and send step; every 0.1 s a server batch moves every participant. Reports
-// nanoseconds and heap allocations per frame (counted by a replaced global operator new), and positions
-// packed and unpacked per second.
+// animator feed, their models' animators, and the room updater's tick and 0.2 s send step; every 0.1 s a
+// server batch moves every participant. The remote players are the client's own arena template, each
+// wearing a look whose model the assets manager spawns from the client's model prefabs; the send ends at a
+// host that stands for the rooms service (the network call itself is not part of the frame). Reports
+// nanoseconds and heap allocations per frame (counted by a replaced global operator new), the sends a
+// second, the remote players with a model, and positions packed and unpacked per second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "Core/Data/AssetsManager/AssetsManager.h"
+#include "Core/MessageSystem/MessageBus.h"
 #include "CountingAllocator.h"
+#include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
 #include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/OnlinePlayerActorConfiguration.h"
+#include "Gameplay/Online/RemotePlayerPrefabs.h"
 #include "Gameplay/Online/Room.h"
 #include "Gameplay/Online/RoomUpdater.h"
 #include "Network/GameShared/Room/Data/PackedPosition.h"
 #include "Network/GameShared/Static/Location/RoomStatic.h"
 #include "Support/RoomStatics.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
 
 namespace {
 
@@ -49,32 +60,47 @@ public:
     std::uint64_t sent = 0;
 };
 
+// Remote players from the arena's actor template, placed as the actor manager places them.
 class Actors final : public IRoomActors {
 public:
     Engine::Transform* LocalPlayerTransform() override { return local->GetTransform(); }
     bool IsLocalPlayerInMainState() override { return true; }
     NetworkPlayer* CreateRemotePlayer(
         std::shared_ptr<const OnlinePlayerActorConfiguration> configuration) override {
-        auto* object = Engine::GameObject::Create(configuration->Id());
-        auto* player = object->AddComponent<NetworkPlayer>();
-        player->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>();
-        return player;
+        auto* object = RemotePlayerPrefabs::MakeRemotePlayer(configuration->StaticId(), nullptr,
+                                                             RoomType::Arena, assets, bus);
+        object->SetName(configuration->Id());
+        object->GetTransform()->SetPosition(configuration->Position());
+        object->GetTransform()->SetEulerAngles(configuration->Rotation());
+        return object->GetComponent<NetworkPlayer>();
     }
     void DestroyRemotePlayer(NetworkPlayer&) override {}
     Engine::GameObject* local = nullptr;
+    std::shared_ptr<Core::Data::AssetsManager::AssetsManager> assets;
+    std::shared_ptr<Core::MessageSystem::MessageBus> bus =
+        std::make_shared<Core::MessageSystem::MessageBus>();
 };
+
+// Looks of both models (clan, entity).
+constexpr int Looks[][2] = {{3, 1}, {7, 0}, {1, 0}, {5, 1}};
 
 // Every participant walks its own circle; a batch holds them all at the room's tick.
 class RoomRun {
 public:
     RoomRun() {
+        // The client's prefabs, among them the looks' character models.
+        Engine::Addressables::AddressableAssets::Reset();
+        UI::uGUIManager::ViewPrefabs::Register();
+        actors->assets = std::make_shared<Core::Data::AssetsManager::AssetsManager>();
         host->room =
             std::make_shared<Room>(RoomType::Arena, TestSupport::ArenaRoomStatic(), 0, "bench", LocalId);
         actors->local = Engine::GameObject::Create("player");
         for (std::uint16_t id = 0; id <= RemotePlayers; ++id) {
-            host->room->RoomPlayerAdd(Record(id, 0.0f), 1000 + id,
-                                      std::make_shared<Gameplay::Customization::CustomizationInfo>(),
-                                      std::nullopt, true);
+            auto look = std::make_shared<Gameplay::Customization::CustomizationInfo>();
+            const auto& [clan, entity] = Looks[id % std::size(Looks)];
+            look->SetCustomizationData("player " + std::to_string(id), clan, entity, 1, 1, std::nullopt,
+                                       std::nullopt, {}, true);
+            host->room->RoomPlayerAdd(Record(id, 0.0f), 1000 + id, std::move(look), std::nullopt, true);
             batch.RoomPlayers.push_back(Record(id, 0.0f));
         }
         updater = Engine::GameObject::Create("[Room updater]")->AddComponent<RoomUpdater>(actors);
@@ -92,6 +118,19 @@ public:
             host->room->UpdateRoomState(batch);
         }
         runtime.Step(FrameTime);
+    }
+
+    // Spawned remote players wearing a model whose animator their animations view drives.
+    int Animated() const {
+        int count = 0;
+        for (std::uint16_t id = 1; id <= RemotePlayers; ++id) {
+            auto* player = updater->SpawnedPlayer(id);
+            if (!player || !player->characterCreator || !player->characterCreator->CharacterView()) continue;
+            auto* view = player->GetComponent<Gameplay::CharacterControl::LocationCharacterAnimationsView>();
+            count +=
+                view && view->Animator() && view->Animator() == player->characterCreator->CharacterAnimator();
+        }
+        return count;
     }
 
     Engine::Runtime runtime;
@@ -118,12 +157,21 @@ private:
 void BM_RoomFrame50RemotePlayers(benchmark::State& state) {
     Engine::Debug::SetDefaultSinkEnabled(false);
     RoomRun run;
+    const int animated = run.Animated();
+    if (animated != RemotePlayers) {
+        state.SkipWithError("not every remote player wears an animated model");
+        for (auto _ : state) {
+        }
+        Engine::Debug::SetDefaultSinkEnabled(true);
+        return;
+    }
     const auto before = Bench::ThreadAllocations();
     const auto sentBefore = run.host->sent;
     for (auto _ : state) run.Frame();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(Bench::ThreadAllocations() - before) / frames;
     state.counters["sends/s"] = static_cast<double>(run.host->sent - sentBefore) / (frames * FrameTime);
+    state.counters["animated"] = animated;
     Engine::Debug::SetDefaultSinkEnabled(true);
 }
 BENCHMARK(BM_RoomFrame50RemotePlayers);

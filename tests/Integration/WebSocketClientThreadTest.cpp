@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -59,18 +60,26 @@ TEST(WebSocketClientThreadTest,
                       static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)});
         if (i % 10 == 9) std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
+    // A shared frame sent again and again (as the keep-alive is) goes out whole each time.
+    constexpr std::uint32_t Repeats = 3;
+    const auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{
+        0, 0, static_cast<std::uint8_t>(Count >> 8), static_cast<std::uint8_t>(Count)});
+    for (std::uint32_t i = 0; i < Repeats; ++i) client->Send(shared);
     ASSERT_TRUE(StepUntil(runtime, [&] {
         std::lock_guard lock(mutex);
-        return echoed.size() >= Count;
+        return echoed.size() >= Count + Repeats;
     }));
+    EXPECT_EQ(*shared, (std::vector<std::uint8_t>{0, 0, static_cast<std::uint8_t>(Count >> 8),
+                                                  static_cast<std::uint8_t>(Count)}));
     auto stop = client->Stop(1000, "bye");
     ASSERT_TRUE(StepUntil(runtime, [&] { return stop.IsCompleted(); }));
     client->Dispose();
 
     std::lock_guard lock(mutex);
-    ASSERT_EQ(echoed.size(), Count);
-    for (std::uint32_t i = 0; i < Count; ++i) ASSERT_EQ(echoed[i], i) << "frame " << i;
-    ASSERT_EQ(callers.size(), Count + 1);  // the frames and the end of the link
+    ASSERT_EQ(echoed.size(), Count + Repeats);
+    for (std::uint32_t i = 0; i < Count + Repeats; ++i)
+        ASSERT_EQ(echoed[i], std::min(i, Count)) << "frame " << i;
+    ASSERT_EQ(callers.size(), Count + Repeats + 1);  // the frames and the end of the link
     EXPECT_EQ(std::count(callers.begin(), callers.end(), std::this_thread::get_id()), 0)
         << "callbacks run on the sending thread";
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Event.h"
@@ -61,8 +62,12 @@ public:
     // The link is open: from a successful Start until it ends. Any thread.
     virtual bool IsRunning() const = 0;
     // Any thread. Queues one binary message and returns without blocking; sent in order (the write may
-    // start on the calling thread). Dropped when not running.
-    virtual void Send(std::vector<std::uint8_t> message) = 0;
+    // start on the calling thread). Dropped when not running. The bytes are shared, never written to, so a
+    // frame sent again and again (the keep-alive) is built once.
+    virtual void Send(std::shared_ptr<const std::vector<std::uint8_t>> message) = 0;
+    void Send(std::vector<std::uint8_t> message) {
+        Send(std::make_shared<const std::vector<std::uint8_t>>(std::move(message)));
+    }
     // Main thread. Closing handshake with the status and reason; completes when the link has ended (at
     // once when it is not running), at the latest CloseTimeout after the call: a server that has not
     // answered by then has the link dropped (a DisconnectionHappened of type ByUser). Never fails.

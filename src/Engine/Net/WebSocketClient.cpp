@@ -60,7 +60,10 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
-using Stream = websocket::stream<asio::ssl::stream<beast::tcp_stream>>;
+// The stream runs on the connection's strand by its own type: behind the type-erased executor of
+// beast::tcp_stream every operation's copy of the strand would be a heap allocation.
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Stream = websocket::stream<asio::ssl::stream<beast::basic_stream<tcp, Strand>>>;
 
 constexpr auto ConnectTimeout = std::chrono::seconds(30);
 
@@ -214,7 +217,7 @@ private:
     }
 
     asio::io_context& _io;
-    asio::strand<asio::io_context::executor_type> _strand;
+    Strand _strand;
     tcp::resolver _resolver;
     asio::steady_timer _closeTimer;
     Stream _ws;
@@ -249,9 +252,10 @@ public:
     }
     bool IsStarted() const override { return _started.load(); }
     bool IsRunning() const override { return _running.load(); }
-    void Send(std::vector<std::uint8_t> message) override {
+    using IWebSocketClient::Send;
+    void Send(std::shared_ptr<const std::vector<std::uint8_t>> message) override {
         if (!_running.load()) return;
-        _connection->Write(std::make_shared<const std::vector<std::uint8_t>>(std::move(message)));
+        _connection->Write(std::move(message));
         // Never blocks: runs the queued write here when the strand is free, or whatever else is ready.
         if (!OnReceiveThread()) _io.poll_one();
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -15,13 +16,10 @@
 #include "Gameplay/Online/RoomTicks.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
 #include "Network/GameShared/Static/Location/RoomStatic.h"
-#include "Tasks/Waits.h"
 
 namespace Gameplay::Online {
 
 namespace {
-
-constexpr auto NetworkReadyPoll = std::chrono::milliseconds(100);
 
 float TickSeconds(const Room& room) {
     return static_cast<float>(
@@ -153,17 +151,28 @@ void RoomUpdater::Step(float time) {
     for (const auto& [id, player] : _spawnedPlayers)
         if (auto* live = player.Get()) live->UpdateTicks(_currentClientTick, _interpolationTick);
     if (!_host->IsInRoom()) return;
-    if (time > _lastTransformSendTime + _sendPositionTickRate) SendPlayerPosition(time).Forget();
+    if (time > _lastTransformSendTime + _sendPositionTickRate) SendPlayerPosition(time);
     if (time >= _lastTickUpdateTime + _serverTickRate) {
         _lastTickUpdateTime = time;
         ++_currentClientTick;
     }
 }
 
-Tasks::Task<void> RoomUpdater::SendPlayerPosition(float time) {
-    if (_isSendingPosition) co_return;
+// A plain call, not a coroutine: the frame step starts it five times a second and it must cost no heap
+// frame. The host's send is held and looked at on the next due send.
+void RoomUpdater::SendPlayerPosition(float time) {
+    if (_isSendingPosition) {
+        if (!_positionSend.IsCompleted()) return;
+        // The flag is released on every end of a send, failed ones too, or sends would stop for the rest
+        // of the stay. Dropping the ended task reports a failure to the unobserved-failure handler.
+        _positionSend = {};
+        _isSendingPosition = false;
+    }
+    // A send waits for the connection: the next frame looks again, and the yaw and position are read
+    // when the send goes.
+    if (!_host->IsNetworkReady()) return;
     Engine::Transform* transform = _actors->LocalPlayerTransform();
-    if (!transform) co_return;
+    if (!transform) return;
     // All zero (the bounds' minimum corner) stands for "no position" while the player is busy, once more
     // after it is free again, and on the first send.
     GameShared::Room::Data::PackedPosition packed{};
@@ -176,23 +185,12 @@ Tasks::Task<void> RoomUpdater::SendPlayerPosition(float time) {
                                                                      _currentRoom->RoomStatic().Bounds);
     _isSendingPosition = true;
     _lastTransformSendTime = time;
-
-    // The flag is released on every way out, or sends would stop for the rest of the stay. The updater
-    // may be gone when a wait ends.
-    const Engine::Ref<RoomUpdater> self(this);
-    const auto host = _host;
-    const auto actors = _actors;
-    struct Release {
-        const Engine::Ref<RoomUpdater>& self;
-        ~Release() {
-            if (auto* updater = self.Get()) updater->_isSendingPosition = false;
-        }
-    } release{self};
-
-    while (!host->IsNetworkReady()) co_await Tasks::Delay(NetworkReadyPoll, DestroyCancellationToken());
-    Engine::Transform* current = actors->LocalPlayerTransform();
-    if (!current) co_return;
-    co_await host->SendLocalPlayerPosition(packed, current->EulerAngles().y);
+    try {
+        _positionSend = _host->SendLocalPlayerPosition(packed, transform->EulerAngles().y);
+    } catch (...) {
+        // No send is held: the next due send goes.
+        Engine::Debug::LogException(std::current_exception());
+    }
 }
 
 }  // namespace Gameplay::Online

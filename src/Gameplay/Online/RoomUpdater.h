@@ -89,7 +89,7 @@ private:
     void OnRoomUpdated();
     void PlayerPlayAnimation(std::uint16_t playerId,
                              GameShared::User::Data::CharacterAnimationType animation);
-    Tasks::Task<void> SendPlayerPosition(float time);
+    void SendPlayerPosition(float time);
 
     std::uint16_t _ticksDivergenceTolerance = 3;
     std::uint16_t _ticksBetweenPositionUpdates = 4;
@@ -107,6 +107,8 @@ private:
     std::shared_ptr<IRoomUpdaterHost> _host;
     std::shared_ptr<Room> _currentRoom;
     bool _isSendingPosition = false;
+    // The host's send under way while _isSendingPosition is set.
+    Tasks::Task<void> _positionSend;
     std::shared_ptr<IRoomActors> _actors;
     Engine::Subscription _joined;
     Engine::Subscription _left;

@@ -55,7 +55,8 @@ WebSocketHandler::WebSocketHandler(NetworkManager& networkManager,
     _compressedRequests.reserve(4);
     Engine::Debug::Log("WebSocketHandler WebSocketUrl: " + WebSocketUrl());
     _deviceName = Engine::SystemInfo::DeviceName();
-    _serializedPingMessage = GameShared::Frames::WritePing();
+    _serializedPingMessage =
+        std::make_shared<const std::vector<std::uint8_t>>(GameShared::Frames::WritePing());
     auto* object = Engine::GameObject::Create("[NetworkEventsMainThreadDispatcher]");
     Engine::Object::DontDestroyOnLoad(object);
     auto* dispatcher = object->AddComponent<NetworkEventsMainThreadDispatcher>();

@@ -142,7 +142,8 @@ private:
     std::shared_ptr<AccountManager::INetworkDataProvider> _networkDataProvider;
     ClientFactory _clientFactory;
     std::string _deviceName;
-    std::vector<std::uint8_t> _serializedPingMessage;
+    // Built once, shared with every ping's write.
+    std::shared_ptr<const std::vector<std::uint8_t>> _serializedPingMessage;
     std::shared_ptr<Engine::Net::IWebSocketClient> _webSocketClient;
     Engine::Subscription _webSocketOnResponse;
     Engine::Subscription _webSocketOnDisconnect;

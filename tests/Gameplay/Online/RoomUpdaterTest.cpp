@@ -339,7 +339,7 @@ TEST_F(RoomUpdaterTest, ASendWaitsForTheConnection) {
     updater->Step(10.0f);
     Frames(10, 0.05f);
     EXPECT_TRUE(host->sent.empty());
-    updater->Step(10.5f);  // still waiting: no second attempt either
+    updater->Step(10.5f);  // still waiting: nothing goes
     actors->local->GetTransform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
     host->ready = true;
     Frames(3, 0.05f);
@@ -356,6 +356,24 @@ TEST_F(RoomUpdaterTest, AnUpdaterDestroyedWhileASendWaitsSendsNothing) {
     host->ready = true;
     Frames(5, 0.05f);
     EXPECT_TRUE(host->sent.empty());
+
+    // A send the host is still carrying ends after its updater is gone, however it ends.
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        host->sent.clear();
+        host->pending = std::make_shared<Tasks::TaskCompletionSource<void>>();
+        updater = MakeUpdater();
+        updater->Step(10.0f);
+        ASSERT_EQ(host->sent.size(), 1u);
+        Engine::Object::DestroyImmediate(updater->GetGameObject());
+        if (fails)
+            host->pending->TrySetException(std::make_exception_ptr(std::runtime_error("dropped")));
+        else
+            host->pending->TrySetResult();
+        host->pending.reset();
+        Frames(5, 0.05f);
+        EXPECT_EQ(host->sent.size(), 1u);
+    }
 }
 
 TEST_F(RoomUpdaterTest, TheEngineFramesDriveTheUpdater) {

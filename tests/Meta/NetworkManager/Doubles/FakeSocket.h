@@ -107,14 +107,15 @@ public:
     }
     bool IsStarted() const override { return _started; }
     bool IsRunning() const override { return _running; }
-    void Send(Bytes message) override {
+    using Engine::Net::IWebSocketClient::Send;
+    void Send(std::shared_ptr<const Bytes> message) override {
         if (!_running) return;
         if (_transport.Count()) {
             if (_transport.Mode == FailMode::Throw) throw std::runtime_error("fake send failure");
             Drop();
             return;
         }
-        Serve(message);
+        Serve(*message);
     }
     Tasks::Task<void> Stop(int status, std::string reason) override {
         if (_transport.Count() && _transport.Mode == FailMode::Throw)
