@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
+#include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,10 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::NewBattle::View::UI::Popups {
+
+using GameplayFlow::GameFlow;
+using GameplayFlow::GameplayServices;
 
 namespace {
 constexpr const char* BloodDropId = "currency_blooddrop";
@@ -111,7 +114,7 @@ Tasks::Task<void> AppBattleSplashEnvironment::LeaveLocationAsync() {
     (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::NewBattle::View::UI::Popups
 
 namespace Gameplay::Battle::UI {
 
@@ -119,16 +122,17 @@ OfflineBattleUIProvider::Dependencies OfflineBattleUIProvider::RunningGameDepend
     std::function<void()> finishBattleView) {
     Dependencies dependencies;
     dependencies.uiManager = ::Core::App::UIManager();
-    dependencies.splashEnvironment = std::make_shared<GameplayFlow::AppBattleSplashEnvironment>(
-        std::make_shared<Inventory::AppShopGoodsEnvironment>());
+    dependencies.splashEnvironment =
+        std::make_shared<NewBattle::View::UI::Popups::AppBattleSplashEnvironment>(
+            std::make_shared<Inventory::AppShopGoodsEnvironment>());
     dependencies.finishBattleView = std::move(finishBattleView);
     if (auto config = ::Core::App::GlobalConfig())
         dependencies.battleModuleConfig = config->GetConfigOfType<BattleModuleConfig>();
     dependencies.switchLocationUiToEmpty = [] {
-        if (auto screens = GameplayFlow::LocationScreens()) screens->SwitchToEmpty();
+        if (auto screens = NewBattle::View::UI::Popups::LocationScreens()) screens->SwitchToEmpty();
     };
     dependencies.switchLocationUiToMainLoop = [] {
-        if (auto screens = GameplayFlow::LocationScreens()) screens->SwitchToMainLoop();
+        if (auto screens = NewBattle::View::UI::Popups::LocationScreens()) screens->SwitchToMainLoop();
     };
     dependencies.activateLocationCharacter = [] {
         auto instance = GameplayFlow::GameplayServices::Instance();
