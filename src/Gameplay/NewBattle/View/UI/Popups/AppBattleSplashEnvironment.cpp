@@ -5,20 +5,15 @@
 #include <utility>
 
 #include "Core/App.h"
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Engine/Debug.h"
-#include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Inventory/IShopGoodsEnvironment.h"
 #include "Gameplay/Inventory/InventoryItemModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
@@ -38,11 +33,6 @@ std::shared_ptr<Inventory::InventoryItemModel> BloodDropItem() {
 std::shared_ptr<GameFlow> Flow() {
     auto instance = GameplayServices::Instance();
     return instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
-}
-
-std::shared_ptr<Location::UI::LocationUiFlow> LocationScreens() {
-    auto manager = GameplayServices::LocationManager();
-    return manager ? std::dynamic_pointer_cast<Location::UI::LocationUiFlow>(manager->UiFlow()) : nullptr;
 }
 }  // namespace
 
@@ -115,31 +105,3 @@ Tasks::Task<void> AppBattleSplashEnvironment::LeaveLocationAsync() {
 }
 
 }  // namespace Gameplay::NewBattle::View::UI::Popups
-
-namespace Gameplay::Battle::UI {
-
-OfflineBattleUIProvider::Dependencies OfflineBattleUIProvider::RunningGameDependencies(
-    std::function<void()> finishBattleView) {
-    Dependencies dependencies;
-    dependencies.uiManager = ::Core::App::UIManager();
-    dependencies.splashEnvironment =
-        std::make_shared<NewBattle::View::UI::Popups::AppBattleSplashEnvironment>(
-            std::make_shared<Inventory::AppShopGoodsEnvironment>());
-    dependencies.finishBattleView = std::move(finishBattleView);
-    if (auto config = ::Core::App::GlobalConfig())
-        dependencies.battleModuleConfig = config->GetConfigOfType<BattleModuleConfig>();
-    dependencies.switchLocationUiToEmpty = [] {
-        if (auto screens = NewBattle::View::UI::Popups::LocationScreens()) screens->SwitchToEmpty();
-    };
-    dependencies.switchLocationUiToMainLoop = [] {
-        if (auto screens = NewBattle::View::UI::Popups::LocationScreens()) screens->SwitchToMainLoop();
-    };
-    dependencies.activateLocationCharacter = [] {
-        auto instance = GameplayFlow::GameplayServices::Instance();
-        if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
-            character->SetlocationCharacterActive(true);
-    };
-    return dependencies;
-}
-
-}  // namespace Gameplay::Battle::UI
