@@ -25,6 +25,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemInfo.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
@@ -147,6 +148,32 @@ protected:
     void Await(Tasks::Task<T>& task) {
         ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }))
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    }
+
+    // The game flow's trip to the lobby, awaited; it succeeded.
+    void TripToTheLobby() {
+        using Gameplay::GameplayFlow::GameFlow;
+        auto flow = std::dynamic_pointer_cast<GameFlow>(
+            Gameplay::GameplayFlow::GameplayServices::Instance()->GameFlow());
+        ASSERT_NE(flow, nullptr);
+        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+        Await(trip);
+        ASSERT_TRUE(trip.Result());
+    }
+    // A new guest's way into the lobby: frames until it arrived in the first location, a few more for its
+    // set-up, then the trip to the lobby.
+    void TravelFromTheFirstLocationToTheLobby() {
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        for (int i = 0; i < 10; ++i) Frame();
+        TripToTheLobby();
+    }
+
+    // The screen manager's element of that id when it is shown; nullptr otherwise.
+    template <class View>
+    View* Shown(const char* id) {
+        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
+        return view && view->IsVisible() ? view : nullptr;
     }
 
     // The client of a new device, served the checked-in configuration root, the sign-in and the location

@@ -16,7 +16,6 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Leaderboards/Leaderboard.h"
@@ -33,7 +32,6 @@
 namespace IntegrationTests {
 namespace {
 
-using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Navigation::LobbyScreenType;
 namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
@@ -78,11 +76,8 @@ protected:
 TEST_F(LeaderboardRunTest, TheLobbysLeaderboardShowsTheDoublesRatingWithTheGuestsRow) {
     ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-    ASSERT_NE(flow, nullptr);
-    auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-    Await(trip);
-    ASSERT_TRUE(trip.Result());
+    TripToTheLobby();
+    if (HasFatalFailure()) return;
 
     // The start-up refresh has the double's rating.
     const auto service = GameplayServices::LeaderboardsManager();

@@ -12,7 +12,6 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
@@ -28,7 +27,6 @@
 namespace IntegrationTests {
 namespace {
 
-using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Navigation::LobbyScreenType;
 namespace Profile = Gameplay::Lobby::Profile;
@@ -41,11 +39,6 @@ protected:
         StartAsGuest("0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     }
 
-    template <class View>
-    View* Shown(const char* id) {
-        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
-        return view && view->IsVisible() ? view : nullptr;
-    }
     // The last lines of the log, to tell where a wait stopped.
     std::vector<std::string> Tail() const {
         auto lines = log->Lines();
@@ -64,14 +57,8 @@ protected:
     }
     // From the first location to the lobby, and its profile tab.
     void OpenTheProfileTab() {
-        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
-            << testing::PrintToString(log->Lines(Engine::LogType::Error));
-        for (int i = 0; i < 10; ++i) Frame();
-        auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-        ASSERT_NE(flow, nullptr);
-        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-        Await(trip);
-        ASSERT_TRUE(trip.Result());
+        TravelFromTheFirstLocationToTheLobby();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(FramesUntil(
             [] {
                 auto* panel = GameplayServices::Instance()->NavigationPanel();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Core/App.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Map/UI/MapLocationViews.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
@@ -26,7 +25,6 @@
 namespace IntegrationTests {
 namespace {
 
-using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Map::PinnedLocationType;
 using Gameplay::Online::UI::PvpHistoryDrawer;
@@ -36,11 +34,6 @@ using State = Gameplay::Online::OnlineRoomsManager::State;
 
 class PvpHistoryRunTest : public AppRunFixture {
 protected:
-    template <class View>
-    View* Shown(const char* id) {
-        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
-        return view && view->IsVisible() ? view : nullptr;
-    }
     std::vector<std::string> RowNames(PvpHistoryPopupView& view) {
         std::vector<std::string> names;
         for (auto* item : view._pvpHistoryEntriesDrawer->Items())
@@ -52,14 +45,8 @@ protected:
 TEST_F(PvpHistoryRunTest, TheArenaPointOpensTheHistoryWithTheServersFightsAndStatistics) {
     StartAsGuest("5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     server.SetConfigRoot(ArenaForNewcomers());
-    ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
-    for (int i = 0; i < 10; ++i) Frame();
-    auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-    ASSERT_NE(flow, nullptr);
-    auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-    Await(trip);
-    ASSERT_TRUE(trip.Result());
+    TravelFromTheFirstLocationToTheLobby();
+    if (HasFatalFailure()) return;
     Gameplay::Lobby::Map::UI::MapPopupView* map = nullptr;
     ASSERT_TRUE(FramesUntil(
         [&] { return (map = Shown<Gameplay::Lobby::Map::UI::MapPopupView>("MapWindow")) != nullptr; }, 400));

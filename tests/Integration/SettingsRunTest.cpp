@@ -13,7 +13,6 @@
 #include "Engine/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Settings/SettingsPopupWindow.h"
@@ -28,7 +27,6 @@
 namespace IntegrationTests {
 namespace {
 
-using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Navigation::LobbyScreenType;
 using Gameplay::Lobby::Settings::SettingsPopupWindow;
@@ -41,14 +39,8 @@ protected:
     // The player's client on this test's data folder, played into the lobby.
     void StartIntoTheLobby() {
         StartAsGuest(Device, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
-        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
-            << testing::PrintToString(log->Lines(Engine::LogType::Error));
-        for (int i = 0; i < 10; ++i) Frame();
-        auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-        ASSERT_NE(flow, nullptr);
-        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-        Await(trip);
-        ASSERT_TRUE(trip.Result());
+        TravelFromTheFirstLocationToTheLobby();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(FramesUntil(
             [&] {
                 auto* navigation = GameplayServices::Instance()->NavigationPanel();

@@ -19,6 +19,7 @@
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Support/ConfigRootBuilder.h"
+#include "Support/RecordingScreenOperations.h"
 #include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
@@ -60,8 +61,18 @@ protected:
         auto& services = GameplayServices::Instance()->Services();
         services.Register<Gameplay::Player::PlayerInfo>(player);
         rewards = std::make_shared<Gameplay::Items::RewardController>(
-            Gameplay::Items::RewardController::Dependencies{
-                player, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, nullptr, environment});
+            Gameplay::Items::RewardController::Dependencies{player,
+                                                            nullptr,
+                                                            nullptr,
+                                                            nullptr,
+                                                            nullptr,
+                                                            nullptr,
+                                                            nullptr,
+                                                            {},
+                                                            {},
+                                                            nullptr,
+                                                            environment,
+                                                            screens});
         services.Register<Gameplay::Items::RewardController>(rewards);
         player->Inventory().SetItem("currency_blooddrop", 15);
     }
@@ -89,6 +100,8 @@ protected:
         nullptr, std::make_shared<Gameplay::Inventory::AppShopGoodsEnvironment>());
     std::shared_ptr<RewardTests::RewardEnvironmentDouble> environment =
         std::make_shared<RewardTests::RewardEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::shared_ptr<Gameplay::Items::RewardController> rewards;
 };
 
@@ -103,7 +116,7 @@ TEST_F(ShopGoodsRunTest, APurchaseGoesToTheServerThenGrantsTakesThePriceAndLocks
     EXPECT_EQ(Count("coffin_rare"), 1);
     EXPECT_EQ(Count("currency_blooddrop"), 5);
     EXPECT_EQ(goods.GetItemWithProgression("offer_coffin")->LastPeriodItemBuy.Value(), 1);
-    EXPECT_EQ(environment->toasts.size(), 1u) << "the grant's toast";
+    EXPECT_EQ(screens->toasts.size(), 1u) << "the grant's toast";
     // The one step is bought: locked until 2025-09-26 00:00 UTC, twelve hours on less the frames played.
     const auto locked = goods.GetItemWithProgressionTimeToUnlock("offer_coffin");
     EXPECT_LE(locked, std::chrono::hours(12));
@@ -121,7 +134,7 @@ TEST_F(ShopGoodsRunTest, ARefusedPurchaseReachesTheCallerAndLeavesTheInventoryAs
     EXPECT_EQ(Count("coffin_rare"), 0);
     EXPECT_EQ(Count("currency_blooddrop"), 15);
     EXPECT_EQ(goods.GetItemWithProgression("offer_coffin")->ItemBuyInPeriod.Value(), 0);
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(screens->toasts.empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "Core/App.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
@@ -29,7 +28,6 @@
 namespace IntegrationTests {
 namespace {
 
-using Gameplay::GameplayFlow::GameFlow;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Map::UI::MapDestinationPopupView;
 using Gameplay::Lobby::Map::UI::MapPopupView;
@@ -42,18 +40,6 @@ protected:
         StartAsGuest("0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d0d", GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     }
 
-    template <class View>
-    View* Shown(const char* id) {
-        auto* view = Core::App::UIManager()->GetUiElement<View>(id, false, nullptr, -1);
-        return view && view->IsVisible() ? view : nullptr;
-    }
-    void TripToTheLobby() {
-        auto flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
-        ASSERT_NE(flow, nullptr);
-        auto trip = flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
-        Await(trip);
-        ASSERT_TRUE(trip.Result());
-    }
     // The lobby's bar is up with the map tab, and the map is drawn.
     MapPopupView* TheLobbyShowsTheMap() {
         MapPopupView* map = nullptr;

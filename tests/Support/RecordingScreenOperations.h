@@ -12,8 +12,8 @@
 namespace TestSupport {
 
 // The shared screen operations as a test sees them: every call is kept (popups with their close action,
-// overlays in the order shown, events with their parameters) and also handed to the hook of its kind, so
-// that a test can note it in its own journal in order with its environment's calls (or throw from it).
+// toasts, overlays in the order shown, events with their parameters) and also handed to the hook of its kind,
+// so that a test can note it in its own journal in order with its environment's calls (or throw from it).
 class RecordingScreenOperations final : public Core::UI::IScreenOperations {
 public:
     struct InfoPopup {
@@ -22,6 +22,14 @@ public:
         std::string button;
         std::function<void()> onClose;
     };
+    // A toast as asked: term is set for ShowTermToast (text is then the term, untranslated).
+    struct Toast {
+        std::string text;
+        float seconds = 0.0f;
+        bool queued = false;
+        bool term = false;
+        friend bool operator==(const Toast&, const Toast&) = default;
+    };
     struct Loading {
         std::string key;
         LoadingBackground background;
@@ -29,6 +37,7 @@ public:
     };
 
     std::vector<InfoPopup> infoPopups;
+    std::vector<Toast> toasts;
     std::vector<Loading> shownLoadings;
     // The handles given back to HideLoading, in order.
     std::vector<LoadingHandle> hiddenLoadings;
@@ -36,6 +45,7 @@ public:
         events;
 
     std::function<void(const InfoPopup&)> onInfoPopup;
+    std::function<void(const Toast&)> onToast;
     std::function<void(const Loading&)> onShowLoading;
     // Whether the handle is the last one shown.
     std::function<void(const LoadingHandle&, bool lastShown)> onHideLoading;
@@ -46,6 +56,15 @@ public:
                        std::function<void()> onClose) override {
         infoPopups.push_back({title, text, button, std::move(onClose)});
         if (onInfoPopup) onInfoPopup(infoPopups.back());
+    }
+
+    void ShowToast(const std::string& text, float seconds, bool queued) override {
+        toasts.push_back({text, seconds, queued, false});
+        if (onToast) onToast(toasts.back());
+    }
+    void ShowTermToast(const std::string& term, float seconds) override {
+        toasts.push_back({term, seconds, false, true});
+        if (onToast) onToast(toasts.back());
     }
 
     LoadingHandle ShowLoading(const std::string& localizationKey, LoadingBackground background) override {

@@ -6,6 +6,7 @@
 #include "Core/App.h"
 #include "Engine/Debug.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Localization/ILocalizationService.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -33,6 +34,22 @@ void AppScreenOperations::ShowInfoPopup(const std::string& title, const std::str
     ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
         InfoPopupId, std::make_shared<InfoPopupViewModel>(title, text, std::move(onClose), button,
                                                           ::UI::UIElements::PopupHeaderIconType::Info));
+}
+
+void AppScreenOperations::ShowToast(const std::string& text, float seconds, bool queued) {
+    auto ui = App::UIManager();
+    if (!ui) {
+        Engine::Debug::LogError("ScreenOperations no UIManager for the toast " + text);
+        return;
+    }
+    ui->ViewToast(std::make_shared<::UI::UIElements::Popups::ToastPopupViewModel>(text, seconds), queued);
+}
+
+void AppScreenOperations::ShowTermToast(const std::string& term, float seconds) {
+    std::string text = term;
+    if (auto localization = App::LocalizationService())
+        if (auto translated = localization->GetTranslation(term)) text = std::move(*translated);
+    ShowToast(text, seconds, false);
 }
 
 IScreenOperations::LoadingHandle AppScreenOperations::ShowLoading(const std::string& localizationKey,

@@ -12,15 +12,10 @@
 #include "Gameplay/Progression/UnlockConditions.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
-#include "Services/Localization/ILocalizationService.h"
-#include "UI/UIElements/Popups/StandardPopups.h"
-#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Amulets {
 
 namespace {
-
-constexpr float ToastSeconds = 3.0f;
 
 template <class Read>
 auto ReadConfig(const char* key, Read read) {
@@ -94,19 +89,6 @@ Tasks::Task<void> AppPlayerAmuletsEnvironment::SpendCurrencyAsync(const std::str
     auto network = Network();
     if (!network) throw std::logic_error("PlayerAmuletsController: no game server interface");
     co_await network->SpendCurrency(currencyId, amount);
-}
-
-void AppPlayerAmuletsEnvironment::ShowToast(const std::string& term) {
-    auto ui = Core::App::UIManager();
-    if (!ui) {
-        Engine::Debug::LogError("PlayerAmuletsController no UIManager for the toast " + term);
-        return;
-    }
-    auto localization = Core::App::LocalizationService();
-    std::string text = term;
-    if (localization)
-        if (auto translated = localization->GetTranslation(term)) text = *translated;
-    ui->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(text, ToastSeconds), false);
 }
 
 void AppPlayerAmuletsEnvironment::ShowPurchasePopup(const std::string& productId, const std::string& buttonId,

@@ -31,7 +31,6 @@ public:
     bool IsUnlocked() override;
     void StopWatchingUnlock() override;
     Tasks::Task<void> SpendCurrencyAsync(const std::string& currencyId, std::uint32_t amount) override;
-    void ShowToast(const std::string& term) override;
     void ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
                            const std::string& windowId) override;
     void ShowVipNotice(const std::string& productId) override;

@@ -11,7 +11,8 @@
 namespace Gameplay::Amulets {
 
 // What the amulets reach outside the player model: the server and its clock, the client configurations,
-// the unlock of the feature, the shop, the tutorial's variables and the toasts. AppPlayerAmuletsEnvironment
+// the unlock of the feature, the shop and the tutorial's variables (its toasts go through the shared screen
+// operations). AppPlayerAmuletsEnvironment
 // is the running app's; tests give their own. Main thread.
 class IPlayerAmuletsEnvironment {
 public:
@@ -31,8 +32,6 @@ public:
 
     // Spends items on the server; fails with the server's refusal.
     virtual Tasks::Task<void> SpendCurrencyAsync(const std::string& currencyId, std::uint32_t amount) = 0;
-    // The translation of the term as a short toast.
-    virtual void ShowToast(const std::string& term) = 0;
     // The shop's purchase popup of a product; the ids go to analytics.
     virtual void ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
                                    const std::string& windowId) = 0;

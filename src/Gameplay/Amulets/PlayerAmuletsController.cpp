@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Tasks/Cancellation.h"
@@ -21,7 +22,8 @@ using AmuletState = Saving::Data::AmuletState;
 // amulet for another use.
 Tasks::Task<void> ActivateAsync(std::shared_ptr<ProtectionAmulet> amulet,
                                 std::shared_ptr<Inventory::InventoryItemModel> item,
-                                std::shared_ptr<IPlayerAmuletsEnvironment> environment) {
+                                std::shared_ptr<IPlayerAmuletsEnvironment> environment,
+                                std::shared_ptr<::Core::UI::IScreenOperations> screens) {
     amulet->SetState(AmuletState::OnActivation);
     item->SetCount(item->Count() - 1);
     try {
@@ -36,7 +38,8 @@ Tasks::Task<void> ActivateAsync(std::shared_ptr<ProtectionAmulet> amulet,
         co_return;
     }
     amulet->SetState(AmuletState::Active);
-    environment->ShowToast(PlayerAmuletsController::TextProtectionActivated);
+    screens->ShowTermToast(PlayerAmuletsController::TextProtectionActivated,
+                           PlayerAmuletsController::ToastSeconds);
 }
 
 }  // namespace
@@ -44,9 +47,11 @@ Tasks::Task<void> ActivateAsync(std::shared_ptr<ProtectionAmulet> amulet,
 PlayerAmuletsController::PlayerAmuletsController(Dependencies dependencies)
     : _playerInfo(std::move(dependencies.playerInfo)),
       _playerProperties(std::move(dependencies.playerProperties)),
-      _environment(std::move(dependencies.environment)) {
-    if (!_playerInfo || !_environment)
-        throw std::invalid_argument("PlayerAmuletsController needs a player model and an environment");
+      _environment(std::move(dependencies.environment)),
+      _screens(std::move(dependencies.screens)) {
+    if (!_playerInfo || !_environment || !_screens)
+        throw std::invalid_argument(
+            "PlayerAmuletsController needs a player model, an environment and the screen operations");
     if (_playerProperties)
         _takeImpact = _playerProperties->OnTakeImpact.Subscribe(
             [this](const ::Core::Gameplay::Properties::ImpactResult& result) { OnTakeImpact(result); });
@@ -72,7 +77,7 @@ void PlayerAmuletsController::Refresh(float /*deltaTime*/) {
     for (const auto& amulet : _amulets) {
         if (amulet->State() != AmuletState::Active || !(amulet->EndTime() < now)) continue;
         amulet->SetState(AmuletState::Passive);
-        _environment->ShowToast(TextProtectionDone);
+        _screens->ShowTermToast(TextProtectionDone, ToastSeconds);
     }
 }
 
@@ -122,14 +127,14 @@ void PlayerAmuletsController::UseAmulet(const std::shared_ptr<ImpactProtectionAm
     const auto& types = own->ProtectImpacts();
     if (std::all_of(types.begin(), types.end(),
                     [this](ImpactType type) { return HasDamageProtection(type); })) {
-        _environment->ShowToast(TextProtectionAlreadyActivated);
+        _screens->ShowTermToast(TextProtectionAlreadyActivated, ToastSeconds);
         return;
     }
     if (currency->Count() <= 0) {
         own->ShowAmuletPurchase(buttonId, windowId);
         return;
     }
-    ActivateAsync(own, currency, _environment).Forget();
+    ActivateAsync(own, currency, _environment, _screens).Forget();
 }
 
 void PlayerAmuletsController::ShowAmuletPurchase(ImpactType impactType, const std::string& buttonId,

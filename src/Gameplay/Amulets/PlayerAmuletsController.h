@@ -17,6 +17,9 @@
 namespace Core::Gameplay::Properties {
 class PlayerPropertiesController;
 }
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Gameplay::Player {
 class PlayerInfo;
 }
@@ -45,11 +48,15 @@ public:
         // Optional: without it no damage leads to an offer.
         std::shared_ptr<::Core::Gameplay::Properties::PlayerPropertiesController> playerProperties;
         std::shared_ptr<IPlayerAmuletsEnvironment> environment;
+        // Its toasts.
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
     };
+    // How long its toasts stay.
+    static constexpr float ToastSeconds = 3.0f;
 
     PlayerAmuletsController() = default;
     // One amulet per configured entry, in order, and the watch of their unlock. Throws
-    // std::invalid_argument without a player model or an environment.
+    // std::invalid_argument without a player model, an environment or the screen operations.
     explicit PlayerAmuletsController(Dependencies dependencies);
     ~PlayerAmuletsController() override;
     PlayerAmuletsController(const PlayerAmuletsController&) = delete;
@@ -95,6 +102,7 @@ private:
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<::Core::Gameplay::Properties::PlayerPropertiesController> _playerProperties;
     std::shared_ptr<IPlayerAmuletsEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     std::vector<std::shared_ptr<ProtectionAmulet>> _amulets;
     GameShared::Static::Core::HealthRestoreNotifyConfig _healthRestore;
     Engine::Subscription _takeImpact;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Core/Data/AssetsManager/IAssetsManager.h"
-#include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Object.h"
 #include "Engine/Renderer.h"
@@ -26,7 +25,9 @@ constexpr int ProfileUi = Engine::Animator::StringToHash("profileUI");
 }  // namespace
 
 CharacterCreator::CharacterCreator(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager)
-    : _assetsManager(std::move(assetsManager)) {}
+    : _assetsManager(std::move(assetsManager)) {
+    if (!_assetsManager) throw std::invalid_argument("CharacterCreator needs an assets manager");
+}
 
 CharacterCreator::~CharacterCreator() = default;
 
@@ -64,10 +65,6 @@ void CharacterCreator::CreateCharacter(const ClanEntityConfig& entity) {
     }
     auto* container = _container.Get() ? _container.Get() : GetTransform();
     if (_characterView.Get() == nullptr) {
-        if (!_assetsManager) {
-            Engine::Debug::LogError("CharacterCreator: no assets manager");
-            return;
-        }
         auto* made = _assetsManager->CreateObjectFromReference(&entity.modelAsset, container, false);
         if (made == nullptr) return;
         _characterView = made;
@@ -100,10 +97,7 @@ void CharacterCreator::DestroyCharacterView() {
         // looking for the new model's animator under the holder must not find this one.
         model->SetActive(false);
         model->GetTransform()->SetParent(nullptr, false);
-        if (_assetsManager)
-            _assetsManager->DestroyObject(model);
-        else
-            Engine::Object::Destroy(model);
+        _assetsManager->DestroyObject(model);
     }
     _characterView = nullptr;
     _characterAnimator = nullptr;

@@ -7,8 +7,8 @@
 // stays); a change of emote only restarts the emote. Unbinding leaves the model in place.
 //
 // Placing one: AddComponent<CharacterCreator>(assetsManager) on the object that is to hold the model, with
-// the assets manager it spawns through (the prefab's maker passes the app's; a creator made without one
-// only raises nothing and logs "CharacterCreator: no assets manager" when asked to build). Set the
+// the assets manager it spawns through (the prefab's maker passes the app's; without one the creator is not
+// made: std::invalid_argument). Set the
 // container (none: its own transform) and, where emotes play, the LocationCharacterAnimationsView before
 // binding; layer, animator mode, probe and fade flags are its editor data. Main thread.
 
@@ -67,8 +67,7 @@ public:
             std::shared_ptr<Player::ICustomizationInfo>(std::move(look)));
     }
 
-    explicit CharacterCreator(
-        std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager = nullptr);
+    explicit CharacterCreator(std::shared_ptr<Core::Data::AssetsManager::IAssetsManager> assetsManager);
     ~CharacterCreator() override;
 
     // The spawned model, its animator and its look view; nullptr while there is no model.

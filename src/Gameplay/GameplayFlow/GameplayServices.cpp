@@ -46,8 +46,6 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
-#include "Gameplay/GameplayFlow/AppBattleSceneEnvironment.h"
-#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
@@ -86,9 +84,11 @@
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
+#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/AppBattleSceneEnvironment.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/Online/AppOnlineRooms.h"
 #include "Gameplay/Online/Chat/AppChatEnvironment.h"
@@ -188,6 +188,7 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
     dependencies.playerPropertiesController =
         services.TryGetService<Core::Gameplay::Properties::PlayerPropertiesController>();
     dependencies.environment = std::make_shared<Items::AppRewardEnvironment>();
+    dependencies.screens = Core::App::ScreenOperations();
     auto global = Core::App::GlobalConfig();
     if (const auto& statics = global ? global->StaticConfigs() : nullptr) {
         for (const auto& reward : statics->GetAll<GameShared::Static::Core::ClanSpecificRewardStatic>())
@@ -309,9 +310,10 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     NewBattle::NewBattleManager::Dependencies dependencies;
     auto locationManager = services.GetService<Location::LocationManager>();
     auto actorManager = services.GetService<Core::Gameplay::ActorSystem::IActorManager>();
-    dependencies.environment = std::make_shared<AppNewBattleEnvironment>(
+    dependencies.environment = std::make_shared<NewBattle::AppNewBattleEnvironment>(
         self, locationManager, actorManager,
-        std::make_shared<AppBattleSceneEnvironment>(services.TryGetService<Taggable::ITagManager>()));
+        std::make_shared<NewBattle::View::AppBattleSceneEnvironment>(
+            services.TryGetService<Taggable::ITagManager>()));
     std::weak_ptr<Online::OnlineRoomsManager> rooms = services.TryGetService<Online::OnlineRoomsManager>();
     dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
     dependencies.equipmentManager = services.TryGetService<Equipment::IEquipmentManager>();
@@ -822,7 +824,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     self.Services().GetService<Player::PlayerInfo>(),
                     self.Services().TryGetService<Properties::PlayerPropertiesController>(),
                     std::make_shared<Amulets::AppPlayerAmuletsEnvironment>(
-                        self.Services().TryGetService<Tutorial::ITutorialManager>())});
+                        self.Services().TryGetService<Tutorial::ITutorialManager>()),
+                    Core::App::ScreenOperations()});
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self& self) {
@@ -842,6 +845,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         CreateStep<Lobby::Profile::RivuruvProfileOpener, Lobby::Profile::IRivuruvProfileOpener>(
             [](Self& self) {
                 auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
+                auto screens = Core::App::ScreenOperations();
                 return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
                     Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
                         rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
@@ -850,7 +854,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         self.Services().GetService<Unions::IUnionManager>(),
                         std::make_shared<Lobby::Profile::AppProfilePagesEnvironment>(
                             self.Services().GetService<Player::PlayerInfo>(),
-                            self.Services().TryGetService<Equipment::IEquipmentManager>())));
+                            self.Services().TryGetService<Equipment::IEquipmentManager>(), screens),
+                        screens));
             }),
         CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
             [](Self& self) {

@@ -4,11 +4,8 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Engine/Debug.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Services/Localization/ILocalizationService.h"
-#include "UI/UIElements/Popups/StandardPopups.h"
-#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Items {
 
@@ -16,15 +13,6 @@ std::string AppRewardEnvironment::GetTranslation(const std::string& term) {
     auto localization = Core::App::LocalizationService();
     if (!localization) return term;
     return localization->GetTranslation(term).value_or(term);
-}
-
-void AppRewardEnvironment::ViewToast(const std::string& text, float seconds, bool queued) {
-    auto ui = Core::App::UIManager();
-    if (!ui) {
-        Engine::Debug::LogError("RewardController no UIManager for the toast " + text);
-        return;
-    }
-    ui->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(text, seconds), queued);
 }
 
 std::shared_ptr<const Shop::Configs::IProductConfig> AppRewardEnvironment::GetProductConfig(

@@ -11,7 +11,6 @@ public:
     // Without a localization service the term stays as it is.
     std::string GetTranslation(const std::string& term) override;
     // Without a UI manager the toast is logged as an error and not shown.
-    void ViewToast(const std::string& text, float seconds, bool queued) override;
     // nullptr without a global configuration or a shop configuration in it.
     std::shared_ptr<const Shop::Configs::IProductConfig> GetProductConfig(
         const std::string& productId) override;

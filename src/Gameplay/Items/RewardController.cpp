@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Core/Gameplay/Properties/IPlayerPropertiesController.h"
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/IChatActionPhrasesManager.h"
@@ -56,9 +57,11 @@ RewardController::RewardController(Dependencies dependencies)
       _clanSpecificRewards(std::move(dependencies.clanSpecificRewards)),
       _rewardForReferral(std::move(dependencies.rewardForReferral)),
       _networkMessageManager(dependencies.networkMessageManager),
-      _environment(std::move(dependencies.environment)) {
+      _environment(std::move(dependencies.environment)),
+      _screens(std::move(dependencies.screens)) {
     if (!_playerInfo) throw std::invalid_argument("RewardController needs the player model");
     if (!_environment) throw std::invalid_argument("RewardController needs its environment");
+    if (!_screens) throw std::invalid_argument("RewardController needs the screen operations");
     if (_networkMessageManager)
         _referralSubscription =
             _networkMessageManager->SubscribeOnMessageReceive<GameShared::ReferralJoinMessage>(
@@ -200,7 +203,7 @@ std::string RewardController::GetNotificationText(const std::vector<InventoryIte
 
 void RewardController::ShowNotification(const std::vector<InventoryItemPair>& items) {
     if (items.empty()) return;
-    _environment->ViewToast(GetNotificationText(items), NotificationSeconds, true);
+    _screens->ShowToast(GetNotificationText(items), NotificationSeconds, true);
 }
 
 // ---- reward cards ----
@@ -230,8 +233,8 @@ Tasks::Task<void> RewardController::SetCurrency(std::string /*currencyId*/, std:
 
 void RewardController::OnReferralJoinMessage(const GameShared::ReferralJoinMessage& /*message*/) {
     Engine::Debug::Log("RewardController OnReferralJoinMessage");
-    _environment->ViewToast(_environment->GetTranslation("popup/referral_join_notification"),
-                            NotificationSeconds, false);
+    _screens->ShowToast(_environment->GetTranslation("popup/referral_join_notification"), NotificationSeconds,
+                        false);
     _playerInfo->Referrals.Add(0);
     const std::int32_t count =
         _rewardForReferral.Items.empty() ? 0 : SaturatedCount(_rewardForReferral.Items.front().Count);

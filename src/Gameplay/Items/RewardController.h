@@ -22,6 +22,9 @@ class ClanSpecificRewardStatic;
 namespace Meta::NetworkManager::Messages {
 class NetworkMessageManager;
 }
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Core::Gameplay::Properties {
 class IPlayerPropertiesController;
 }
@@ -60,7 +63,7 @@ class RewardController final : public IRewardController,
                                public std::enable_shared_from_this<RewardController> {
 public:
     // A missing manager means that kind of item is not recognised (the player properties: no healing);
-    // the player model and the environment are required.
+    // the player model, the environment and the screen operations (its toasts) are required.
     struct Dependencies {
         std::shared_ptr<Player::PlayerInfo> playerInfo;
         std::shared_ptr<Lobby::Skills::ISkillsManager> skillsManager;
@@ -77,9 +80,10 @@ public:
         // Where the referral push is subscribed; none: no subscription. Must outlive the controller.
         Meta::NetworkManager::Messages::NetworkMessageManager* networkMessageManager = nullptr;
         std::shared_ptr<IRewardEnvironment> environment;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
     };
 
-    // std::invalid_argument without the player model or the environment. Subscribes to the referral push.
+    // std::invalid_argument without one of the required. Subscribes to the referral push.
     explicit RewardController(Dependencies dependencies);
     ~RewardController() override;
     RewardController(const RewardController&) = delete;
@@ -145,6 +149,7 @@ private:
     GameShared::Config::RewardConfig _rewardForReferral;
     Meta::NetworkManager::Messages::NetworkMessageManager* _networkMessageManager;
     std::shared_ptr<IRewardEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
     std::optional<Meta::NetworkManager::Messages::SubscriptionId> _referralSubscription;
 };
 

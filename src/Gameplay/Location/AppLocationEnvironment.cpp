@@ -20,7 +20,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
-#include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
+#include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
@@ -35,6 +35,7 @@
 #include "Gameplay/Location/UI/LocationUIService.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Location/World/LocationWorld.h"
+#include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Online/RemotePlayerPrefabs.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -334,7 +335,7 @@ void AppLocationEnvironment::ShowLoseScreen() {
     using NewBattle::View::UI::Popups::SplashLosePopupViewModel;
     auto model = std::make_shared<SplashLosePopupViewModel>(
         nullptr, nullptr,
-        std::make_shared<GameplayFlow::AppBattleSplashEnvironment>(
+        std::make_shared<NewBattle::View::UI::Popups::AppBattleSplashEnvironment>(
             std::make_shared<Inventory::AppShopGoodsEnvironment>()),
         battle && battle->AfterBattleRestoreAvailable(), battle && battle->AfterBattleShowShopAvailable());
     ui->ViewShow<SplashLosePopupView, SplashLosePopupViewModel>(LoseScreenId, std::move(model));

@@ -4,8 +4,9 @@
 
 namespace Services::Wallets {
 
-// The platform's wallet-connection client, process-wide. App shuts it down when it is disposed; the wallet
-// subsystem installs the shutdown of the client it starts. Main thread.
+// The platform's wallet-connection client, process-wide. App shuts it down when it is disposed; a platform
+// layer that starts such a client installs its shutdown. The headless client starts none (WalletManager has
+// no wallet-connection client), so nothing is installed and the shutdown does nothing. Main thread.
 class WalletConnection {
 public:
     static void SetShutdownHandler(std::function<void()> handler);

@@ -30,7 +30,6 @@ public:
     std::vector<std::string> spent;
     // The answer to each spending in order; none queued: accepted at once.
     std::deque<Tasks::TaskCompletionSource<void>> spendAnswers;
-    std::vector<std::string> toasts;
     std::vector<std::string> purchases;
     std::vector<std::string> vipNotices;
     std::map<std::string, bool> variables;
@@ -58,7 +57,6 @@ public:
         spendAnswers.pop_front();
         return answer.Task();
     }
-    void ShowToast(const std::string& term) override { toasts.push_back(term); }
     void ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
                            const std::string& windowId) override {
         purchases.push_back(productId + " " + buttonId + " " + windowId);

@@ -82,17 +82,6 @@ TEST_F(AppAmuletsEnvironmentTest, ReadsTheClientConfigurationsAndTheServerClock)
     EXPECT_LT(now, serverNow + 1min) << "the server's clock, not the device's";
 }
 
-TEST_F(AppAmuletsEnvironmentTest, TheToastShowsTheTermsText) {
-    AppPlayerAmuletsEnvironment environment;
-    environment.ShowToast("popup/amulet_protection_activated");
-    Frames(1);
-    auto* view = shipped->ui->GetUiElement<UI::UIElements::Popups::ToastPopupView>("ToastPopup", false);
-    ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->IsVisible());
-    ASSERT_NE(view->toastText.Get(), nullptr);
-    EXPECT_EQ(view->toastText->GetText(), "popup/amulet_protection_activated") << "no translation: the term";
-}
-
 TEST_F(AppAmuletsEnvironmentTest, WhatIsMissingDoesNothingOrFails) {
     AppPlayerAmuletsEnvironment environment;
     EXPECT_FALSE(environment.IsUnlocked()) << "not watched yet";
@@ -108,10 +97,6 @@ TEST_F(AppAmuletsEnvironmentTest, WhatIsMissingDoesNothingOrFails) {
     EXPECT_TRUE(environment.AmuletsConfig().Amulets.empty());
     EXPECT_TRUE(environment.HealthRestoreNotify().ProductID.empty());
     shipped->app->SetGlobalConfig(global);
-
-    Core::App::SetUIManager(nullptr);
-    EXPECT_NO_THROW(environment.ShowToast("popup/amulet_protection_done"));
-    Core::App::SetUIManager(shipped->ui);
 }
 
 TEST_F(AppAmuletsEnvironmentTest, TheVipNoticeFlagIsKeptByTheTutorialManager) {

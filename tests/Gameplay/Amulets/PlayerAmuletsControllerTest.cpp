@@ -16,6 +16,7 @@
 #include "Gameplay/Amulets/AmuletsEnvironmentDouble.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/TaskCompletionSource.h"
 
@@ -62,10 +63,21 @@ protected:
 
     PlayerAmuletsController& Make() {
         controller = std::make_shared<PlayerAmuletsController>(
-            PlayerAmuletsController::Dependencies{player, properties, environment});
+            PlayerAmuletsController::Dependencies{player, properties, environment, screens});
         return *controller;
     }
     std::shared_ptr<ProtectionAmulet> Get(const char* id) { return controller->IsAmulet(id); }
+    // The terms of the toasts shown; each is a translated term shown at once for the toast time.
+    std::vector<std::string> ToastTerms() const {
+        std::vector<std::string> terms;
+        for (const auto& toast : screens->toasts) {
+            EXPECT_TRUE(toast.term) << toast.text;
+            EXPECT_FALSE(toast.queued) << toast.text;
+            EXPECT_FLOAT_EQ(toast.seconds, 3.0f) << toast.text;
+            terms.push_back(toast.text);
+        }
+        return terms;
+    }
     void Items(const char* id, int count) { player->Inventory().SetItem(id, count); }
     void Vip(std::optional<VipCategory> category) {
         if (!category) return player->SetSubscription(std::nullopt);
@@ -81,6 +93,8 @@ protected:
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>();
     std::shared_ptr<PlayerPropertiesController> properties = std::make_shared<PlayerPropertiesController>();
     std::shared_ptr<AmuletsEnvironmentDouble> environment = std::make_shared<AmuletsEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::shared_ptr<PlayerAmuletsController> controller;
     Engine::Subscription saves;
     int saveCount = 0;
@@ -128,11 +142,14 @@ TEST_F(AmuletsTest, TheFirstEntryOfADuplicatedCurrencyIsTheOneFound) {
     EXPECT_EQ(amulets.GetAmulet(Sun), amulets.Amulets()[0]);
 }
 
-TEST_F(AmuletsTest, NeedsAPlayerAndAnEnvironment) {
+TEST_F(AmuletsTest, NeedsAPlayerAnEnvironmentAndTheScreens) {
     using Deps = PlayerAmuletsController::Dependencies;
-    EXPECT_THROW(PlayerAmuletsController(Deps{nullptr, properties, environment}), std::invalid_argument);
-    EXPECT_THROW(PlayerAmuletsController(Deps{player, properties, nullptr}), std::invalid_argument);
-    EXPECT_NO_THROW(PlayerAmuletsController(Deps{player, nullptr, environment}));
+    EXPECT_THROW(PlayerAmuletsController(Deps{nullptr, properties, environment, screens}),
+                 std::invalid_argument);
+    EXPECT_THROW(PlayerAmuletsController(Deps{player, properties, nullptr, screens}), std::invalid_argument);
+    EXPECT_THROW(PlayerAmuletsController(Deps{player, properties, environment, nullptr}),
+                 std::invalid_argument);
+    EXPECT_NO_THROW(PlayerAmuletsController(Deps{player, nullptr, environment, screens}));
 }
 
 // ---- protection ----
@@ -233,7 +250,7 @@ TEST_F(AmuletsTest, UseSpendsOneOnTheServerThenProtectsForTheDuration) {
     EXPECT_EQ(sun->Currency()->Count(), 1) << "counted down before the answer";
     EXPECT_EQ(environment->spent, std::vector<std::string>{std::string(Sun) + " x1"});
     EXPECT_FALSE(controller->HasDamageProtection(ImpactType::Sun));
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(ToastTerms().empty());
 
     Use(Sun);
     EXPECT_EQ(environment->spent.size(), 1u) << "a second use while activating does nothing";
@@ -244,7 +261,7 @@ TEST_F(AmuletsTest, UseSpendsOneOnTheServerThenProtectsForTheDuration) {
     EXPECT_EQ(sun->State(), AmuletState::Active);
     EXPECT_EQ(sun->EndTime(), environment->now + 600s) << "runs from the server's answer";
     EXPECT_TRUE(controller->HasDamageProtection(ImpactType::Sun));
-    EXPECT_EQ(environment->toasts, std::vector<std::string>{"popup/amulet_protection_activated"});
+    EXPECT_EQ(ToastTerms(), std::vector<std::string>{"popup/amulet_protection_activated"});
     EXPECT_EQ(raised, (std::vector<AmuletState>{AmuletState::OnActivation, AmuletState::Active}));
 
     Use(Sun);
@@ -268,7 +285,7 @@ TEST_F(AmuletsTest, ARefusedSpendingGivesTheItemBackAndFreesTheAmulet) {
     EXPECT_EQ(player->GetAmuletState(Sun)->State, AmuletState::Passive) << "the saved state follows";
     EXPECT_EQ(Get(Sun)->Currency()->Count(), 1);
     EXPECT_EQ(raised, (std::vector<AmuletState>{AmuletState::OnActivation, AmuletState::Passive}));
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(ToastTerms().empty());
     EXPECT_FALSE(controller->HasDamageProtection(ImpactType::Sun));
 
     // Freed: the next use spends again and protects.
@@ -299,7 +316,7 @@ TEST_F(AmuletsTest, UseOfAnAlreadyProtectedAmuletSpendsNothingByTheTable) {
         SCOPED_TRACE(c.name);
         player = std::make_shared<Gameplay::Player::PlayerInfo>();
         environment->spent.clear();
-        environment->toasts.clear();
+        screens->toasts.clear();
         Vip(c.vip);
         Items(c.used, 3);
         Make();
@@ -309,7 +326,7 @@ TEST_F(AmuletsTest, UseOfAnAlreadyProtectedAmuletSpendsNothingByTheTable) {
         EXPECT_EQ(environment->spent.size(), c.spends ? 1u : 0u);
         EXPECT_EQ(Get(c.used)->Currency()->Count(), c.spends ? 2 : 3);
         EXPECT_EQ(Get(c.used)->State(), c.spends ? AmuletState::Active : AmuletState::Passive);
-        EXPECT_EQ(environment->toasts,
+        EXPECT_EQ(ToastTerms(),
                   std::vector<std::string>{c.spends ? "popup/amulet_protection_activated"
                                                     : "popup/amulet_protection_already_activated"});
         EXPECT_TRUE(environment->purchases.empty());
@@ -323,7 +340,7 @@ TEST_F(AmuletsTest, UseWithoutItemsOpensThePurchase) {
     EXPECT_EQ(environment->purchases, std::vector<std::string>{"product_sun Button Window"});
     EXPECT_TRUE(environment->spent.empty());
     EXPECT_EQ(Get(Sun)->State(), AmuletState::Passive);
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(ToastTerms().empty());
 }
 
 TEST_F(AmuletsTest, UseOfAForeignAmuletOrWithoutItemsModelDoesNothing) {
@@ -338,7 +355,7 @@ TEST_F(AmuletsTest, UseOfAForeignAmuletOrWithoutItemsModelDoesNothing) {
     controller->UseAmulet(stranger, sun->Currency(), "Button", "Window");
     EXPECT_TRUE(environment->spent.empty());
     EXPECT_TRUE(environment->purchases.empty());
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(ToastTerms().empty());
     EXPECT_EQ(sun->Currency()->Count(), 2);
     EXPECT_EQ(stranger->State(), AmuletState::Passive);
 }
@@ -355,18 +372,18 @@ TEST_F(AmuletsTest, AnEndTimeEqualToNowStaysActiveForThatFrame) {
     environment->now += 300s;
     controller->Refresh(0.016f);
     EXPECT_EQ(Get(Sun)->State(), AmuletState::Active);
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(ToastTerms().empty());
 
     environment->now += Wire::TimeSpan(1);
     controller->Refresh(0.016f);
     EXPECT_EQ(Get(Sun)->State(), AmuletState::Passive);
     EXPECT_EQ(Get(Water)->State(), AmuletState::Passive);
     EXPECT_EQ(Get(SunWater)->State(), AmuletState::Active);
-    EXPECT_EQ(environment->toasts, std::vector<std::string>(2, "popup/amulet_protection_done"));
+    EXPECT_EQ(ToastTerms(), std::vector<std::string>(2, "popup/amulet_protection_done"));
     EXPECT_FALSE(controller->HasDamageProtection(ImpactType::Cold));
 
     controller->Refresh(0.016f);
-    EXPECT_EQ(environment->toasts.size(), 2u) << "one toast per ending";
+    EXPECT_EQ(ToastTerms().size(), 2u) << "one toast per ending";
 }
 
 TEST_F(AmuletsTest, AProtectionThatRanOutMeanwhileEndsAtTheFirstFrame) {
@@ -377,7 +394,7 @@ TEST_F(AmuletsTest, AProtectionThatRanOutMeanwhileEndsAtTheFirstFrame) {
         << "the state alone answers before the frame";
     controller->Refresh(0);
     EXPECT_EQ(Get(Sun)->State(), AmuletState::Passive);
-    EXPECT_EQ(environment->toasts, std::vector<std::string>{"popup/amulet_protection_done"});
+    EXPECT_EQ(ToastTerms(), std::vector<std::string>{"popup/amulet_protection_done"});
 }
 
 // ---- offers caused by damage ----

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,19 +137,18 @@ TEST_F(CharacterLookTest, BindingBuildsTheEntitysModelUnderTheContainerAndFollow
     EXPECT_EQ(creator->CustomizableView()->Target(), look);
 }
 
-TEST_F(CharacterLookTest, ALookWithoutAnEntityOrAnAssetsManagerBuildsNothing) {
+TEST_F(CharacterLookTest, ALookWithoutAnEntityBuildsNothingAndACreatorNeedsAnAssetsManager) {
     auto* creator = MakeCreator();
     int created = 0;
     auto counted = creator->OnCreate.Subscribe([&] { ++created; });
     creator->Bind(Look(3, 7, 0, 1));
     EXPECT_EQ(creator->CharacterView(), nullptr);
 
-    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<CharacterCreator>();
-    auto counted2 = bare->OnCreate.Subscribe([&] { ++created; });
-    bare->Bind(Look(3, 0, 0, 1));
-    EXPECT_EQ(bare->CharacterView(), nullptr);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "CharacterCreator: no assets manager"));
     EXPECT_EQ(created, 0);
+
+    auto* bare = Engine::GameObject::Create("Bare");
+    EXPECT_THROW(bare->AddComponent<CharacterCreator>(nullptr), std::invalid_argument);
+    EXPECT_EQ(bare->GetComponent<CharacterCreator>(), nullptr);
 }
 
 TEST_F(CharacterLookTest, TheAnimatorModeSetsTheViewFlagAndItsTriggers) {

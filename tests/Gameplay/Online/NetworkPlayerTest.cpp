@@ -18,6 +18,16 @@
 namespace {
 
 using Engine::Vector3;
+
+// An assets manager that spawns nothing.
+class BarrenAssets final : public Core::Data::AssetsManager::IAssetsManager {
+public:
+    Engine::GameObject* CreateObjectFromReference(const Core::Data::AssetsManager::AssetReference*,
+                                                  Engine::Transform*, bool) override {
+        return nullptr;
+    }
+    void DestroyObject(Engine::GameObject*) override {}
+};
 using Gameplay::Online::NetworkPlayer;
 using Gameplay::Online::RoomPlayer;
 using GameShared::User::Data::CharacterAnimationType;
@@ -114,7 +124,9 @@ TEST_F(NetworkPlayerTest, InitWithoutALookOrACreatorLogsAndLeavesTheCharacterAtI
         bare->characterAnimationsView = recorded;
         if (c.creator != Creator::None)
             bare->characterCreator = object->AddComponent<Gameplay::Customization::CharacterCreator>(
-                c.creator == Creator::Shipped ? Core::App::AssetsManager() : nullptr);
+                c.creator == Creator::Shipped ? Core::App::AssetsManager()
+                                              : std::shared_ptr<Core::Data::AssetsManager::IAssetsManager>(
+                                                    std::make_shared<BarrenAssets>()));
         auto spawned =
             std::make_shared<RoomPlayer>(false, 3, 9001, c.look ? OnlineTests::Look("Ann") : nullptr,
                                          std::nullopt, Vector3(1.0f, 0.0f, 1.0f), 0.0f, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Network/GameShared/Static/Core/ClanSpecificRewardStatic.h"
 #include "Network/GameShared/User/Message/ReferralJoinMessage.h"
 #include "Network/GameShared/Wire/WireCodec.h"
+#include "Support/RecordingScreenOperations.h"
 
 namespace RewardTests {
 namespace {
@@ -23,6 +25,7 @@ using Gameplay::Items::InventoryItemPair;
 using Gameplay::Items::RewardController;
 using Strings = std::vector<std::string>;
 using Pairs = std::vector<InventoryItemPair>;
+using Toast = TestSupport::RecordingScreenOperations::Toast;
 
 GameShared::Config::RewardConfig Reward(std::initializer_list<std::pair<const char*, std::uint32_t>> items) {
     std::vector<GameShared::Config::ItemPair> pairs;
@@ -69,9 +72,9 @@ protected:
     }
 
     std::shared_ptr<RewardController> Make(GameShared::Config::RewardConfig referralReward) {
-        return std::make_shared<RewardController>(
-            RewardController::Dependencies{player, skills, equipment, emotes, unions, phrases, properties,
-                                           clanRewards, std::move(referralReward), &messages, environment});
+        return std::make_shared<RewardController>(RewardController::Dependencies{
+            player, skills, equipment, emotes, unions, phrases, properties, clanRewards,
+            std::move(referralReward), &messages, environment, screens});
     }
     void Grant(Pairs items, bool notify = true, bool applyHealing = false, bool applyEquipment = false) {
         auto grant = controller->GiveReward(std::move(items), notify, applyHealing, applyEquipment);
@@ -81,7 +84,7 @@ protected:
     int Count(const std::string& id) { return player->Inventory().GetItemOrCreate(id)->Count(); }
     Strings ToastTexts() const {
         Strings texts;
-        for (const auto& toast : environment->toasts) texts.push_back(toast.text);
+        for (const auto& toast : screens->toasts) texts.push_back(toast.text);
         return texts;
     }
     // Delivers the push as the socket does: a whole frame handed to the handler of its id.
@@ -105,10 +108,28 @@ protected:
     std::shared_ptr<PropertiesDouble> properties = std::make_shared<PropertiesDouble>(calls, *player);
     std::vector<std::shared_ptr<const GameShared::Static::Core::ClanSpecificRewardStatic>> clanRewards;
     std::shared_ptr<RewardEnvironmentDouble> environment = std::make_shared<RewardEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     Meta::NetworkManager::Messages::NetworkMessageManager messages;
     std::shared_ptr<RewardController> controller;
     Engine::CapturingLogSink log;
 };
+
+TEST_F(RewardControllerTest, ThePlayerTheEnvironmentAndTheScreensAreRequired) {
+    const auto made = [&](std::shared_ptr<Gameplay::Player::PlayerInfo> who,
+                          std::shared_ptr<RewardEnvironmentDouble> world,
+                          std::shared_ptr<TestSupport::RecordingScreenOperations> shown) {
+        RewardController::Dependencies dependencies;
+        dependencies.playerInfo = std::move(who);
+        dependencies.environment = std::move(world);
+        dependencies.screens = std::move(shown);
+        return std::make_shared<RewardController>(std::move(dependencies));
+    };
+    EXPECT_THROW(made(nullptr, environment, screens), std::invalid_argument);
+    EXPECT_THROW(made(player, nullptr, screens), std::invalid_argument);
+    EXPECT_THROW(made(player, environment, nullptr), std::invalid_argument);
+    EXPECT_NO_THROW(made(player, environment, screens)->Dispose());
+}
 
 TEST_F(RewardControllerTest, EachItemGoesToTheManagerOfItsKindOrIntoTheInventory) {
     Grant({{"reward_skill_clan", 2},
@@ -128,7 +149,7 @@ TEST_F(RewardControllerTest, EachItemGoesToTheManagerOfItsKindOrIntoTheInventory
     EXPECT_EQ(Count("currency_chat_phrase_hello"), 1);
     EXPECT_EQ(Count("reward_skill_clan"), 0);
     EXPECT_EQ(Count("equipment_cloak"), 0);
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(screens->toasts.empty());
 }
 
 TEST_F(RewardControllerTest, TheGrantWaitsForTheAllianceBoostBeforeTheNextItem) {
@@ -137,13 +158,13 @@ TEST_F(RewardControllerTest, TheGrantWaitsForTheAllianceBoostBeforeTheNextItem) 
         controller->GiveReward({{"currency_unions_no_delay", 1}, {"coffin_rare", 1}}, true, false, false);
     EXPECT_FALSE(grant.IsCompleted());
     EXPECT_EQ(Count("coffin_rare"), 0);
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(screens->toasts.empty());
 
     unions->pending->TrySetResult(false);  // the result does not matter
     ASSERT_TRUE(grant.IsCompleted());
     grant.Result();
     EXPECT_EQ(Count("coffin_rare"), 1);
-    EXPECT_EQ(environment->toasts.size(), 1u);
+    EXPECT_EQ(screens->toasts.size(), 1u);
 }
 
 TEST_F(RewardControllerTest, AClanSpecificItemBecomesTheFirstItemOfThePlayersClan) {
@@ -187,7 +208,7 @@ TEST_F(RewardControllerTest, APairWithoutACountIsSkippedAndTheRestIsStillGranted
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        environment->toasts.clear();
+        screens->toasts.clear();
         const int coffins = Count("coffin_rare");
         Grant(c.items, true);
 
@@ -222,8 +243,8 @@ TEST_F(RewardControllerTest, TheToastHasOneLinePerCountedItemWithItsTranslatedNa
 
     controller->ShowNotification({{"b", 2}});
     controller->ShowNotification({});
-    ASSERT_EQ(environment->toasts.size(), 1u);
-    EXPECT_EQ(environment->toasts[0], (RewardEnvironmentDouble::Toast{"Bee x2\n", 2.0f, true}));
+    ASSERT_EQ(screens->toasts.size(), 1u);
+    EXPECT_EQ(screens->toasts[0], (Toast{"Bee x2\n", 2.0f, true}));
 }
 
 TEST_F(RewardControllerTest, TheToastNamesItemsByTheNameTermOfTheirVisuals) {
@@ -295,21 +316,21 @@ TEST_F(RewardControllerTest, TheReferralPushShowsTheToastAddsAPlaceholderAndGran
     PushReferralJoin();
 
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "RewardController OnReferralJoinMessage"));
-    ASSERT_EQ(environment->toasts.size(), 1u);
-    EXPECT_EQ(environment->toasts[0], (RewardEnvironmentDouble::Toast{"A friend joined", 2.0f, false}));
+    ASSERT_EQ(screens->toasts.size(), 1u);
+    EXPECT_EQ(screens->toasts[0], (Toast{"A friend joined", 2.0f, false}));
     EXPECT_EQ(player->Referrals.Items(), std::vector<std::int64_t>{0});
     EXPECT_EQ(Count("currency_blooddrop"), 25);
 
     // A disposed controller no longer answers the push.
     controller->Dispose();
     PushReferralJoin();
-    EXPECT_EQ(environment->toasts.size(), 1u);
+    EXPECT_EQ(screens->toasts.size(), 1u);
     EXPECT_EQ(player->Referrals.size(), 1u);
 
     // Without a referral reward the toast and the placeholder still come; no blood.
     controller = Make(GameShared::Config::RewardConfig{});
     PushReferralJoin();
-    EXPECT_EQ(environment->toasts.size(), 2u);
+    EXPECT_EQ(screens->toasts.size(), 2u);
     EXPECT_EQ(player->Referrals.Items(), (std::vector<std::int64_t>{0, 0}));
     EXPECT_EQ(Count("currency_blooddrop"), 25);
 }
@@ -324,7 +345,7 @@ TEST_F(RewardControllerTest, AFailingItemEndsTheGrantWithTheEarlierItemsApplied)
     EXPECT_THROW(grant.Result(), std::invalid_argument);
     EXPECT_EQ(Count("coffin_rare"), 1);
     EXPECT_EQ(Count("shop_booster"), 0);
-    EXPECT_TRUE(environment->toasts.empty());
+    EXPECT_TRUE(screens->toasts.empty());
 }
 
 TEST_F(RewardControllerTest, ARewardCardTakesTheVisualOfItsProductsRewardExceptForASkillReward) {

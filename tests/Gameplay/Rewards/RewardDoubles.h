@@ -205,21 +205,12 @@ private:
     Gameplay::Shop::Configs::RewardWithCountConfig _reward;
 };
 
-// Translations from a table (a missing term stays as it is) and the toasts shown.
+// Translations from a table (a missing term stays as it is) and the shop's products.
 class RewardEnvironmentDouble final : public Gameplay::Items::IRewardEnvironment {
 public:
-    struct Toast {
-        std::string text;
-        float seconds;
-        bool queued;
-        friend bool operator==(const Toast&, const Toast&) = default;
-    };
     std::string GetTranslation(const std::string& term) override {
         auto found = translations.find(term);
         return found == translations.end() ? term : found->second;
-    }
-    void ViewToast(const std::string& text, float seconds, bool queued) override {
-        toasts.push_back({text, seconds, queued});
     }
     std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> GetProductConfig(
         const std::string& productId) override {
@@ -227,7 +218,6 @@ public:
         return found == products.end() ? nullptr : found->second;
     }
     std::map<std::string, std::string> translations;
-    std::vector<Toast> toasts;
     std::map<std::string, std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig>> products;
 };
 

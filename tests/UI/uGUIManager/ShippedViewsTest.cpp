@@ -246,7 +246,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         std::make_shared<ProfileTests::ProfileEnvironmentDouble>(),
         std::make_shared<ProfileTests::InteractionsEnvironmentDouble>(),
         std::make_shared<ProfileTests::UnionsDouble>(),
-        std::make_shared<ProfileTests::PagesEnvironmentDouble>()};
+        std::make_shared<ProfileTests::PagesEnvironmentDouble>(),
+        std::make_shared<TestSupport::RecordingScreenOperations>()};
     const auto otherVampire = std::make_shared<const ProfileUI::Data::RivuruvProfileData>(
         GameShared::User::Data::OtherRivuruvDto{});
     // The shipped rating's leaderboard over an in-memory server with no rows.
@@ -664,8 +665,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          })},
         {"ReferralProgramPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramPopupView,
                                        Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>([&] {
-             return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>(player,
-                                                                                               referrals);
+             return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>(
+                 player, referrals, std::make_shared<TestSupport::RecordingScreenOperations>());
          })},
         {"ReferralProgramFAQPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
                                           Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {

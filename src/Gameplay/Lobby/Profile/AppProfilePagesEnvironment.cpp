@@ -41,8 +41,9 @@ const char* CategoryName(GameShared::User::Data::VipCategory category) {
 }  // namespace
 
 AppProfilePagesEnvironment::AppProfilePagesEnvironment(
-    std::weak_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<Equipment::IEquipmentManager> equipment)
-    : _playerInfo(std::move(playerInfo)), _equipment(std::move(equipment)) {}
+    std::weak_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<Equipment::IEquipmentManager> equipment,
+    std::shared_ptr<::Core::UI::IScreenOperations> screens)
+    : _playerInfo(std::move(playerInfo)), _equipment(std::move(equipment)), _screens(std::move(screens)) {}
 
 std::shared_ptr<const Customization::BloodlineCatalogue> AppProfilePagesEnvironment::Catalogue() {
     return std::make_shared<const Customization::BloodlineCatalogue>(
@@ -104,7 +105,7 @@ void AppProfilePagesEnvironment::ShowReferralProgram() {
     const auto player = _playerInfo.lock();
     if (!player) return;
     Referral::DefaultReferralProgramPopupViewModelProvider provider(
-        player, std::make_shared<Referral::AppReferralProgramEnvironment>());
+        player, std::make_shared<Referral::AppReferralProgramEnvironment>(), _screens);
     Core::App::RequireUIManager()
         ->ViewShow<Referral::ReferralProgramPopupView, Referral::ReferralProgramPopupViewModel>(
             provider.View(),

@@ -8,6 +8,9 @@
 
 #include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Gameplay::Equipment {
 class IEquipmentManager;
 }
@@ -21,7 +24,8 @@ class AppProfilePagesEnvironment final : public IProfilePagesEnvironment {
 public:
     // The player is held weakly: the pages outlive no session. No equipment manager: no database.
     AppProfilePagesEnvironment(std::weak_ptr<Player::PlayerInfo> playerInfo,
-                               std::shared_ptr<Equipment::IEquipmentManager> equipment);
+                               std::shared_ptr<Equipment::IEquipmentManager> equipment,
+                               std::shared_ptr<::Core::UI::IScreenOperations> screens);
 
     std::shared_ptr<const Customization::BloodlineCatalogue> Catalogue() override;
     void ShowClanExploration(
@@ -46,6 +50,7 @@ public:
 private:
     std::weak_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<Equipment::IEquipmentManager> _equipment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
 };
 
 }  // namespace Gameplay::Lobby::Profile

@@ -31,10 +31,12 @@ namespace Gameplay::Lobby::Profile {
 RivuruvProfilePopupViewModel::Context AppRivuruvProfileEnvironment::MakeContext(
     std::shared_ptr<Online::OnlineRoomsManager> rooms, StatusSource onlineStatus,
     std::shared_ptr<Skills::ISkillsManager> skills, std::shared_ptr<Tutorial::ITutorialManager> tutorials,
-    std::shared_ptr<Unions::IUnionManager> unions, std::shared_ptr<IProfilePagesEnvironment> pages) {
-    if (!rooms || !unions || !pages)
+    std::shared_ptr<Unions::IUnionManager> unions, std::shared_ptr<IProfilePagesEnvironment> pages,
+    std::shared_ptr<::Core::UI::IScreenOperations> screens) {
+    if (!rooms || !unions || !pages || !screens)
         throw std::invalid_argument(
-            "AppRivuruvProfileEnvironment: the online rooms, the alliances and the pages are required");
+            "AppRivuruvProfileEnvironment: the online rooms, the alliances, the pages and the screens are "
+            "required");
     RivuruvProfilePopupViewModel::Context context;
     context.environment = std::make_shared<AppRivuruvProfileEnvironment>(std::move(onlineStatus));
     context.interactions =
@@ -42,6 +44,7 @@ RivuruvProfilePopupViewModel::Context AppRivuruvProfileEnvironment::MakeContext(
             std::move(rooms), std::move(skills), std::move(tutorials), Core::App::GameNetwork()});
     context.unions = std::move(unions);
     context.pages = std::move(pages);
+    context.screens = std::move(screens);
     return context;
 }
 
@@ -84,11 +87,6 @@ std::string AppRivuruvProfileEnvironment::CopiedText() {
 
 void AppRivuruvProfileEnvironment::CopyToClipboard(const std::string& text) {
     Engine::Clipboard::SetText(text);
-}
-
-void AppRivuruvProfileEnvironment::ShowToast(std::string text, float seconds) {
-    Core::App::RequireUIManager()->ViewToast(
-        std::make_shared<::UI::UIElements::Popups::ToastPopupViewModel>(std::move(text), seconds), false);
 }
 
 void AppRivuruvProfileEnvironment::RequestImage(std::string imageHash,

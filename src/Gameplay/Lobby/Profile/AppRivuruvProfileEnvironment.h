@@ -36,11 +36,13 @@ public:
 
     // The profiles' context in the running app: both environments over the rooms service, its status of a
     // vampire, the player's strategies, the tutorials and the game network's pushes, the alliances and the
-    // pages' environment. std::invalid_argument without the rooms, the status, the alliances or the pages.
+    // pages' environment, the shared screen operations. std::invalid_argument without the rooms, the status,
+    // the alliances, the pages or the screens.
     static RivuruvProfilePopupViewModel::Context MakeContext(
         std::shared_ptr<Online::OnlineRoomsManager> rooms, StatusSource onlineStatus,
         std::shared_ptr<Skills::ISkillsManager> skills, std::shared_ptr<Tutorial::ITutorialManager> tutorials,
-        std::shared_ptr<Unions::IUnionManager> unions, std::shared_ptr<IProfilePagesEnvironment> pages);
+        std::shared_ptr<Unions::IUnionManager> unions, std::shared_ptr<IProfilePagesEnvironment> pages,
+        std::shared_ptr<::Core::UI::IScreenOperations> screens);
 
     // std::invalid_argument without the status source.
     explicit AppRivuruvProfileEnvironment(StatusSource onlineStatus);
@@ -56,7 +58,6 @@ public:
     std::string LocalizedName(Player::ICustomizationInfo& look) override;
     std::string CopiedText() override;
     void CopyToClipboard(const std::string& text) override;
-    void ShowToast(std::string text, float seconds) override;
     // A missing image manager answers with no picture.
     void RequestImage(std::string imageHash, std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
                       Tasks::CancellationToken token) override;

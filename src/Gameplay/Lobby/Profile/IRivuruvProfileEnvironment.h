@@ -44,8 +44,6 @@ public:
     virtual std::string CopiedText() = 0;
     // Puts the text on the system clipboard.
     virtual void CopyToClipboard(const std::string& text) = 0;
-    // A toast of that text for that many seconds, shown at once.
-    virtual void ShowToast(std::string text, float seconds) = 0;
     // The avatar image of that hash through the image manager (nullptr when missing or malformed); the
     // callback is dropped once token is cancelled.
     virtual void RequestImage(std::string imageHash,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Format.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
@@ -18,7 +19,8 @@ RivuruvProfilePopupViewModel::RivuruvProfilePopupViewModel(
       _context(std::move(context)),
       _data(std::move(data)),
       _onlineStatus(onlineStatus) {
-    if (!_data || !_context.environment || !_context.interactions || !_context.unions || !_context.pages)
+    if (!_data || !_context.environment || !_context.interactions || !_context.unions || !_context.pages ||
+        !_context.screens)
         throw std::invalid_argument(
             "RivuruvProfilePopupViewModel: the data and the whole context are required");
     _rivuruvId = _data->RivuruvId;
@@ -41,7 +43,8 @@ RivuruvProfilePopupViewModel::RivuruvProfilePopupViewModel(
       _context(std::move(context)),
       _isBaseWindow(false),
       _drawPlayerAvatar(true) {
-    if (!playerInfo || !_context.environment || !_context.interactions || !_context.unions || !_context.pages)
+    if (!playerInfo || !_context.environment || !_context.interactions || !_context.unions ||
+        !_context.pages || !_context.screens)
         throw std::invalid_argument(
             "RivuruvProfilePopupViewModel: the player and the whole context are required");
     _rivuruvId = progress.RivuruvId;
@@ -62,8 +65,8 @@ RivuruvProfilePopupViewModel::RivuruvProfilePopupViewModel(
 void RivuruvProfilePopupViewModel::OnCopyPlayerIdClicked() {
     const auto id = std::to_string(_rivuruvId);
     _context.environment->CopyToClipboard(id);
-    _context.environment->ShowToast(Engine::Format(_context.environment->CopiedText(), id),
-                                    CopiedToastSeconds);
+    _context.screens->ShowToast(Engine::Format(_context.environment->CopiedText(), id), CopiedToastSeconds,
+                                false);
 }
 
 void RivuruvProfilePopupViewModel::RequestAvatar(

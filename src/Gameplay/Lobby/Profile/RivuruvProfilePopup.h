@@ -42,6 +42,9 @@ namespace Gameplay::Lobby::Profile::Data {
 class RivuruvProfileData;
 }
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Gameplay::Lobby::Profile {
 
 // The tabs of the vampire profile.
@@ -73,6 +76,7 @@ public:
         std::shared_ptr<Interactions::IRivuruvInteractionsEnvironment> interactions;
         std::shared_ptr<Unions::IUnionManager> unions;
         std::shared_ptr<IProfilePagesEnvironment> pages;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
     };
 
     // Another vampire's popup with its info and statistics tabs. std::invalid_argument without the data or a

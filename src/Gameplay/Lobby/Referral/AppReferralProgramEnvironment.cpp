@@ -45,11 +45,6 @@ void AppReferralProgramEnvironment::CopyToClipboard(const std::string& text) {
     Engine::Clipboard::SetText(text);
 }
 
-void AppReferralProgramEnvironment::ShowToast(std::string text, float seconds) {
-    Core::App::RequireUIManager()->ViewToast(
-        std::make_shared<::UI::UIElements::Popups::ToastPopupViewModel>(std::move(text), seconds), false);
-}
-
 void AppReferralProgramEnvironment::Share(const std::string& header, const std::string& text) {
     Utils::NativeUtils::Share(header, text);
 }

@@ -16,7 +16,6 @@ public:
     std::string Translate(const std::string& key) override;
     std::string CopiedText() override;
     void CopyToClipboard(const std::string& text) override;
-    void ShowToast(std::string text, float seconds) override;
     void Share(const std::string& header, const std::string& text) override;
     void ShowFAQ(std::shared_ptr<ReferralProgramFAQPopupViewModel> viewModel) override;
     void CleanAssets() override;

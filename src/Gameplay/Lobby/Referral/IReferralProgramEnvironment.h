@@ -26,8 +26,6 @@ public:
     // "text_copied" translated, a format of one placeholder.
     virtual std::string CopiedText() = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;
-    // A toast of that text for that many seconds, shown at once.
-    virtual void ShowToast(std::string text, float seconds) = 0;
     // The system share sheet with that chooser title and text.
     virtual void Share(const std::string& header, const std::string& text) = 0;
     // Shows "ReferralProgramFAQPopup" with the model.

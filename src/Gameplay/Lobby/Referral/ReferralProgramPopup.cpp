@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -12,13 +13,15 @@
 namespace Gameplay::Lobby::Referral {
 
 ReferralProgramPopupViewModel::ReferralProgramPopupViewModel(
-    std::shared_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<IReferralProgramEnvironment> environment)
+    std::shared_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<IReferralProgramEnvironment> environment,
+    std::shared_ptr<::Core::UI::IScreenOperations> screens)
     : BasePopupViewModel(nullptr), _state(std::make_shared<State>()) {
-    if (!playerInfo || !environment)
+    if (!playerInfo || !environment || !screens)
         throw std::invalid_argument(
-            "ReferralProgramPopupViewModel: the player and the environment are required");
+            "ReferralProgramPopupViewModel: the player, the environment and the screens are required");
     _state->playerInfo = std::move(playerInfo);
     _state->environment = std::move(environment);
+    _state->screens = std::move(screens);
     _state->rewardPerReferral = _state->environment->RewardPerReferral();
     _state->refresh = [this] { Refresh(); };
     _state->BuildQR();
@@ -49,7 +52,7 @@ void ReferralProgramPopupViewModel::ProcessClickCopy() {
     const auto link = referralLink();
     auto& environment = *_state->environment;
     environment.CopyToClipboard(link);
-    environment.ShowToast(Engine::Format(environment.CopiedText(), link), CopiedToastSeconds);
+    _state->screens->ShowToast(Engine::Format(environment.CopiedText(), link), CopiedToastSeconds, false);
 }
 
 void ReferralProgramPopupViewModel::ProcessClickShare() {
@@ -166,16 +169,18 @@ void ReferralProgramPopupView::OnDestroy() {
 }
 
 DefaultReferralProgramPopupViewModelProvider::DefaultReferralProgramPopupViewModelProvider(
-    std::shared_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<IReferralProgramEnvironment> environment)
-    : _playerInfo(std::move(playerInfo)), _environment(std::move(environment)) {
-    if (!_playerInfo || !_environment)
+    std::shared_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<IReferralProgramEnvironment> environment,
+    std::shared_ptr<::Core::UI::IScreenOperations> screens)
+    : _playerInfo(std::move(playerInfo)), _environment(std::move(environment)), _screens(std::move(screens)) {
+    if (!_playerInfo || !_environment || !_screens)
         throw std::invalid_argument(
-            "DefaultReferralProgramPopupViewModelProvider: the player and the environment are required");
+            "DefaultReferralProgramPopupViewModelProvider: the player, the environment and the screens are "
+            "required");
 }
 
 std::shared_ptr<Core::UI::ViewModel::BaseViewModel<>>
 DefaultReferralProgramPopupViewModelProvider::ViewModel() {
-    return std::make_shared<ReferralProgramPopupViewModel>(_playerInfo, _environment);
+    return std::make_shared<ReferralProgramPopupViewModel>(_playerInfo, _environment, _screens);
 }
 
 }  // namespace Gameplay::Lobby::Referral

@@ -25,6 +25,9 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Core::UI {
+class IScreenOperations;
+}
 namespace Gameplay::Player {
 class PlayerInfo;
 }
@@ -45,9 +48,10 @@ public:
     static constexpr float CopiedToastSeconds = 2.0f;
 
     // Reads the link and the referred players of the player and builds the link's QR code.
-    // std::invalid_argument without the player or the environment.
+    // std::invalid_argument without the player, the environment or the screens (the copy's toast).
     ReferralProgramPopupViewModel(std::shared_ptr<Player::PlayerInfo> playerInfo,
-                                  std::shared_ptr<IReferralProgramEnvironment> environment);
+                                  std::shared_ptr<IReferralProgramEnvironment> environment,
+                                  std::shared_ptr<::Core::UI::IScreenOperations> screens);
     ~ReferralProgramPopupViewModel() override;
 
     const std::string& referralLinkEmptyLocalize() const { return _state->emptyLocalize; }
@@ -75,6 +79,7 @@ private:
     struct State {
         std::shared_ptr<Player::PlayerInfo> playerInfo;
         std::shared_ptr<IReferralProgramEnvironment> environment;
+        std::shared_ptr<::Core::UI::IScreenOperations> screens;
         std::uint32_t rewardPerReferral = 0;
         std::string emptyLocalize = RefreshTerm;
         std::shared_ptr<Engine::Texture2D> qr;
@@ -157,15 +162,17 @@ class DefaultReferralProgramPopupViewModelProvider final
     : public Core::UI::ViewModel::BaseViewModelProvider<ReferralProgramPopupView,
                                                         ReferralProgramPopupViewModel> {
 public:
-    // std::invalid_argument without the player or the environment.
+    // std::invalid_argument without the player, the environment or the screens.
     DefaultReferralProgramPopupViewModelProvider(std::shared_ptr<Player::PlayerInfo> playerInfo,
-                                                 std::shared_ptr<IReferralProgramEnvironment> environment);
+                                                 std::shared_ptr<IReferralProgramEnvironment> environment,
+                                                 std::shared_ptr<::Core::UI::IScreenOperations> screens);
     std::shared_ptr<Core::UI::ViewModel::BaseViewModel<>> ViewModel() override;
     std::string View() override { return ReferralProgramPopupViewModel::ViewId; }
 
 private:
     std::shared_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<IReferralProgramEnvironment> _environment;
+    std::shared_ptr<::Core::UI::IScreenOperations> _screens;
 };
 
 }  // namespace Gameplay::Lobby::Referral

@@ -14,8 +14,8 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
-#include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/InteractionActions/AppLocationActionsEnvironment.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/PointOfInterest/LocationPointOfInterest.h"
@@ -179,7 +179,7 @@ void LocationWorld::Register() {
     Engine::Addressables::AddressableAssets::RegisterPrefab(LairCoffinFactory, [](Engine::Transform* parent) {
         return ActorPrefabs::MakeLairFacility(LairCoffinFactory, parent, LairCoffinFacilityId, 2);
     });
-    auto environment = std::make_shared<GameplayFlow::AppLocationActionsEnvironment>();
+    auto environment = std::make_shared<InteractionActions::AppLocationActionsEnvironment>();
     Engine::Addressables::AddressableAssets::RegisterPrefab(
         HunterFactory, [environment](Engine::Transform* parent) {
             return ActorPrefabs::MakeEnemy(HunterFactory, parent, environment);

@@ -42,18 +42,25 @@ FlowStateRegistry::Creator Made() {
     return [] { return std::shared_ptr<FlowState>(std::make_shared<T>()); };
 }
 
+// An import state with App's wallets, social sign-in and analytics as they are when the flow makes it.
+template <class T>
+FlowStateRegistry::Creator WithImports() {
+    return
+        [] { return std::shared_ptr<FlowState>(std::make_shared<T>(States::ImportDependencies::FromApp())); };
+}
+
 }  // namespace
 
 void RegisterAccountFlowStates() {
     using namespace States;
-    // Each state with what it needs from the app; the two that reach the app's services get their
-    // environment here, not from a default constructor of their own.
+    // Each state with what it needs from the app; those that reach the app's services get them here, not
+    // from a default constructor of their own.
     const std::vector<std::pair<std::string, FlowStateRegistry::Creator>> states{
         {Engine::FullTypeName<IntroState>(), Made<IntroState>()},
         {Engine::FullTypeName<GuestLoginState>(), Made<GuestLoginState>()},
-        {Engine::FullTypeName<ImportMethodsState>(), Made<ImportMethodsState>()},
-        {Engine::FullTypeName<LinkWordsState>(), Made<LinkWordsState>()},
-        {Engine::FullTypeName<LinkPrivateKeyState>(), Made<LinkPrivateKeyState>()},
+        {Engine::FullTypeName<ImportMethodsState>(), WithImports<ImportMethodsState>()},
+        {Engine::FullTypeName<LinkWordsState>(), WithImports<LinkWordsState>()},
+        {Engine::FullTypeName<LinkPrivateKeyState>(), WithImports<LinkPrivateKeyState>()},
         {Engine::FullTypeName<GenerateWordsState>(), Made<GenerateWordsState>()},
         {Engine::FullTypeName<CreateWordsState>(), Made<CreateWordsState>()},
         {Engine::FullTypeName<ShowWordsState>(), Made<ShowWordsState>()},

@@ -10,8 +10,6 @@ class AppPlayerProgressEnvironment final : public IPlayerProgressEnvironment {
 public:
     std::string AccountReferrer() override;
     void SetAccountReferrer(const std::string& referrer) override;
-    // Without a UI manager the toast is logged as an error and not shown.
-    void ShowToast(const std::string& term, float seconds) override;
     // AccountManager::ProcessOnWalletBanned of App::AccountManager() (logged as an error without one).
     void ProcessOnWalletBanned() override;
 };

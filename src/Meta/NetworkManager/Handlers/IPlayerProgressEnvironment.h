@@ -1,7 +1,7 @@
 #pragma once
 // What the account, progress and economy calls need of the app around them besides the shared screen
-// operations: the referrer saved before login, a toast and the account layer's answer to a banned wallet.
-// The app's own form is AppPlayerProgressEnvironment (account save, UI manager, localization). Main thread.
+// operations: the referrer saved before login and the account layer's answer to a banned wallet. The app's
+// own form is AppPlayerProgressEnvironment (account save, account manager). Main thread.
 
 #include <string>
 
@@ -14,8 +14,6 @@ public:
     // The referrer wallet saved before login; empty when none.
     virtual std::string AccountReferrer() = 0;
     virtual void SetAccountReferrer(const std::string& referrer) = 0;
-    // Shows the translation of term as a toast for the given seconds, not queued.
-    virtual void ShowToast(const std::string& term, float seconds) = 0;
     // Starts the account layer's flow for a banned wallet (its popup and the return to the login) without
     // waiting for it.
     virtual void ProcessOnWalletBanned() = 0;

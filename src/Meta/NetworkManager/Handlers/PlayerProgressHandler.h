@@ -104,7 +104,7 @@ public:
         Engine::Debug::Log("ApplyReferrer: " + referrer);
         try {
             co_await AssignReferrer(referrer);
-            Environment().ShowToast("popup/assign_referrer_notification", 2.0f);
+            _networkManager.Screens().ShowTermToast("popup/assign_referrer_notification", 2.0f);
         } catch (const GameShared::ExceptionWithCode& error) {
             Engine::Debug::LogError(std::string("TryApplyReferrer catch error: ") + error.what());
         }

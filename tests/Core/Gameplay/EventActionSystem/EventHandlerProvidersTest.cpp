@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
 #include "Core/Gameplay/EventActionSystem/EventHandleRepeater.h"
@@ -100,7 +101,8 @@ TEST_F(EventHandlerProvidersTest, TheCacheHoldsUntilClearAndAGoneHandlerIsNotHan
 }
 
 TEST_F(EventHandlerProvidersTest, TheRepeaterForwardsToTheModelHandlerAndFollowsANewModel) {
-    auto* creator = root->AddComponent<Gameplay::Customization::CharacterCreator>();
+    auto* creator = root->AddComponent<Gameplay::Customization::CharacterCreator>(
+        std::make_shared<Core::Data::AssetsManager::AssetsManager>());
     auto* host = Engine::GameObject::Create("Host");
     auto* repeaterObject = Engine::GameObject::Create("Repeater", host->GetTransform());
     repeaterObject->SetActive(false);

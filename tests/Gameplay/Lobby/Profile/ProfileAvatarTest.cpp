@@ -31,7 +31,8 @@ protected:
         return std::make_shared<RivuruvProfilePopupViewModel>(
             RivuruvProfilePopupViewModel::Context{
                 environment, std::make_shared<InteractionsEnvironmentDouble>(),
-                std::make_shared<UnionsDouble>(), std::make_shared<PagesEnvironmentDouble>()},
+                std::make_shared<UnionsDouble>(), std::make_shared<PagesEnvironmentDouble>(),
+                std::make_shared<TestSupport::RecordingScreenOperations>()},
             std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record),
             Gameplay::Lobby::Profile::RivuruvInteractionsActionType::None, "", nullptr,
             Gameplay::Lobby::Profile::OnlineStatus::None);

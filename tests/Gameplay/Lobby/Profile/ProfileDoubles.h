@@ -30,6 +30,7 @@
 #include "Gameplay/Lobby/Profile/ProfilePages.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Network/GameShared/User/Data/OtherRivuruvDto.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Support/UnionManagerDoubleBase.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -157,7 +158,6 @@ public:
         events;
     std::vector<std::shared_ptr<Popup>> popups;
     std::vector<std::string> clipboard;
-    std::vector<std::pair<std::string, float>> toasts;
     std::vector<std::string> imageRequests;
 
     Tasks::Task<GameShared::User::Data::OtherRivuruvDto> LoadOtherRivuruvAsync(std::int64_t id) override {
@@ -181,9 +181,6 @@ public:
     }
     std::string CopiedText() override { return "Copied {0}"; }
     void CopyToClipboard(const std::string& text) override { clipboard.push_back(text); }
-    void ShowToast(std::string text, float seconds) override {
-        toasts.emplace_back(std::move(text), seconds);
-    }
     void RequestImage(std::string hash, std::function<void(std::shared_ptr<Engine::Sprite>)> callback,
                       Tasks::CancellationToken token) override {
         imageRequests.push_back(hash);

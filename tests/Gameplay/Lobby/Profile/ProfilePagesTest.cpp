@@ -66,7 +66,8 @@ protected:
     }
 
     Profile::RivuruvProfilePopupViewModel::Context Context() {
-        return {environment, interactions, unions, pages};
+        return {environment, interactions, unions, pages,
+                std::make_shared<TestSupport::RecordingScreenOperations>()};
     }
     Profile::ProfilePopupViewModel::Context ScreenContext(bool playToEarn) {
         Profile::ProfilePopupViewModel::Context context;

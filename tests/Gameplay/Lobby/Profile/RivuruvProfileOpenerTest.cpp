@@ -38,7 +38,7 @@ protected:
         environment->record.AvatarId = "mara-face";
         opener = std::make_shared<RivuruvProfileOpener>(
             Gameplay::Lobby::Profile::RivuruvProfilePopupViewModel::Context{
-                environment, interactions, unions, std::make_shared<PagesEnvironmentDouble>()});
+                environment, interactions, unions, std::make_shared<PagesEnvironmentDouble>(), screens});
     }
 
     void TearDown() override {
@@ -55,6 +55,8 @@ protected:
     }
 
     std::shared_ptr<ProfileEnvironmentDouble> environment = std::make_shared<ProfileEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::shared_ptr<InteractionsEnvironmentDouble> interactions =
         std::make_shared<InteractionsEnvironmentDouble>();
     std::shared_ptr<UnionsDouble> unions = std::make_shared<UnionsDouble>();
@@ -206,9 +208,8 @@ TEST_F(RivuruvProfileOpenerTest, CopyingTheIdPutsItsDecimalTextOnTheClipboardAnd
     ASSERT_EQ(environment->popups.size(), 1u);
     environment->popups[0]->OnCopyPlayerIdClicked();
     EXPECT_EQ(environment->clipboard, std::vector<std::string>{"-9007199254740993"});
-    ASSERT_EQ(environment->toasts.size(), 1u);
-    EXPECT_EQ(environment->toasts[0].first, "Copied -9007199254740993");
-    EXPECT_EQ(environment->toasts[0].second, 2.0f);
+    using Toast = TestSupport::RecordingScreenOperations::Toast;
+    EXPECT_EQ(screens->toasts, (std::vector<Toast>{{"Copied -9007199254740993", 2.0f}}));
 }
 
 }  // namespace

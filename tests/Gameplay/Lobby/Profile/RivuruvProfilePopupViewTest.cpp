@@ -40,7 +40,7 @@ protected:
 
     RivuruvProfilePopupView* Open(Action action, OnlineStatus status) {
         auto model = std::make_shared<RivuruvProfilePopupViewModel>(
-            RivuruvProfilePopupViewModel::Context{environment, interactions, unions, pages},
+            RivuruvProfilePopupViewModel::Context{environment, interactions, unions, pages, screens},
             std::make_shared<const Gameplay::Lobby::Profile::Data::RivuruvProfileData>(record), action,
             "Their duel", nullptr, status);
         popupModel = model;
@@ -56,6 +56,8 @@ protected:
 
     GameShared::User::Data::OtherRivuruvDto record;
     std::shared_ptr<ProfileEnvironmentDouble> environment = std::make_shared<ProfileEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::shared_ptr<InteractionsEnvironmentDouble> interactions =
         std::make_shared<InteractionsEnvironmentDouble>();
     std::shared_ptr<UnionsDouble> unions = std::make_shared<UnionsDouble>();
@@ -104,7 +106,7 @@ TEST_F(RivuruvProfilePopupViewTest, TheCopyButtonCopiesTheId) {
     auto* view = Open(Action::None, OnlineStatus::None);
     ASSERT_TRUE(view->copyIdButton->Press());
     EXPECT_EQ(environment->clipboard, std::vector<std::string>{"4242"});
-    EXPECT_EQ(environment->toasts.size(), 1u);
+    EXPECT_EQ(screens->toasts.size(), 1u);
 }
 
 TEST_F(RivuruvProfilePopupViewTest, TheInfoTabCarriesThePanelWhoseBattleButtonInvitesThroughTheDialog) {

@@ -11,6 +11,7 @@
 
 #include "Gameplay/Lobby/Referral/IReferralProgramEnvironment.h"
 #include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
+#include "Support/RecordingScreenOperations.h"
 #include "Tasks/TaskCompletionSource.h"
 
 namespace ReferralTests {
@@ -21,7 +22,6 @@ public:
     int requests = 0;
     std::shared_ptr<Tasks::TaskCompletionSource<std::string>> answer;
     std::vector<std::string> clipboard;
-    std::vector<std::pair<std::string, float>> toasts;
     std::vector<std::pair<std::string, std::string>> shares;
     std::vector<std::shared_ptr<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>> faqs;
     int cleans = 0;
@@ -35,9 +35,6 @@ public:
     std::string Translate(const std::string& key) override { return "tr:" + key; }
     std::string CopiedText() override { return "Copied {0}"; }
     void CopyToClipboard(const std::string& text) override { clipboard.push_back(text); }
-    void ShowToast(std::string text, float seconds) override {
-        toasts.emplace_back(std::move(text), seconds);
-    }
     void Share(const std::string& header, const std::string& text) override {
         shares.emplace_back(header, text);
     }

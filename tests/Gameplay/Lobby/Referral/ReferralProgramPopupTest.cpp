@@ -41,7 +41,7 @@ protected:
     }
 
     ReferralProgramPopupView* Open() {
-        model = std::make_shared<ReferralProgramPopupViewModel>(player, environment);
+        model = std::make_shared<ReferralProgramPopupViewModel>(player, environment, screens);
         auto* view = shipped->ui->ViewShow<ReferralProgramPopupView, ReferralProgramPopupViewModel>(
             ReferralProgramPopupViewModel::ViewId, model);
         Frames(2);
@@ -58,6 +58,8 @@ protected:
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>(
         std::make_shared<Gameplay::Customization::CustomizationInfo>());
     std::shared_ptr<ReferralEnvironmentDouble> environment = std::make_shared<ReferralEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::shared_ptr<ReferralProgramPopupViewModel> model;
 };
 
@@ -147,9 +149,8 @@ TEST_F(ReferralProgramPopupTest, CopyShareAndHelpUseTheLink) {
     auto* view = Open();
     ASSERT_TRUE(view->copyButton->Press());
     EXPECT_EQ(environment->clipboard, std::vector<std::string>{"https://rivuruv.example/r/ABC123"});
-    ASSERT_EQ(environment->toasts.size(), 1u);
-    EXPECT_EQ(environment->toasts[0].first, "Copied https://rivuruv.example/r/ABC123");
-    EXPECT_FLOAT_EQ(environment->toasts[0].second, 2.0f);
+    using Toast = TestSupport::RecordingScreenOperations::Toast;
+    EXPECT_EQ(screens->toasts, (std::vector<Toast>{{"Copied https://rivuruv.example/r/ABC123", 2.0f}}));
     ASSERT_TRUE(view->shareButton->Press());
     EXPECT_EQ(environment->shares,
               (std::vector<std::pair<std::string, std::string>>{
@@ -171,7 +172,7 @@ TEST_F(ReferralProgramPopupTest, CopyShareAndHelpUseTheLink) {
 
 TEST_F(ReferralProgramPopupTest, DisposingReleasesTheCode) {
     player->ReferralLink.SetValue("https://rivuruv.example/r/ABC123");
-    model = std::make_shared<ReferralProgramPopupViewModel>(player, environment);
+    model = std::make_shared<ReferralProgramPopupViewModel>(player, environment, screens);
     ASSERT_NE(model->referralQR(), nullptr);
     model->Dispose();
     EXPECT_EQ(model->referralQR(), nullptr);

@@ -38,6 +38,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Support/RecordingScreenOperations.h"
 
 namespace StatsDrawersTests {
 namespace {
@@ -551,7 +552,8 @@ protected:
             AmuletsTests::Amulet("sun", {ImpactType::Sun}, {}, "product_sun"),
             AmuletsTests::Amulet("both", {ImpactType::Sun, ImpactType::Water}, {}, "product_both")};
         amulets = std::make_shared<Gameplay::Amulets::PlayerAmuletsController>(
-            Gameplay::Amulets::PlayerAmuletsController::Dependencies{player, properties, environment});
+            Gameplay::Amulets::PlayerAmuletsController::Dependencies{player, properties, environment,
+                                                                     screens});
         auto& services = GameplayServices::Instance()->Services();
         services.Register<Core::Gameplay::Properties::PlayerPropertiesController>(properties);
         services.Register<Gameplay::Amulets::PlayerAmuletsController>(amulets);
@@ -563,6 +565,8 @@ protected:
 
     std::shared_ptr<AmuletsTests::AmuletsEnvironmentDouble> environment =
         std::make_shared<AmuletsTests::AmuletsEnvironmentDouble>();
+    std::shared_ptr<TestSupport::RecordingScreenOperations> screens =
+        std::make_shared<TestSupport::RecordingScreenOperations>();
     std::shared_ptr<Core::Gameplay::Properties::PlayerPropertiesController> properties =
         std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>();
     std::shared_ptr<Gameplay::Amulets::PlayerAmuletsController> amulets;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
@@ -32,6 +34,8 @@ class PlayerCharacterPrefabTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The character's model is spawned through the app's assets manager.
+        ::Core::App::SetAssetsManager(std::make_shared<::Core::Data::AssetsManager::AssetsManager>());
         auto* ground = Engine::GameObject::Create("Ground");
         ground->GetTransform()->SetPosition({0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});

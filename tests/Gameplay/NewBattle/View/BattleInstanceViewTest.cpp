@@ -6,7 +6,7 @@
 
 #include "../BattleManagerDoubles.h"
 #include "BattleViewFixture.h"
-#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
+#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 
 namespace BattleViewTests {
 namespace {
@@ -20,8 +20,8 @@ public:
     std::unique_ptr<Gameplay::NewBattle::IBattleInstanceView> CreateBattleView() override {
         auto* object = Gameplay::NewBattle::View::BattleViewLayouts::MakeBattleView("BattleView", nullptr);
         objects.emplace_back(object);
-        return std::make_unique<Gameplay::GameplayFlow::SceneBattleView>(object->GetComponent<BattleView>(),
-                                                                         nullptr);
+        return std::make_unique<Gameplay::NewBattle::SceneBattleView>(object->GetComponent<BattleView>(),
+                                                                      nullptr);
     }
     std::vector<Engine::Ref<Engine::GameObject>> objects;
 };

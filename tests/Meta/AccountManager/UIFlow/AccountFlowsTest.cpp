@@ -25,6 +25,7 @@ namespace {
 using Meta::AccountManager::UIFlow::AccountFlowTransitionNames;
 using Meta::AccountManager::UIFlow::BackupWallet::BackupWalletFlow;
 using Meta::AccountManager::UIFlow::ImportAccount::ImportAccountFlow;
+using Meta::AccountManager::UIFlow::States::ImportDependencies;
 using Meta::AccountManager::UIFlow::States::StopState;
 
 // The app's transfer environment, as the flow's factory gives it.
@@ -48,7 +49,8 @@ protected:
 };
 
 TEST_F(AccountFlowsTest, TheImportFlowIsBuiltAtOnceForExternalWalletsOnly) {
-    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens());
+    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens(),
+                                                    ImportDependencies{});
     EXPECT_TRUE(log->Contains("ImportAccountFlow Build"));
     ASSERT_EQ(flow->AllStates().size(), 3u);
     EXPECT_EQ(flow->AllStates()[0], flow->ImportMethods());
@@ -59,7 +61,8 @@ TEST_F(AccountFlowsTest, TheImportFlowIsBuiltAtOnceForExternalWalletsOnly) {
 }
 
 TEST_F(AccountFlowsTest, ATransferredWalletCompletesTheImportFlowAndThenStopsIt) {
-    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens());
+    auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens(),
+                                                    ImportDependencies{});
     auto completed = flow->OnComplete.Subscribe([&] { events.push_back("complete"); });
     auto stopped = flow->Stopped().Subscribe([&] { events.push_back("stopped"); });
     flow->Run();
@@ -76,7 +79,8 @@ TEST_F(AccountFlowsTest, AFailedTransferOrGoingBackStopsTheImportFlowWithoutComp
     for (const bool leaveAtOnce : {true, false}) {
         SCOPED_TRACE(leaveAtOnce ? "back from the import methods" : "failed transfer");
         events.clear();
-        auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens());
+        auto flow = std::make_shared<ImportAccountFlow>(source.Token(), AppTransfer(), AppScreens(),
+                                                        ImportDependencies{});
         auto completed = flow->OnComplete.Subscribe([&] { events.push_back("complete"); });
         auto stopped = flow->Stopped().Subscribe([&] { events.push_back("stopped"); });
         flow->Run();

@@ -25,6 +25,11 @@ public:
             else
                 events.push_back("event " + GetEventName(id));
         };
+        screens->onToast = [this](const auto& toast) {
+            events.push_back("toast " + toast.text + " " +
+                             std::to_string(static_cast<int>(toast.seconds * 1000)) + "ms" +
+                             (toast.term ? "" : " (as given)") + (toast.queued ? " (queued)" : ""));
+        };
         screens->onInfoPopup = [this](const auto& popup) {
             events.push_back("popup " + popup.title + " " + popup.text + " " + popup.button);
         };
@@ -34,10 +39,6 @@ public:
         std::make_shared<TestSupport::RecordingScreenOperations>();
     std::string AccountReferrer() override { return referrer; }
     void SetAccountReferrer(const std::string& value) override { referrer = value; }
-    void ShowToast(const std::string& term, float seconds) override {
-        events.push_back("toast " + term + " " + std::to_string(static_cast<int>(seconds * 1000)) + "ms");
-    }
-
     void ProcessOnWalletBanned() override { events.push_back("wallet banned"); }
 
     std::string referrer;

@@ -1,6 +1,7 @@
 #include "Gameplay/Lobby/Skills/UI/PackCards.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -67,8 +68,12 @@ void AppPackCardsEnvironment::ShowPhrasesBookFaq() {
 
 // ---- shared ----
 
+PackCardDrawer::PackCardDrawer(std::shared_ptr<IPackCardsEnvironment> environment)
+    : _environment(std::move(environment)) {
+    if (!_environment) throw std::invalid_argument("PackCardDrawer needs its environment");
+}
+
 IPackCardsEnvironment& PackCardDrawer::Environment() {
-    if (!_environment) _environment = std::make_shared<AppPackCardsEnvironment>();
     return *_environment;
 }
 

@@ -29,7 +29,7 @@ class ISkillsManager;
 
 namespace Gameplay::Lobby::Skills::UI {
 
-// What a pack card reaches outside itself; the running app's by default (see AppPackCardsEnvironment).
+// What a pack card reaches outside itself; the running app's is AppPackCardsEnvironment.
 class IPackCardsEnvironment {
 public:
     virtual ~IPackCardsEnvironment() = default;
@@ -61,16 +61,15 @@ public:
     void ShowPhrasesBookFaq() override;
 };
 
-// Shared by both cards: the environment, the parameter texts and the inner product card.
+// Shared by both cards: the environment, the parameter texts and the inner product card. A card is placed
+// with AddComponent<Card>(environment) (the maker passes AppPackCardsEnvironment).
 class PackCardDrawer : public Core::UI::Drawers::UIDrawer<const Shop::Configs::IProductConfig> {
 public:
     std::vector<Engine::Ref<Engine::Localize>> paramsManagers;
     Engine::Ref<Core::UI::Drawers::UIDrawer<const Shop::Configs::IProductConfig>> productCard;  // optional
 
-    // The app's when none is set.
-    void SetEnvironment(std::shared_ptr<IPackCardsEnvironment> environment) {
-        _environment = std::move(environment);
-    }
+    // std::invalid_argument without an environment.
+    explicit PackCardDrawer(std::shared_ptr<IPackCardsEnvironment> environment);
 
 protected:
     IPackCardsEnvironment& Environment();
@@ -87,6 +86,7 @@ private:
 
 class BoosterCardDrawer final : public PackCardDrawer {
 public:
+    using PackCardDrawer::PackCardDrawer;
     std::vector<Engine::Ref<Engine::Button>> openBuyBoosterPopupButtons;
     std::vector<Engine::Ref<Engine::Button>> openBoosterOpenPopupButtons;
     std::vector<Engine::Ref<Engine::Button>> openBoosterButtons;
@@ -113,6 +113,7 @@ private:
 
 class PhrasesBookDrawer final : public PackCardDrawer {
 public:
+    using PackCardDrawer::PackCardDrawer;
     std::vector<Engine::Ref<Engine::Button>> openBookOpenPopupButtons;
     std::vector<Engine::Ref<Engine::Button>> openBookButtons;
     std::vector<Engine::Ref<Engine::Button>> faqButtons;

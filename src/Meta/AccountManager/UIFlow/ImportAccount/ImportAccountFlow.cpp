@@ -14,17 +14,20 @@ namespace Meta::AccountManager::UIFlow::ImportAccount {
 
 ImportAccountFlow::ImportAccountFlow(Tasks::CancellationToken token,
                                      std::shared_ptr<States::ITransferAccountEnvironment> transfer,
-                                     std::shared_ptr<Core::UI::IScreenOperations> screens)
+                                     std::shared_ptr<Core::UI::IScreenOperations> screens,
+                                     States::ImportDependencies imports)
     : BaseFlow(std::move(token)) {
-    Build(std::move(transfer), std::move(screens));
+    Build(std::move(transfer), std::move(screens), std::move(imports));
 }
 
 ImportAccountFlow::~ImportAccountFlow() = default;
 
 void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer,
-                              std::shared_ptr<Core::UI::IScreenOperations> screens) {
+                              std::shared_ptr<Core::UI::IScreenOperations> screens,
+                              States::ImportDependencies imports) {
     Engine::Debug::Log("ImportAccountFlow Build");
-    _importMethods = CreateState<States::ImportMethodsState>();
+    _importMethods = std::make_shared<States::ImportMethodsState>(std::move(imports));
+    AddState(_importMethods);
     _transferAccount =
         std::make_shared<States::TransferAccountState>(std::move(transfer), std::move(screens));
     AddState(_transferAccount);
@@ -42,9 +45,9 @@ void ImportAccountFlow::Build(std::shared_ptr<States::ITransferAccountEnvironmen
 
 ImportAccountFlowFactory ImportAccountFlow::Factory() {
     return [](Tasks::CancellationToken token) -> std::shared_ptr<IImportAccountFlow> {
-        return std::make_shared<ImportAccountFlow>(std::move(token),
-                                                   std::make_shared<States::AppTransferAccountEnvironment>(),
-                                                   Core::App::RequireScreenOperations());
+        return std::make_shared<ImportAccountFlow>(
+            std::move(token), std::make_shared<States::AppTransferAccountEnvironment>(),
+            Core::App::RequireScreenOperations(), States::ImportDependencies::FromApp());
     };
 }
 

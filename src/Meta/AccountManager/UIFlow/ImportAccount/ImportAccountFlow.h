@@ -5,6 +5,7 @@
 #include "Core/Flow/BaseFlow.h"
 #include "Engine/Event.h"
 #include "Meta/AccountManager/UIFlow/IImportAccountFlow.h"
+#include "Meta/AccountManager/UIFlow/States/ImportDependencies.h"
 
 namespace Core::UI {
 class IScreenOperations;
@@ -25,10 +26,12 @@ namespace Meta::AccountManager::UIFlow::ImportAccount {
 class ImportAccountFlow : public Core::Flow::BaseFlow, public IImportAccountFlow {
 public:
     // transfer and screens: what the transfer state reaches (the app's: AppTransferAccountEnvironment and
-    // App::ScreenOperations()).
+    // App::ScreenOperations()); imports: the import methods' services (the app's:
+    // ImportDependencies::FromApp()).
     ImportAccountFlow(Tasks::CancellationToken token,
                       std::shared_ptr<States::ITransferAccountEnvironment> transfer,
-                      std::shared_ptr<Core::UI::IScreenOperations> screens);
+                      std::shared_ptr<Core::UI::IScreenOperations> screens,
+                      States::ImportDependencies imports);
     ~ImportAccountFlow() override;
 
     Engine::Event<>& Stopped() override { return OnStopped; }
@@ -44,7 +47,7 @@ public:
 
 private:
     void Build(std::shared_ptr<States::ITransferAccountEnvironment> transfer,
-               std::shared_ptr<Core::UI::IScreenOperations> screens);
+               std::shared_ptr<Core::UI::IScreenOperations> screens, States::ImportDependencies imports);
 
     std::shared_ptr<States::ImportMethodsState> _importMethods;
     std::shared_ptr<States::TransferAccountState> _transferAccount;

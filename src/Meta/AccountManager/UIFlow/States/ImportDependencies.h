@@ -1,7 +1,8 @@
 #pragma once
 
-// The app services that the import states use: analytics, the external wallets and the social sign-in.
-// FromApp() reads them from App (any of them may be missing); tests hand in their own.
+// The app services that the import states take in their constructors: analytics, the external wallets
+// and the social sign-in. FromApp() reads them from App (any of them may be missing) for the login flow's
+// registry and the import flow's factory; tests hand in their own.
 
 #include <memory>
 #include <string>

@@ -34,13 +34,10 @@ private:
 
 }  // namespace
 
+ImportMethodsState::ImportMethodsState(ImportDependencies services) : _services(std::move(services)) {}
+
 ImportMethodsState::~ImportMethodsState() {
     Detach();
-}
-
-const ImportDependencies& ImportMethodsState::ActiveServices() {
-    if (_services) return *_services;
-    return _appServices;
 }
 
 Tasks::Task<void> ImportMethodsState::OnEnter(Tasks::CancellationToken token) {
@@ -48,7 +45,6 @@ Tasks::Task<void> ImportMethodsState::OnEnter(Tasks::CancellationToken token) {
     co_await std::move(baseEnter);
     if (token.IsCancellationRequested()) co_return;
 
-    if (!_services) _appServices = ImportDependencies::FromApp();
     if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
     _cancellationTokenSource = std::make_unique<Tasks::CancellationTokenSource>();
 
@@ -58,7 +54,7 @@ Tasks::Task<void> ImportMethodsState::OnEnter(Tasks::CancellationToken token) {
     if (screen == nullptr) throw std::logic_error("ImportMethodsState has no ImportMethodsScreen");
     _importMethodsScreen = screen;
     screen->SetImportMethods(_importWalletsOnly);
-    screen->SetAuthenticationManager(ActiveServices().authentication);
+    screen->SetAuthenticationManager(_services.authentication);
     uiElements = {Engine::Ref<Core::UI::UIElement>(screen)};
 
     _return = screen->OnReturn.Subscribe([this] { OnReturn(); });
@@ -68,7 +64,7 @@ Tasks::Task<void> ImportMethodsState::OnEnter(Tasks::CancellationToken token) {
     _social = screen->OnLoginMethod.Subscribe(
         [this](Meta::AccountManager::LoginMethod method) { OnLoginMethod(method); });
     _walletId = screen->OnPlayByWalletId.Subscribe([this] { OnPlayByWalletId(); });
-    _attachedWallet = ActiveServices().wallets;
+    _attachedWallet = _services.wallets;
     if (_attachedWallet)
         _accountChanged = _attachedWallet->OnAccountChanged.Subscribe([this] { OnAccountChanged(); });
     OpenPanels();
@@ -99,7 +95,7 @@ void ImportMethodsState::OnReturn() {
 }
 
 void ImportMethodsState::OnPlayAsGuest() {
-    ActiveServices().FireLoginMethod("guest");
+    _services.FireLoginMethod("guest");
     RequestTransition(AccountFlowTransitionNames::OnGuestAccount);
 }
 
@@ -129,7 +125,7 @@ void ImportMethodsState::OnAccountChanged() {
 
 Tasks::Task<void> ImportMethodsState::ImportWallet(::Services::Wallets::WalletService service) {
     if (_isImportRequested) co_return;
-    const auto wallet = ActiveServices().wallets;
+    const auto wallet = _services.wallets;
     if (!wallet) {
         Engine::Debug::LogWarning("ImportMethodsState: there is no wallet manager");
         co_return;
@@ -141,7 +137,7 @@ Tasks::Task<void> ImportMethodsState::ImportWallet(::Services::Wallets::WalletSe
 
 Tasks::Task<void> ImportMethodsState::LoginMethod(Meta::AccountManager::LoginMethod method) {
     if (_isImportRequested) co_return;
-    const auto authentication = ActiveServices().authentication;
+    const auto authentication = _services.authentication;
     if (!authentication) {
         Engine::Debug::LogWarning("ImportMethodsState: there is no authentication manager");
         co_return;
@@ -149,7 +145,7 @@ Tasks::Task<void> ImportMethodsState::LoginMethod(Meta::AccountManager::LoginMet
     RequestScope request(_isImportRequested);
     const auto token =
         _cancellationTokenSource ? _cancellationTokenSource->Token() : Tasks::CancellationToken();
-    const auto analytics = ActiveServices().analytics;
+    const auto analytics = _services.analytics;
     auto response = co_await authentication->Login(method);
     if (token.IsCancellationRequested() || !response.Success) co_return;
     Core::App::RequireAccountManager()->SetTempLoginMethod(method, response.WalletAddress,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Core/Flow/UIState.h"
 #include "Engine/Event.h"
@@ -23,7 +22,9 @@ namespace Meta::AccountManager::UIFlow::States {
 // App::UIManager() and App::AccountManager() must exist on entry.
 class ImportMethodsState : public Core::Flow::UIState {
 public:
-    ImportMethodsState() = default;
+    // services: the wallets, the social sign-in and the analytics (the login flow's registry and the import
+    // flow give App's); any of them may be missing.
+    explicit ImportMethodsState(ImportDependencies services);
     ~ImportMethodsState() override;
 
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
@@ -32,9 +33,6 @@ public:
     // Set by the account import flow: only the external wallets are offered.
     bool ImportWalletsOnly() const { return _importWalletsOnly; }
     void SetImportWalletsOnly(bool value) { _importWalletsOnly = value; }
-    // Instead of the services of App.
-    void SetDependencies(ImportDependencies services) { _services = std::move(services); }
-
     bool IsImportRequested() const { return _isImportRequested; }
 
     void OnReturn();
@@ -50,15 +48,13 @@ public:
     Tasks::Task<void> LoginMethod(Meta::AccountManager::LoginMethod method);
 
 private:
-    const ImportDependencies& ActiveServices();
     void Detach();
 
     bool _importWalletsOnly = false;
     Engine::Ref<UIComponents::ImportMethodsScreen> _importMethodsScreen;
     bool _isImportRequested = false;
     std::unique_ptr<Tasks::CancellationTokenSource> _cancellationTokenSource;
-    std::optional<ImportDependencies> _services;
-    ImportDependencies _appServices;
+    ImportDependencies _services;
     std::shared_ptr<::Services::Wallets::IWalletManager> _attachedWallet;
     Engine::Subscription _return;
     Engine::Subscription _guest;

@@ -13,6 +13,8 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 
+LinkPrivateKeyState::LinkPrivateKeyState(ImportDependencies services) : _services(std::move(services)) {}
+
 using ::UI::UIElements::BaseUIButton;
 using UIComponents::ImportPrivateKeyScreen;
 
@@ -103,7 +105,7 @@ void LinkPrivateKeyState::ShowNoPrivateKeyPopup() {
 }
 
 void LinkPrivateKeyState::OnPlayAsGuest() {
-    (_services ? *_services : ImportDependencies::FromApp()).FireLoginMethod("guest");
+    _services.FireLoginMethod("guest");
     RequestTransition(AccountFlowTransitionNames::OnGuestAccount);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Core/Flow/UIState.h"
 #include "Engine/ActionEvent.h"
 #include "Engine/Event.h"
@@ -21,7 +19,8 @@ namespace Meta::AccountManager::UIFlow::States {
 // App::UIManager() and App::AccountManager() must exist on entry.
 class LinkPrivateKeyState : public Core::Flow::UIState {
 public:
-    LinkPrivateKeyState() = default;
+    // services: the analytics the guest choice is reported to (the login flow's registry gives App's).
+    explicit LinkPrivateKeyState(ImportDependencies services);
 
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
     Tasks::Task<void> OnExit(Tasks::CancellationToken token) override;
@@ -33,9 +32,6 @@ public:
     void ImportWords();
     void OnPlayAsGuest();
 
-    // Instead of the services of App.
-    void SetDependencies(ImportDependencies services) { _services = std::move(services); }
-
 protected:
     Engine::Ref<UIComponents::ImportPrivateKeyScreen> importPrivateKeyScreen;
     Engine::Ref<::UI::UIElements::BaseUIButton> backButton;
@@ -44,7 +40,7 @@ protected:
 private:
     void SetButtonsInteractable(bool interactable);
 
-    std::optional<ImportDependencies> _services;
+    ImportDependencies _services;
     Engine::Subscription _inputChanged;
     Engine::Action<> _submit{[this] { SubmitPrivateKey(); }};
     Engine::Action<> _back{[this] { Back(); }};

@@ -14,6 +14,8 @@
 
 namespace Meta::AccountManager::UIFlow::States {
 
+LinkWordsState::LinkWordsState(ImportDependencies services) : _services(std::move(services)) {}
+
 using ::UI::UIElements::BaseUIButton;
 using UIComponents::ImportWordsScreen;
 
@@ -108,7 +110,7 @@ void LinkWordsState::ShowNoWordsPopup() {
 }
 
 void LinkWordsState::OnPlayAsGuest() {
-    (_services ? *_services : ImportDependencies::FromApp()).FireLoginMethod("guest");
+    _services.FireLoginMethod("guest");
     RequestTransition(AccountFlowTransitionNames::OnGuestAccount);
 }
 

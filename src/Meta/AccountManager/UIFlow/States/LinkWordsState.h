@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Core/Flow/UIState.h"
@@ -22,7 +21,8 @@ namespace Meta::AccountManager::UIFlow::States {
 // exist on entry.
 class LinkWordsState : public Core::Flow::UIState {
 public:
-    LinkWordsState() = default;
+    // services: the analytics the guest choice is reported to (the login flow's registry gives App's).
+    explicit LinkWordsState(ImportDependencies services);
 
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
     Tasks::Task<void> OnExit(Tasks::CancellationToken token) override;
@@ -35,9 +35,6 @@ public:
     void ShowNoWordsPopup();
     void OnPlayAsGuest();
 
-    // Instead of the services of App.
-    void SetDependencies(ImportDependencies services) { _services = std::move(services); }
-
 protected:
     Engine::Ref<UIComponents::ImportWordsScreen> importWordsScreen;
     Engine::Ref<::UI::UIElements::BaseUIButton> backButton;
@@ -46,7 +43,7 @@ protected:
 private:
     void SetButtonsInteractable(bool interactable);
 
-    std::optional<ImportDependencies> _services;
+    ImportDependencies _services;
     Engine::Subscription _inputChanged;
     Engine::Action<> _create{[this] { CreateWords(); }};
     Engine::Action<> _back{[this] { Back(); }};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/App.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
@@ -346,7 +347,7 @@ TEST_F(LeaderboardScreensTest, TheLeaderFigureShowsTheVampireInItsPlaceOrADash) 
         figure->_leaderboardManager = Service();
         figure->_characterCreator =
             Engine::GameObject::Create<Engine::RectTransform>("Preview", object->GetTransform())
-                ->AddComponent<Gameplay::Customization::CharacterCreator>();
+                ->AddComponent<Gameplay::Customization::CharacterCreator>(Core::App::AssetsManager());
         figure->_userName = Engine::GameObject::Create<Engine::RectTransform>("Name", object->GetTransform())
                                 ->AddComponent<Engine::Text>();
         object->SetActive(true);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,8 +113,7 @@ protected:
     Card* Make(bool withInner, InnerCard** inner) {
         auto* object = Engine::GameObject::Create("card");
         object->SetActive(false);
-        auto* card = object->AddComponent<Card>();
-        card->SetEnvironment(environment);
+        auto* card = object->AddComponent<Card>(environment);
         *inner = nullptr;
         if (withInner) {
             *inner = Engine::GameObject::Create("inner", object->GetTransform())->AddComponent<InnerCard>();
@@ -201,6 +201,13 @@ TEST_F(PackCardsTest, ThePhraseBookCardShowsItsPhraseCountAndEachButtonAsksForIt
         EXPECT_EQ(environment->manager->calls, std::vector<std::string>{"open book"});
         Engine::Object::Destroy(card->GetGameObject());
     }
+}
+
+TEST_F(PackCardsTest, ACardNeedsItsEnvironment) {
+    auto* object = Engine::GameObject::Create("card");
+    EXPECT_THROW(object->AddComponent<BoosterCardDrawer>(nullptr), std::invalid_argument);
+    EXPECT_THROW(object->AddComponent<PhrasesBookDrawer>(nullptr), std::invalid_argument);
+    EXPECT_EQ(object->GetComponent<PackCardDrawer>(), nullptr);
 }
 
 // The running app has no shop popups yet: the two buttons say so instead of doing nothing silently.

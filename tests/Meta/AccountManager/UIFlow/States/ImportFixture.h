@@ -29,6 +29,8 @@
 
 namespace AccountFlowTests {
 
+using ImportDependencies = Meta::AccountManager::UIFlow::States::ImportDependencies;
+
 // Records every analytics event as its wire name and its parameters' names and values.
 class RecordingAnalytics final : public AnalyticsTest::AnalyticManagerDoubleBase {
 public:
@@ -64,7 +66,6 @@ protected:
             },
             Group::Popup);
         events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        services.analytics = analytics;
     }
 
     template <class TState>
@@ -110,7 +111,6 @@ protected:
     Tasks::CancellationTokenSource source;
     std::vector<std::string> keys;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    Meta::AccountManager::UIFlow::States::ImportDependencies services;
     Engine::EventSystem* events = nullptr;
 
 private:

@@ -76,18 +76,13 @@ public:
 
 class ImportMethodsStateTest : public ImportFixture {
 protected:
-    void SetUp() override {
-        ImportFixture::SetUp();
-        services.wallets = wallet;
-        services.authentication = authentication;
-        state.SetDependencies(services);
-    }
+    void SetUp() override { ImportFixture::SetUp(); }
     ImportMethodsScreen* Screen() { return Element<ImportMethodsScreen>("ImportMethodsScreen"); }
     static bool Active(const Engine::Ref<Engine::GameObject>& object) { return object.Get()->ActiveSelf(); }
 
-    ImportMethodsState state;
     std::shared_ptr<ScriptedWallet> wallet = std::make_shared<ScriptedWallet>();
     std::shared_ptr<ScriptedAuthentication> authentication = std::make_shared<ScriptedAuthentication>();
+    ImportMethodsState state{ImportDependencies{analytics, wallet, authentication}};
 };
 
 TEST_F(ImportMethodsStateTest, TheScreenOffersTheWalletsOnlyOrAllMethodsAndNeverTheAppleButton) {

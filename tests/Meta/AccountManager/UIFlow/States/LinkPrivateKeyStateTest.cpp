@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         ImportFixture::SetUp();
         Engine::Clipboard::Reset();
-        state.SetDependencies(services);
         Enter(state);
         screen = Element<ImportPrivateKeyScreen>("ImportPrivateKeyScreen");
         ASSERT_NE(screen, nullptr);
@@ -62,7 +61,7 @@ protected:
             EXPECT_EQ(line.find(Key.substr(0, 16)), std::string::npos) << line;
     }
 
-    LinkPrivateKeyState state;
+    LinkPrivateKeyState state{ImportDependencies{analytics, nullptr, nullptr}};
     ImportPrivateKeyScreen* screen = nullptr;
 };
 

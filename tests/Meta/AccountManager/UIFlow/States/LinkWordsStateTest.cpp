@@ -48,7 +48,6 @@ protected:
         ImportFixture::SetUp();
         Engine::Clipboard::Reset();
         phrase = Meta::AccountManager::AccountManager::GenerateWords();
-        state.SetDependencies(services);
         Enter(state);
         screen = Element<UIC::ImportWordsScreen>("ImportWordsScreen");
         ASSERT_NE(screen, nullptr);
@@ -84,7 +83,7 @@ protected:
                 }
     }
 
-    LinkWordsState state;
+    LinkWordsState state{ImportDependencies{analytics, nullptr, nullptr}};
     UIC::ImportWordsScreen* screen = nullptr;
     Words phrase;
 };

@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppLocationActionsEnvironment.h"
+#include "Gameplay/InteractionActions/AppLocationActionsEnvironment.h"
 
 #include <stdexcept>
 #include <string>
@@ -27,7 +27,11 @@
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::InteractionActions {
+
+using GameplayFlow::GameFlow;
+using GameplayFlow::GameplayServices;
+using GameplayFlow::TryGameplayService;
 
 namespace {
 
@@ -194,4 +198,4 @@ void AppLocationActionsEnvironment::SetPlayerControllerEnable(Engine::Transform*
     Location::LocationManager::SetPlayerControllerEnable(player, value);
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::InteractionActions

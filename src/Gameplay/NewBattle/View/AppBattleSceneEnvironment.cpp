@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppBattleSceneEnvironment.h"
+#include "Gameplay/NewBattle/View/AppBattleSceneEnvironment.h"
 
 #include <stdexcept>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Meta/CameraManager/CameraManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::NewBattle::View {
 
 AppBattleSceneEnvironment::AppBattleSceneEnvironment(std::shared_ptr<Taggable::ITagManager> tagManager)
     : _tagManager(std::move(tagManager)) {}
@@ -39,4 +39,4 @@ void AppBattleSceneEnvironment::UpdateGameplayCameraNow() {
     if (auto* cameras = ::Core::App::CameraManager()) cameras->UpdateGameplayCameraNow();
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::NewBattle::View

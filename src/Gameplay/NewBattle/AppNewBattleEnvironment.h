@@ -18,11 +18,13 @@ class BattleStartPopupViewModel;
 }
 
 namespace Gameplay::GameplayFlow {
-
 class GameplayServices;
+}
+
+namespace Gameplay::NewBattle {
 
 // The scene's battle view as a battle instance drives it; the view's object belongs to the scene.
-class SceneBattleView final : public NewBattle::IBattleInstanceView {
+class SceneBattleView final : public IBattleInstanceView {
 public:
     // scene: what the view's battle scene reaches of the app (may be null: headless models only).
     SceneBattleView(NewBattle::View::BattleView* view,
@@ -45,10 +47,10 @@ private:
 // app's screens, camera, assets, message bus, analytics and game server. The screens of the battle
 // opening, the battle view and its UI providers belong to the battle presentation: until it ships them
 // the opening shows nothing and plays the first PvE deck, and no battle view can be made.
-class AppNewBattleEnvironment final : public NewBattle::INewBattleEnvironment {
+class AppNewBattleEnvironment final : public INewBattleEnvironment {
 public:
     // sceneEnvironment: what the battle views' scenes reach of the app.
-    AppNewBattleEnvironment(GameplayServices& services,
+    AppNewBattleEnvironment(GameplayFlow::GameplayServices& services,
                             std::shared_ptr<Location::LocationManager> locationManager,
                             std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager,
                             std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> sceneEnvironment);
@@ -111,7 +113,7 @@ public:
     Tasks::Task<void> RefreshLocationProgressAsync(std::string locationId) override;
 
 private:
-    GameplayServices& _services;
+    GameplayFlow::GameplayServices& _services;
     std::shared_ptr<Location::LocationManager> _locationManager;
     std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> _actorManager;
     std::shared_ptr<const GameShared::Static::Core::PveChatConfig> _pveChatConfig;
@@ -119,4 +121,4 @@ private:
     std::shared_ptr<NewBattle::View::UI::Popups::BattleStartPopupViewModel> _battleStartPopup;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::NewBattle

@@ -2,7 +2,7 @@
 
 #include "Core/Gameplay/GameplaySystem/Actions/ILocationActionsEnvironment.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::InteractionActions {
 
 // The location gameplay actions' world in the running app: the current play session's player model,
 // battle manager, skills, actors and flow, the app's screen manager and game network. A service the session
@@ -54,4 +54,4 @@ public:
     void SetPlayerControllerEnable(Engine::Transform* player, bool value) override;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::InteractionActions

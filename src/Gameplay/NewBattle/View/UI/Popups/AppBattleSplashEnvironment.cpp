@@ -1,28 +1,26 @@
-#include "Gameplay/GameplayFlow/AppBattleSplashEnvironment.h"
+#include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "Core/App.h"
-#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Engine/Debug.h"
-#include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Inventory/IShopGoodsEnvironment.h"
 #include "Gameplay/Inventory/InventoryItemModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::NewBattle::View::UI::Popups {
+
+using GameplayFlow::GameFlow;
+using GameplayFlow::GameplayServices;
 
 namespace {
 constexpr const char* BloodDropId = "currency_blooddrop";
@@ -35,11 +33,6 @@ std::shared_ptr<Inventory::InventoryItemModel> BloodDropItem() {
 std::shared_ptr<GameFlow> Flow() {
     auto instance = GameplayServices::Instance();
     return instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
-}
-
-std::shared_ptr<Location::UI::LocationUiFlow> LocationScreens() {
-    auto manager = GameplayServices::LocationManager();
-    return manager ? std::dynamic_pointer_cast<Location::UI::LocationUiFlow>(manager->UiFlow()) : nullptr;
 }
 }  // namespace
 
@@ -111,31 +104,4 @@ Tasks::Task<void> AppBattleSplashEnvironment::LeaveLocationAsync() {
     (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
 }
 
-}  // namespace Gameplay::GameplayFlow
-
-namespace Gameplay::Battle::UI {
-
-OfflineBattleUIProvider::Dependencies OfflineBattleUIProvider::RunningGameDependencies(
-    std::function<void()> finishBattleView) {
-    Dependencies dependencies;
-    dependencies.uiManager = ::Core::App::UIManager();
-    dependencies.splashEnvironment = std::make_shared<GameplayFlow::AppBattleSplashEnvironment>(
-        std::make_shared<Inventory::AppShopGoodsEnvironment>());
-    dependencies.finishBattleView = std::move(finishBattleView);
-    if (auto config = ::Core::App::GlobalConfig())
-        dependencies.battleModuleConfig = config->GetConfigOfType<BattleModuleConfig>();
-    dependencies.switchLocationUiToEmpty = [] {
-        if (auto screens = GameplayFlow::LocationScreens()) screens->SwitchToEmpty();
-    };
-    dependencies.switchLocationUiToMainLoop = [] {
-        if (auto screens = GameplayFlow::LocationScreens()) screens->SwitchToMainLoop();
-    };
-    dependencies.activateLocationCharacter = [] {
-        auto instance = GameplayFlow::GameplayServices::Instance();
-        if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
-            character->SetlocationCharacterActive(true);
-    };
-    return dependencies;
-}
-
-}  // namespace Gameplay::Battle::UI
+}  // namespace Gameplay::NewBattle::View::UI::Popups

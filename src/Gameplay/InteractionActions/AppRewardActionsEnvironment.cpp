@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppRewardActionsEnvironment.h"
+#include "Gameplay/InteractionActions/AppRewardActionsEnvironment.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,7 +19,9 @@
 #include "Meta/CameraManager/CameraManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::InteractionActions {
+
+using GameplayFlow::TryGameplayService;
 
 namespace {
 
@@ -96,4 +98,4 @@ void AppRewardActionsEnvironment::ShowAmuletPurchase(Core::Gameplay::ImpactType 
     Require<Amulets::PlayerAmuletsController>()->ShowAmuletPurchase(impactType, buttonId, windowId);
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::InteractionActions

@@ -2,7 +2,7 @@
 
 #include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::InteractionActions {
 
 // The reward and shop actions' world in the running app: the play session's player model, reward
 // controller, location manager and amulets, the screen manager's blood flow and the gameplay camera. A
@@ -31,4 +31,4 @@ public:
                             const std::string& windowId) override;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::InteractionActions

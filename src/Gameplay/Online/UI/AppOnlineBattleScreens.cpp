@@ -7,7 +7,7 @@
 #include "Core/App.h"
 #include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
+#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Online/UI/OnlineBattleUIProvider.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -46,7 +46,7 @@ OnlineBattleUIProvider::Dependencies OnlineBattleUIProvider::RunningGameDependen
                                                                             true, std::move(info));
     };
     dependencies.changeGameplayCameraLayers =
-        &GameplayFlow::AppNewBattleEnvironment::ChangeAppGameplayCameraLayers;
+        &NewBattle::AppNewBattleEnvironment::ChangeAppGameplayCameraLayers;
     return dependencies;
 }
 

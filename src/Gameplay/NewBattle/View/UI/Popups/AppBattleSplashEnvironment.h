@@ -11,7 +11,7 @@ namespace Gameplay::Inventory {
 class IShopGoodsEnvironment;
 }
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::NewBattle::View::UI::Popups {
 
 class AppBattleSplashEnvironment final : public NewBattle::View::UI::Popups::IBattleSplashEnvironment {
 public:
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<Inventory::IShopGoodsEnvironment> _shop;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::NewBattle::View::UI::Popups

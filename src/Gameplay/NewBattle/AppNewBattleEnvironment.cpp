@@ -1,4 +1,4 @@
-#include "Gameplay/GameplayFlow/AppNewBattleEnvironment.h"
+#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 
 #include <stdexcept>
 
@@ -41,7 +41,9 @@
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::NewBattle {
+
+using GameplayFlow::GameplayServices;
 
 namespace {
 
@@ -319,4 +321,4 @@ bool AppNewBattleEnvironment::IsAvailableEquipment(const Equipment::EquipmentDat
     return equipmentManager->IsAvailableEquipment(equipment.Static().Slot);
 }
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::NewBattle

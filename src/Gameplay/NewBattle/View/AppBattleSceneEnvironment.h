@@ -9,7 +9,7 @@ namespace Gameplay::Taggable {
 class ITagManager;
 }
 
-namespace Gameplay::GameplayFlow {
+namespace Gameplay::NewBattle::View {
 
 // The battle scene's environment in the running app: the item storages' character visuals, the assets
 // manager's objects, the session's tag manager and the camera manager's gameplay camera.
@@ -29,4 +29,4 @@ private:
     std::shared_ptr<Taggable::ITagManager> _tagManager;
 };
 
-}  // namespace Gameplay::GameplayFlow
+}  // namespace Gameplay::NewBattle::View
