@@ -237,9 +237,12 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     const auto sends = server.ChatSends();
     EXPECT_EQ(sends.size(), 2u);
     for (const auto& send : sends) EXPECT_NE(send.find(" Hello from "), std::string::npos) << send;
+    // The exit takes the scenes down quietly: no model is moved out of a holder that is going away.
     for (auto* client : {&first, &second}) {
         client->Signal(SIGTERM);
+        client->ReadToEnd(20s);
         EXPECT_EQ(client->WaitForExit(20s), 0);
+        EXPECT_EQ(client->CountContaining("is being destroyed"), 0u) << Tail(*client);
     }
     server.Stop();
 }
