@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Engine/Debug.h"
+#include "Engine/Destruction.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -188,6 +189,10 @@ void Lifecycle::MoveSubtreeToScene(GameObject& root, Scene& target) {
 }
 
 // ---- destruction ----
+
+bool Lifecycle::IsBeingDestroyed(const GameObject& gameObject) {
+    return gameObject._state != GameObject::State::Alive;
+}
 
 void Lifecycle::DestroyNow(Object& object) {
     if (auto* go = dynamic_cast<GameObject*>(&object))
@@ -433,3 +438,11 @@ void Lifecycle::CollectActiveEnabled(World& world, std::vector<Ref<Component>>& 
 }
 
 }  // namespace Engine::Detail
+
+namespace Engine {
+
+bool IsBeingDestroyed(const GameObject& gameObject) {
+    return Detail::Lifecycle::IsBeingDestroyed(gameObject);
+}
+
+}  // namespace Engine

@@ -97,6 +97,7 @@ struct Lifecycle {
     static void MoveSubtreeToScene(GameObject& root, Scene& target);
 
     // ---- destruction ----
+    static bool IsBeingDestroyed(const GameObject& gameObject);
     static void DestroyNow(Object& object);
     static void DestroyComponentNow(Component& component);
     static void DestroyGameObjectNow(GameObject& gameObject);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -271,6 +272,22 @@ TEST_F(AccountAndItemsRunTest, AVampireWithASectButNoPortraitHasItTakenAtTheStar
     EXPECT_EQ(uploads.back().Route, "uploadavatar");
     EXPECT_FALSE(log->Contains("has no screen"));
     EXPECT_EQ(CurrentState(), Gameplay) << "not sent back to the login";
+    // The progress now names the portrait: a later refresh of it does not take and upload another.
+    EXPECT_EQ(server.ProgressAvatarId(account), uploads.back().Hash);
+    const auto reads = [&] {
+        const auto calls = server.ProgressCalls();
+        return std::count(calls.begin(), calls.end(), "GetSelectedProgressCommand " + account);
+    };
+    const auto readsBefore = reads();
+    log->Clear();
+    GameShared::PurchaseRefundMessage refund;
+    refund.Header = GameShared::MessageHeader(GameShared::MessageId::PurchaseRefund);
+    ASSERT_EQ(server.Push(TestServer::PushFrame(refund)), 1);
+    ASSERT_TRUE(FramesUntil([&] { return reads() > readsBefore; }, 600));
+    // As long as the first test gives the missing portrait to be taken again.
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_FALSE(log->Contains("CharacterCustomizationHandler SetAvatarAsync"));
+    EXPECT_EQ(server.ImageUploads().size(), uploads.size());
 }
 
 TEST_F(AccountAndItemsRunTest, ALogOutRemovesThePlayersLocalSave) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -216,17 +217,32 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     // Each one's portrait, taken once it has a sect, was accepted by the double.
     for (auto* client : {&first, &second})
         EXPECT_EQ(client->CountContaining("bad signature"), 0u) << Tail(*client);
+    // Once each: the progress names the portrait then, and the refreshes of every later load see it.
     const auto uploads = server.ImageUploads();
-    EXPECT_GE(
+    EXPECT_EQ(
         std::count_if(uploads.begin(), uploads.end(),
                       [](const TestServer::ImageUpload& upload) { return upload.Route == "uploadavatar"; }),
         2);
+    const auto accounts = CreatedAccounts(server);
+    ASSERT_EQ(accounts.size(), 2u);
+    for (const auto& account : accounts) {
+        const auto avatar = server.ProgressAvatarId(account);
+        EXPECT_TRUE(avatar && !avatar->empty()) << account;
+    }
+    // The winner's answer to the prompt is kept in its progress; the loser was not asked.
+    const auto& winnerAccount = winner == &first ? accounts[0] : accounts[1];
+    const auto& loserAccount = winner == &first ? accounts[1] : accounts[0];
+    EXPECT_EQ(server.ProgressUserGameRating(winnerAccount), std::optional<std::uint8_t>(5));
+    EXPECT_EQ(server.ProgressUserGameRating(loserAccount), std::nullopt);
     const auto sends = server.ChatSends();
     EXPECT_EQ(sends.size(), 2u);
     for (const auto& send : sends) EXPECT_NE(send.find(" Hello from "), std::string::npos) << send;
+    // The exit takes the scenes down quietly: no model is moved out of a holder that is going away.
     for (auto* client : {&first, &second}) {
         client->Signal(SIGTERM);
+        client->ReadToEnd(20s);
         EXPECT_EQ(client->WaitForExit(20s), 0);
+        EXPECT_EQ(client->CountContaining("is being destroyed"), 0u) << Tail(*client);
     }
     server.Stop();
 }

@@ -78,6 +78,13 @@ std::optional<HttpReply> LoopbackServer::Impl::RouteImage(const HttpRequestInfo&
         return Status(403, "bad signature");
     Images[hash] = *png;
     ImageUploadLog.push_back({route, hash});
+    // The uploader's progress names its new portrait, so that the next progress read does not ask for one.
+    if (route == "uploadavatar") {
+        const auto account = TokenAccounts.find(CookieValue(request.Cookie, ".AspNetCore.Access"));
+        const auto progress =
+            Progresses.find(AccountKey(account != TokenAccounts.end() ? account->second : WalletAddress));
+        if (progress != Progresses.end()) progress->second.AvatarId = hash;
+    }
     return Status(200, hash);
 }
 

@@ -191,6 +191,11 @@ public:
     void SetRefuseLairUpgrades(bool refuse);
     std::optional<std::int32_t> ProgressLairFacilityLevel(const std::string& address,
                                                           const std::string& facilityId) const;
+    // "SetUserGameRatingCommand" keeps the rating in the account's progress (ProgressNotFound without one).
+    // The rating kept; nullopt without a progress or a rating.
+    std::optional<std::uint8_t> ProgressUserGameRating(const std::string& address) const;
+    // The portrait's image id the progress names ("/image/uploadavatar" sets it); nullopt without a progress.
+    std::optional<std::string> ProgressAvatarId(const std::string& address) const;
     // Adds count of a currency to the account's progress; false without a progress.
     bool GiveProgressCurrency(const std::string& address, const std::string& itemId, std::uint32_t count);
     // ---- location battles: "KillLocationEnemyCommand" and "FailLocationBattleCommand" write the health
@@ -303,7 +308,8 @@ public:
 
     // ---- images (ImageRoutes.cpp): "GET /file/png/<hash>" serves a stored PNG; "POST /image/upload" and
     // "/image/uploadavatar" store one after checking the access cookie, the Base64url body, its SHA-1 hash
-    // and the signature made with the signing secret (none set: every upload is refused with 403).
+    // and the signature made with the signing secret (none set: every upload is refused with 403). A
+    // portrait becomes the avatar of the uploading account's progress.
     void SetImageSigningSecret(std::string secret);
     void PutImage(std::string hash, Bytes png);
     std::optional<Bytes> StoredImage(const std::string& hash) const;

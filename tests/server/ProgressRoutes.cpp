@@ -8,6 +8,7 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/GameConstants.h"
+#include "Network/GameShared/Global/Rpc/SetUserGameRatingRequest.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
 #include "Network/GameShared/User/Rpc/UpgradePowerLevelRequest.h"
@@ -172,6 +173,18 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
             found->second.Health = found->second.MaxHealth;
         return Reply(GameShared::EmptyResponse{});
     }
+    if (call.CommandName == "SetUserGameRatingCommand") {
+        std::uint8_t rating = 0;
+        try {
+            rating = RequestOf<GameShared::Global::Rpc::SetUserGameRatingRequest>(call).Rating;
+        } catch (const std::exception& error) {
+            return Fail(GameShared::RpcErrorCode::UnhandledException, error.what());
+        }
+        const auto found = Progresses.find(account);
+        if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+        found->second.UserGameRating = rating;
+        return Reply(GameShared::EmptyResponse{});
+    }
     if (auto answer = EquipmentCall(account, call)) return answer;
     if (auto lair = LairCall(account, call)) return lair;
     if (auto quest = QuestCall(account, call)) return quest;
@@ -194,6 +207,20 @@ std::optional<std::uint32_t> LoopbackServer::ProgressPowerLevel(const std::strin
     const auto found = _impl->Progresses.find(AccountKey(address));
     if (found == _impl->Progresses.end()) return std::nullopt;
     return found->second.PowerLevel;
+}
+
+std::optional<std::uint8_t> LoopbackServer::ProgressUserGameRating(const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return std::nullopt;
+    return found->second.UserGameRating;
+}
+
+std::optional<std::string> LoopbackServer::ProgressAvatarId(const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return std::nullopt;
+    return found->second.AvatarId.Str();
 }
 
 bool LoopbackServer::GiveProgressCurrency(const std::string& address, const std::string& itemId,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/Data/AssetsManager/IAssetsManager.h"
+#include "Engine/Destruction.h"
 #include "Engine/Format.h"
 #include "Engine/Object.h"
 #include "Engine/Renderer.h"
@@ -59,11 +60,13 @@ void CharacterCreator::CreateCharacter() {
 }
 
 void CharacterCreator::CreateCharacter(const ClanEntityConfig& entity) {
-    if (_characterView.Get() != nullptr) {
-        if (auto* view = _customizableView.Get()) view->Bind(nullptr);
-        if (_clanEntityConfig != &entity) DestroyCharacterView();
-    }
     auto* container = _container.Get() ? _container.Get() : GetTransform();
+    // A holder that is going away (its scene's end, the client's exit) gets no model.
+    if (Engine::IsBeingDestroyed(*container->GetGameObject())) return;
+    if (auto* current = _characterView.Get()) {
+        if (auto* view = _customizableView.Get()) view->Bind(nullptr);
+        if (_clanEntityConfig != &entity || Engine::IsBeingDestroyed(*current)) DestroyCharacterView();
+    }
     if (_characterView.Get() == nullptr) {
         auto* made = _assetsManager->CreateObjectFromReference(&entity.modelAsset, container, false);
         if (made == nullptr) return;
@@ -94,9 +97,12 @@ void CharacterCreator::CreateCharacter(const ClanEntityConfig& entity) {
 void CharacterCreator::DestroyCharacterView() {
     if (auto* model = _characterView.Get()) {
         // Out of the holder at once: the destruction waits for the frame's end, and the animations
-        // looking for the new model's animator under the holder must not find this one.
-        model->SetActive(false);
-        model->GetTransform()->SetParent(nullptr, false);
+        // looking for the new model's animator under the holder must not find this one. A model already
+        // going down (with its holder, at a scene's end or the exit) cannot be moved and needs not be.
+        if (!Engine::IsBeingDestroyed(*model)) {
+            model->SetActive(false);
+            model->GetTransform()->SetParent(nullptr, false);
+        }
         _assetsManager->DestroyObject(model);
     }
     _characterView = nullptr;

@@ -64,6 +64,9 @@ void OnlineRoomsFlow::Build(const OnlineRoomsStateContext& context) {
 
     loadingArena->AddTransition(InRoomTransition, inRoom);
     loadingSect->AddTransition(InRoomTransition, inRoom);
+    // A load that failed goes back to not being in a room.
+    loadingArena->AddTransition(NotInRoomTransition, notInRoom);
+    loadingSect->AddTransition(NotInRoomTransition, notInRoom);
 
     reconnectInPvp->AddTransition(InPvpBattleTransition, inPvpBattle);
     reconnectInPvp->AddTransition(NotInRoomTransition, notInRoom);

@@ -443,6 +443,44 @@ TEST_F(CharacterPreviewTest, TheViewerShowsTheTextureAndKeepsItsSlotForTheSameLo
     EXPECT_EQ(manager->FreeSlotCount(), 3u);
 }
 
+// A viewer and the previews it holds that go down together, as a scene's objects do at its end or at the
+// client's exit: the viewer gives its slot back, and the model, going down with its holder, is left where it
+// is instead of being taken out of a holder that is being destroyed.
+TEST_F(CharacterPreviewTest, AViewerGoingDownWithItsPreviewsReleasesTheSlotQuietly) {
+    struct Case {
+        const char* name;
+        bool immediate;
+    };
+    for (const Case& c : {Case{"at once", true}, Case{"at the frame's end", false}}) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        auto* holder = Engine::GameObject::Create("Scene objects");
+        // The previews are made under the holder too.
+        manager = std::make_shared<PreviewManager>(Core::App::AssetsManager(),
+                                                   [holder] { return holder->GetTransform(); });
+        const auto local = manager;
+        auto* viewer = Viewer();
+        viewer->GetTransform()->SetParent(holder->GetTransform(), false);
+        viewer->Bind(Look(1, 0, 0, 1));
+        ASSERT_NE(viewer->Preview(), nullptr);
+        const Engine::Ref<Engine::GameObject> model = viewer->Preview()->Creator()->CharacterView();
+        ASSERT_NE(model.Get(), nullptr);
+        ASSERT_TRUE(model->GetTransform()->IsChildOf(holder->GetTransform()));
+        EXPECT_EQ(local->FreeSlotCount(), 2u);
+
+        if (c.immediate) {
+            Engine::Object::DestroyImmediate(holder);
+        } else {
+            Engine::Object::Destroy(holder);
+            Frames(1);
+        }
+
+        EXPECT_EQ(model.Get(), nullptr);
+        EXPECT_EQ(local->FreeSlotCount(), 3u);
+        EXPECT_FALSE(log->Contains("is being destroyed")) << testing::PrintToString(log->Lines());
+    }
+}
+
 TEST_F(CharacterPreviewTest, TheShadowAndTheCameraFollowZoomPresetAndValue) {
     auto* viewer = Viewer();
     viewer->Bind(Look(1, 0, 0, 1));

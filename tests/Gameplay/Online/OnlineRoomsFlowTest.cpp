@@ -61,6 +61,8 @@ const std::vector<Edge>& Table() {
         {"LeavingRoomState", "InRoomTransition", "InRoomState"},
         {"LoadingArenaRoomState", "InRoomTransition", "InRoomState"},
         {"LoadingSectRoomState", "InRoomTransition", "InRoomState"},
+        {"LoadingArenaRoomState", "NotInRoomTransition", "NotInRoomState"},  // a failed load
+        {"LoadingSectRoomState", "NotInRoomTransition", "NotInRoomState"},   // a failed load
         {"ReconnectInPvpState", "InBattleTransition", "InPvpBattleState"},
         {"ReconnectInPvpState", "NotInRoomTransition", "NotInRoomState"},  // a failed entry
     };

@@ -10,6 +10,7 @@
 #include "Gameplay/Online/OnlineRoomsFlow.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Room.h"
+#include "Gameplay/Online/States/EntryFailure.h"
 #include "Gameplay/Online/States/IRoomEntryEnvironment.h"
 #include "Gameplay/Online/States/LoadingArenaRoomState.h"
 #include "Gameplay/Online/States/LoadingSectRoomState.h"
@@ -42,9 +43,11 @@ Tasks::Task<void> LoadingRoomState::OnEnter(Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     try {
         co_await EnterAsync(token);
+    } catch (const Tasks::OperationCanceledException&) {
+        // The flow is going away: nothing more to do.
     } catch (const std::exception& error) {
-        Engine::Debug::LogError(Engine::Format("{0} OnEnter catch error {1}\n{2}", FullName(), error.what(),
-                                               Engine::StackTrace()));
+        // A load that broke off must not leave the player behind the overlays in a state nobody leaves.
+        FallBackToNotInRoom(*this, error);
     }
 }
 

@@ -287,17 +287,38 @@ TEST_F(RoomEntryStatesTest, TheLoadReplacesTheLocationReportsTheRoomAndHandsOver
     }
 }
 
-TEST_F(RoomEntryStatesTest, AFailedLoadStepStopsTheLoadWithItsLineAndRequestsNothing) {
-    manager->UpdateRoom(std::make_shared<Room>(RoomType::Arena, ArenaStatic(), 1, "r", 3));
-    entry->failingStep = "LoadTargetLocation";
-    const auto state = MakeState<LoadingArenaRoomState>();
+TEST_F(RoomEntryStatesTest, AFailedLoadStepTakesEveryOverlayDownAndFallsBackToNotInRoom) {
+    struct Case {
+        const char* step;
+        const char* shownBefore;  // the step before it that must have run
+    };
+    for (const Case c : {Case{"UnloadCurrentLocation", nullptr},
+                         Case{"RefreshPlayerProgress", "TrySetTargetLocation location_arena"},
+                         Case{"LoadTargetLocation", "RefreshPlayerProgress"},
+                         Case{"SetupLocation", "LoadTargetLocation popup/loading_arena"}}) {
+        SCOPED_TRACE(c.step);
+        journal.clear();
+        log->Clear();
+        manager->UpdateRoom(std::make_shared<Room>(RoomType::Arena, ArenaStatic(), 1, "r", 3));
+        // The search's overlay and the location's own are both up when the load breaks off.
+        entry->ShowLoading("search_for_room", "popup/loading_arena");
+        entry->ShowLoading("location_loading", "popup/loading_arena");
+        entry->failingStep = c.step;
+        const auto state = MakeState<LoadingArenaRoomState>();
 
-    Finish(state->OnEnter({}));
+        Finish(state->OnEnter({}));
 
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
-                              state->FullName() + " OnEnter catch error LoadTargetLocation failed"));
-    EXPECT_FALSE(Contains(journal, "SetupLocation"));
-    EXPECT_FALSE(Contains(journal, "-> InRoomTransition"));
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                                  state->FullName() + " OnEnter catch error " + c.step + " failed"));
+        if (c.shownBefore) EXPECT_TRUE(Contains(journal, c.shownBefore));
+        EXPECT_FALSE(Contains(journal, "PlayMusic"));
+        EXPECT_FALSE(Contains(journal, "-> InRoomTransition"));
+        EXPECT_TRUE(entry->filedLoadings.empty()) << "no overlay is left up";
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(journal[journal.size() - 2], "ForceHideLoading");
+        EXPECT_EQ(journal.back(), "-> NotInRoomTransition");
+        Finish(state->OnExit({}));
+    }
 }
 
 TEST_F(RoomEntryStatesTest, AFightStartPushedDuringTheLoadWaitsForTheRoomAndBatchesAreIgnored) {
