@@ -170,18 +170,6 @@ protected:
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
         for (int i = 0; i < 10; ++i) Frame();
     }
-    // The app's localization service (a double here) learns the checked-in English texts of the terms.
-    static void TranslateLikeTheCheckedInTexts(const std::vector<std::string>& terms) {
-        auto localization =
-            std::dynamic_pointer_cast<CoreTests::LocalizationDouble>(Core::App::LocalizationService());
-        ASSERT_NE(localization, nullptr);
-        for (const auto& term : terms) {
-            const auto text =
-                Engine::LocalizationManager::GetTranslation(term, true, 0, std::string("English"));
-            ASSERT_TRUE(text.has_value()) << term;
-            localization->terms[term] = *text;
-        }
-    }
     std::vector<TestServer::CallInfo> CallsOf(const std::string& name) const {
         std::vector<TestServer::CallInfo> calls;
         for (const auto& call : server.Calls())
@@ -373,7 +361,6 @@ TEST_F(AccountAndItemsRunTest, EveryCheckedInItemHasANameAndAnIconAndAnUnknownId
 
 TEST_F(AccountAndItemsRunTest, ARewardsToastNamesItsItemsAndAnItemCardShowsNameAndIcon) {
     PlayIntoTheGameplay();
-    TranslateLikeTheCheckedInTexts({"toast_item_count", "items/currency_glory_fragments", "currency/gold"});
     auto rewards = GameplayServices::RewardController();
     ASSERT_NE(rewards, nullptr);
     auto player = GameplayServices::PlayerInfo();

@@ -1,7 +1,7 @@
 // The whole client against the loopback double through the account screens: the player's choices are made
 // on the screens the login shows (their buttons, the keypad, the word pool, the clipboard, the gallery), and
-// every run ends signed in, in the gameplay state. The analytics, localization, log and image services are
-// doubles, as in the guest run.
+// every run ends signed in, in the gameplay state. The analytics, log and image services are doubles, as in
+// the guest run.
 
 #include <gtest/gtest.h>
 

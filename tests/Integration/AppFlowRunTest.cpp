@@ -1,6 +1,6 @@
 // The application root with the real start-up (assets manager, game-server interface over HTTPS, wallet
-// and authentication services) against the loopback server double, run frame by frame into the login.
-// The analytics, localization, log and image services are doubles.
+// and authentication services, localization) against the loopback server double, run frame by frame into the
+// login. The analytics, log and image services are doubles.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,11 @@
 #include "Engine/Application.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
+#include "Engine/Localization.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
+#include "Engine/UI/Localize.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -178,7 +180,7 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
 
         const auto completed = Fired("login_completed");
         ASSERT_EQ(completed.size(), 1u) << testing::PrintToString(*events);
-        EXPECT_NE(completed[0].find(" lang="), std::string::npos) << completed[0];
+        EXPECT_NE(completed[0].find(" lang=English"), std::string::npos) << completed[0];
         EXPECT_NE(completed[0].find(" system=Linux"), std::string::npos) << completed[0];
         const auto steps = LoginSteps();
         for (const char* step : {"login started", "intro started", "start screen started",
@@ -200,6 +202,58 @@ TEST_F(AppFlowRunTest, TheFirstStartPlaysAsGuestIntoGameplayAndTheSecondContinue
         }
         // The story location's single scene load may have taken the guest player's object already.
         if (auto* alive = guest.Get()) Engine::Object::Destroy(alive->GetGameObject());
+    }
+}
+
+// The start panel's labels in the language of the start: on a first run the device's language when it is
+// offered, else the first offered one, and that choice is stored; a stored choice holds on the next start.
+TEST_F(AppFlowRunTest, TheStartPanelShowsItsTextsInTheDeviceOrTheStoredLanguage) {
+    using Engine::SystemLanguage;
+    using Meta::AccountManager::AccountPrefsManager;
+    struct Case {
+        const char* name;
+        SystemLanguage device;
+        const char* stored;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"first run on an English device", SystemLanguage::English, "", "English"},
+        {"first run on a Russian device", SystemLanguage::Russian, "", "Russian"},
+        {"first run on a device whose language is not offered", SystemLanguage::Japanese, "", "English"},
+        {"a stored choice on an English device", SystemLanguage::English, "Russian", "Russian"},
+    };
+    server.SetConfigRoot(TestServer::SignInConfigRoot());
+    TestServer::AnswerSignInCalls(server);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopApp();
+        Engine::SystemInfo::SetLanguage(c.device);
+        AccountPrefsManager::SetPreferredLanguage(c.stored);
+        StartApp(3, true);
+        ASSERT_TRUE(RunUntilLogin());
+        // The labels with a term of the checked-in sources, once the start panel shows some.
+        std::vector<Engine::Localize*> labels;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                labels.clear();
+                for (auto* label : Engine::Object::FindObjectsOfType<Engine::Localize>())
+                    if (Engine::LocalizationManager::GetTranslation(label->Term(), true, 0,
+                                                                    std::string("English")))
+                        labels.push_back(label);
+                return !labels.empty();
+            },
+            500))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        EXPECT_EQ(Core::App::LocalizationService()->Language(), c.shown);
+        EXPECT_EQ(AccountPrefsManager::PreferredLanguage(), c.shown);
+        for (auto* label : labels) {
+            const auto text =
+                Engine::LocalizationManager::GetTranslation(label->Term(), true, 0, std::string(c.shown));
+            ASSERT_TRUE(text.has_value()) << label->Term();
+            if (text->find("{[") != std::string::npos) continue;  // filled in by its screen
+            EXPECT_EQ(label->ShownText(), *text) << label->Term();
+            EXPECT_NE(label->ShownText(), label->Term());
+        }
     }
 }
 

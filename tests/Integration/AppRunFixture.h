@@ -1,8 +1,9 @@
 #pragma once
 
 // The whole client against the loopback server double: the start scene's application root with the real
-// start-up (assets manager, game-server interface over HTTPS, wallet and authentication services), run frame
-// by frame. The analytics, localization, log and image services are doubles.
+// start-up (assets manager, game-server interface over HTTPS, wallet and authentication services, the
+// localization service over the checked-in sources on an English device), run frame by frame. The
+// analytics, log and image services are doubles.
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,14 @@
 #include "Core/Doubles/EngineFixture.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Application.h"
+#include "Engine/AssetData.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
+#include "Engine/Localization.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemInfo.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
@@ -34,6 +38,7 @@
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
+#include "Services/Localization/L2Service/L2LocalizationService.h"
 #include "Services/Wallets/WalletManager.h"
 #include "Support/TempDir.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -60,6 +65,11 @@ protected:
                                               Services::Wallets::WalletManager>();
         Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
                                                   Meta::Authentication::AuthenticationManager>();
+        Meta::ServicesFactory::SetInitializeStarted<Services::Localization::ILocalizationService,
+                                                    Services::Localization::L2LocalizationService>();
+        Engine::AssetData::SetRoot({});
+        Engine::LocalizationManager::Reset();
+        Engine::SystemInfo::SetLanguage(Engine::SystemLanguage::English);
         Core::App::SetManagerMakers({});
         Core::AppFlow::AppFlow::Register();
     }
@@ -72,6 +82,8 @@ protected:
         Engine::Application::SetPersistentDataPath({});
         Meta::NetworkManager::TlsSettings::SetCaFile({});
         Engine::Clock::UseSystemClock();
+        Engine::LocalizationManager::Reset();
+        Engine::SystemInfo::Reset();
         server.Stop();
         EngineFixture::TearDown();
         Engine::Addressables::AddressableAssets::Reset();
@@ -86,6 +98,8 @@ protected:
             app = nullptr;
         }
         ResetAppState();
+        // Each start chooses its language afresh, as a new process does.
+        Engine::LocalizationManager::Reset();
         Core::AppFlow::AppFlow::Register();
         events->clear();
         log = std::make_unique<Engine::CapturingLogSink>();
@@ -103,7 +117,8 @@ protected:
             config = Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault();
             account = config->GetConfigOfType<Meta::AccountManager::AccountModuleConfig>();
         } else {
-            config->SetModuleConfigs({account});
+            config->SetModuleConfigs(
+                {account, std::make_shared<Gameplay::GameplayFlow::GameplayModuleConfig>()});
         }
         account->currentConfig = Meta::NetworkManager::NetworkConfig{server.Address(), {}};
         Core::Data::BuildData build;

@@ -166,8 +166,10 @@ TEST_F(SettingsRunTest, TheAccountQuestionsShowTheirLayoutsTextsAndNoKeepsThePla
          "popup/delete_account_dialog_title", "popup/delete_account_dialog_text",
          "popup/delete_account_dialog_yes", "popup/delete_account_dialog_no"},
     };
-    // A label shows its term's translation in the current language, the term itself without one.
-    const auto shown = [](const char* term) { return Engine::Localize::Translate(term).value_or(term); };
+    // A label shows its term's text in the current language; every term here has one.
+    const auto shown = [](const char* term) {
+        return Engine::Localize::Translate(term).value_or(std::string("no text for ") + term);
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.viewId);
         ASSERT_NE(c.button, nullptr);
