@@ -29,16 +29,6 @@ void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, b
         if (auto* live = object.Get()) live->SetActive(active);
 }
 
-// The content's anchored position that brings the item to the scroll area's origin along one axis.
-Engine::Vector2 SnapOffset(Engine::ScrollRect& scroll, Engine::RectTransform& content,
-                           Engine::Transform& item, bool horizontal) {
-    auto* area = scroll.GetTransform();
-    const auto contentLocal = area->InverseTransformPoint(content.Position());
-    const auto itemLocal = area->InverseTransformPoint(item.Position());
-    return horizontal ? Engine::Vector2{contentLocal.x - itemLocal.x, 0.0f}
-                      : Engine::Vector2{0.0f, contentLocal.y - itemLocal.y};
-}
-
 CategoryConfigPtr FindCategory(const std::vector<CategoryConfigPtr>& categories, const std::string& id) {
     for (const auto& category : categories)
         if (category && category->Id == id) return category;
