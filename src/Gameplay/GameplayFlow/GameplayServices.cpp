@@ -946,7 +946,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
 }
 
 void GameplayServices::CreateAndRunGameFlow(Tasks::CancellationToken token) {
-    auto flow = std::make_shared<GameplayFlow::GameFlow>(std::move(token));
+    // The states' work ends with the session, not only with the app.
+    _flowLifetime =
+        Tasks::CancellationTokenSource::CreateLinkedTokenSource(std::move(token), _lifetime.Token());
+    auto flow = std::make_shared<GameplayFlow::GameFlow>(_flowLifetime.Token());
     SetGameFlow(flow);
     flow->Run();
 }
@@ -1148,7 +1151,7 @@ void GameplayServices::DeinitializePlayerCharacterAndControls() {
 void GameplayServices::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    // The initializer of this session stops at its next step instead of running into the next session.
+    // The initializer and the flow of this session stop instead of running into the next session.
     try {
         _lifetime.Cancel();
     } catch (const std::exception& exception) {
@@ -1156,6 +1159,9 @@ void GameplayServices::Dispose() {
             Engine::Format("GameplayServices Dispose cancel catch exception {0}", exception.what()));
     }
     _lifetime.Dispose();
+    _flowLifetime.Dispose();
+    // The flow's states can no longer ask for a transition of this session.
+    if (_gameFlow) _gameFlow->Dispose();
     _servicesFactory.reset();
     if (_services) {
         _services->DisposeInReverseOrder();

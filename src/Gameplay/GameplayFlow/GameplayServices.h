@@ -246,6 +246,9 @@ public:
     // or destroyed.
     const std::shared_ptr<Core::Flow::BaseFlow>& GameFlow() const { return _gameFlow; }
     void SetGameFlow(std::shared_ptr<Core::Flow::BaseFlow> flow) { _gameFlow = std::move(flow); }
+    // The initializer's last step: creates the gameplay flow and runs it. The flow's token ends with the
+    // given token or with this session, whichever ends first.
+    void CreateAndRunGameFlow(Tasks::CancellationToken token);
     CharacterControl::PlayerCharacterController* PlayerCharacter() const { return _playerCharacter.Get(); }
     Engine::VirtualCamera* PlayerCamera() const { return _playerCamera.Get(); }
     Lobby::Navigation::NavigationPanel* NavigationPanel() const { return _navigationPanel.Get(); }
@@ -340,8 +343,6 @@ private:
 
     Tasks::Task<void> InitializeInternalAsync(Tasks::CancellationToken token);
     Tasks::Task<void> RunStepsAsync(Tasks::CancellationToken token);
-    // The initializer's last step: creates the gameplay flow with the token and runs it.
-    void CreateAndRunGameFlow(Tasks::CancellationToken token);
     // The mend of a failed start: the error popup, then the return to the login.
     static void ShowStartErrorAndReturnToLogin();
     // This instance was disposed or replaced: its initializer must not go on.
@@ -365,6 +366,8 @@ private:
     bool _initializerCompleted = false;
     bool _disposed = false;
 
+    // The flow's token source, linked to the entry token and to _lifetime.
+    Tasks::CancellationTokenSource _flowLifetime;
     std::shared_ptr<Core::Flow::BaseFlow> _gameFlow;
     Engine::Ref<CharacterControl::PlayerCharacterController> _playerCharacter;
     Engine::Ref<Engine::VirtualCamera> _playerCamera;

@@ -1,6 +1,7 @@
 #include "Gameplay/Location/LocationManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "Core/UI/IScreenOperations.h"
@@ -16,6 +17,7 @@
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Network/GameShared/ExceptionWithCode.h"
+#include "Tasks/Waits.h"
 
 namespace Gameplay::Location {
 
@@ -23,6 +25,41 @@ using Configuration::LocationConfig;
 using AccessType = LocationConfig::LocationAccessType;
 
 namespace {
+
+// The progress call, waited for until it answers or the token is cancelled (nullopt). The call itself
+// holds only the network and the slot of its answer, so a call that never answers keeps nothing else.
+Tasks::Task<std::optional<ILocationManager::LocationProgressDto>> ProgressUnlessCancelled(
+    std::shared_ptr<ILocationNetwork> network, std::string locationId, Tasks::CancellationToken token) {
+    using Dto = ILocationManager::LocationProgressDto;
+    struct Slot {
+        std::optional<Dto> answer;
+        // Kept here, not thrown: a refusal that comes after the cancellation is nobody's to report.
+        std::exception_ptr failure;
+        bool done = false;
+    };
+    auto slot = std::make_shared<Slot>();
+    auto call = [](std::shared_ptr<ILocationNetwork> network, std::string id,
+                   std::shared_ptr<Slot> slot) -> Tasks::Task<void> {
+        try {
+            slot->answer = co_await network->GetLocationProgressAsync(std::move(id));
+        } catch (...) {
+            slot->failure = std::current_exception();
+        }
+        slot->done = true;
+    };
+    auto cancelled = [](std::shared_ptr<Slot> slot, Tasks::CancellationToken token) -> Tasks::Task<void> {
+        auto wait = Tasks::WaitUntil([slot, token] { return slot->done || token.IsCancellationRequested(); });
+        co_await std::move(wait);
+    };
+    // Named before the co_awaits: GCC 12 mishandles the temporaries of a co_await operand.
+    auto answered = call(std::move(network), std::move(locationId), slot);
+    auto ended = cancelled(slot, token);
+    auto first = Tasks::WhenAny(std::move(answered), std::move(ended));
+    const auto winner = co_await std::move(first);
+    if (winner != 0 || !slot->done) co_return std::nullopt;
+    if (slot->failure) std::rethrow_exception(slot->failure);
+    co_return std::move(slot->answer);
+}
 
 template <class T>
 std::shared_ptr<T> Required(std::shared_ptr<T> dependency, const char* name) {
@@ -316,11 +353,22 @@ Tasks::Task<bool> LocationManager::TrySetTargetLocationAsync(std::string locatio
 
 Tasks::Task<std::optional<ILocationManager::LocationProgressDto>>
 LocationManager::RefreshLocationProgressAsync(std::string locationId) {
+    return RefreshLocationProgressAsync(std::move(locationId), Tasks::CancellationToken::None());
+}
+
+Tasks::Task<std::optional<ILocationManager::LocationProgressDto>>
+LocationManager::RefreshLocationProgressAsync(std::string locationId, Tasks::CancellationToken token) {
     Engine::Debug::Log("RefreshLocationProgressAsync " + locationId);
     const auto run = _disposals;
     LocationProgressDto progress;
     try {
-        progress = co_await _network->GetLocationProgressAsync(locationId);
+        if (!token.CanBeCanceled()) {
+            progress = co_await _network->GetLocationProgressAsync(locationId);
+        } else {
+            auto answer = co_await ProgressUnlessCancelled(_network, locationId, token);
+            if (!answer) co_return std::nullopt;
+            progress = std::move(*answer);
+        }
     } catch (const GameShared::ExceptionWithCode& error) {
         Engine::Debug::Log(std::string("LocationManager RefreshLocationProgressAsync catch error ") +
                            error.what());

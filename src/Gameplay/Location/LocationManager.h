@@ -315,6 +315,10 @@ private:
                                           std::optional<std::string> actorId, bool cheat,
                                           bool isBackgroundAction, std::uint64_t run);
     bool DisposedSince(std::uint64_t run) const { return _disposals != run; }
+    // The refresh of a load: once the token is cancelled it stops waiting for the answer (nullopt) and
+    // the late answer is dropped, so a load of an ended session is not kept suspended.
+    Tasks::Task<std::optional<LocationProgressDto>> RefreshLocationProgressAsync(
+        std::string locationId, Tasks::CancellationToken token);
 
     std::shared_ptr<ILocationNetwork> _network;
     std::shared_ptr<ILocationConfigurationEnvironment> _configuration;

@@ -44,8 +44,8 @@ Tasks::Task<void> LocationManager::LoadTargetLocation(Tasks::CancellationToken t
         throw std::invalid_argument("Could not find location scene with id: " +
                                     _currentLocationConfig->locationSceneId);
     _currentLocationScenario = GetLocationScenario(_currentLocationConfig->id);
-    auto progress = co_await RefreshLocationProgressAsync(_currentLocationConfig->id);
-    if (DisposedSince(run) && stopped()) co_return;
+    auto progress = co_await RefreshLocationProgressAsync(_currentLocationConfig->id, token);
+    if ((DisposedSince(run) || (!progress && token.IsCancellationRequested())) && stopped()) co_return;
     _currentLocationProgress = std::move(progress);
 
     co_await Tasks::Delay(std::chrono::milliseconds(100));

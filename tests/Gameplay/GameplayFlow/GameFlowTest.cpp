@@ -38,14 +38,16 @@ namespace Location = Gameplay::Location;
 constexpr const char* Init = "Gameplay.GameplayFlow.GameplayInitState";
 constexpr const char* InLocation = "Gameplay.GameplayFlow.LocationState";
 
-// The location world of the unit tests, with a progress refusal that starts once a location's loading
-// screen is up (the access check before it still gets its progress).
+// The location world of the unit tests, with a progress refusal or hold that starts once a location's
+// loading screen is up (the access check before it still gets its progress).
 class FlowEnvironment final : public FakeLocationEnvironment {
 public:
     bool refuseProgressWhileLoading = false;
+    bool holdProgressWhileLoading = false;
     Location::LoadingHandle ShowLoading(const std::string& id, const std::string& key) override {
         if (refuseProgressWhileLoading && id == "location_loading")
             network.failures["GetLocationProgress"] = GameShared::RpcErrorCode::NotFound;
+        if (holdProgressWhileLoading && id == "location_loading") network.holds["GetLocationProgress"] = true;
         return FakeLocationEnvironment::ShowLoading(id, key);
     }
 };
@@ -111,10 +113,11 @@ protected:
         module->_locationScenes.push_back(scene);
     }
 
+    // The flow as the initializer's last step makes it.
     void StartFlow() {
-        flow = std::make_shared<GameFlow>(Tasks::CancellationToken{});
-        GameplayServices::Instance()->SetGameFlow(flow);
-        flow->Run();
+        GameplayServices::Instance()->CreateAndRunGameFlow(Tasks::CancellationToken{});
+        flow = std::dynamic_pointer_cast<GameFlow>(GameplayServices::Instance()->GameFlow());
+        ASSERT_NE(flow, nullptr);
     }
     std::string State() const {
         return flow && flow->CurrentState() ? flow->CurrentState()->FullName() : "none";
@@ -400,6 +403,35 @@ TEST_F(GameFlowTest, LeavingTheGameplayExitsTheLocationAndHidesTheNavigationBar)
     EXPECT_FALSE(NavigationBar()->IsVisible());
     EXPECT_EQ(GameplayServices::Instance()->GameFlow(), nullptr);
     flow.reset();
+}
+
+TEST_F(GameFlowTest, ALogOutDuringALoadsProgressCallEndsTheLoadAndReleasesItsLocationManager) {
+    StartFlow();
+    RunUntilIdle();
+    ASSERT_EQ(State(), InLocation);
+    env->holdProgressWhileLoading = true;
+    auto trip = flow->TryMoveToLocationAsync("story", std::nullopt, "loading_location");
+    Frames(5);
+    ASSERT_EQ(env->network.Count("GetLocationProgress story"), 2) << "the access check and the load";
+    ASSERT_FALSE(trip.IsCompleted()) << "the load waits for its progress";
+
+    const std::weak_ptr<Location::LocationManager> watched = manager;
+    manager.reset();
+    GameplayServices::Deinitialize();
+    EXPECT_TRUE(flow->Token().IsCancellationRequested()) << "the flow's token ends with the session";
+    Frames(3);
+    EXPECT_TRUE(trip.IsCompleted());
+    EXPECT_TRUE(watched.expired()) << "the ended session's location manager is still kept";
+    const auto preloaded = [this] {
+        return std::any_of(env->log.begin(), env->log.end(),
+                           [](const std::string& entry) { return entry.rfind("Preload ", 0) == 0; });
+    };
+    EXPECT_FALSE(preloaded()) << "the load went on after the log-out";
+
+    // The answer that comes after the log-out is dropped.
+    env->network.holds["GetLocationProgress"] = false;
+    Frames(3);
+    EXPECT_FALSE(preloaded());
 }
 
 }  // namespace
