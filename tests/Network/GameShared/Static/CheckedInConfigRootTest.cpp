@@ -72,7 +72,7 @@ TEST(CheckedInConfigRootTest, IsWhatTheGeneratorMakesFromTheSource) {
     // Compared decoded, so that another LZ4 build's equally valid block does not count as a change.
     const auto expected = Wire::Deserialize<SharedConfigRoot>(generated, Wire::CompressedOptions);
     EXPECT_EQ(Wire::Serialize(CheckedInRoot()), Wire::Serialize(expected))
-        << "regenerate with RV_WRITE_CONFIG_ROOT=1 (see README)";
+        << "regenerate with RV_WRITE_CONFIG_ROOT=1 (see docs/loopback-server.md)";
     EXPECT_THROW((void)Wire::Deserialize<SharedConfigRoot>(ReadFile(RootPath())), Wire::WireDecodeException)
         << "the file holds the compressed form, not the plain array";
 }
