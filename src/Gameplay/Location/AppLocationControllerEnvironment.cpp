@@ -31,6 +31,12 @@ bool ShownByScreenManager(const std::string& screenId) {
     return element && element->IsVisible();
 }
 
+std::function<void()> ShownFlag(const std::shared_ptr<bool>& shown) {
+    return [weak = std::weak_ptr<bool>(shown)] {
+        if (auto flag = weak.lock()) *flag = true;
+    };
+}
+
 }  // namespace
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
@@ -62,8 +68,8 @@ bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
         if (live && _quests.screens && _quests.showMissionCompleted) {
             // Only a completed quest has a reward to claim: one whose missions are still open waits.
             if (!quest.Completed) continue;
-            _quests.screens->QueueMissionCompletedPopup(live);
             _questPopup = QuestPopup{GameplayUIElements::MissionCompletedPopupView};
+            _quests.screens->QueueMissionCompletedPopup(live, ShownFlag(_questPopup->shown));
             _quests.service->TakeQuestReward(quest.ID, false).Forget();
             return true;
         }
@@ -74,8 +80,8 @@ bool AppLocationControllerEnvironment::TryOpenQuestComplete() {
         if (!std::all_of(missions.begin(), missions.end(),
                          [](const auto& mission) { return mission->Completed() && mission->RewardTaken(); }))
             continue;
-        _quests.screens->QueueQuestCompletedPopup(live);
         _questPopup = QuestPopup{GameplayUIElements::QuestCompletedPopupView};
+        _quests.screens->QueueQuestCompletedPopup(live, ShownFlag(_questPopup->shown));
         _quests.service->TakeQuestReward(quest.ID, false).Forget();
         _manager->AddShownQuestCompleted(quest.ID);
         return true;
@@ -97,7 +103,7 @@ bool AppLocationControllerEnvironment::IsQuestPopupPending() {
         return true;
     }
     // Queued behind other popups until it is seen; answered once it went.
-    if (!_questPopup->seen) return true;
+    if (!_questPopup->seen && !*_questPopup->shown) return true;
     _questPopup.reset();
     return false;
 }

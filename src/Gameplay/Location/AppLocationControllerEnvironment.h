@@ -67,6 +67,8 @@ private:
     struct QuestPopup {
         std::string screenId;
         bool seen = false;
+        // Set by the screens once it is on screen: a popup answered between two polls was seen too.
+        std::shared_ptr<bool> shown = std::make_shared<bool>(false);
     };
     std::optional<QuestPopup> _questPopup;
 };

@@ -92,6 +92,8 @@ struct LocationQuestInfo {
     // MissionCategory Quest (not Mission) and MandatoryCategory Main.
     bool IsQuest = false;
     bool IsMain = false;
+    // MandatoryCategory Secondary: a side quest (an Event quest is neither).
+    bool IsSide = false;
     bool Completed = false;
     bool RewardTaken = false;
     bool HasReward = false;

@@ -16,6 +16,7 @@ LocationQuestInfo QuestInfoOf(const Progression::Quest::ILocationQuest& quest) {
     info.IsVisible = quest.IsVisible();
     info.IsQuest = quest.MissionCategory() == GameShared::Config::MissionCategory::Quest;
     info.IsMain = quest.MandatoryCategory() == GameShared::Config::MandatoryCategory::Main;
+    info.IsSide = quest.MandatoryCategory() == GameShared::Config::MandatoryCategory::Secondary;
     info.Completed = quest.Completed();
     info.RewardTaken = quest.RewardTaken();
     if (const auto& reward = quest.RewardConfig()) {

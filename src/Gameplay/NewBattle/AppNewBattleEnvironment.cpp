@@ -272,9 +272,15 @@ void AppNewBattleEnvironment::PlayMusic(::Core::Media::MusicId musicId) {
 
 std::shared_ptr<Battle::UI::IBattleUIProvider> AppNewBattleEnvironment::CreateOfflineBattleUIProvider(
     NewBattle::INewBattleManager& manager) {
-    return std::make_shared<Battle::UI::OfflineBattleUIProvider>(
-        Battle::UI::OfflineBattleUIProvider::RunningGameDependencies(
-            [&manager] { manager.FinishBattleView(); }));
+    auto dependencies = Battle::UI::OfflineBattleUIProvider::RunningGameDependencies(
+        [&manager] { manager.FinishBattleView(); });
+    dependencies.changeGameplayCameraLayers = &AppNewBattleEnvironment::ChangeAppGameplayCameraLayers;
+    std::weak_ptr<Lobby::Skills::ISkillsManager> skills =
+        _services.Services().TryGetService<Lobby::Skills::ISkillsManager>();
+    dependencies.showRewardSkills = [skills] {
+        if (auto live = skills.lock()) live->TryShowRewardSkills();
+    };
+    return std::make_shared<Battle::UI::OfflineBattleUIProvider>(std::move(dependencies));
 }
 
 void AppNewBattleEnvironment::PublishBattleFinished(const NewBattle::BattleFinishedMessage& message) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Gameplay/Battle/IBattleCharacterStats.h"
+#include "Gameplay/Battle/IRemotePlayerBattleStats.h"
 #include "Network/GameShared/Config/SkillId.h"
 
 namespace GameShared::Static {
@@ -20,7 +21,8 @@ namespace Gameplay::Online {
 // The battle statistics of a PvP fighter built from the server's description of him. The skills are the
 // static records of the given ids, in their order; an id missing from the static data throws at
 // construction.
-class NetworkPlayerBattleStats final : public Battle::IBattleCharacterStats {
+class NetworkPlayerBattleStats final : public Battle::IBattleCharacterStats,
+                                       public Battle::IRemotePlayerBattleStats {
 public:
     NetworkPlayerBattleStats(const GameShared::Static::Statics& statics,
                              std::shared_ptr<Player::ICustomizationInfo> customizationInfo,
@@ -41,6 +43,8 @@ public:
     std::vector<std::shared_ptr<const GameShared::Static::Core::SkillStatic>> Skills() const override {
         return _skills;
     }
+
+    const std::string& PlayerAvatarId() const override { return AvatarId; }
 
     // The fighter's look.
     std::shared_ptr<Player::ICustomizationInfo> CustomizationInfo;

@@ -346,6 +346,16 @@ void ClosableLayout(T& view) {
     view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
+// The restore-health popup: its description over the shop, restart, restore and close buttons.
+void RestoreHealthPopupLayout(Gameplay::Location::UI::RestoreHealthPopupView& view) {
+    view.description = LocalizedLabel(Under(view), "Description");
+    auto* buttons = Under(Child(Under(view), "Buttons"));
+    view.shopButton = Button(buttons, "ShopButton");
+    view.restartButton = Button(buttons, "RestartButton");
+    view.restoreButton = Button(buttons, "RestoreButton");
+    view.closeButtons = {Button(buttons, "CloseButton")};
+}
+
 using Gameplay::BloodVisuals::BloodFlowLayouts;
 
 // The location HUD's player panel: its blood-flow effects (the blood counter and the health display come
@@ -658,7 +668,9 @@ Engine::GameObject* CollectItemPrefab(Transform* parent) {
                                            {Icon::ProcessCollectedTrigger, Type::Trigger},
                                            {Icon::MoveLeftTrigger, Type::Trigger},
                                            {Icon::MoveRightTrigger, Type::Trigger}});
-    icon->spriteGroup = ChildWith<Engine::CanvasGroup>(Under(object), "Sprite");
+    auto* sprite = Child(Under(object), "Sprite");
+    icon->spriteGroup = sprite->AddComponent<Engine::CanvasGroup>();
+    icon->spriteImage = sprite->AddComponent<Engine::Image>();
     icon->collectedElements = {Child(Under(object), "Collected")};
     icon->notCollectedElements = {Child(Under(object), "NotCollected")};
     return object;
@@ -1002,8 +1014,8 @@ const Prefab Prefabs[] = {
     // The list of the player's battle chat phrases.
     {"ChatPhrasesPopupView", &Make<Gameplay::Battle::Chat::ChatPhrasesPopupView,
                                    &Gameplay::Battle::Chat::ChatLayouts::ChatPhrasesPopup>},
-    {"RestoreHealthPopupView", &Make<Gameplay::Location::UI::RestoreHealthPopupView,
-                                     ClosableLayout<Gameplay::Location::UI::RestoreHealthPopupView>>},
+    {"RestoreHealthPopupView",
+     &Make<Gameplay::Location::UI::RestoreHealthPopupView, &RestoreHealthPopupLayout>},
     {"DamageUI", &Make<Gameplay::Battle::UI::DamageUI, DamageUILayout, Group::Game>},
     // The battle HUD and the result splashes of a location battle.
     {"NewBattleUI",

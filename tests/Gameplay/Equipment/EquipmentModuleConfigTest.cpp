@@ -138,6 +138,8 @@ TEST(EquipmentModuleConfigTest, LevelVisualsAndTheirColours) {
     EquipmentLevelVisual second{2, std::make_shared<Utils::ValueChangers::ColorsPreset>()};
     module.levelVisuals = {first, second, EquipmentLevelVisual{3, nullptr}};
     EXPECT_EQ(module.GetEquipmentLevelVisual(2).ColorsPreset, first.ColorsPreset) << "the first of two";
+    ASSERT_NE(module.TryGetEquipmentLevelVisual(3), nullptr);
+    EXPECT_EQ(module.TryGetEquipmentLevelVisual(5), nullptr) << "a card of that level draws without one";
     try {
         module.GetEquipmentLevelVisual(5);
         ADD_FAILURE() << "no level visual for 5";

@@ -18,16 +18,20 @@ namespace {
 // Records the popups queued: "mission <id>" or "quest <id>".
 class RecordingQuestScreens final : public Gameplay::Progression::Quest::IQuestScreens {
 public:
-    void QueueMissionCompletedPopup(
-        std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> quest) override {
+    void QueueMissionCompletedPopup(std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> quest,
+                                    OnShown onShown) override {
         queued.push_back("mission " + quest->ID());
+        shown = std::move(onShown);
     }
-    void QueueQuestCompletedPopup(
-        std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> quest) override {
+    void QueueQuestCompletedPopup(std::shared_ptr<Gameplay::Progression::Quest::ILocationQuest> quest,
+                                  OnShown onShown) override {
         queued.push_back("quest " + quest->ID());
+        shown = std::move(onShown);
     }
     void Dispose() override {}
     std::vector<std::string> queued;
+    // What the last queued popup runs once it is on screen.
+    OnShown shown;
 };
 
 using Gameplay::Location::AppLocationControllerEnvironment;
@@ -235,6 +239,34 @@ TEST_F(AppLocationControllerEnvironmentTest, TheLocationCompletesOnlyOnceItsQueu
     shownScreen.clear();
     EXPECT_TRUE(withPopups.CheckLocationAutocomplete());
     EXPECT_EQ(Popups(), 1);
+}
+
+// A resumed visit whose quest popup shows and is answered within one frame, before any poll saw it: the
+// screens' notice of its showing lets the location complete all the same.
+TEST_F(AppLocationControllerEnvironmentTest, AQuestPopupAnsweredBeforeAnyPollStillLetsTheLocationComplete) {
+    auto quests = std::make_shared<ProgressionTests::FakeQuestService>();
+    auto screens = std::make_shared<RecordingQuestScreens>();
+    auto main = Quest("q_main");
+    main.IsVisible = main.IsQuest = main.IsMain = main.Completed = true;
+    main.CompletesLocation = true;
+    main.InteractActorId = "altar";
+    Story().completeMode = Mode::OnCompleteMainQuests;
+    env->quests["story"] = {main};
+    auto live = std::make_shared<ProgressionTests::FakeQuest>("q_main");
+    live->completed = true;
+    quests->quests["q_main"] = live;
+    AppLocationControllerEnvironment withPopups{
+        manager, {quests, screens, false}, [](const std::string&) { return false; }};
+
+    ASSERT_TRUE(withPopups.TryOpenQuestComplete());
+    ASSERT_TRUE(screens->shown) << "the popup is queued with a notice of its showing";
+    for (int poll = 0; poll < 3; ++poll)
+        EXPECT_TRUE(withPopups.CheckLocationAutocomplete()) << "still queued";
+    EXPECT_EQ(Popups(), 0);
+    screens->shown();  // shown and answered between two polls
+    (void)withPopups.RefreshInputBlockedByUI();
+    EXPECT_TRUE(withPopups.CheckLocationAutocomplete());
+    EXPECT_EQ(Popups(), 1) << "the location's completion follows";
 }
 
 }  // namespace

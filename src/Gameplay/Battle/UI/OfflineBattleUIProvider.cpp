@@ -62,13 +62,16 @@ Tasks::Task<void> OfflineBattleUIProvider::ShowPopupLose() {
 void OfflineBattleUIProvider::OnAfterPopupShow() {
     _dependencies.finishBattleView();
     if (_dependencies.switchLocationUiToEmpty) _dependencies.switchLocationUiToEmpty();
-    // The gameplay camera's battle layers come back with the battle camera of the next issue.
+    // The battle's layers come off the gameplay camera: what it removed comes back, what it added goes.
+    if (const auto& config = _dependencies.battleModuleConfig;
+        config && _dependencies.changeGameplayCameraLayers)
+        _dependencies.changeGameplayCameraLayers(config->CameraRemoveLayers(), config->CameraAddLayers());
     if (_dependencies.activateLocationCharacter) _dependencies.activateLocationCharacter();
 }
 
 void OfflineBattleUIProvider::OnAfterPopupHide() {
     if (_dependencies.switchLocationUiToMainLoop) _dependencies.switchLocationUiToMainLoop();
-    // The skills won in a battle are shown by the skills screens of a later issue.
+    if (_dependencies.showRewardSkills) _dependencies.showRewardSkills();
 }
 
 }  // namespace Gameplay::Battle::UI

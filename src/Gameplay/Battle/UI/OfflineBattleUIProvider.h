@@ -41,6 +41,11 @@ public:
         std::function<void()> switchLocationUiToMainLoop;
         // Makes the player's location character active again (empty: there is none).
         std::function<void()> activateLocationCharacter;
+        // The gameplay camera's culling layers: the first added, the second removed (empty: no camera).
+        std::function<void(const std::vector<std::uint32_t>&, const std::vector<std::uint32_t>&)>
+            changeGameplayCameraLayers;
+        // Shows the skills won in the battle (empty: none are shown).
+        std::function<void()> showRewardSkills;
     };
 
     // The services of the running game, with the battle manager's teardown.

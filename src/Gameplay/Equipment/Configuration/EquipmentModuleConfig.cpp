@@ -195,9 +195,14 @@ void EquipmentLevelVisual::Validate(ValidationReport& result) const {
                                         std::string(Utils::Validation::ValidationMessages::ValueIsRequired)));
 }
 
-const EquipmentLevelVisual& EquipmentModuleConfig::GetEquipmentLevelVisual(std::int32_t level) const {
+const EquipmentLevelVisual* EquipmentModuleConfig::TryGetEquipmentLevelVisual(std::int32_t level) const {
     for (const auto& visual : levelVisuals)
-        if (visual.Level == level) return visual;
+        if (visual.Level == level) return &visual;
+    return nullptr;
+}
+
+const EquipmentLevelVisual& EquipmentModuleConfig::GetEquipmentLevelVisual(std::int32_t level) const {
+    if (const auto* visual = TryGetEquipmentLevelVisual(level)) return *visual;
     throw std::out_of_range(Engine::Format("Failed to find equipment level visual for level {0}", level));
 }
 

@@ -164,6 +164,8 @@ public:
     // The first level visual of that level; std::out_of_range "Failed to find equipment level visual for
     // level {0}" when none.
     const EquipmentLevelVisual& GetEquipmentLevelVisual(std::int32_t level) const;
+    // The same, or nullptr when no level visual has that level.
+    const EquipmentLevelVisual* TryGetEquipmentLevelVisual(std::int32_t level) const;
     // The base checks, then every level visual, then every category.
     void Validate(Utils::Extensions::ValidationReport& result) const override;
     // Resolves the views of every category.

@@ -81,11 +81,11 @@ void EquipmentCardDrawer::Draw(const EquipmentPtr& target) {
         drawer->Clear();
         drawer->Bind(skill);
     }
-    if (_equipmentModuleConfig) {
-        const auto& visual = _equipmentModuleConfig->GetEquipmentLevelVisual(level);
-        if (auto* handler = colorsPresetHandler.Get(); handler && visual.ColorsPreset)
-            handler->ApplyValues(*visual.ColorsPreset);
-    }
+    // A level without a visual draws in the card's own colours.
+    if (const auto* visual =
+            _equipmentModuleConfig ? _equipmentModuleConfig->TryGetEquipmentLevelVisual(level) : nullptr)
+        if (auto* handler = colorsPresetHandler.Get(); handler && visual->ColorsPreset)
+            handler->ApplyValues(*visual->ColorsPreset);
     OnActiveValueChanged(target->IsActive.Value());
     ApplyStateObjects();
 }

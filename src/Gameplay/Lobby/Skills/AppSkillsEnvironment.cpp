@@ -11,6 +11,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Skills/Messages/BoosterOpenedMessage.h"
+#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -89,11 +90,11 @@ Tasks::Task<void> AppSkillsEnvironment::CheatRemoveSkillAsync(SkillId skillId, s
 #endif
 
 std::optional<int> AppSkillsEnvironment::TryGetGlobalVariable(const std::string& name) const {
-    const auto record = PlayerProgressDto();
-    if (!record) return std::nullopt;
-    for (const auto& variable : record->GlobalVariables)
-        if (variable.Id == name) return variable.Int;
-    return std::nullopt;
+    // The live marks, not the progress record of the last refresh: a mark set since counts at once.
+    auto services = GameplayFlow::GameplayServices::Instance();
+    auto tutorials = services ? services->Services().TryGetService<Tutorial::ITutorialManager>() : nullptr;
+    if (!tutorials) return std::nullopt;
+    return tutorials->GetGlobalVariable(name) ? 1 : 0;
 }
 
 void AppSkillsEnvironment::GiveReward(const std::string& itemId, std::int32_t count, bool notify) {

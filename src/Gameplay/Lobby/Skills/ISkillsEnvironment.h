@@ -44,7 +44,7 @@ public:
     virtual Tasks::Task<void> CheatRemoveSkillAsync(SkillId skillId, std::uint32_t amount) = 0;
 #endif
 
-    // The account-wide dialog variable of that name; none when it is not set.
+    // The tutorial manager's one-time mark of that name (a global dialog variable); none without a manager.
     virtual std::optional<int> TryGetGlobalVariable(const std::string& name) const = 0;
     virtual bool IsInArena() const = 0;
     // Starts the grant of count of the item without waiting for it.

@@ -210,10 +210,9 @@ Tasks::Task<void> DialogManager::ApplyAnswerInternalAsync(std::string path, Acti
             for (const auto& change : actionsData.VariablesData()) {
                 Engine::Debug::Log(Engine::Format("DialogManager locationVariables {0}.{1} = {2}",
                                                   dialogContext.LocationId, change.VariableId, change.Value));
+                // An accepted answer's changes raise no OnGlobalVariableChanged: only the explicit sets do.
                 if (change.IsGlobal) {
                     _globalVariables[change.VariableId] = change.Value;
-                    // Listeners of a global mark (HUD buttons, tutorials) learn of it as of any other change.
-                    OnGlobalVariableChanged.Invoke(change.VariableId, change.Value);
                 } else {
                     GetOrCreateDialogData(dialogContext.LocationId).LocationVariables[change.VariableId] =
                         change.Value;

@@ -7,11 +7,15 @@
 #include <typeinfo>
 
 #include "Core/App.h"
+#include "Core/Storages/ItemStorages.h"
+#include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Prefab.h"
 #include "Engine/Tween.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Items/InventoryItemVisualConfig.h"
+#include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -147,7 +151,12 @@ void MissionEntry::DrawQuest(const QuestPtr& quest) {
     }
     if (auto* live = progressText.Get())
         live->SetText(Engine::Format(progressFormat, quest->CurrentProgress(), quest->Target()));
-    if (auto* live = icon.Get()) live->GetGameObject()->SetActive(quest->Icon() != nullptr);
+    if (auto* live = icon.Get()) {
+        const auto sprite = quest->Icon();
+        live->GetGameObject()->SetActive(sprite != nullptr);
+        live->SetSprite(sprite && !sprite->Name().empty() ? Items::View::NamedSprite(sprite->Name())
+                                                          : nullptr);
+    }
     Utils::Extensions::SceneObjectExtensions::SetActive(incompleteElements, !completed);
     Utils::Extensions::SceneObjectExtensions::SetActive(completeElements, completed);
     const float fill = quest->Target() == 0 ? 0.0f
@@ -231,6 +240,22 @@ void MissionEntry::SetOutState() {
 }
 
 // ---- the item icon ----
+
+void MissionEntryCollectLocationItem::Init(const std::string& itemId) {
+    _itemId = itemId;
+    auto* image = spriteImage.Get();
+    if (image == nullptr) return;
+    std::shared_ptr<Engine::Sprite> sprite;
+    try {
+        auto storages = ::Core::App::ItemStorages();
+        const auto visual = storages ? storages->GetInventoryItem(itemId) : nullptr;
+        sprite = visual ? visual->IconSprite() : nullptr;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError("MissionEntryCollectLocationItem no icon for " + itemId + ": " +
+                                error.what());
+    }
+    image->SetSprite(std::move(sprite));
+}
 
 void MissionEntryCollectLocationItem::SetState(bool isCollected) {
     if (auto* group = spriteGroup.Get()) group->SetAlpha(isCollected ? 1.0f : 0.2f);

@@ -65,7 +65,7 @@ public:
     bool useMissionDescription = false;
     Engine::Ref<Engine::Localize> description;
     Engine::Ref<Engine::Text> descriptionText;
-    // Shown exactly when the quest has an icon.
+    // Shows the quest's icon, and is shown exactly when the quest has one.
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Text> progressText;
     std::string progressFormat = "{0}/{1}";
@@ -146,10 +146,14 @@ public:
     Engine::Event<MissionEntryCollectLocationItem&> OnAnimateMove;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::CanvasGroup> spriteGroup;
+    // Shows the item's icon.
+    Engine::Ref<Engine::Image> spriteImage;
     std::vector<Engine::Ref<Engine::GameObject>> collectedElements;
     std::vector<Engine::Ref<Engine::GameObject>> notCollectedElements;
 
-    void Init(const std::string& itemId) { _itemId = itemId; }
+    // Shows the icon of the item's visual description (looked up in the item storages); an item the
+    // storages do not know shows none.
+    void Init(const std::string& itemId);
     const std::string& ItemId() const { return _itemId; }
     void SetState(bool isCollected);
     void SetAnimationState(bool isCollected, bool upgradeProgress);

@@ -77,7 +77,8 @@ void RestoreHealthButton::ShowBloodHelper(bool showSearch) {
     const bool restart = replay && !showSearch;
     auto model = std::make_shared<RestoreHealthPopupViewModel>(
         blood<1, restart, blood> 0, !restart,
-        blood > 0 ? "game/restart_level_use_text" : "game/restart_level_text");
+        blood > 0 ? "game/restart_level_use_text" : "game/restart_level_text",
+        MakeAppRestoreHealthEnvironment());
     if (auto ui = Core::App::UIManager())
         ui->ViewShow<RestoreHealthPopupView, RestoreHealthPopupViewModel>(RestoreHealthPopupViewModel::ViewId,
                                                                           model);

@@ -54,6 +54,15 @@ Core::Gameplay::ActorSystem::Actor* AddActor(Engine::GameObject* object) {
     return actor;
 }
 
+std::shared_ptr<Core::Gameplay::States::StatesController> StatesOf(
+    std::initializer_list<Core::Gameplay::States::StateNames> names) {
+    using Core::Gameplay::States::StateNames;
+    std::vector<std::shared_ptr<Core::Gameplay::States::IState>> states;
+    for (auto state : names)
+        states.push_back(std::make_shared<Core::Gameplay::States::State>(state, std::vector<StateNames>{}));
+    return std::make_shared<Core::Gameplay::States::StatesController>(StateNames::Main, std::move(states));
+}
+
 Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector3 localPosition) {
     auto* child = Engine::GameObject::Create(name, parent->GetTransform());
     child->GetTransform()->SetLocalPosition(localPosition);
@@ -233,7 +242,9 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     // Wired up inactive, as an authored prefab is: the components wake with their references set.
     object->SetActive(false);
     object->SetTag(GlobalConstants::Player_Tag);
-    auto* actor = AddActor(object);
+    auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
+    // A dialog holds the player in Interaction; Dead stops the location loop.
+    actor->_states = StatesOf({StateNames::Main, StateNames::Interaction, StateNames::Dead});
     object->AddComponent<Engine::CharacterController>();
     auto* inputs = object->AddComponent<CharacterControl::StarterAssetsInputs>();
     auto* movement = object->AddComponent<CharacterControl::ThirdPersonController>();

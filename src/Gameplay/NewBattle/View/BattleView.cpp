@@ -349,12 +349,8 @@ Tasks::Task<bool> BattleView::ShowSkillUse(Tasks::CancellationToken token) {
 }
 
 Tasks::Task<void> BattleView::TryFinishRound(Tasks::CancellationToken token) {
-    if (!_turnResult.IsLastTurn) {
-        // A PvP turn never ends a round here (the server ticks the modifiers), yet each shown one moves the
-        // battle on: its listeners hear of every turn.
-        if (IsPvp()) OnViewFinishedTurn.Invoke(_turnResult);
-        co_return;
-    }
+    // Only a round's last turn ends it; a PvP turn never does (the server ticks the modifiers).
+    if (!_turnResult.IsLastTurn) co_return;
     const auto playerTeam = _battleProcessor->PlayerTeamActors();
     const auto enemyTeam = _battleProcessor->EnemyTeamActors();
     for (auto team : {playerTeam, enemyTeam})

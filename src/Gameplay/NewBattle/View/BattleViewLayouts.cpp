@@ -23,6 +23,7 @@ namespace {
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
 Engine::Text* Label(Engine::Transform* parent, const std::string& name) {
@@ -74,13 +75,12 @@ void BattleViewLayouts::EquipmentTargetSelector(UI::NewBattleUI& hud) {
 }
 
 void BattleViewLayouts::SplashWin(UI::Popups::SplashWinPopupView& view) {
-    SplashWinParts(view, view.splashWinAnimations, view.rewardId, view.rewardCount, view.closeButtons);
+    SplashWinParts(view, view.splashWinAnimations, view.reward, view.closeButtons);
 }
 
 void BattleViewLayouts::SplashWinParts(Engine::Component& view,
                                        Engine::Ref<UI::Popups::SplashWinAnimations>& splashWinAnimations,
-                                       Engine::Ref<Engine::Text>& rewardId,
-                                       Engine::Ref<Engine::Text>& rewardCount,
+                                       Engine::Ref<Items::View::InventoryItemPairDrawer>& reward,
                                        std::vector<Engine::Ref<Engine::Button>>& closeButtons) {
     auto* animations = ChildWith<UI::Popups::SplashWinAnimations>(Under(view), "Animations");
     animations->_popupAnimator = ChildWith<Engine::Animator>(Under(view), "Frame");
@@ -88,9 +88,11 @@ void BattleViewLayouts::SplashWinParts(Engine::Component& view,
     animations->_rewardAnimator = ChildWith<Engine::Animator>(Under(view), "RewardAnimator");
     animations->_bloodText = Label(Under(view), "BloodText");
     splashWinAnimations = animations;
-    auto* reward = Child(Under(view), "Reward");
-    rewardId = Label(Under(reward), "Id");
-    rewardCount = Label(Under(reward), "Count");
+    auto* drawer = ChildWith<Items::View::InventoryItemPairDrawer>(Under(view), "Reward");
+    drawer->_nameLocalize = LocalizedLabel(Under(*drawer), "Name");
+    drawer->_icon = ChildWith<Engine::Image>(Under(*drawer), "Icon");
+    drawer->_countText = Label(Under(*drawer), "Count");
+    reward = drawer;
     closeButtons = {Button(Under(view), "CloseButton")};
 }
 

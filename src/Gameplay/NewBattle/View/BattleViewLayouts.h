@@ -16,6 +16,10 @@ class Text;
 class Transform;
 }  // namespace Engine
 
+namespace Gameplay::Items::View {
+class InventoryItemPairDrawer;
+}  // namespace Gameplay::Items::View
+
 namespace Gameplay::NewBattle::View {
 
 namespace UI {
@@ -35,7 +39,7 @@ struct BattleViewLayouts {
     // The parts every win splash has: its animations, its first reward and its close button.
     static void SplashWinParts(Engine::Component& view,
                                Engine::Ref<UI::Popups::SplashWinAnimations>& animations,
-                               Engine::Ref<Engine::Text>& rewardId, Engine::Ref<Engine::Text>& rewardCount,
+                               Engine::Ref<Items::View::InventoryItemPairDrawer>& reward,
                                std::vector<Engine::Ref<Engine::Button>>& closeButtons);
     static void SplashLose(UI::Popups::SplashLosePopupView& view);
     // The battle view and its scene half, with spawn points for teams of one to three on either side: the

@@ -45,8 +45,8 @@ void OnlineBattleLayouts::PvpTurnTimer(PvpTurnTimerView& timer) {
 }
 
 void OnlineBattleLayouts::PvpSplashWin(SplashWinOnlinePopupView& view) {
-    NewBattle::View::BattleViewLayouts::SplashWinParts(view, view.splashWinAnimations, view.rewardId,
-                                                       view.rewardCount, view.closeButtons);
+    NewBattle::View::BattleViewLayouts::SplashWinParts(view, view.splashWinAnimations, view.reward,
+                                                       view.closeButtons);
     view.enemyAvatarImage = ChildWith<Engine::RawImage>(Under(view), "EnemyAvatar");
 }
 

@@ -153,6 +153,15 @@ void PvpHistoryDrawer::OnSpriteLoaded(const std::shared_ptr<Engine::Sprite>& spr
     }
 }
 
+void PvpHistoryTypeSelectorDrawer::OnDraw(const std::shared_ptr<Model>& model) {
+    const auto* info = model && model->target ? model->target.get() : nullptr;
+    const auto sprite = [](const std::string& id) {
+        return id.empty() ? nullptr : std::make_shared<Engine::Sprite>(id, Engine::Rect{}, Engine::Vector2{});
+    };
+    if (auto* image = _iconActive.Get()) image->SetSprite(info ? sprite(info->iconActive) : nullptr);
+    if (auto* image = _iconPassive.Get()) image->SetSprite(info ? sprite(info->iconPassive) : nullptr);
+}
+
 void PvpHistoryDrawer::OnProfileButtonClick() {
     if (const auto target = Target(); target && environment) environment->ShowProfile(target->RivuruvId);
 }

@@ -110,6 +110,10 @@ class PvpHistoryTypeSelectorDrawer final
 public:
     Engine::Ref<Engine::Image> _iconActive;
     Engine::Ref<Engine::Image> _iconPassive;
+
+protected:
+    // The tab's two pictures by their sprite ids (an empty id shows none).
+    void OnDraw(const std::shared_ptr<Model>& model) override;
 };
 
 class PvpHistoryPopupView final

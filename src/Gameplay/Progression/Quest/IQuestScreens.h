@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Core/IDisposable.h"
@@ -12,10 +13,15 @@ class ILocationQuest;
 // service locator. Implemented by the quest screens (QuestScreens). Main thread.
 class IQuestScreens : public Core::IDisposable {
 public:
+    // Runs once the queued popup is on screen (it may be answered before anyone polls it).
+    using OnShown = std::function<void()>;
+
     // Queues "MissionCompletedPopupView" for the completed quest or mission.
-    virtual void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest) = 0;
+    virtual void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest,
+                                            OnShown onShown = nullptr) = 0;
     // Queues "QuestCompletedPopupView" for the quest whose missions are all completed and rewarded.
-    virtual void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest) = 0;
+    virtual void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest,
+                                          OnShown onShown = nullptr) = 0;
 };
 
 }  // namespace Gameplay::Progression::Quest

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "Engine/Event.h"
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 
@@ -24,12 +26,16 @@ public:
     // std::invalid_argument without the screen manager.
     explicit QuestScreens(Dependencies dependencies);
 
-    void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest) override;
-    void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest) override;
-    void Dispose() override {}
+    void QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest,
+                                    OnShown onShown = nullptr) override;
+    void QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest, OnShown onShown = nullptr) override;
+    void Dispose() override { _shown.clear(); }
 
 private:
+    void Watch(Engine::Event<>& afterShow, OnShown onShown);
+
     Dependencies _dependencies;
+    std::vector<Engine::Subscription> _shown;
 };
 
 }  // namespace Gameplay::Progression::Quest

@@ -27,6 +27,7 @@ LocationQuestInfo Quest(const std::string& id, bool visible, bool quest, bool ma
     info.IsVisible = visible;
     info.IsQuest = quest;
     info.IsMain = main;
+    info.IsSide = !main;
     info.Completed = completed;
     return info;
 }
@@ -58,7 +59,9 @@ protected:
 TEST_F(MapDestinationPopupTest, TheListsAreThoseOfTheDestinationsLocationAtOpening) {
     env->quests = {Quest("m1", true, true, true, false),      Quest("s1", true, true, false, false),
                    Quest("hidden", false, true, true, false), Quest("mission", true, false, true, false),
-                   Quest("m2", true, true, true, true),       Quest("s2", true, true, false, true)};
+                   Quest("m2", true, true, true, true),       Quest("s2", true, true, false, true),
+                   Quest("event", true, true, false, false)};
+    env->quests.back().IsSide = false;  // an event quest is neither main nor side
     const auto model = Open();
     EXPECT_EQ(env->calls, (std::vector<std::string>{"actors marsh 3", "actors marsh 2", "actors marsh 1",
                                                     "quests marsh"}));

@@ -75,7 +75,7 @@ TEST_F(MapDestinationPopupViewTest, EachBlockShowsExactlyWhenItHasSomethingAndBl
         if (c.sideQuest) {
             Gameplay::Location::LocationQuestInfo side;
             side.ID = "side";
-            side.IsVisible = side.IsQuest = true;
+            side.IsVisible = side.IsQuest = side.IsSide = true;
             env->quests.push_back(side);
         }
         auto* view = Show();

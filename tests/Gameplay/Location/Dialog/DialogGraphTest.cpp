@@ -228,6 +228,14 @@ TEST(DialogGraphTest, TheShippedDialogModuleReadsAndItsGraphsAreValid) {
     EXPECT_EQ(graph->GroupId(), "loc1");
     EXPECT_EQ(NodeOf<DialogPlayerOptionNode>(*graph, "Promise").Path(), "loc1_elder_Promise");
     ASSERT_TRUE(config->DialogActorDataById("elder"));
+    // The tutorial dialogs the map and the strategies popup ask for.
+    for (const char* tutor : {"map_popup", "skills_popup"}) {
+        SCOPED_TRACE(tutor);
+        const auto hint = config->FindGraph("tutor", tutor);
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->GroupId(), "tutor");
+    }
+    EXPECT_TRUE(config->DialogActorDataById("mentor"));
 }
 
 TEST(DialogGraphTest, AModuleWithAnInvalidGroupFailsToLoadWithTheMessage) {

@@ -165,7 +165,7 @@ TEST_F(DialogManagerTest, AnAcceptedAnswerSplitsItsVariablesAndStoresThemOnlyOnc
     EXPECT_EQ(manager->TryGetVariable("location1", false, "paid"), 2);
     EXPECT_EQ(manager->TryGetGlobalVariable("g_paid"), 5);
     EXPECT_TRUE(manager->IsUsedAnswer("act1_Barman_Paid", context));
-    EXPECT_EQ(raised, (Variables{{"g_paid", 5}}));
+    EXPECT_TRUE(raised.empty()) << "an answer's changes are stored without the change event";
     EXPECT_TRUE(log->Contains("DialogManager locationVariables location1.g_paid = 5"));
     EXPECT_TRUE(log->Contains("ApplyAnswerInternalAsync: act1_Barman_Paid result: True"));
 }
@@ -199,7 +199,7 @@ TEST_F(DialogManagerTest, TravelHidesThePopupAfterTheServerAcceptedAndTheOutcome
         EXPECT_EQ(screens->hidden, 1);
         EXPECT_EQ(world->travels, std::vector<std::string>{"crypt"});
         EXPECT_EQ(manager->TryGetGlobalVariable("g_trip"), 1);
-        EXPECT_EQ(raised, (Variables{{"g_trip", 1}}));
+        EXPECT_TRUE(raised.empty());
         manager->Dispose();
     }
 }
@@ -355,13 +355,13 @@ TEST_F(DialogManagerTest, AnUnknownDialogEndsAtOnceWithoutAPopup) {
     Make();
     bool closed = false;
     Tasks::TaskCompletionSource<bool> complete;
-    manager->ShowDialog("tutor", "map_popup", "location1", complete, [&closed] { closed = true; });
+    manager->ShowDialog("tutor", "no_such_dialog", "location1", complete, [&closed] { closed = true; });
     EXPECT_TRUE(screens->shown.empty());
     ASSERT_TRUE(complete.IsCompleted());
     EXPECT_FALSE(complete.Task().Result());
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(
-        log->Contains(Engine::LogType::Warning, "DialogManager ShowDialog unknown dialog tutor.map_popup"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning,
+                              "DialogManager ShowDialog unknown dialog tutor.no_such_dialog"));
 }
 
 TEST(DialogManagerConstructionTest, RefusesMissingDependencies) {

@@ -13,6 +13,7 @@
 #include "Core/Pools/ObjectsPool.h"
 #include "Engine/GameObject.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/NewBattle/Core/BattleCharacterSnapshot.h"
@@ -92,6 +93,18 @@ protected:
         dependencies.switchLocationUiToEmpty = [this] { calls.push_back("LocationUiToEmpty"); };
         dependencies.switchLocationUiToMainLoop = [this] { calls.push_back("LocationUiToMainLoop"); };
         dependencies.activateLocationCharacter = [this] { calls.push_back("LocationCharacterActive"); };
+        auto config = std::make_shared<Gameplay::Battle::BattleModuleConfig>();
+        config->cameraAddLayers = {4};
+        config->cameraRemoveLayers = {8, 16};
+        dependencies.battleModuleConfig = config;
+        dependencies.changeGameplayCameraLayers = [this](const std::vector<std::uint32_t>& add,
+                                                         const std::vector<std::uint32_t>& remove) {
+            std::string call = "CameraLayers";
+            for (auto layer : add) call += " +" + std::to_string(layer);
+            for (auto layer : remove) call += " -" + std::to_string(layer);
+            calls.push_back(call);
+        };
+        dependencies.showRewardSkills = [this] { calls.push_back("ShowRewardSkills"); };
         return std::make_shared<OfflineBattleUIProvider>(std::move(dependencies));
     }
 
@@ -125,14 +138,17 @@ TEST_F(BattleScreensTest, TheWinSplashEndsTheBattleWhenShownAndGrantsTheRewardWh
     Frames(2);
     auto* splash = Shown<SplashWinPopupView>("SplashEndWin");
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"FinishBattleView", "LocationUiToEmpty", "LocationCharacterActive"}));
-    EXPECT_EQ(splash->rewardCount->GetText(), "37");
+    // The battle's camera layers are undone: what it removed comes back, what it added goes.
+    EXPECT_EQ(calls, (std::vector<std::string>{"FinishBattleView", "LocationUiToEmpty",
+                                               "CameraLayers +8 +16 -4", "LocationCharacterActive"}));
+    EXPECT_EQ(splash->reward->_countText->GetText(), "37");
+    ASSERT_NE(splash->reward->Target(), nullptr);
+    EXPECT_EQ(splash->reward->Target()->Id(), "currency_blood") << "the drawer is bound to the first reward";
     calls.clear();
     ASSERT_FALSE(splash->closeButtons.empty());
     splash->closeButtons.front()->Press();
     Frames(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"GiveReward 1", "LocationUiToMainLoop"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"GiveReward 1", "LocationUiToMainLoop", "ShowRewardSkills"}));
 }
 
 // The count-up of a reward of 37 shows +0 at the start, +18 halfway and +37 from its end on.
@@ -238,8 +254,8 @@ TEST_F(BattleScreensTest, TheLoseSplashEndsTheBattleWhenShown) {
     (void)provider->ShowPopupLose();
     Frames(2);
     ASSERT_NE(Shown<SplashLosePopupView>("SplashEndLose"), nullptr);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"FinishBattleView", "LocationUiToEmpty", "LocationCharacterActive"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"FinishBattleView", "LocationUiToEmpty",
+                                               "CameraLayers +8 +16 -4", "LocationCharacterActive"}));
 }
 
 // The battle instances make the scene object from the shipped catalogue: the view with its scene half and

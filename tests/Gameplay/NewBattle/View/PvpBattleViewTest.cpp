@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -52,8 +53,10 @@ TEST_F(PvpBattleViewTest, TheViewWaitsForPushedUsesAndShowsEachAsATurn) {
     StepFrames(400);
     EXPECT_EQ(Count("OnBattleStarted"), 1);
     EXPECT_EQ(Count("OnViewTurnStarted"), 2);
-    // Every shown PvP turn is reported, with the round of its use.
-    EXPECT_EQ(Count("OnViewFinishedTurn 1"), 2);
+    // No PvP turn is the last of its round: no round end is shown or reported.
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("OnViewFinishedTurn", 0) == 0; }),
+              0);
     ASSERT_EQ(view->TurnResults().size(), 2u);
     EXPECT_EQ(view->TurnResults()[0].SkillUseResult.SkillActionUseSnapshot.SkillUseData.SkillUser,
               player.get());

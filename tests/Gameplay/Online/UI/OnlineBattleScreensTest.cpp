@@ -170,7 +170,7 @@ TEST_F(OnlineBattleScreensTest, TheWinSplashShowsTheBeatenOpponentsPortraitUnder
     EXPECT_TRUE(shown.IsCompleted());
     EXPECT_FALSE(Loading());
     EXPECT_EQ(splash->enemyAvatarImage->GetTexture(), portrait);
-    EXPECT_EQ(splash->rewardCount->GetText(), "25");
+    EXPECT_EQ(splash->reward->_countText->GetText(), "25");
     ASSERT_EQ(looks.size(), 1u);
     EXPECT_EQ(looks[0].Name, "Bran");
     EXPECT_EQ(looks[0].ClanId, 2);

@@ -35,8 +35,9 @@ PvpHistoryResult Row(std::string name, std::int64_t id, std::int64_t ticks,
     return {std::move(name), id, "avatar-" + std::to_string(id), At(ticks), vip};
 }
 
-const std::vector<PvpHistoryStateInfo> Tabs = {{PvpHistoryType::Won, "popup/pvp_history_won", "", ""},
-                                               {PvpHistoryType::Lost, "popup/pvp_history_lost", "", ""}};
+const std::vector<PvpHistoryStateInfo> Tabs = {
+    {PvpHistoryType::Won, "popup/pvp_history_won", "icon_won_on", "icon_won_off"},
+    {PvpHistoryType::Lost, "popup/pvp_history_lost", "icon_lost_on", ""}};
 
 class PvpHistoryPopupTest : public UITests::ShippedUIFixture {
 protected:
@@ -77,6 +78,14 @@ TEST_F(PvpHistoryPopupTest, EachTabListsItsRowsNewestFirstAndSwitchingNeedsNoReq
     EXPECT_EQ(Rows(*view).front()->_dateText->GetText(), "t300");
     EXPECT_TRUE(Tab(*view, 0)->_iconActive->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Tab(*view, 1)->_iconActive->GetGameObject()->ActiveSelf());
+    // Each tab draws its own two pictures; an empty id shows none.
+    ASSERT_NE(Tab(*view, 0)->_iconActive->GetSprite(), nullptr);
+    EXPECT_EQ(Tab(*view, 0)->_iconActive->GetSprite()->Name(), "icon_won_on");
+    ASSERT_NE(Tab(*view, 0)->_iconPassive->GetSprite(), nullptr);
+    EXPECT_EQ(Tab(*view, 0)->_iconPassive->GetSprite()->Name(), "icon_won_off");
+    ASSERT_NE(Tab(*view, 1)->_iconActive->GetSprite(), nullptr);
+    EXPECT_EQ(Tab(*view, 1)->_iconActive->GetSprite()->Name(), "icon_lost_on");
+    EXPECT_EQ(Tab(*view, 1)->_iconPassive->GetSprite(), nullptr);
     const int requests = environment->statisticsRequests;
 
     ASSERT_TRUE(Tab(*view, 1)->_buttons.front()->Press());

@@ -322,9 +322,11 @@ TEST_F(QuestCompletedPopupsTest, TheQuestScreensQueueThePopupsOneAfterTheOther) 
     Gameplay::Progression::Quest::QuestScreens screens({shipped->ui, nullptr});
     auto mission = Main("mission", true);
     auto quest = Main("quest", true);
-    screens.QueueMissionCompletedPopup(mission);
-    screens.QueueQuestCompletedPopup(quest);
+    std::vector<std::string> shown;
+    screens.QueueMissionCompletedPopup(mission, [&] { shown.push_back("mission"); });
+    screens.QueueQuestCompletedPopup(quest, [&] { shown.push_back("quest"); });
     Frames(3);
+    EXPECT_EQ(shown, std::vector<std::string>{"mission"}) << "each notice when its own popup is on screen";
     auto* missionView = Shown<MissionCompletedPopupView>(MissionCompletedPopupViewModel::ViewId);
     ASSERT_NE(missionView, nullptr);
     EXPECT_EQ(missionView->Target()->Quest(), mission);
@@ -336,6 +338,7 @@ TEST_F(QuestCompletedPopupsTest, TheQuestScreensQueueThePopupsOneAfterTheOther) 
     auto* questView = Shown<QuestCompletedPopupView>(QuestCompletedPopupViewModel::ViewId);
     ASSERT_NE(questView, nullptr);
     EXPECT_EQ(questView->Target()->Quest(), quest);
+    EXPECT_EQ(shown, (std::vector<std::string>{"mission", "quest"}));
 }
 
 TEST_F(QuestCompletedPopupsTest, TheToastNamesTheQuestShowsTheGivenRewardsAndClosesItselfWithoutBlocking) {

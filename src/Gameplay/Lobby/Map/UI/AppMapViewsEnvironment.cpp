@@ -7,6 +7,7 @@
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
@@ -54,6 +55,11 @@ Wire::TimeSpan AppMapViewsEnvironment::LocationScenarioExpireSoon() {
     } catch (const std::exception&) {
         return {};  // a configuration without common data: no expire-soon window
     }
+}
+
+bool AppMapViewsEnvironment::CheckLocationAutocomplete() {
+    auto locations = Service(&GameplayServices::LocationManager);
+    return locations && locations->CheckLocationAutocomplete();
 }
 
 void AppMapViewsEnvironment::TryShowThanksForPlaying() {

@@ -12,8 +12,8 @@ public:
     std::shared_ptr<Player::PlayerInfo> PlayerInfo() override;
     std::shared_ptr<Dungeons::DungeonService> DungeonService() override;
     Wire::TimeSpan LocationScenarioExpireSoon() override;
-    // The location manager does not finish locations automatically yet: false.
-    bool CheckLocationAutocomplete() override { return false; }
+    // The location manager finishes the locations whose missions are all done (false outside gameplay).
+    bool CheckLocationAutocomplete() override;
     // The alliances have no blood sharing yet: nothing to show.
     void TryShowShareBloodPopup() override {}
     void TryShowThanksForPlaying() override;

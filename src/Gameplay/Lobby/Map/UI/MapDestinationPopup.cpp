@@ -70,7 +70,10 @@ MapDestinationPopupViewModel::MapDestinationPopupViewModel(
 void MapDestinationPopupViewModel::SetQuests() {
     for (auto& quest : _environment->VisibleLocationQuests(destination->LocationSceneKey())) {
         if (!quest.IsVisible || !quest.IsQuest) continue;
-        (quest.IsMain ? _mainQuests : _sideQuests).push_back(std::move(quest));
+        if (quest.IsMain)
+            _mainQuests.push_back(std::move(quest));
+        else if (quest.IsSide)
+            _sideQuests.push_back(std::move(quest));
     }
 }
 

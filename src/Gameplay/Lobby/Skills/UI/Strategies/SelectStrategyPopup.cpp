@@ -40,6 +40,13 @@ void SelectStrategyPopupViewModel::OnDecksUpdated() {
         _slots.push_back(std::make_shared<BattleStrategySlot>(BattleStrategySlot{
             std::make_shared<BattleStrategyData>(stored->Name, usable, stored->DeckType), i}));
     }
+    // The selection moves to the new copy of its strategy (the first when it is gone): the old slot would
+    // show the deck as it was before the change.
+    if (_selected) {
+        _selectedIndex = _selectedIndex < _slots.size() ? _selectedIndex : 0;
+        _selected = _slots.empty() ? nullptr : _slots[_selectedIndex];
+        if (_selected) _onSelect.Invoke(_selected);
+    }
     Refresh();
 }
 

@@ -235,6 +235,10 @@ void SkillsPopupViewModel::RearrangeSkills(std::int32_t fromSlotIndex, std::int3
     Refresh();
 }
 
+void SkillsPopupViewModel::OnStrategiesUpdated(std::vector<StrategyPtr> strategies) {
+    UpdateStrategies(std::move(strategies)).Forget();
+}
+
 Tasks::Task<void> SkillsPopupViewModel::UpdateStrategies(std::vector<StrategyPtr> strategies) {
     auto manager = _skillsManager;
     for (const auto& strategy : strategies) {

@@ -136,6 +136,8 @@ public:
     void RearrangeSkills(std::int32_t fromSlotIndex, std::int32_t toSlotIndex);
     // Sends each strategy's deck in turn.
     Tasks::Task<void> UpdateStrategies(std::vector<StrategyPtr> strategies);
+    // UpdateStrategies, not awaited.
+    void OnStrategiesUpdated(std::vector<StrategyPtr> strategies);
 
     bool IsTutorialCompleted() const;
     // The screen's tutorials, when it is drawn; onFinish runs when they end.

@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "Core/App.h"
 #include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
+#include "Gameplay/Tutorial/Actions/TutorialActions.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Tasks/TaskCompletionSource.h"
@@ -150,8 +153,13 @@ Tasks::Task<void> StrategiesPopupViewModel::UntilFinished(std::function<void(std
 }
 
 Tasks::Task<void> StrategiesPopupViewModel::IntroAction() {
-    // The client has no dialog player yet: the intro has nothing to show.
-    co_return;
+    // The introduction dialog under the popup's dialog overlay, until the dialog ends; outside a play
+    // session there are no dialogs to play.
+    auto dialogs = GameplayFlow::TryGameplayService<Location::Dialog::IDialogManager>();
+    if (!dialogs) co_return;
+    auto action = std::make_shared<Tutorial::ShowStrategiesPopupIntroTutorialAction>(::Core::App::UIManager(),
+                                                                                     std::move(dialogs));
+    co_await action->PlayTutorial(Tasks::CancellationToken());
 }
 
 Tasks::Task<void> StrategiesPopupViewModel::PlayFullTutorialSequence(DeckType deckType, bool force) {

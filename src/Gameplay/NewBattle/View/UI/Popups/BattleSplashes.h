@@ -21,6 +21,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Items/View/InventoryItemPairDrawer.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::NewBattle::View::UI::Popups {
@@ -145,18 +146,16 @@ template <class TView, class TViewModel>
 class BaseSplashWinPopupView : public ::Core::UI::ViewModel::BasePopupView<TView, TViewModel> {
 public:
     Engine::Ref<SplashWinAnimations> splashWinAnimations;
-    // The first reward: its id and count.
-    Engine::Ref<Engine::Text> rewardId;
-    Engine::Ref<Engine::Text> rewardCount;
+    // The first reward, drawn as an item (name, icon, count).
+    Engine::Ref<Items::View::InventoryItemPairDrawer> reward;
 
 protected:
     // Only the first reward is shown and counted up to.
     void Draw(const std::shared_ptr<TViewModel>& model) override {
         const auto& rewards = model->Rewards();
         const bool any = !rewards.empty();
-        if (auto* id = rewardId.Get()) id->SetText(any ? rewards.front().Id() : std::string());
-        if (auto* count = rewardCount.Get())
-            count->SetText(any ? std::to_string(rewards.front().Count()) : std::string());
+        if (auto* drawer = reward.Get())
+            drawer->Bind(any ? std::make_shared<Items::InventoryItemPair>(rewards.front()) : nullptr);
         if (auto* animations = splashWinAnimations.Get())
             animations->SetRewardCount(any ? rewards.front().Count() : 0);
     }

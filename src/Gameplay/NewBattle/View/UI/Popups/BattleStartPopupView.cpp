@@ -12,8 +12,10 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Battle/IBattleCharacterStats.h"
+#include "Gameplay/Battle/IRemotePlayerBattleStats.h"
 #include "Gameplay/Battle/StaticConfigCharacterStats.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/DrawerSprites.h"
+#include "Meta/ImageManager/IImageManager.h"
 #include "Network/GameShared/Config/SkillId.h"
 #include "Tasks/Waits.h"
 
@@ -102,6 +104,12 @@ Tasks::Task<std::shared_ptr<Engine::Sprite>> BattleStartPopupView::GetSprite(
         auto storages = ::Core::App::ItemStorages();
         auto visual = storages ? storages->GetCharacter(stats.VisualId()) : nullptr;
         co_return visual ? Drawers::ImageSprite(visual->Icon().get()) : nullptr;
+    }
+    if (const auto* remote = dynamic_cast<const Battle::IRemotePlayerBattleStats*>(&stats)) {
+        auto images = ::Core::App::ImageManager();
+        if (!images)
+            throw std::runtime_error("BattleStartPopupView no image service for " + stats.LocalizedName());
+        co_return co_await images->RequestImageAsync(remote->PlayerAvatarId());
     }
     throw std::runtime_error("Failed to load sprite for battle character " + stats.LocalizedName());
 }

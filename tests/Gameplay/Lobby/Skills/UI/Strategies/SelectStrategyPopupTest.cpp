@@ -140,6 +140,10 @@ TEST_F(SelectStrategyPopupTest, WithSeveralStrategiesTheChosenIndexIsReportedAnd
     second->AddSkill(Skill("claw", 3));
     manager->OnDecksUpdated.Invoke();
     EXPECT_EQ(view->Target()->Selected()->Index, 1u) << "the selection survives the rebuild";
+    EXPECT_TRUE(view->Target()->Selected() == view->Target()->Slots()[1])
+        << "the rebuilt slot, not the old copy";
+    EXPECT_EQ(view->Target()->Selected()->Strategy->Skills().size(), 2u);
+    EXPECT_EQ(view->selectedStrategyDrawers[0]->Target()->Skills().size(), 2u) << "the shown deck follows";
     view->fightButtons[0]->Press();
     EXPECT_EQ(reports, (std::vector<std::optional<std::uint32_t>>{1u}));
     Frames(2);

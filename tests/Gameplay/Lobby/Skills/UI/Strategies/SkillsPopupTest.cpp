@@ -353,7 +353,7 @@ TEST_F(SkillsPopupTest, UpdateStrategiesSendsEachDeckInTurnAndTheManagersChanges
     auto refresh = model->AddRefreshHandler([&] { ++refreshed; });
     manager->OnDecksUpdated.Invoke();
     EXPECT_EQ(refreshed, 1);
-    model->UpdateStrategies({Strategy("A", {fang}), Strategy("B", {fang, Skill("mist")})}).Forget();
+    model->OnStrategiesUpdated({Strategy("A", {fang}), Strategy("B", {fang, Skill("mist")})});
     EXPECT_EQ(manager->sent, (std::vector<std::string>{"deck A of 1", "deck B of 2"}));
     const auto listeners = manager->OnDecksUpdated.Count();
     model->ClearCallbacks();
