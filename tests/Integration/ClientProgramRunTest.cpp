@@ -2,7 +2,8 @@
 // checked-in configuration root: a guest run into the story location writes no error line but those the
 // sign-in always writes, stays where it resumes when --location names that location, and quits within two
 // seconds of a signal, also when the double has stopped answering anything, the closing handshake too;
-// and a battle of its --play killed midway resumes on the next start.
+// and a battle of its --play killed midway resumes on the next start; a story run writes exactly the allowed
+// warning and error lines.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -125,6 +127,66 @@ TEST(ClientProgramRunTest, ABattleKilledMidwayResumesOnTheNextStart) {
     for (const auto& line : client.Lines())
         if (IsErrorLine(line) && !IsExpectedError(line)) errors.push_back(line);
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    server.Stop();
+}
+
+// The warning and error lines a run of scripts/run may write, each with why; a line matches an entry equal
+// to it, or starting with it when the entry is a prefix.
+struct AllowedLine {
+    const char* text;
+    bool prefix;
+    const char* reason;
+};
+constexpr AllowedLine AllowedLines[] = {
+    {"[Error] TryDecryptFromPin empty encriptedString!", false,
+     "a first guest sign-in's PIN check finds no stored wallet secrets"},
+    {"[Warning] [BATTLE] No TakeDamage within the attack's time limit: ", true,
+     "the headless animator raises no attack events: the battle view's time limit stands in (issue 89)"},
+};
+
+bool IsWarningOrError(const std::string& line) {
+    return line.rfind("[Warning] ", 0) == 0 || IsErrorLine(line);
+}
+
+const AllowedLine* AllowedEntryOf(const std::string& line) {
+    for (const auto& allowed : AllowedLines)
+        if (allowed.prefix ? line.rfind(allowed.text, 0) == 0 : line == allowed.text) return &allowed;
+    return nullptr;
+}
+
+// The run scripts/run makes (a new guest plays the story location: the elder's talk, the hunter's battle,
+// the main quest's popup, the finish into the lobby) writes no warning or error line but the allowed ones,
+// and each allowed one does turn up (an entry no run needs is dropped from the list).
+TEST(ClientProgramRunTest, AStoryRunWritesOnlyTheAllowedWarningsAndErrors) {
+    TestServer::LoopbackServer server;
+    ServeCheckedInWorld(server);
+    TestSupport::TempDir data;
+    ClientProcess client({"--host", server.Address(), "--ca-file", server.CaFile(), "--data", data.String(),
+                          "--build-number", "1", "--guest", "--location", "location1", "--play"});
+    ASSERT_TRUE(client.ReadUntil("LocationPlayer answers", 120s)) << testing::PrintToString(client.Lines());
+    ASSERT_TRUE(client.ReadUntil("LocationEvents BattleEnded", 120s))
+        << testing::PrintToString(client.Lines());
+    ASSERT_TRUE(client.ReadUntil("LocationPlayer presses QuestCompletedPopupView", 60s))
+        << testing::PrintToString(client.Lines());
+    // The finish into the lobby.
+    client.ReadUntil("a line no run writes", 10s);
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.WaitForExit(20s), 0);
+    client.ReadToEnd(5s);
+
+    std::vector<std::string> unexpected;
+    std::vector<const AllowedLine*> seen;
+    for (const auto& line : client.Lines()) {
+        if (!IsWarningOrError(line)) continue;
+        if (const auto* allowed = AllowedEntryOf(line))
+            seen.push_back(allowed);
+        else
+            unexpected.push_back(line);
+    }
+    EXPECT_TRUE(unexpected.empty()) << testing::PrintToString(unexpected);
+    for (const auto& allowed : AllowedLines)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), &allowed), seen.end())
+            << "not written by the run: " << allowed.text << " (" << allowed.reason << ")";
     server.Stop();
 }
 

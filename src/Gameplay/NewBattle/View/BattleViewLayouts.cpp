@@ -83,9 +83,20 @@ void BattleViewLayouts::SplashWinParts(Engine::Component& view,
                                        Engine::Ref<Items::View::InventoryItemPairDrawer>& reward,
                                        std::vector<Engine::Ref<Engine::Button>>& closeButtons) {
     auto* animations = ChildWith<UI::Popups::SplashWinAnimations>(Under(view), "Animations");
-    animations->_popupAnimator = ChildWith<Engine::Animator>(Under(view), "Frame");
-    animations->_buttonAnimator = ChildWith<Engine::Animator>(Under(view), "ButtonAnimator");
-    animations->_rewardAnimator = ChildWith<Engine::Animator>(Under(view), "RewardAnimator");
+    // The parameters the count-up animation drives (the splash's own animation events call it).
+    using Type = Engine::AnimatorControllerParameterType;
+    auto* frame = ChildWith<Engine::Animator>(Under(view), "Frame");
+    frame->AddParameter("showClaws", Type::Trigger);
+    auto* button = ChildWith<Engine::Animator>(Under(view), "ButtonAnimator");
+    button->AddParameter("show", Type::Trigger);
+    button->AddParameter("hide", Type::Trigger);
+    auto* rewardAnimator = ChildWith<Engine::Animator>(Under(view), "RewardAnimator");
+    rewardAnimator->AddParameter("show", Type::Trigger);
+    rewardAnimator->AddParameter("hide", Type::Trigger);
+    rewardAnimator->AddParameter("isCalculating", Type::Bool);
+    animations->_popupAnimator = frame;
+    animations->_buttonAnimator = button;
+    animations->_rewardAnimator = rewardAnimator;
     animations->_bloodText = Label(Under(view), "BloodText");
     splashWinAnimations = animations;
     auto* drawer = ChildWith<Items::View::InventoryItemPairDrawer>(Under(view), "Reward");
