@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Tasks/TaskCompletionSource.h"
 
