@@ -16,7 +16,7 @@
 #include "Gameplay/Facilities/LairModel.h"
 #include "Gameplay/Facilities/UI/LairDrawers.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Integration/AppRunFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"

@@ -23,7 +23,7 @@
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Lobby/Map/MapItem.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"

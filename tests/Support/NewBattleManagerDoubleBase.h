@@ -7,7 +7,7 @@
 
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
-#include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/NewBattle/IPvpBattleProvider.h"
 
 namespace TestSupport {
 

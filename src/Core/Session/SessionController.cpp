@@ -5,7 +5,7 @@
 #include "Core/App.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Clock.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Services/Analytics/IAnalyticManager.h"
 
@@ -28,7 +28,7 @@ void Fire(Services::Analytics::AnalyticEventId eventId) {
 SessionController::SessionController() {
     StartSession();
     const auto today = std::chrono::floor<std::chrono::days>(LocalNow());
-    if (auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    if (auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
         player && player->LastLoginDate() != today) {
         player->SetLoginCount(player->LoginCount() + 1);
         player->SetLastLoginDate(today);
@@ -70,7 +70,7 @@ void SessionController::OnMessage(const ApplicationQuitMessage& /*message*/) {
 void SessionController::StartSession() {
     if (_isSessionStarted) return;
     _isSessionStarted = true;
-    if (auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
+    if (auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>()) {
         // The never-set date is checked first: subtracting it from now would overflow.
         const auto last = player->LastSessionDate();
         const bool longAbsence = last == PlayerInfo::EarliestDate ||
@@ -83,7 +83,7 @@ void SessionController::StartSession() {
 void SessionController::CompleteSession() {
     if (!_isSessionStarted) return;
     _isSessionStarted = false;
-    if (auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
+    if (auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>())
         player->SetLastSessionDate(LocalNow());
     // While the application quits the App is going away: the end is not reported (and asking for the
     // instance then only logs a warning).

@@ -10,10 +10,10 @@
 #include "Gameplay/Customization/CustomizationCategory.h"
 #include "Gameplay/Customization/CustomizationSubCategory.h"
 #include "Gameplay/Customization/VisualizationData.h"
+#include "Gameplay/Interfaces/QuestIconsMap.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/Location/TemplateInteractions.h"
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
-#include "Gameplay/Progression/QuestIconsMap.h"
 
 namespace Core::Storages {
 

@@ -9,8 +9,8 @@
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Progression/UnlockConditions.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 
 namespace Gameplay::Amulets {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Event.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Saving/Data/AmuletSaveData.h"
 #include "Network/GameShared/Wire/WireTypes.h"
 

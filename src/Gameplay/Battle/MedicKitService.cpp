@@ -6,7 +6,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"

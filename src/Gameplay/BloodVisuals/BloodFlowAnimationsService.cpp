@@ -2,7 +2,7 @@
 
 #include "Core/App.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -32,7 +32,7 @@ bool BloodFlowAnimationsService::ShowFlowRewardFromTargetAnimation(
 
 bool BloodFlowAnimationsService::ShowFlowLifestealAnimation(float animationDuration,
                                                             const BloodTargetData& bloodTargetData) {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto battles = services ? services->Services().TryGetService<NewBattle::INewBattleManager>() : nullptr;
     auto* view = battles ? battles->LifestealBloodFlowAnimation() : nullptr;
     if (view == nullptr) return false;

@@ -14,10 +14,12 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
+#include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Meta/CameraManager/CameraManager.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "Utils/VirtualCameraExtensions.h"
 
@@ -87,8 +89,9 @@ void ThirdPersonController::Start() {
     if (auto* cameras = Core::App::CameraManager())
         if (auto* camera = cameras->GameplayCamera()) _mainCamera = camera->GetTransform();
     if (!_playerPropertiesController)
-        if (GameplayFlow::GameplayServices::Instance())
-            _playerPropertiesController = GameplayFlow::GameplayServices::PlayerPropertiesController();
+        if (::Gameplay::GameplayFlow::CurrentGameplaySession())
+            _playerPropertiesController = ::Gameplay::GameplayFlow::GetGameplayService<
+                ::Core::Gameplay::Properties::PlayerPropertiesController>();
     if (auto* properties = _playerPropertiesController.get()) {
         _moveSpeed = properties->Speed().Value();
         _sprintSpeed = properties->SprintSpeed().Value();
@@ -232,7 +235,7 @@ Tasks::Task<void> ThirdPersonController::ResetToStartAsync() {
     }
     _transform->SetPosition(_startPosition);
     _transform->SetRotation(_startRotation);
-    if (const auto services = GameplayFlow::GameplayServices::Instance())
+    if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
         if (auto* camera = services->PlayerCamera(); camera && camera->GetPovAim())
             Utils::Extensions::VirtualCameraExtensions::SetRotation(camera, _cameraTarget.Get());
     SetEnabled(true);

@@ -5,13 +5,14 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Tasks/Task.h"
 #include "Utils/TaskExtensions.h"
 
 namespace Gameplay::Equipment {
@@ -80,7 +81,7 @@ Tasks::Task<void> AppEquipmentEnvironment::CheatRemoveEquipmentAsync(std::uint32
 
 std::optional<std::vector<Items::InventoryItemPair>> AppEquipmentEnvironment::TryGetSpecificReward(
     const Items::InventoryItemPair& item) const {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto rewards = services ? services->Services().TryGetService<Items::RewardController>() : nullptr;
     if (!rewards) return std::nullopt;
     return rewards->TryGetSpecificReward(item);

@@ -6,6 +6,7 @@
 
 #include "Core/Flow/BaseFlow.h"
 #include "Core/Flow/FlowState.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
@@ -24,23 +25,18 @@ namespace Gameplay::GameplayFlow {
 // The play session's state machine: the init state decides where the player resumes, every trip (lobby or
 // location, also from a location to itself) leaves and re-enters the location state, the exit state
 // closes play down. Created and run by the gameplay services' last initializer step. Main thread.
-class GameFlow final : public Core::Flow::BaseFlow {
+class GameFlow final : public Core::Flow::BaseFlow, public IGameFlow {
 public:
     static constexpr const char* ToLocationTransitionKey = "ToLocation";
     static constexpr const char* ExitGameplayTransitionKey = "ExitGameplay";
-    static constexpr const char* DefaultLoadingLocalizationKey = "loading_location";
+    using IGameFlow::DefaultLoadingLocalizationKey;
 
     explicit GameFlow(Tasks::CancellationToken token);
 
-    // True when the trip was made; false, with nothing changed, when the location manager refused the
-    // target. An empty key is the lobby; an empty enter point is the location's default. Failures of the
-    // location manager or of the transition reach the caller.
     Tasks::Task<bool> TryMoveToLocationAsync(std::string targetLocationKey,
                                              std::optional<std::string> enterPointActorId,
-                                             std::string loadingLocalizationKey);
-    // Re-enters the current location; clearProgress also restarts it on the server (from its checkpoint
-    // when useCheckpoint) and counts the replay. Failures reach the caller.
-    Tasks::Task<void> ReplayLocationAsync(bool clearProgress, bool useCheckpoint);
+                                             std::string loadingLocalizationKey) override;
+    Tasks::Task<void> ReplayLocationAsync(bool clearProgress, bool useCheckpoint) override;
     // Starts the "ExitGameplay" transition without waiting, then stops and disposes the flow.
     void ExitGameplay();
 

@@ -47,7 +47,8 @@
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
@@ -87,6 +88,7 @@
 #include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
+#include "Gameplay/NewBattle/IPvpBattleProvider.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/AppBattleSceneEnvironment.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
@@ -97,7 +99,6 @@
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
-#include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
 #include "Gameplay/Online/Pvp/PvpBattleProvider.h"
 #include "Gameplay/Online/States/AppPvpAndLeavingEnvironment.h"
 #include "Gameplay/Online/States/AppRoomEntryEnvironment.h"
@@ -109,7 +110,6 @@
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/AppLocalProgressEnvironment.h"
-#include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/PlayerLocalProgressHandler.h"
 #include "Gameplay/Progression/Quest/AppQuestServiceEnvironment.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -358,6 +358,10 @@ GameplayServices::GameplayServices()
 GameplayServices::~GameplayServices() = default;
 
 std::shared_ptr<GameplayServices> GameplayServices::Instance() {
+    return TheInstance();
+}
+
+std::shared_ptr<IGameplaySession> CurrentGameplaySession() {
     return TheInstance();
 }
 

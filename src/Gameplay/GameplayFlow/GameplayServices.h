@@ -12,6 +12,7 @@
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/Interfaces/IGameplaySession.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -157,6 +158,7 @@ namespace Gameplay::GameplayFlow {
 // and torn down in the reverse order; the session's flow and scene references. A service may reach, while
 // it is created or initialised, only the services registered before it. Main thread.
 class GameplayServices final : public Core::IDisposable,
+                               public IGameplaySession,
                                public std::enable_shared_from_this<GameplayServices> {
 public:
     // The error popup shown when the initializer fails, before the login restarts.
@@ -194,7 +196,8 @@ public:
     static std::shared_ptr<T> GetService() {
         return RequireInstance().Services().GetService<T>();
     }
-    Core::Patterns::ServiceLocator& Services();
+    Core::Patterns::ServiceLocator& Services() override;
+    Core::Patterns::ServiceLocator* TryServices() override { return _services.get(); }
 
     // The 40 services, in registration order; each valid from the initializer step that registers it.
     static std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> GameplayManager();
@@ -244,16 +247,18 @@ public:
 
     // The session's flow (set by the initializer's last step) and scene references; nullptr when unset
     // or destroyed.
-    const std::shared_ptr<Core::Flow::BaseFlow>& GameFlow() const { return _gameFlow; }
+    const std::shared_ptr<Core::Flow::BaseFlow>& GameFlow() const override { return _gameFlow; }
     void SetGameFlow(std::shared_ptr<Core::Flow::BaseFlow> flow) { _gameFlow = std::move(flow); }
     // The initializer's last step: creates the gameplay flow and runs it. The flow's token ends with the
     // given token or with this session, whichever ends first.
     void CreateAndRunGameFlow(Tasks::CancellationToken token);
-    CharacterControl::PlayerCharacterController* PlayerCharacter() const { return _playerCharacter.Get(); }
-    Engine::VirtualCamera* PlayerCamera() const { return _playerCamera.Get(); }
-    Lobby::Navigation::NavigationPanel* NavigationPanel() const { return _navigationPanel.Get(); }
+    CharacterControl::PlayerCharacterController* PlayerCharacter() const override {
+        return _playerCharacter.Get();
+    }
+    Engine::VirtualCamera* PlayerCamera() const override { return _playerCamera.Get(); }
+    Lobby::Navigation::NavigationPanel* NavigationPanel() const override { return _navigationPanel.Get(); }
     void SetNavigationPanel(Lobby::Navigation::NavigationPanel* panel) { _navigationPanel = panel; }
-    CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const {
+    CharacterControl::CharacterControllerPanel* CharacterControllerPanel() const override {
         return _characterControllerPanel.Get();
     }
     void SetCharacterControllerPanel(CharacterControl::CharacterControllerPanel* panel) {
@@ -262,23 +267,23 @@ public:
 
     // Leaves the play session from inside: starts the flow's "ExitGameplay" transition and its stop (not
     // awaited), then disposes the flow and clears it. std::logic_error without a flow.
-    void ExitGameplay();
+    void ExitGameplay() override;
     // "NavigationPanel" from the screen manager (created when missing), stored and initialised.
-    Lobby::Navigation::NavigationPanel* InitNavigationPanel();
+    Lobby::Navigation::NavigationPanel* InitNavigationPanel() override;
     // What the navigation bar's tabs are made of in this session.
     Lobby::Navigation::NavigationPanel::Dependencies NavigationDependencies();
     // "CharacterControllerPanel" from the screen manager (created when missing) and stored.
-    CharacterControl::CharacterControllerPanel* InitCharacterControllerPanel();
+    CharacterControl::CharacterControllerPanel* InitCharacterControllerPanel() override;
     // The controller on the player actor's object, stored; nullptr (PlayerCharacter unchanged) without a
     // player actor.
-    CharacterControl::PlayerCharacterController* InitPlayerCharacter();
+    CharacterControl::PlayerCharacterController* InitPlayerCharacter() override;
     // The first virtual camera on or under the player character, placed where its parent is and moved
     // under the character's parent so that it no longer moves with the character; stored. std::logic_error
     // without a player character, nullptr when it carries no camera.
-    Engine::VirtualCamera* InitPlayerCamera();
+    Engine::VirtualCamera* InitPlayerCamera() override;
     // Switches the location character off and clears the character and its camera; disables the controller
     // panel, unlinks its inputs and clears it. The navigation panel stays.
-    void DeinitializePlayerCharacterAndControls();
+    void DeinitializePlayerCharacterAndControls() override;
 
     // Stops the initializer, drops the factory, disposes every service once (the last registered first),
     // drops the locator and clears the flow and the scene references. A second call does nothing.

@@ -7,6 +7,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/UI/UIElement.h"
@@ -14,9 +15,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -24,13 +24,13 @@
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Tasks/Task.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::InteractionActions {
 
-using GameplayFlow::GameFlow;
-using GameplayFlow::GameplayServices;
+using GameplayFlow::IGameFlow;
 using GameplayFlow::TryGameplayService;
 
 namespace {
@@ -188,8 +188,8 @@ Tasks::Task<void> AppLocationActionsEnvironment::UseSkillOnLocationAsync(std::st
 }
 
 void AppLocationActionsEnvironment::ReplayLocation(bool clearProgress, bool useCheckpoint) {
-    auto session = GameplayServices::Instance();
-    auto flow = session ? std::dynamic_pointer_cast<GameFlow>(session->GameFlow()) : nullptr;
+    auto session = ::Gameplay::GameplayFlow::CurrentGameplaySession();
+    auto flow = session ? std::dynamic_pointer_cast<IGameFlow>(session->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("AppLocationActionsEnvironment ReplayLocation without a game flow");
     flow->ReplayLocationAsync(clearProgress, useCheckpoint).Forget();
 }

@@ -6,7 +6,7 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -14,6 +14,7 @@
 #include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
 #include "Network/GameShared/Static/Core/ItemWithPriceProgressionStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Tasks/Task.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -59,8 +60,8 @@ Tasks::Task<void> AppShopGoodsEnvironment::TakeAdWatchedReward(
 
 Tasks::Task<void> AppShopGoodsEnvironment::GiveReward(std::vector<Items::InventoryItemPair> items,
                                                       bool notify, bool applyHealing, bool applyEquipment) {
-    return GameplayFlow::GameplayServices::RewardController()->GiveReward(std::move(items), notify,
-                                                                          applyHealing, applyEquipment);
+    return ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Items::RewardController>()->GiveReward(
+        std::move(items), notify, applyHealing, applyEquipment);
 }
 
 void AppShopGoodsEnvironment::ShowNoCurrencyDialog(std::function<void()> onYes) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Engine/Event.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
 #include "Gameplay/Inventory/ItemsWithProgressionModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 
 namespace Gameplay::Inventory {

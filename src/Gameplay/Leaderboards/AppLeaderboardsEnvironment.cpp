@@ -10,8 +10,7 @@
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
@@ -20,6 +19,7 @@
 #include "Network/GameShared/Static/Core/RatingStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Services/Localization/ILocalizationService.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Leaderboards {
 
@@ -93,7 +93,7 @@ std::string AppLeaderboardsEnvironment::GetTranslation(const std::string& term) 
 }
 
 void AppLeaderboardsEnvironment::OpenLeaderboardTab() {
-    const auto instance = GameplayFlow::GameplayServices::Instance();
+    const auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto* panel = instance ? instance->NavigationPanel() : nullptr;
     if (panel == nullptr) {
         Engine::Debug::LogError("LeaderboardsManager OpenLeaderboardsPopup no NavigationPanel");

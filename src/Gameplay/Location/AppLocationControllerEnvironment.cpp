@@ -9,8 +9,10 @@
 #include "Core/UI/UIElement.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -20,8 +22,6 @@
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Location {
-
-using ::Gameplay::GameplayFlow::GameplayServices;
 
 namespace {
 
@@ -120,9 +120,11 @@ bool AppLocationControllerEnvironment::CheckCurrentLocationExpired() {
 }
 
 void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData) {
-    auto services = GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services || !services->PlayerCharacter()) return;
-    auto* player = GameplayServices::ActorManager()->GetPlayerActor();
+    auto* player =
+        ::Gameplay::GameplayFlow::GetGameplayService<::Core::Gameplay::ActorSystem::IActorManager>()
+            ->GetPlayerActor();
     auto* object = player ? player->ActorObject() : nullptr;
     if (!object) return;
     Saving::Data::ActorSaveData::Reading reading;
@@ -136,7 +138,8 @@ void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationS
         reading.configuredRotationY = configuration->Rotation().y;
     }
     // The built-in locations carry no effects of their own.
-    saveData.Refresh(*GameplayServices::PlayerInfo(), services->PlayerCamera(), reading, nullptr);
+    saveData.Refresh(*::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Player::PlayerInfo>(),
+                     services->PlayerCamera(), reading, nullptr);
 }
 
 }  // namespace Gameplay::Location

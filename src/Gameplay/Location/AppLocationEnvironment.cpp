@@ -7,6 +7,7 @@
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
@@ -18,15 +19,19 @@
 #include "Engine/Localization.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplayModuleConfig.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/AppLocationControllerEnvironment.h"
 #include "Gameplay/Location/LocationController.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -50,6 +55,8 @@
 #include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/LoadingManager.h"
@@ -58,8 +65,6 @@
 #include "Utils/VirtualCameraExtensions.h"
 
 namespace Gameplay::Location {
-
-using ::Gameplay::GameplayFlow::GameplayServices;
 
 namespace {
 
@@ -89,11 +94,14 @@ public:
         if (!controller || controller->IsInitialized()) return;
         // Held for the run: the component keeps plain references to them. The location manager owns this
         // location, so it outlives it.
-        auto manager = GameplayServices::LocationManager();
-        auto& services = GameplayServices::Instance()->Services();
-        _run = Run{GameplayServices::PlayerInfo(), GameplayServices::ActorManager(),
-                   GameplayServices::GameplayManager(),
-                   services.TryGetService<Progression::Quest::IQuestService>()};
+        auto manager = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>();
+        auto& services = ::Gameplay::GameplayFlow::CurrentGameplaySession()->Services();
+        _run =
+            Run{::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Player::PlayerInfo>(),
+                ::Gameplay::GameplayFlow::GetGameplayService<::Core::Gameplay::ActorSystem::IActorManager>(),
+                ::Gameplay::GameplayFlow::GetGameplayService<
+                    ::Core::Gameplay::GameplaySystem::IGameplayManager>(),
+                services.TryGetService<Progression::Quest::IQuestService>()};
         const auto global = Core::App::GlobalConfig();
         const auto gameplay =
             global ? global->GetConfigOfType<GameplayFlow::GameplayModuleConfig>() : nullptr;
@@ -140,7 +148,7 @@ private:
     };
 
     const Saving::Data::LocationSaveData* SaveData() const {
-        auto player = GameplayServices::TryPlayerInfo();
+        auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
         if (!player) return nullptr;
         for (const auto& save : player->LocationsSaveData)
             if (save && save->locationId == _locationId) return save.get();
@@ -154,9 +162,10 @@ private:
 };
 
 Engine::GameObject* PlayerObject() {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!instance) return nullptr;
-    auto actors = GameplayServices::ActorManager();
+    auto actors =
+        ::Gameplay::GameplayFlow::GetGameplayService<::Core::Gameplay::ActorSystem::IActorManager>();
     auto* player = actors ? actors->GetPlayerActor() : nullptr;
     return player ? player->ActorObject() : nullptr;
 }
@@ -258,7 +267,7 @@ std::shared_ptr<const GameShared::Static::Location::LocationStatic> AppLocationE
 
 std::shared_ptr<Lobby::Map::IMapDestination> AppLocationEnvironment::MapDestinationByLocationId(
     const std::string& locationId) {
-    const auto instance = GameplayServices::Instance();
+    const auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto map = instance ? instance->Services().TryGetService<Lobby::Map::IMapService>() : nullptr;
     return map ? map->MapDestinationByLocationId(locationId) : nullptr;
 }
@@ -273,7 +282,7 @@ std::shared_ptr<const Lobby::Map::MapItemConfig> AppLocationEnvironment::MapItem
 }
 
 Location::ILocationConfigurationEnvironment::UnionTotals AppLocationEnvironment::GetUnionTotals() const {
-    const auto instance = GameplayServices::Instance();
+    const auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto unions = instance ? instance->Services().TryGetService<Unions::IUnionManager>() : nullptr;
     if (!unions) return {};
     return {unions->TotalCount(), unions->TotalOutgoing()};
@@ -321,7 +330,7 @@ void AppLocationEnvironment::ForceHideLoading() {
 }
 
 void AppLocationEnvironment::HideNavigationPanel() {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* panel = instance ? instance->NavigationPanel() : nullptr) panel->Hide();
 }
 
@@ -373,8 +382,9 @@ void AppLocationEnvironment::ShowLocationIncompletePopup(IncompletePopup popup) 
 }
 
 void AppLocationEnvironment::ShowRewardNotification(const std::vector<Items::InventoryItemPair>& items) {
-    if (auto instance = GameplayServices::Instance())
-        GameplayServices::RewardController()->ShowNotification(items);
+    if (auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession())
+        ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Items::RewardController>()->ShowNotification(
+            items);
 }
 
 // ---- scenes and assets ----
@@ -479,32 +489,40 @@ Tasks::Task<void> AppLocationEnvironment::InitializeGameplayAsync(
                                   " has no static record: no actors are placed");
     // The module's own record when it is the current one, so that the actors share it.
     std::shared_ptr<const Location::Configuration::LocationConfig> shared;
-    if (const auto manager = GameplayServices::LocationManager();
+    if (const auto manager =
+            ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>();
         manager && manager->CurrentLocationConfig().get() == &config)
         shared = manager->CurrentLocationConfig();
     else
         shared = std::make_shared<const Location::Configuration::LocationConfig>(config);
     const auto* scene = dynamic_cast<const SceneLocationInstance*>(location.get());
-    co_await GameplayServices::GameplayManager()->InitializeAsync(
-        scene ? scene->Object() : nullptr, std::move(locationStatic), std::move(shared), progress);
+    co_await ::Gameplay::GameplayFlow::GetGameplayService<
+        ::Core::Gameplay::GameplaySystem::IGameplayManager>()
+        ->InitializeAsync(scene ? scene->Object() : nullptr, std::move(locationStatic), std::move(shared),
+                          progress);
 }
 
 void AppLocationEnvironment::DeinitializeGameplay() {
-    if (GameplayServices::Instance()) GameplayServices::GameplayManager()->Deinitialize();
+    if (::Gameplay::GameplayFlow::CurrentGameplaySession())
+        ::Gameplay::GameplayFlow::GetGameplayService<::Core::Gameplay::GameplaySystem::IGameplayManager>()
+            ->Deinitialize();
 }
 
 std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironment::ActorPose(
     const std::string& actorId) {
     if (actorId.empty()) return std::nullopt;
     Engine::GameObject* object = nullptr;
-    if (GameplayServices::Instance())
-        if (auto* actor = GameplayServices::ActorManager()->Get(actorId)) object = actor->ActorObject();
+    if (::Gameplay::GameplayFlow::CurrentGameplaySession())
+        if (auto* actor =
+                ::Gameplay::GameplayFlow::GetGameplayService<::Core::Gameplay::ActorSystem::IActorManager>()
+                    ->Get(actorId))
+            object = actor->ActorObject();
     if (!object) return std::nullopt;
     return std::make_pair(object->GetTransform()->Position(), object->GetTransform()->EulerAngles());
 }
 
 bool AppLocationEnvironment::EnsurePlayerCharacter() {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!instance) return false;
     if (instance->PlayerCharacter()) return true;
     auto* character = instance->InitPlayerCharacter();
@@ -522,12 +540,12 @@ void AppLocationEnvironment::SetPlayerRotation(Engine::Vector3 eulerAngles) {
 }
 
 bool AppLocationEnvironment::HasPlayerCamera() const {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return instance && instance->PlayerCamera() != nullptr;
 }
 
 void AppLocationEnvironment::InitPlayerCamera(std::optional<std::pair<float, float>> pitchYaw) {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!instance || !instance->PlayerCharacter()) return;
     auto* character = instance->PlayerCharacter();
     auto* camera = instance->InitPlayerCamera();
@@ -553,19 +571,20 @@ void AppLocationEnvironment::InitPlayerCamera(std::optional<std::pair<float, flo
 }
 
 void AppLocationEnvironment::SetCharacterLocationActive(bool active) {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
         character->SetlocationCharacterActive(active);
 }
 
 CharacterControl::PlayerCharacterController* AppLocationEnvironment::PlayerCharacter() {
-    auto instance = GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return instance ? instance->PlayerCharacter() : nullptr;
 }
 
 std::optional<std::pair<Engine::Vector3, Engine::Vector3>> AppLocationEnvironment::PlayerStartPose() {
-    if (!GameplayServices::Instance()) return std::nullopt;
-    auto actors = GameplayServices::ActorManager();
+    if (!::Gameplay::GameplayFlow::CurrentGameplaySession()) return std::nullopt;
+    auto actors =
+        ::Gameplay::GameplayFlow::GetGameplayService<::Core::Gameplay::ActorSystem::IActorManager>();
     auto* player = actors ? actors->GetPlayerActor() : nullptr;
     const auto* configuration = player ? player->Configuration().get() : nullptr;
     if (!configuration) return std::nullopt;

@@ -7,7 +7,7 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Lobby/Map/IMapDestination.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"

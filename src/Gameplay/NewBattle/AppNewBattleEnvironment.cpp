@@ -19,7 +19,7 @@
 #include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
@@ -37,13 +37,12 @@
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/EquipmentStatic.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::NewBattle {
-
-using GameplayFlow::GameplayServices;
 
 namespace {
 
@@ -98,7 +97,7 @@ NewBattle::View::BattleView* SceneBattleView::BattleView() const {
 }
 
 AppNewBattleEnvironment::AppNewBattleEnvironment(
-    GameplayServices& services, std::shared_ptr<Location::LocationManager> locationManager,
+    GameplayFlow::IGameplaySession& services, std::shared_ptr<Location::LocationManager> locationManager,
     std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager,
     std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> sceneEnvironment)
     : _services(services),

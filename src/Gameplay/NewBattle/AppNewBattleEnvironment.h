@@ -18,7 +18,7 @@ class BattleStartPopupViewModel;
 }
 
 namespace Gameplay::GameplayFlow {
-class GameplayServices;
+class IGameplaySession;
 }
 
 namespace Gameplay::NewBattle {
@@ -50,7 +50,7 @@ private:
 class AppNewBattleEnvironment final : public INewBattleEnvironment {
 public:
     // sceneEnvironment: what the battle views' scenes reach of the app.
-    AppNewBattleEnvironment(GameplayFlow::GameplayServices& services,
+    AppNewBattleEnvironment(GameplayFlow::IGameplaySession& services,
                             std::shared_ptr<Location::LocationManager> locationManager,
                             std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actorManager,
                             std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> sceneEnvironment);
@@ -113,7 +113,7 @@ public:
     Tasks::Task<void> RefreshLocationProgressAsync(std::string locationId) override;
 
 private:
-    GameplayFlow::GameplayServices& _services;
+    GameplayFlow::IGameplaySession& _services;
     std::shared_ptr<Location::LocationManager> _locationManager;
     std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> _actorManager;
     std::shared_ptr<const GameShared::Static::Core::PveChatConfig> _pveChatConfig;

@@ -11,7 +11,7 @@
 #include "Gameplay/NewBattle/Core/BattleActorVisualConfig.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
-#include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/NewBattle/IPvpBattleProvider.h"
 #include "Gameplay/Unions/ServiceBlocker.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 

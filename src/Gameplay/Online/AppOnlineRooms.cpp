@@ -4,8 +4,7 @@
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
@@ -15,6 +14,7 @@
 #include "Gameplay/Online/UI/PvPDestinationPopup.h"
 #include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -81,7 +81,7 @@ void AppOnlineRoomsEnvironment::HideCategories(::UI::uGUIManager::UICategory cat
 }
 
 void AppOnlineRoomsEnvironment::SetLobbyNavigationNone() {
-    const auto instance = GameplayFlow::GameplayServices::Instance();
+    const auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* panel = instance ? instance->NavigationPanel() : nullptr)
         panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::None);
 }

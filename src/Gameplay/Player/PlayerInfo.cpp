@@ -11,7 +11,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -299,7 +299,7 @@ void PlayerInfo::SetCurrentHealth(std::uint32_t value) {
 }
 
 std::shared_ptr<Power::IPowerService> PlayerInfo::PowerService() const {
-    return GameplayFlow::GameplayServices::PowerService();
+    return ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Player::Power::IPowerService>();
 }
 
 Utils::ObservableVars::Observable<std::uint32_t>& PlayerInfo::PowerLevel() const {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Engine/Event.h"
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
 #include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/Inventory/InventoryModel.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Gameplay/Player/ObservableCollection.h"
 #include "Gameplay/Saving/Data/PlayerInfoData.h"

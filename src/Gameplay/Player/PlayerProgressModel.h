@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/Progression/IPlayerProgressModel.h"
+#include "Gameplay/Interfaces/IPlayerProgressModel.h"
 
 namespace Gameplay::Player {
 

@@ -8,9 +8,9 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
-#include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Waits.h"
 

@@ -6,14 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Location/ILocationManager.h"
-#include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 
 namespace Gameplay::Progression {
-
-using GameplayFlow::GameplayServices;
 
 UnlockConditions::UnlockConditions(Config config) : _config(std::move(config)) {}
 
@@ -59,9 +57,10 @@ void UnlockConditions::Initialize() {
     if (_isInitialized || _isDisposed) return;
     // Filled only when every lookup succeeded: a query made before the session's services exist fails
     // and a later one tries again.
-    auto playerInfo = GameplayServices::GetService<IPlayerProgressModel>();
-    auto locationManager = GameplayServices::GetService<Location::ILocationManager>();
-    auto quest = GameplayServices::GetService<Quest::IQuestService>()->GetQuest(_config.QuestID);
+    auto playerInfo = ::Gameplay::GameplayFlow::GetGameplayService<IPlayerProgressModel>();
+    auto locationManager = ::Gameplay::GameplayFlow::GetGameplayService<Location::ILocationManager>();
+    auto quest =
+        ::Gameplay::GameplayFlow::GetGameplayService<Quest::IQuestService>()->GetQuest(_config.QuestID);
     _playerInfo = std::move(playerInfo);
     _locationManager = std::move(locationManager);
     _quest = std::move(quest);

@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "Engine/Format.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 
 namespace Gameplay::RivuruvSense {
 
 void RivuruvSenseFX::OnEnable() {
     if (!rivuruvSenseManager) {
-        const auto services = GameplayFlow::GameplayServices::Instance();
+        const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
         if (!services) return;
         rivuruvSenseManager = services->Services().TryGetService<IRivuruvSenseManager>();
     }

@@ -13,7 +13,7 @@
 #include "Engine/Event.h"
 #include "Engine/Tween.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SaveJson.h"
 #include "Gameplay/Saving/SaveStore.h"
@@ -124,7 +124,7 @@ bool SavingManager::Initialize(const std::string& playerGuid) {
         Engine::Debug::LogError("[SavingManager Initialize] but not Deinitialized");
         Deinitialize();
     }
-    auto playerInfo = GameplayFlow::GameplayServices::PlayerInfo();
+    auto playerInfo = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Player::PlayerInfo>();
     state.isInitialized = true;
     state.playerInfo = playerInfo;
     state.playerInfoUpdated = playerInfo->OnPlayerInfoUpdated.Subscribe(&OnPlayerInfoUpdated);

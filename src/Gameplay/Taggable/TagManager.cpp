@@ -7,7 +7,7 @@
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Taggable/ITaggable.h"
 
 namespace Gameplay::Taggable {
@@ -17,7 +17,7 @@ using Core::Gameplay::ActorSystem::IActor;
 namespace {
 
 std::shared_ptr<Core::Gameplay::ActorSystem::IActorManager> ServicesActorManager() {
-    const auto services = GameplayFlow::GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->Services().TryGetService<Core::Gameplay::ActorSystem::IActorManager>()
                     : nullptr;
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Tasks/Cancellation.h"
 
 namespace Core {

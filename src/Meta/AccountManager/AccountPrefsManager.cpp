@@ -11,7 +11,8 @@
 #include "Engine/Format.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SetAside.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/AccountManager/PinCipher.h"
@@ -20,6 +21,7 @@
 #include "Meta/AccountManager/Saves/IProtectedCredentialStore.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Tasks/Task.h"
 #include "Utils/AccountUtils.h"
 
 namespace Meta::AccountManager {
@@ -399,7 +401,7 @@ void AccountPrefsManager::RegisterReferralLink(const std::string& link) {
     if (prefix.empty() || !link.starts_with(prefix)) return;
     SetAccountReferrer(link.substr(prefix.size()));
     auto network = GameNetwork();
-    if (network && Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
+    if (network && ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>())
         network->TryApplyReferrer().Forget();
 }
 

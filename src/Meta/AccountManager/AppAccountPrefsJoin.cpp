@@ -6,7 +6,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
@@ -18,7 +18,7 @@ namespace {
 
 // Outside a gameplay session there is no player model: the session takes the cached record at its start.
 void ToPlayerModel(const GameShared::User::Data::PlayerProgressDto& progress) {
-    if (auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo())
+    if (auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>())
         player->InitializePlayerProgress(progress);
 }
 

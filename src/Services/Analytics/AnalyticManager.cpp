@@ -8,11 +8,13 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/SystemInfo.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Network/GameShared/Static/AB/AbTestStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Services::Analytics {
 
@@ -21,7 +23,7 @@ namespace {
 using Meta::AccountManager::AccountPrefsManager;
 
 std::int32_t PlayerCounter(std::int32_t (Gameplay::Player::PlayerInfo::*counter)() const) {
-    const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    const auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     return player ? ((*player).*counter)() : 0;
 }
 

@@ -5,13 +5,14 @@
 #include "Core/App.h"
 #include "Engine/Application.h"
 #include "Engine/SystemInfo.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/INetworkDataProvider.h"
 #include "Meta/NetworkManager/GameNetworkManagerRpc.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Tasks/Task.h"
 
 namespace Services::Logger {
 
@@ -45,7 +46,7 @@ LogUploadHeader AppLogManagerNeighbours::ReadHeader() {
     header.RivuruvId = AccountPrefsManager::RivuruvId();
     header.DtoId = AccountPrefsManager::LoggedInProgressId();
     header.AnalyticId = AnalyticUserId();
-    if (const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo()) {
+    if (const auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>()) {
         header.LoginCount = player->LoginCount();
         header.SessionNumber = player->SessionNumber();
     }

@@ -13,10 +13,14 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Prefab.h"
+#include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationsService.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/LoadingManager.h"
@@ -225,7 +229,7 @@ void UIManager::ShowNextInQueue() {
 void UIManager::SetGamePanelsVisibility(GamePanels panels, bool isActive) {
     if (panels == GamePanels::None) return;
     const auto services = [] {
-        auto instance = Gameplay::GameplayFlow::GameplayServices::Instance();
+        auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
         if (!instance)
             throw std::logic_error(
                 "UIManager SetGamePanelsVisibility: the gameplay services are not running");

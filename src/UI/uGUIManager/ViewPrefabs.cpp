@@ -40,7 +40,7 @@
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 #include "Gameplay/Facilities/UI/LairLayouts.h"
 #include "Gameplay/Facilities/UI/LairPopups.h"
-#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Interfaces/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Emotes/UI/EmoteLayouts.h"
 #include "Gameplay/Lobby/Emotes/UI/EmotePopup.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"

@@ -9,10 +9,10 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
+#include "Gameplay/Interfaces/QuestIconsMap.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/NewBattle/BattleSkillVisualMapping.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
-#include "Gameplay/Progression/QuestIconsMap.h"
 #include "Network/GameShared/Config/SkillId.h"
 
 namespace CoreTests {

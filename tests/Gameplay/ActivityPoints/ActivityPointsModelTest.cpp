@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 
 namespace GameplayTests {
 namespace {

@@ -10,7 +10,7 @@
 #include "Gameplay/Battle/BattleInstanceDouble.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/NewBattle/BattleFixtures.h"
 #include "Gameplay/Player/PlayerCustomizationDouble.h"
 #include "Gameplay/Player/PlayerInfo.h"

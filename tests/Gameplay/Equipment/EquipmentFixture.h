@@ -15,9 +15,9 @@
 #include "Gameplay/Equipment/IEquipmentEnvironment.h"
 #include "Gameplay/Equipment/UI/IEquipmentScreens.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Lobby/Skills/SkillsFixture.h"
 #include "Gameplay/Player/PlayerProgressModel.h"
-#include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 

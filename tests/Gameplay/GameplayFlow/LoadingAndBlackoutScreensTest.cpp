@@ -9,7 +9,7 @@
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Interfaces/UI/BlackoutPopupView.h"
 #include "UI/Doubles/UIManagerFixture.h"
 #include "UI/UIElements/ProgressBar.h"
 #include "UI/uGUIManager/LoadingPopupView.h"

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
-#include "Gameplay/Progression/IPlayerProgressModel.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Support/RecordingScreenOperations.h"
 #include "Tasks/Waits.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Gameplay/Interfaces/ITutorialAction.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
-#include "Gameplay/Tutorial/ITutorialAction.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "Tasks/Waits.h"

@@ -12,7 +12,7 @@
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
-#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"

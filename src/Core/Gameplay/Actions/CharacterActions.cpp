@@ -6,7 +6,10 @@
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Engine/GameObject.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
 namespace Core::Gameplay::Actions {
@@ -61,8 +64,8 @@ void StopNavMeshAgentAction::OnValidate(Engine::GameObject* validatedBy) {
 Tasks::Task<void> SetActorStateAction::Execute(Engine::GameObject* data, Tasks::CancellationToken) {
     auto* actor = data ? data->GetComponent<ActorSystem::IActor>() : nullptr;
     if (actor)
-        ::Gameplay::GameplayFlow::GameplayServices::GetService<ActorSystem::IActorManager>()->SetActorState(
-            *actor, _state);
+        ::Gameplay::GameplayFlow::GetGameplayService<ActorSystem::IActorManager>()->SetActorState(*actor,
+                                                                                                  _state);
     co_return;
 }
 

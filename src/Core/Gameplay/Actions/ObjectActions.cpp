@@ -4,7 +4,7 @@
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Transition/MonoTransition.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Interfaces/UI/BlackoutPopupView.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/Extensions/TransformExtensions.h"
 

@@ -20,7 +20,7 @@
 #include "Gameplay/Configuration/Actors/ActorConfigContainers.h"
 #include "Gameplay/Configuration/Actors/ActorConfigInitializers.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Location/LocationEvents.h"
@@ -68,7 +68,7 @@ std::string Name(const IActor& actor) {
 
 // The events of the session's location manager; none outside a play session or before its location step.
 ::Gameplay::Location::LocationEvents* SessionLocationEvents() {
-    const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto location =
         services ? services->Services().TryGetService<::Gameplay::Location::ILocationManager>() : nullptr;
     return location ? &location->LocationEvents() : nullptr;
@@ -308,7 +308,7 @@ IActor* ActorManager::CreateActorFromVirtualActor(IActor& actor) {
     IActor* created = CreateActor_Internal(configuration, locationId, container, position, rotation, state);
     if (!created) return nullptr;
     created->ConfigContainer().MergeConfigs(records);
-    if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+    if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
         if (const auto gameplay = services->Services().TryGetService<GameplaySystem::IGameplayManager>())
             gameplay->InitializeSystems(created->SceneObject());
     CopyTags(tags, created->Taggable());

@@ -7,15 +7,13 @@
 #include "Core/Gameplay/States/IStatesController.h"
 #include "Engine/Format.h"
 #include "Gameplay/Customization/SectConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 
 namespace Core::Gameplay::Conditions {
 
-using ::Gameplay::GameplayFlow::GameplayServices;
-
 bool ActorStateCondition::Check(Engine::GameObject* /*target*/) {
-    const auto services = GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services) return false;
     const auto actors = services->Services().TryGetService<ActorSystem::IActorManager>();
     if (!actors) return false;
@@ -49,7 +47,7 @@ bool MultiCondition::Check(Engine::GameObject* target) {
 }
 
 bool PlayerSectCondition::Check(Engine::GameObject* /*target*/) {
-    const auto player = GameplayServices::TryPlayerInfo();
+    const auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     if (!player || !player->TryCustomizationInfo()) return false;
     const auto& look = *player->TryCustomizationInfo();
     const ::Gameplay::Customization::SectConfig* selected = look.SelectedSect();

@@ -9,7 +9,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 
@@ -36,7 +36,9 @@ bool LocationPointOfInterestTargetPointProvider::TryGetTargetPoint(Engine::Vecto
                                                                    Engine::Vector3& position) {
     position = Engine::Vector3::Zero();
     auto manager =
-        locationManager ? locationManager : ::Gameplay::GameplayFlow::GameplayServices::LocationManager();
+        locationManager
+            ? locationManager
+            : ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>();
     std::vector<std::pair<float, Engine::Vector3>> candidates;
     if (manager) {
         const auto& points = manager->PointsOfInterest();
@@ -66,7 +68,7 @@ bool PursuitTargetPointProvider::TryGetTargetPoint(Engine::Vector3 /*fromPositio
     position = Engine::Vector3::Zero();
     std::shared_ptr<IPursuitTargets> targets = pursuitTargets;
     if (!targets)
-        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+        if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
             targets = services->Services().TryGetService<::Gameplay::Pursuing::PursuingManager>();
     if (!_actor || !targets) return false;
     ActorSystem::IActor* target = targets->TryGetTarget(_actor->Id());

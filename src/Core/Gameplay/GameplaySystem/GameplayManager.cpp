@@ -15,7 +15,7 @@
 #include "Gameplay/Configuration/Actors/ActorConfigContainer.h"
 #include "Gameplay/Configuration/Actors/ActorConfigContainers.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Configuration/LocationActorConfiguration.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationActorsWalk.h"
@@ -24,17 +24,17 @@
 #include "Network/GameShared/Location/Data/LocationEntityDto.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
+#include "Tasks/Task.h"
 #include "Utils/ActorBackendStateUtils.h"
 
 namespace Core::Gameplay::GameplaySystem {
 
 using ::Gameplay::Configuration::Actors::LocationActorConfigurationContainer;
 using ::Gameplay::Configuration::Actors::LocationActorDtoContainer;
-using ::Gameplay::GameplayFlow::GameplayServices;
 
 std::shared_ptr<ActorSystem::IActorManager> GameplayManager::ActorManager() const {
     if (actorManager) return actorManager;
-    const auto services = GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->Services().TryGetService<ActorSystem::IActorManager>() : nullptr;
 }
 
@@ -63,14 +63,18 @@ Tasks::Task<void> GameplayManager::InitializeAsync(
     std::optional<GameShared::Location::Data::LocationProgressDto> progress = locationProgress;
 
     Deinitialize();
-    rivuruvSenseManager = GameplayServices::GetService<::Gameplay::RivuruvSense::IRivuruvSenseManager>();
+    rivuruvSenseManager =
+        ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::RivuruvSense::IRivuruvSenseManager>();
     rivuruvSenseManager->Initialize();
-    locationManager = GameplayServices::GetService<::Gameplay::Location::LocationManager>();
-    actorManager = GameplayServices::GetService<ActorSystem::IActorManager>();
-    observationManager = GameplayServices::GetService<ObservationSystem::IObservationManager>();
-    playerAmuletsController = GameplayServices::GetService<::Gameplay::Amulets::PlayerAmuletsController>();
-    playerPropertiesController = GameplayServices::GetService<Properties::PlayerPropertiesController>();
-    impactManager = GameplayServices::GetService<Impact::IImpactManager>();
+    locationManager = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>();
+    actorManager = ::Gameplay::GameplayFlow::GetGameplayService<ActorSystem::IActorManager>();
+    observationManager =
+        ::Gameplay::GameplayFlow::GetGameplayService<ObservationSystem::IObservationManager>();
+    playerAmuletsController =
+        ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Amulets::PlayerAmuletsController>();
+    playerPropertiesController =
+        ::Gameplay::GameplayFlow::GetGameplayService<Properties::PlayerPropertiesController>();
+    impactManager = ::Gameplay::GameplayFlow::GetGameplayService<Impact::IImpactManager>();
 
     InitializeSystems(location);
     // A location the static data does not describe places no actors.

@@ -8,7 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 
 namespace Core::Gameplay::Impact {
 
@@ -24,7 +24,7 @@ ObservationSystem::IViewPoint* Impactable::ViewPoint() {
 
 Properties::PlayerPropertiesController* Impactable::PropertiesController() const {
     if (_propertiesController) return _propertiesController;
-    auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->Services().TryGetService<Properties::PlayerPropertiesController>().get()
                     : nullptr;
 }

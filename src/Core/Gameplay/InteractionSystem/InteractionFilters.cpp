@@ -5,7 +5,7 @@
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
 #include "Core/Gameplay/States/IStatesController.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationEnvironmentTypes.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -49,7 +49,7 @@ bool IsActorOnMainState::Check(IInteractor* interactor) {
 }
 
 bool IsGameOnMainUiFlow::Check(IInteractor* /*interactor*/) {
-    const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto location =
         services ? services->Services().TryGetService<::Gameplay::Location::LocationManager>() : nullptr;
     const auto& flow = location ? location->UiFlow() : nullptr;
@@ -57,9 +57,8 @@ bool IsGameOnMainUiFlow::Check(IInteractor* /*interactor*/) {
 }
 
 bool FeatureUnlockedInteractionFilter::Filter(IInteractable* /*interactable*/, IInteractor* /*interactor*/) {
-    using ::Gameplay::GameplayFlow::GameplayServices;
     if (!_powerService)
-        if (auto instance = GameplayServices::Instance())
+        if (auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession())
             _powerService = instance->Services().TryGetService<::Gameplay::Player::Power::IPowerService>();
     return _powerService && _powerService->IsFeatureUnlocked(_unlockType);
 }
@@ -70,7 +69,7 @@ bool FacilityViewInteractionFilter::Filter(IInteractable* /*interactable*/, IInt
 }
 
 bool IsPlayerAllive::Check(IInteractor* /*interactor*/) {
-    const auto player = ::Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    const auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     return player && player->CurrentHealth() > 0;
 }
 

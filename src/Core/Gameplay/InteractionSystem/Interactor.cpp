@@ -11,7 +11,7 @@
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -26,7 +26,7 @@ IInteractable* FindInteractable(Engine::Collider* collider) {
 void Interactor::Awake() {
     if (!_actor) _actor = GetComponent<ActorSystem::IActor>();
     if (!_locationManager) {
-        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+        if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
             _locationManager = services->Services().TryGetService<::Gameplay::Location::ILocationManager>();
     }
     if (!_uiManager) _uiManager = ::Core::App::UIManager();

@@ -16,20 +16,18 @@
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
+#include "Tasks/Task.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Core::Gameplay::Properties {
 
 namespace {
-
-using ::Gameplay::GameplayFlow::GameplayServices;
 
 // A service of the running gameplay services, or nullptr outside a session or before its step.
 using ::Gameplay::GameplayFlow::TryGameplayService;
@@ -72,7 +70,7 @@ bool AppPlayerPropertiesEnvironment::HasDamageProtection(ImpactType impactType) 
 }
 
 void AppPlayerPropertiesEnvironment::ShowImpact(std::int32_t delta) {
-    auto services = GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto* character = services ? services->PlayerCharacter() : nullptr;
     if (character == nullptr) return;
     auto ui = App::UIManager();

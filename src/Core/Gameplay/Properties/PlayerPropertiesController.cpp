@@ -13,7 +13,7 @@
 #include "Engine/Format.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"

@@ -9,7 +9,7 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/UI/OfflineBattleUIProvider.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
@@ -19,7 +19,7 @@ namespace Gameplay::Battle::UI {
 
 namespace {
 std::shared_ptr<Location::UI::LocationUiFlow> LocationScreens() {
-    auto manager = GameplayFlow::GameplayServices::LocationManager();
+    auto manager = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>();
     return manager ? std::dynamic_pointer_cast<Location::UI::LocationUiFlow>(manager->UiFlow()) : nullptr;
 }
 }  // namespace
@@ -41,7 +41,7 @@ OfflineBattleUIProvider::Dependencies OfflineBattleUIProvider::RunningGameDepend
         if (auto screens = LocationScreens()) screens->SwitchToMainLoop();
     };
     dependencies.activateLocationCharacter = [] {
-        auto instance = GameplayFlow::GameplayServices::Instance();
+        auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
         if (auto* character = instance ? instance->PlayerCharacter() : nullptr)
             character->SetlocationCharacterActive(true);
     };

@@ -10,7 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Battle/MedicKitService.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/IBattleInstance.h"
 

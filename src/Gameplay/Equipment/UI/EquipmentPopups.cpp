@@ -11,7 +11,7 @@
 #include "Gameplay/Equipment/EquipmentCategoryData.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/View/AssetSprite.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Progression/UnlockConditions.h"

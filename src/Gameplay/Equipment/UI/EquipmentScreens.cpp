@@ -6,7 +6,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Equipment::UI {

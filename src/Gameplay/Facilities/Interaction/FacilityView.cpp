@@ -12,7 +12,7 @@
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/Facilities/LairModel.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Taggable/Taggable.h"

@@ -10,7 +10,7 @@
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/GameplayMessages.h"
+#include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Taggable/Taggable.h"
 
 namespace Core::Data::AssetsManager {

@@ -1,7 +1,7 @@
 #include "Gameplay/Facilities/UI/BuildingButtonPanel.h"
 
 #include "Gameplay/Facilities/IFacilitiesManager.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/ILocationManager.h"
 
 namespace Gameplay::Facilities::UI {

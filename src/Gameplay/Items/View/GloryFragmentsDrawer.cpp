@@ -1,8 +1,8 @@
 #include "Gameplay/Items/View/GloryFragmentsDrawer.h"
 
 #include "Engine/Format.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerService.h"
@@ -11,9 +11,9 @@
 namespace Gameplay::Items::View {
 
 void GloryFragmentsDrawer::OnEnable() {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services) return;
-    auto player = GameplayFlow::GameplayServices::TryPlayerInfo();
+    auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     _powerService = services->Services().TryGetService<Player::Power::IPowerService>();
     if (_model) Unsubscribe();
     if (!player || !_powerService) return;

@@ -7,7 +7,7 @@
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/Debug.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/Lobby/Emotes/UI/EmoteScreens.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -15,6 +15,7 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Lobby::Emotes {
 
@@ -69,7 +70,7 @@ std::shared_ptr<const Items::InventoryItemVisualConfig> AppEmoteEnvironment::Fin
 }
 
 bool AppEmoteEnvironment::TriggerPlayerAnimation(GameShared::User::Data::CharacterAnimationType animation) {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto* character = services ? services->PlayerCharacter() : nullptr;
     if (!character) return false;
     if (!character->characterAnimationsView.Get()) {

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Map/Tutorials/MapTutorials.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 
 namespace Gameplay::Lobby::Map {
 

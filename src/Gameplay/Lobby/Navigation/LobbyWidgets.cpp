@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -13,13 +13,13 @@ namespace {
 
 // Whether the session has a 3D location open behind the lobby.
 bool HasCurrentLocation() {
-    const auto session = GameplayFlow::GameplayServices::Instance();
+    const auto session = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto locations = session ? session->Services().TryGetService<Location::LocationManager>() : nullptr;
     return locations && !locations->CurrentLocationId().empty();
 }
 
 NavigationPanel* SessionPanel() {
-    const auto session = GameplayFlow::GameplayServices::Instance();
+    const auto session = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return session ? session->NavigationPanel() : nullptr;
 }
 
@@ -48,7 +48,7 @@ void BackToLocationButton::OnClick() {
 void CharacterItemsPanel::Start() {
     if (auto* live = switchButton.Get()) live->OnClick().AddListener(_switchClicked);
     if (auto* archive = archiveItemsPanel.Get()) archive->SetActive(false);
-    if (const auto player = GameplayFlow::GameplayServices::TryPlayerInfo()) {
+    if (const auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>()) {
         DrawLevel(player->Level());
         _level = player->LevelObservable.OnValueChanged.Subscribe(
             [this](const std::int32_t& level) { DrawLevel(level); });

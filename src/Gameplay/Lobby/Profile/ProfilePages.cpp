@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 

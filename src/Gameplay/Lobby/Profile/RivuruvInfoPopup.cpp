@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Utils/AccountUtils.h"
 

@@ -4,7 +4,7 @@
 
 #include "Core/App.h"
 #include "Engine/StoreReview.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/RateUs/RateUsPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"

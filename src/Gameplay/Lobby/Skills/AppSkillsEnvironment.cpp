@@ -8,7 +8,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Skills/Messages/BoosterOpenedMessage.h"
 #include "Gameplay/Tutorial/ITutorialManager.h"
@@ -17,6 +17,7 @@
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Tasks/Task.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -98,7 +99,7 @@ std::optional<int> AppSkillsEnvironment::TryGetGlobalVariable(const std::string&
 }
 
 void AppSkillsEnvironment::GiveReward(const std::string& itemId, std::int32_t count, bool notify) {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto rewards = services ? services->Services().TryGetService<Items::RewardController>() : nullptr;
     if (!rewards) {
         Engine::Debug::LogError("SkillsManager: no reward grant for " + itemId);

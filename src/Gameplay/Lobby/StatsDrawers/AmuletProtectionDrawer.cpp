@@ -5,7 +5,7 @@
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 
 namespace Gameplay::Lobby::StatsDrawers {
 

@@ -6,7 +6,7 @@
 #include "Core/App.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Services/Wallets/ITransactionsService.h"
 #include "Services/Wallets/IWalletManager.h"

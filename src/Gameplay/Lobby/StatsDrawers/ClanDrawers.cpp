@@ -4,7 +4,7 @@
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Services/Localization/ILocalizationService.h"

@@ -12,8 +12,8 @@
 #include "Engine/Ref.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
 #include "Gameplay/Lobby/StatsDrawers/ObservableDrawer.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 
 namespace Gameplay::Inventory {
 class InventoryItemModel;

@@ -9,7 +9,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/Texture.h"
 #include "Gameplay/Customization/CustomizationController.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Tasks/Waits.h"

@@ -5,7 +5,7 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Format.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Services/Localization/ILocalizationService.h"

@@ -1,6 +1,6 @@
 #include "Gameplay/Lobby/StatsDrawers/PlayerVIPDrawer.h"
 
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 
 namespace Gameplay::Lobby::StatsDrawers {

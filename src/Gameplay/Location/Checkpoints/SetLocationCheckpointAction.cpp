@@ -5,16 +5,18 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Checkpoints/CheckpointsService.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Location::Checkpoints {
 
 namespace {
 
 CheckpointsService* CurrentService() {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services) return nullptr;
     auto manager = services->Services().TryGetService<LocationManager>();
     return manager ? &manager->CheckpointsService() : nullptr;

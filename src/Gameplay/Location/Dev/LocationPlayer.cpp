@@ -19,7 +19,7 @@
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"

@@ -3,15 +3,17 @@
 #include <stdexcept>
 
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Inventory/IShopGoodsEnvironment.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Tasks/Task.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 
 namespace Gameplay::Location::Dialog {
@@ -101,12 +103,12 @@ void AppDialogManagerEnvironment::ShowStore(const std::string& buttonId, const s
 }
 
 Tasks::Task<bool> AppDialogManagerEnvironment::TryMoveToLocationAsync(std::string locationId) {
-    const auto services = GameplayFlow::GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto flow =
-        services ? std::dynamic_pointer_cast<GameplayFlow::GameFlow>(services->GameFlow()) : nullptr;
+        services ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(services->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("DialogManager: no gameplay flow to travel to " + locationId);
     co_return co_await flow->TryMoveToLocationAsync(std::move(locationId), std::nullopt,
-                                                    GameplayFlow::GameFlow::DefaultLoadingLocalizationKey);
+                                                    GameplayFlow::IGameFlow::DefaultLoadingLocalizationKey);
 }
 
 DialogContextServices AppDialogManagerEnvironment::ContextServices() const {

@@ -2,7 +2,7 @@
 
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/NavMesh.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationManager.h"
 
 namespace Gameplay::Location::PointOfInterest {
@@ -18,8 +18,9 @@ void LocationPointOfInterest::FindNavMeshPoint() {
 void LocationPointOfInterest::OnEnable() {
     FindNavMeshPoint();
     auto manager = locationManager;
-    if (!manager && GameplayFlow::GameplayServices::Instance())
-        manager = GameplayFlow::GameplayServices::Instance()->Services().TryGetService<LocationManager>();
+    if (!manager && ::Gameplay::GameplayFlow::CurrentGameplaySession())
+        manager =
+            ::Gameplay::GameplayFlow::CurrentGameplaySession()->Services().TryGetService<LocationManager>();
     if (!manager) return;
     _locationManager = manager;
     manager->RegisterPOI(this);

@@ -6,12 +6,12 @@
 #include "Core/App.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Location::UI {
-
-using ::Gameplay::GameplayFlow::GameplayServices;
 
 const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsystems() {
     // Every HUD panel of the main loop ships now.
@@ -20,22 +20,22 @@ const std::vector<std::string>& AppLocationUiEnvironment::PanelsOfUnshippedSubsy
 }
 
 CharacterControl::CharacterControllerPanel* AppLocationUiEnvironment::InitCharacterControllerPanel() {
-    auto services = GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->InitCharacterControllerPanel() : nullptr;
 }
 
 Lobby::Navigation::NavigationPanel* AppLocationUiEnvironment::InitNavigationPanel() {
-    auto services = GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->InitNavigationPanel() : nullptr;
 }
 
 CharacterControl::CharacterControllerPanel* AppLocationUiEnvironment::CharacterControllerPanel() {
-    auto services = GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->CharacterControllerPanel() : nullptr;
 }
 
 Lobby::Navigation::NavigationPanel* AppLocationUiEnvironment::NavigationPanel() {
-    auto services = GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->NavigationPanel() : nullptr;
 }
 

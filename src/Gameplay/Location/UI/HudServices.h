@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 
 namespace Gameplay::Location::UI {
 

@@ -7,7 +7,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -20,21 +20,21 @@ using Core::Gameplay::InteractionSystem::InteractionNames;
 namespace {
 
 Location::LocationEvents* CurrentLocationEvents() {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services) return nullptr;
     auto manager = services->Services().TryGetService<Location::LocationManager>();
     return manager ? &manager->LocationEvents() : nullptr;
 }
 
 Shop::ISubscriptionsManager::VipCategoryObservable* CurrentVipCategoryObservable() {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto subscriptions =
         services ? services->Services().TryGetService<Shop::ISubscriptionsManager>() : nullptr;
     return subscriptions ? &subscriptions->CurrentVipCategoryObservable() : nullptr;
 }
 
 std::shared_ptr<Amulets::PlayerAmuletsController> CurrentAmulets() {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return services ? services->Services().TryGetService<Amulets::PlayerAmuletsController>() : nullptr;
 }
 

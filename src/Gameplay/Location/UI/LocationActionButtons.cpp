@@ -3,7 +3,7 @@
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Equipment/EquipmentData.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Location/UI/HudServices.h"

@@ -7,10 +7,12 @@
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Items/View/RewardsView.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 
 namespace Gameplay::Location::UI {
@@ -269,7 +271,7 @@ void LocationIncompletePopupViewModel::OnTimeExpired() {
         _expiredCheck();
         return;
     }
-    auto instance = GameplayFlow::GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto manager = instance ? instance->Services().TryGetService<LocationManager>() : nullptr)
         manager->CheckCurrentLocationExpired();
 }

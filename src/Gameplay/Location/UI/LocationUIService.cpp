@@ -4,10 +4,11 @@
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
+#include "Tasks/Task.h"
 #include "Tasks/TaskCompletionSource.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -16,7 +17,7 @@ namespace Gameplay::Location::UI {
 namespace {
 
 void SetNavigationInteractable(bool interactable) {
-    auto instance = GameplayFlow::GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* panel = instance ? instance->NavigationPanel() : nullptr) panel->SetInteractable(interactable);
 }
 
@@ -47,7 +48,7 @@ std::shared_ptr<LocationManager> LocationUIService::Manager() const {
     if (_locationManager) return _locationManager;
     // The owner outlives its service: a handle that does not own it.
     if (_owner) return std::shared_ptr<LocationManager>(std::shared_ptr<void>(), _owner);
-    auto instance = GameplayFlow::GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     return instance ? instance->Services().TryGetService<LocationManager>() : nullptr;
 }
 

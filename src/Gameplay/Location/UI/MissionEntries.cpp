@@ -11,17 +11,19 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/Prefab.h"
+#include "Engine/Ref.h"
 #include "Engine/Tween.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/Extensions/SceneObjectExtensions.h"
@@ -36,7 +38,7 @@ Tasks::Task<void> Wait(int milliseconds, Tasks::CancellationToken token) {
 
 // The server's word on the current location's actor; an actor it does not know counts as not collected.
 bool InteractedOnServer(const std::string& actorId) {
-    auto instance = GameplayFlow::GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto manager = instance ? instance->Services().TryGetService<LocationManager>() : nullptr;
     if (!manager || !manager->CurrentLocationProgress()) return false;
     const auto& progress = *manager->CurrentLocationProgress();
@@ -201,7 +203,7 @@ void MissionEntry::OpenPopup() {
     const auto quest = Quest();
     auto service = GameplayFlow::TryGameplayService<Progression::Quest::IQuestService>();
     if (!quest || !service || !service->IsQuestJournalUnlocked()) return;
-    auto instance = GameplayFlow::GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* navigation = instance ? instance->NavigationPanel() : nullptr)
         navigation->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Quests);
     auto ui = Core::App::UIManager();

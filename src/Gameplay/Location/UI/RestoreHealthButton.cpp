@@ -3,7 +3,7 @@
 #include "Core/App.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Gameplay/BloodVisuals/IBloodFlowAnimationsService.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/HudServices.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"

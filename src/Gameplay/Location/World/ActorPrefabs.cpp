@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Gameplay/ActorSystem/Actor.h"
 #include "Core/Gameplay/Fields/ActorConfigProviders.h"
 #include "Core/Gameplay/GameplaySystem/Actions/LocationGameplayActions.h"
@@ -29,7 +30,7 @@
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Facilities/Interaction/FacilityView.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/Dialog/Interaction/AppShowDialogEnvironment.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -71,14 +72,13 @@ Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::
 
 // The player's look and VIP category, read when the avatar is built; the room's channel for its emotes.
 CharacterControl::PlayerCharacterSources PlayerSources() {
-    using ::Gameplay::GameplayFlow::GameplayServices;
     CharacterControl::PlayerCharacterSources sources;
     sources.customizationInfo = []() -> std::shared_ptr<::Gameplay::Player::ICustomizationInfo> {
-        auto info = GameplayServices::TryPlayerInfo();
+        auto info = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
         return info ? info->TryCustomizationInfo() : nullptr;
     };
     sources.currentVipCategory = []() -> std::optional<GameShared::User::Data::VipCategory> {
-        auto services = GameplayServices::Instance();
+        auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
         auto subscriptions =
             services ? services->Services().TryGetService<::Gameplay::Shop::ISubscriptionsManager>()
                      : nullptr;
@@ -86,7 +86,7 @@ CharacterControl::PlayerCharacterSources PlayerSources() {
     };
     sources.messageBus = Core::App::MessageBus();
     sources.sendLocalPlayerAnimation = [](GameShared::User::Data::CharacterAnimationType animation) {
-        auto services = GameplayServices::Instance();
+        auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
         auto rooms =
             services ? services->Services().TryGetService<::Gameplay::Online::OnlineRoomsManager>() : nullptr;
         if (rooms) rooms->SendLocalPlayerAnimation(animation).Forget();

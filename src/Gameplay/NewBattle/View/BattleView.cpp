@@ -14,6 +14,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
+#include "Engine/Ref.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/Tween.h"
@@ -21,9 +22,10 @@
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
+#include "Gameplay/Battle/IChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/IBattleUIProvider.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/BattleCharacter.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
@@ -37,6 +39,8 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Meta/AccountManager/AccountManager.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "Utils/AnimatorHashes.h"
 
@@ -57,12 +61,15 @@ BattleViewServices BattleViewServices::FromRunningGame() {
             auto held = weak.lock();
             return held && held->IsInternetErrorShown();
         };
-    services.isTest = GameplayFlow::GameplayServices::Instance() == nullptr;
+    services.isTest = ::Gameplay::GameplayFlow::CurrentGameplaySession() == nullptr;
     if (!services.isTest) {
-        services.offersService = GameplayFlow::GameplayServices::OffersService();
-        services.medicKitService = GameplayFlow::GameplayServices::MedicKitService();
-        services.chatActionPhrasesManager = GameplayFlow::GameplayServices::ChatActionPhrasesManager();
-        services.playerInfo = GameplayFlow::GameplayServices::TryPlayerInfo();
+        services.offersService =
+            ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Shop::OffersService>();
+        services.medicKitService =
+            ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Battle::MedicKitService>();
+        services.chatActionPhrasesManager =
+            ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Battle::IChatActionPhrasesManager>();
+        services.playerInfo = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     }
     return services;
 }

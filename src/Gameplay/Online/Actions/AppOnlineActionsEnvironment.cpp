@@ -5,17 +5,18 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
-#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
+#include "Gameplay/Interfaces/UI/BlackoutPopupView.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Tasks/Task.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Online::Actions {
@@ -69,9 +70,9 @@ void AppOnlineActionsEnvironment::StartPvp(std::int64_t rivuruvId) {
 
 void AppOnlineActionsEnvironment::StartMoveToLocation(std::string locationId, std::string enterPointActorId,
                                                       std::string loadingLocalizationKey) {
-    const auto services = GameplayFlow::GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto flow =
-        services ? std::dynamic_pointer_cast<GameplayFlow::GameFlow>(services->GameFlow()) : nullptr;
+        services ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(services->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("MoveToLocationAction: no gameplay flow to travel to " + locationId);
     std::optional<std::string> enterPoint;
     if (!enterPointActorId.empty()) enterPoint = std::move(enterPointActorId);

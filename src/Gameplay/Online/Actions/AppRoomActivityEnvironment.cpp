@@ -5,7 +5,7 @@
 
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/CustomizationController.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Utils/TaskExtensions.h"
 

@@ -20,8 +20,7 @@
 #include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -40,6 +39,7 @@
 #include "Gameplay/Online/UI/PvpHistoryPopup.h"
 #include "Gameplay/Online/UI/SplashWinOnlinePopupView.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Tasks/Task.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -107,7 +107,7 @@ void LetGoOfTheStick() {
 }  // namespace
 
 void ArenaPlayer::Update() {
-    auto session = GameplayFlow::GameplayServices::Instance();
+    auto session = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (session.get() != _session) {
         _session = session.get();
         _lobbyShownSince = -1.0;
@@ -130,7 +130,7 @@ void ArenaPlayer::JoinArena() {
         }
         return;
     }
-    auto session = GameplayFlow::GameplayServices::Instance();
+    auto session = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
     if (_tappedAt >= 0.0) {
         // The PvP history the point opens is where the player asks to enter the arena, once it shows (its

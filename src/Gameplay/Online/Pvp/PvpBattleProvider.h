@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Gameplay/NewBattle/Core/Instances/PvpBattleInstance.h"
-#include "Gameplay/Online/Pvp/IPvpBattleProvider.h"
+#include "Gameplay/NewBattle/IPvpBattleProvider.h"
 
 namespace Gameplay::Online::Pvp {
 

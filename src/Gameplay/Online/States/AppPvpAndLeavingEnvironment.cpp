@@ -11,8 +11,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/GameplayFlow/GameplayMessages.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplayMessages.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
@@ -66,12 +66,12 @@ void AppPvpAndLeavingEnvironment::PlaceGameplayCamera(Engine::Vector3 position) 
 }
 
 void AppPvpAndLeavingEnvironment::DeinitializePlayerCharacterAndControls() {
-    if (auto services = GameplayFlow::GameplayServices::Instance())
+    if (auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
         services->DeinitializePlayerCharacterAndControls();
 }
 
 void AppPvpAndLeavingEnvironment::ShowLobbyMap() {
-    auto services = GameplayFlow::GameplayServices::Instance();
+    auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto* panel = services ? services->InitNavigationPanel() : nullptr;
     if (!panel) return;
     panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Map);

@@ -21,7 +21,7 @@ namespace UI::uGUIManager {
 class UIManager;
 }
 namespace Gameplay::GameplayFlow {
-class GameplayServices;
+class IGameplaySession;
 }
 namespace Gameplay::Location {
 class LocationManager;
@@ -44,7 +44,7 @@ public:
         std::shared_ptr<::Core::Gameplay::ActorSystem::IActorManager> actors;          // may be null
         // The game server connection is ready for a call; empty: never.
         std::function<bool()> isNetworkReady;
-        std::weak_ptr<GameplayFlow::GameplayServices> session;
+        std::weak_ptr<GameplayFlow::IGameplaySession> session;
         // "content_states" EnabledClans.
         std::vector<std::int32_t> enabledClans;
     };

@@ -8,8 +8,7 @@
 #include "Core/App.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/SectConfig.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
@@ -17,13 +16,15 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Localization/ILocalizationService.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/AccountUtils.h"
 
 namespace Gameplay::Online::UI {
 
 std::shared_ptr<Player::PlayerInfo> AppOnlinePopupsEnvironment::Player() {
-    return GameplayFlow::GameplayServices::TryPlayerInfo();
+    return ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
 }
 
 std::string AppOnlinePopupsEnvironment::Translate(const std::string& term) {

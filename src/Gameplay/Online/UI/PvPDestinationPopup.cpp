@@ -8,7 +8,7 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Online/UI/IOnlinePopupsEnvironment.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "UI/uGUIManager/UIManager.h"

@@ -8,7 +8,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Core/MessageSystem/IMessageListener.h"
-#include "Gameplay/GameplayFlow/GameplayMessages.h"
+#include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Progression/Quest/IQuestServiceEnvironment.h"
 #include "Gameplay/Progression/Quest/OnlineQuestService.h"
 #include "Meta/NetworkManager/Messages/MessageHandler.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Math.h"
-#include "Gameplay/Location/Configuration/CustomVector3.h"
+#include "Gameplay/Interfaces/CustomVector3.h"
 #include "Gameplay/Saving/Data/DateTimeValue.h"
 
 namespace Core::Effects {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Gameplay/Tutorial/ITutorialAction.h"
+#include "Gameplay/Interfaces/ITutorialAction.h"
 #include "Gameplay/Tutorial/UI/ITutorialPanel.h"
 #include "UI/uGUIManager/UIManager.h"
 

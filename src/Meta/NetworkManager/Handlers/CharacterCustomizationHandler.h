@@ -22,7 +22,7 @@
 #include "Engine/Format.h"
 #include "Engine/Png.h"
 #include "Engine/Texture.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Meta/Messages/AvatarRefreshedMessage.h"
@@ -219,7 +219,7 @@ private:
         return images;
     }
     static Gameplay::Player::IPlayerInfo& Player() {
-        auto player = Gameplay::GameplayFlow::GameplayServices::GetService<Gameplay::Player::IPlayerInfo>();
+        auto player = ::Gameplay::GameplayFlow::GetGameplayService<Gameplay::Player::IPlayerInfo>();
         if (!player) throw std::logic_error("CharacterCustomizationHandler needs the player model");
         return *player;
     }

@@ -8,7 +8,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Localization.h"
-#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Engine/AssetData.h"
-#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Support/TempDir.h"
 
 namespace CoreTests {

@@ -10,7 +10,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
-#include "Gameplay/GameplayFlow/UI/BlackoutPopupView.h"
+#include "Gameplay/Interfaces/UI/BlackoutPopupView.h"
 #include "UI/Doubles/UIManagerFixture.h"
 
 namespace UITests {

@@ -11,7 +11,7 @@
 #include "Engine/CapturingLogSink.h"
 #include "Gameplay/Battle/Chat/ActionPhraseData.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Player/PlayerCustomizationDouble.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"

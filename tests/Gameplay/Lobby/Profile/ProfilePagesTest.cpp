@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Leaderboards/LeaderboardsDoubles.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
@@ -19,6 +18,7 @@
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "UI/Doubles/ShippedUIFixture.h"

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "Core/Gameplay/GameplaySystem/IGameplayManager.h"
-#include "Gameplay/GameplayFlow/GameplayMessages.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplayMessages.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/UI/LocationHudDoubles.h"
 #include "Gameplay/Location/UI/MissionEntries.h"
@@ -18,7 +19,6 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/RivuruvSense/SenseDoubles.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Tutorial/TutorialDoubles.h"
 #include "Network/GrainInterfaces/QuestConditionFactory.h"
 #include "UI/Doubles/ShippedUIFixture.h"

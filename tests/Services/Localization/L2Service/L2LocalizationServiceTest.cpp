@@ -12,7 +12,7 @@
 #include "Engine/Localization.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemInfo.h"
-#include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
+#include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
 #include "Services/ServicesFactory/ServicesFactory.h"

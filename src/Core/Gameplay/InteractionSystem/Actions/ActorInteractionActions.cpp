@@ -8,12 +8,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/Math.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Core::Gameplay::InteractionSystem::Actions {
-
-using ::Gameplay::GameplayFlow::GameplayServices;
 using States::StateNames;
 
 namespace {
@@ -30,7 +30,8 @@ Tasks::Task<void> SetActorStateAction::ExecuteOnTarget(Engine::GameObject* targe
                                                        IInteractor*) {
     if (target)
         if (auto* actor = target->GetComponent<ActorSystem::IActor>())
-            GameplayServices::GetService<ActorSystem::IActorManager>()->SetActorState(*actor, _state);
+            ::Gameplay::GameplayFlow::GetGameplayService<ActorSystem::IActorManager>()->SetActorState(*actor,
+                                                                                                      _state);
     co_return;
 }
 
@@ -41,7 +42,8 @@ Tasks::Task<void> PursueOrAlertByDistanceAction::Execute(InteractEventArgs data,
         co_return;
     }
     StateNames state = StateNames::Alert;
-    if (GameplayServices::GetService<::Gameplay::Pursuing::PursuingManager>()->CanPursue(actor->Id())) {
+    if (::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Pursuing::PursuingManager>()->CanPursue(
+            actor->Id())) {
         ActorSystem::IActor* interactorActor = data.Interactor ? data.Interactor->Actor() : nullptr;
         if (!interactorActor)
             throw std::logic_error("PursueOrAlertByDistanceAction: the interactor has no actor");
@@ -50,7 +52,8 @@ Tasks::Task<void> PursueOrAlertByDistanceAction::Execute(InteractEventArgs data,
     }
     const States::IState* current = actor->States().Current();
     if (!current || current->Id() != state)
-        GameplayServices::GetService<ActorSystem::IActorManager>()->SetActorState(*actor, state);
+        ::Gameplay::GameplayFlow::GetGameplayService<ActorSystem::IActorManager>()->SetActorState(*actor,
+                                                                                                  state);
 }
 
 void PursuingTargetActionBase::OnValidate(Engine::GameObject* gameObject) {
@@ -59,15 +62,16 @@ void PursuingTargetActionBase::OnValidate(Engine::GameObject* gameObject) {
 }
 
 Tasks::Task<void> ResetPursuingTargetAction::Execute(InteractEventArgs, Tasks::CancellationToken) {
-    GameplayServices::GetService<::Gameplay::Pursuing::PursuingManager>()->ResetTarget((*_actor).Id());
+    ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Pursuing::PursuingManager>()->ResetTarget(
+        (*_actor).Id());
     co_return;
 }
 
 Tasks::Task<void> SetPursuingTargetAction::Execute(InteractEventArgs data, Tasks::CancellationToken) {
     ActorSystem::IActor* target = data.Interactor ? data.Interactor->Actor() : nullptr;
     if (target) {
-        GameplayServices::GetService<::Gameplay::Pursuing::PursuingManager>()->SetTarget((*_actor).Id(),
-                                                                                         target);
+        ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Pursuing::PursuingManager>()->SetTarget(
+            (*_actor).Id(), target);
     } else if (data.Interactable) {
         data.Interactable->RequestToCancelInteractions();
     }

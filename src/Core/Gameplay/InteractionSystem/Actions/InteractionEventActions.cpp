@@ -10,16 +10,18 @@
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationEvents.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 
 namespace Core::Gameplay::InteractionSystem::Actions {
 
 namespace {
 
 ::Gameplay::Location::LocationEvents& CurrentLocationEvents() {
-    return ::Gameplay::GameplayFlow::GameplayServices::GetService<::Gameplay::Location::LocationManager>()
+    return ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>()
         ->LocationEvents();
 }
 

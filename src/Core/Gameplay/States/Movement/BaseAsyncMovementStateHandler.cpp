@@ -13,7 +13,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "Tasks/Waits.h"
 #include "Utils/Animations/VatAnimationsController.h"
 #include "Utils/Validation/FieldValidator.h"
@@ -54,7 +56,7 @@ void BaseAsyncMovementStateHandler::Subscribe() {
     if (!_pauseOnGamePause || _isSubscribed) return;
     _gameplayManager = gameplayManager;
     if (!_gameplayManager)
-        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+        if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
             _gameplayManager = services->Services().TryGetService<GameplaySystem::IGameplayManager>();
     // Without a gameplay runtime there is no pause to follow.
     if (!_gameplayManager) return;

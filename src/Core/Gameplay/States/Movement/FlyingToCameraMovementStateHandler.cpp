@@ -9,7 +9,7 @@
 #include "Engine/Physics.h"
 #include "Engine/Random.h"
 #include "Engine/VirtualCamera.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 
 namespace Core::Gameplay::States::Movement {
 
@@ -25,7 +25,7 @@ void FlyingToCameraMovementStateHandler::DoMovementStart() {
     _movementStartPosition = moved ? moved->Position() : Engine::Vector3{};
     _playerCameraTransform = cameraTransform;
     if (!_playerCameraTransform)
-        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+        if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
             if (auto* camera = services->PlayerCamera()) _playerCameraTransform = camera->GetTransform();
 
     Engine::RandomSource& source = random ? *random : Engine::Random::Default();

@@ -5,7 +5,7 @@
 #include "Core/Gameplay/ConfigurationChecks.h"
 #include "Engine/Math.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 
 namespace Core::Gameplay::States::Movement {
 
@@ -24,7 +24,7 @@ Engine::Quaternion Nlerp(Engine::Quaternion a, Engine::Quaternion b, float t) {
 void LookAtPlayerControllerStateHandler::DoMovementStart() {
     _playerCharacter = lookTarget;
     if (_playerCharacter) return;
-    if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+    if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
         if (auto* character = services->PlayerCharacter()) _playerCharacter = character->GetTransform();
 }
 

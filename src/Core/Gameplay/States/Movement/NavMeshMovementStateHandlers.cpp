@@ -5,7 +5,7 @@
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
 #include "Engine/Debug.h"
 #include "Engine/Transform.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Pursuing/PursuingManager.h"
 
 namespace Core::Gameplay::States::Movement {
@@ -83,7 +83,7 @@ void NavMeshPursueStateHandler::DoMovementStart() {
     _pursuingManager = pursuingManager;
     // Without the pursuit bookkeeping the pursuit is not allowed: the first step ends it.
     if (!_pursuingManager)
-        if (const auto services = ::Gameplay::GameplayFlow::GameplayServices::Instance())
+        if (const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession())
             _pursuingManager = services->Services().TryGetService<::Gameplay::Pursuing::PursuingManager>();
     if (_pursuingManager && _actor) _pursuingManager->OnPursuingStarted(_actor);
 }

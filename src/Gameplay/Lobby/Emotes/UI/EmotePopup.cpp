@@ -8,7 +8,7 @@
 #include "Gameplay/Equipment/EquipmentCategoryData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Lobby/Emotes/UI/EmoteScreens.h"
 #include "Tasks/Waits.h"

@@ -7,12 +7,12 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Dungeons/DungeonService.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Lobby/Map/UI/AppMapDestinationPopupEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
@@ -23,6 +23,8 @@
 #include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Tasks/Cancellation.h"
+#include "Tasks/Task.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Lobby::Map::Destinations {
@@ -210,8 +212,8 @@ void AppMapDestinationsEnvironment::ShowDestinationPopup(std::shared_ptr<IMapDes
 
 Tasks::Task<bool> AppMapDestinationsEnvironment::TryMoveToLocationAsync(
     std::string locationKey, std::optional<std::string> enterPointId, std::string loadingLocalizationKey) {
-    auto instance = GameplayFlow::GameplayServices::Instance();
-    auto flow = instance ? std::dynamic_pointer_cast<GameplayFlow::GameFlow>(instance->GameFlow()) : nullptr;
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
+    auto flow = instance ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(instance->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("MapDestination: no gameplay flow to travel to " + locationKey);
     co_return co_await flow->TryMoveToLocationAsync(std::move(locationKey), std::move(enterPointId),
                                                     std::move(loadingLocalizationKey));

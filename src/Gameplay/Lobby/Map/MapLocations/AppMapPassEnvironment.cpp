@@ -4,8 +4,8 @@
 
 #include "Engine/Debug.h"
 #include "Gameplay/Dungeons/DungeonService.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/OffersService.h"

@@ -6,8 +6,7 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Map/MapItem.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
@@ -71,7 +70,7 @@ std::vector<std::shared_ptr<const MapItemConfig>> AppMapDestinationPopupEnvironm
 }
 
 void AppMapDestinationPopupEnvironment::ShowNoLobbyScreen() {
-    const auto instance = GameplayFlow::GameplayServices::Instance();
+    const auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* panel = instance ? instance->NavigationPanel() : nullptr)
         panel->SetNavigationScreen(Navigation::LobbyScreenType::None);
 }

@@ -5,11 +5,11 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Gameplay/Dungeons/DungeonService.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -17,14 +17,12 @@
 
 namespace Gameplay::Lobby::Map::UI {
 
-using GameplayFlow::GameplayServices;
-
 namespace {
 
 // The service of the gameplay services of the moment; none outside gameplay or before its step.
 template <class T>
 std::shared_ptr<T> Service(std::shared_ptr<T> (*get)()) {
-    if (!GameplayServices::Instance()) return nullptr;
+    if (!::Gameplay::GameplayFlow::CurrentGameplaySession()) return nullptr;
     try {
         return get();
     } catch (const std::out_of_range&) {
@@ -35,15 +33,15 @@ std::shared_ptr<T> Service(std::shared_ptr<T> (*get)()) {
 }  // namespace
 
 std::shared_ptr<IMapService> AppMapViewsEnvironment::MapService() {
-    return Service(&GameplayServices::MapService);
+    return Service(&GameplayFlow::GetGameplayService<IMapService>);
 }
 
 std::shared_ptr<Player::PlayerInfo> AppMapViewsEnvironment::PlayerInfo() {
-    return GameplayServices::TryPlayerInfo();
+    return ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
 }
 
 std::shared_ptr<Dungeons::DungeonService> AppMapViewsEnvironment::DungeonService() {
-    return Service(&GameplayServices::DungeonService);
+    return Service(&GameplayFlow::GetGameplayService<Dungeons::DungeonService>);
 }
 
 Wire::TimeSpan AppMapViewsEnvironment::LocationScenarioExpireSoon() {
@@ -63,7 +61,7 @@ bool AppMapViewsEnvironment::CheckLocationAutocomplete() {
 }
 
 void AppMapViewsEnvironment::TryShowThanksForPlaying() {
-    if (auto tutorials = Service(&GameplayServices::TutorialManager))
+    if (auto tutorials = Service(&GameplayFlow::GetGameplayService<Tutorial::ITutorialManager>))
         tutorials->TryShow(Tutorial::TutorialType::Thanks_For_Playing, nullptr, false).Forget();
 }
 

@@ -4,7 +4,7 @@
 
 #include "Core/App.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"

@@ -5,7 +5,7 @@
 
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Leaderboards/Leaderboard.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"

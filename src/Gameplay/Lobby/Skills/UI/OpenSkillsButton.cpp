@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Player/PlayerInfo.h"

@@ -8,7 +8,7 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Network/GameShared/Static/Core/SkillCommonStatic.h"

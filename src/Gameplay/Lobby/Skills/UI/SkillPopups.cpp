@@ -12,7 +12,7 @@
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"

@@ -3,11 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Core/Flow/BaseFlow.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUIService.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::Location::Dialog {
 
@@ -54,9 +55,9 @@ void AppCompleteLocationEnvironment::StartFinishLocation(
 }
 
 void AppCompleteLocationEnvironment::StartMoveToLobby() {
-    const auto services = GameplayFlow::GameplayServices::Instance();
+    const auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     const auto flow =
-        services ? std::dynamic_pointer_cast<GameplayFlow::GameFlow>(services->GameFlow()) : nullptr;
+        services ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(services->GameFlow()) : nullptr;
     if (!flow) throw std::logic_error("AppCompleteLocationEnvironment without a gameplay flow");
     flow->TryMoveToLocationAsync("", std::nullopt, CompleteLocationAction::LoadingLocalizationKey).Forget();
 }

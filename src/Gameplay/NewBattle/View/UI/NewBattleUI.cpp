@@ -7,7 +7,7 @@
 #include "Gameplay/Battle/Chat/IBattleChatManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
 
@@ -21,7 +21,7 @@ std::function<bool()>& GameplayServicesProbe() {
 
 bool GameplayServicesExist() {
     if (GameplayServicesProbe()) return GameplayServicesProbe()();
-    return GameplayFlow::GameplayServices::Instance() != nullptr;
+    return ::Gameplay::GameplayFlow::CurrentGameplaySession() != nullptr;
 }
 }  // namespace
 

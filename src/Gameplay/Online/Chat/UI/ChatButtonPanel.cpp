@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Online/Chat/ChatMessage.h"
 
 namespace Gameplay::Online::Chat::UI {

@@ -8,7 +8,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"

@@ -8,10 +8,10 @@
 #include "Engine/Debug.h"
 #include "Engine/Time.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GrainInterfaces/IQuestCondition.h"
 #include "Tasks/Waits.h"
 
@@ -219,7 +219,7 @@ void MissionsPanel::CloseMissions() {
 
 void MissionsPanel::OpenMissions() {
     if (!_questService || !_questService->IsQuestJournalUnlocked()) return;
-    auto instance = GameplayFlow::GameplayServices::Instance();
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (auto* navigation = instance ? instance->NavigationPanel() : nullptr)
         navigation->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::Quests);
 }

@@ -18,7 +18,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/GameplayFlow/GameplayMessages.h"
+#include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Location/UI/MissionEntries.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Tasks/Cancellation.h"

@@ -1,11 +1,11 @@
 #include "Gameplay/Progression/UI/Popup/OpenQuestsButton.h"
 
 #include "Core/App.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 
 namespace Gameplay::Progression::UI::Popup {
 

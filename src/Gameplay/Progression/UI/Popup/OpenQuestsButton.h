@@ -13,7 +13,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/GameplayFlow/GameplayMessages.h"
+#include "Gameplay/Interfaces/GameplayMessages.h"
 
 namespace Gameplay::Progression::UI::Popup {
 

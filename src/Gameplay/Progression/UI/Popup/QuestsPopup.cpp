@@ -6,8 +6,8 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 
 namespace Gameplay::Progression::UI::Popup {
 

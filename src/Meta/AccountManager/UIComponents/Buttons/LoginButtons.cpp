@@ -9,7 +9,7 @@
 #include "Engine/Clipboard.h"
 #include "Engine/Format.h"
 #include "Engine/SystemBrowser.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/UIComponents/SelectLanguage/LanguageSelectPopup.h"
@@ -97,7 +97,7 @@ void CopyNFTID::Execute() {
 }
 
 void CopyNFTEarnID::Execute() {
-    auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     if (!player || player->EarnNfts.size() == 0) return;
     CopyWithToast(player->EarnNfts[0]);
 }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 

@@ -8,10 +8,10 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Format.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Lobby::Skills::UI::Strategies {

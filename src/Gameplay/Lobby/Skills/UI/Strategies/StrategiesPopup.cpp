@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Core/App.h"
-#include "Gameplay/GameplayFlow/GameplayServiceLookup.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Tutorial/Actions/TutorialActions.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Tasks/TaskCompletionSource.h"
 

@@ -5,34 +5,35 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Engine/Debug.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
-#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Inventory/IShopGoodsEnvironment.h"
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Tasks/Task.h"
 
 namespace Gameplay::NewBattle::View::UI::Popups {
 
-using GameplayFlow::GameFlow;
-using GameplayFlow::GameplayServices;
+using GameplayFlow::IGameFlow;
 
 namespace {
 constexpr const char* BloodDropId = "currency_blooddrop";
 
 std::shared_ptr<Inventory::InventoryItemModel> BloodDropItem() {
-    auto player = GameplayServices::TryPlayerInfo();
+    auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     return player ? player->Inventory().GetItemOrCreate(BloodDropId) : nullptr;
 }
 
-std::shared_ptr<GameFlow> Flow() {
-    auto instance = GameplayServices::Instance();
-    return instance ? std::dynamic_pointer_cast<GameFlow>(instance->GameFlow()) : nullptr;
+std::shared_ptr<IGameFlow> Flow() {
+    auto instance = ::Gameplay::GameplayFlow::CurrentGameplaySession();
+    return instance ? std::dynamic_pointer_cast<IGameFlow>(instance->GameFlow()) : nullptr;
 }
 }  // namespace
 
@@ -40,32 +41,33 @@ AppBattleSplashEnvironment::AppBattleSplashEnvironment(std::shared_ptr<Inventory
     : _shop(std::move(shop)) {}
 
 void AppBattleSplashEnvironment::GiveReward(const std::vector<Items::InventoryItemPair>& rewards) {
-    if (auto controller = GameplayServices::RewardController())
+    if (auto controller = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Items::RewardController>())
         controller->GiveReward(rewards, true, false, false).Forget();
 }
 
 void AppBattleSplashEnvironment::ShowRewardNotification(
     const std::vector<Items::InventoryItemPair>& rewards) {
-    if (auto controller = GameplayServices::RewardController()) controller->ShowNotification(rewards);
+    if (auto controller = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Items::RewardController>())
+        controller->ShowNotification(rewards);
 }
 
 std::uint32_t AppBattleSplashEnvironment::CurrentHealth() const {
-    auto player = GameplayServices::TryPlayerInfo();
+    auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     return player ? player->CurrentHealth() : 0;
 }
 
 std::uint32_t AppBattleSplashEnvironment::MaxHealth() const {
-    auto player = GameplayServices::TryPlayerInfo();
+    auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     return player ? player->MaxHealth() : 0;
 }
 
 std::uint32_t AppBattleSplashEnvironment::HealthLimit() const {
-    auto player = GameplayServices::TryPlayerInfo();
+    auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     return player ? player->HealthLimit() : 0;
 }
 
 bool AppBattleSplashEnvironment::IsScenarioLocation() const {
-    auto manager = GameplayServices::LocationManager();
+    auto manager = ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Location::LocationManager>();
     return manager && manager->CurrentLocationScenario() != nullptr;
 }
 
@@ -90,7 +92,9 @@ void AppBattleSplashEnvironment::ReplayLocation() {
 }
 
 void AppBattleSplashEnvironment::RestoreHealth() {
-    if (auto properties = GameplayServices::PlayerPropertiesController()) properties->RestoreHealth(0, true);
+    if (auto properties = ::Gameplay::GameplayFlow::GetGameplayService<
+            ::Core::Gameplay::Properties::PlayerPropertiesController>())
+        properties->RestoreHealth(0, true);
 }
 
 void AppBattleSplashEnvironment::OpenBloodShop() {
@@ -101,7 +105,7 @@ Tasks::Task<void> AppBattleSplashEnvironment::LeaveLocationAsync() {
     co_await Meta::AccountManager::AccountPrefsManager::RefreshPlayerProgressDtoAsync();
     auto flow = Flow();
     if (!flow) throw std::logic_error("AppBattleSplashEnvironment: no gameplay flow to leave the location");
-    (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, GameFlow::DefaultLoadingLocalizationKey);
+    (void)co_await flow->TryMoveToLocationAsync("", std::nullopt, IGameFlow::DefaultLoadingLocalizationKey);
 }
 
 }  // namespace Gameplay::NewBattle::View::UI::Popups

@@ -15,8 +15,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"
 

@@ -13,11 +13,11 @@
 
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "UI/Doubles/ShippedUIFixture.h"

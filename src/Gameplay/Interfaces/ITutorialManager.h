@@ -7,8 +7,8 @@
 
 #include "Core/IDisposable.h"
 #include "Core/Patterns/Factory/IFactoryProduct.h"
-#include "Gameplay/Tutorial/ITutorialAction.h"
-#include "Gameplay/Tutorial/TutorialType.h"
+#include "Gameplay/Interfaces/ITutorialAction.h"
+#include "Gameplay/Interfaces/TutorialType.h"
 #include "Tasks/Task.h"
 
 namespace Gameplay::Tutorial {

@@ -1,4 +1,4 @@
-#include "Gameplay/ActivityPoints/ActivityPointsModel.h"
+#include "Gameplay/Player/ActivityPointsModel.h"
 
 #include <algorithm>
 #include <limits>

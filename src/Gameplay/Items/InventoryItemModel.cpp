@@ -1,4 +1,4 @@
-#include "Gameplay/Inventory/InventoryItemModel.h"
+#include "Gameplay/Items/InventoryItemModel.h"
 
 #include <exception>
 #include <stdexcept>
