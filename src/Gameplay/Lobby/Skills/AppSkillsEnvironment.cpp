@@ -11,7 +11,7 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Lobby/Skills/Messages/BoosterOpenedMessage.h"
-#include "Gameplay/Tutorial/ITutorialManager.h"
+#include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -92,8 +92,7 @@ Tasks::Task<void> AppSkillsEnvironment::CheatRemoveSkillAsync(SkillId skillId, s
 
 std::optional<int> AppSkillsEnvironment::TryGetGlobalVariable(const std::string& name) const {
     // The live marks, not the progress record of the last refresh: a mark set since counts at once.
-    auto services = GameplayFlow::GameplayServices::Instance();
-    auto tutorials = services ? services->Services().TryGetService<Tutorial::ITutorialManager>() : nullptr;
+    auto tutorials = GameplayFlow::TryGameplayService<Tutorial::ITutorialManager>();
     if (!tutorials) return std::nullopt;
     return tutorials->GetGlobalVariable(name) ? 1 : 0;
 }

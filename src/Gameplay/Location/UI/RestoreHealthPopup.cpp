@@ -1,10 +1,12 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 
 #include "Core/App.h"
+#include "Core/Flow/BaseFlow.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
-#include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Location/UI/HudServices.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -17,9 +19,8 @@ namespace {
 class AppRestoreHealthEnvironment final : public IRestoreHealthEnvironment {
 public:
     void ReplayLocation() override {
-        auto instance = GameplayFlow::GameplayServices::Instance();
-        auto flow =
-            instance ? std::dynamic_pointer_cast<GameplayFlow::GameFlow>(instance->GameFlow()) : nullptr;
+        auto session = GameplayFlow::CurrentGameplaySession();
+        auto flow = session ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(session->GameFlow()) : nullptr;
         if (!flow) {
             Engine::Debug::LogError("RestoreHealthPopupViewModel: no gameplay flow to replay the location");
             return;

@@ -56,7 +56,7 @@ Wire::TimeSpan AppMapViewsEnvironment::LocationScenarioExpireSoon() {
 }
 
 bool AppMapViewsEnvironment::CheckLocationAutocomplete() {
-    auto locations = Service(&GameplayServices::LocationManager);
+    auto locations = Service(&GameplayFlow::GetGameplayService<Location::LocationManager>);
     return locations && locations->CheckLocationAutocomplete();
 }
 
