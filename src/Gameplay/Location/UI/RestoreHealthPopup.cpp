@@ -20,7 +20,8 @@ class AppRestoreHealthEnvironment final : public IRestoreHealthEnvironment {
 public:
     void ReplayLocation() override {
         auto session = GameplayFlow::CurrentGameplaySession();
-        auto flow = session ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(session->GameFlow()) : nullptr;
+        auto flow =
+            session ? std::dynamic_pointer_cast<GameplayFlow::IGameFlow>(session->GameFlow()) : nullptr;
         if (!flow) {
             Engine::Debug::LogError("RestoreHealthPopupViewModel: no gameplay flow to replay the location");
             return;
