@@ -267,6 +267,9 @@ bool LocationPlayer::AnswerDialog() {
 }
 
 void LocationPlayer::Update() {
+    // A dialog is read wherever it shows: over a popup (the strategies' introduction) before the popup, and
+    // in a room too (a hint the map showed as the way back from a fight went on to the arena).
+    if (answersDialogs && AnswerDialog()) return;
     // The rooms and their fights are the arena player's.
     if (auto rooms = GameplayFlow::TryGameplayService<Online::OnlineRoomsManager>();
         rooms && rooms->CurrentState.Value() != Online::OnlineRoomsManager::State::NotInRoom)
@@ -274,7 +277,6 @@ void LocationPlayer::Update() {
     if (choosesFightingStrategy && ChooseFightingStrategy()) return;
     if (pressStrategyChoice && PressStrategyChoice()) return;
     if (answersBattleChat && AnswerBattleChat()) return;
-    if (answersDialogs && AnswerDialog()) return;
     auto locations = GameplayFlow::TryGameplayService<LocationManager>();
     auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
     if (!locations || !actors) return;
