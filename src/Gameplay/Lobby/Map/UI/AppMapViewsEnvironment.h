@@ -14,8 +14,8 @@ public:
     Wire::TimeSpan LocationScenarioExpireSoon() override;
     // The location manager does not finish locations automatically yet: false.
     bool CheckLocationAutocomplete() override { return false; }
-    // The alliances have no blood sharing yet: nothing to show.
-    void TryShowShareBloodPopup() override {}
+    // The alliances' blood reminders, at most one; nothing outside gameplay.
+    void TryShowShareBloodPopup() override;
     void TryShowThanksForPlaying() override;
     void ShowInfoPopup(const std::string& title, const std::string& text, const std::string& button) override;
 };
