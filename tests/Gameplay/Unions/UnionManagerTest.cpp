@@ -304,6 +304,11 @@ TEST_F(UnionManagerTest, AcceptDeclineAndUnlinkChangeTheListAfterTheAnswer) {
     environment->held["accept"];
     manager->Accept(*manager->GetUnion(2, UnionState::Incoming));
     EXPECT_TRUE(manager->GetUnion(2, UnionState::Incoming)) << "still incoming while the server answers";
+    // The incoming tab that opens after the acceptance reloads the list: the server has the new ally.
+    environment->progress = progress;
+    environment->progress.Unions.ActiveUnions = {Entry(1), Entry(2)};
+    environment->progress.Unions.Incoming = {Entry(3)};
+    environment->progress.Unions.TotalCounter = 1;
     environment->held["accept"].TrySetResult();
     Steps(3);
     EXPECT_TRUE(manager->GetUnion(2, UnionState::Active));
