@@ -63,7 +63,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
-        "Gameplay.Unions.UnionManager",
     };
     return names;
 }

@@ -194,6 +194,22 @@ public:
     // "SetUserGameRatingCommand" keeps the rating in the account's progress (ProgressNotFound without one).
     // The rating kept; nullopt without a progress or a rating.
     std::optional<std::uint8_t> ProgressUserGameRating(const std::string& address) const;
+    // ---- alliances (UnionAnswers.cpp), kept in the progresses: "SendUnionRequestCommand" lists the asked
+    // vampire among the caller's outgoing and the caller among his incoming requests and pushes 50
+    // (Incoming) to him; "AcceptIncomingUnionCommand" makes both allies and pushes 50 (Approved) to the
+    // asker; "DeclineOrCancelUnionCommand" and "DeleteUnionCommand" drop the request or the alliance on
+    // both sides and push 50 (Deleted) to the other. "SendUnionBloodCommand" adds the caller's level's
+    // blood to what waits from him on the ally's side and pushes 51 to the ally; "CollectUnionBloodCommand"
+    // moves what waits into the caller's blood drops. An unknown vampire fails with NotFound, a pair
+    // already linked (or a missing request) with UnionAlreadyInProgress.
+    // The vampire ids of the account's unions in that list (0 active, 1 incoming, 2 outgoing, 3 rejected).
+    std::vector<std::int64_t> ProgressUnions(const std::string& address, int list) const;
+    // A vampire of another account that has no client: a progress of that id, name and sect.
+    void AddVampire(const std::string& address, std::int64_t rivuruvId, const std::string& name,
+                    GameShared::User::Data::RivuruvSect sect);
+    // That account asks the vampire for an alliance as "SendUnionRequestCommand" does, the push to the
+    // vampire's links included; false when the double refuses it.
+    bool AskForUnion(const std::string& fromAddress, std::int64_t toRivuruvId);
     // The portrait's image id the progress names ("/image/uploadavatar" sets it); nullopt without a progress.
     std::optional<std::string> ProgressAvatarId(const std::string& address) const;
     // Adds count of a currency to the account's progress; false without a progress.

@@ -216,6 +216,9 @@ struct LoopbackServer::Impl {
     // RoomPushes.
     std::optional<Answer> ChatCall(const std::string& account, const CallInfo& call);
     std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
+    // UnionAnswers.cpp, under Mutex: the answer to an alliance or blood-sharing call of the account; the
+    // pushes to the other player wait in RoomPushes.
+    std::optional<Answer> UnionCall(const std::string& account, const CallInfo& call);
     // PvpHistoryAnswers.cpp, under Mutex: keeps a finished fight; the answer to the PvP history and the
     // global statistics calls.
     void RecordFinishedFightLocked(const ServerFight& fight);

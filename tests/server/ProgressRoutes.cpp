@@ -192,6 +192,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;
+    if (auto unions = UnionCall(account, call)) return unions;
     if (auto statistics = StatisticsCall(account, call)) return statistics;
     if (auto rating = RatingCall(account, call)) return rating;
     return SkillsCall(account, call);

@@ -576,7 +576,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         later(std::type_identity<Tutorial::ITutorialManager>{}),
                         later(std::type_identity<Online::OnlineRoomsManager>{}),
                         Lobby::Map::MapTutorialActions(
-                            later(std::type_identity<Location::Dialog::IDialogManager>{})))});
+                            later(std::type_identity<Location::Dialog::IDialogManager>{})),
+                        later(std::type_identity<Unions::IUnionManager>{}))});
             });
             step.tokenTest = true;
             return step;

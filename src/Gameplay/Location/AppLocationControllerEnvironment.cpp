@@ -19,6 +19,8 @@
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
+#include "Gameplay/Unions/IUnionManager.h"
+#include "Gameplay/Unions/ShareBloodService.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Location {
@@ -40,10 +42,17 @@ std::function<void()> ShownFlag(const std::shared_ptr<bool>& shown) {
 }  // namespace
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
-    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown)
+    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown,
+    std::shared_ptr<Unions::IUnionManager> unions)
     : _manager(std::move(manager)),
       _quests(std::move(quests)),
-      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
+      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)),
+      _unions(std::move(unions)) {}
+
+bool AppLocationControllerEnvironment::TryShowShareBloodPopup() {
+    auto* blood = _unions ? _unions->ShareBlood() : nullptr;
+    return blood && blood->TryShowPopupIfAvailable();
+}
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
     // Asked every frame, also while the popup blocks the checks: a queued quest popup is seen here.

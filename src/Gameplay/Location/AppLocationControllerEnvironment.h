@@ -12,14 +12,18 @@ class IQuestScreens;
 class IQuestService;
 }  // namespace Gameplay::Progression::Quest
 
+namespace Gameplay::Unions {
+class IUnionManager;
+}
+
 namespace Gameplay::Location {
 
 class LocationManager;
 
 // What the location's frame step asks of the running app: the screen manager's input block, the quest
-// completion popups, the location manager's completion and expiry checks, and the save record's refresh from
-// the player character, its camera and the player actor. The game has no blood sharing or daily check-in
-// yet: the blood sharing popup is never due and the check-in offers nothing. Main thread.
+// completion popups, the location manager's completion and expiry checks, the alliances' blood reminders, and
+// the save record's refresh from the player character, its camera and the player actor. The game has no
+// daily check-in yet: it offers nothing. Main thread.
 class AppLocationControllerEnvironment final : public ILocationControllerEnvironment {
 public:
     // Whether the screen of that id is shown now.
@@ -33,9 +37,10 @@ public:
         bool showMissionCompleted = true;
     };
 
-    // Empty screenShown: the app's screen manager is asked.
+    // Empty screenShown: the app's screen manager is asked. Without alliances no blood reminder is due.
     AppLocationControllerEnvironment(std::shared_ptr<LocationManager> manager, Quests quests,
-                                     ScreenShown screenShown = {});
+                                     ScreenShown screenShown = {},
+                                     std::shared_ptr<Unions::IUnionManager> unions = nullptr);
 
     // False without a screen manager. Also notes whether the quest popup it queued has been shown.
     bool RefreshInputBlockedByUI() override;
@@ -50,7 +55,8 @@ public:
     // stored location.
     bool CheckLocationAutocomplete() override;
     bool CheckCurrentLocationExpired() override;
-    bool TryShowShareBloodPopup() override { return false; }
+    // Opens at most one blood reminder; true when it did.
+    bool TryShowShareBloodPopup() override;
     void TryShowDailyCheckIn() override {}
     // Nothing without a player character or a player actor.
     void SaveLocationState(Saving::Data::LocationSaveData& saveData) override;
@@ -64,6 +70,7 @@ private:
     std::shared_ptr<LocationManager> _manager;
     Quests _quests;
     ScreenShown _screenShown;
+    std::shared_ptr<Unions::IUnionManager> _unions;
     struct QuestPopup {
         std::string screenId;
         bool seen = false;

@@ -112,7 +112,9 @@ public:
         controller->Initialize(
             {manager.get(), &_environment.Network(), _run.playerInfo.get(), _run.actorManager.get(),
              _run.gameplayManager.get(),
-             std::make_shared<AppLocationControllerEnvironment>(manager, std::move(quests)),
+             std::make_shared<AppLocationControllerEnvironment>(
+                 manager, std::move(quests), AppLocationControllerEnvironment::ScreenShown{},
+                 services.TryGetService<Unions::IUnionManager>()),
              _run.questService.get()});
     }
     void Deinitialize() override {

@@ -15,6 +15,7 @@
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
 #include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Rating/AppRatingEnvironment.h"
@@ -95,9 +96,7 @@ void ServicesFactory::RestoreDefaultRows() {
             RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies());
     });
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>([] {
-        return std::make_shared<Unions::UnionManager>(::Core::Data::GlobalConfig::ReadClientConfigOrDefault(
-            "UnionManager", "unlock_online_conditions",
-            [](auto& config) { return std::optional(config.ClientConfigUnlockOnline().Unions); }));
+        return std::make_shared<Unions::UnionManager>(GameplayFlow::AppUnionsEnvironment::MakeDependencies());
     });
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>([] {
         return std::make_shared<Lobby::Rating::RatingManager>(

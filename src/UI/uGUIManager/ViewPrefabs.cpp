@@ -104,6 +104,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
+#include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
@@ -1138,6 +1139,15 @@ const Prefab Prefabs[] = {
                                   &Gameplay::Online::UI::OnlinePopupLayouts::PvpHistoryPopup>},
     {"PvpHistoryFAQPopupView", &Make<Gameplay::Online::UI::PvpHistoryFAQPopupView,
                                      ClosableLayout<Gameplay::Online::UI::PvpHistoryFAQPopupView>>},
+    // The alliances: the unions popup with the sect statistics panel, its help, and the blood reminders.
+    {"UnionPopupView",
+     &Make<Gameplay::Unions::UI::UnionPopupView, &Gameplay::Unions::UI::UnionLayouts::UnionPopup>},
+    {"UnionFAQPopupView",
+     &Make<Gameplay::Unions::UI::UnionFAQPopupView, &Gameplay::Unions::UI::UnionLayouts::UnionFAQPopup>},
+    {"ShareBloodDialogPopupView", &Make<Gameplay::Unions::UI::UnionsBloodDialogPopupView,
+                                        &Gameplay::Unions::UI::UnionLayouts::UnionsBloodDialogPopup>},
+    {"ReceiveBloodDialogPopupView", &Make<Gameplay::Unions::UI::UnionsBloodDialogPopupView,
+                                          &Gameplay::Unions::UI::UnionLayouts::UnionsBloodDialogPopup>},
     // The conversation with a character.
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},

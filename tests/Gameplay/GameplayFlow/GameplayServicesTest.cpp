@@ -33,6 +33,7 @@
 #include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Items/RewardController.h"
@@ -133,7 +134,8 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
-    JournalRowWith<G::Unions::IUnionManager, G::Unions::UnionManager>(journal, [] { return std::nullopt; });
+    JournalRowWith<G::Unions::IUnionManager, G::Unions::UnionManager>(
+        journal, &G::GameplayFlow::AppUnionsEnvironment::MakeDependencies);
     JournalRowWith<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(
         journal, &G::Lobby::Rating::AppRatingEnvironment::MakeDependencies);
     JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);

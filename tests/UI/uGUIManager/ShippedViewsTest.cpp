@@ -90,6 +90,8 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
+#include "Gameplay/Unions/UI/UnionScreens.h"
+#include "Gameplay/Unions/UnionsDoubles.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
@@ -113,6 +115,7 @@
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "Support/TempDir.h"
+#include "Support/UnionManagerDoubleBase.h"
 #include "UI/Doubles/NoBattleSplashes.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -241,6 +244,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
     namespace MapUI = Gameplay::Lobby::Map::UI;
     auto noEquipment = std::make_shared<NoEquipment>();
+    namespace UnionsUI = Gameplay::Unions::UI;
+    auto noUnions = std::make_shared<UnionsTest::UnionManagerDoubleBase>();
     // Another vampire met in the arena, with nothing but the doubles around him.
     const ProfileUI::RivuruvProfilePopupViewModel::Context profileContext{
         std::make_shared<ProfileTests::ProfileEnvironmentDouble>(),
@@ -729,6 +734,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                          Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>([] {
              return std::make_shared<Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>();
          })},
+        {"UnionPopupView", Shows<UnionsUI::UnionPopupView, UnionsUI::UnionPopupViewModel>([&] {
+             return std::make_shared<UnionsUI::UnionPopupViewModel>(
+                 UnionsUI::UnionScreensContext{noUnions.get(), std::make_shared<UnionsTests::UnionsEnvironmentDouble>(),
+                                               std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>()},
+                 0);
+         })},
+        {"UnionFAQPopupView", Shows<UnionsUI::UnionFAQPopupView, UnionsUI::UnionFAQPopupViewModel>(
+                                  [] { return std::make_shared<UnionsUI::UnionFAQPopupViewModel>(); })},
+        {"ShareBloodDialogPopupView",
+         Shows<UnionsUI::UnionsBloodDialogPopupView, UnionsUI::UnionsBloodDialogPopupViewModel>(
+             [&] { return std::make_shared<UnionsUI::UnionsBloodDialogPopupViewModel>(*noUnions, 30); })},
+        {"ReceiveBloodDialogPopupView",
+         Shows<UnionsUI::UnionsBloodDialogPopupView, UnionsUI::UnionsBloodDialogPopupViewModel>(
+             [&] { return std::make_shared<UnionsUI::UnionsBloodDialogPopupViewModel>(*noUnions, 12); })},
         {"PowerUpgradedPopupView",
          Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
              return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);

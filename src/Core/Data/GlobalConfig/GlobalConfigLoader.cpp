@@ -19,6 +19,7 @@
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Unions/UnionModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
 
@@ -54,6 +55,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"DialogModuleConfig", ::Gameplay::Location::Dialog::DialogModuleConfig::Read},
         {"OnlineModuleConfig", ::Gameplay::Online::OnlineModuleConfig::Read},
         {"SkillsModuleConfig", ::Gameplay::Battle::Skills::SkillsModuleConfig::Read},
+        {"UnionModuleConfig", ::Gameplay::Unions::UnionModuleConfig::Read},
     };
     return readers;
 }
