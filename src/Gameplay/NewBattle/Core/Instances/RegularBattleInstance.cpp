@@ -86,7 +86,13 @@ Tasks::Task<void> RegularBattleInstance::StartBattle() {
 
 void RegularBattleInstance::InitializeBattleStateData() {
     Engine::Debug::Log("BattleManager InitializeBattleStateData");
-    if (_context.PlayerInfo->BattleStateData()) return;
+    if (const auto& saved = _context.PlayerInfo->BattleStateData()) {
+        if (saved->EnemyActorId == _enemyActorId || !saved->LocationBattleStateData) return;
+        // A record of another fight is stale here: this fight keeps its own, so that it can be resumed.
+        Engine::Debug::LogWarning("BattleStateData cleared: it names the enemy " + saved->EnemyActorId +
+                                  ", not " + _enemyActorId + " of this battle");
+        _context.PlayerInfo->SetBattleStateData(nullptr);
+    }
     auto record =
         std::make_shared<Battle::BattleStateData>(_enemyActorId, GetLocationBattleState(), _selectedStrategy);
     _context.PlayerInfo->SetBattleStateData(record);
