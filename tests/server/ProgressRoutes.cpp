@@ -194,6 +194,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto room = RoomCall(account, call)) return room;
     if (auto statistics = StatisticsCall(account, call)) return statistics;
     if (auto rating = RatingCall(account, call)) return rating;
+    if (auto mail = MailCall(account, call)) return mail;
     return SkillsCall(account, call);
 }
 
