@@ -16,6 +16,8 @@
 
 #include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/LocationQuestDto.h"
+#include "Network/GameShared/Mail/Data/MailMessageDto.h"
+#include "Network/GameShared/Mail/Data/MailPayloadDto.h"
 #include "Network/GameShared/Rating/Data/RatingEntry.h"
 #include "Network/GameShared/Rating/Data/RatingResult.h"
 #include "Network/GameShared/RpcErrorCode.h"
@@ -310,6 +312,16 @@ public:
     void SetRatingHistory(std::vector<GameShared::Rating::Data::RatingResult> history);
     // "<command> <rating id or id count>" ("GetRatingHistoryCommand" alone), in arrival order.
     std::vector<std::string> RatingCalls() const;
+
+    // ---- mail (MailAnswers.cpp), kept for the run: "GetMailCommand" answers the account's letters above
+    // the asked id, oldest first; "SetMailReadCommand", "TakeMailRewardCommand" (the reward's items go
+    // into the progress's currencies; RewardAlreadyTaken the second time) and "DeleteMailCommand" act on
+    // one letter (NotFound for another id); "SendLocalMailCommand" adds the asked letter. A new letter is
+    // announced with push 70 to the account's links.
+    // Adds a letter (its id and creation time the double's) to the account's mailbox; its id.
+    std::int64_t SendMail(const std::string& address, GameShared::Mail::Data::MailPayloadDto payload);
+    std::vector<GameShared::Mail::Data::MailMessageDto> Mailbox(const std::string& address) const;
+    std::vector<std::string> MailCalls() const;
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

@@ -225,6 +225,13 @@ struct LoopbackServer::Impl {
     std::optional<Answer> StatisticsCall(const std::string& account, const CallInfo& call);
     // RatingAnswers.cpp, under Mutex: the answer to a rating, short profiles or VIP categories call.
     std::optional<Answer> RatingCall(const std::string& account, const CallInfo& call);
+    // MailAnswers.cpp, under Mutex: the answer to a mail call of the account; a new letter of the account
+    // (its id returned).
+    std::optional<Answer> MailCall(const std::string& account, const CallInfo& call);
+    std::int64_t AddLetterLocked(const std::string& account, GameShared::Mail::Data::MailPayloadDto payload);
+    std::map<std::string, std::vector<GameShared::Mail::Data::MailMessageDto>> Mailboxes;  // by account
+    std::int64_t NextMailId = 1;
+    std::vector<std::string> MailCalls;  // "<command> <asked id or mail id>", in arrival order
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

@@ -195,6 +195,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto unions = UnionCall(account, call)) return unions;
     if (auto statistics = StatisticsCall(account, call)) return statistics;
     if (auto rating = RatingCall(account, call)) return rating;
+    if (auto mail = MailCall(account, call)) return mail;
     return SkillsCall(account, call);
 }
 

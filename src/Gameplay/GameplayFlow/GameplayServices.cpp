@@ -49,6 +49,7 @@
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
+#include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Items/AppRewardEnvironment.h"
 #include "Gameplay/Items/RewardController.h"
@@ -83,8 +84,10 @@
 #include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/IMailService.h"
-#include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
+#include "Gameplay/Mail/AppMailEnvironment.h"
+#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Mail/UI/MailAlarmMark.h"
+#include "Gameplay/Mail/UI/MailPopup.h"
 #include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
@@ -158,6 +161,40 @@ GameplayServices::StepHook& TheStepHook() {
 GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
     static GameplayServices::LocationWorldMaker maker;
     return maker;
+}
+
+MailEnvironmentMaker& TheMailEnvironmentMaker() {
+    static MailEnvironmentMaker maker;
+    return maker;
+}
+
+// The mailbox with the app's server calls and screens, the session's reward grant and tab bar.
+std::shared_ptr<Mail::MailService> MakeMailService(GameplayServices& self) {
+    std::shared_ptr<Mail::IMailEnvironment> environment;
+    if (auto& maker = TheMailEnvironmentMaker()) environment = maker();
+    const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+    if (!environment)
+        environment = std::make_shared<Mail::AppMailEnvironment>(Mail::AppMailEnvironment::Parts{
+            [session](const std::vector<Items::InventoryItemPair>& items) {
+                const auto live = session.lock();
+                const auto rewards =
+                    live ? live->Services().TryGetService<Items::RewardController>() : nullptr;
+                if (rewards) rewards->GiveReward(items, true, false, false).Forget();
+            },
+            [session]() -> Lobby::Navigation::NavigationPanel* {
+                const auto live = session.lock();
+                return live ? live->NavigationPanel() : nullptr;
+            }});
+    Mail::MailService::Dependencies dependencies;
+    dependencies.environment = std::move(environment);
+    if (auto network = Core::App::NetworkManager())
+        dependencies.networkMessages = &network->NetworkMessageManager();
+    auto global = Core::App::GlobalConfig();
+    dependencies.config = global ? global->GetConfigOfType<Mail::MailModuleConfig>() : nullptr;
+    // A game without the mail's configuration still keeps its mailbox, with no tabs to show it.
+    if (!dependencies.config) dependencies.config = std::make_shared<Mail::MailModuleConfig>();
+    dependencies.lifetimeToken = Core::App::AppCancelationToken();
+    return std::make_shared<Mail::MailService>(std::move(dependencies));
 }
 
 // The work of a step that has nothing to wait for.
@@ -350,6 +387,10 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
 }
 
 }  // namespace
+
+void SetMailEnvironmentMaker(MailEnvironmentMaker maker) {
+    TheMailEnvironmentMaker() = std::move(maker);
+}
 
 GameplayServices::GameplayServices()
     : _servicesFactory(std::make_unique<Meta::ServicesFactory>()),
@@ -904,7 +945,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 self.Services().GetService<Player::PlayerInfo>(),
                 Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
         }),
-        FactoryStep<Mail::IMailService>(true),
+        // The whole mailbox is loaded before the service is registered.
+        [] {
+            auto step = CreateStep<Mail::MailService, Mail::IMailService>(
+                [](Self& self) { return MakeMailService(self); },
+                [](Self&, std::shared_ptr<Mail::MailService> mail) -> Tasks::Task<void> {
+                    co_await mail->Initialize({});
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
         // The chat follows the rooms service's state.
         CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
             [](Self& self) {
@@ -1054,7 +1104,10 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
             locations, quests, services.TryGetService<Tutorial::ITutorialManager>());
     dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
         std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
-    dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
+    if (const auto mail =
+            std::dynamic_pointer_cast<Mail::MailService>(services.TryGetService<Mail::IMailService>()))
+        dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>(
+            mail, mail->Config(), mail->Environment());
     // The own profile screen, made with what the other vampires' profiles are made with (a session set up
     // without them has no profile tab).
     const auto opener = std::dynamic_pointer_cast<Lobby::Profile::RivuruvProfileOpener>(
@@ -1103,6 +1156,9 @@ Lobby::Navigation::NavigationPanel* GameplayServices::InitNavigationPanel() {
         const auto mapViews = std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>();
         for (auto* mark : panel->GetGameObject()->GetComponentsInChildren<Lobby::Map::UI::MapAlarmMark>(true))
             mark->Init(mapViews);
+        const auto mail = Services().TryGetService<Mail::IMailService>();
+        for (auto* mark : panel->GetGameObject()->GetComponentsInChildren<Mail::UI::MailAlarmMark>(true))
+            mark->Init(mail);
     }
     return panel;
 }

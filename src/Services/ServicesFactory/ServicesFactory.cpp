@@ -20,7 +20,6 @@
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Rating/AppRatingEnvironment.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
-#include "Gameplay/Mail/MailService.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
@@ -113,7 +112,6 @@ void ServicesFactory::RestoreDefaultRows() {
             Leaderboards::AppLeaderboardsEnvironment::MakeDependencies());
     });
     SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>();
-    SetInitializedAwaitedWithToken<Mail::IMailService, Mail::MailService>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

@@ -82,6 +82,9 @@
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/Mail/UI/MailLayouts.h"
+#include "Gameplay/Mail/UI/MailMessagePopup.h"
+#include "Gameplay/Mail/UI/MailPopup.h"
 #include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
@@ -91,6 +94,9 @@
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Mail/UI/TestSendMailPopup.h"
+#endif
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
 #include "Gameplay/Online/UI/OnlinePopupLayouts.h"
@@ -613,6 +619,7 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
             auto* mark = ChildWith<MapUI::MapAlarmMark>(Under(*tab), "AlarmMark");
             mark->openMapNeeded = Child(Under(*mark), "OpenMapNeeded");
         }
+        if (type == LobbyScreenType::Mail) Gameplay::Mail::UI::MailLayouts::AlarmMark(Under(*tab));
         panel._navigationButtons.emplace_back(tab);
     }
     // Back to the location open behind the lobby (else the map), and the character's item panels.
@@ -956,6 +963,14 @@ const Prefab Prefabs[] = {
                         &Gameplay::Online::Chat::UI::ChatLayouts::ButtonPanel, Group::Game>},
     {"ChatPopupView",
      &Make<Gameplay::Online::Chat::UI::ChatPopupView, &Gameplay::Online::Chat::UI::ChatLayouts::Popup>},
+    // The mailbox: the lobby's mail tab and the popup of one mail.
+    {"MailPopupView", &Make<Gameplay::Mail::UI::MailPopupView, &Gameplay::Mail::UI::MailLayouts::Popup>},
+    {"MailMessagePopupView",
+     &Make<Gameplay::Mail::UI::MailMessagePopupView, &Gameplay::Mail::UI::MailLayouts::MessagePopup>},
+#if RV_DEVELOPER_COMMANDS
+    {"TestSendMailPopupView",
+     &Make<Gameplay::Mail::UI::TestSendMailPopupView, &Gameplay::Mail::UI::MailLayouts::TestSendPopup>},
+#endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
     {"TutorialPopupView", &Make<Gameplay::Tutorial::UI::TutorialPopupView, TutorialPopupLayout>},

@@ -36,6 +36,7 @@
 #include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
+#include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
@@ -47,7 +48,7 @@
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Mail/MailFixture.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
@@ -138,7 +139,6 @@ void JournalAllFactoryRows(const Journal& journal) {
         journal, &G::GameplayFlow::AppUnionsEnvironment::MakeDependencies);
     JournalRowWith<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(
         journal, &G::Lobby::Rating::AppRatingEnvironment::MakeDependencies);
-    JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
     JournalRowWith<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(
         journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);
     JournalRowWith<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(
@@ -242,6 +242,9 @@ protected:
             config->id = id;
             module->_locationConfigs.push_back(config);
         }
+        // The mailbox of the session, on an empty mail server.
+        Gameplay::GameplayFlow::SetMailEnvironmentMaker(
+            [] { return std::make_shared<MailTests::FakeMailEnvironment>(); });
         GameplayServices::SetLocationWorldMaker([module] {
             auto environment = std::make_shared<LocationTests::FakeLocationEnvironment>();
             return GameplayServices::LocationWorld{
@@ -259,6 +262,7 @@ protected:
         GameplayServices::SetStepHook(nullptr);
         GameplayServices::Deinitialize();
         GameplayServices::SetLocationWorldMaker(nullptr);
+        Gameplay::GameplayFlow::SetMailEnvironmentMaker(nullptr);
         ServicesFactory::RestoreDefaultRows();
         G::Saving::SavingManager::Deinitialize();
         G::Saving::SavingManager::SetStore(nullptr);
@@ -479,17 +483,17 @@ TEST_F(GameplayServicesTest, AFailedStartClosesTheLocalSaveItOpenedAndTheNextSta
 }
 
 TEST_F(GameplayServicesTest, AFailingFactoryCreationEndsTheInitializerAtItsStep) {
-    ServicesFactory::SetCreation<G::Mail::IMailService>(
-        [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {
-            throw std::runtime_error("mail broke");
+    ServicesFactory::SetCreation<G::Facilities::IFacilitiesManager>(
+        [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Facilities::IFacilitiesManager>> {
+            throw std::runtime_error("facilities broke");
             co_return nullptr;
         });
     GameplayServices::Initialize({});
     Frames(2);
 
-    EXPECT_EQ(Registered(), RegistrationsThrough(36));
+    EXPECT_EQ(Registered(), RegistrationsThrough(38));
     EXPECT_TRUE(log->Contains(Engine::LogType::Error,
-                              "GameplayServices Initialize_InternalAsync catch exception mail broke"));
+                              "GameplayServices Initialize_InternalAsync catch exception facilities broke"));
     EXPECT_TRUE(ErrorPopupShown());
     EXPECT_EQ(restarts, 1);
 }
@@ -499,7 +503,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 14u);
+    ASSERT_EQ(created.size(), 13u);
     journal->clear();
 
     GameplayServices::Deinitialize();
@@ -514,27 +518,28 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
 
 TEST_F(GameplayServicesTest, ADeinitializedSessionsInitializerStopsAndNeverReachesTheNextSession) {
     JournalAllFactoryRows(journal);
-    // The mail service's creation is still pending when the session ends.
-    auto mailGate = std::make_shared<Tasks::TaskCompletionSource<bool>>();
-    ServicesFactory::SetCreation<G::Mail::IMailService>(
-        [mailGate,
-         j = journal](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {
-            co_await mailGate->Task();
-            co_return std::make_shared<Journaled<G::Mail::MailService>>(j, "mail");
+    // The facilities manager's creation is still pending when the session ends.
+    auto facilitiesGate = std::make_shared<Tasks::TaskCompletionSource<bool>>();
+    ServicesFactory::SetCreation<G::Facilities::IFacilitiesManager>(
+        [facilitiesGate, j = journal](
+            Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Facilities::IFacilitiesManager>> {
+            co_await facilitiesGate->Task();
+            co_return std::make_shared<Journaled<G::Facilities::FacilitiesManager>>(
+                j, "facilities", G::Facilities::AppFacilitiesEnvironment::MakeDependencies());
         });
     GameplayServices::Initialize({});
     auto first = GameplayServices::Instance();
-    ASSERT_EQ(Registered().back(), Engine::FullTypeName<G::Pursuing::PursuingManager>());
+    ASSERT_EQ(Registered().back(), Engine::FullTypeName<G::Online::Chat::IChatService>());
 
     GameplayServices::Deinitialize();
     GameplayServices::InitializeEmpty();
     auto next = GameplayServices::Instance();
     journal->clear();
-    mailGate->TrySetResult(true);
+    facilitiesGate->TrySetResult(true);
     Frames(2);
 
     // The product made for the ended session is disposed at once and nothing further is created.
-    EXPECT_EQ(*journal, (std::vector<std::string>{"create mail", "dispose mail"}));
+    EXPECT_EQ(*journal, (std::vector<std::string>{"create facilities", "dispose facilities"}));
     EXPECT_EQ(next->Services().Count(), 0u);
     EXPECT_FALSE(first->InitializerCompleted());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);

@@ -23,7 +23,7 @@
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -92,7 +92,6 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(),
         Row<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(),
         Row<G::Ads::IAdsService, G::Ads::AdsService>(),
-        Row<G::Mail::IMailService, G::Mail::MailService>(),
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.createTwice(), (std::vector<std::type_index>{row.expected, row.expected}))
@@ -117,6 +116,8 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Battle::IChatActionPhrasesManager>({}).Result(); }},
         {Engine::FullTypeName<G::Lobby::Map::IMapService>(),
          [] { (void)ServicesFactory().Create<G::Lobby::Map::IMapService>({}).Result(); }},
+        {Engine::FullTypeName<G::Mail::IMailService>(),
+         [] { (void)ServicesFactory().Create<G::Mail::IMailService>({}).Result(); }},
     };
     for (const auto& [name, create] : unserved) {
         try {

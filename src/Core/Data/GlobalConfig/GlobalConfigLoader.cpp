@@ -16,6 +16,7 @@
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
+#include "Gameplay/Mail/MailModuleConfig.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -56,6 +57,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"OnlineModuleConfig", ::Gameplay::Online::OnlineModuleConfig::Read},
         {"SkillsModuleConfig", ::Gameplay::Battle::Skills::SkillsModuleConfig::Read},
         {"UnionModuleConfig", ::Gameplay::Unions::UnionModuleConfig::Read},
+        {"MailModuleConfig", ::Gameplay::Mail::MailModuleConfig::Read},
     };
     return readers;
 }
