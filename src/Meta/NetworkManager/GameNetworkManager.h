@@ -218,7 +218,8 @@ public:
     Tasks::Task<Wire::List<GameShared::User::Data::OtherShortRivuruvDto>> GetOtherRivuruvsShortProgress(
         std::vector<std::int64_t> rivuruvIds);
     Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal);
-    Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
+    // The answer's RewardGiven.
+    Tasks::Task<bool> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
     Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType);
     Tasks::Task<void> AssignReferrer(std::string referrer);
     Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward,
