@@ -245,6 +245,16 @@ public:
     void SetRefuseLocationDialogs(bool refuse);
     LocationDialogState LocationDialogs(const std::string& locationId) const;
     std::vector<std::string> DialogCalls() const;  // "<location> <dialog>" of accepted commands, in order
+
+    // ---- the shop (ShopAnswers.cpp), from the configuration root, kept in the account's progress:
+    // "UseRecipeCommand" takes the recipe's input from the currencies and gives its output
+    // (NotEnoughResources when short; with the switch on it is refused with NotAllowed and nothing
+    // changes); "BuyItemWithPriceProgressionCommand" takes this period's price step and gives the reward;
+    // "ClickOnSocialNetworkCommand" gives the common social reward on the first click of a network
+    // (RewardGiven) and nothing later; "GetClientGiftCommand" gives a gift once (NotAllowed after);
+    // "TakeRewardForAdCommand" gives an ad reward once per its period (NotAllowed within it).
+    void SetRefuseRecipes(bool refuse);
+    std::vector<std::string> UsedRecipes() const;  // accepted recipe ids, in order
     std::optional<std::int32_t> ProgressGlobalVariable(const std::string& address,
                                                        const std::string& id) const;
 

@@ -205,6 +205,11 @@ struct LoopbackServer::Impl {
     std::optional<Answer> QuestCall(const std::string& account, const CallInfo& call);
     // DialogAnswers.cpp, under Mutex: the answer to the dialog command of the account's progress.
     std::optional<Answer> DialogCall(const std::string& account, const CallInfo& call);
+    // ShopAnswers.cpp, under Mutex: the answer to a shop call of the account (recipe, price progression,
+    // social network click, client gift, ad reward).
+    std::optional<Answer> ShopCall(const std::string& account, const CallInfo& call);
+    bool RefuseRecipes = false;
+    std::vector<std::string> UsedRecipes;
     // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
     std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
     int ReferralLinkRefusals = 0;

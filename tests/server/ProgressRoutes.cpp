@@ -189,6 +189,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto lair = LairCall(account, call)) return lair;
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
+    if (auto shop = ShopCall(account, call)) return shop;
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;

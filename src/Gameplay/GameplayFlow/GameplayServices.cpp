@@ -29,6 +29,7 @@
 #include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/Amulets/ProtectionAmulet.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/Battle/AppMedicKitEnvironment.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
@@ -65,6 +66,7 @@
 #include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/AppInventoryNavigation.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
@@ -122,8 +124,12 @@
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/AppPurchasingEnvironment.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -586,6 +592,63 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             }
             return Done();
         }),
+        // The shop's purchasing: early, so that the screens made below can be handed it; what it asks of
+        // services made later is looked up at each call.
+        CreateStep<Shop::PurchasingManager>(
+            [](Self& self) {
+                const auto later = laterIn(self);
+                Shop::AppPurchasingEnvironment::Neighbours neighbours;
+                neighbours.giveReward = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+                                            std::vector<Items::InventoryItemPair> items,
+                                            bool notify) -> Tasks::Task<void> {
+                    const auto rewards = liveRewards(session);
+                    if (!rewards) throw std::logic_error("PurchasingManager: no reward controller");
+                    co_await rewards->GiveReward(std::move(items), notify, false, true);
+                };
+                neighbours.isActiveAmulet =
+                    [amulets = later(std::type_identity<Amulets::PlayerAmuletsController>{})](
+                        const std::string& itemId) {
+                        const auto controller = amulets();
+                        const auto amulet = controller ? controller->IsAmulet(itemId) : nullptr;
+                        return amulet && (amulet->State() == Saving::Data::AmuletState::Active ||
+                                          amulet->State() == Saving::Data::AmuletState::OnActivation);
+                    };
+                neighbours.skillFromItem = [skills =
+                                                later(std::type_identity<Lobby::Skills::ISkillsManager>{})](
+                                               const Items::InventoryItemPair& item) {
+                    const auto manager = skills();
+                    return manager ? manager->TryGetSkillFromItem(item) : nullptr;
+                };
+                neighbours.equipmentFromItem =
+                    [equipment = later(std::type_identity<Equipment::IEquipmentManager>{})](
+                        const Items::InventoryItemPair& item)
+                    -> std::shared_ptr<const Equipment::EquipmentData> {
+                    const auto manager = equipment();
+                    return manager ? manager->TryGetEquipmentFromItem(item.Id()) : nullptr;
+                };
+                neighbours.tryUpdateNftCard =
+                    [customization = later(std::type_identity<Customization::CustomizationController>{})]()
+                    -> Tasks::Task<void> {
+                    if (const auto controller = customization()) co_await controller->TryUpdateNftCard();
+                };
+                auto global = Core::App::GlobalConfig();
+                return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
+                    global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr,
+                    Shop::AppPurchasingEnvironment::MakeStore(),
+                    self.Services().GetService<Player::PlayerInfo>(),
+                    std::make_shared<Shop::AppPurchasingEnvironment>(std::move(neighbours))});
+            },
+            [](Self& self, std::shared_ptr<Shop::PurchasingManager> purchasing) -> Tasks::Task<void> {
+                purchasing->Initialize();
+                // The products' go-to-inventory popups lead into this session's lobby.
+                Shop::Providers::GoToInventoryPurchaseCompletedPopupProvider::SetNavigation(
+                    std::make_shared<Lobby::Profile::AppInventoryNavigation>(
+                        [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]() {
+                            const auto live = session.lock();
+                            return live && !live->Stopped() ? live->NavigationPanel() : nullptr;
+                        }));
+                co_return;
+            }),
         FactoryStep<ActorSystem::IActorManager>(true),
         FactoryStep<Taggable::ITagManager>(true),
         FactoryStep<ObservationSystem::IObservationManager>(true),
@@ -1072,6 +1135,7 @@ RV_GAMEPLAY_GETTER(ChatService, Online::Chat::IChatService)
 RV_GAMEPLAY_GETTER(FacilitiesManager, Facilities::IFacilitiesManager)
 RV_GAMEPLAY_GETTER(LeaderboardsManager, Leaderboards::ILeaderboardsManager)
 RV_GAMEPLAY_GETTER(OffersService, Shop::OffersService)
+RV_GAMEPLAY_GETTER(PurchasingManager, Shop::PurchasingManager)
 RV_GAMEPLAY_GETTER(ArcadeGamesService, ArcadeGames::ArcadeGamesService)
 RV_GAMEPLAY_GETTER(DailyCheckInService, DailyCheckIn::IDailyCheckInService)
 RV_GAMEPLAY_GETTER(AdsService, Ads::IAdsService)

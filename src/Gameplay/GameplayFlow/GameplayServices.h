@@ -59,6 +59,7 @@ class ITagManager;
 namespace Gameplay::Shop {
 class ISubscriptionsManager;
 class OffersService;
+class PurchasingManager;
 }  // namespace Gameplay::Shop
 namespace Gameplay::Lobby::Map {
 class IMapService;
@@ -199,7 +200,7 @@ public:
     Core::Patterns::ServiceLocator& Services() override;
     Core::Patterns::ServiceLocator* TryServices() override { return _services.get(); }
 
-    // The 40 services, in registration order; each valid from the initializer step that registers it.
+    // The 41 services, in registration order; each valid from the initializer step that registers it.
     static std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> GameplayManager();
     static std::shared_ptr<Customization::CustomizationController> CustomizationController();
     static std::shared_ptr<Player::PlayerInfo> PlayerInfo();
@@ -238,6 +239,7 @@ public:
     static std::shared_ptr<Facilities::IFacilitiesManager> FacilitiesManager();
     static std::shared_ptr<Leaderboards::ILeaderboardsManager> LeaderboardsManager();
     static std::shared_ptr<Shop::OffersService> OffersService();
+    static std::shared_ptr<Shop::PurchasingManager> PurchasingManager();
     static std::shared_ptr<ArcadeGames::ArcadeGamesService> ArcadeGamesService();
     static std::shared_ptr<DailyCheckIn::IDailyCheckInService> DailyCheckInService();
     static std::shared_ptr<Ads::IAdsService> AdsService();

@@ -15,6 +15,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Gameplay/Lobby/Skills/UI/PackCards.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Network/GameShared/Static/Core/SkillCommonStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"
@@ -26,17 +27,12 @@ namespace {
 using namespace Gameplay::Lobby::Skills::UI;
 using Gameplay::Shop::Configs::IProductConfig;
 
-class Product final : public IProductConfig {
+class Product final : public Gameplay::Shop::Configs::InAppProductConfig {
 public:
-    explicit Product(std::string id) : _id(std::move(id)) {}
-    const std::string& Id() const override { return _id; }
-    const std::string& PurchasePopup() const override { return _popup; }
-    const Gameplay::Shop::Configs::RewardWithCountConfig& Reward() const override { return _reward; }
-
-private:
-    std::string _id;
-    std::string _popup = "InAppPurchasePopupView";
-    Gameplay::Shop::Configs::RewardWithCountConfig _reward;
+    explicit Product(std::string id) {
+        _productId = std::move(id);
+        _purchasePopup = "InAppPurchasePopupView";
+    }
 };
 
 class Packs final : public SkillsTest::SkillsManagerDoubleBase {
