@@ -113,7 +113,8 @@ bool AppLocationControllerEnvironment::CheckCurrentLocationExpired() {
     return _manager->CheckCurrentLocationExpired();
 }
 
-void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData) {
+void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData,
+                                                         const Core::Effects::IEffectsController* effects) {
     auto services = GameplayServices::Instance();
     if (!services || !services->PlayerCharacter()) return;
     auto* player = GameplayServices::ActorManager()->GetPlayerActor();
@@ -129,8 +130,7 @@ void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationS
         reading.configuredPosition = configuration->Position();
         reading.configuredRotationY = configuration->Rotation().y;
     }
-    // The built-in locations carry no effects of their own.
-    saveData.Refresh(*GameplayServices::PlayerInfo(), services->PlayerCamera(), reading, nullptr);
+    saveData.Refresh(*GameplayServices::PlayerInfo(), services->PlayerCamera(), reading, effects);
 }
 
 }  // namespace Gameplay::Location
