@@ -128,7 +128,8 @@ bool AppLocationControllerEnvironment::CheckCurrentLocationExpired() {
     return _manager->CheckCurrentLocationExpired();
 }
 
-void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData) {
+void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData,
+                                                         const Core::Effects::IEffectsController* effects) {
     auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services || !services->PlayerCharacter()) return;
     auto* player =
@@ -146,9 +147,8 @@ void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationS
         reading.configuredPosition = configuration->Position();
         reading.configuredRotationY = configuration->Rotation().y;
     }
-    // The built-in locations carry no effects of their own.
     saveData.Refresh(*::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Player::PlayerInfo>(),
-                     services->PlayerCamera(), reading, nullptr);
+                     services->PlayerCamera(), reading, effects);
 }
 
 }  // namespace Gameplay::Location

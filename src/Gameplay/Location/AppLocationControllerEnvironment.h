@@ -59,7 +59,8 @@ public:
     bool TryShowShareBloodPopup() override;
     void TryShowDailyCheckIn() override {}
     // Nothing without a player character or a player actor.
-    void SaveLocationState(Saving::Data::LocationSaveData& saveData) override;
+    void SaveLocationState(Saving::Data::LocationSaveData& saveData,
+                           const Core::Effects::IEffectsController* effects) override;
 
     // The current location's complete popup is shown, or its finish has started in this run.
     bool IsCompletionPending() const;

@@ -529,7 +529,7 @@ bool AppLocationEnvironment::EnsurePlayerCharacter() {
     if (instance->PlayerCharacter()) return true;
     auto* character = instance->InitPlayerCharacter();
     if (!character) return false;
-    if (auto* panel = instance->CharacterControllerPanel()) panel->LinkInputs(character->starterAssetsInputs);
+    if (auto* panel = instance->CharacterControllerPanel()) panel->LinkInputs(character->characterInputs);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "Core/Media/AudioEventSetup.h"
+#include "Core/Media/AudioManager.h"
 #include "Core/Transition/Elements/TransitionElements.h"
 #include "Core/Transition/TransitionsGroup.h"
 #include "Core/UI/3D/UIElement3D.h"
@@ -31,6 +33,7 @@
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/CharacterControl/UIVirtualControls.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
@@ -77,6 +80,7 @@
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
+#include "Gameplay/Location/UI/LocationActionButtons.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
@@ -632,11 +636,45 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     items->archiveItemsPanel = Child(Under(*items), "ArchiveItems");
 }
 
-// The on-screen movement controls.
+// The on-screen movement controls: the floating move joystick (its touch area keeps the component, so
+// that the visibility setting can show the base again), the look touch zone and the desktop mouse look,
+// all writing into the canvas input sink.
 void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControllerPanel& panel) {
-    panel.moveJoystick = Child(Under(panel), "MoveJoystick");
-    panel.lookJoystick = Child(Under(panel), "LookJoystick");
-    panel.mouseLookArea = Child(Under(panel), "MouseLookArea");
+    using namespace Gameplay::CharacterControl;
+    auto* input = panel.GetGameObject()->AddComponent<UICanvasControllerInput>();
+    panel.controllerInput = input;
+
+    auto* move = Child(Under(panel), "MoveJoystick");
+    RectOf(move)->SetSizeDelta({800.0f, 800.0f});
+    auto* joystick = move->AddComponent<UIVirtualJoystick>();
+    joystick->containerRect = RectOf(move);
+    auto* base = Child(Under(move), "Joystick");
+    RectOf(base)->SetSizeDelta({300.0f, 300.0f});
+    joystick->joystickRect = RectOf(base);
+    joystick->handleRect = RectOf(Child(Under(base), "Handle"));
+    joystick->joystickTargetPoint = RectOf(Child(Under(base), "TargetPoint"));
+    joystick->joystickTargetGlow = RectOf(Child(Under(base), "TargetGlow"));
+    joystick->joystickTransition = base->AddComponent<Core::Transition::TransitionsGroup>();
+    (void)joystick->joystickOutputEvent.Subscribe([input](Engine::Vector2 v) { input->VirtualMoveInput(v); })
+        .Release();
+    panel.joystickMove = move;
+
+    auto* look = Child(Under(panel), "LookTouchZone");
+    auto* zone = look->AddComponent<UIVirtualTouchZone>();
+    zone->containerRect = RectOf(look);
+    zone->handleRect = RectOf(Child(Under(look), "Marker"));
+    (void)zone->touchZoneOutputEvent.Subscribe([input](Engine::Vector2 v) { input->VirtualLookInput(v); })
+        .Release();
+    panel.joystickLook = look;
+
+    panel.mouseLook = Child(Under(panel), "MouseLook");
+
+    // The active emote's button, shown while the player has one.
+    auto* emote = ChildWith<Gameplay::Location::UI::LocationEmoteButton>(Under(panel), "EmoteButton");
+    auto* container = Child(Under(*emote), "Container");
+    emote->_container = container;
+    emote->_button = Button(Under(container), "Button");
+    emote->_icons = {ChildWith<Engine::Image>(Under(container), "Icon")};
 }
 
 // ---- the location popups' mission entries ----
@@ -1188,6 +1226,8 @@ const Prefab PooledPrefabs[] = {
     {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
     {"Intro", &MakeIntro},
+    // The audio middleware's event set-up.
+    {Core::Media::AudioManager::AudioManagerAssetId, &Core::Media::MakeAudioEventSetup},
     // The clan entities' character models and the character preview rig.
     {Gameplay::Customization::CharacterModelPrefabs::MaleModel,
      &Gameplay::Customization::CharacterModelPrefabs::MakeModel},

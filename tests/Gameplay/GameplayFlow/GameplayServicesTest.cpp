@@ -599,7 +599,7 @@ protected:
         assets->RegisterElement<G::CharacterControl::CharacterControllerPanel>(
             GameplayServices::CharacterControllerPanelId,
             [](G::CharacterControl::CharacterControllerPanel& panel) {
-                panel.moveJoystick = Engine::GameObject::Create("Move", panel.GetTransform());
+                panel.joystickMove = Engine::GameObject::Create("Move", panel.GetTransform());
             },
             ::Core::UI::UIElement::UiGroup::Game);
         GameplayServices::Initialize({});
@@ -663,16 +663,16 @@ TEST_F(GameplayServicesSceneTest, DeinitializingTheCharacterAndControlsKeepsTheN
     ASSERT_NE(controls, nullptr);
     EXPECT_EQ(services->InitNavigationPanel(), navigation);  // brought back, not made again
     controls->SetupController(G::CharacterControl::ControllerPanelState::LookAndMove);
-    character->starterAssetsInputs =
-        character->GetGameObject()->AddComponent<G::CharacterControl::StarterAssetsInputs>();
-    controls->LinkInputs(character->starterAssetsInputs);
+    character->characterInputs =
+        character->GetGameObject()->AddComponent<G::CharacterControl::CharacterInputs>();
+    controls->LinkInputs(character->characterInputs);
 
     services->DeinitializePlayerCharacterAndControls();
     EXPECT_FALSE(character->locationCharacter->ActiveSelf());
     EXPECT_EQ(services->PlayerCharacter(), nullptr);
     EXPECT_EQ(services->PlayerCamera(), nullptr);
     EXPECT_EQ(services->CharacterControllerPanel(), nullptr);
-    EXPECT_FALSE(controls->moveJoystick->ActiveSelf());
+    EXPECT_FALSE(controls->joystickMove->ActiveSelf());
     EXPECT_EQ(controls->LinkedInputs(), nullptr);
     EXPECT_EQ(services->NavigationPanel(), navigation);
 
