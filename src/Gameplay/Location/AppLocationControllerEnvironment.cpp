@@ -10,6 +10,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -34,10 +35,16 @@ bool ShownByScreenManager(const std::string& screenId) {
 }  // namespace
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
-    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown)
+    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown,
+    std::shared_ptr<DailyCheckIn::IDailyCheckInService> dailyCheckIn)
     : _manager(std::move(manager)),
       _quests(std::move(quests)),
-      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
+      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)),
+      _dailyCheckIn(std::move(dailyCheckIn)) {}
+
+void AppLocationControllerEnvironment::TryShowDailyCheckIn() {
+    if (_dailyCheckIn) (void)_dailyCheckIn->TryShowDailyCheckIn();
+}
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
     // Asked every frame, also while the popup blocks the checks: a queued quest popup is seen here.

@@ -12,14 +12,18 @@ class IQuestScreens;
 class IQuestService;
 }  // namespace Gameplay::Progression::Quest
 
+namespace Gameplay::DailyCheckIn {
+class IDailyCheckInService;
+}
+
 namespace Gameplay::Location {
 
 class LocationManager;
 
 // What the location's frame step asks of the running app: the screen manager's input block, the quest
 // completion popups, the location manager's completion and expiry checks, and the save record's refresh from
-// the player character, its camera and the player actor. The game has no blood sharing or daily check-in
-// yet: the blood sharing popup is never due and the check-in offers nothing. Main thread.
+// the player character, its camera and the player actor, and the daily check-in's offer. The game has no
+// blood sharing yet: its popup is never due. Main thread.
 class AppLocationControllerEnvironment final : public ILocationControllerEnvironment {
 public:
     // Whether the screen of that id is shown now.
@@ -33,9 +37,10 @@ public:
         bool showMissionCompleted = true;
     };
 
-    // Empty screenShown: the app's screen manager is asked.
-    AppLocationControllerEnvironment(std::shared_ptr<LocationManager> manager, Quests quests,
-                                     ScreenShown screenShown = {});
+    // Empty screenShown: the app's screen manager is asked. Without a check-in service nothing is offered.
+    AppLocationControllerEnvironment(
+        std::shared_ptr<LocationManager> manager, Quests quests, ScreenShown screenShown = {},
+        std::shared_ptr<DailyCheckIn::IDailyCheckInService> dailyCheckIn = nullptr);
 
     // False without a screen manager. Also notes whether the quest popup it queued has been shown.
     bool RefreshInputBlockedByUI() override;
@@ -51,7 +56,8 @@ public:
     bool CheckLocationAutocomplete() override;
     bool CheckCurrentLocationExpired() override;
     bool TryShowShareBloodPopup() override { return false; }
-    void TryShowDailyCheckIn() override {}
+    // The check-in popup opens when a reward can be taken and its conditions hold.
+    void TryShowDailyCheckIn() override;
     // Nothing without a player character or a player actor.
     void SaveLocationState(Saving::Data::LocationSaveData& saveData) override;
 
@@ -64,6 +70,7 @@ private:
     std::shared_ptr<LocationManager> _manager;
     Quests _quests;
     ScreenShown _screenShown;
+    std::shared_ptr<DailyCheckIn::IDailyCheckInService> _dailyCheckIn;
     struct QuestPopup {
         std::string screenId;
         bool seen = false;

@@ -20,6 +20,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayModuleConfig.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -104,7 +105,9 @@ public:
         controller->Initialize(
             {manager.get(), &_environment.Network(), _run.playerInfo.get(), _run.actorManager.get(),
              _run.gameplayManager.get(),
-             std::make_shared<AppLocationControllerEnvironment>(manager, std::move(quests)),
+             std::make_shared<AppLocationControllerEnvironment>(
+                 manager, std::move(quests), AppLocationControllerEnvironment::ScreenShown{},
+                 services.TryGetService<DailyCheckIn::IDailyCheckInService>()),
              _run.questService.get()});
     }
     void Deinitialize() override {

@@ -34,6 +34,7 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -1130,6 +1131,11 @@ const Prefab Prefabs[] = {
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
     // The rate-us prompt's stars, the settings popup and its account questions.
+    // The daily check-in's popups.
+    {"DailyCheckInPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyCheckInPopupView,
+                                    &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::CheckInPopup>},
+    {"DailyRewardPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyRewardPopupView,
+                                   &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::RewardPopup>},
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
     {"SettingsWindow", &Make<Gameplay::Lobby::Settings::SettingsPopupWindow,

@@ -22,13 +22,13 @@
 #include "Engine/TypeName.h"
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/ActivityPoints/ActivityPointsController.h"
-#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Customization/CustomizationController.h"
-#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
@@ -122,7 +122,8 @@ void JournalRowWith(const Journal& journal, Dependencies dependencies) {
         });
 }
 
-// Every factory-made gameplay service journals its life.
+// Every factory-made gameplay service journals its life (the daily check-in and the ads are made by the
+// initializer itself).
 void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<CG::GameplaySystem::IGameplayManager, CG::GameplaySystem::GameplayManager>(journal);
     JournalRow<CG::ActorSystem::IActorManager, CG::ActorSystem::ActorManager>(journal);
@@ -141,8 +142,6 @@ void JournalAllFactoryRows(const Journal& journal) {
         journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);
     JournalRowWith<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(
         journal, &G::Leaderboards::AppLeaderboardsEnvironment::MakeDependencies);
-    JournalRow<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(journal);
-    JournalRow<G::Ads::IAdsService, G::Ads::AdsService>(journal);
 }
 
 // The registration types the initializer gives, step by step (a second type of the same object right
@@ -497,7 +496,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 14u);
+    ASSERT_EQ(created.size(), 12u);
     journal->clear();
 
     GameplayServices::Deinitialize();

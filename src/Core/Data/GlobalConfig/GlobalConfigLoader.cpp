@@ -16,6 +16,7 @@
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
+#include "Gameplay/Notifications/NotificationsModuleConfig.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -54,6 +55,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"DialogModuleConfig", ::Gameplay::Location::Dialog::DialogModuleConfig::Read},
         {"OnlineModuleConfig", ::Gameplay::Online::OnlineModuleConfig::Read},
         {"SkillsModuleConfig", ::Gameplay::Battle::Skills::SkillsModuleConfig::Read},
+        {"NotificationsModuleConfig", ::Gameplay::Notifications::NotificationsModuleConfig::Read},
     };
     return readers;
 }

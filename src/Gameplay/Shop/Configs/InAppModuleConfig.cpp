@@ -43,6 +43,18 @@ const SubscriptionConfig* InAppModuleConfig::GetSubscriptionConfig(
     return nullptr;
 }
 
+const Ads::AdConfig* InAppModuleConfig::GetAdConfig(Ads::AdType adType) const {
+    for (const auto& config : _adConfigs)
+        if (config.adType == adType) return &config;
+    return nullptr;
+}
+
+const Ads::AdConfig* InAppModuleConfig::GetAdConfig(const std::string& adUnitId) const {
+    for (const auto& config : _adConfigs)
+        if (config.androidAdUnit == adUnitId) return &config;
+    return nullptr;
+}
+
 std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> InAppModuleConfig::Read(
     const Engine::JsonNode& node) {
     auto config = std::make_shared<InAppModuleConfig>();
@@ -54,6 +66,14 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> InAppModuleConfig::Read(
             product->inventoryItemId = e.Get<std::string>("inventoryItemId", "");
             return std::shared_ptr<const IProductConfig>(product);
         });
+    config->_adConfigs = node.List<Ads::AdConfig>("adConfigs", [](const Engine::JsonNode& e) {
+        Ads::AdConfig ad;
+        ad.adType = static_cast<Ads::AdType>(e["adType"].As<int>());
+        ad.id = e["id"].As<std::string>();
+        ad.androidAdUnit = e.Get<std::string>("androidAdUnit", "");
+        ad.iOsAdUnit = e.Get<std::string>("iOsAdUnit", "");
+        return ad;
+    });
     config->refreshNftCardOnPurchases = node.Get<bool>("refreshNftCardOnPurchases", false);
     return config;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Data/GlobalConfig/ModuleConfig.h"
+#include "Gameplay/Ads/AdConfig.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/Configs/SubscriptionConfig.h"
@@ -43,15 +44,23 @@ public:
     std::shared_ptr<const InAppProductConfig> GetLootboxProductConfig(
         const std::string& inventoryItemId) const;
 
+    // Editor data: the rewarded ad placements.
+    const std::vector<Ads::AdConfig>& AdConfigs() const { return _adConfigs; }
+    void SetAdConfigs(std::vector<Ads::AdConfig> configs) { _adConfigs = std::move(configs); }
+    // The first placement of that type, or of that ad unit; nullptr when none matches.
+    const Ads::AdConfig* GetAdConfig(Ads::AdType adType) const;
+    const Ads::AdConfig* GetAdConfig(const std::string& adUnitId) const;
+
     // Editor data: refresh the NFT card after a purchase refund.
     bool refreshNftCardOnPurchases = false;
 
     // The module configuration reader of the global configuration loader ("inapp_module.json"): the
-    // in-app products with their inventory items, and the refund flag.
+    // in-app products with their inventory items, the ad placements and the refund flag.
     static std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> Read(const Engine::JsonNode& node);
 
 private:
     std::vector<SubscriptionConfig> _subscriptionConfigs;
+    std::vector<Ads::AdConfig> _adConfigs;
 };
 
 }  // namespace Gameplay::Shop::Configs
