@@ -29,6 +29,7 @@
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/GameplayFlow/AppNotificationsGameplay.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/AppItemVisuals.h"
 #include "Gameplay/Notifications/NotificationsController.h"
@@ -198,7 +199,8 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
             [] { return std::make_shared<Settings::SettingsManager>(); }),
         Row(M::NotificationsController, &Managers::notificationsController, &Makers::notificationsController,
             [] {
-                auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>();
+                auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>(
+                    ::Gameplay::GameplayFlow::AppNotificationsDependencies());
                 notifications->Initialize();
                 return notifications;
             }),

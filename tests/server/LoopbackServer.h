@@ -262,6 +262,8 @@ public:
     // ("https://rivuruv.test/r/" and the account's address), kept in its progress record, after refusing the
     // given number of requests first (ServerError, to be resent by the client).
     void SetReferralLinkRefusals(int count);
+    // Daily check-in rewards granted so far.
+    int CheckInTakes() const;
     int ReferralLinkRequests() const;  // every request, refused ones included
 
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven

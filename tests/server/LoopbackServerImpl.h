@@ -212,6 +212,9 @@ struct LoopbackServer::Impl {
     std::vector<std::string> UsedRecipes;
     // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
     std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
+    // CheckInAnswers.cpp, under Mutex: the daily check-in calendar of the account's progress.
+    std::optional<Answer> CheckInCall(const std::string& account, const CallInfo& call);
+    int CheckInTakes = 0;
     int ReferralLinkRefusals = 0;
     int ReferralLinkRequests = 0;
     // RoomAnswers.cpp, under Mutex: the answer to a room or fight call of the account; its pushes wait in

@@ -5,7 +5,7 @@
 
 namespace Gameplay::Ads {
 
-// The rewarded-video placements.
+// The rewarded-video placements: the placement a feature asks an ad for.
 enum class AdType : std::int32_t {
     OfferGift = 0,
     DailyLogin = 1,
@@ -15,12 +15,16 @@ enum class AdType : std::int32_t {
     DungeonCompleteReward = 5,
 };
 
-// One ad placement with its unit ids per platform (listed in the shop's module configuration).
+// One ad placement with its unit ids per platform (listed in the shop's module configuration; editor data).
 struct AdConfig {
     AdType adType = AdType::OfferGift;
-    std::string id;
-    std::string androidAdUnit;
-    std::string iOsAdUnit;
+    std::string id;             // the placement id reported to analytics
+    std::string androidAdUnit;  // the mediation service's ad unit
+    std::string iOsAdUnit;      // kept, not read
+
+    AdType Type() const { return adType; }
+    const std::string& Id() const { return id; }
+    const std::string& AdUnitId() const { return androidAdUnit; }
 };
 
 }  // namespace Gameplay::Ads

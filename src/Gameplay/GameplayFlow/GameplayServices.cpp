@@ -26,7 +26,9 @@
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Gameplay/ActivityPoints/ActivityPointsController.h"
-#include "Gameplay/Ads/IAdsService.h"
+#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Ads/AppAdsScreens.h"
+#include "Gameplay/Ads/HeadlessAdMediation.h"
 #include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/Amulets/ProtectionAmulet.h"
@@ -40,7 +42,8 @@
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
+#include "Gameplay/DailyCheckIn/AppDailyCheckInEnvironment.h"
+#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Dungeons/UI/DefaultDungeonPopupViewModelProvider.h"
 #include "Gameplay/Equipment/AppEquipmentEnvironment.h"
@@ -127,6 +130,7 @@
 #include "Gameplay/Shop/AppPurchasingEnvironment.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/OffersConditionFactory.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
 #include "Gameplay/Shop/PurchasingManager.h"
@@ -390,6 +394,41 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     dependencies.pvpBattleProvider =
         std::make_shared<Online::Pvp::PvpBattleProvider>(PvpBattleContext(dependencies, std::move(rooms)));
     return dependencies;
+}
+
+// The daily check-in with the services registered before it; the ads service is made after it.
+template <class Later>
+std::shared_ptr<DailyCheckIn::DailyCheckInService> MakeDailyCheckInService(GameplayServices& self,
+                                                                           const Later& later) {
+    auto& services = self.Services();
+    DailyCheckIn::DailyCheckInService::Dependencies dependencies;
+    if (auto global = Core::App::GlobalConfig()) {
+        dependencies.statics = global->StaticConfigs();
+        // No "daily_checkin" record: the popup has no further condition.
+        try {
+            dependencies.showConditions = global->ClientConfigDailyCheckIn().Conditions;
+        } catch (const std::exception&) {
+        }
+    }
+    dependencies.conditionFactory = std::make_shared<Shop::OffersConditionFactory>();
+    dependencies.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
+    dependencies.ads = later(std::type_identity<Ads::IAdsService>{});
+    dependencies.environment = std::make_shared<DailyCheckIn::AppDailyCheckInEnvironment>(
+        services.TryGetService<Items::RewardController>());
+    return std::make_shared<DailyCheckIn::DailyCheckInService>(std::move(dependencies));
+}
+
+// The ads over this machine's mediation service, with the shop configuration's placements.
+std::shared_ptr<Ads::AdsService> MakeAdsService() {
+    Ads::AdsService::Dependencies dependencies;
+    dependencies.mediation = std::make_shared<Ads::HeadlessAdMediation>();
+    if (auto global = Core::App::GlobalConfig())
+        if (auto inApp = global->GetConfigOfType<Shop::Configs::InAppModuleConfig>())
+            dependencies.adConfigs = inApp->AdConfigs();
+    dependencies.screens = std::make_shared<Ads::AppAdsScreens>();
+    dependencies.analytics = Core::App::AnalyticManager();
+    dependencies.rivuruvId = [] { return Meta::AccountManager::AccountPrefsManager::RivuruvId(); };
+    return std::make_shared<Ads::AdsService>(std::move(dependencies));
 }
 
 }  // namespace
@@ -1045,8 +1084,27 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         CreateStep<Shop::OffersService>([](Self&) { return std::make_shared<Shop::OffersService>(); }),
         CreateStep<ArcadeGames::ArcadeGamesService>(
             [](Self&) { return std::make_shared<ArcadeGames::ArcadeGamesService>(); }),
-        FactoryStep<DailyCheckIn::IDailyCheckInService>(true),
-        FactoryStep<Ads::IAdsService>(true),
+        // The daily check-in and the ads, made here with their dependencies; the entry token is tested
+        // after each, as after a factory step.
+        [] {
+            auto step = CreateStep<DailyCheckIn::DailyCheckInService, DailyCheckIn::IDailyCheckInService>(
+                [](Self& self) { return MakeDailyCheckInService(self, laterIn(self)); },
+                [](Self&, std::shared_ptr<DailyCheckIn::DailyCheckInService> checkIn) -> Tasks::Task<void> {
+                    checkIn->Initialize();
+                    co_return;
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
+        [] {
+            auto step = CreateStep<Ads::AdsService, Ads::IAdsService>(
+                [](Self&) { return MakeAdsService(); },
+                [](Self&, std::shared_ptr<Ads::AdsService> ads) -> Tasks::Task<void> {
+                    co_await ads->Initialize();
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
         // The app's wallet manager, not a service of this locator.
         WorkStep([](Self&, const Tokens&) {
             if (auto wallet = Core::App::WalletManager()) {

@@ -12,6 +12,7 @@
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -43,15 +44,21 @@ std::function<void()> ShownFlag(const std::shared_ptr<bool>& shown) {
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
     std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown,
-    std::shared_ptr<Unions::IUnionManager> unions)
+    std::shared_ptr<Unions::IUnionManager> unions,
+    std::shared_ptr<DailyCheckIn::IDailyCheckInService> dailyCheckIn)
     : _manager(std::move(manager)),
       _quests(std::move(quests)),
       _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)),
-      _unions(std::move(unions)) {}
+      _unions(std::move(unions)),
+      _dailyCheckIn(std::move(dailyCheckIn)) {}
 
 bool AppLocationControllerEnvironment::TryShowShareBloodPopup() {
     auto* blood = _unions ? _unions->ShareBlood() : nullptr;
     return blood && blood->TryShowPopupIfAvailable();
+}
+
+void AppLocationControllerEnvironment::TryShowDailyCheckIn() {
+    if (_dailyCheckIn) (void)_dailyCheckIn->TryShowDailyCheckIn();
 }
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {

@@ -24,6 +24,7 @@
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/IGameFlow.h"
@@ -114,7 +115,8 @@ public:
              _run.gameplayManager.get(),
              std::make_shared<AppLocationControllerEnvironment>(
                  manager, std::move(quests), AppLocationControllerEnvironment::ScreenShown{},
-                 services.TryGetService<Unions::IUnionManager>()),
+                 services.TryGetService<Unions::IUnionManager>(),
+                 services.TryGetService<DailyCheckIn::IDailyCheckInService>()),
              _run.questService.get()});
     }
     void Deinitialize() override {

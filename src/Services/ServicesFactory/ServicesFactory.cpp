@@ -11,8 +11,6 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/Ads/AdsService.h"
-#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
@@ -105,13 +103,11 @@ void ServicesFactory::RestoreDefaultRows() {
         return std::make_shared<Facilities::FacilitiesManager>(
             Facilities::AppFacilitiesEnvironment::MakeDependencies());
     });
-    SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>();
     SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
     SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>([] {
         return std::make_shared<Leaderboards::LeaderboardsManager>(
             Leaderboards::AppLeaderboardsEnvironment::MakeDependencies());
     });
-    SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

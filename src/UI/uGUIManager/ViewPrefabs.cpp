@@ -37,6 +37,7 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -1204,6 +1205,11 @@ const Prefab Prefabs[] = {
     // The conversation with a character.
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
+    // The daily check-in's popups.
+    {"DailyCheckInPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyCheckInPopupView,
+                                    &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::CheckInPopup>},
+    {"DailyRewardPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyRewardPopupView,
+                                   &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::RewardPopup>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},

@@ -15,9 +15,9 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Core/UI/AppScreenOperations.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
-#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
@@ -88,10 +88,8 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
-        Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
         Row<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(),
         Row<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(),
-        Row<G::Ads::IAdsService, G::Ads::AdsService>(),
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.createTwice(), (std::vector<std::type_index>{row.expected, row.expected}))
@@ -118,6 +116,10 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Lobby::Map::IMapService>({}).Result(); }},
         {Engine::FullTypeName<G::Mail::IMailService>(),
          [] { (void)ServicesFactory().Create<G::Mail::IMailService>({}).Result(); }},
+        {Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>(),
+         [] { (void)ServicesFactory().Create<G::DailyCheckIn::IDailyCheckInService>({}).Result(); }},
+        {Engine::FullTypeName<G::Ads::IAdsService>(),
+         [] { (void)ServicesFactory().Create<G::Ads::IAdsService>({}).Result(); }},
     };
     for (const auto& [name, create] : unserved) {
         try {

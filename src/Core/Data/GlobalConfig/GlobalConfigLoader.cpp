@@ -17,6 +17,7 @@
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
 #include "Gameplay/Mail/MailModuleConfig.h"
+#include "Gameplay/Notifications/NotificationsModuleConfig.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -58,6 +59,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"SkillsModuleConfig", ::Gameplay::Battle::Skills::SkillsModuleConfig::Read},
         {"UnionModuleConfig", ::Gameplay::Unions::UnionModuleConfig::Read},
         {"MailModuleConfig", ::Gameplay::Mail::MailModuleConfig::Read},
+        {"NotificationsModuleConfig", ::Gameplay::Notifications::NotificationsModuleConfig::Read},
     };
     return readers;
 }

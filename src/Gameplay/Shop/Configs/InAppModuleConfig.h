@@ -62,6 +62,7 @@ public:
     const List<PromoConfig>& PromoConfigs() const { return _promoConfigs; }
     const List<PromoExchangeConfig>& PromoExchangeConfigs() const { return _promoExchangeConfigs; }
     const List<RewardVisualConfig>& RewardVisualConfigs() const { return _rewardVisualConfigs; }
+    const std::vector<Ads::AdConfig>& AdConfigs() const { return _adConfigs; }
     const std::vector<ProductTag>& ProductTags() const { return _tagConfigs; }
     bool RefreshNftCardOnPurchases() const { return _refreshNftCardOnPurchases; }
 
