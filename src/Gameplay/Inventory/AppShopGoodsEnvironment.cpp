@@ -25,8 +25,7 @@ namespace {
 
 // The session's purchasing manager; nullptr outside a gameplay session.
 std::shared_ptr<Shop::PurchasingManager> Purchasing() {
-    auto instance = GameplayFlow::GameplayServices::Instance();
-    return instance ? instance->Services().TryGetService<Shop::PurchasingManager>() : nullptr;
+    return GameplayFlow::TryGameplayService<Shop::PurchasingManager>();
 }
 
 Meta::NetworkManager::GameNetworkManager& Network() {
