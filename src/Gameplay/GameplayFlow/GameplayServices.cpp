@@ -250,7 +250,8 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
 
 // The rooms service's dependencies and its states' from the services registered before it; the services
 // made after it are found when a state asks for them.
-Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self) {
+Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self,
+                                                                 Online::ProfileOpenerLookup profileOpener) {
     auto& services = self.Services();
     Online::OnlineRoomsManager::Dependencies dependencies;
     auto& states = dependencies.states;
@@ -275,6 +276,7 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
         "OnlineRoomsManager", "unlock_online_conditions",
         [](auto& config) { return std::optional(config.ClientConfigUnlockOnline().Pvp); });
     dependencies.lifetimeToken = Core::App::AppCancelationToken();
+    dependencies.profileOpener = std::move(profileOpener);
 
     // ---- search, loading, in-room ----
     if (auto network = Core::App::NetworkManager())
@@ -977,7 +979,9 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self& self) {
-                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self));
+                // The profile opener is made after the rooms service: the history rows look it up.
+                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(
+                    self, laterIn(self)(std::type_identity<Lobby::Profile::IRivuruvProfileOpener>{})));
             },
             [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
                 rooms->Initialize();
