@@ -50,6 +50,7 @@
 #include "Services/Wallets/IWalletManager.h"
 #include "Services/Wallets/WalletConnection.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
 
 namespace Core {
 
@@ -192,7 +193,11 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
                 return std::make_shared<MessageSystem::MessageBus>();
             }),
         Row(M::AssetsManager, &Managers::assetsManager, &Makers::assetsManager,
-            [] { return std::make_shared<Data::AssetsManager::AssetsManager>(); }),
+            [] {
+                // Objects made before the screen manager (the audio manager's events) need their factories.
+                ::UI::uGUIManager::ViewPrefabs::Register();
+                return std::make_shared<Data::AssetsManager::AssetsManager>();
+            }),
         Row(M::ObjectsPool, &Managers::objectsPool, &Makers::objectsPool,
             [] { return std::make_shared<Pools::ObjectsPool>(); }),
         Row(M::SettingsManager, &Managers::settingsManager, &Makers::settingsManager,

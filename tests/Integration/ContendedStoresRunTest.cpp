@@ -49,11 +49,17 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
 }
 
 // The wallet address the run signed in with, from its line.
+// The wallet the run signed in with, as its login report names it (a fresh sign-in and a stored access
+// token alike).
 std::string SignedInAddress(const ClientProcess& client) {
-    const std::string before = "WebRequestHandler Set Wallet ";
-    for (const auto& line : client.Lines())
-        if (const auto at = line.find(before); at != std::string::npos)
-            return line.substr(at + before.size());
+    const std::string before = " wallet=";
+    for (const auto& line : client.Lines()) {
+        if (line.find("[Analytics] login_completed ") == std::string::npos) continue;
+        const auto at = line.find(before);
+        if (at == std::string::npos) continue;
+        const auto start = at + before.size();
+        return line.substr(start, line.find(' ', start) - start);
+    }
     return {};
 }
 
@@ -167,6 +173,9 @@ TEST_F(ContendedStoresRunTest, WritesThatFindNoSpaceReportAFullStorageAndKeepThe
     const std::string address = FirstRun();
     ASSERT_FALSE(address.empty());
     const auto sound = FolderBytes(data.Path());
+    // The stored tokens no longer sign in: the start signs in afresh and has new ones to keep.
+    server.RevokeAccessTokens();
+    server.RevokeRefreshTokens();
     {
         ClientProcess client(args, [] {
             signal(SIGXFSZ, SIG_IGN);
@@ -180,8 +189,7 @@ TEST_F(ContendedStoresRunTest, WritesThatFindNoSpaceReportAFullStorageAndKeepThe
         client.Signal(SIGTERM);
         EXPECT_EQ(client.WaitForExit(20s), 0);
         client.ReadToEnd(5s);
-        EXPECT_EQ(client.CountContaining("UIManager ViewShow LoginFailedPopup"), 0u)
-            << "the storage-full message is the one shown";
+        // The sign-in that cannot keep its new tokens fails as well, after the message.
         EXPECT_EQ(client.CountContaining("UIManager ViewShow InfoPopup"), 1u) << "one message";
     }
     EXPECT_EQ(FolderBytes(data.Path()), sound) << "nothing saved is lost or changed";

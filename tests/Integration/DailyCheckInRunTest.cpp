@@ -50,6 +50,9 @@ protected:
             reward.Count = 40 + i;
             root.DailyCheckInRewards.push_back(reward);
         }
+        // Offered at once: the shipped world waits for a finished story location first.
+        for (auto& config : root.ClientConfigs)
+            if (config.StaticId.Str() == "daily_checkin") config.JsonData = Wire::Text("{}");
         server.SetConfigRoot(ConfigRootFixtures::ConfigRootBuilder(root).Compressed());
         StartApp(3, true);
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();

@@ -37,9 +37,8 @@ const std::vector<std::string>& Floors() {
         // The gameplay layer: first the interfaces every subsystem may reach, then the subsystems, then
         // the flow that holds the play session's composition root.
         "Gameplay/Interfaces",
-        "Gameplay/Shop",
-        "Gameplay/Unions",
         "Gameplay/Items",
+        "Gameplay/Shop",
         "Gameplay/Tutorial",
         "Gameplay/Notifications",
         "Gameplay/Inventory",
@@ -59,6 +58,7 @@ const std::vector<std::string>& Floors() {
         "Gameplay/Pursuing",
         "Gameplay/Customization",
         "Gameplay/Progression",
+        "Gameplay/Unions",
         "Gameplay/Equipment",
         "Gameplay/Amulets",
         "Gameplay/NewBattle",

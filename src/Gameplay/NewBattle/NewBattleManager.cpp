@@ -83,7 +83,9 @@ NewBattleManager::NewBattleManager(Dependencies dependencies) : _dependencies(st
     if (!_dependencies.chatRandom) _dependencies.chatRandom = std::make_shared<Engine::RandomSource>();
 }
 
-NewBattleManager::~NewBattleManager() = default;
+NewBattleManager::~NewBattleManager() {
+    if (_kill) _kill->managerGone = true;
+}
 
 BloodVisuals::BloodFlowAnimationView* NewBattleManager::LifestealBloodFlowAnimation() const {
     auto* view = CurrentBattleView();
@@ -408,10 +410,13 @@ void NewBattleManager::ObserveOutcomeSend(const char* commandName, std::string l
         .Forget();
 }
 
-Tasks::Task<bool> NewBattleManager::WinAccepted() {
+Tasks::Task<std::optional<bool>> NewBattleManager::WinAccepted() {
     if (!_kill) co_return true;
-    auto answer = *_kill->answer;
-    co_return co_await answer.Task();
+    const auto kill = _kill;
+    auto answer = *kill->answer;
+    const bool taken = co_await answer.Task();
+    if (kill->managerGone) co_return std::nullopt;
+    co_return taken;
 }
 
 void NewBattleManager::OnLocationEventsBattleEnded(const Core::BattleResult& battleResult) {

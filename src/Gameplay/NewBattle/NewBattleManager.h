@@ -160,8 +160,9 @@ private:
     // taken) goes to the answer source given.
     void ObserveOutcomeSend(const char* commandName, std::string locationId, Tasks::Task<void> send,
                             bool isKill = false);
-    // The server's answer to the kill of the battle being finished; true without a kill.
-    Tasks::Task<bool> WinAccepted();
+    // The server's answer to the kill of the battle being finished; true without a kill, none when the
+    // manager was destroyed before the answer came.
+    Tasks::Task<std::optional<bool>> WinAccepted();
     const Battle::BattleModuleConfig& Config() const { return *_battleConfig; }
 
     Dependencies _dependencies;
@@ -173,6 +174,7 @@ private:
     struct KillAnswer {
         std::optional<Tasks::TaskCompletionSource<bool>> answer;
         bool refused = false;
+        bool managerGone = false;
     };
     std::shared_ptr<KillAnswer> _kill;
     Unions::ServiceBlocker _serviceBlocker;

@@ -154,9 +154,18 @@ TEST_F(AudioManagerTest, TheHighestChanelIsHeardAndStartsAreSpacedBy2_1Seconds) 
     EXPECT_EQ(Fired(), std::vector<std::string>{"Music_Coven_Start"});
     EXPECT_EQ(audio->CurrentMusicId(), MusicId::Coven);
 
+    // The spacing counts from the request of the last start, 2.15 s ago.
     Stop(MusicChanelId::Zone);
-    EXPECT_EQ(Fired(), std::vector<std::string>{"Music_Coven_Stop"});
-    Seconds(2.2f);
+    EXPECT_EQ(Fired(), (std::vector<std::string>{"Music_Coven_Stop", "Music_Lobby_Start"}));
+    Play(MusicId::Coven, MusicChanelId::Zone);
+    EXPECT_EQ(Fired(), std::vector<std::string>{"Music_Lobby_Stop"});
+    Seconds(1.0f);
+    // The coven has not started: nothing stops, and the lobby waits out the rest of the spacing.
+    Stop(MusicChanelId::Zone);
+    EXPECT_TRUE(Fired().empty());
+    Seconds(1.0f);
+    EXPECT_TRUE(Fired().empty());
+    Seconds(0.15f);
     EXPECT_EQ(Fired(), std::vector<std::string>{"Music_Lobby_Start"}) << "back to the General chanel";
     EXPECT_EQ(audio->MusicOnChanel(MusicChanelId::Zone), MusicId::None);
 }

@@ -229,7 +229,8 @@ TEST_F(VirtualControlsTest, TheTouchZoneSendsTheFingersMovementOfEachFrame) {
     zone->magnitudeMultiplierX = 2.0f;
     zone->invertYOutputValue = true;
     std::vector<Vector2> sent;
-    zone->touchZoneOutputEvent.Subscribe([&](Vector2 v) { sent.push_back(v); }).Release();
+    // Held until the end of the test: the zone sends a last zero when the teardown disables it.
+    const auto subscription = zone->touchZoneOutputEvent.Subscribe([&](Vector2 v) { sent.push_back(v); });
     Frames(1);
     sent.clear();
 

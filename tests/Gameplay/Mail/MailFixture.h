@@ -198,6 +198,7 @@ protected:
         lifetime.Cancel();
         environment->ReleaseAll();
         Frames(2);
+        environment->messagePopups.clear();  // each holds the service, which holds the environment
         updates.Unsubscribe();
         service->Dispose();
         service.reset();

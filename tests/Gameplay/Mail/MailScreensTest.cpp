@@ -127,6 +127,7 @@ protected:
         load.Result();
     }
     void TearDown() override {
+        environment->messagePopups.clear();  // each holds the service, which holds the environment
         service->Dispose();
         service.reset();
         ShippedUIFixture::TearDown();

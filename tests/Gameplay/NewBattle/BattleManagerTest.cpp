@@ -372,12 +372,17 @@ TEST(NewBattleManagerTest, AWonLocationBattleShowsItsSplashOnlyOnceTheServerTook
         const char* what;
         bool killTaken;
         std::vector<std::string> end;  // asked of the environment once the kill was answered
+        bool managerGone = false;      // the session ended while the server answered
     } cases[] = {
         {"a taken kill: the win splash", true, {"ShowPopupWin"}},
         {"a refused kill: the progress again, the battle ended without its Win and the error popup",
          false,
          {"RefreshLocationProgress location1", "ChangeGameplayCameraLayers 0:0", "view destroyed",
           "SetLocationCharacterActive true", "ShowOutcomeRefused"}},
+        {"a refusal after the manager went down: the progress again and nothing of the gone battle",
+         false,
+         {"RefreshLocationProgress location1"},
+         true},
     };
     int unobserved = 0;
     Tasks::SetUnobservedExceptionHandler([&](std::exception_ptr) { ++unobserved; });
@@ -398,6 +403,7 @@ TEST(NewBattleManagerTest, AWonLocationBattleShowsItsSplashOnlyOnceTheServerTook
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowPopupWin"), 0)
             << "the splash waits for the kill";
         ASSERT_EQ(bench.environment->heldAnswers.size(), 2u) << "the position and the kill";
+        if (c.managerGone) bench.manager.reset();
         calls.clear();
         bench.environment->heldAnswers[0].TrySetResult(true);
         bench.environment->heldAnswers[1].TrySetResult(c.killTaken);
@@ -407,6 +413,7 @@ TEST(NewBattleManagerTest, AWonLocationBattleShowsItsSplashOnlyOnceTheServerTook
             Tasks::Scheduler::Main().RunUpdatePass(times);
         }
         EXPECT_EQ(calls, c.end);
+        if (c.managerGone) continue;
         if (c.killTaken) {
             EXPECT_NE(bench.manager->CurrentBattleInstance(), nullptr) << "the splash ends the battle";
             bench.manager->FinishBattleView();

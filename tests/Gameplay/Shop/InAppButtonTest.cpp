@@ -55,6 +55,7 @@ protected:
     }
     void TearDown() override {
         purchasing->Dispose();
+        provider->close = nullptr;  // it holds its product, which holds the provider
         EngineFixture::TearDown();
     }
 
@@ -62,6 +63,7 @@ protected:
         auto product = std::make_shared<InAppProductConfig>();
         product->_productConfigType = type;
         (type == ProductConfigType::Recipe ? product->_recipeId : product->_productId) = id;
+        product->_purchaseCompletePopupProvider = provider;
         return product;
     }
     InAppButton* MakeButton(const std::string& name) {
@@ -80,6 +82,7 @@ protected:
     std::shared_ptr<PurchasingEnvironmentDouble> environment =
         std::make_shared<PurchasingEnvironmentDouble>();
     std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>();
+    std::shared_ptr<RecordingProvider> provider = std::make_shared<RecordingProvider>();
     std::shared_ptr<Gameplay::Shop::Configs::InAppModuleConfig> module =
         std::make_shared<Gameplay::Shop::Configs::InAppModuleConfig>();
     std::shared_ptr<const InAppProductConfig> moneyProduct, recipeProduct;

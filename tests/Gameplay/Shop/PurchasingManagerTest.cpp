@@ -26,17 +26,6 @@ using Pairs = std::vector<InventoryItemPair>;
 
 constexpr const char* Blood = "currency_blooddrop";
 
-class RecordingProvider final : public Gameplay::Shop::Providers::IPurchaseCompletedPopupProvider {
-public:
-    std::vector<std::string> shown;
-    std::function<void()> close;
-    void Show(const Gameplay::Shop::Configs::IProductConfig& product,
-              std::function<void()> onClose) override {
-        shown.push_back(product.Id());
-        close = std::move(onClose);
-    }
-};
-
 GameShared::Config::ShopItemConfig ShopItem(std::string id, std::vector<ItemPair> reward) {
     GameShared::Config::ShopItemConfig config;
     config.StaticId = std::move(id);
@@ -89,7 +78,10 @@ protected:
         consumed = manager->OnConsumeProduct.Subscribe(
             [this](auto product) { consumedIds.push_back(product->Id()); });
     }
-    void TearDown() override { manager->Dispose(); }
+    void TearDown() override {
+        manager->Dispose();
+        provider->close = nullptr;  // it holds its product, which holds the provider
+    }
 
     std::shared_ptr<const InAppProductConfig> Product(ProductConfigType type, const std::string& id) {
         auto product = std::make_shared<InAppProductConfig>();

@@ -12,12 +12,25 @@
 #include "Engine/Purchasing.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/IPurchasingEnvironment.h"
+#include "Gameplay/Shop/Providers/IPurchaseCompletedPopupProvider.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
 
 namespace ShopTests {
+
+// A purchase-completed popup that records the products it was shown for.
+class RecordingProvider final : public Gameplay::Shop::Providers::IPurchaseCompletedPopupProvider {
+public:
+    std::vector<std::string> shown;
+    std::function<void()> close;
+    void Show(const Gameplay::Shop::Configs::IProductConfig& product,
+              std::function<void()> onClose) override {
+        shown.push_back(product.Id());
+        close = std::move(onClose);
+    }
+};
 
 class FakeStore final : public Engine::IStore {
 public:

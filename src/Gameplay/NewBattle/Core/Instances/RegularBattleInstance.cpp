@@ -33,15 +33,18 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return !id.empty() && std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// Holds neither the instance nor its view: a refusal ends the battle, which disposes both.
-Tasks::Task<void> ShowWinOnceAccepted(std::function<Tasks::Task<bool>()> accepted,
+// Holds neither the instance nor its view: a refusal ends the battle, which disposes both. No answer: the
+// manager went down while the server answered, and with it the environment.
+Tasks::Task<void> ShowWinOnceAccepted(std::function<Tasks::Task<std::optional<bool>>()> accepted,
                                       INewBattleEnvironment* environment, INewBattleManager* manager,
                                       std::shared_ptr<Battle::UI::IBattleUIProvider> provider,
                                       std::vector<Items::InventoryItemPair> rewards,
                                       std::shared_ptr<const Battle::BattleModuleConfig> config) {
     bool taken = true;
     try {
-        taken = co_await accepted();
+        const std::optional<bool> answer = co_await accepted();
+        if (!answer) co_return;
+        taken = *answer;
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("BattleInstance win outcome unknown: ") + error.what());
         taken = false;

@@ -54,8 +54,9 @@ struct BattleInstanceContext {
     // medic kit service's.
     PveBattleRules Rules;
     // Whether the server took the won battle's outcome (none: a win needs no answer). The win splash waits
-    // for it: a refused kill leaves the enemy alive, so the battle ends on the error popup instead.
-    std::function<Tasks::Task<bool>()> WinAccepted;
+    // for it: a refused kill leaves the enemy alive, so the battle ends on the error popup instead. No
+    // answer: the manager is gone.
+    std::function<Tasks::Task<std::optional<bool>>()> WinAccepted;
 };
 
 // A PvE battle against computer-controlled opponents on a location: a PveBattleProcessor shown by the

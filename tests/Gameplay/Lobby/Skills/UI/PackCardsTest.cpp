@@ -206,14 +206,14 @@ TEST_F(PackCardsTest, ACardNeedsItsEnvironment) {
     EXPECT_EQ(object->GetComponent<PackCardDrawer>(), nullptr);
 }
 
-// The running app has no shop popups yet: the two buttons say so instead of doing nothing silently.
-TEST_F(PackCardsTest, TheAppsMissingShopPopupsAreLogged) {
+// Outside a gameplay session there is no purchasing manager, and the shop's product popup is not built: the
+// two buttons say so instead of doing nothing silently.
+TEST_F(PackCardsTest, WithoutAPurchasingManagerTheShopPopupsAreLogged) {
     AppPackCardsEnvironment app;
     Product product("booster_pack");
     app.ShowPurchasePopup(product, "Buy", "BuyBooster");
     app.ShowProductPopup(product, "BoosterOpenPopupView", "", "");
-    EXPECT_TRUE(
-        log->Contains("PackCard the purchase popup of booster_pack (Buy, BuyBooster) is not available"));
+    EXPECT_TRUE(log->Contains("PackCard no purchase of booster_pack (Buy, BuyBooster)"));
     EXPECT_TRUE(log->Contains(
         "PackCard the product popup BoosterOpenPopupView of booster_pack (, ) is not available"));
 }
