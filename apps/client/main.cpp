@@ -41,6 +41,7 @@
 #include "Core/RuntimeInitialization/RuntimeInitialization.h"
 #include "Engine/Application.h"
 #include "Engine/Component.h"
+#include "Engine/DataFolderLock.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Runtime.h"
@@ -313,6 +314,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestQuit);
 
     if (!dataPath.empty()) Engine::Application::SetPersistentDataPath(dataPath);
+    // Two clients on one data folder would both write its stores and play the same saved battle.
+    std::string lockError;
+    const auto folderLock =
+        Engine::DataFolderLock::TryAcquire(Engine::Application::PersistentDataPath(), lockError);
+    if (!folderLock) {
+        std::cerr << "client: not started: " << lockError << "\n";
+        return 1;
+    }
     if (!caFile.empty()) Meta::NetworkManager::TlsSettings::SetCaFile(caFile);
     // No outside analytics service runs headless: delivered events go to the log.
     Services::Analytics::Services::FirebaseService::InstallFirebaseBackend(

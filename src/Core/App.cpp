@@ -29,6 +29,7 @@
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/GameplayFlow/AppNotificationsGameplay.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Items/AppItemVisuals.h"
 #include "Gameplay/Notifications/NotificationsController.h"
@@ -49,6 +50,7 @@
 #include "Services/Wallets/IWalletManager.h"
 #include "Services/Wallets/WalletConnection.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
 
 namespace Core {
 
@@ -191,14 +193,19 @@ const std::array<ManagerRow, App::ManagerCount>& ManagerRows() {
                 return std::make_shared<MessageSystem::MessageBus>();
             }),
         Row(M::AssetsManager, &Managers::assetsManager, &Makers::assetsManager,
-            [] { return std::make_shared<Data::AssetsManager::AssetsManager>(); }),
+            [] {
+                // Objects made before the screen manager (the audio manager's events) need their factories.
+                ::UI::uGUIManager::ViewPrefabs::Register();
+                return std::make_shared<Data::AssetsManager::AssetsManager>();
+            }),
         Row(M::ObjectsPool, &Managers::objectsPool, &Makers::objectsPool,
             [] { return std::make_shared<Pools::ObjectsPool>(); }),
         Row(M::SettingsManager, &Managers::settingsManager, &Makers::settingsManager,
             [] { return std::make_shared<Settings::SettingsManager>(); }),
         Row(M::NotificationsController, &Managers::notificationsController, &Makers::notificationsController,
             [] {
-                auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>();
+                auto notifications = std::make_shared<::Gameplay::Notifications::NotificationsController>(
+                    ::Gameplay::GameplayFlow::AppNotificationsDependencies());
                 notifications->Initialize();
                 return notifications;
             }),

@@ -5,6 +5,8 @@
 // rotation, scale). Each one stands in the physics world (Engine/Physics.h) while it takes part.
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Engine/Component.h"
 #include "Engine/Event.h"
@@ -16,8 +18,21 @@ namespace Detail {
 struct PhysicsBody;
 }
 
+// The surface a collider is made of (footstep sounds choose by it); compared by identity.
+class PhysicMaterial {
+public:
+    explicit PhysicMaterial(std::string name) : _name(std::move(name)) {}
+    const std::string& Name() const { return _name; }
+
+private:
+    std::string _name;
+};
+
 class Collider : public Component {
 public:
+    // The shared surface material; none by default.
+    std::shared_ptr<const PhysicMaterial> sharedMaterial;
+
     ~Collider() override;
 
     // A trigger is a volume that reports what enters it instead of blocking.

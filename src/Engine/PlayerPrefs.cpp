@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -9,12 +11,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/SetAside.h"
+#include "Engine/StorageFull.h"
 
 namespace Engine {
 
@@ -45,19 +49,38 @@ struct PendingLog {
     }
 };
 
+// What kept a file from opening as a store; `code` is SQLite's result code.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& what, int code = SQLITE_ERROR)
+        : std::runtime_error(what), code(code) {}
+    // Another connection holds the file: it may open a little later, and it is not broken.
+    bool Busy() const { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+    int code;
 };
+
+// A wait this long per statement while the store opens, then a pause that doubles from the first one,
+// this many times: a commit of another process passes, a process that holds the file longer is reported.
+constexpr int OpeningBusyTimeoutMs = 500;
+constexpr int OpeningAttempts = 4;
+constexpr std::chrono::milliseconds FirstOpeningPause{250};
+constexpr int BusyTimeoutMs = 2000;
+
+bool IsFull(sqlite3* db, int rc) {
+    if ((rc & 0xff) == SQLITE_FULL) return true;
+    const int error = sqlite3_system_errno(db);
+    return (rc & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EFBIG || error == EDQUOT);
+}
 
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
             const std::string error = sqlite3_errmsg(db);
+            const int code = sqlite3_extended_errcode(db);
             sqlite3_finalize(_stmt);
             _stmt = nullptr;
-            throw StoreError(error);
+            throw StoreError(error, code);
         }
     }
     Statement(const Statement&) = delete;
@@ -75,14 +98,14 @@ public:
     // Opens and checks the file; throws StoreError when it is not a sound preferences store.
     explicit Store(const std::string& path) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+        if (const int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr); rc != SQLITE_OK) {
             const std::string error = _db ? sqlite3_errmsg(_db) : "out of memory";
             Dispose();
-            throw StoreError(error);
+            throw StoreError(error, rc);
         }
         try {
             sqlite3_extended_result_codes(_db, 1);
-            sqlite3_busy_timeout(_db, 2000);
+            sqlite3_busy_timeout(_db, OpeningBusyTimeoutMs);
             // A rollback journal keeps the store one file at rest; FULL syncs the journal and the file on
             // every commit, so an acknowledged write survives a crash or a power cut.
             Exec("PRAGMA journal_mode=DELETE");
@@ -96,6 +119,7 @@ public:
                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
             _delete = std::make_unique<Statement>(_db, "DELETE FROM prefs WHERE key = ?1");
             _deleteAll = std::make_unique<Statement>(_db, "DELETE FROM prefs");
+            sqlite3_busy_timeout(_db, BusyTimeoutMs);
         } catch (...) {
             Dispose();
             throw;
@@ -162,10 +186,10 @@ private:
 
     void Exec(const char* sql) {
         char* message = nullptr;
-        if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        if (const int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &message); rc != SQLITE_OK) {
             std::string error = message ? message : sqlite3_errmsg(_db);
             sqlite3_free(message);
-            throw StoreError(error);
+            throw StoreError(error, rc);
         }
     }
 
@@ -178,15 +202,18 @@ private:
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc != SQLITE_DONE) {
-            throw PlayerPrefsException(std::string("PlayerPrefs ") + what +
-                                       " failed: " + sqlite3_errmsg(_db));
+            std::string message = std::string("PlayerPrefs ") + what + " failed: " + sqlite3_errmsg(_db);
+            if (IsFull(_db, rc)) throw PlayerPrefsFullException(std::move(message));
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+                throw PlayerPrefsBusyException(std::move(message));
+            throw PlayerPrefsException(std::move(message));
         }
     }
 
     void CheckIntegrity() {
         Statement check(_db, "PRAGMA integrity_check");
         const int rc = sqlite3_step(check.Get());
-        if (rc != SQLITE_ROW) throw StoreError(sqlite3_errmsg(_db));
+        if (rc != SQLITE_ROW) throw StoreError(sqlite3_errmsg(_db), rc);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
         const std::string result = text ? text : "";
         if (result != "ok") throw StoreError("integrity check: " + result);
@@ -202,7 +229,7 @@ private:
                 const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.Get(), 0));
                 if (name != nullptr && std::string_view(name) == "prefs") prefsTable = true;
             }
-            if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db));
+            if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db), rc);
         }
         if (!anyTable) {
             Exec(
@@ -253,7 +280,7 @@ private:
             }
             _values.insert_or_assign(std::move(key), std::move(value));
         }
-        if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db));
+        if (rc != SQLITE_DONE) throw StoreError(sqlite3_errmsg(_db), rc);
     }
 
     sqlite3* _db = nullptr;
@@ -273,10 +300,40 @@ bool SetAside(const std::string& path, std::string& aside) {
     return fs::remove(path, ec) && !ec;
 }
 
-std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log) {
+std::unique_ptr<Store> OpenOrSetAside(const std::string& path, PendingLog& log);
+
+// The store could not be opened while another process holds it; logged where it was found.
+class OpeningBusy : public PlayerPrefsBusyException {
+public:
+    using PlayerPrefsBusyException::PlayerPrefsBusyException;
+};
+
+// Opens the store at path, waiting out another process's lock for a bounded time. Busy past that: throws
+// PlayerPrefsBusyException, logging it unless `quiet` (it was told already) and leaving the file untouched.
+std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log, bool quiet) {
     std::error_code ec;
     const auto parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
+    auto pause = FirstOpeningPause;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return OpenOrSetAside(path, log);
+        } catch (const StoreError& busy) {
+            if (attempt >= (quiet ? 1 : OpeningAttempts)) {
+                std::string message = "PlayerPrefs store " + path + " is in use by another process (" +
+                                      busy.what() + "); it is left as it is and tried again on the next use";
+                if (!quiet) log.Error(message);
+                throw OpeningBusy(std::move(message));
+            }
+        }
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
+    }
+}
+
+// Opens the store; a file that is no sound store is set aside for an empty one. Throws StoreError only
+// while the file is busy.
+std::unique_ptr<Store> OpenOrSetAside(const std::string& path, PendingLog& log) {
     try {
         // SQLite would take an empty file for a new database; a store that had a schema once is lost
         // all the same, so it is told and set aside like any other broken one.
@@ -290,6 +347,7 @@ std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log) {
         }
         return store;
     } catch (const StoreError& e) {
+        if (e.Busy()) throw;
         std::string aside;
         if (SetAside(path, aside)) {
             log.Error("PlayerPrefs store " + path + " is corrupt (" + e.what() + "), moved to " +
@@ -297,6 +355,7 @@ std::unique_ptr<Store> OpenStore(const std::string& path, PendingLog& log) {
             try {
                 return std::make_unique<Store>(path);
             } catch (const StoreError& again) {
+                if (again.Busy()) throw;
                 log.Error("PlayerPrefs cannot create " + path + " (" + again.what() + ")");
             }
         } else {
@@ -312,6 +371,8 @@ struct PrefsState {
     std::mutex mutex;
     std::optional<std::string> filePath;
     std::unique_ptr<Store> store;
+    // The file was found busy and that was logged; until it opens, each use tries once more quietly.
+    bool toldBusy = false;
 };
 
 PrefsState& State() {
@@ -334,7 +395,15 @@ auto WithStore(F&& f) {
         ~Flush() { log.Flush(); }
     } flush{log};
     std::lock_guard lock(s.mutex);
-    if (!s.store) s.store = OpenStore(ResolvePath(s), log);
+    if (!s.store) {
+        try {
+            s.store = OpenStore(ResolvePath(s), log, s.toldBusy);
+        } catch (const PlayerPrefsBusyException&) {
+            s.toldBusy = true;
+            throw;
+        }
+        s.toldBusy = false;
+    }
     return f(*s.store);
 }
 
@@ -342,6 +411,12 @@ template <class F>
 auto WithStoreLogged(F&& f) {
     try {
         return WithStore(std::forward<F>(f));
+    } catch (const OpeningBusy&) {
+        throw;
+    } catch (const PlayerPrefsFullException& e) {
+        Debug::LogError(e.what());
+        StorageFull::Report(e.what());
+        throw;
     } catch (const PlayerPrefsException& e) {
         Debug::LogError(e.what());
         throw;
@@ -438,6 +513,10 @@ void PlayerPrefs::Close() {
 
 void PlayerPrefs::Reload() {
     Close();
+    WithStore([](Store&) {});
+}
+
+void PlayerPrefs::Open() {
     WithStore([](Store&) {});
 }
 

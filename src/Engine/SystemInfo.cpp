@@ -129,6 +129,20 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// An id and its line end take a few dozen bytes: more than this is no id, and is not read.
+constexpr std::size_t MaxDeviceIdFileBytes = 256;
+
+// At most MaxDeviceIdFileBytes + 1 bytes of the file, enough to tell a longer one; `present` when it exists.
+std::string ReadDeviceIdFile(const std::filesystem::path& path, bool& present) {
+    std::ifstream in(path, std::ios::binary);
+    present = static_cast<bool>(in);
+    if (!in) return {};
+    std::string text(MaxDeviceIdFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
 bool IsDeviceId(std::string_view id) {
     return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
@@ -234,12 +248,17 @@ std::string SystemInfo::DeviceUniqueIdentifier() {
         if (s.deviceId) return *s.deviceId;
         const auto path = Application::PersistentDataPath();
         if (!s.storedId.empty() && s.storedIdPath == path) return s.storedId;
-        id = Trimmed(ReadFile(std::filesystem::path(path) / DeviceIdFile));
+        const auto file = std::filesystem::path(path) / DeviceIdFile;
+        bool present = false;
+        id = Trimmed(ReadDeviceIdFile(file, present));
         if (!IsDeviceId(id)) {
+            if (present)
+                warning = "SystemInfo " + file.string() + " holds no device id; a new one replaces it";
             id = NewDeviceId();
             std::string error;
             if (!StoreDeviceId(path, id, error))
-                warning = "SystemInfo DeviceUniqueIdentifier not stored: " + error;
+                warning = (warning.empty() ? std::string() : warning + "; ") +
+                          "SystemInfo DeviceUniqueIdentifier not stored: " + error;
         }
         s.storedId = id;
         s.storedIdPath = path;

@@ -17,10 +17,36 @@ struct AxisState {
     float Value = 0.0f;
 };
 
+// Gives a camera's aim the values of its input axes (0 horizontal, 1 vertical) each frame.
+class IInputAxisProvider {
+public:
+    virtual ~IInputAxisProvider() = default;
+    virtual float GetAxisValue(int axis) const = 0;
+};
+
+// The automatic swing of an aim axis back to its centre: after the axis has been idle for the wait time
+// it returns over the recentering time. Headless: the settings only.
+struct AxisRecentering {
+    bool enabled = false;
+    float waitTime = 1.0f;
+    float recenteringTime = 2.0f;
+    // A recentering under way; CancelRecentering stops it.
+    bool inProgress = false;
+};
+
 class PovAim {
 public:
     AxisState VerticalAxis;
     AxisState HorizontalAxis;
+    AxisRecentering HorizontalRecentering;
+    AxisRecentering VerticalRecentering;
+    // Where the axes read their input; looked up again by whoever owns the input.
+    IInputAxisProvider* InputAxisProvider = nullptr;
+
+    void CancelRecentering() {
+        HorizontalRecentering.inProgress = false;
+        VerticalRecentering.inProgress = false;
+    }
 };
 
 class VirtualCamera : public Component {

@@ -47,7 +47,7 @@ std::string AccountUtils::GetLocalizedTextWithSubscriptionIcon(
             "AccountUtils GetLocalizedTextWithSubscriptionIcon: the global configuration has no "
             "InAppModuleConfig");
     }
-    const auto* subscription = shop->GetSubscriptionConfig(*vipCategory);
+    const auto subscription = shop->GetSubscriptionConfig(*vipCategory);
     if (subscription == nullptr) {
         throw std::out_of_range(Engine::Format(
             "AccountUtils GetLocalizedTextWithSubscriptionIcon: no SubscriptionConfig for VIP category {0}",

@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/CapturingLogSink.h"
 #include "Engine/PlayerPrefs.h"
+#include "Engine/StorageFull.h"
 #include "Support/TempDir.h"
 
 namespace {
@@ -264,6 +269,93 @@ TEST_F(PlayerPrefsTest, FailedWriteThrowsAndKeepsTheOldValue) {
     PlayerPrefs::SetInt("score", 3);
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("score"), 3);
+}
+
+// A connection of the test's own that holds the store locked (BEGIN EXCLUSIVE) until Release().
+class Locker {
+public:
+    explicit Locker(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Locker() { Release(); }
+    void Release() {
+        if (_db == nullptr) return;
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(_db);
+        _db = nullptr;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+// Busy is not broken: a store held past the bounded wait is reported in use (once), never set aside, and
+// opens with everything in it once it is free; a lock that ends within the wait is not even reported.
+TEST_F(PlayerPrefsTest, AStoreHeldByAnotherConnectionIsInUseAndNeverSetAside) {
+    PlayerPrefs::SetString("account", "kept");
+    PlayerPrefs::Close();
+    Engine::CapturingLogSink sink;
+    {
+        Locker locker(File());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW((void)PlayerPrefs::GetString("account"), Engine::PlayerPrefsBusyException);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_THROW(PlayerPrefs::SetInt("other", 1), Engine::PlayerPrefsBusyException);
+        EXPECT_EQ(sink.Count(LogType::Error), 1u);
+        EXPECT_TRUE(sink.Contains(LogType::Error, "in use"));
+        EXPECT_TRUE(SetAsideFiles().empty());
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("account"), "kept");
+    EXPECT_EQ(sink.Count(LogType::Error), 1u);
+
+    PlayerPrefs::Close();
+    auto locker = std::make_unique<Locker>(File());
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        locker->Release();
+    });
+    EXPECT_EQ(PlayerPrefs::GetString("account"), "kept");
+    release.join();
+    EXPECT_EQ(sink.Count(LogType::Error), 1u);
+    EXPECT_TRUE(SetAsideFiles().empty());
+}
+
+// No space for a write (the file size limit at 0, as SQLite meets a full disk): the write throws the
+// full-storage error, is reported once, and the store keeps its old value, in memory and on disk. In a
+// child, so that the limit ends with it.
+TEST_F(PlayerPrefsTest, AWriteThatFindsNoSpaceIsReportedAndKeepsTheOldValue) {
+    PlayerPrefs::SetInt("score", 1);
+    PlayerPrefs::Close();
+    const std::string before = ReadBytes(File());
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(10);
+        Engine::StorageFull::Reset();
+        std::string reported;
+        Engine::StorageFull::SetListener([&](const std::string& what) { reported = what; });
+        try {
+            PlayerPrefs::SetInt("score", 2);
+            _exit(11);
+        } catch (const Engine::PlayerPrefsFullException&) {
+        } catch (...) {
+            _exit(12);
+        }
+        if (Engine::StorageFull::Reports() != 1 ||
+            reported.find("PlayerPrefs set failed") == std::string::npos)
+            _exit(13);
+        if (PlayerPrefs::GetInt("score") != 1) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 no throw, 12 other error, 13 no report, 14 value lost";
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_FALSE(fs::exists(fs::path(File().string() + "-journal")));
+    EXPECT_EQ(PlayerPrefs::GetInt("score"), 1);
 }
 
 // A child writes keys k<start>, k<start+1>... and reports each acknowledged write; it is killed mid-stream.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Engine/Application.h"
+#include "Engine/CapturingLogSink.h"
 #include "Engine/SystemInfo.h"
 #include "Support/ScopedEnv.h"
 #include "Support/TempDir.h"
@@ -51,11 +54,42 @@ TEST_F(SystemInfoTest, DeviceIdIsMadeOnceAndKeptBesideThePreferences) {
     EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), id);
 }
 
-TEST_F(SystemInfoTest, DamagedIdFileIsReplacedAndSetIdWins) {
-    std::ofstream(_dir.Path() / "device_id") << "not-an-id";
-    const std::string id = SystemInfo::DeviceUniqueIdentifier();
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(StoredId(), id);
+// A file that holds no id is replaced with one warning line; a huge one is not read whole (a sparse GiB
+// would take seconds and gigabytes), and an id followed by a long tail is no id either.
+TEST_F(SystemInfoTest, DamagedIdFileIsReplacedWithAWarningAndSetIdWins) {
+    const auto file = _dir.Path() / "device_id";
+    const std::string good = "0123456789abcdef0123456789abcdef";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"not an id", [&] { std::ofstream(file) << "not-an-id"; }},
+        {"a sparse GiB",
+         [&] {
+             std::ofstream(file) << good << "\n";
+             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+         }},
+        {"an id and a long tail", [&] { std::ofstream(file) << good << std::string(300, 'f'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemInfo::Reset();
+        c.make();
+        Engine::CapturingLogSink sink;
+        const auto start = std::chrono::steady_clock::now();
+        const std::string id = SystemInfo::DeviceUniqueIdentifier();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_NE(id, good);
+        EXPECT_EQ(StoredId(), id);
+        EXPECT_EQ(std::filesystem::file_size(file), 33u);
+        EXPECT_EQ(sink.Count(Engine::LogType::Warning), 1u);
+        EXPECT_TRUE(sink.Contains(Engine::LogType::Warning, "holds no device id"));
+    }
+    SystemInfo::Reset();
+    Engine::CapturingLogSink sink;
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), StoredId());
+    EXPECT_EQ(sink.Count(Engine::LogType::Warning), 0u) << "a sound id is read quietly";
     SystemInfo::SetDeviceUniqueIdentifier("test-device");
     EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "test-device");
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ namespace IntegrationTests {
 
 class ClientProcess {
 public:
-    explicit ClientProcess(const std::vector<std::string>& args) {
+    // `inChild` runs in the child before the program starts (limits, signal dispositions that exec keeps).
+    explicit ClientProcess(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         _pid = fork();
@@ -27,6 +29,7 @@ public:
             dup2(out[1], STDERR_FILENO);
             close(out[0]);
             close(out[1]);
+            if (inChild) inChild();
             std::vector<char*> argv{const_cast<char*>(RV_CLIENT_PROGRAM)};
             for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
             argv.push_back(nullptr);

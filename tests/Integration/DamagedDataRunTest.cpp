@@ -424,9 +424,9 @@ TEST_F(DamagedDataRunTest, AWalletSealedWithALostDeviceKeyFallsBackToTheImportPa
 }
 
 // A store that another process holds: the start-up tries again a few times over a few seconds; once the
-// holder lets go it goes on into the login, and while it holds on the start-up ends on the start-up error
-// popup with its error line.
-TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenReportedWithThePopup) {
+// holder lets go it goes on into the login. While it holds on, the start-up waits on the in-use popup
+// (no error line, nothing set aside); its button, once the store is free, goes on without a restart.
+TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenWaitedForWithThePopup) {
     using Core::AppFlow::AppInitState;
     ASSERT_NO_FATAL_FAILURE(MakeSoundData());
     for (const bool letGo : {true, false}) {
@@ -456,18 +456,32 @@ TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenReportedWithThe
             EXPECT_EQ(AccountPrefsManager::WalletAddress(), address);
             continue;
         }
-        EXPECT_TRUE(
-            FramesUntil([&] { return log->Contains("AppInitState SetupAsync catch exception"); }, 1500));
-        release();
-        EXPECT_EQ(tries(), AppInitState::MaxCredentialStoreAttempts - 1);
-        EXPECT_EQ(CurrentState(), Init);
-        ExpectOneDamageLine("AppInitState SetupAsync catch exception credential store");
-        auto* popup = Core::App::UIManager()->GetUiElement<UI::UIElements::Popups::InfoPopupView>(
-            AppInitState::StartErrorPopupId, false, nullptr, -1);
-        ASSERT_NE(popup, nullptr);
-        EXPECT_TRUE(popup->IsVisible());
+        UI::UIElements::Popups::InfoPopupView* popup = nullptr;
+        EXPECT_TRUE(FramesUntil(
+            [&] {
+                popup = Core::App::UIManager()->GetUiElement<UI::UIElements::Popups::InfoPopupView>(
+                    AppInitState::StartErrorPopupId, false, nullptr, -1);
+                return popup && popup->IsVisible();
+            },
+            1500));
+        ASSERT_NE(popup, nullptr) << ErrorLines();
         ASSERT_NE(popup->Target(), nullptr);
         EXPECT_EQ(popup->Target()->Text, AppInitState::StartErrorTextKey);
+        EXPECT_EQ(tries(), AppInitState::MaxCredentialStoreAttempts - 1);
+        EXPECT_TRUE(log->Contains("AppInitState the credential store is still in use"));
+        // Held a while longer: the start-up keeps waiting on the popup.
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_EQ(CurrentState(), Init);
+        EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
+        release();
+        ASSERT_FALSE(popup->closeButtons.empty());
+        auto* retry = popup->closeButtons.front().Get();
+        ASSERT_NE(retry, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return retry->GetGameObject()->ActiveInHierarchy(); }, 100));
+        ASSERT_TRUE(retry->Press());
+        EXPECT_TRUE(RunUntil(Login, 1500)) << "stopped in " << CurrentState() << "\n" << ErrorLines();
+        EXPECT_EQ(AccountPrefsManager::WalletAddress(), address) << "the account is kept";
+        EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
         EXPECT_TRUE(StoresSetAside().empty()) << "a busy store is not damaged";
     }
 }

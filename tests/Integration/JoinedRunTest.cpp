@@ -54,16 +54,11 @@ using Gameplay::GameplayFlow::GameplayServices;
 // The parts not built yet, by the full type name of their placeholder.
 const std::vector<std::string>& NotBuiltYet() {
     static const std::vector<std::string> names = {
-        "Gameplay.Ads.AdsService",
         "Gameplay.ArcadeGames.ArcadeGamesService",
-        "Gameplay.DailyCheckIn.DailyCheckInService",
         "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
-        "Gameplay.Mail.MailService",
-        "Gameplay.Mail.UI.DefaultMailPopupViewModelProvider",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",
-        "Gameplay.Unions.UnionManager",
     };
     return names;
 }

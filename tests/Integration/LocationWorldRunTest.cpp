@@ -190,7 +190,7 @@ TEST_F(LocationWorldRunTest, TheScenarioPassSpendsThePlayersItemOfTheShopsProduc
     ASSERT_NO_FATAL_FAILURE(EnterStory());
     const auto& product = manager->ScenarioPassProduct();
     ASSERT_NE(product, nullptr) << "the checked-in shop has the product";
-    EXPECT_EQ(product->inventoryItemId, "currency_scenario_pass");
+    EXPECT_EQ(product->InventoryItemId(), "currency_scenario_pass");
     auto player = GameplayServices::PlayerInfo();
     auto item = player->Inventory().GetItemOrCreate("currency_scenario_pass");
     ASSERT_EQ(manager->ScenarioPassCurrency(), item);

@@ -14,8 +14,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Integration/AppRunFixture.h"
@@ -81,18 +81,18 @@ TEST_F(PlayerCharacterRunTest, ThePlayerStandsAtTheServersPositionWithItsCameraA
     EXPECT_FLOAT_EQ(placed.z, 7.0f);
     EXPECT_NEAR(placed.y, 0.0f, 0.05f) << "on the floor";
 
-    ASSERT_NE(character->starterAssetsInputs, nullptr);
+    ASSERT_NE(character->characterInputs, nullptr);
     // The screens' blocking is refreshed by the location's frame step, which is not running here: once
     // refreshed, the loading screens that blocked the input on the way in are gone.
     Core::App::UIManager()->RefreshBlockedByUI();
-    ASSERT_FALSE(character->starterAssetsInputs->IsInputBlocked());
+    ASSERT_FALSE(character->characterInputs->IsInputBlocked());
     // Forward is where the gameplay camera looks: it follows the player's camera.
     auto* view = Core::App::CameraManager()->GameplayCamera();
     ASSERT_NE(view, nullptr);
     const auto ahead = view->GetTransform()->Forward();
-    character->starterAssetsInputs->move = {0.0f, 1.0f};
+    character->characterInputs->move = {0.0f, 1.0f};
     for (int i = 0; i < 20; ++i) Frame();
-    character->starterAssetsInputs->move = {};
+    character->characterInputs->move = {};
     for (int i = 0; i < 15; ++i) Frame();  // the speed eases out
     const auto walked = player->GetTransform()->Position();
     const auto step = walked - placed;

@@ -105,7 +105,9 @@ TEST_F(ProgressRulesCallTest, EachCallGoesOutAsItsCommandWithItsRequestBytes) {
          BytesOf<Commands::TakeZylRewardCommand>(
              [](auto& r) { r.Reward = GameShared::Nft::Data::ZylReward::RegisterGate; })},
         {"ClickOnSocialNetworkCommand", DefaultAnswer<Commands::ClickOnSocialNetworkCommand>(),
-         [](Facade& f) { return f.ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType::Mexc); },
+         [](Facade& f) -> Tasks::Task<void> {
+             co_await f.ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType::Mexc);
+         },
          BytesOf<Commands::ClickOnSocialNetworkCommand>(
              [](auto& r) { r.SocialNetworkType = GameShared::User::Data::SocialNetworkType::Mexc; })},
         {"SendUserReviewCommand", DefaultAnswer<Commands::SendUserReviewCommand>(),

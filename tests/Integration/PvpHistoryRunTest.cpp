@@ -82,6 +82,8 @@ TEST_F(PvpHistoryRunTest, TheArenaPointOpensTheHistoryWithTheServersFightsAndSta
     Frame();
     EXPECT_EQ(popup->_titleText->Term(), "popup/pvp_history_lost");
     EXPECT_EQ(RowNames(*popup), std::vector<std::string>{"Winner"});
+    ASSERT_EQ(popup->Target()->looses().size(), 1u);
+    const auto winner = popup->Target()->looses().front();
 
     // The statistics the double counts: this one player, online, three fights kept.
     auto* panel = popup->pvpStatisticsPopupView.Get();
@@ -129,6 +131,14 @@ TEST_F(PvpHistoryRunTest, TheArenaPointOpensTheHistoryWithTheServersFightsAndSta
     const int afterClose = server.StatisticsCalls();
     for (int i = 0; i < 300; ++i) Frame();  // 15 s
     EXPECT_EQ(server.StatisticsCalls(), afterClose) << "the hidden history asks nothing";
+
+    // A row reaches the session's profile opener, which asks the server for that vampire (the double
+    // knows no other vampires and refuses).
+    EXPECT_FALSE(log->Contains("GetOtherRivuruvProgress"));
+    winner->GoToProfile();
+    EXPECT_TRUE(FramesUntil([&] { return log->Contains("GetOtherRivuruvProgress"); }, 200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_FALSE(log->Contains("no profile opener"));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Gameplay/ActorSystem/IActor.h"
+#include "Core/Gameplay/ActorSystem/IActorManager.h"
+#include "Core/Gameplay/States/IStatesController.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
@@ -17,6 +20,8 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
+#include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
@@ -28,8 +33,10 @@
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "server/LocationAnswers.h"
+#include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
 namespace {
@@ -47,6 +54,10 @@ protected:
         AppRunFixture::SetUp();
         Engine::SystemInfo::SetDeviceUniqueIdentifier("0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a");
         ServeStoryLocation(server);
+        Start();
+    }
+    // A start of the client as guest with the location player switched off until the test lets it play.
+    void Start() {
         StartApp(3, true);
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
         auto* object = Engine::GameObject::Create("LocationPlayer");
@@ -207,6 +218,73 @@ TEST_F(QuestRunTest, ARefusedRewardClaimGrantsNothingAndLeavesTheServersRewardSt
     ASSERT_TRUE(FramesUntil([&] { return !main->RewardTaken(); }, 200));
     EXPECT_TRUE(server.TakenQuestRewards().empty());
     EXPECT_EQ(GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("gold")->Count(), gold);
+}
+
+TEST_F(QuestRunTest, ARefusedKillShowsTheErrorPopupInsteadOfTheWinAndKeepsTheHunterAndTheQuestOpen) {
+    server.OnCall("KillLocationEnemyCommand", [](const TestServer::CallInfo&) {
+        return TestServer::Fail(GameShared::RpcErrorCode::NotAllowed, "kill refused");
+    });
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    const auto main = Quests()->GetQuest(MainQuest);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WinTheBattle()) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    using Info = UI::UIElements::Popups::InfoPopupView;
+    Info* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (popup = Shown<Info>("InfoPopup")) != nullptr; }, 200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_NE(popup->Target(), nullptr);
+    EXPECT_EQ(popup->Target()->Text, Gameplay::NewBattle::AppNewBattleEnvironment::OutcomeRefusedTextKey);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NewBattleManager KillLocationEnemyCommand refused"));
+    EXPECT_EQ(LinesStartingWith(std::string("UIManager ViewShow ") +
+                                Gameplay::NewBattle::View::UI::Popups::SplashWinPopupViewModel::ViewId),
+              0);
+    EXPECT_EQ(GameplayServices::NewBattleManager()->CurrentBattleInstance(), nullptr) << "the battle ended";
+    // The hunter stands as the server keeps it and the quest stays open.
+    auto* hunter = GameplayServices::ActorManager()->Get(TestServer::StoryEnemyId);
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_NE(hunter->States().Current(), nullptr);
+    EXPECT_EQ(hunter->States().Current()->Id(), Core::Gameplay::States::StateNames::Main);
+    EXPECT_TRUE(server.KilledLocationEnemies().empty());
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FALSE(main->Completed());
+    EXPECT_FALSE(InTheLobby());
+    EXPECT_EQ(CallCount("TakeQuestLocationRewardCommand"), 0);
+}
+
+// The quest completed in a visit that ended before its popup: the next visit opens the popup at once, and a
+// press as soon as it shows lets the location finish by itself.
+TEST_F(QuestRunTest, AResumedVisitWhoseQuestPopupIsPressedAtOnceFinishesTheLocation) {
+    PlayIn("location1");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WinTheBattle()) << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_TRUE(FramesUntil([&] { return Quests()->GetQuest(MainQuest)->Completed(); }, 200));
+    ASSERT_EQ(CallCount("TakeQuestLocationRewardCommand"), 0);
+    StopApp();
+    if (player) Engine::Object::Destroy(player->GetGameObject());
+    log->Clear();
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return log->Contains(" => location1"); }))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    using Popup = Gameplay::Progression::UI::Popup::QuestCompletedPopupView;
+    Engine::Button* collect = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* popup = Shown<Popup>(PopupId);
+            if (!popup || !popup->questDrawer.Get()) return false;
+            for (const auto& button : popup->questDrawer->collectRewardButtons)
+                if (auto* live = button.Get();
+                    live && live->GetGameObject()->ActiveInHierarchy() && live->OnClick().ListenerCount() > 0)
+                    collect = live;
+            return collect != nullptr;
+        },
+        1200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    ASSERT_TRUE(collect->Press());
+    ASSERT_TRUE(FramesUntil([&] { return InTheLobby(); }, 1200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(server.TakenQuestRewards(), std::vector<std::string>{"location1 q_location1_main"});
+    EXPECT_TRUE(GameplayServices::PlayerInfo()->CompleteLocations.Contains("location1"));
 }
 
 // The shipped quest icons reach the location's quests: no warning about missing icons, and the main quest

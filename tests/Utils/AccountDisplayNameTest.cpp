@@ -15,7 +15,6 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
-#include "Gameplay/Shop/Configs/SubscriptionConfig.h"
 #include "Services/Wallets/WalletConnection.h"
 #include "UI/uGUIManager/UICanvasReferences.h"
 #include "Utils/AccountUtils.h"
@@ -41,12 +40,12 @@ public:
     const Gameplay::Customization::ClanEntityConfig* entity = nullptr;
 };
 
-SubscriptionConfig Subscription(VipCategory category, std::string icon,
-                                std::shared_ptr<const ColorsPreset> preset = nullptr) {
-    SubscriptionConfig config;
-    config.SetVipCategory(category);
-    config.SetTextIcon(std::move(icon));
-    config.SetColorsPreset(std::move(preset));
+std::shared_ptr<const SubscriptionConfig> Subscription(VipCategory category, std::string icon,
+                                                       std::shared_ptr<const ColorsPreset> preset = nullptr) {
+    auto config = std::make_shared<SubscriptionConfig>();
+    config->SetVipCategory(category);
+    config->SetTextIcon(std::move(icon));
+    config->SetColorsPreset(std::move(preset));
     return config;
 }
 

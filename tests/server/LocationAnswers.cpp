@@ -1,6 +1,7 @@
 #include "server/LocationAnswers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,9 @@ void AnswerLocationCalls(LoopbackServer& server,
     server.OnCall("GetScenarioLocationsCommand", [](const CallInfo&) {
         auto answer = std::make_shared<GameShared::Location::Rpc::GetScenarioLocationsResponse>();
         answer->Locations.SetEmpty();
+        // The client sets its server clock from this answer.
+        answer->ServerTimeNow =
+            std::chrono::time_point_cast<Wire::TimeSpan>(std::chrono::system_clock::now());
         return Reply(answer);
     });
     // The locations finished through an action point or skipped, kept while these answers are set.

@@ -16,6 +16,8 @@
 
 #include "Network/GameShared/Location/Data/ClientVariable.h"
 #include "Network/GameShared/Location/Data/LocationQuestDto.h"
+#include "Network/GameShared/Mail/Data/MailMessageDto.h"
+#include "Network/GameShared/Mail/Data/MailPayloadDto.h"
 #include "Network/GameShared/Rating/Data/RatingEntry.h"
 #include "Network/GameShared/Rating/Data/RatingResult.h"
 #include "Network/GameShared/RpcErrorCode.h"
@@ -194,6 +196,22 @@ public:
     // "SetUserGameRatingCommand" keeps the rating in the account's progress (ProgressNotFound without one).
     // The rating kept; nullopt without a progress or a rating.
     std::optional<std::uint8_t> ProgressUserGameRating(const std::string& address) const;
+    // ---- alliances (UnionAnswers.cpp), kept in the progresses: "SendUnionRequestCommand" lists the asked
+    // vampire among the caller's outgoing and the caller among his incoming requests and pushes 50
+    // (Incoming) to him; "AcceptIncomingUnionCommand" makes both allies and pushes 50 (Approved) to the
+    // asker; "DeclineOrCancelUnionCommand" and "DeleteUnionCommand" drop the request or the alliance on
+    // both sides and push 50 (Deleted) to the other. "SendUnionBloodCommand" adds the caller's level's
+    // blood to what waits from him on the ally's side and pushes 51 to the ally; "CollectUnionBloodCommand"
+    // moves what waits into the caller's blood drops. An unknown vampire fails with NotFound, a pair
+    // already linked (or a missing request) with UnionAlreadyInProgress.
+    // The vampire ids of the account's unions in that list (0 active, 1 incoming, 2 outgoing, 3 rejected).
+    std::vector<std::int64_t> ProgressUnions(const std::string& address, int list) const;
+    // A vampire of another account that has no client: a progress of that id, name and sect.
+    void AddVampire(const std::string& address, std::int64_t rivuruvId, const std::string& name,
+                    GameShared::User::Data::RivuruvSect sect);
+    // That account asks the vampire for an alliance as "SendUnionRequestCommand" does, the push to the
+    // vampire's links included; false when the double refuses it.
+    bool AskForUnion(const std::string& fromAddress, std::int64_t toRivuruvId);
     // The portrait's image id the progress names ("/image/uploadavatar" sets it); nullopt without a progress.
     std::optional<std::string> ProgressAvatarId(const std::string& address) const;
     // Adds count of a currency to the account's progress; false without a progress.
@@ -227,6 +245,16 @@ public:
     void SetRefuseLocationDialogs(bool refuse);
     LocationDialogState LocationDialogs(const std::string& locationId) const;
     std::vector<std::string> DialogCalls() const;  // "<location> <dialog>" of accepted commands, in order
+
+    // ---- the shop (ShopAnswers.cpp), from the configuration root, kept in the account's progress:
+    // "UseRecipeCommand" takes the recipe's input from the currencies and gives its output
+    // (NotEnoughResources when short; with the switch on it is refused with NotAllowed and nothing
+    // changes); "BuyItemWithPriceProgressionCommand" takes this period's price step and gives the reward;
+    // "ClickOnSocialNetworkCommand" gives the common social reward on the first click of a network
+    // (RewardGiven) and nothing later; "GetClientGiftCommand" gives a gift once (NotAllowed after);
+    // "TakeRewardForAdCommand" gives an ad reward once per its period (NotAllowed within it).
+    void SetRefuseRecipes(bool refuse);
+    std::vector<std::string> UsedRecipes() const;  // accepted recipe ids, in order
     std::optional<std::int32_t> ProgressGlobalVariable(const std::string& address,
                                                        const std::string& id) const;
 
@@ -234,6 +262,8 @@ public:
     // ("https://rivuruv.test/r/" and the account's address), kept in its progress record, after refusing the
     // given number of requests first (ServerError, to be resent by the client).
     void SetReferralLinkRefusals(int count);
+    // Daily check-in rewards granted so far.
+    int CheckInTakes() const;
     int ReferralLinkRequests() const;  // every request, refused ones included
 
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven
@@ -294,6 +324,16 @@ public:
     void SetRatingHistory(std::vector<GameShared::Rating::Data::RatingResult> history);
     // "<command> <rating id or id count>" ("GetRatingHistoryCommand" alone), in arrival order.
     std::vector<std::string> RatingCalls() const;
+
+    // ---- mail (MailAnswers.cpp), kept for the run: "GetMailCommand" answers the account's letters above
+    // the asked id, oldest first; "SetMailReadCommand", "TakeMailRewardCommand" (the reward's items go
+    // into the progress's currencies; RewardAlreadyTaken the second time) and "DeleteMailCommand" act on
+    // one letter (NotFound for another id); "SendLocalMailCommand" adds the asked letter. A new letter is
+    // announced with push 70 to the account's links.
+    // Adds a letter (its id and creation time the double's) to the account's mailbox; its id.
+    std::int64_t SendMail(const std::string& address, GameShared::Mail::Data::MailPayloadDto payload);
+    std::vector<GameShared::Mail::Data::MailMessageDto> Mailbox(const std::string& address) const;
+    std::vector<std::string> MailCalls() const;
 
     // ---- HTTP
     void SetConfigRoot(Bytes body);

@@ -205,8 +205,16 @@ struct LoopbackServer::Impl {
     std::optional<Answer> QuestCall(const std::string& account, const CallInfo& call);
     // DialogAnswers.cpp, under Mutex: the answer to the dialog command of the account's progress.
     std::optional<Answer> DialogCall(const std::string& account, const CallInfo& call);
+    // ShopAnswers.cpp, under Mutex: the answer to a shop call of the account (recipe, price progression,
+    // social network click, client gift, ad reward).
+    std::optional<Answer> ShopCall(const std::string& account, const CallInfo& call);
+    bool RefuseRecipes = false;
+    std::vector<std::string> UsedRecipes;
     // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
     std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
+    // CheckInAnswers.cpp, under Mutex: the daily check-in calendar of the account's progress.
+    std::optional<Answer> CheckInCall(const std::string& account, const CallInfo& call);
+    int CheckInTakes = 0;
     int ReferralLinkRefusals = 0;
     int ReferralLinkRequests = 0;
     // RoomAnswers.cpp, under Mutex: the answer to a room or fight call of the account; its pushes wait in
@@ -216,12 +224,22 @@ struct LoopbackServer::Impl {
     // RoomPushes.
     std::optional<Answer> ChatCall(const std::string& account, const CallInfo& call);
     std::vector<std::pair<std::shared_ptr<SocketSession>, Bytes>> TakeRoomPushesLocked();
+    // UnionAnswers.cpp, under Mutex: the answer to an alliance or blood-sharing call of the account; the
+    // pushes to the other player wait in RoomPushes.
+    std::optional<Answer> UnionCall(const std::string& account, const CallInfo& call);
     // PvpHistoryAnswers.cpp, under Mutex: keeps a finished fight; the answer to the PvP history and the
     // global statistics calls.
     void RecordFinishedFightLocked(const ServerFight& fight);
     std::optional<Answer> StatisticsCall(const std::string& account, const CallInfo& call);
     // RatingAnswers.cpp, under Mutex: the answer to a rating, short profiles or VIP categories call.
     std::optional<Answer> RatingCall(const std::string& account, const CallInfo& call);
+    // MailAnswers.cpp, under Mutex: the answer to a mail call of the account; a new letter of the account
+    // (its id returned).
+    std::optional<Answer> MailCall(const std::string& account, const CallInfo& call);
+    std::int64_t AddLetterLocked(const std::string& account, GameShared::Mail::Data::MailPayloadDto payload);
+    std::map<std::string, std::vector<GameShared::Mail::Data::MailMessageDto>> Mailboxes;  // by account
+    std::int64_t NextMailId = 1;
+    std::vector<std::string> MailCalls;  // "<command> <asked id or mail id>", in arrival order
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

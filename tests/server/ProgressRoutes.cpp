@@ -189,11 +189,15 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto lair = LairCall(account, call)) return lair;
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
+    if (auto shop = ShopCall(account, call)) return shop;
     if (auto referral = ReferralCall(account, call)) return referral;
+    if (auto checkIn = CheckInCall(account, call)) return checkIn;
     if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;
+    if (auto unions = UnionCall(account, call)) return unions;
     if (auto statistics = StatisticsCall(account, call)) return statistics;
     if (auto rating = RatingCall(account, call)) return rating;
+    if (auto mail = MailCall(account, call)) return mail;
     return SkillsCall(account, call);
 }
 

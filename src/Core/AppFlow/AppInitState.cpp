@@ -1,6 +1,8 @@
 #include "Core/AppFlow/AppInitState.h"
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,9 +13,12 @@
 #include "Core/BuildFlavours/BuildFlavourMarkers.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/MainThreadActionExecutor.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/PlayerPrefs.h"
+#include "Engine/StorageFull.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
@@ -46,22 +51,58 @@ void FireLoginStep(const char* step) {
                                       {{AnaliticParameterId::LoginStep, std::string(step)}});
 }
 
-// Tells the player that the game cannot start; the app stays on the intro.
-void ShowStartErrorPopup() {
+// Tells the player that a store of the game is in use by another program; its button calls `retry`.
+// False when the popup could not be shown.
+bool ShowStoreInUsePopup(std::function<void()> retry) {
     using ::UI::UIElements::Popups::InfoPopupView;
     using ::UI::UIElements::Popups::InfoPopupViewModel;
     try {
-        if (auto ui = App::UIManager())
-            ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
-                AppInitState::StartErrorPopupId,
-                std::make_shared<InfoPopupViewModel>(
-                    AppInitState::StartErrorTitleKey, AppInitState::StartErrorTextKey, nullptr,
-                    AppInitState::StartErrorButtonKey, ::UI::UIElements::Popups::PopupHeaderIconType::Info,
-                    false, false, false, 1000, false));
+        auto ui = App::UIManager();
+        if (!ui) return false;
+        ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
+            AppInitState::StartErrorPopupId,
+            std::make_shared<InfoPopupViewModel>(
+                AppInitState::StartErrorTitleKey, AppInitState::StartErrorTextKey, std::move(retry),
+                AppInitState::StartErrorButtonKey, ::UI::UIElements::Popups::PopupHeaderIconType::Info, false,
+                false, false, 1000, false));
+        return true;
     } catch (const std::exception& exception) {
         Engine::Debug::LogError(
             Engine::Format("AppInitState start error popup catch exception {0}", exception.what()));
+        return false;
     }
+}
+
+// Shows the storage-full message for a write that found no space: one at a time, whatever the number of
+// failed writes behind it. Runs on the frame loop, as reports may come while a store is busy.
+void ShowStorageFullPopup() {
+    using ::UI::UIElements::Popups::InfoPopupView;
+    using ::UI::UIElements::Popups::InfoPopupViewModel;
+    static bool shown = false;
+    if (shown) return;
+    auto ui = App::UIManager();
+    if (!ui) return;
+    shown = true;
+    try {
+        ui->ViewShow<InfoPopupView, InfoPopupViewModel>(
+            AppInitState::StorageFullPopupId,
+            std::make_shared<InfoPopupViewModel>(
+                AppInitState::StorageFullTitleKey, AppInitState::StorageFullTextKey, [] { shown = false; },
+                AppInitState::StorageFullButtonKey, ::UI::UIElements::Popups::PopupHeaderIconType::Info,
+                false, false, false, 1000, false));
+    } catch (const std::exception& exception) {
+        shown = false;
+        Engine::Debug::LogError(
+            Engine::Format("AppInitState storage full popup catch exception {0}", exception.what()));
+    }
+}
+
+void ListenForAFullStorage() {
+    Engine::StorageFull::SetListener([](const std::string& what) {
+        Engine::Debug::LogWarning("AppInitState the storage is full (" + what + "); the old data is kept");
+        if (auto* executor = App::MainThreadActionExecutor())
+            executor->Add("ShowStorageFull", [] { ShowStorageFullPopup(); });
+    });
 }
 
 }  // namespace
@@ -83,6 +124,22 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
         audio->Prepare();
         App::CreateManagers(Manager::MessageBus);
         Meta::AccountManager::IntroHandler::Instance()->Show();
+        ListenForAFullStorage();
+
+        // Everything after this reads the preferences: a store another process holds is waited for.
+        auto preferences = OpenWhenFreeAsync(
+            "preferences store",
+            []() -> std::optional<std::string> {
+                try {
+                    Engine::PlayerPrefs::Open();
+                    return std::nullopt;
+                } catch (const Engine::PlayerPrefsBusyException& busy) {
+                    return std::string(busy.what());
+                }
+            },
+            token);
+        co_await std::move(preferences);
+        if (token.IsCancellationRequested()) co_return;
 
         App::CreateManagers(Manager::AssetsManager);
         for (const std::string& id : AccountConfig()->assetsCreatedOnLoad)
@@ -136,24 +193,51 @@ Tasks::Task<void> AppInitState::SetupAsync(Tasks::CancellationToken token) {
 
 Tasks::Task<void> AppInitState::InstallCredentialStoreAsync(Tasks::CancellationToken token) {
     const auto self = shared_from_this();
-    auto pause = FirstCredentialStoreRetryPause;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Meta::AccountManager::Saves::UseSqliteCredentialStoreIn(
-                Engine::Application::PersistentDataPath());
-            co_return;
-        } catch (const Meta::AccountManager::Saves::CredentialStoreBusyError& busy) {
-            if (attempt == MaxCredentialStoreAttempts) {
-                ShowStartErrorPopup();
-                throw;
+    auto open = OpenWhenFreeAsync(
+        "credential store",
+        []() -> std::optional<std::string> {
+            try {
+                Meta::AccountManager::Saves::UseSqliteCredentialStoreIn(
+                    Engine::Application::PersistentDataPath());
+                return std::nullopt;
+            } catch (const Meta::AccountManager::Saves::CredentialStoreBusyError& busy) {
+                return std::string(busy.what());
             }
-            Engine::Debug::LogWarning(Engine::Format(
-                "AppInitState the credential store is in use ({0}), try {1}/{2}; trying again in {3} ms",
-                busy.what(), attempt, MaxCredentialStoreAttempts, pause.count()));
+        },
+        token);
+    co_await std::move(open);
+}
+
+Tasks::Task<void> AppInitState::OpenWhenFreeAsync(std::string what,
+                                                  std::function<std::optional<std::string>()> open,
+                                                  Tasks::CancellationToken token) {
+    const auto self = shared_from_this();
+    for (;;) {
+        auto pause = FirstCredentialStoreRetryPause;
+        for (int attempt = 1;; ++attempt) {
+            const auto busy = open();
+            if (!busy) co_return;
+            if (attempt == MaxCredentialStoreAttempts) {
+                Engine::Debug::LogWarning(
+                    Engine::Format("AppInitState the {0} is still in use ({1}) after {2} tries; waiting for "
+                                   "the player to try again",
+                                   what, *busy, attempt));
+                break;
+            }
+            Engine::Debug::LogWarning(
+                Engine::Format("AppInitState the {0} is in use ({1}), try {2}/{3}; trying again in {4} ms",
+                               what, *busy, attempt, MaxCredentialStoreAttempts, pause.count()));
+            auto wait = Tasks::Delay(pause, token);
+            co_await std::move(wait);
+            if (token.IsCancellationRequested()) co_return;
+            pause *= 2;
         }
-        auto wait = Tasks::Delay(pause, token);
+        auto pressed = std::make_shared<bool>(false);
+        if (!ShowStoreInUsePopup([pressed] { *pressed = true; }))
+            throw std::runtime_error("the " + what + " is in use and no popup can ask to try again");
+        auto wait = Tasks::WaitUntil([pressed] { return *pressed; }, token);
         co_await std::move(wait);
-        pause *= 2;
+        if (token.IsCancellationRequested()) co_return;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "Core/Flow/FlowState.h"
 #include "Tasks/Cancellation.h"
@@ -20,14 +23,20 @@ public:
     // the first one. When every query fails the default host is kept with a warning.
     static constexpr int MaxHostOverrideQueries = 4;
     static constexpr std::chrono::milliseconds FirstHostOverrideRetryPause{500};
-    // A credential store that another process holds is tried this often, the pause before each new try
-    // doubling from the first one; then the start-up error popup is shown and the start-up ends.
+    // A store (preferences, credentials) that another process holds is tried this often, the pause before
+    // each new try doubling from the first one; then the start-up error popup tells the player, and its
+    // button starts the tries again. The start-up goes on once the store is free.
     static constexpr int MaxCredentialStoreAttempts = 4;
     static constexpr std::chrono::milliseconds FirstCredentialStoreRetryPause{500};
     static constexpr const char* StartErrorPopupId = "InfoPopup";
     static constexpr const char* StartErrorTitleKey = "popup/app_start_failed_title";
     static constexpr const char* StartErrorTextKey = "popup/app_start_failed_text";
     static constexpr const char* StartErrorButtonKey = "popup/app_start_failed_button";
+    // A write that found no space, wherever it was made after the start-up began: one message at a time.
+    static constexpr const char* StorageFullPopupId = "InfoPopup";
+    static constexpr const char* StorageFullTitleKey = "popup/storage_full_title";
+    static constexpr const char* StorageFullTextKey = "popup/storage_full_text";
+    static constexpr const char* StorageFullButtonKey = "popup/storage_full_button";
 
     Tasks::Task<void> OnEnter(Tasks::CancellationToken token) override;
 
@@ -35,9 +44,11 @@ public:
     // True when an override was applied.
     Tasks::Task<bool> TryOverrideHostAsync(Tasks::CancellationToken token);
     // Makes the store of the persistent data folder the process's credential store (a damaged one is set
-    // aside and replaced by the store itself). While another process holds it, tries again as above; the
-    // last failure shows the start-up error popup and is thrown on.
+    // aside and replaced by the store itself). While another process holds it, waits as above.
     Tasks::Task<void> InstallCredentialStoreAsync(Tasks::CancellationToken token);
+    // Calls `open` until it gives no busy reason, as above; `what` names the store in the log lines.
+    Tasks::Task<void> OpenWhenFreeAsync(std::string what, std::function<std::optional<std::string>()> open,
+                                        Tasks::CancellationToken token);
 };
 
 }  // namespace Core::AppFlow

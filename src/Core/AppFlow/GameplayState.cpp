@@ -27,7 +27,7 @@ using GameShared::PurchaseRefundMessage;
 bool RefreshNftCardOnPurchases() {
     auto global = App::GlobalConfig();
     auto shop = global ? global->GetConfigOfType<::Gameplay::Shop::Configs::InAppModuleConfig>() : nullptr;
-    return shop && shop->refreshNftCardOnPurchases;
+    return shop && shop->RefreshNftCardOnPurchases();
 }
 
 }  // namespace

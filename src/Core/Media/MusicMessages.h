@@ -4,21 +4,10 @@
 
 #include <cstdint>
 
+#include "Core/Media/MusicId.h"
 #include "Core/MessageSystem/IMessage.h"
 
 namespace Core::Media {
-
-// The music tracks; only those other code names so far (the audio subsystem owns the full list, and an id
-// it adds travels as its number meanwhile).
-enum class MusicId : std::int32_t { None = 0, Lobby = 1, Pursuit = 52, Battle_Default = 100 };
-
-enum class MusicChanelId : std::int32_t {
-    General = 0,
-    Zone = 1,
-    Pursuing = 2,
-    ArcadeGames = 3,
-    Customization = 4
-};
 
 class PlayMusicMessage final : public MessageSystem::IMessage {
 public:
@@ -31,6 +20,7 @@ private:
     MusicChanelId _channel;
 };
 
+// Clears a channel; General clears every channel.
 class StopMusicMessage final : public MessageSystem::IMessage {
 public:
     explicit StopMusicMessage(MusicChanelId channel) : _channel(channel) {}
@@ -39,5 +29,8 @@ public:
 private:
     MusicChanelId _channel;
 };
+
+// The audio manager is ready: from now on it plays what the bus asks for.
+class AudioInitializedMessage final : public MessageSystem::IMessage {};
 
 }  // namespace Core::Media

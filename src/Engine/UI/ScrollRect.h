@@ -23,6 +23,9 @@ public:
     // 0 is the bottom of the content, 1 its top.
     float VerticalNormalizedPosition() const { return _verticalNormalizedPosition; }
     void SetVerticalNormalizedPosition(float value) { _verticalNormalizedPosition = value; }
+    // 0 is the left end of the content, 1 its right end.
+    float HorizontalNormalizedPosition() const { return _horizontalNormalizedPosition; }
+    void SetHorizontalNormalizedPosition(float value) { _horizontalNormalizedPosition = value; }
 
 private:
     Ref<RectTransform> _content;
@@ -30,6 +33,7 @@ private:
     bool _horizontal = true;
     bool _vertical = true;
     float _verticalNormalizedPosition = 1.0f;
+    float _horizontalNormalizedPosition = 0.0f;
 };
 
 }  // namespace Engine

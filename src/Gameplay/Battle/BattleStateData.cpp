@@ -1,5 +1,7 @@
 #include "Gameplay/Battle/BattleStateData.h"
 
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -316,15 +318,69 @@ std::string BattleStateData::ToJson() const {
     return j.dump();
 }
 
+nlohmann::ordered_json ParseWithTeamLimits(std::string_view text, const BattleTeamLimits& limits) {
+    // One entry per open object or array; an array counts its elements against its limit.
+    struct Open {
+        bool array;
+        std::size_t count;
+        std::size_t limit;
+    };
+    struct Guard {
+        std::vector<Open> open;
+        std::string key;
+    };
+    auto guard = std::make_shared<Guard>();
+    const auto countElement = [guard] {
+        if (guard->open.empty() || !guard->open.back().array) return;
+        auto& list = guard->open.back();
+        if (++list.count > list.limit)
+            throw std::length_error(guard->key + " holds more than " + std::to_string(list.limit) +
+                                    " fighters, the places of the battle configuration");
+    };
+    using Event = nlohmann::ordered_json::parse_event_t;
+    return ordered_json::parse(text, [guard, countElement, limits](int, Event event, ordered_json& parsed) {
+        switch (event) {
+            case Event::key:
+                if (parsed.is_string()) guard->key = parsed.get_ref<const std::string&>();
+                break;
+            case Event::object_start:
+                countElement();
+                guard->open.push_back({false, 0, 0});
+                break;
+            case Event::array_start: {
+                const bool member = !guard->open.empty() && !guard->open.back().array;
+                countElement();
+                std::size_t limit = std::numeric_limits<std::size_t>::max();
+                if (member && guard->key == "PlayerTeam") limit = limits.PlayerTeam;
+                if (member && guard->key == "EnemyTeam") limit = limits.EnemyTeam;
+                guard->open.push_back({true, 0, limit});
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                if (!guard->open.empty()) guard->open.pop_back();
+                break;
+            case Event::value:
+                countElement();
+                break;
+        }
+        return true;
+    });
+}
+
 BattleStateData BattleStateData::FromJson(std::string_view text, const BattleTeamLimits& limits) {
+    if (text.size() > MaxSaveTextBytes)
+        Refuse(std::to_string(text.size()) + " bytes long, more than " + std::to_string(MaxSaveTextBytes));
     if (GameShared::Static::Core::Json::NestsTooDeep(text))
         Refuse("nested deeper than " + std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +
                " levels");
     ordered_json j;
     try {
-        j = ordered_json::parse(text);
+        j = ParseWithTeamLimits(text, limits);
     } catch (const nlohmann::json::parse_error& error) {
         Refuse("not JSON (at byte " + std::to_string(error.byte) + ")");
+    } catch (const std::length_error& error) {
+        Refuse(error.what());
     }
     return FromJsonValue(j, limits);
 }

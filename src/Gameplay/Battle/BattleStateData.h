@@ -112,4 +112,12 @@ struct BattleStateData {
     static BattleStateData FromJsonValue(const nlohmann::ordered_json& json, const BattleTeamLimits& limits);
 };
 
+// The longest text a saved battle, or the local save that holds one, is read from.
+inline constexpr std::size_t MaxSaveTextBytes = 64u << 20;
+
+// Parses a text that may hold saved battles, refusing a team list ("PlayerTeam", "EnemyTeam") as soon as it
+// holds more fighters than its limit, before the rest is read: std::length_error. nlohmann's parse_error
+// for text that is not JSON.
+nlohmann::ordered_json ParseWithTeamLimits(std::string_view text, const BattleTeamLimits& limits);
+
 }  // namespace Gameplay::Battle

@@ -10,37 +10,35 @@
 
 namespace Gameplay::CharacterControl {
 
-class StarterAssetsInputs;
+class CharacterInputs;
+class UICanvasControllerInput;
 
 enum class ControllerPanelState : std::int32_t { Disabled = 0, LookOnly = 1, LookAndMove = 2 };
 
-// The touch controller panel of gameplay: the move joystick, the look joystick and the mouse-look area.
-// Built out by the character control subsystem; it never blocks input.
+// The HUD panel of the on-screen controls: the move joystick, the look control and (desktop builds only)
+// the mouse look, which the panel removes when it starts. Created hidden by the gameplay services; showing
+// it never blocks the game's input.
 class CharacterControllerPanel : public Core::UI::UIElement, public Core::UI::IUIBlocker {
 public:
-    Engine::Ref<Engine::GameObject> moveJoystick;
-    Engine::Ref<Engine::GameObject> lookJoystick;
-    Engine::Ref<Engine::GameObject> mouseLookArea;
+    Engine::Ref<Engine::GameObject> joystickMove;
+    Engine::Ref<Engine::GameObject> joystickLook;
+    Engine::Ref<Engine::GameObject> mouseLook;
+    UICanvasControllerInput* controllerInput = nullptr;
 
     bool IsBlock() const override { return false; }
 
-    // Disabled hides all three; LookOnly shows the look joystick and the mouse-look area; LookAndMove all.
-    void SetupController(ControllerPanelState newState) {
-        const bool look = newState != ControllerPanelState::Disabled;
-        const bool move = newState == ControllerPanelState::LookAndMove;
-        if (auto* o = moveJoystick.Get()) o->SetActive(move);
-        if (auto* o = lookJoystick.Get()) o->SetActive(look);
-        if (auto* o = mouseLookArea.Get()) o->SetActive(look);
-    }
-    // The character input state the on-screen controls write into; nullptr unlinks.
-    void LinkInputs(StarterAssetsInputs* inputs) { _linkedInputs = inputs; }
-    StarterAssetsInputs* LinkedInputs() const { return _linkedInputs; }
+    // Disabled hides all; LookOnly shows the look control (and the mouse look); LookAndMove also the move
+    // joystick. A missing control is skipped.
+    void SetupController(ControllerPanelState newState);
+    // The character input the controls write into; nullptr unlinks.
+    void LinkInputs(CharacterInputs* characterInputs);
+    CharacterInputs* LinkedInputs() const;
 
-private:
-    StarterAssetsInputs* _linkedInputs = nullptr;
+protected:
+    void Start() override;
 };
 
-// Asks the subscribers to clear the current movement input.
+// Lets every joystick go at once (so the avatar stops).
 class ResetMovementInputMessage final : public Core::MessageSystem::IMessage {};
 
 }  // namespace Gameplay::CharacterControl

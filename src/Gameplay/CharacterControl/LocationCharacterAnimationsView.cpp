@@ -104,6 +104,9 @@ Tasks::Task<void> LocationCharacterAnimationsView::TriggerAnimation(CharacterAni
     StopAnimation();
     _animationTokenSource = LinkedSource(DestroyCancellationToken());
     const auto token = _animationTokenSource->Token();
+    const Engine::Ref<LocationCharacterAnimationsView> self(this);
+    // A newer emote takes over CurrentAnimation; this one clears it on its way out only while it is its own.
+    const std::uint64_t generation = ++_animationGeneration;
     CurrentAnimation = animationType;
     auto* weapon = Weapon();
     if (animationType == Kind::None) {
@@ -111,9 +114,12 @@ Tasks::Task<void> LocationCharacterAnimationsView::TriggerAnimation(CharacterAni
         co_return;
     }
     const int value = static_cast<int>(animationType);
-    if (value < static_cast<int>(Kind::Emotion_1) || value > static_cast<int>(Kind::Emotion_12))
+    if (value < static_cast<int>(Kind::Emotion_1) || value > static_cast<int>(Kind::Emotion_12)) {
+        // A refused emote must not hold the avatar's emotes back.
+        CurrentAnimation = Kind::None;
         throw std::invalid_argument(Engine::Format("AnimationTrigger '{0}' not exist!",
                                                    BattleCharacterAnimationsView::KindName(animationType)));
+    }
     if (weapon) weapon->ScaleAssetsDown(token).Forget();
     _animator.Get()->SetInteger(EmoteParameter, value - (static_cast<int>(Kind::Emotion_1) - 1));
     try {
@@ -121,6 +127,8 @@ Tasks::Task<void> LocationCharacterAnimationsView::TriggerAnimation(CharacterAni
         _playingEmote = true;
         co_await WaitForState(EmoteAnimations, false, token);
     } catch (const Tasks::OperationCanceledException&) {
+        // A cancelled emote must not hold the avatar's emotes back either.
+        if (self && generation == _animationGeneration) CurrentAnimation = Kind::None;
         co_return;
     }
     _playingEmote = false;

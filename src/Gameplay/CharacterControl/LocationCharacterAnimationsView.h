@@ -10,6 +10,7 @@
 // animator, the equipment view and the state-event handler under the object. Main thread.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -60,9 +61,10 @@ public:
     void ResetSpeed();
 
     // Plays one emote (Emotion_1 to Emotion_12): sets "Emote", waits for an emote state to be entered and
-    // left, then clears it. None only clears CurrentAnimation. Another kind: std::invalid_argument
-    // "AnimationTrigger '{0}' not exist!" with the kind's name. No animator: the error "Animator is null,
-    // on TriggerAnimation {0}", nothing else. A newer call cancels a running one.
+    // left, then clears it; a cancelled or refused one clears it too. None only clears CurrentAnimation.
+    // Another kind: std::invalid_argument "AnimationTrigger '{0}' not exist!" with the kind's name. No
+    // animator: the error "Animator is null, on TriggerAnimation {0}", nothing else. A newer call cancels a
+    // running one.
     Tasks::Task<void> TriggerAnimation(CharacterAnimationType animationType);
     // Sends the sound, plays the emote, waits 2 s, again until stopped; None only stops a running loop.
     Tasks::Task<void> LoopAnimation(CharacterAnimationType animationType,
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Tasks::CancellationTokenSource> _animationTokenSource;
     int _currentStateHash = 0;
     bool _playingEmote = false;
+    std::uint64_t _animationGeneration = 0;
 };
 
 }  // namespace Gameplay::CharacterControl

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Meta/CameraManager/CameraManager.h"
 
 namespace Gameplay::CharacterControl {
 
@@ -40,6 +43,11 @@ void PlayerCharacterController::OnViewChanged() {
     auto* animations = characterAnimationsView.Get();
     if (animations) animations->InitializeAnimator();
     if (thirdPersonController) thirdPersonController->InitializeAnimator(animations);
+    auto* model = creator->CharacterView();
+    if (auto* listener = model->GetComponentInChildren<Meta::CameraManager::AudioListenerTarget>(true))
+        listener->Activate();
+    else
+        Engine::Debug::LogError(Engine::Format("AudioListenerTarget not foun on {0}", model->Name()));
 }
 
 void PlayerCharacterController::SetlocationCharacterActive(bool active) {

@@ -10,8 +10,8 @@
 #include "Engine/Math.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
@@ -42,7 +42,7 @@ public:
     explicit PlayerCharacterController(PlayerCharacterSources sources = {});
     ~PlayerCharacterController() override;
 
-    StarterAssetsInputs* starterAssetsInputs = nullptr;
+    CharacterInputs* characterInputs = nullptr;
     ThirdPersonController* thirdPersonController = nullptr;
     Engine::Ref<Engine::GameObject> locationCharacter;
     Engine::Ref<Customization::CharacterCreator> characterCreator;

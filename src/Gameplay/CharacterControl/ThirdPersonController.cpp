@@ -15,8 +15,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
+#include "Gameplay/CharacterControl/CharacterSpeedEffect.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Tasks/Task.h"
@@ -94,18 +95,21 @@ void ThirdPersonController::Start() {
                 ::Core::Gameplay::Properties::PlayerPropertiesController>();
     if (auto* properties = _playerPropertiesController.get()) {
         _moveSpeed = properties->Speed().Value();
-        _sprintSpeed = properties->SprintSpeed().Value();
         _moveSpeedChanged = properties->Speed().OnValueChanged.Subscribe([this](float v) { _moveSpeed = v; });
-        _sprintSpeedChanged =
-            properties->SprintSpeed().OnValueChanged.Subscribe([this](float v) { _sprintSpeed = v; });
     }
     _transform = GetTransform();
     _startPosition = _transform->Position();
     _startRotation = _transform->Rotation();
     _controller = GetComponent<Engine::CharacterController>();
-    _input = GetComponent<StarterAssetsInputs>();
+    _input = GetComponent<CharacterInputs>();
     if (!_actor) _actor = GetComponent<Core::Gameplay::ActorSystem::IActor>();
-    if (auto* camera = _virtualCamera.Get()) camera->AddPovAim();
+    if (auto* camera = _virtualCamera.Get()) {
+        // The aim reads its axes from this controller, or from a provider on the camera that forwards here.
+        auto& aim = camera->AddPovAim();
+        auto* provider = camera->GetComponent<ThirdPersonControllerInputProvider>();
+        aim.InputAxisProvider = provider ? static_cast<Engine::IInputAxisProvider*>(provider) : this;
+    }
+    _cameraRecentering.Initialize(_virtualCamera.Get());
     _started = true;
 }
 
@@ -138,10 +142,10 @@ bool ThirdPersonController::GroundTouched() const {
                                         GetGameObject());
 }
 
-float ThirdPersonController::TargetSpeed(Vector2 move, bool sprint) const {
+// Sprint and fly inputs do not change the walk.
+float ThirdPersonController::TargetSpeed(Vector2 move) const {
     if (move.SqrMagnitude() < 1e-10f) return 0.0f;
-    const float speed = sprint && _sprintSpeed > 0.0f ? _sprintSpeed : _moveSpeed;
-    return std::min(1.0f, move.Magnitude() / 0.8f + 0.15f) * speed;
+    return std::min(1.0f, move.Magnitude() / 0.8f + 0.15f) * _moveSpeed;
 }
 
 void ThirdPersonController::Move(float deltaTime) {
@@ -153,14 +157,14 @@ void ThirdPersonController::Move(float deltaTime) {
         ResetSpeed();
         if (_isMoveAvailabe && controller) controller->Move({0.0f, _verticalVelocity * deltaTime, 0.0f});
     } else {
-        // Not blocked here: the raw input is what counts.
-        const Vector2 move = _input->move;
+        const Vector2 move = _input->Move();
         const Vector3 velocity = controller->Velocity();
         const float current = Vector3{velocity.x, 0.0f, velocity.z}.Magnitude();
-        targetSpeed = TargetSpeed(move, _input->sprint);
+        targetSpeed = TargetSpeed(move);
         if (current < targetSpeed - 0.1f || current > targetSpeed + 0.1f) {
             const float k = _input->analogMovement ? move.Magnitude() : 1.0f;
-            _speed.SetValue(Engine::Mathf::Lerp(current, targetSpeed * k, deltaTime * _speedChangeRate));
+            const float t = std::clamp(deltaTime * _speedChangeRate, 0.0f, 1.0f);
+            _speed.SetValue(current + (targetSpeed * k - current) * t);
             _speed.SetValue(RoundToThousandths(_speed.Value()));
         } else {
             _speed.SetValue(targetSpeed);
@@ -179,6 +183,11 @@ void ThirdPersonController::Move(float deltaTime) {
         _camSpeed = SmoothDamp(_camSpeed, targetSpeed, _camSpeedVel, _rotationSmoothTime, deltaTime);
     else
         _camSpeed = 0.0f;
+    // The faster the walk, the sooner the camera is back behind; walking towards it never swings it round.
+    if (_camSpeed > _minSpeedRecentering)
+        _cameraRecentering.EnableRecentering(_camSpeed, _moveSpeed, !backwards, true);
+    else
+        _cameraRecentering.DisableRecentering();
 }
 
 void ThirdPersonController::TurnBody(Vector2 move, float deltaTime, bool& backwards) {
@@ -210,8 +219,11 @@ void ThirdPersonController::OnDisable() {
 }
 
 void ThirdPersonController::OnDestroy() {
+    // The follow camera may outlive the character.
+    if (auto* camera = _virtualCamera.Get())
+        if (auto* aim = camera->GetPovAim(); aim && aim->InputAxisProvider == this)
+            aim->InputAxisProvider = nullptr;
     _moveSpeedChanged.Unsubscribe();
-    _sprintSpeedChanged.Unsubscribe();
     if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
 }
 
@@ -219,7 +231,9 @@ void ThirdPersonController::OnSpeedChanged(float speed) {
     const float threshold = _playerPropertiesController ? _playerPropertiesController->SpeedEffectTreshold()
                                                         : std::numeric_limits<float>::infinity();
     const bool active = speed >= threshold;
-    if (active != _isSpeedEffectActive) _isSpeedEffectActive = active;
+    if (active == _isSpeedEffectActive) return;
+    _isSpeedEffectActive = active;
+    if (auto* effect = _characterSpeedEffect.Get()) effect->SetEffectActive(active);
 }
 
 Tasks::Task<void> ThirdPersonController::ResetToStartAsync() {

@@ -4,8 +4,9 @@
 // where the character started), the ground test, then the walk from the stick, relative to the gameplay
 // camera, with an eased speed and the body turned towards the walking direction, through the kinematic
 // character controller of the same object; the avatar's animations (once handed over) get the speed as a
-// fraction of the move speed. It also gives the follow camera its look axes. Headless: no camera
-// recentering; the speed effect is the flag only. Main thread.
+// fraction of the move speed, and the follow camera swings back behind the avatar while it walks (never
+// horizontally while it walks towards the camera). It also gives the follow camera its look axes; fast runs
+// switch the leg trails on. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,9 @@
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/CharacterSpeedEffect.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
+#include "Gameplay/CharacterControl/PlayerCameraRecentering.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 #include "Utils/ObservableVars/Observable.h"
@@ -32,9 +35,9 @@ class PlayerPropertiesController;
 
 namespace Gameplay::CharacterControl {
 
-class StarterAssetsInputs;
+class CharacterInputs;
 
-class ThirdPersonController : public Engine::Component {
+class ThirdPersonController : public Engine::Component, public Engine::IInputAxisProvider {
 public:
     // Tuning.
     float _rotationSmoothTime = 0.12f;
@@ -52,6 +55,11 @@ public:
     // The player's actor, whose state gates the input; the same object's when unset at start.
     Core::Gameplay::ActorSystem::IActor* _actor = nullptr;
     bool _isMoveAvailabe = true;
+    PlayerCameraRecentering _cameraRecentering;
+    // The eased camera speed above which the camera recenters.
+    float _minSpeedRecentering = 0.01f;
+    // The fast-run effect (none: nothing to switch).
+    Engine::Ref<CharacterSpeedEffect> _characterSpeedEffect;
     // The speeds; the gameplay services' controller when unset at start.
     std::shared_ptr<Core::Gameplay::Properties::PlayerPropertiesController> _playerPropertiesController;
 
@@ -77,7 +85,8 @@ public:
     void ResetSpeed();
     // The look axis for the follow camera: look.x (axis 0) or look.y (any other) times the frame time; 0
     // without input or below the threshold.
-    float GetAxisValue(int axis) const;
+    float GetAxisValue(int axis) const override;
+    float CamSpeed() const { return _camSpeed; }
 
     // The current horizontal speed, announced on every change.
     Utils::ObservableVars::Observable<float>& CurrentSpeed() { return _speed; }
@@ -97,17 +106,16 @@ private:
     bool GroundTouched() const;
     void Move(float deltaTime);
     void TurnBody(Engine::Vector2 move, float deltaTime, bool& backwards);
-    float TargetSpeed(Engine::Vector2 move, bool sprint) const;
+    float TargetSpeed(Engine::Vector2 move) const;
     void OnSpeedChanged(float speed);
     Tasks::Task<void> ResetToStartAsync();
 
     Engine::Ref<Engine::CharacterController> _controller;
     Engine::Ref<LocationCharacterAnimationsView> _animator;
-    StarterAssetsInputs* _input = nullptr;
+    CharacterInputs* _input = nullptr;
     Engine::Ref<Engine::Transform> _mainCamera;
     Engine::Transform* _transform = nullptr;
     float _moveSpeed = 0.0f;
-    float _sprintSpeed = 0.0f;
     Utils::ObservableVars::Observable<float> _speed{"PlayerCurrentSpeed", 0.0f};
     float _camSpeed = 0.0f;
     float _camSpeedVel = 0.0f;
@@ -120,8 +128,18 @@ private:
     bool _started = false;
     std::unique_ptr<Tasks::CancellationTokenSource> _cancellationTokenSource;
     Engine::Subscription _moveSpeedChanged;
-    Engine::Subscription _sprintSpeedChanged;
     Engine::Subscription _speedChanged;
+};
+
+// Offers the look axes of a third-person controller to a virtual camera elsewhere in the scene.
+class ThirdPersonControllerInputProvider : public Engine::Component, public Engine::IInputAxisProvider {
+public:
+    Engine::Ref<Gameplay::CharacterControl::ThirdPersonController> ThirdPersonController;
+
+    float GetAxisValue(int axis) const override {
+        const auto* controller = ThirdPersonController.Get();
+        return controller ? controller->GetAxisValue(axis) : 0.0f;
+    }
 };
 
 }  // namespace Gameplay::CharacterControl

@@ -19,6 +19,7 @@
 #include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Meta/CameraManager/CameraManager.h"
 #include "Rendering/NearCamFadeObject.h"
 
 namespace Gameplay::Customization {
@@ -94,7 +95,11 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     scripted->animator = animator;
     scripted->eventActionsHandler = handler;
 
-    Child("Body", model)->AddComponent<Engine::SkinnedMeshRenderer>();
+    auto* body = Child("Body", model);
+    body->AddComponent<Engine::SkinnedMeshRenderer>();
+    // The legs' meshes, where the trails of a fast run come from.
+    Child("LegL", body)->AddComponent<Engine::SkinnedMeshRenderer>();
+    Child("LegR", body)->AddComponent<Engine::SkinnedMeshRenderer>();
     auto* equipment = model->AddComponent<CustomizableEquipmentView>();
     auto* weapon = Child("WeaponSlot", model)->AddComponent<EquipmentView>();
     weapon->category = "weapon";
@@ -102,6 +107,8 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     auto* view = AddLookHooks(model);
     view->equipmentView = equipment;
     view->nearCamFadeObject = model->AddComponent<Rendering::NearCamFadeObject>();
+    // Where the game hears from when this model is the player's avatar.
+    model->AddComponent<Meta::CameraManager::AudioListenerTarget>();
 
     AddZoomTarget(model, "ZoomHead", ZoomType::head, {0.0f, 1.7f, 0.0f}, 0.8f);
     AddZoomTarget(model, "ZoomWallet", ZoomType::wallet, {0.0f, 1.2f, 0.0f}, 2.0f);

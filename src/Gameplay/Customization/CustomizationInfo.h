@@ -62,7 +62,7 @@ public:
     int LookSectId() const override { return SectId(); }
     std::vector<GameShared::Config::IdLevel> LookEquipment() const override { return _equipment; }
 
-    int SectId() const { return SectIdObservable.Value(); }
+    int SectId() const override { return SectIdObservable.Value(); }
     int Level() const { return LevelObservable.Value(); }
     bool Initialized() const { return _initialized; }
     const std::optional<GameShared::User::Data::RivuruvCustomization>& Customization() const {

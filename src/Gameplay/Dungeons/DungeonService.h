@@ -81,6 +81,9 @@ public:
     virtual const DungeonStationClientConfig* CurrentStationConfig() const { return nullptr; }
     // When the running dungeon was created.
     virtual std::chrono::system_clock::time_point CreatedAt() const { return {}; }
+    // How long a dungeon cycle runs, and the wait before the next one.
+    virtual std::chrono::system_clock::duration Lifetime() const { return {}; }
+    virtual std::chrono::system_clock::duration WaitPeriod() const { return {}; }
     // Reports a location scenario of a station of the current dungeon as finished.
     virtual Tasks::Task<void> FinishScenarioLocation(std::string /*locationScenarioId*/, bool /*success*/) {
         co_return;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "Core/App.h"
@@ -17,6 +18,7 @@
 #include "Engine/SetAside.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleStateData.h"
+#include "Gameplay/Configuration/Actors/IActorConfiguration.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -321,6 +323,21 @@ void LocationState::SendLocationTransitioned(const std::string& from, const std:
     SendOnBus(message);
 }
 
+namespace {
+
+// An actor whose actor type is an enemy's; one without a configuration or an actor type is none.
+bool IsEnemy(const Core::Gameplay::ActorSystem::IActor& actor) {
+    const auto& configuration = actor.Configuration();
+    if (!configuration) return false;
+    try {
+        return configuration->ActorConfigType() == Configuration::Actors::ActorConfigType::Enemy;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 bool LocationState::TryLoadBattleStateData(Player::PlayerInfo& playerInfo) {
     auto locationManager = GameplayServices::LocationManager();
     const auto record = playerInfo.BattleStateData();
@@ -355,26 +372,44 @@ bool LocationState::TryLoadBattleStateData(Player::PlayerInfo& playerInfo) {
         auto actors = GameplayServices::ActorManager();
         auto* playerActor = actors->GetPlayerActor();
         auto* enemyActor = actors->Get(record->EnemyActorId);
-        if (enemyActor && playerActor) {
+        if (!enemyActor) {
+            // The usual end of a fight whose kill the server already has: the enemy is not placed again.
+            Engine::Debug::Log("BattleStateData cleared: the enemy " + record->EnemyActorId +
+                               " is not in the location, its battle is settled");
+            playerInfo.SetBattleStateData(nullptr);
+            return false;
+        }
+        if (!enemyActor->IsExistOnScene()) {
+            Engine::Debug::LogWarning("BattleStateData cleared: the actor " + record->EnemyActorId +
+                                      " is not on the scene");
+            playerInfo.SetBattleStateData(nullptr);
+            return false;
+        }
+        if (!IsEnemy(*enemyActor)) {
+            Engine::Debug::LogWarning("BattleStateData cleared: it names the actor " + record->EnemyActorId +
+                                      ", which is not an enemy");
+            playerInfo.SetBattleStateData(nullptr);
+            return false;
+        }
+        if (playerActor) {
             ApplyBattleStateLocationPositions(*playerActor, *enemyActor, locationData);
             // The enemy's battle interaction starts the battle again; it finds the record and goes on from
             // it.
             auto* object = playerActor->ActorObject();
             auto* interactor =
                 object ? object->GetComponent<Core::Gameplay::InteractionSystem::Interactor>() : nullptr;
-            auto* interactable = enemyActor->IsExistOnScene() ? enemyActor->Interactable() : nullptr;
+            auto* interactable = enemyActor->Interactable();
             if (interactable) {
                 interactable->ExecuteInteraction(Core::Gameplay::InteractionSystem::InteractionNames::Battle,
                                                  interactor);
                 return true;
             }
-            Engine::Debug::LogError("Loading battle state failed: the actor " + record->EnemyActorId +
-                                    " has no interaction.");
+            Engine::Debug::LogWarning("BattleStateData cleared: the enemy " + record->EnemyActorId +
+                                      " has no interaction");
             playerInfo.SetBattleStateData(nullptr);
             return false;
         }
-        Engine::Debug::LogError("Loading battle state failed after attempt to get actor " +
-                                record->EnemyActorId + ".");
+        Engine::Debug::LogWarning("BattleStateData cleared: there is no player actor to resume it with");
     } else if (record->DungeonBattleStateData) {
         auto dungeons = GameplayServices::DungeonService();
         if (dungeons->ShouldLoadToBattle(*record)) {

@@ -26,9 +26,12 @@
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
 #include "Gameplay/ActivityPoints/ActivityPointsController.h"
-#include "Gameplay/Ads/IAdsService.h"
+#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Ads/AppAdsScreens.h"
+#include "Gameplay/Ads/HeadlessAdMediation.h"
 #include "Gameplay/Amulets/AppPlayerAmuletsEnvironment.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
+#include "Gameplay/Amulets/ProtectionAmulet.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/Battle/AppMedicKitEnvironment.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
@@ -39,7 +42,8 @@
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
-#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
+#include "Gameplay/DailyCheckIn/AppDailyCheckInEnvironment.h"
+#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Dungeons/UI/DefaultDungeonPopupViewModelProvider.h"
 #include "Gameplay/Equipment/AppEquipmentEnvironment.h"
@@ -47,6 +51,7 @@
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
+#include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
@@ -64,6 +69,7 @@
 #include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/Profile/AppInventoryNavigation.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/AppLeaderboardScreensEnvironment.h"
@@ -83,8 +89,10 @@
 #include "Gameplay/Location/Dialog/UI/DialogPopupScreens.h"
 #include "Gameplay/Location/GameLocationNetwork.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/IMailService.h"
-#include "Gameplay/Mail/UI/DefaultMailPopupViewModelProvider.h"
+#include "Gameplay/Mail/AppMailEnvironment.h"
+#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Mail/UI/MailAlarmMark.h"
+#include "Gameplay/Mail/UI/MailPopup.h"
 #include "Gameplay/NewBattle/AppNewBattleEnvironment.h"
 #include "Gameplay/NewBattle/Core/IRandom.h"
 #include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
@@ -119,8 +127,13 @@
 #include "Gameplay/Pursuing/PursuingManager.h"
 #include "Gameplay/RivuruvSense/IRivuruvSenseManager.h"
 #include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/AppPurchasingEnvironment.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/OffersConditionFactory.h"
 #include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -158,6 +171,40 @@ GameplayServices::StepHook& TheStepHook() {
 GameplayServices::LocationWorldMaker& TheLocationWorldMaker() {
     static GameplayServices::LocationWorldMaker maker;
     return maker;
+}
+
+MailEnvironmentMaker& TheMailEnvironmentMaker() {
+    static MailEnvironmentMaker maker;
+    return maker;
+}
+
+// The mailbox with the app's server calls and screens, the session's reward grant and tab bar.
+std::shared_ptr<Mail::MailService> MakeMailService(GameplayServices& self) {
+    std::shared_ptr<Mail::IMailEnvironment> environment;
+    if (auto& maker = TheMailEnvironmentMaker()) environment = maker();
+    const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+    if (!environment)
+        environment = std::make_shared<Mail::AppMailEnvironment>(Mail::AppMailEnvironment::Parts{
+            [session](const std::vector<Items::InventoryItemPair>& items) {
+                const auto live = session.lock();
+                const auto rewards =
+                    live ? live->Services().TryGetService<Items::RewardController>() : nullptr;
+                if (rewards) rewards->GiveReward(items, true, false, false).Forget();
+            },
+            [session]() -> Lobby::Navigation::NavigationPanel* {
+                const auto live = session.lock();
+                return live ? live->NavigationPanel() : nullptr;
+            }});
+    Mail::MailService::Dependencies dependencies;
+    dependencies.environment = std::move(environment);
+    if (auto network = Core::App::NetworkManager())
+        dependencies.networkMessages = &network->NetworkMessageManager();
+    auto global = Core::App::GlobalConfig();
+    dependencies.config = global ? global->GetConfigOfType<Mail::MailModuleConfig>() : nullptr;
+    // A game without the mail's configuration still keeps its mailbox, with no tabs to show it.
+    if (!dependencies.config) dependencies.config = std::make_shared<Mail::MailModuleConfig>();
+    dependencies.lifetimeToken = Core::App::AppCancelationToken();
+    return std::make_shared<Mail::MailService>(std::move(dependencies));
 }
 
 // The work of a step that has nothing to wait for.
@@ -203,7 +250,8 @@ Items::RewardController::Dependencies RewardDependencies(Core::Patterns::Service
 
 // The rooms service's dependencies and its states' from the services registered before it; the services
 // made after it are found when a state asks for them.
-Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self) {
+Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayServices& self,
+                                                                 Online::ProfileOpenerLookup profileOpener) {
     auto& services = self.Services();
     Online::OnlineRoomsManager::Dependencies dependencies;
     auto& states = dependencies.states;
@@ -228,6 +276,7 @@ Online::OnlineRoomsManager::Dependencies OnlineRoomsDependencies(GameplayService
         "OnlineRoomsManager", "unlock_online_conditions",
         [](auto& config) { return std::optional(config.ClientConfigUnlockOnline().Pvp); });
     dependencies.lifetimeToken = Core::App::AppCancelationToken();
+    dependencies.profileOpener = std::move(profileOpener);
 
     // ---- search, loading, in-room ----
     if (auto network = Core::App::NetworkManager())
@@ -349,7 +398,46 @@ NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices
     return dependencies;
 }
 
+// The daily check-in with the services registered before it; the ads service is made after it.
+template <class Later>
+std::shared_ptr<DailyCheckIn::DailyCheckInService> MakeDailyCheckInService(GameplayServices& self,
+                                                                           const Later& later) {
+    auto& services = self.Services();
+    DailyCheckIn::DailyCheckInService::Dependencies dependencies;
+    if (auto global = Core::App::GlobalConfig()) {
+        dependencies.statics = global->StaticConfigs();
+        // No "daily_checkin" record: the popup has no further condition.
+        try {
+            dependencies.showConditions = global->ClientConfigDailyCheckIn().Conditions;
+        } catch (const std::exception&) {
+        }
+    }
+    dependencies.conditionFactory = std::make_shared<Shop::OffersConditionFactory>();
+    dependencies.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
+    dependencies.ads = later(std::type_identity<Ads::IAdsService>{});
+    dependencies.environment = std::make_shared<DailyCheckIn::AppDailyCheckInEnvironment>(
+        services.TryGetService<Items::RewardController>());
+    return std::make_shared<DailyCheckIn::DailyCheckInService>(std::move(dependencies));
+}
+
+// The ads over this machine's mediation service, with the shop configuration's placements.
+std::shared_ptr<Ads::AdsService> MakeAdsService() {
+    Ads::AdsService::Dependencies dependencies;
+    dependencies.mediation = std::make_shared<Ads::HeadlessAdMediation>();
+    if (auto global = Core::App::GlobalConfig())
+        if (auto inApp = global->GetConfigOfType<Shop::Configs::InAppModuleConfig>())
+            dependencies.adConfigs = inApp->AdConfigs();
+    dependencies.screens = std::make_shared<Ads::AppAdsScreens>();
+    dependencies.analytics = Core::App::AnalyticManager();
+    dependencies.rivuruvId = [] { return Meta::AccountManager::AccountPrefsManager::RivuruvId(); };
+    return std::make_shared<Ads::AdsService>(std::move(dependencies));
+}
+
 }  // namespace
+
+void SetMailEnvironmentMaker(MailEnvironmentMaker maker) {
+    TheMailEnvironmentMaker() = std::move(maker);
+}
 
 GameplayServices::GameplayServices()
     : _servicesFactory(std::make_unique<Meta::ServicesFactory>()),
@@ -545,6 +633,63 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             }
             return Done();
         }),
+        // The shop's purchasing: early, so that the screens made below can be handed it; what it asks of
+        // services made later is looked up at each call.
+        CreateStep<Shop::PurchasingManager>(
+            [](Self& self) {
+                const auto later = laterIn(self);
+                Shop::AppPurchasingEnvironment::Neighbours neighbours;
+                neighbours.giveReward = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+                                            std::vector<Items::InventoryItemPair> items,
+                                            bool notify) -> Tasks::Task<void> {
+                    const auto rewards = liveRewards(session);
+                    if (!rewards) throw std::logic_error("PurchasingManager: no reward controller");
+                    co_await rewards->GiveReward(std::move(items), notify, false, true);
+                };
+                neighbours.isActiveAmulet =
+                    [amulets = later(std::type_identity<Amulets::PlayerAmuletsController>{})](
+                        const std::string& itemId) {
+                        const auto controller = amulets();
+                        const auto amulet = controller ? controller->IsAmulet(itemId) : nullptr;
+                        return amulet && (amulet->State() == Saving::Data::AmuletState::Active ||
+                                          amulet->State() == Saving::Data::AmuletState::OnActivation);
+                    };
+                neighbours.skillFromItem = [skills =
+                                                later(std::type_identity<Lobby::Skills::ISkillsManager>{})](
+                                               const Items::InventoryItemPair& item) {
+                    const auto manager = skills();
+                    return manager ? manager->TryGetSkillFromItem(item) : nullptr;
+                };
+                neighbours.equipmentFromItem =
+                    [equipment = later(std::type_identity<Equipment::IEquipmentManager>{})](
+                        const Items::InventoryItemPair& item)
+                    -> std::shared_ptr<const Equipment::EquipmentData> {
+                    const auto manager = equipment();
+                    return manager ? manager->TryGetEquipmentFromItem(item.Id()) : nullptr;
+                };
+                neighbours.tryUpdateNftCard =
+                    [customization = later(std::type_identity<Customization::CustomizationController>{})]()
+                    -> Tasks::Task<void> {
+                    if (const auto controller = customization()) co_await controller->TryUpdateNftCard();
+                };
+                auto global = Core::App::GlobalConfig();
+                return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
+                    global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr,
+                    Shop::AppPurchasingEnvironment::MakeStore(),
+                    self.Services().GetService<Player::PlayerInfo>(),
+                    std::make_shared<Shop::AppPurchasingEnvironment>(std::move(neighbours))});
+            },
+            [](Self& self, std::shared_ptr<Shop::PurchasingManager> purchasing) -> Tasks::Task<void> {
+                purchasing->Initialize();
+                // The products' go-to-inventory popups lead into this session's lobby.
+                Shop::Providers::GoToInventoryPurchaseCompletedPopupProvider::SetNavigation(
+                    std::make_shared<Lobby::Profile::AppInventoryNavigation>(
+                        [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]() {
+                            const auto live = session.lock();
+                            return live && !live->Stopped() ? live->NavigationPanel() : nullptr;
+                        }));
+                co_return;
+            }),
         FactoryStep<ActorSystem::IActorManager>(true),
         FactoryStep<Taggable::ITagManager>(true),
         FactoryStep<ObservationSystem::IObservationManager>(true),
@@ -576,7 +721,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         later(std::type_identity<Tutorial::ITutorialManager>{}),
                         later(std::type_identity<Online::OnlineRoomsManager>{}),
                         Lobby::Map::MapTutorialActions(
-                            later(std::type_identity<Location::Dialog::IDialogManager>{})))});
+                            later(std::type_identity<Location::Dialog::IDialogManager>{})),
+                        later(std::type_identity<Unions::IUnionManager>{}))});
             });
             step.tokenTest = true;
             return step;
@@ -833,7 +979,9 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         }),
         CreateStep<Online::OnlineRoomsManager>(
             [](Self& self) {
-                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(self));
+                // The profile opener is made after the rooms service: the history rows look it up.
+                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(
+                    self, laterIn(self)(std::type_identity<Lobby::Profile::IRivuruvProfileOpener>{})));
             },
             [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
                 rooms->Initialize();
@@ -903,7 +1051,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 self.Services().GetService<Player::PlayerInfo>(),
                 Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
         }),
-        FactoryStep<Mail::IMailService>(true),
+        // The whole mailbox is loaded before the service is registered.
+        [] {
+            auto step = CreateStep<Mail::MailService, Mail::IMailService>(
+                [](Self& self) { return MakeMailService(self); },
+                [](Self&, std::shared_ptr<Mail::MailService> mail) -> Tasks::Task<void> {
+                    co_await mail->Initialize({});
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
         // The chat follows the rooms service's state.
         CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
             [](Self& self) {
@@ -931,8 +1088,27 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         CreateStep<Shop::OffersService>([](Self&) { return std::make_shared<Shop::OffersService>(); }),
         CreateStep<ArcadeGames::ArcadeGamesService>(
             [](Self&) { return std::make_shared<ArcadeGames::ArcadeGamesService>(); }),
-        FactoryStep<DailyCheckIn::IDailyCheckInService>(true),
-        FactoryStep<Ads::IAdsService>(true),
+        // The daily check-in and the ads, made here with their dependencies; the entry token is tested
+        // after each, as after a factory step.
+        [] {
+            auto step = CreateStep<DailyCheckIn::DailyCheckInService, DailyCheckIn::IDailyCheckInService>(
+                [](Self& self) { return MakeDailyCheckInService(self, laterIn(self)); },
+                [](Self&, std::shared_ptr<DailyCheckIn::DailyCheckInService> checkIn) -> Tasks::Task<void> {
+                    checkIn->Initialize();
+                    co_return;
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
+        [] {
+            auto step = CreateStep<Ads::AdsService, Ads::IAdsService>(
+                [](Self&) { return MakeAdsService(); },
+                [](Self&, std::shared_ptr<Ads::AdsService> ads) -> Tasks::Task<void> {
+                    co_await ads->Initialize();
+                });
+            step.tokenTest = true;
+            return step;
+        }(),
         // The app's wallet manager, not a service of this locator.
         WorkStep([](Self&, const Tokens&) {
             if (auto wallet = Core::App::WalletManager()) {
@@ -1021,6 +1197,7 @@ RV_GAMEPLAY_GETTER(ChatService, Online::Chat::IChatService)
 RV_GAMEPLAY_GETTER(FacilitiesManager, Facilities::IFacilitiesManager)
 RV_GAMEPLAY_GETTER(LeaderboardsManager, Leaderboards::ILeaderboardsManager)
 RV_GAMEPLAY_GETTER(OffersService, Shop::OffersService)
+RV_GAMEPLAY_GETTER(PurchasingManager, Shop::PurchasingManager)
 RV_GAMEPLAY_GETTER(ArcadeGamesService, ArcadeGames::ArcadeGamesService)
 RV_GAMEPLAY_GETTER(DailyCheckInService, DailyCheckIn::IDailyCheckInService)
 RV_GAMEPLAY_GETTER(AdsService, Ads::IAdsService)
@@ -1053,7 +1230,10 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
             locations, quests, services.TryGetService<Tutorial::ITutorialManager>());
     dependencies.map = std::make_shared<Lobby::Map::UI::DefaultMapPopupViewModelProvider>(
         std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>());
-    dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>();
+    if (const auto mail =
+            std::dynamic_pointer_cast<Mail::MailService>(services.TryGetService<Mail::IMailService>()))
+        dependencies.mail = std::make_shared<Mail::UI::DefaultMailPopupViewModelProvider>(
+            mail, mail->Config(), mail->Environment());
     // The own profile screen, made with what the other vampires' profiles are made with (a session set up
     // without them has no profile tab).
     const auto opener = std::dynamic_pointer_cast<Lobby::Profile::RivuruvProfileOpener>(
@@ -1102,6 +1282,9 @@ Lobby::Navigation::NavigationPanel* GameplayServices::InitNavigationPanel() {
         const auto mapViews = std::make_shared<Lobby::Map::UI::AppMapViewsEnvironment>();
         for (auto* mark : panel->GetGameObject()->GetComponentsInChildren<Lobby::Map::UI::MapAlarmMark>(true))
             mark->Init(mapViews);
+        const auto mail = Services().TryGetService<Mail::IMailService>();
+        for (auto* mark : panel->GetGameObject()->GetComponentsInChildren<Mail::UI::MailAlarmMark>(true))
+            mark->Init(mail);
     }
     return panel;
 }

@@ -12,6 +12,7 @@
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
+#include "Gameplay/Interfaces/GameplayServiceTypes.h"
 #include "Gameplay/Interfaces/IGameplaySession.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Tasks/Cancellation.h"
@@ -19,136 +20,6 @@
 
 namespace Meta {
 class ServicesFactory;
-}
-namespace Core::UI {
-class IScreenOperations;
-}
-namespace Core::Flow {
-class BaseFlow;
-}
-namespace Core::Session {
-class SessionController;
-}
-namespace Core::Gameplay::GameplaySystem {
-class IGameplayManager;
-}
-namespace Core::Gameplay::ActorSystem {
-class IActorManager;
-}
-namespace Core::Gameplay::ObservationSystem {
-class IObservationManager;
-}
-namespace Core::Gameplay::Impact {
-class IImpactManager;
-}
-namespace Core::Gameplay::Properties {
-class PlayerPropertiesController;
-}
-namespace Gameplay::Player {
-class PlayerInfo;
-}
-namespace Gameplay::Player::Power {
-class IPowerService;
-}
-namespace Gameplay::Customization {
-class CustomizationController;
-}
-namespace Gameplay::Taggable {
-class ITagManager;
-}
-namespace Gameplay::Shop {
-class ISubscriptionsManager;
-class OffersService;
-}  // namespace Gameplay::Shop
-namespace Gameplay::Lobby::Map {
-class IMapService;
-}
-namespace Gameplay::Lobby::Rating {
-class IRatingManager;
-}
-namespace Gameplay::Lobby::Skills {
-class ISkillsManager;
-}
-namespace Gameplay::Lobby::Emotes {
-class IEmoteManager;
-}
-namespace Gameplay::Location {
-class ILocationNetwork;
-class ILocationConfigurationEnvironment;
-class ILocationScreensEnvironment;
-class ILocationScenesEnvironment;
-class ILocationPlayerEnvironment;
-class LocationManager;
-}  // namespace Gameplay::Location
-namespace Gameplay::Location::Configuration {
-class LocationModuleConfig;
-}
-namespace Gameplay::Progression {
-class PlayerLocalProgressHandler;
-}
-namespace Gameplay::Progression::Quest {
-class IQuestService;
-}
-namespace Gameplay::Location::Dialog {
-class DialogManager;
-}
-namespace Gameplay::RivuruvSense {
-class IRivuruvSenseManager;
-}
-namespace Gameplay::ActivityPoints {
-class ActivityPointsController;
-}
-namespace Gameplay::Tutorial {
-class ITutorialManager;
-}
-namespace Gameplay::Equipment {
-class IEquipmentManager;
-}
-namespace Gameplay::Amulets {
-class PlayerAmuletsController;
-}
-namespace Gameplay::Online {
-class OnlineRoomsManager;
-}
-namespace Gameplay::Online::Chat {
-class IChatService;
-}
-namespace Gameplay::Dungeons {
-class DungeonService;
-}
-namespace Gameplay::Unions {
-class IUnionManager;
-}
-namespace Gameplay::Battle {
-class IChatActionPhrasesManager;
-class MedicKitService;
-}  // namespace Gameplay::Battle
-namespace Gameplay::Items {
-class RewardController;
-}
-namespace Gameplay::NewBattle {
-class NewBattleManager;
-}
-namespace Gameplay::Pursuing {
-class PursuingManager;
-}
-namespace Gameplay::Mail {
-class IMailService;
-}
-namespace Gameplay::Facilities {
-class IFacilitiesManager;
-}
-namespace Gameplay::Leaderboards {
-class ILeaderboardsManager;
-}
-namespace Gameplay::ArcadeGames {
-class ArcadeGamesService;
-}
-namespace Gameplay::DailyCheckIn {
-class IDailyCheckInService;
-}
-namespace Gameplay::Ads {
-class IAdsService;
 }
 
 namespace Gameplay::GameplayFlow {
@@ -199,7 +70,7 @@ public:
     Core::Patterns::ServiceLocator& Services() override;
     Core::Patterns::ServiceLocator* TryServices() override { return _services.get(); }
 
-    // The 40 services, in registration order; each valid from the initializer step that registers it.
+    // The 41 services, in registration order; each valid from the initializer step that registers it.
     static std::shared_ptr<Core::Gameplay::GameplaySystem::IGameplayManager> GameplayManager();
     static std::shared_ptr<Customization::CustomizationController> CustomizationController();
     static std::shared_ptr<Player::PlayerInfo> PlayerInfo();
@@ -238,6 +109,7 @@ public:
     static std::shared_ptr<Facilities::IFacilitiesManager> FacilitiesManager();
     static std::shared_ptr<Leaderboards::ILeaderboardsManager> LeaderboardsManager();
     static std::shared_ptr<Shop::OffersService> OffersService();
+    static std::shared_ptr<Shop::PurchasingManager> PurchasingManager();
     static std::shared_ptr<ArcadeGames::ArcadeGamesService> ArcadeGamesService();
     static std::shared_ptr<DailyCheckIn::IDailyCheckInService> DailyCheckInService();
     static std::shared_ptr<Ads::IAdsService> AdsService();

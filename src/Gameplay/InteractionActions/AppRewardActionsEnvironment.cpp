@@ -16,6 +16,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -87,9 +88,13 @@ std::string AppRewardActionsEnvironment::CurrentLocationId() {
 void AppRewardActionsEnvironment::ShowLootboxPurchasePopup(
     std::shared_ptr<const Shop::Configs::InAppProductConfig> product, const std::string& buttonId,
     const std::string& windowId, const std::string& itemId, bool) {
-    // The lootbox shop's screens are not part of the client yet: nothing is sold or opened.
-    Engine::Debug::LogError("AppRewardActionsEnvironment the lootbox purchase popup is not available (" +
-                            product->Id() + " " + itemId + " " + buttonId + " " + windowId + ")");
+    const auto purchasing = TryGameplayService<Shop::PurchasingManager>();
+    if (!purchasing) {
+        Engine::Debug::LogError("AppRewardActionsEnvironment no purchasing manager for the lootbox " +
+                                product->Id() + " " + itemId + " (" + buttonId + ", " + windowId + ")");
+        return;
+    }
+    purchasing->ShowPurchasePopup(std::move(product), buttonId, windowId, nullptr);
 }
 
 void AppRewardActionsEnvironment::ShowAmuletPurchase(Core::Gameplay::ImpactType impactType,

@@ -42,6 +42,7 @@ class ITagManager;
 namespace Gameplay::Shop {
 class ISubscriptionsManager;
 class OffersService;
+class PurchasingManager;
 }  // namespace Gameplay::Shop
 namespace Gameplay::Lobby::Map {
 class IMapService;

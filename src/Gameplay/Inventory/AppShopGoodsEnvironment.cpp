@@ -10,6 +10,7 @@
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/AdWatchedRewardStatic.h"
 #include "Network/GameShared/Static/Core/ItemWithPriceProgressionStatic.h"
@@ -21,6 +22,11 @@
 namespace Gameplay::Inventory {
 
 namespace {
+
+// The session's purchasing manager; nullptr outside a gameplay session.
+std::shared_ptr<Shop::PurchasingManager> Purchasing() {
+    return GameplayFlow::TryGameplayService<Shop::PurchasingManager>();
+}
 
 Meta::NetworkManager::GameNetworkManager& Network() {
     return *Core::App::RequireGameNetwork();
@@ -82,7 +88,11 @@ void AppShopGoodsEnvironment::ShowNoCurrencyDialog(std::function<void()> onYes) 
 }
 
 void AppShopGoodsEnvironment::ShowBloodShop(const std::string& buttonId, const std::string& windowId) {
-    Engine::Debug::LogError("AppShopGoodsEnvironment the shop window is not available (" + buttonId + ", " +
+    if (const auto purchasing = Purchasing()) {
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::Blood, buttonId, windowId);
+        return;
+    }
+    Engine::Debug::LogError("AppShopGoodsEnvironment no purchasing manager for the shop (" + buttonId + ", " +
                             windowId + ")");
 }
 
@@ -96,7 +106,13 @@ void AppShopGoodsEnvironment::HideProductPurchasePopup(const std::string& produc
 }
 
 void AppShopGoodsEnvironment::ShowPurchaseCompletedPopup(const std::string& productId) {
-    Engine::Debug::LogWarning("AppShopGoodsEnvironment no purchase-completed popup for " + productId);
+    const auto purchasing = Purchasing();
+    auto product = purchasing ? purchasing->inAppModuleConfig()->GetProductConfig(productId) : nullptr;
+    if (!product) {
+        Engine::Debug::LogWarning("AppShopGoodsEnvironment no purchase-completed popup for " + productId);
+        return;
+    }
+    purchasing->OpenPurchaseSuccessPopup(std::move(product));
 }
 
 }  // namespace Gameplay::Inventory

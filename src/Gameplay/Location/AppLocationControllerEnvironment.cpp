@@ -12,6 +12,7 @@
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Location/LocationConstants.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -19,6 +20,8 @@
 #include "Gameplay/Progression/Quest/IQuestScreens.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Saving/Data/LocationSaveData.h"
+#include "Gameplay/Unions/IUnionManager.h"
+#include "Gameplay/Unions/ShareBloodService.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Location {
@@ -40,10 +43,23 @@ std::function<void()> ShownFlag(const std::shared_ptr<bool>& shown) {
 }  // namespace
 
 AppLocationControllerEnvironment::AppLocationControllerEnvironment(
-    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown)
+    std::shared_ptr<Location::LocationManager> manager, Quests quests, ScreenShown screenShown,
+    std::shared_ptr<Unions::IUnionManager> unions,
+    std::shared_ptr<DailyCheckIn::IDailyCheckInService> dailyCheckIn)
     : _manager(std::move(manager)),
       _quests(std::move(quests)),
-      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)) {}
+      _screenShown(screenShown ? std::move(screenShown) : ScreenShown(&ShownByScreenManager)),
+      _unions(std::move(unions)),
+      _dailyCheckIn(std::move(dailyCheckIn)) {}
+
+bool AppLocationControllerEnvironment::TryShowShareBloodPopup() {
+    auto* blood = _unions ? _unions->ShareBlood() : nullptr;
+    return blood && blood->TryShowPopupIfAvailable();
+}
+
+void AppLocationControllerEnvironment::TryShowDailyCheckIn() {
+    if (_dailyCheckIn) (void)_dailyCheckIn->TryShowDailyCheckIn();
+}
 
 bool AppLocationControllerEnvironment::RefreshInputBlockedByUI() {
     // Asked every frame, also while the popup blocks the checks: a queued quest popup is seen here.
@@ -119,7 +135,8 @@ bool AppLocationControllerEnvironment::CheckCurrentLocationExpired() {
     return _manager->CheckCurrentLocationExpired();
 }
 
-void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData) {
+void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationSaveData& saveData,
+                                                         const Core::Effects::IEffectsController* effects) {
     auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     if (!services || !services->PlayerCharacter()) return;
     auto* player =
@@ -137,9 +154,8 @@ void AppLocationControllerEnvironment::SaveLocationState(Saving::Data::LocationS
         reading.configuredPosition = configuration->Position();
         reading.configuredRotationY = configuration->Rotation().y;
     }
-    // The built-in locations carry no effects of their own.
     saveData.Refresh(*::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Player::PlayerInfo>(),
-                     services->PlayerCamera(), reading, nullptr);
+                     services->PlayerCamera(), reading, effects);
 }
 
 }  // namespace Gameplay::Location

@@ -12,14 +12,22 @@ class IQuestScreens;
 class IQuestService;
 }  // namespace Gameplay::Progression::Quest
 
+namespace Gameplay::Unions {
+class IUnionManager;
+}
+
+namespace Gameplay::DailyCheckIn {
+class IDailyCheckInService;
+}
+
 namespace Gameplay::Location {
 
 class LocationManager;
 
 // What the location's frame step asks of the running app: the screen manager's input block, the quest
-// completion popups, the location manager's completion and expiry checks, and the save record's refresh from
-// the player character, its camera and the player actor. The game has no blood sharing or daily check-in
-// yet: the blood sharing popup is never due and the check-in offers nothing. Main thread.
+// completion popups, the location manager's completion and expiry checks, the alliances' blood reminders, the
+// daily check-in's offer, and the save record's refresh from the player character, its camera and the player
+// actor. Main thread.
 class AppLocationControllerEnvironment final : public ILocationControllerEnvironment {
 public:
     // Whether the screen of that id is shown now.
@@ -33,9 +41,12 @@ public:
         bool showMissionCompleted = true;
     };
 
-    // Empty screenShown: the app's screen manager is asked.
-    AppLocationControllerEnvironment(std::shared_ptr<LocationManager> manager, Quests quests,
-                                     ScreenShown screenShown = {});
+    // Empty screenShown: the app's screen manager is asked. Without alliances no blood reminder is due;
+    // without a check-in service nothing is offered.
+    AppLocationControllerEnvironment(
+        std::shared_ptr<LocationManager> manager, Quests quests, ScreenShown screenShown = {},
+        std::shared_ptr<Unions::IUnionManager> unions = nullptr,
+        std::shared_ptr<DailyCheckIn::IDailyCheckInService> dailyCheckIn = nullptr);
 
     // False without a screen manager. Also notes whether the quest popup it queued has been shown.
     bool RefreshInputBlockedByUI() override;
@@ -50,10 +61,13 @@ public:
     // stored location.
     bool CheckLocationAutocomplete() override;
     bool CheckCurrentLocationExpired() override;
-    bool TryShowShareBloodPopup() override { return false; }
-    void TryShowDailyCheckIn() override {}
+    // Opens at most one blood reminder; true when it did.
+    bool TryShowShareBloodPopup() override;
+    // The check-in popup opens when a reward can be taken and its conditions hold.
+    void TryShowDailyCheckIn() override;
     // Nothing without a player character or a player actor.
-    void SaveLocationState(Saving::Data::LocationSaveData& saveData) override;
+    void SaveLocationState(Saving::Data::LocationSaveData& saveData,
+                           const Core::Effects::IEffectsController* effects) override;
 
     // The current location's complete popup is shown, or its finish has started in this run.
     bool IsCompletionPending() const;
@@ -64,6 +78,8 @@ private:
     std::shared_ptr<LocationManager> _manager;
     Quests _quests;
     ScreenShown _screenShown;
+    std::shared_ptr<Unions::IUnionManager> _unions;
+    std::shared_ptr<DailyCheckIn::IDailyCheckInService> _dailyCheckIn;
     struct QuestPopup {
         std::string screenId;
         bool seen = false;

@@ -24,6 +24,7 @@
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Configuration/Actors/IActorConfiguration.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/IGameFlow.h"
@@ -112,7 +113,10 @@ public:
         controller->Initialize(
             {manager.get(), &_environment.Network(), _run.playerInfo.get(), _run.actorManager.get(),
              _run.gameplayManager.get(),
-             std::make_shared<AppLocationControllerEnvironment>(manager, std::move(quests)),
+             std::make_shared<AppLocationControllerEnvironment>(
+                 manager, std::move(quests), AppLocationControllerEnvironment::ScreenShown{},
+                 services.TryGetService<Unions::IUnionManager>(),
+                 services.TryGetService<DailyCheckIn::IDailyCheckInService>()),
              _run.questService.get()});
     }
     void Deinitialize() override {
@@ -527,7 +531,7 @@ bool AppLocationEnvironment::EnsurePlayerCharacter() {
     if (instance->PlayerCharacter()) return true;
     auto* character = instance->InitPlayerCharacter();
     if (!character) return false;
-    if (auto* panel = instance->CharacterControllerPanel()) panel->LinkInputs(character->starterAssetsInputs);
+    if (auto* panel = instance->CharacterControllerPanel()) panel->LinkInputs(character->characterInputs);
     return true;
 }
 

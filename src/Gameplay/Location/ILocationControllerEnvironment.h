@@ -1,5 +1,8 @@
 #pragma once
 
+namespace Core::Effects {
+class IEffectsController;
+}
 namespace Gameplay::Saving::Data {
 class LocationSaveData;
 }
@@ -24,7 +27,9 @@ public:
     virtual bool TryShowShareBloodPopup() = 0;
     virtual void TryShowDailyCheckIn() = 0;
     // Copies the run's present state (effects, camera angles, the player actor) into its save record.
-    virtual void SaveLocationState(Saving::Data::LocationSaveData& saveData) = 0;
+    // Stores the player, the camera and (when the location has effects) the fog in the run's save.
+    virtual void SaveLocationState(Saving::Data::LocationSaveData& saveData,
+                                   const Core::Effects::IEffectsController* effects) = 0;
 };
 
 }  // namespace Gameplay::Location

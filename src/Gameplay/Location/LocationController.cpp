@@ -187,7 +187,7 @@ Tasks::Task<void> LocationController::SaveAfterDelay(std::uint64_t generation) {
 }
 
 void LocationController::DoDataSaving() {
-    if (_saveData) _services.environment->SaveLocationState(*_saveData);
+    if (_saveData) _services.environment->SaveLocationState(*_saveData, m_effectsController);
 }
 
 bool LocationController::IsSaveBlocked() const {

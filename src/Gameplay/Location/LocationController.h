@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -67,6 +68,11 @@ public:
 
     // The location's effects (fog), restored from and saved with the run; set in the scene, may be empty.
     Core::Effects::IEffectsController* m_effectsController = nullptr;
+    // Holds the location's own effects and points m_effectsController at them.
+    void SetEffectsController(std::shared_ptr<Core::Effects::IEffectsController> effects) {
+        _ownEffects = std::move(effects);
+        m_effectsController = _ownEffects.get();
+    }
 
     // What the location drives; all must outlive its run (Initialize to Deinitialize).
     struct Dependencies {
@@ -124,6 +130,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<Core::Effects::IEffectsController> _ownEffects;
     std::shared_ptr<Saving::Data::LocationSaveData> GetOrCreateSaveData();
     // The player's position when a send is due, see TrySendPosition.
     std::optional<Engine::Vector3> PositionToSend() const;

@@ -97,7 +97,7 @@ LocationManager::LocationManager(Dependencies dependencies)
         Engine::Debug::LogError(std::string("LocationManager has no in-app product ") + ScenarioPassConfigId);
         return;
     }
-    _scenarioPassCurrency = _player->Inventory().GetItemOrCreate(_scenarioPassProduct->inventoryItemId);
+    _scenarioPassCurrency = _player->Inventory().GetItemOrCreate(_scenarioPassProduct->InventoryItemId());
 }
 
 LocationManager::~LocationManager() = default;

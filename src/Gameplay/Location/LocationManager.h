@@ -255,6 +255,11 @@ public:
     Tasks::Task<void> FinishLocationAsync(std::string locationId, std::shared_ptr<LocationScenario> scenario,
                                           std::optional<std::string> actorId, bool cheat,
                                           bool isBackgroundAction);
+    // FinishLocationAsync started without awaiting: its failure was shown and logged there already.
+    void StartFinishLocation(std::string locationId, std::shared_ptr<LocationScenario> scenario,
+                             std::optional<std::string> actorId, bool isBackgroundAction);
+    // The location's error popup with that text key.
+    void ShowErrorPopup(const std::string& textKey) { _screens->ShowErrorPopup(textKey); }
     bool CheckLocationAutocomplete(const std::string& locationId);
     // A finish of the location has started in this run (and has not been undone by a new set-up).
     bool IsFinishing(const std::string& locationId) const {

@@ -86,6 +86,20 @@ Tasks::Task<void> LocationManager::FinishLocationAsync(std::string locationId,
     std::rethrow_exception(failure);
 }
 
+void LocationManager::StartFinishLocation(std::string locationId, std::shared_ptr<LocationScenario> scenario,
+                                          std::optional<std::string> actorId, bool isBackgroundAction) {
+    auto observe = [](Tasks::Task<void> finish) -> Tasks::Task<void> {
+        try {
+            co_await std::move(finish);
+        } catch (...) {
+            // The finish logged the failure and showed its popup.
+        }
+    };
+    observe(FinishLocationAsync(std::move(locationId), std::move(scenario), std::move(actorId), false,
+                                isBackgroundAction))
+        .Forget();
+}
+
 Tasks::Task<void> LocationManager::FinishLocationSteps(std::string locationId,
                                                        std::shared_ptr<LocationScenario> scenario,
                                                        std::optional<std::string> actorId, bool cheat,
@@ -198,7 +212,7 @@ bool LocationManager::CheckLocationAutocomplete(const std::string& locationId) {
     }
     auto finish = [this, locationId, scenario]() {
         auto actorId = LocationCompleteActor(locationId, scenario ? scenario->ScenarioId : "");
-        FinishLocationAsync(locationId, scenario, std::move(actorId), false, false).Forget();
+        StartFinishLocation(locationId, scenario, std::move(actorId), false);
     };
     if (config->locationCompleteScreenId.empty())
         finish();

@@ -158,6 +158,12 @@ void AppNewBattleEnvironment::ShowPopupLose(Battle::UI::IBattleUIProvider& battl
     battleUIProvider.ShowPopupLose().Forget();
 }
 
+void AppNewBattleEnvironment::ShowOutcomeRefused() {
+    if (auto* flow = dynamic_cast<Location::UI::LocationUiFlow*>(_locationManager->UiFlow().get()))
+        flow->SwitchToMainLoop();
+    _locationManager->ShowErrorPopup(OutcomeRefusedTextKey);
+}
+
 void AppNewBattleEnvironment::HideScreensOnBattleStart() {
     if (auto ui = ::Core::App::UIManager())
         ui->HideCategories(::UI::uGUIManager::UICategory::CloseOnBattleStart);

@@ -49,6 +49,8 @@ private:
 // the opening shows nothing and plays the first PvE deck, and no battle view can be made.
 class AppNewBattleEnvironment final : public INewBattleEnvironment {
 public:
+    static constexpr const char* OutcomeRefusedTextKey = "popup/location_battle_error";
+
     // sceneEnvironment: what the battle views' scenes reach of the app.
     AppNewBattleEnvironment(GameplayFlow::IGameplaySession& services,
                             std::shared_ptr<Location::LocationManager> locationManager,
@@ -64,6 +66,7 @@ public:
     void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                       const std::vector<Items::InventoryItemPair>& rewards) override;
     void ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) override;
+    void ShowOutcomeRefused() override;
     void HideScreensOnBattleStart() override;
     void HideScreensOnBattleEnd() override;
 

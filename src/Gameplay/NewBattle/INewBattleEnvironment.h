@@ -114,6 +114,9 @@ public:
     virtual void ShowPopupWin(Battle::UI::IBattleUIProvider& battleUIProvider,
                               const std::vector<Items::InventoryItemPair>& rewards) = 0;
     virtual void ShowPopupLose(Battle::UI::IBattleUIProvider& battleUIProvider) = 0;
+    // In place of the win splash when the server refused the kill: the location's screens back and the
+    // error popup "popup/location_battle_error".
+    virtual void ShowOutcomeRefused() = 0;
     // Hides every screen of the categories closed when a battle starts, respectively ends.
     virtual void HideScreensOnBattleStart() = 0;
     virtual void HideScreensOnBattleEnd() = 0;

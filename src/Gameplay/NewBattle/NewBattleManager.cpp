@@ -83,7 +83,9 @@ NewBattleManager::NewBattleManager(Dependencies dependencies) : _dependencies(st
     if (!_dependencies.chatRandom) _dependencies.chatRandom = std::make_shared<Engine::RandomSource>();
 }
 
-NewBattleManager::~NewBattleManager() = default;
+NewBattleManager::~NewBattleManager() {
+    if (_kill) _kill->managerGone = true;
+}
 
 BloodVisuals::BloodFlowAnimationView* NewBattleManager::LifestealBloodFlowAnimation() const {
     auto* view = CurrentBattleView();
@@ -310,6 +312,7 @@ Core::Instances::BattleInstanceContext NewBattleManager::InstanceContext() {
     context.Rules.Random = _dependencies.random.get();
     context.Rules.SkillStatics = _dependencies.skillStatics.get();
     context.Rules.BattleLog = _dependencies.battleLog;
+    context.WinAccepted = [this] { return WinAccepted(); };
     return context;
 }
 
@@ -364,19 +367,27 @@ void NewBattleManager::TryFinishBattleForPve(const Core::BattleResult& battleRes
                                    locationId, pose ? pose->Position : GameShared::Config::SharedVector3{}));
             ObserveOutcomeSend("KillLocationEnemyCommand", locationId,
                                environment.KillLocationEnemyAsync(locationId, battleResult.BattleId,
-                                                                  healthLeft, battleResult.AidKitsUsed));
+                                                                  healthLeft, battleResult.AidKitsUsed),
+                               true);
         }
     }
     player.SetCurrentHealth(battleResult.PlayerHealthLeft);
 }
 
 void NewBattleManager::ObserveOutcomeSend(const char* commandName, std::string locationId,
-                                          Tasks::Task<void> send) {
+                                          Tasks::Task<void> send, bool isKill) {
+    std::shared_ptr<KillAnswer> kill;
+    if (isKill) {
+        kill = _kill = std::make_shared<KillAnswer>();
+        kill->answer.emplace();
+    }
     auto observe = [](std::shared_ptr<INewBattleEnvironment> environment, std::string command,
-                      std::string location, Tasks::Task<void> sent) -> Tasks::Task<void> {
+                      std::string location, Tasks::Task<void> sent,
+                      std::shared_ptr<KillAnswer> kill) -> Tasks::Task<void> {
         std::string refusal;
         try {
             co_await std::move(sent);
+            if (kill) kill->answer->TrySetResult(true);
             co_return;
         } catch (const std::exception& error) {
             refusal = error.what();
@@ -384,6 +395,7 @@ void NewBattleManager::ObserveOutcomeSend(const char* commandName, std::string l
             refusal = "unknown error";
         }
         Engine::Debug::LogError(Engine::Format("NewBattleManager {0} refused: {1}", command, refusal));
+        if (kill) kill->refused = true;
         try {
             co_await environment->RefreshLocationProgressAsync(location);
         } catch (const std::exception& error) {
@@ -392,12 +404,25 @@ void NewBattleManager::ObserveOutcomeSend(const char* commandName, std::string l
         } catch (...) {
             Engine::Debug::LogError("NewBattleManager location progress refresh failed");
         }
+        if (kill) kill->answer->TrySetResult(false);
     };
-    observe(_dependencies.environment, commandName, std::move(locationId), std::move(send)).Forget();
+    observe(_dependencies.environment, commandName, std::move(locationId), std::move(send), std::move(kill))
+        .Forget();
+}
+
+Tasks::Task<std::optional<bool>> NewBattleManager::WinAccepted() {
+    if (!_kill) co_return true;
+    const auto kill = _kill;
+    auto answer = *kill->answer;
+    const bool taken = co_await answer.Task();
+    if (kill->managerGone) co_return std::nullopt;
+    co_return taken;
 }
 
 void NewBattleManager::OnLocationEventsBattleEnded(const Core::BattleResult& battleResult) {
-    if (_onBattleFinished) _onBattleFinished(battleResult);
+    // The server keeps a refused kill's enemy alive: its Win interaction must not kill it here.
+    const bool refused = _kill && _kill->refused;
+    if (_onBattleFinished && !refused) _onBattleFinished(battleResult);
     _locationBattleEnded = {};
 }
 
@@ -417,6 +442,7 @@ void NewBattleManager::FinishBattleView() {
     environment.SetLocationCharacterActive(true);
     if (result)
         if (auto* events = environment.LocationEvents()) events->BattleEnded(*result);
+    _kill = nullptr;
     _dependencies.playerInfo->SetBattleStateData(nullptr);
     if (_dependencies.unionManager) _dependencies.unionManager->RemoveBlocker(&_serviceBlocker);
 }

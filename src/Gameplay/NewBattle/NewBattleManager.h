@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Gameplay/NewBattle/IPvpBattleProvider.h"
 #include "Gameplay/Unions/ServiceBlocker.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Tasks/TaskCompletionSource.h"
 
 namespace Engine {
 class RandomSource;
@@ -154,8 +156,13 @@ private:
     const std::shared_ptr<Battle::IMedicKitService>& MedicKits() const {
         return _dependencies.medicKitService;
     }
-    // Starts the send now; a refusal is logged and the location's progress fetched again.
-    void ObserveOutcomeSend(const char* commandName, std::string locationId, Tasks::Task<void> send);
+    // Starts the send now; a refusal is logged and the location's progress fetched again. The answer (true:
+    // taken) goes to the answer source given.
+    void ObserveOutcomeSend(const char* commandName, std::string locationId, Tasks::Task<void> send,
+                            bool isKill = false);
+    // The server's answer to the kill of the battle being finished; true without a kill, none when the
+    // manager was destroyed before the answer came.
+    Tasks::Task<std::optional<bool>> WinAccepted();
     const Battle::BattleModuleConfig& Config() const { return *_battleConfig; }
 
     Dependencies _dependencies;
@@ -163,6 +170,13 @@ private:
     std::shared_ptr<IBattleInstance> _currentBattleInstance;
     std::shared_ptr<Battle::Chat::IBattleChatManager> _battleChatManager;
     ResultCallback _onBattleFinished;
+    // The kill of the battle being finished; shared with its send, which may outlive the manager.
+    struct KillAnswer {
+        std::optional<Tasks::TaskCompletionSource<bool>> answer;
+        bool refused = false;
+        bool managerGone = false;
+    };
+    std::shared_ptr<KillAnswer> _kill;
     Unions::ServiceBlocker _serviceBlocker;
     Engine::Subscription _processorFinished;
     Engine::Subscription _locationBattleEnded;

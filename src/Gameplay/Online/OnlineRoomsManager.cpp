@@ -654,10 +654,12 @@ Tasks::Task<void> OnlineRoomsManager::OpenPvpHistoryAsync() {
     for (const auto& entry : history) {
         if (entry.WinnerRivuruvId() == own) {
             wins.push_back({entry.LooserName(), entry.LooserRivuruvId(), entry.LooserAvatar(), entry.Time(),
-                            _dependencies.environment->GetVipCategory(entry.LooserRivuruvId())});
+                            _dependencies.environment->GetVipCategory(entry.LooserRivuruvId()),
+                            _dependencies.profileOpener});
         } else {
             losses.push_back({entry.WinnerName(), entry.WinnerRivuruvId(), entry.WinnerAvatar(), entry.Time(),
-                              _dependencies.environment->GetVipCategory(entry.WinnerRivuruvId())});
+                              _dependencies.environment->GetVipCategory(entry.WinnerRivuruvId()),
+                              _dependencies.profileOpener});
         }
     }
     _dependencies.environment->ShowPvpHistory(std::move(wins), std::move(losses));

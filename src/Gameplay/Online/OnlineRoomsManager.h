@@ -11,6 +11,7 @@
 #include "Gameplay/Lobby/Profile/OnlineStatus.h"
 #include "Gameplay/Online/OnlineRoomsEvents.h"
 #include "Gameplay/Online/OnlineRoomsStateContext.h"
+#include "Gameplay/Online/PvpHistoryResult.h"
 #include "Network/GameShared/Pvp/Data/PvpFullData.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayer.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
@@ -72,6 +73,9 @@ public:
         std::shared_ptr<Player::PlayerInfo> playerInfo;                    // required
         std::shared_ptr<const GameShared::Static::Statics> staticConfigs;  // required
         std::shared_ptr<const OnlineModuleConfig> moduleConfig;            // may be null
+        // The history rows open their opponents' profiles through it; may be empty. The opener is made
+        // after the rooms service, so it is looked up when a row asks.
+        ProfileOpenerLookup profileOpener;
         // The "Pvp" entry of "unlock_online_conditions"; none: the rooms stay locked.
         std::optional<GameShared::Static::Core::UnlockConditionsConfig> unlockConfig;
         // The application lifetime: the flow stops when it is cancelled.

@@ -25,6 +25,8 @@ public:
     virtual std::vector<GameShared::User::Data::CustomizationData> GetCustomizationData() const = 0;
     // The sect of the look: the low byte of the sect id minus one.
     virtual GameShared::User::Data::RivuruvSect RivuruvSect() const = 0;
+    // Counts sects from 1; 0 is no sect, which RivuruvSect cannot tell from the first one.
+    virtual int SectId() const = 0;
 };
 
 // The local player's own look as the player model drives it: set up from the progress record, its level

@@ -22,6 +22,7 @@
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Progression/UnlockConditions.h"
 #include "Gameplay/RivuruvSense/RivuruvVision.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
@@ -117,8 +118,11 @@ void AppRivuruvSenseEnvironment::ShowNoCurrencyDialog(std::function<void()> onYe
 }
 
 void AppRivuruvSenseEnvironment::ShowShop(const std::string& buttonId, const std::string& windowId) {
-    // The in-app shop's window is not part of the client yet.
-    Engine::Debug::LogError("RivuruvSenseManager the shop window is not available (" + buttonId + ", " +
+    if (const auto purchasing = TryGameplayService<Shop::PurchasingManager>()) {
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::Blood, buttonId, windowId);
+        return;
+    }
+    Engine::Debug::LogError("RivuruvSenseManager no purchasing manager for the shop (" + buttonId + ", " +
                             windowId + ")");
 }
 

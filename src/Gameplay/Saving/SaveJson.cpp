@@ -299,16 +299,21 @@ std::string WriteSaveText(const SaveList& records) {
 SaveList ReadSaveText(std::string_view text, const Battle::BattleTeamLimits& limits) {
     SaveList records;
     if (text.empty()) return records;
+    if (text.size() > Battle::MaxSaveTextBytes)
+        throw std::invalid_argument("the save is " + std::to_string(text.size()) + " bytes long, more than " +
+                                    std::to_string(Battle::MaxSaveTextBytes));
     if (GameShared::Static::Core::Json::NestsTooDeep(text))
         throw std::invalid_argument("the save nests deeper than " +
                                     std::to_string(GameShared::Static::Core::Json::MaxNestingDepth) +
                                     " levels");
     ordered_json array;
     try {
-        array = ordered_json::parse(text);
+        array = Battle::ParseWithTeamLimits(text, limits);
     } catch (const nlohmann::json::parse_error& error) {
         // The parser's message quotes the text around the fault, which may be long.
         throw std::invalid_argument("the save is not JSON (at byte " + std::to_string(error.byte) + ")");
+    } catch (const std::length_error& error) {
+        throw std::invalid_argument(std::string("the save's battle: ") + error.what());
     }
     if (!array.is_array()) throw std::invalid_argument("the save is not an array");
     try {

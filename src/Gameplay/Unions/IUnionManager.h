@@ -10,80 +10,107 @@
 #include "Core/IDisposable.h"
 #include "Engine/Event.h"
 #include "Gameplay/Unions/ServiceBlocker.h"
+#include "Gameplay/Unions/Union.h"
 #include "Tasks/Task.h"
-
-namespace Gameplay::Lobby::Profile::Data {
-class RivuruvProfileData;
-}
 
 namespace Gameplay::Unions {
 
-// An item that boosts the player's alliances (more members, no delay); the alliances subsystem adds what
-// the boost does.
+class ShareBloodService;
+class UnionModuleConfig;
+
+enum class UnionBoostType : std::uint8_t { UnlimitedTime = 0, IncreasedLimit = 1 };
+
+// An inventory item that lifts one of the alliance limits once the server has taken it.
 struct UnionBoostItem {
     std::string Id;
+    UnionBoostType BoostType = UnionBoostType::UnlimitedTime;
 };
 
-enum class UnionState : std::int32_t { Active = 0, Incoming = 1, Outgoing = 2, Rejected = 3, Deleted = 4 };
-
-// One alliance or alliance request with another vampire.
-struct Union {
-    std::int64_t rivuruvId = 0;
-    UnionState state = UnionState::Active;
+// What the other player's profile tells of him when the player asks him for an alliance.
+struct UnionProfile {
+    std::int64_t RivuruvId = 0;
+    std::string Name;
+    std::string AvatarId;
+    std::optional<GameShared::User::Data::RivuruvSect> Sect;
 };
 
-// The alliances as the reward grant and the vampire profiles use them, registered in the gameplay service
-// locator. Implemented by the alliances subsystem (UnionManager). Main thread.
+// The player's alliances, registered in the gameplay service locator. Implemented by UnionManager; the
+// bodies below answer as a service without alliances does (doubles override what they need). Main thread.
 class IUnionManager : public Core::IDisposable {
 public:
     // Most users hold nothing to release.
     void Dispose() override {}
     // The boost item of that id, or nullptr when the id is none of the alliance boost items.
     virtual std::shared_ptr<const UnionBoostItem> TryFindUnionBoostItem(const std::string& itemId) = 0;
-    // Applies the boost through the server; true on success.
+    // Applies the boost through the server; true when at least one item was taken.
     virtual Tasks::Task<bool> TryApplyUnionBoostItemAsync(std::shared_ptr<const UnionBoostItem> item) = 0;
-    // The player's alliance members and outgoing alliance requests.
+    // The player's alliance members and outgoing alliance requests, as the progress counts them.
     virtual std::int32_t TotalCount() const = 0;
     virtual std::uint32_t TotalOutgoing() const = 0;
 
-    // The bodies below answer as a service without alliances does (doubles override what they need).
-    // Raised when an alliance changed and when an alliance product was bought.
+    // A union was created, replaced or changed.
     Engine::Event<const Union&> OnUnionUpdated;
+    // A pushed blood amount was stored on an ally.
+    Engine::Event<const Union&> OnBloodIncoming;
+    // A boost item was applied locally.
     Engine::Event<> OnUnionPurchaseComplete;
+    // The active list was rebuilt: its old and new length.
+    Engine::Event<int, int> OnActiveUnionsUpdated;
+
+    // The blood sharing of the allies; none without alliances.
+    virtual ShareBloodService* ShareBlood() { return nullptr; }
+    virtual const UnionModuleConfig* ModuleConfig() const { return nullptr; }
     // Whether the alliances feature is unlocked.
     virtual bool IsAvailable() const { return false; }
+    virtual bool IsLockedByLevel() const { return true; }
+    // Every union the client knows, in any state, and the active ones in the same order.
     virtual std::vector<Union> Unions() const { return {}; }
+    virtual std::vector<Union> ActiveUnions() const { return {}; }
     virtual std::optional<Union> GetUnion(std::int64_t /*rivuruvId*/, UnionState /*state*/) const {
         return std::nullopt;
     }
     // Alliances unlocked, sectId (sect + 1) not 0 and the player's own, not the player's own id and no
-    // active alliance with it.
+    // active, incoming or outgoing alliance with it.
     virtual bool IsUnionRequestAvailable(std::int64_t /*rivuruvId*/, int /*sectId*/) const { return false; }
     virtual std::int32_t CountIncomingUnions() const { return 0; }
+    virtual std::int32_t CountOutgoingUnions() const { return 0; }
     virtual std::int32_t CountCurrentUnions() const { return 0; }
     virtual std::int32_t CountMaxUnions() const { return 0; }
     // A new request must wait (TimeForUnlock).
     virtual bool IsTimeLimited() const { return false; }
-    // Active and outgoing alliances have reached the limit.
+    // Active alliances and outgoing requests have reached the limit.
     virtual bool IsUnionCountLimited() const { return false; }
+    // Until the wait between requests ends; negative once it is over.
     virtual std::chrono::milliseconds TimeForUnlock() const { return std::chrono::milliseconds::zero(); }
+    // The start of the current blood period and the blood to give in it, from the progress.
+    virtual Wire::DateTime LastBloodToGiveReset() const { return {}; }
+    virtual std::uint32_t BloodToGive() const { return 0; }
     // Checks the request again, then offers the time or limit products or asks to confirm and sends it.
-    virtual void RequestUnion(std::int64_t /*rivuruvId*/,
-                              const Lobby::Profile::Data::RivuruvProfileData& /*profile*/) {}
+    virtual void RequestUnion(std::int64_t /*rivuruvId*/, const UnionProfile& /*profile*/) {}
     // An incoming union: accepted on the server (or the limit product offered).
     virtual void Accept(const Union& /*union*/) {}
     // An incoming or outgoing union: declined or cancelled on the server.
     virtual void Decline(const Union& /*union*/) {}
+    // An active union: ended on the server once the player confirms.
+    virtual void Unlink(const Union& /*union*/) {}
+    // Takes the player to the online room of the sect, not awaited.
+    virtual void OpenUnionsRoom() {}
     // Opens the alliances popup on that list, not awaited.
     virtual void OpenUnionsPopup(UnionState /*state*/, std::int64_t /*selectedRivuruvId*/) {}
+    // The purchase popups of the no-delay and the increased-limit products.
+    virtual void OpenUnionsDelayProduct(const std::string& /*buttonId*/, const std::string& /*windowId*/) {}
+    virtual void OpenUnionsLimitProduct(const std::string& /*buttonId*/, const std::string& /*windowId*/) {}
 
-    // While any blocker is registered no alliance popup is shown. A blocker added twice counts once.
-    void AddBlocker(const ServiceBlocker* blocker) {
-        for (const auto* held : _blockers)
-            if (held == blocker) return;
-        _blockers.push_back(blocker);
+    // While any blocker is registered alliance announcements are toasts and no blood popup is offered. A
+    // blocker added twice needs two removals.
+    void AddBlocker(const ServiceBlocker* blocker) { _blockers.push_back(blocker); }
+    void RemoveBlocker(const ServiceBlocker* blocker) {
+        for (auto it = _blockers.begin(); it != _blockers.end(); ++it)
+            if (*it == blocker) {
+                _blockers.erase(it);
+                return;
+            }
     }
-    void RemoveBlocker(const ServiceBlocker* blocker) { std::erase(_blockers, blocker); }
     bool IsBlocked() const { return !_blockers.empty(); }
 
 private:

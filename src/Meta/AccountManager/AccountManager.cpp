@@ -12,6 +12,7 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/StorageFull.h"
 #include "Meta/AccountManager/AESEncryption.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/IAccountManagerEnvironment.h"
@@ -190,11 +191,16 @@ void AccountManager::OnLoginFlowFailed(const std::string& state) {
     const auto pause = LoginFailureRestartPauseAfter(++_loginFailuresInARow);
     const int restart = _pendingRestart = ++_nextRestart;
     const Tasks::CancellationToken lifetime = _lifetime.Token();
+    // A write that found no space has shown the storage-full message: the login's own would only hide it.
+    const auto storageFull = Engine::StorageFull::Reports();
+    const bool failedForSpace = storageFull != _storageFullReportsSeen;
+    _storageFullReportsSeen = storageFull;
     try {
         // The button retries at once; a manager that is gone by then is left alone.
-        _environment->ShowLoginFailedPopup([this, lifetime] {
-            if (!lifetime.IsCancellationRequested()) RetryFailedLogin();
-        });
+        if (!failedForSpace)
+            _environment->ShowLoginFailedPopup([this, lifetime] {
+                if (!lifetime.IsCancellationRequested()) RetryFailedLogin();
+            });
     } catch (const std::exception& error) {
         Engine::Debug::LogError(std::string("AccountManager the login error popup failed: ") + error.what());
     }

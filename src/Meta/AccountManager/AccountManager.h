@@ -209,6 +209,8 @@ private:
     std::shared_ptr<Core::Flow::BaseFlow> _loginFlow;
     Engine::Subscription _loginFlowFailure;
     int _loginFailuresInARow = 0;
+    // Reports of a full storage seen by the last failure: a failure after a new one has its own message.
+    std::uint64_t _storageFullReportsSeen = 0;
     // The number of the restart a failure waits for; a restart that went ahead changes it, so that
     // the wait of an earlier failure restarts nothing.
     int _pendingRestart = 0;

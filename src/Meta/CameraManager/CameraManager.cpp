@@ -13,17 +13,38 @@ namespace Meta::CameraManager {
 CameraManager* CameraManager::Build(Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(ObjectName, parent);
     auto* manager = object->AddComponent<CameraManager>();
-    manager->SetUICamera(
-        Engine::GameObject::Create(UICameraName, object->GetTransform())->AddComponent<Engine::Camera>());
+    auto* ui = Engine::GameObject::Create(UICameraName, object->GetTransform());
+    manager->SetUICamera(ui->AddComponent<Engine::Camera>());
+    ui->AddComponent<Engine::AudioListener>();
     auto* gameplay = Engine::GameObject::Create(GameplayCameraName, object->GetTransform());
     gameplay->AddComponent<Engine::CameraBrain>();
     manager->SetGameplayCamera(gameplay->AddComponent<Engine::Camera>());
+    Engine::GameObject::Create(GameplayAudioListenerName, gameplay->GetTransform())
+        ->AddComponent<Engine::AudioListener>();
+    auto* nft =
+        Engine::GameObject::Create(NFTCameraName, object->GetTransform())->AddComponent<Engine::Camera>();
+    nft->SetEnabled(false);
+    manager->SetNFTCamera(nft);
+    manager->FindAudioListeners();
     gameplay->SetActive(false);
     return manager;
 }
 
 std::string CameraManager::NameOf(const Engine::Camera* camera) {
     return camera ? camera->GetGameObject()->Name() : std::string("null");
+}
+
+void CameraManager::FindAudioListeners() {
+    auto* ui = UICamera();
+    _uiAudioListener = ui ? ui->GetComponent<Engine::AudioListener>() : nullptr;
+    auto* gameplay = GameplayCamera();
+    _gameplayAudioListener =
+        gameplay ? gameplay->GetComponentInChildren<Engine::AudioListener>(true) : nullptr;
+}
+
+bool CameraManager::UIAudioListenerEnabled() const {
+    if (const auto* listener = _uiAudioListener.Get()) return listener->Enabled();
+    return _uiAudioListenerEnabled;
 }
 
 bool CameraManager::StacksUICamera(const Engine::Camera* camera) const {
@@ -50,7 +71,10 @@ void CameraManager::EnableCameraAsBase(Engine::Camera* camera, bool camAudioList
     if (!StacksUICamera(camera)) _stacks.emplace_back(camera);
     camera->GetGameObject()->SetActive(true);
     _uiCameraIsOverlay = true;
-    if (camAudioListener) _uiAudioListenerEnabled = false;
+    if (camAudioListener) {
+        _uiAudioListenerEnabled = false;
+        if (auto* listener = _uiAudioListener.Get()) listener->SetEnabled(false);
+    }
 }
 
 void CameraManager::DisableBaseCamera(Engine::Camera* camera, bool camAudioListener,
@@ -62,7 +86,10 @@ void CameraManager::DisableBaseCamera(Engine::Camera* camera, bool camAudioListe
     camera->GetGameObject()->SetActive(false);
     if (_currentBaseCamera.Get() != camera) return;
     _uiCameraIsOverlay = false;
-    if (camAudioListener) _uiAudioListenerEnabled = uiCamAudioListener;
+    if (camAudioListener) {
+        _uiAudioListenerEnabled = uiCamAudioListener;
+        if (auto* listener = _uiAudioListener.Get()) listener->SetEnabled(uiCamAudioListener);
+    }
     _currentBaseCamera = nullptr;
     Engine::Debug::Log("CameraManager CurrentBaseCameraData = null");
 }
@@ -71,6 +98,45 @@ void CameraManager::EnableActiveDialogCamera(Engine::GameObject* camera) {
     DisableActiveDialogCamera();
     _activeDialogCamera = camera;
     if (camera) camera->SetActive(true);
+    ResetGameplayAudioListener();
+}
+
+void CameraManager::ResetGameplayAudioListener() {
+    auto* listener = _gameplayAudioListener.Get();
+    if (!listener) return;
+    listener->GetTransform()->SetLocalPosition({});
+    listener->GetTransform()->SetLocalRotation(Engine::Quaternion::Identity());
+}
+
+void CameraManager::ChangeGameplayCameraLayers(const std::vector<std::uint32_t>& addLayers,
+                                               const std::vector<std::uint32_t>& removeLayers) {
+    auto* camera = GameplayCamera();
+    if (!camera) return;
+    std::uint32_t mask = camera->CullingMask();
+    for (const auto layers : addLayers) mask |= layers;
+    for (const auto layers : removeLayers) mask &= ~layers;
+    camera->SetCullingMask(mask);
+}
+
+void CameraManager::EnableAudioListenerTarget(Engine::Transform* target) {
+    _audioListenerTarget = target;
+}
+
+void CameraManager::DisableAudioListenerTarget(Engine::Transform* target) {
+    if (!target || _audioListenerTarget.Get() != target) return;
+    _audioListenerTarget = nullptr;
+    ResetGameplayAudioListener();
+}
+
+// After all movement of the frame: heard from the character, the ears turned with the view.
+void CameraManager::LateUpdate() {
+    if (_activeDialogCamera.Get()) return;
+    auto* target = _audioListenerTarget.Get();
+    auto* listener = _gameplayAudioListener.Get();
+    auto* camera = GameplayCamera();
+    if (!target || !listener || !camera) return;
+    listener->GetTransform()->SetPosition(target->Position());
+    listener->GetTransform()->SetRotation(camera->GetTransform()->Rotation());
 }
 
 void CameraManager::DisableActiveDialogCamera() {
@@ -82,6 +148,39 @@ void CameraManager::UpdateGameplayCameraNow() {
     auto* camera = GameplayCamera();
     auto* brain = camera ? camera->GetComponent<Engine::CameraBrain>() : nullptr;
     if (brain) brain->ManualUpdate();
+}
+
+void AudioListenerTarget::Activate() {
+    if (_isActive) return;
+    _isActive = true;
+    _cameraManager = Core::App::CameraManager();
+    if (auto* manager = _cameraManager.Get()) manager->EnableAudioListenerTarget(GetTransform());
+    _cancelationToken = Core::App::AppCancelationToken();
+}
+
+void AudioListenerTarget::Deactivate() {
+    if (!_isActive) return;
+    _isActive = false;
+    if (auto* manager = _cameraManager.Get()) manager->DisableAudioListenerTarget(GetTransform());
+}
+
+bool AudioListenerTarget::ShuttingDown() const {
+    return _cancelationToken.IsCancellationRequested();
+}
+
+void AudioListenerTarget::OnEnable() {
+    if (!_isActive || ShuttingDown()) return;
+    if (auto* manager = _cameraManager.Get()) manager->EnableAudioListenerTarget(GetTransform());
+}
+
+void AudioListenerTarget::OnDisable() {
+    if (!_isActive || ShuttingDown()) return;
+    if (auto* manager = _cameraManager.Get()) manager->DisableAudioListenerTarget(GetTransform());
+}
+
+void AudioListenerTarget::OnDestroy() {
+    if (!_isActive || ShuttingDown()) return;
+    if (auto* manager = _cameraManager.Get()) manager->DisableAudioListenerTarget(GetTransform());
 }
 
 void UpdateActiveCameraAtOnce() {

@@ -49,7 +49,6 @@
 #include "Network/GameShared/Chat/Data/ChatSource.h"
 #include "Network/GameShared/Config/DeckType.h"
 #include "Network/GameShared/Config/IdLevel.h"
-#include "Network/GameShared/Config/SkillId.h"
 #include "Network/GameShared/Dungeon/Data/DungeonDto.h"
 #include "Network/GameShared/Global/Data/GlobalStatisticsDto.h"
 #include "Network/GameShared/Pvp/Data/PvpFullData.h"
@@ -59,7 +58,6 @@
 #include "Network/GameShared/Room/Data/JoinRoomResult.h"
 #include "Network/GameShared/Room/Data/PackedPosition.h"
 #include "Network/GameShared/Room/Data/RoomPlayerFullInfo.h"
-#include "Network/GameShared/User/Data/AdWatchedData.h"
 #include "Network/GameShared/User/Data/ArcadeGameType.h"
 #include "Network/GameShared/User/Data/CharacterAnimationType.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
@@ -218,7 +216,8 @@ public:
     Tasks::Task<Wire::List<GameShared::User::Data::OtherShortRivuruvDto>> GetOtherRivuruvsShortProgress(
         std::vector<std::int64_t> rivuruvIds);
     Tasks::Task<void> UseBloodAsync(std::uint32_t countToHeal);
-    Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
+    // The answer's RewardGiven.
+    Tasks::Task<bool> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType);
     Tasks::Task<std::string> ResolveReferralLink(ResendRPCType resendType);
     Tasks::Task<void> AssignReferrer(std::string referrer);
     Tasks::Task<void> TakeZylReward(GameShared::Nft::Data::ZylReward reward,

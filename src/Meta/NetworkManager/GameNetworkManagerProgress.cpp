@@ -67,7 +67,7 @@ GameNetworkManager::GetOtherRivuruvsShortProgress(std::vector<std::int64_t> rivu
 Tasks::Task<void> GameNetworkManager::UseBloodAsync(std::uint32_t countToHeal) {
     return _playerProgressHandler->UseBloodAsync(countToHeal);
 }
-Tasks::Task<void> GameNetworkManager::ClickOnSocialNetwork(
+Tasks::Task<bool> GameNetworkManager::ClickOnSocialNetwork(
     GameShared::User::Data::SocialNetworkType socialNetworkType) {
     return _playerProgressHandler->ClickOnSocialNetwork(socialNetworkType);
 }

@@ -9,9 +9,11 @@
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/SetAside.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/IPinEntry.h"
+#include "Meta/AccountManager/Saves/AccountSaveData.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/NetworkManager/WebAddress.h"
 #include "Meta/NetworkManager/WebRequestHandler.h"
@@ -277,6 +279,13 @@ Tasks::Task<bool> NetworkSession::UpdateTokensAsync(Tasks::CancellationToken tok
         response = co_await std::move(login);
     }
     if (!response.Success || token.IsCancellationRequested()) co_return false;
+    // The account save takes back only what it can read at the next start.
+    if (!AccountManager::Saves::AccountSaveData::IsWalletAddressShape(response.WalletAddress)) {
+        Debug::LogError("NetworkManager the sign-in answer's wallet address " +
+                        Engine::QuotedForLog(response.WalletAddress) +
+                        " is not 0x and 40 hexadecimal digits; the sign-in is refused");
+        co_return false;
+    }
     const std::string saved = AccountPrefsManager::WalletAddress().value_or("");
     if (saved.empty() || EqualsIgnoreCase(saved, response.WalletAddress)) {
         Debug::Log("WebRequestHandler Set Wallet " + response.WalletAddress);

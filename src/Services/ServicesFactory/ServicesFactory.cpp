@@ -11,15 +11,13 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/Ads/AdsService.h"
-#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
 #include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Rating/AppRatingEnvironment.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
-#include "Gameplay/Mail/MailService.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
@@ -95,9 +93,7 @@ void ServicesFactory::RestoreDefaultRows() {
             RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies());
     });
     SetConstructed<Unions::IUnionManager, Unions::UnionManager>([] {
-        return std::make_shared<Unions::UnionManager>(::Core::Data::GlobalConfig::ReadClientConfigOrDefault(
-            "UnionManager", "unlock_online_conditions",
-            [](auto& config) { return std::optional(config.ClientConfigUnlockOnline().Unions); }));
+        return std::make_shared<Unions::UnionManager>(GameplayFlow::AppUnionsEnvironment::MakeDependencies());
     });
     SetConstructed<Lobby::Rating::IRatingManager, Lobby::Rating::RatingManager>([] {
         return std::make_shared<Lobby::Rating::RatingManager>(
@@ -107,14 +103,11 @@ void ServicesFactory::RestoreDefaultRows() {
         return std::make_shared<Facilities::FacilitiesManager>(
             Facilities::AppFacilitiesEnvironment::MakeDependencies());
     });
-    SetInitializedSync<DailyCheckIn::IDailyCheckInService, DailyCheckIn::DailyCheckInService>();
     SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
     SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>([] {
         return std::make_shared<Leaderboards::LeaderboardsManager>(
             Leaderboards::AppLeaderboardsEnvironment::MakeDependencies());
     });
-    SetInitializedAwaited<Ads::IAdsService, Ads::AdsService>();
-    SetInitializedAwaitedWithToken<Mail::IMailService, Mail::MailService>();
 }
 
 void ServicesFactory::SetRow(const std::type_info& type, Row row) {

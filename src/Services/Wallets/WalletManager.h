@@ -35,6 +35,9 @@ private:
     public:
         void Initialize() override {}
         Tasks::Task<double> GetRate() override;
+        // No token reward is offered yet.
+        bool IsRewardAvailable(GameShared::Nft::Data::ZylReward) const override { return false; }
+        float GetZylReward(GameShared::Nft::Data::ZylReward) const override { return 0.0f; }
     };
     TransactionsServiceSeam _transactionsService;
     void Disconnect();

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "Core/Media/AudioEventSetup.h"
+#include "Core/Media/AudioManager.h"
 #include "Core/Transition/Elements/TransitionElements.h"
 #include "Core/Transition/TransitionsGroup.h"
 #include "Core/UI/3D/UIElement3D.h"
@@ -31,9 +33,11 @@
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/BloodVisuals/BloodFlowLayouts.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/CharacterControl/UIVirtualControls.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -77,11 +81,15 @@
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/UI/EncounterPanel.h"
 #include "Gameplay/Location/UI/InteractPanel.h"
+#include "Gameplay/Location/UI/LocationActionButtons.h"
 #include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/PlayerInfoPanel.h"
 #include "Gameplay/Location/UI/RestoreHealthPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/RivuruvSenseTutorialPopup.h"
 #include "Gameplay/Location/UI/RivuruvSense/SenseButtonPanel.h"
+#include "Gameplay/Mail/UI/MailLayouts.h"
+#include "Gameplay/Mail/UI/MailMessagePopup.h"
+#include "Gameplay/Mail/UI/MailPopup.h"
 #include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
@@ -91,6 +99,9 @@
 #include "Gameplay/NewBattle/View/UI/Popups/PvpNewBattleUI.h"
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Mail/UI/TestSendMailPopup.h"
+#endif
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
 #include "Gameplay/Online/UI/OnlinePopupLayouts.h"
@@ -104,6 +115,7 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
+#include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
@@ -612,6 +624,7 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
             auto* mark = ChildWith<MapUI::MapAlarmMark>(Under(*tab), "AlarmMark");
             mark->openMapNeeded = Child(Under(*mark), "OpenMapNeeded");
         }
+        if (type == LobbyScreenType::Mail) Gameplay::Mail::UI::MailLayouts::AlarmMark(Under(*tab));
         panel._navigationButtons.emplace_back(tab);
     }
     // Back to the location open behind the lobby (else the map), and the character's item panels.
@@ -624,11 +637,45 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     items->archiveItemsPanel = Child(Under(*items), "ArchiveItems");
 }
 
-// The on-screen movement controls.
+// The on-screen movement controls: the floating move joystick (its touch area keeps the component, so
+// that the visibility setting can show the base again), the look touch zone and the desktop mouse look,
+// all writing into the canvas input sink.
 void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControllerPanel& panel) {
-    panel.moveJoystick = Child(Under(panel), "MoveJoystick");
-    panel.lookJoystick = Child(Under(panel), "LookJoystick");
-    panel.mouseLookArea = Child(Under(panel), "MouseLookArea");
+    using namespace Gameplay::CharacterControl;
+    auto* input = panel.GetGameObject()->AddComponent<UICanvasControllerInput>();
+    panel.controllerInput = input;
+
+    auto* move = Child(Under(panel), "MoveJoystick");
+    RectOf(move)->SetSizeDelta({800.0f, 800.0f});
+    auto* joystick = move->AddComponent<UIVirtualJoystick>();
+    joystick->containerRect = RectOf(move);
+    auto* base = Child(Under(move), "Joystick");
+    RectOf(base)->SetSizeDelta({300.0f, 300.0f});
+    joystick->joystickRect = RectOf(base);
+    joystick->handleRect = RectOf(Child(Under(base), "Handle"));
+    joystick->joystickTargetPoint = RectOf(Child(Under(base), "TargetPoint"));
+    joystick->joystickTargetGlow = RectOf(Child(Under(base), "TargetGlow"));
+    joystick->joystickTransition = base->AddComponent<Core::Transition::TransitionsGroup>();
+    (void)joystick->joystickOutputEvent.Subscribe([input](Engine::Vector2 v) { input->VirtualMoveInput(v); })
+        .Release();
+    panel.joystickMove = move;
+
+    auto* look = Child(Under(panel), "LookTouchZone");
+    auto* zone = look->AddComponent<UIVirtualTouchZone>();
+    zone->containerRect = RectOf(look);
+    zone->handleRect = RectOf(Child(Under(look), "Marker"));
+    (void)zone->touchZoneOutputEvent.Subscribe([input](Engine::Vector2 v) { input->VirtualLookInput(v); })
+        .Release();
+    panel.joystickLook = look;
+
+    panel.mouseLook = Child(Under(panel), "MouseLook");
+
+    // The active emote's button, shown while the player has one.
+    auto* emote = ChildWith<Gameplay::Location::UI::LocationEmoteButton>(Under(panel), "EmoteButton");
+    auto* container = Child(Under(*emote), "Container");
+    emote->_container = container;
+    emote->_button = Button(Under(container), "Button");
+    emote->_icons = {ChildWith<Engine::Image>(Under(container), "Icon")};
 }
 
 // ---- the location popups' mission entries ----
@@ -955,6 +1002,14 @@ const Prefab Prefabs[] = {
                         &Gameplay::Online::Chat::UI::ChatLayouts::ButtonPanel, Group::Game>},
     {"ChatPopupView",
      &Make<Gameplay::Online::Chat::UI::ChatPopupView, &Gameplay::Online::Chat::UI::ChatLayouts::Popup>},
+    // The mailbox: the lobby's mail tab and the popup of one mail.
+    {"MailPopupView", &Make<Gameplay::Mail::UI::MailPopupView, &Gameplay::Mail::UI::MailLayouts::Popup>},
+    {"MailMessagePopupView",
+     &Make<Gameplay::Mail::UI::MailMessagePopupView, &Gameplay::Mail::UI::MailLayouts::MessagePopup>},
+#if RV_DEVELOPER_COMMANDS
+    {"TestSendMailPopupView",
+     &Make<Gameplay::Mail::UI::TestSendMailPopupView, &Gameplay::Mail::UI::MailLayouts::TestSendPopup>},
+#endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
     {"TutorialPopupView", &Make<Gameplay::Tutorial::UI::TutorialPopupView, TutorialPopupLayout>},
@@ -1138,9 +1193,23 @@ const Prefab Prefabs[] = {
                                   &Gameplay::Online::UI::OnlinePopupLayouts::PvpHistoryPopup>},
     {"PvpHistoryFAQPopupView", &Make<Gameplay::Online::UI::PvpHistoryFAQPopupView,
                                      ClosableLayout<Gameplay::Online::UI::PvpHistoryFAQPopupView>>},
+    // The alliances: the unions popup with the sect statistics panel, its help, and the blood reminders.
+    {"UnionPopupView",
+     &Make<Gameplay::Unions::UI::UnionPopupView, &Gameplay::Unions::UI::UnionLayouts::UnionPopup>},
+    {"UnionFAQPopupView",
+     &Make<Gameplay::Unions::UI::UnionFAQPopupView, &Gameplay::Unions::UI::UnionLayouts::UnionFAQPopup>},
+    {"ShareBloodDialogPopupView", &Make<Gameplay::Unions::UI::UnionsBloodDialogPopupView,
+                                        &Gameplay::Unions::UI::UnionLayouts::UnionsBloodDialogPopup>},
+    {"ReceiveBloodDialogPopupView", &Make<Gameplay::Unions::UI::UnionsBloodDialogPopupView,
+                                          &Gameplay::Unions::UI::UnionLayouts::UnionsBloodDialogPopup>},
     // The conversation with a character.
     {"LocationDialoguePopup",
      &Make<Dialog::LocationDialogPopupView, &Dialog::DialogLayouts::LocationDialoguePopup>},
+    // The daily check-in's popups.
+    {"DailyCheckInPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyCheckInPopupView,
+                                    &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::CheckInPopup>},
+    {"DailyRewardPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyRewardPopupView,
+                                   &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::RewardPopup>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
@@ -1163,6 +1232,8 @@ const Prefab PooledPrefabs[] = {
     {"EnemyStatsDrawer", &BattleHudLayouts::MakeStatsDrawer},
     {"BattleCharacterRing", &BattleHudLayouts::MakeRing},
     {"Intro", &MakeIntro},
+    // The audio middleware's event set-up.
+    {Core::Media::AudioManager::AudioManagerAssetId, &Core::Media::MakeAudioEventSetup},
     // The clan entities' character models and the character preview rig.
     {Gameplay::Customization::CharacterModelPrefabs::MaleModel,
      &Gameplay::Customization::CharacterModelPrefabs::MakeModel},

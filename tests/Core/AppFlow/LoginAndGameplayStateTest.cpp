@@ -194,7 +194,7 @@ class LoginAndGameplayRefundTest : public LoginAndGameplayStateTest,
 
 TEST_P(LoginAndGameplayRefundTest, APushDuringGameplayShowsThePopupAndRefreshesTheProgress) {
     const auto& c = GetParam();
-    shop->refreshNftCardOnPurchases = c.refreshNftCard;
+    shop->_refreshNftCardOnPurchases = c.refreshNftCard;
     ReachGameplay();
     Gameplay::GameplayFlow::GameplayServices::Instance()
         ->Services()

@@ -79,8 +79,8 @@ GameShared::Static::Core::MedicKitConfig Config() {
 struct KitBench {
     explicit KitBench(GameShared::Static::Core::MedicKitConfig config = Config(), std::int32_t kits = 0) {
         auto product = std::make_shared<Gameplay::Shop::Configs::InAppProductConfig>();
-        product->id = "kit_pack";
-        product->purchasePopup = "KitPurchasePopup";
+        product->_productId = "kit_pack";
+        product->_purchasePopup = "KitPurchasePopup";
         screens->products["kit_pack"] = product;
         locations->completedByScenario.insert("crypt");
         player->Inventory().GetItemOrCreate("currency_aid_kit")->SetCount(kits);

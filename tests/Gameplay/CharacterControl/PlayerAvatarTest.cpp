@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Core/App.h"
@@ -18,22 +20,24 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "Tasks/Task.h"
 #include "UI/Doubles/ShippedUIFixture.h"
 
 namespace {
 
 using Core::Gameplay::States::StateNames;
+using Gameplay::CharacterControl::CharacterInputs;
 using Gameplay::CharacterControl::LocationCharacterAnimationsView;
 using Gameplay::CharacterControl::PlayerCharacterController;
 using Gameplay::CharacterControl::PlayerCharacterSources;
 using Gameplay::CharacterControl::ResetMovementInputMessage;
-using Gameplay::CharacterControl::StarterAssetsInputs;
 using Gameplay::CharacterControl::ThirdPersonController;
 using Gameplay::Customization::CharacterCreator;
 using Gameplay::Customization::CustomizationInfo;
@@ -71,7 +75,7 @@ protected:
         auto* actor = root->AddComponent<CoreTests::ActorDoubles::FakeActor>("player");
         actor->states.SetState(StateNames::Main);
         root->AddComponent<Engine::CharacterController>();
-        inputs = root->AddComponent<StarterAssetsInputs>();
+        inputs = root->AddComponent<CharacterInputs>();
         movement = root->AddComponent<ThirdPersonController>();
         movement->_playerPropertiesController = properties;
         animations = root->AddComponent<LocationCharacterAnimationsView>(bus);
@@ -84,7 +88,7 @@ protected:
         sources.messageBus = bus;
         sources.sendLocalPlayerAnimation = [this](Kind kind) { sent.push_back(kind); };
         character = root->AddComponent<PlayerCharacterController>(std::move(sources));
-        character->starterAssetsInputs = inputs;
+        character->characterInputs = inputs;
         character->thirdPersonController = movement;
         character->locationCharacter = root;
         character->characterCreator = creator;
@@ -106,7 +110,7 @@ protected:
     Releases releases;
     std::vector<Kind> sent;
     Engine::GameObject* root = nullptr;
-    StarterAssetsInputs* inputs = nullptr;
+    CharacterInputs* inputs = nullptr;
     ThirdPersonController* movement = nullptr;
     LocationCharacterAnimationsView* animations = nullptr;
     CharacterCreator* creator = nullptr;
@@ -212,6 +216,63 @@ TEST_F(PlayerAvatarTest, AnEmoteStopsTheWalkLetsTheJoystickGoAndIgnoresANewOneUn
     EXPECT_EQ(animator->GetInteger("Emote"), 12);
     EXPECT_EQ(sent, std::vector<Kind>{Kind::Emotion_12});
     EXPECT_EQ(releases.count, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerAvatarTest, ACancelledOrRefusedEmoteNoLongerHoldsTheNextOneBack) {
+    MakeAvatar();
+    auto* animator = animations->Animator();
+    ASSERT_NE(animator, nullptr);
+
+    character->TriggerAnimation(Kind::Emotion_2);
+    ASSERT_EQ(animations->CurrentAnimation, Kind::Emotion_2);
+    animations->StopAnimation();
+    Frames(1);
+    EXPECT_EQ(animations->CurrentAnimation, Kind::None) << "cancelled";
+    animations->ResetEmote();
+    Frames(1);
+    character->TriggerAnimation(Kind::Emotion_4);
+    EXPECT_EQ(animator->GetInteger("Emote"), 4) << "the next one plays";
+    for (int i = 0; i < 20 && animations->CurrentAnimation != Kind::None; ++i) Frames(1);
+    ASSERT_EQ(animations->CurrentAnimation, Kind::None);
+
+    bool refused = false;
+    [](LocationCharacterAnimationsView* view, bool& failed) -> Tasks::Task<void> {
+        try {
+            co_await view->TriggerAnimation(Kind::Win);
+        } catch (const std::invalid_argument& error) {
+            failed = std::string(error.what()) == "AnimationTrigger 'Win' not exist!";
+        }
+    }(animations, refused)
+                                                                   .Forget();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(animations->CurrentAnimation, Kind::None) << "refused";
+    character->TriggerAnimation(Kind::Emotion_1);
+    EXPECT_EQ(animator->GetInteger("Emote"), 1);
+}
+
+TEST_F(PlayerAvatarTest, ANewerEmoteKeepsItsOwnStateWhenItCancelsTheOlder) {
+    MakeAvatar();
+    auto* animator = animations->Animator();
+    ASSERT_NE(animator, nullptr);
+    animations->TriggerAnimation(Kind::Emotion_2).Forget();
+    animations->TriggerAnimation(Kind::Emotion_6).Forget();
+    Frames(1);
+    EXPECT_EQ(animations->CurrentAnimation, Kind::Emotion_6) << "the cancelled one does not clear the newer";
+    EXPECT_EQ(animator->GetInteger("Emote"), 6);
+}
+
+TEST_F(PlayerAvatarTest, EachBuiltModelTakesTheGameplayAudioListener) {
+    MakeAvatar();
+    auto* model = creator->CharacterView();
+    ASSERT_NE(model, nullptr);
+    auto* target = model->GetComponentInChildren<Meta::CameraManager::AudioListenerTarget>(true);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->IsActive());
+    EXPECT_FALSE(log->Contains("AudioListenerTarget not foun"));
 }
 
 }  // namespace

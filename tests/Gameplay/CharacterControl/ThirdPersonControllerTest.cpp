@@ -16,8 +16,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
+#include "Gameplay/CharacterControl/CharacterSpeedEffect.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "UI/Doubles/UITestCanvas.h"
@@ -30,8 +32,8 @@ namespace {
 using Core::Gameplay::States::StateNames;
 using Engine::Vector2;
 using Engine::Vector3;
+using Gameplay::CharacterControl::CharacterInputs;
 using Gameplay::CharacterControl::PlayerCharacterController;
-using Gameplay::CharacterControl::StarterAssetsInputs;
 using Gameplay::CharacterControl::ThirdPersonController;
 
 constexpr float Dt = 0.02f;
@@ -62,7 +64,7 @@ protected:
         actor = object->AddComponent<ActorDoubles::FakeActor>("player");
         actor->states.SetState(StateNames::Main);
         body = object->AddComponent<Engine::CharacterController>();
-        inputs = object->AddComponent<StarterAssetsInputs>();
+        inputs = object->AddComponent<CharacterInputs>();
         movement = object->AddComponent<ThirdPersonController>();
         movement->_playerPropertiesController = properties;
         Frames(1);  // started
@@ -76,7 +78,7 @@ public:  // the stop cases of a table reach the character
         std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>();
     ActorDoubles::FakeActor* actor = nullptr;
     Engine::CharacterController* body = nullptr;
-    StarterAssetsInputs* inputs = nullptr;
+    CharacterInputs* inputs = nullptr;
     ThirdPersonController* movement = nullptr;
     std::unique_ptr<UITests::UITestCanvas> canvas;
 };
@@ -95,7 +97,7 @@ TEST_F(ThirdPersonControllerTest, WalksAlongTheStickAtTheConfiguredSpeedsOnTheFl
         {"right", {1, 0}, false, WalkSpeed, {1, 0, 0}},
         {"diagonal", {0.7071f, 0.7071f}, false, WalkSpeed, {0.7071f, 0, 0.7071f}},
         {"a small deflection gives a share of the speed", {0, 0.4f}, false, 2.6f, {0, 0, 1}},
-        {"sprint", {0, 1}, true, SprintSpeed, {0, 0, 1}},
+        {"sprint does not change the walk", {0, 1}, true, WalkSpeed, {0, 0, 1}},
         {"straight back walks towards the camera", {0, -1}, false, WalkSpeed, {0, 0, -1}},
     };
     for (const auto& c : cases) {
@@ -242,22 +244,83 @@ TEST_F(ThirdPersonControllerTest, FallingOutOfTheWorldPutsItBackAtItsStart) {
 }
 
 TEST_F(ThirdPersonControllerTest, TheSpeedEffectIsOnWhileTheSpeedReachesItsThreshold) {
-    // Walk 4, sprint 8, the effect from 6 on.
+    // Walk 4, the effect from 6 on; a buff raises the speed to 8.
     auto environment = std::make_shared<PropertiesTests::PropertiesEnvironmentDouble>();
     properties = std::make_shared<Core::Gameplay::Properties::PlayerPropertiesController>(
         Core::Gameplay::Properties::PlayerPropertiesController::Dependencies{
             std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, environment, environment->screens});
     MakeCharacter();
+    auto* effect =
+        movement->GetGameObject()->AddComponent<Gameplay::CharacterControl::CharacterSpeedEffect>();
+    std::vector<std::string> switched;
+    effect->_onActivate = {[&] { switched.push_back("on"); }};
+    effect->_onDeactivate = {[&] { switched.push_back("off"); }};
+    movement->_characterSpeedEffect = effect;
     inputs->move = {0, 1};
     Frames(60);
     EXPECT_FALSE(movement->IsSpeedEffectActive()) << "walking";
-    inputs->sprint = true;
+    properties->Speed().SetValue(8.0f);
     Frames(60);
     EXPECT_NEAR(movement->CurrentSpeed().Value(), 8.0f, 1e-3f);
-    EXPECT_TRUE(movement->IsSpeedEffectActive()) << "sprinting";
+    EXPECT_TRUE(movement->IsSpeedEffectActive()) << "running fast";
     inputs->move = {};
     Frames(60);
     EXPECT_FALSE(movement->IsSpeedEffectActive()) << "standing";
+    EXPECT_EQ(switched, (std::vector<std::string>{"on", "off"})) << "once per change";
+}
+
+TEST_F(ThirdPersonControllerTest, TheCameraRecentersWhileWalkingAndNeverSwingsRoundWalkingBack) {
+    MakeCharacter();
+    auto* camera = Engine::GameObject::Create("Follow")->AddComponent<Engine::VirtualCamera>();
+    auto& aim = camera->AddPovAim();
+    movement->_virtualCamera = camera;
+    movement->_cameraRecentering._horizontalRecenteringTime = 4.0f;
+    Engine::Object::Destroy(movement);
+    Frames(1);
+    movement = inputs->GetGameObject()->AddComponent<ThirdPersonController>();
+    movement->_playerPropertiesController = properties;
+    movement->_virtualCamera = camera;
+    Frames(1);
+    EXPECT_EQ(aim.InputAxisProvider, movement) << "the aim reads the controller's look axes";
+    EXPECT_FALSE(aim.HorizontalRecentering.enabled) << "standing";
+
+    inputs->move = {0, 1};
+    Frames(100);
+    EXPECT_NEAR(movement->CamSpeed(), WalkSpeed, 0.01f);
+    EXPECT_TRUE(aim.HorizontalRecentering.enabled);
+    EXPECT_TRUE(aim.VerticalRecentering.enabled);
+    EXPECT_NEAR(aim.HorizontalRecentering.recenteringTime, 4.0f * WalkSpeed / movement->CamSpeed(), 1e-4f)
+        << "at full speed the configured time";
+    EXPECT_FLOAT_EQ(aim.HorizontalRecentering.waitTime, 0.0f);
+
+    inputs->move = {0, 0.2f};
+    Frames(100);
+    EXPECT_GT(aim.VerticalRecentering.recenteringTime, 4.0f) << "slower walk, longer recentering";
+
+    inputs->move = {0, -1};
+    Frames(5);
+    EXPECT_FALSE(aim.HorizontalRecentering.enabled) << "walking towards the camera";
+    EXPECT_TRUE(aim.VerticalRecentering.enabled);
+    inputs->move = {-0.7071f, -0.7071f};
+    Frames(5);
+    EXPECT_TRUE(aim.HorizontalRecentering.enabled) << "as much sideways as back is not backwards";
+
+    inputs->move = {};
+    Frames(2);
+    EXPECT_FALSE(aim.HorizontalRecentering.enabled);
+    EXPECT_FALSE(aim.VerticalRecentering.enabled);
+}
+
+TEST_F(ThirdPersonControllerTest, AProviderOnTheCameraForwardsTheLookAxes) {
+    MakeCharacter();
+    auto* other = Engine::GameObject::Create("Other")
+                      ->AddComponent<Gameplay::CharacterControl::ThirdPersonControllerInputProvider>();
+    EXPECT_FLOAT_EQ(other->GetAxisValue(0), 0.0f) << "no controller";
+    other->ThirdPersonController = movement;
+    inputs->look = {3, -2};
+    Frames(1);
+    EXPECT_FLOAT_EQ(other->GetAxisValue(0), 3 * Dt);
+    EXPECT_FLOAT_EQ(other->GetAxisValue(1), -2 * Dt);
 }
 
 struct AxisCase {

@@ -353,7 +353,8 @@ TEST_F(GameFlowTest, AnUnknownStoredLocationStartsInTheLobbyWithOneShortErrorLin
 }
 
 // A stored battle that cannot be resumed is cleared and the location plays as without one: an enemy that
-// no longer exists, and an event battle while the location runs no scenario.
+// no longer exists (the usual end of a fight whose kill the server has: an info line, no error), and an
+// event battle while the location runs no scenario.
 TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {
     using Gameplay::Battle::BattleStateData;
     using Gameplay::Battle::EventLocationBattleStateData;
@@ -364,7 +365,8 @@ TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {
         const char* logLine;
     };
     const std::vector<Case> cases{
-        {"missing enemy", false, "Loading battle state failed after attempt to get actor ghoul_1."},
+        {"missing enemy", false,
+         "BattleStateData cleared: the enemy ghoul_1 is not in the location, its battle is settled"},
         {"event battle without a scenario", true,
          "BattleStateData currentScenario is null, cleaning battle state."},
     };
@@ -384,7 +386,9 @@ TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {
         log->Clear();
         ASSERT_TRUE(Await(flow->TryMoveToLocationAsync("story", std::nullopt, "loading_location")));
         RunUntilIdle(20);
-        EXPECT_TRUE(log->Contains(c.logLine));
+        EXPECT_TRUE(log->Contains(Engine::LogType::Log, c.logLine));
+        EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty())
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
         EXPECT_EQ(player->BattleStateData(), nullptr);
         EXPECT_EQ(manager->CurrentLocationId(), "story");
         ASSERT_TRUE(Await(flow->TryMoveToLocationAsync("", std::nullopt, "loading_location")));

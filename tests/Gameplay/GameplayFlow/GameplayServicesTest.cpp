@@ -22,18 +22,20 @@
 #include "Engine/TypeName.h"
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/ActivityPoints/ActivityPointsController.h"
-#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Customization/CustomizationController.h"
-#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppUnionsEnvironment.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/IPlayerProgressModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Leaderboards/AppLeaderboardsEnvironment.h"
@@ -46,7 +48,7 @@
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Location/Dialog/DialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Mail/MailFixture.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/Online/Chat/IChatService.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
@@ -61,6 +63,7 @@
 #include "Gameplay/Saving/SaveStoreDouble.h"
 #include "Gameplay/Saving/SavingManager.h"
 #include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
@@ -122,7 +125,8 @@ void JournalRowWith(const Journal& journal, Dependencies dependencies) {
         });
 }
 
-// Every factory-made gameplay service journals its life.
+// Every factory-made gameplay service journals its life (the mailbox, the daily check-in and the ads are
+// made by the initializer itself).
 void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<CG::GameplaySystem::IGameplayManager, CG::GameplaySystem::GameplayManager>(journal);
     JournalRow<CG::ActorSystem::IActorManager, CG::ActorSystem::ActorManager>(journal);
@@ -133,16 +137,14 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
-    JournalRowWith<G::Unions::IUnionManager, G::Unions::UnionManager>(journal, [] { return std::nullopt; });
+    JournalRowWith<G::Unions::IUnionManager, G::Unions::UnionManager>(
+        journal, &G::GameplayFlow::AppUnionsEnvironment::MakeDependencies);
     JournalRowWith<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(
         journal, &G::Lobby::Rating::AppRatingEnvironment::MakeDependencies);
-    JournalRow<G::Mail::IMailService, G::Mail::MailService>(journal);
     JournalRowWith<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(
         journal, &G::Facilities::AppFacilitiesEnvironment::MakeDependencies);
     JournalRowWith<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(
         journal, &G::Leaderboards::AppLeaderboardsEnvironment::MakeDependencies);
-    JournalRow<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(journal);
-    JournalRow<G::Ads::IAdsService, G::Ads::AdsService>(journal);
 }
 
 // The registration types the initializer gives, step by step (a second type of the same object right
@@ -158,48 +160,49 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {4, Engine::FullTypeName<G::Player::PlayerInfo>()},
         {4, Engine::FullTypeName<G::Player::IPlayerInfo>()},
         {4, Engine::FullTypeName<G::Progression::IPlayerProgressModel>()},
-        {6, Engine::FullTypeName<CG::ActorSystem::IActorManager>()},
-        {7, Engine::FullTypeName<G::Taggable::ITagManager>()},
-        {8, Engine::FullTypeName<CG::ObservationSystem::IObservationManager>()},
-        {9, Engine::FullTypeName<CG::Impact::IImpactManager>()},
-        {10, Engine::FullTypeName<G::Shop::ISubscriptionsManager>()},
-        {11, Engine::FullTypeName<G::Lobby::Map::IMapService>()},
-        {12, Engine::FullTypeName<G::Location::LocationManager>()},
-        {12, Engine::FullTypeName<G::Location::ILocationManager>()},
-        {13, Engine::FullTypeName<G::Player::Power::IPowerService>()},
-        {14, Engine::FullTypeName<G::Progression::Quest::IQuestService>()},
-        {14, Engine::FullTypeName<G::Progression::Quest::IQuestScreens>()},
-        {15, Engine::FullTypeName<G::Location::Dialog::DialogManager>()},
-        {15, Engine::FullTypeName<G::Location::Dialog::IDialogManager>()},
-        {16, Engine::FullTypeName<G::Progression::PlayerLocalProgressHandler>()},
-        {17, Engine::FullTypeName<G::RivuruvSense::IRivuruvSenseManager>()},
-        {18, Engine::FullTypeName<::Core::Session::SessionController>()},
-        {19, Engine::FullTypeName<G::ActivityPoints::ActivityPointsController>()},
-        {20, Engine::FullTypeName<G::Tutorial::ITutorialManager>()},
-        {21, Engine::FullTypeName<G::Lobby::Skills::ISkillsManager>()},
-        {22, Engine::FullTypeName<G::Equipment::IEquipmentManager>()},
-        {23, Engine::FullTypeName<G::Lobby::Emotes::IEmoteManager>()},
-        {24, Engine::FullTypeName<CG::Properties::PlayerPropertiesController>()},
-        {25, Engine::FullTypeName<G::Amulets::PlayerAmuletsController>()},
-        {26, Engine::FullTypeName<G::Online::OnlineRoomsManager>()},
-        {27, Engine::FullTypeName<G::Dungeons::DungeonService>()},
-        {28, Engine::FullTypeName<G::Unions::IUnionManager>()},
-        {29, Engine::FullTypeName<G::Lobby::Profile::IRivuruvProfileOpener>()},
-        {30, Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>()},
-        {31, Engine::FullTypeName<G::Items::RewardController>()},
-        {32, Engine::FullTypeName<G::Lobby::Rating::IRatingManager>()},
-        {34, Engine::FullTypeName<G::Battle::MedicKitService>()},
-        {35, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
-        {35, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
-        {36, Engine::FullTypeName<G::Pursuing::PursuingManager>()},
-        {37, Engine::FullTypeName<G::Mail::IMailService>()},
-        {38, Engine::FullTypeName<G::Online::Chat::IChatService>()},
-        {39, Engine::FullTypeName<G::Facilities::IFacilitiesManager>()},
-        {40, Engine::FullTypeName<G::Leaderboards::ILeaderboardsManager>()},
-        {41, Engine::FullTypeName<G::Shop::OffersService>()},
-        {42, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
-        {43, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
-        {44, Engine::FullTypeName<G::Ads::IAdsService>()},
+        {6, Engine::FullTypeName<G::Shop::PurchasingManager>()},
+        {7, Engine::FullTypeName<CG::ActorSystem::IActorManager>()},
+        {8, Engine::FullTypeName<G::Taggable::ITagManager>()},
+        {9, Engine::FullTypeName<CG::ObservationSystem::IObservationManager>()},
+        {10, Engine::FullTypeName<CG::Impact::IImpactManager>()},
+        {11, Engine::FullTypeName<G::Shop::ISubscriptionsManager>()},
+        {12, Engine::FullTypeName<G::Lobby::Map::IMapService>()},
+        {13, Engine::FullTypeName<G::Location::LocationManager>()},
+        {13, Engine::FullTypeName<G::Location::ILocationManager>()},
+        {14, Engine::FullTypeName<G::Player::Power::IPowerService>()},
+        {15, Engine::FullTypeName<G::Progression::Quest::IQuestService>()},
+        {15, Engine::FullTypeName<G::Progression::Quest::IQuestScreens>()},
+        {16, Engine::FullTypeName<G::Location::Dialog::DialogManager>()},
+        {16, Engine::FullTypeName<G::Location::Dialog::IDialogManager>()},
+        {17, Engine::FullTypeName<G::Progression::PlayerLocalProgressHandler>()},
+        {18, Engine::FullTypeName<G::RivuruvSense::IRivuruvSenseManager>()},
+        {19, Engine::FullTypeName<::Core::Session::SessionController>()},
+        {20, Engine::FullTypeName<G::ActivityPoints::ActivityPointsController>()},
+        {21, Engine::FullTypeName<G::Tutorial::ITutorialManager>()},
+        {22, Engine::FullTypeName<G::Lobby::Skills::ISkillsManager>()},
+        {23, Engine::FullTypeName<G::Equipment::IEquipmentManager>()},
+        {24, Engine::FullTypeName<G::Lobby::Emotes::IEmoteManager>()},
+        {25, Engine::FullTypeName<CG::Properties::PlayerPropertiesController>()},
+        {26, Engine::FullTypeName<G::Amulets::PlayerAmuletsController>()},
+        {27, Engine::FullTypeName<G::Online::OnlineRoomsManager>()},
+        {28, Engine::FullTypeName<G::Dungeons::DungeonService>()},
+        {29, Engine::FullTypeName<G::Unions::IUnionManager>()},
+        {30, Engine::FullTypeName<G::Lobby::Profile::IRivuruvProfileOpener>()},
+        {31, Engine::FullTypeName<G::Battle::IChatActionPhrasesManager>()},
+        {32, Engine::FullTypeName<G::Items::RewardController>()},
+        {33, Engine::FullTypeName<G::Lobby::Rating::IRatingManager>()},
+        {35, Engine::FullTypeName<G::Battle::MedicKitService>()},
+        {36, Engine::FullTypeName<G::NewBattle::NewBattleManager>()},
+        {36, Engine::FullTypeName<G::NewBattle::INewBattleManager>()},
+        {37, Engine::FullTypeName<G::Pursuing::PursuingManager>()},
+        {38, Engine::FullTypeName<G::Mail::IMailService>()},
+        {39, Engine::FullTypeName<G::Online::Chat::IChatService>()},
+        {40, Engine::FullTypeName<G::Facilities::IFacilitiesManager>()},
+        {41, Engine::FullTypeName<G::Leaderboards::ILeaderboardsManager>()},
+        {42, Engine::FullTypeName<G::Shop::OffersService>()},
+        {43, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
+        {44, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
+        {45, Engine::FullTypeName<G::Ads::IAdsService>()},
     };
     return registrations;
 }
@@ -240,6 +243,9 @@ protected:
             config->id = id;
             module->_locationConfigs.push_back(config);
         }
+        // The mailbox of the session, on an empty mail server.
+        Gameplay::GameplayFlow::SetMailEnvironmentMaker(
+            [] { return std::make_shared<MailTests::FakeMailEnvironment>(); });
         GameplayServices::SetLocationWorldMaker([module] {
             auto environment = std::make_shared<LocationTests::FakeLocationEnvironment>();
             return GameplayServices::LocationWorld{
@@ -257,6 +263,7 @@ protected:
         GameplayServices::SetStepHook(nullptr);
         GameplayServices::Deinitialize();
         GameplayServices::SetLocationWorldMaker(nullptr);
+        Gameplay::GameplayFlow::SetMailEnvironmentMaker(nullptr);
         ServicesFactory::RestoreDefaultRows();
         G::Saving::SavingManager::Deinitialize();
         G::Saving::SavingManager::SetStore(nullptr);
@@ -301,7 +308,7 @@ TEST_F(GameplayServicesTest, TheInitializerRegistersEveryServiceInItsStepOrderAn
     Frames(2);
     const auto instance = GameplayServices::Instance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(Registered(), RegistrationsThrough(46));
+    EXPECT_EQ(Registered(), RegistrationsThrough(47));
     EXPECT_TRUE(instance->InitializerCompleted());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
     EXPECT_EQ(restarts, 0);
@@ -331,45 +338,46 @@ TEST_F(GameplayServicesTest, EachGetterResolvesFromItsStepAndFailsBeforeIt) {
         Getter("GameplayManager", 2, &GameplayServices::GameplayManager),
         Getter("CustomizationController", 3, &GameplayServices::CustomizationController),
         Getter("PlayerInfo", 4, &GameplayServices::PlayerInfo),
-        Getter("ActorManager", 6, &GameplayServices::ActorManager),
-        Getter("TagManager", 7, &GameplayServices::TagManager),
-        Getter("ObservationManager", 8, &GameplayServices::ObservationManager),
-        Getter("ImpactManager", 9, &GameplayServices::ImpactManager),
-        Getter("SubscriptionsManager", 10, &GameplayServices::SubscriptionsManager),
-        Getter("MapService", 11, &GameplayServices::MapService),
-        Getter("LocationManager", 12, &GameplayServices::LocationManager),
-        Getter("PowerService", 13, &GameplayServices::PowerService),
-        Getter("QuestService", 14, &GameplayServices::QuestService),
-        Getter("DialogManager", 15, &GameplayServices::DialogManager),
-        Getter("PlayerLocalProgressHandler", 16, &GameplayServices::PlayerLocalProgressHandler),
-        Getter("RivuruvSenseManager", 17, &GameplayServices::RivuruvSenseManager),
-        Getter("SessionController", 18, &GameplayServices::SessionController),
-        Getter("ActivityPointsController", 19, &GameplayServices::ActivityPointsController),
-        Getter("TutorialManager", 20, &GameplayServices::TutorialManager),
-        Getter("SkillsManager", 21, &GameplayServices::SkillsManager),
-        Getter("EquipmentManager", 22, &GameplayServices::EquipmentManager),
-        Getter("EmoteManager", 23, &GameplayServices::EmoteManager),
-        Getter("PlayerPropertiesController", 24, &GameplayServices::PlayerPropertiesController),
-        Getter("PlayerAmuletsController", 25, &GameplayServices::PlayerAmuletsController),
-        Getter("OnlineRoomsManager", 26, &GameplayServices::OnlineRoomsManager),
-        Getter("DungeonService", 27, &GameplayServices::DungeonService),
-        Getter("UnionManager", 28, &GameplayServices::UnionManager),
-        Getter("ChatActionPhrasesManager", 30, &GameplayServices::ChatActionPhrasesManager),
-        Getter("RewardController", 31, &GameplayServices::RewardController),
-        Getter("RatingManager", 32, &GameplayServices::RatingManager),
-        Getter("MedicKitService", 34, &GameplayServices::MedicKitService),
-        Getter("NewBattleManager", 35, &GameplayServices::NewBattleManager),
-        Getter("PursuingManager", 36, &GameplayServices::PursuingManager),
-        Getter("MailService", 37, &GameplayServices::MailService),
-        Getter("ChatService", 38, &GameplayServices::ChatService),
-        Getter("FacilitiesManager", 39, &GameplayServices::FacilitiesManager),
-        Getter("LeaderboardsManager", 40, &GameplayServices::LeaderboardsManager),
-        Getter("OffersService", 41, &GameplayServices::OffersService),
-        Getter("ArcadeGamesService", 42, &GameplayServices::ArcadeGamesService),
-        Getter("DailyCheckInService", 43, &GameplayServices::DailyCheckInService),
-        Getter("AdsService", 44, &GameplayServices::AdsService),
+        Getter("PurchasingManager", 6, &GameplayServices::PurchasingManager),
+        Getter("ActorManager", 7, &GameplayServices::ActorManager),
+        Getter("TagManager", 8, &GameplayServices::TagManager),
+        Getter("ObservationManager", 9, &GameplayServices::ObservationManager),
+        Getter("ImpactManager", 10, &GameplayServices::ImpactManager),
+        Getter("SubscriptionsManager", 11, &GameplayServices::SubscriptionsManager),
+        Getter("MapService", 12, &GameplayServices::MapService),
+        Getter("LocationManager", 13, &GameplayServices::LocationManager),
+        Getter("PowerService", 14, &GameplayServices::PowerService),
+        Getter("QuestService", 15, &GameplayServices::QuestService),
+        Getter("DialogManager", 16, &GameplayServices::DialogManager),
+        Getter("PlayerLocalProgressHandler", 17, &GameplayServices::PlayerLocalProgressHandler),
+        Getter("RivuruvSenseManager", 18, &GameplayServices::RivuruvSenseManager),
+        Getter("SessionController", 19, &GameplayServices::SessionController),
+        Getter("ActivityPointsController", 20, &GameplayServices::ActivityPointsController),
+        Getter("TutorialManager", 21, &GameplayServices::TutorialManager),
+        Getter("SkillsManager", 22, &GameplayServices::SkillsManager),
+        Getter("EquipmentManager", 23, &GameplayServices::EquipmentManager),
+        Getter("EmoteManager", 24, &GameplayServices::EmoteManager),
+        Getter("PlayerPropertiesController", 25, &GameplayServices::PlayerPropertiesController),
+        Getter("PlayerAmuletsController", 26, &GameplayServices::PlayerAmuletsController),
+        Getter("OnlineRoomsManager", 27, &GameplayServices::OnlineRoomsManager),
+        Getter("DungeonService", 28, &GameplayServices::DungeonService),
+        Getter("UnionManager", 29, &GameplayServices::UnionManager),
+        Getter("ChatActionPhrasesManager", 31, &GameplayServices::ChatActionPhrasesManager),
+        Getter("RewardController", 32, &GameplayServices::RewardController),
+        Getter("RatingManager", 33, &GameplayServices::RatingManager),
+        Getter("MedicKitService", 35, &GameplayServices::MedicKitService),
+        Getter("NewBattleManager", 36, &GameplayServices::NewBattleManager),
+        Getter("PursuingManager", 37, &GameplayServices::PursuingManager),
+        Getter("MailService", 38, &GameplayServices::MailService),
+        Getter("ChatService", 39, &GameplayServices::ChatService),
+        Getter("FacilitiesManager", 40, &GameplayServices::FacilitiesManager),
+        Getter("LeaderboardsManager", 41, &GameplayServices::LeaderboardsManager),
+        Getter("OffersService", 42, &GameplayServices::OffersService),
+        Getter("ArcadeGamesService", 43, &GameplayServices::ArcadeGamesService),
+        Getter("DailyCheckInService", 44, &GameplayServices::DailyCheckInService),
+        Getter("AdsService", 45, &GameplayServices::AdsService),
     };
-    ASSERT_EQ(getters.size(), 40u);
+    ASSERT_EQ(getters.size(), 41u);
     std::vector<std::string> wrong;
     GameplayServices::SetStepHook([&](int step) -> Tasks::Task<void> {
         for (const auto& getter : getters) {
@@ -420,23 +428,23 @@ TEST_P(GameplayServicesCancellationTest, StopsAfterTheNextTestedStepWithoutAFlow
 }
 
 INSTANTIATE_TEST_SUITE_P(TokenTests, GameplayServicesCancellationTest,
-                         ::testing::Values(CancellationCase{2, 2}, CancellationCase{3, 6},
-                                           CancellationCase{12, 13}, CancellationCase{14, 17},
-                                           CancellationCase{23, 28}, CancellationCase{31, 32},
-                                           CancellationCase{38, 39}, CancellationCase{44, 44}),
+                         ::testing::Values(CancellationCase{2, 2}, CancellationCase{3, 7},
+                                           CancellationCase{13, 14}, CancellationCase{15, 18},
+                                           CancellationCase{24, 29}, CancellationCase{32, 33},
+                                           CancellationCase{39, 40}, CancellationCase{45, 45}),
                          [](const auto& info) {
                              return "DuringStep" + std::to_string(info.param.cancelledDuringStep);
                          });
 
 TEST_F(GameplayServicesTest, AThrowingStepIsLoggedShowsTheErrorPopupAndReturnsToTheLogin) {
     GameplayServices::SetStepHook([](int step) -> Tasks::Task<void> {
-        if (step == 31) throw std::runtime_error("rewards broke");
+        if (step == 32) throw std::runtime_error("rewards broke");
         co_return;
     });
     GameplayServices::Initialize({});
     Frames(2);
 
-    EXPECT_EQ(Registered(), RegistrationsThrough(31));
+    EXPECT_EQ(Registered(), RegistrationsThrough(32));
     EXPECT_FALSE(GameplayServices::Instance()->InitializerCompleted());
     EXPECT_EQ(GameplayServices::Instance()->GameFlow(), nullptr);
     const auto errors = log->Lines(Engine::LogType::Error);
@@ -451,7 +459,7 @@ TEST_F(GameplayServicesTest, AThrowingStepIsLoggedShowsTheErrorPopupAndReturnsTo
 // A start that fails before or after the local save was opened leaves it closed, so the next start
 // opens it without the report of a save that was never closed.
 TEST_F(GameplayServicesTest, AFailedStartClosesTheLocalSaveItOpenedAndTheNextStartOpensItCleanly) {
-    for (int failingStep : {3, 6, 31}) {
+    for (int failingStep : {3, 7, 32}) {
         SCOPED_TRACE(failingStep);
         GameplayServices::SetStepHook([failingStep](int step) -> Tasks::Task<void> {
             if (step == failingStep) throw std::runtime_error("the start broke");
@@ -477,17 +485,17 @@ TEST_F(GameplayServicesTest, AFailedStartClosesTheLocalSaveItOpenedAndTheNextSta
 }
 
 TEST_F(GameplayServicesTest, AFailingFactoryCreationEndsTheInitializerAtItsStep) {
-    ServicesFactory::SetCreation<G::Mail::IMailService>(
-        [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {
-            throw std::runtime_error("mail broke");
+    ServicesFactory::SetCreation<G::Facilities::IFacilitiesManager>(
+        [](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Facilities::IFacilitiesManager>> {
+            throw std::runtime_error("facilities broke");
             co_return nullptr;
         });
     GameplayServices::Initialize({});
     Frames(2);
 
-    EXPECT_EQ(Registered(), RegistrationsThrough(36));
+    EXPECT_EQ(Registered(), RegistrationsThrough(39));
     EXPECT_TRUE(log->Contains(Engine::LogType::Error,
-                              "GameplayServices Initialize_InternalAsync catch exception mail broke"));
+                              "GameplayServices Initialize_InternalAsync catch exception facilities broke"));
     EXPECT_TRUE(ErrorPopupShown());
     EXPECT_EQ(restarts, 1);
 }
@@ -497,7 +505,7 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
     GameplayServices::Initialize({});
     ASSERT_TRUE(GameplayServices::Instance()->InitializerCompleted());
     std::vector<std::string> created(journal->begin(), journal->end());
-    ASSERT_EQ(created.size(), 14u);
+    ASSERT_EQ(created.size(), 11u);
     journal->clear();
 
     GameplayServices::Deinitialize();
@@ -512,27 +520,28 @@ TEST_F(GameplayServicesTest, DisposeDisposesEveryServiceOnceInReverseOrder) {
 
 TEST_F(GameplayServicesTest, ADeinitializedSessionsInitializerStopsAndNeverReachesTheNextSession) {
     JournalAllFactoryRows(journal);
-    // The mail service's creation is still pending when the session ends.
-    auto mailGate = std::make_shared<Tasks::TaskCompletionSource<bool>>();
-    ServicesFactory::SetCreation<G::Mail::IMailService>(
-        [mailGate,
-         j = journal](Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Mail::IMailService>> {
-            co_await mailGate->Task();
-            co_return std::make_shared<Journaled<G::Mail::MailService>>(j, "mail");
+    // The facilities manager's creation is still pending when the session ends.
+    auto facilitiesGate = std::make_shared<Tasks::TaskCompletionSource<bool>>();
+    ServicesFactory::SetCreation<G::Facilities::IFacilitiesManager>(
+        [facilitiesGate, j = journal](
+            Tasks::CancellationToken) -> Tasks::Task<std::shared_ptr<G::Facilities::IFacilitiesManager>> {
+            co_await facilitiesGate->Task();
+            co_return std::make_shared<Journaled<G::Facilities::FacilitiesManager>>(
+                j, "facilities", G::Facilities::AppFacilitiesEnvironment::MakeDependencies());
         });
     GameplayServices::Initialize({});
     auto first = GameplayServices::Instance();
-    ASSERT_EQ(Registered().back(), Engine::FullTypeName<G::Pursuing::PursuingManager>());
+    ASSERT_EQ(Registered().back(), Engine::FullTypeName<G::Online::Chat::IChatService>());
 
     GameplayServices::Deinitialize();
     GameplayServices::InitializeEmpty();
     auto next = GameplayServices::Instance();
     journal->clear();
-    mailGate->TrySetResult(true);
+    facilitiesGate->TrySetResult(true);
     Frames(2);
 
     // The product made for the ended session is disposed at once and nothing further is created.
-    EXPECT_EQ(*journal, (std::vector<std::string>{"create mail", "dispose mail"}));
+    EXPECT_EQ(*journal, (std::vector<std::string>{"create facilities", "dispose facilities"}));
     EXPECT_EQ(next->Services().Count(), 0u);
     EXPECT_FALSE(first->InitializerCompleted());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
@@ -554,7 +563,7 @@ TEST_F(GameplayServicesTest, ASecondInitializeReportsAndReplacesTheRunningSessio
     gate->TrySetResult(true);
     Frames(2);
     EXPECT_NE(GameplayServices::Instance(), first);
-    EXPECT_EQ(Registered(), RegistrationsThrough(46));
+    EXPECT_EQ(Registered(), RegistrationsThrough(47));
     EXPECT_EQ(first->RegisteredTypes().size(), 1u);
 }
 
@@ -592,7 +601,7 @@ protected:
         assets->RegisterElement<G::CharacterControl::CharacterControllerPanel>(
             GameplayServices::CharacterControllerPanelId,
             [](G::CharacterControl::CharacterControllerPanel& panel) {
-                panel.moveJoystick = Engine::GameObject::Create("Move", panel.GetTransform());
+                panel.joystickMove = Engine::GameObject::Create("Move", panel.GetTransform());
             },
             ::Core::UI::UIElement::UiGroup::Game);
         GameplayServices::Initialize({});
@@ -656,16 +665,16 @@ TEST_F(GameplayServicesSceneTest, DeinitializingTheCharacterAndControlsKeepsTheN
     ASSERT_NE(controls, nullptr);
     EXPECT_EQ(services->InitNavigationPanel(), navigation);  // brought back, not made again
     controls->SetupController(G::CharacterControl::ControllerPanelState::LookAndMove);
-    character->starterAssetsInputs =
-        character->GetGameObject()->AddComponent<G::CharacterControl::StarterAssetsInputs>();
-    controls->LinkInputs(character->starterAssetsInputs);
+    character->characterInputs =
+        character->GetGameObject()->AddComponent<G::CharacterControl::CharacterInputs>();
+    controls->LinkInputs(character->characterInputs);
 
     services->DeinitializePlayerCharacterAndControls();
     EXPECT_FALSE(character->locationCharacter->ActiveSelf());
     EXPECT_EQ(services->PlayerCharacter(), nullptr);
     EXPECT_EQ(services->PlayerCamera(), nullptr);
     EXPECT_EQ(services->CharacterControllerPanel(), nullptr);
-    EXPECT_FALSE(controls->moveJoystick->ActiveSelf());
+    EXPECT_FALSE(controls->joystickMove->ActiveSelf());
     EXPECT_EQ(controls->LinkedInputs(), nullptr);
     EXPECT_EQ(services->NavigationPanel(), navigation);
 

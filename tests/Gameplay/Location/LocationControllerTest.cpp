@@ -84,7 +84,8 @@ public:
     bool CheckCurrentLocationExpired() override { return Answer("Expired", expired); }
     bool TryShowShareBloodPopup() override { return Answer("ShareBlood", shareBlood); }
     void TryShowDailyCheckIn() override { log.push_back("DailyCheckIn"); }
-    void SaveLocationState(Gameplay::Saving::Data::LocationSaveData& save) override {
+    void SaveLocationState(Gameplay::Saving::Data::LocationSaveData& save,
+                           const Core::Effects::IEffectsController* /*effects*/) override {
         log.push_back("Save " + save.locationId);
     }
     bool Answer(const std::string& name, bool answer) {

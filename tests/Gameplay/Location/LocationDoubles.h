@@ -208,8 +208,8 @@ public:
     // The shop's scenario pass product, with the inventory item that stands for it.
     std::shared_ptr<Gameplay::Shop::Configs::InAppProductConfig> scenarioPass = [] {
         auto product = std::make_shared<Gameplay::Shop::Configs::InAppProductConfig>();
-        product->id = LocationManager::ScenarioPassConfigId;
-        product->inventoryItemId = "currency_scenario_pass";
+        product->_productId = LocationManager::ScenarioPassConfigId;
+        product->_inventoryItemId = "currency_scenario_pass";
         return product;
     }();
 
@@ -260,7 +260,7 @@ public:
     UnionTotals GetUnionTotals() const override { return unions; }
     std::shared_ptr<const Gameplay::Shop::Configs::InAppProductConfig> InAppProduct(
         const std::string& id) const override {
-        return scenarioPass && scenarioPass->id == id ? scenarioPass : nullptr;
+        return scenarioPass && scenarioPass->Id() == id ? scenarioPass : nullptr;
     }
     LoadingHandle ShowLoading(const std::string& id, const std::string& key) override {
         ++shownLoadings;

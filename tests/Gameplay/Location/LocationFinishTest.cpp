@@ -1,5 +1,7 @@
 // Finishing, the automatic completion, death, restart, replays and the scenario pass.
 
+#include <functional>
+
 #include "Gameplay/Location/LocationDoubles.h"
 
 namespace LocationTests {
@@ -147,6 +149,39 @@ TEST_F(LocationFinishTest, AFailedFinishHidesTheLoadingGoesToTheLobbyAndShowsAnE
     EXPECT_TRUE(again.IsFaulted());
     EXPECT_TRUE(env->Logged("ShowError popup/location_finish_error"))
         << "shown even when the lobby trip fails";
+}
+
+TEST_F(LocationFinishTest, AFinishStartedWithoutAwaitingShowsItsRefusalAndLeavesNoUnobservedFailure) {
+    struct Case {
+        const char* what;
+        const char* location;
+        std::function<void(LocationManager&)> start;
+    } cases[] = {
+        {"the automatic completion", "story",
+         [](LocationManager& m) { EXPECT_TRUE(m.CheckLocationAutocomplete("story")); }},
+        {"the location-complete action", "other",
+         [](LocationManager& m) { m.StartFinishLocation("other", nullptr, std::string("altar"), false); }},
+    };
+    AddLocation("other", Access::Base);
+    for (const char* id : {"story", "other"}) {
+        Config(id).completeMode = Mode::OnCompleteTutorialDungeon;
+        Config(id).locationCompleteScreenId.clear();
+    }
+    env->dungeonTutorialComplete = true;
+    env->network.failures["UseActionPoint"] = RpcErrorCode::NotAllowed;
+    int unobserved = 0;
+    Tasks::SetUnobservedExceptionHandler([&](std::exception_ptr) { ++unobserved; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        env->log.clear();
+        c.start(*manager);
+        for (int i = 0; i < 20; ++i) Step();
+        EXPECT_EQ(env->network.Count(std::string("UseActionPoint ") + c.location), 1);
+        EXPECT_TRUE(env->Logged("ShowError popup/location_finish_error"));
+        EXPECT_TRUE(logSink->Contains(Engine::LogType::Error, "LocationManager FinishLocationAsync failed"));
+    }
+    Tasks::SetUnobservedExceptionHandler(nullptr);
+    EXPECT_EQ(unobserved, 0);
 }
 
 TEST_F(LocationFinishTest, AutocompleteModesAndThePopup) {

@@ -108,7 +108,7 @@ private:
 };
 
 // A send that succeeds at once, fails at once, or waits for the test.
-enum class SendAnswer { Accept, Refuse };
+enum class SendAnswer { Accept, Refuse, Hold };
 
 class RecordingEnvironment : public INewBattleEnvironment {
 public:
@@ -123,6 +123,10 @@ public:
     std::optional<BattleLocationScenario> scenario;
     std::optional<std::uint32_t> strategyPick = 0u;  // none: the choice is closed
     SendAnswer sendAnswer = SendAnswer::Accept;
+    // The held sends, in order: true answers one as taken, false as refused.
+    std::vector<Tasks::TaskCompletionSource<bool>> heldAnswers;
+    // The battle's UI providers record into calls; none: no result popup is asked of them.
+    bool makeProviders = false;
     std::shared_ptr<GameShared::Static::Core::PveChatConfig> chatConfig;
     DrivenView* view = nullptr;
     bool makeView = true;
@@ -146,6 +150,7 @@ public:
     void ShowPopupLose(Gameplay::Battle::UI::IBattleUIProvider&) override {
         calls.push_back("ShowPopupLose");
     }
+    void ShowOutcomeRefused() override { calls.push_back("ShowOutcomeRefused"); }
     void HideScreensOnBattleStart() override { calls.push_back("HideScreensOnBattleStart"); }
     void HideScreensOnBattleEnd() override { calls.push_back("HideScreensOnBattleEnd"); }
 
@@ -194,7 +199,7 @@ public:
     std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider(
         INewBattleManager&) override {
         calls.push_back("CreateOfflineBattleUIProvider");
-        return nullptr;
+        return makeProviders ? MakeProvider() : nullptr;
     }
     std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
         INewBattleManager&) override {
@@ -234,8 +239,14 @@ public:
     }
 
 private:
+    std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider> MakeProvider();
     Tasks::Task<void> Send(std::string call) {
         calls.push_back(call);
+        if (sendAnswer == SendAnswer::Hold) {
+            auto held = heldAnswers.emplace_back();
+            if (!co_await held.Task()) throw std::runtime_error("the server refused " + call);
+            co_return;
+        }
         if (sendAnswer == SendAnswer::Refuse) throw std::runtime_error("the server refused " + call);
         co_return;
     }
@@ -263,6 +274,10 @@ public:
 private:
     std::vector<std::string>& _calls;
 };
+
+inline std::shared_ptr<Gameplay::Battle::UI::IBattleUIProvider> RecordingEnvironment::MakeProvider() {
+    return std::make_shared<RecordingUIProvider>(calls);
+}
 
 // A battle manager double for instances made without the real manager: it records the calls the
 // instances make of it and makes a stand-in chat.

@@ -21,6 +21,7 @@
 #include "Network/GameShared/Static/Statics.h"
 #include "Support/SkillsManagerDoubleBase.h"
 #include "Support/UnionManagerDoubleBase.h"
+#include "Tasks/Scheduler.h"
 
 namespace {
 
@@ -361,6 +362,69 @@ TEST(NewBattleManagerTest, ARefusedOutcomeIsLoggedTheProgressFetchedAgainAndNoth
             EXPECT_EQ(refreshes, 1);
         }
         EXPECT_EQ(bench.player->CurrentHealth(), 12u) << "the local health is written all the same";
+    }
+    Tasks::SetUnobservedExceptionHandler(nullptr);
+    EXPECT_EQ(unobserved, 0);
+}
+
+TEST(NewBattleManagerTest, AWonLocationBattleShowsItsSplashOnlyOnceTheServerTookTheKill) {
+    struct Case {
+        const char* what;
+        bool killTaken;
+        std::vector<std::string> end;  // asked of the environment once the kill was answered
+        bool managerGone = false;      // the session ended while the server answered
+    } cases[] = {
+        {"a taken kill: the win splash", true, {"ShowPopupWin"}},
+        {"a refused kill: the progress again, the battle ended without its Win and the error popup",
+         false,
+         {"RefreshLocationProgress location1", "ChangeGameplayCameraLayers 0:0", "view destroyed",
+          "SetLocationCharacterActive true", "ShowOutcomeRefused"}},
+        {"a refusal after the manager went down: the progress again and nothing of the gone battle",
+         false,
+         {"RefreshLocationProgress location1"},
+         true},
+    };
+    int unobserved = 0;
+    Tasks::SetUnobservedExceptionHandler([&](std::exception_ptr) { ++unobserved; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::CapturingLogSink log;
+        ManagerBench bench;
+        bench.environment->sendAnswer = SendAnswer::Hold;
+        bench.environment->makeProviders = true;
+        bench.manager
+            ->StartRegularBattle({Stats("ghoul", 1)}, {}, {{"blood", 5}}, nullptr, "enemy_1",
+                                 [&](const BattleResult& result) { bench.ended.push_back(result); })
+            .Result();
+        bench.environment->view->PlayToEnd();
+        ASSERT_EQ(bench.environment->published.size(), 1u);
+        ASSERT_EQ(bench.environment->published[0].ResultType, BattleResultType::Win);
+        auto& calls = bench.environment->calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowPopupWin"), 0)
+            << "the splash waits for the kill";
+        ASSERT_EQ(bench.environment->heldAnswers.size(), 2u) << "the position and the kill";
+        if (c.managerGone) bench.manager.reset();
+        calls.clear();
+        bench.environment->heldAnswers[0].TrySetResult(true);
+        bench.environment->heldAnswers[1].TrySetResult(c.killTaken);
+        Tasks::FrameTimes times;
+        for (int i = 0; i < 3; ++i) {
+            ++times.frameCount;
+            Tasks::Scheduler::Main().RunUpdatePass(times);
+        }
+        EXPECT_EQ(calls, c.end);
+        if (c.managerGone) continue;
+        if (c.killTaken) {
+            EXPECT_NE(bench.manager->CurrentBattleInstance(), nullptr) << "the splash ends the battle";
+            bench.manager->FinishBattleView();
+            EXPECT_EQ(bench.ended.size(), 1u) << "the enemy's Win interaction runs";
+        } else {
+            EXPECT_EQ(bench.manager->CurrentBattleInstance(), nullptr);
+            EXPECT_TRUE(bench.ended.empty()) << "the enemy the server keeps alive is not killed here";
+            EXPECT_TRUE(
+                log.Contains(Engine::LogType::Error, "NewBattleManager KillLocationEnemyCommand refused"));
+            EXPECT_FALSE(bench.unions->IsBlocked());
+        }
     }
     Tasks::SetUnobservedExceptionHandler(nullptr);
     EXPECT_EQ(unobserved, 0);

@@ -6,6 +6,7 @@
 
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Profile/IRivuruvProfileOpener.h"
 #include "Gameplay/Online/NetworkPlayerBattleStats.h"
 #include "Gameplay/Online/OnlineBattleData.h"
 #include "Gameplay/Online/OnlineRoomsFlow.h"
@@ -28,6 +29,35 @@ using State = OnlineRoomsManager::State;
 constexpr std::int64_t LocalId = 7;
 constexpr std::int64_t EnemyId = 42;
 
+// Records the plain profile openings; the other ways of opening fail the test.
+class ProfileOpenerDouble final : public Gameplay::Lobby::Profile::IRivuruvProfileOpener {
+public:
+    std::vector<std::int64_t> shown;
+
+    Tasks::Task<void> ShowProfileAsync(std::int64_t rivuruvId) override {
+        shown.push_back(rivuruvId);
+        return Tasks::CompletedTask();
+    }
+    Tasks::Task<void> ShowProfileToBattleAsync(std::int64_t, bool, std::string) override {
+        return Unexpected();
+    }
+    Tasks::Task<void> ShowProfileToUnionAsync(std::int64_t) override { return Unexpected(); }
+    Tasks::Task<void> ShowProfileAsync(std::int64_t, Gameplay::Lobby::Profile::RivuruvInteractionsActionType,
+                                       std::string) override {
+        return Unexpected();
+    }
+    void ShowProfile(std::int64_t, std::string, const GameShared::User::Data::OtherShortRivuruvDto&,
+                     std::function<void()>) override {
+        ADD_FAILURE() << "a history row opened a leaderboard profile";
+    }
+
+private:
+    static Tasks::Task<void> Unexpected() {
+        ADD_FAILURE() << "a history row opened a profile for an interaction";
+        return Tasks::CompletedTask();
+    }
+};
+
 class OnlineRoomsManagerTest : public UtilsTest::RuntimeFixture {
 protected:
     void SetUp() override {
@@ -47,6 +77,10 @@ protected:
         dependencies.playerInfo = player;
         dependencies.staticConfigs = MakeRoomsStatics();
         dependencies.lifetimeToken = lifetime.Token();
+        dependencies.profileOpener =
+            [this]() -> std::shared_ptr<Gameplay::Lobby::Profile::IRivuruvProfileOpener> {
+            return profileOpener;
+        };
         manager = std::make_shared<OnlineRoomsManager>(std::move(dependencies));
         manager->Initialize();
         Frames(1);
@@ -79,6 +113,7 @@ protected:
     std::shared_ptr<Gameplay::Customization::CustomizationInfo> look;
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
     std::shared_ptr<OnlineRoomsManager> manager;
+    std::shared_ptr<ProfileOpenerDouble> profileOpener = std::make_shared<ProfileOpenerDouble>();
 };
 
 TEST_F(OnlineRoomsManagerTest, RequiresItsDependencies) {
@@ -569,6 +604,29 @@ TEST_F(OnlineRoomsManagerTest, TheHistorySplitsWinsAndLossesByTheLocalPlayer) {
     EXPECT_EQ(environment->calls, (std::vector<std::string>{"vip", "history popup"}));
     EXPECT_TRUE(environment->shownWins.empty());
     EXPECT_TRUE(environment->shownLosses.empty());
+}
+
+TEST_F(OnlineRoomsManagerTest, AHistoryRowOpensItsOpponentsProfileWhileTheSessionHasAnOpener) {
+    auto entry = [](std::int64_t winner, std::int64_t loser) {
+        GameShared::Pvp::Data::PvpHistoryEntry e;
+        e.SetWinnerRivuruvId(winner);
+        e.SetLooserRivuruvId(loser);
+        return e;
+    };
+    server->history = {entry(LocalId, 10), entry(11, LocalId)};
+    Run(manager->OpenPvpHistoryAsync());
+    ASSERT_EQ(environment->shownWins.size(), 1u);
+    ASSERT_EQ(environment->shownLosses.size(), 1u);
+    environment->shownLosses[0].GoToProfile();
+    environment->shownWins[0].GoToProfile();
+    EXPECT_EQ(profileOpener->shown, (std::vector<std::int64_t>{11, 10}));
+
+    // The opener is looked up at the press: once the session has none, the press is only logged.
+    auto earlier = profileOpener;
+    profileOpener.reset();
+    environment->shownWins[0].GoToProfile();
+    EXPECT_EQ(earlier->shown.size(), 2u);
+    EXPECT_TRUE(log->Contains("PvpHistoryResult: no profile opener to show 10"));
 }
 
 TEST_F(OnlineRoomsManagerTest, StartPvpOpensTheEnemysProfileToInviteHim) {

@@ -30,6 +30,7 @@ public:
         return {};
     }
     GameShared::User::Data::RivuruvSect RivuruvSect() const override { return {}; }
+    int SectId() const override { return 0; }
     Utils::ObservableVars::Observable<std::string>& Name() override { return name; }
     const Gameplay::Customization::ClanEntityConfig* SelectedEntity() const override { return nullptr; }
     Utils::ObservableVars::Observable<OptionalVipCategory>& VipCategory() override { return vip; }

@@ -18,7 +18,7 @@
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Support/SkillsManagerDoubleBase.h"
@@ -189,20 +189,14 @@ private:
 };
 
 // A shop product with its purchase popup and the visual of its reward card.
-class ProductDouble final : public Gameplay::Shop::Configs::IProductConfig {
+class ProductDouble final : public Gameplay::Shop::Configs::InAppProductConfig {
 public:
-    ProductDouble(std::string id, std::string rewardVisual, std::string purchasePopup = "")
-        : _id(std::move(id)),
-          _purchasePopup(std::move(purchasePopup)),
-          _reward(std::move(rewardVisual), 1, 0, false, {}) {}
-    const std::string& Id() const override { return _id; }
-    const std::string& PurchasePopup() const override { return _purchasePopup; }
-    const Gameplay::Shop::Configs::RewardWithCountConfig& Reward() const override { return _reward; }
-
-private:
-    std::string _id;
-    std::string _purchasePopup;
-    Gameplay::Shop::Configs::RewardWithCountConfig _reward;
+    ProductDouble(std::string id, std::string rewardVisual, std::string purchasePopup = "") {
+        _productId = std::move(id);
+        _purchasePopup = std::move(purchasePopup);
+        _reward = Gameplay::Shop::Configs::RewardWithCountConfig(
+            std::move(rewardVisual), 1, 0, false, std::vector<Gameplay::Items::InventoryItemPair>{});
+    }
 };
 
 // Translations from a table (a missing term stays as it is) and the shop's products.

@@ -3,13 +3,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Clock.h"
+#include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/Saving/SaveFormat.h"
 #include "Gameplay/Saving/SaveJson.h"
 
@@ -154,6 +158,53 @@ TEST(SaveTextTest, ASavedBattleHoldsAsManyFightersAsTheBattleConfigurationHasPla
     EXPECT_THROW((void)Gameplay::Saving::ReadSaveText(save(1, 1), {}), std::invalid_argument)
         << "no battle configuration, no places";
     EXPECT_NO_THROW((void)Gameplay::Saving::ReadSaveText(save(0, 0), {}));
+}
+
+// A tampered save cannot fill the memory: a team list is refused while it is read, as soon as it holds
+// one fighter too many (the message gives no count, which only the whole list would), and a text over the
+// limit is not parsed at all. Lists elsewhere, also inside a fighter, are not fighters.
+TEST(SaveTextTest, OversizedTeamsAndTextsAreRefusedBeforeTheyAreReadWhole) {
+    const Gameplay::Battle::BattleTeamLimits places{16, 16};
+    std::string huge = R"([{"playerGuid":"0xA","playerInfoData":{"battleStateData":{"EnemyTeam":[{})";
+    for (int i = 1; i < 1'000'000; ++i) huge += ",{}";
+    huge += "]}}}]";
+    for (const auto& [name, text] : std::vector<std::pair<const char*, std::string>>{
+             {"save", huge}, {"record", huge.substr(huge.find("{\"EnemyTeam\""))}}) {
+        SCOPED_TRACE(name);
+        try {
+            if (std::string_view(name) == "save")
+                (void)Gameplay::Saving::ReadSaveText(text, places);
+            else
+                (void)Gameplay::Battle::BattleStateData::FromJson(text.substr(0, text.size() - 3), places);
+            ADD_FAILURE() << "read";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("EnemyTeam holds more than 16 fighters"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    const std::string manyInside = R"({"PlayerTeam":[{"Nested":[)" + std::string("1") +
+                                   std::string(100 * 2, ' ') + R"(]}],"Other":[)" +
+                                   [] {
+                                       std::string list = "0";
+                                       for (int i = 1; i < 100; ++i) list += ",0";
+                                       return list;
+                                   }() +
+                                   "]}";
+    EXPECT_NO_THROW((void)Gameplay::Battle::ParseWithTeamLimits(manyInside, {1, 0}));
+
+    const std::string tooLong(Gameplay::Battle::MaxSaveTextBytes + 1, ' ');
+    for (const auto& read :
+         {std::function<void()>([&] { (void)Gameplay::Saving::ReadSaveText(tooLong, places); }),
+          std::function<void()>(
+              [&] { (void)Gameplay::Battle::BattleStateData::FromJson(tooLong, places); })}) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("bytes long"), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

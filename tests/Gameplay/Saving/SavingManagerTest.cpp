@@ -163,11 +163,35 @@ TEST_F(SavingManagerTest, TheWrittenTextCarriesEveryChangeInTheSaveForms) {
     EXPECT_EQ(player->LocationsSaveData[0]->effects, run->effects);
     EXPECT_EQ(player->LocationsSaveData[0]->createdAt, run->createdAt);
     EXPECT_EQ(player->AmuletStates().at(0)->EndTime.Kind, Data::DateTimeKind::Utc);
+    EXPECT_EQ(player->InitiatedOriginalPurchase.Value(), "pack_1") << "a pending store purchase survives";
+    EXPECT_EQ(player->InitiatedRecipePurchase.Value(), "");
     store->writes.clear();
     player->RateUsShownCounter.SetValue(1);
     Frame();
     ASSERT_EQ(store->writes.size(), 1u);
     EXPECT_NE(store->writes[0].find(R"("rateUsShownCounter":1)"), std::string::npos);
+}
+
+TEST_F(SavingManagerTest, APendingRecipePurchaseIsKeptAndARecordWrittenBeforeItsKeysStillLoads) {
+    // An older record: the two keys of a pending recipe purchase are missing.
+    std::string older = NewAccountRecord;
+    const std::string keys = R"("initiatedOriginalPurchase":null,"initiatedRecipePurchase":null,)";
+    ASSERT_NE(older.find(keys), std::string::npos);
+    older.erase(older.find(keys), keys.size());
+    store->text = "[" + older + "]";
+    ASSERT_TRUE(StartPlay("0xA"));
+    EXPECT_EQ(player->CurrentLocationObservable.Value(), "location1");
+    EXPECT_EQ(player->InitiatedOriginalPurchase.Value(), "");
+
+    player->InitiatedOriginalPurchase.SetValue("blood_for_aid_kit");
+    player->InitiatedRecipePurchase.SetValue("recipe_aid_kit");
+    Frame();
+    SavingManager::Deinitialize();
+    player = std::make_shared<PlayerInfo>();
+    GameplayServices::Instance()->Services().Register<PlayerInfo>(player);
+    ASSERT_TRUE(StartPlay("0xA"));
+    EXPECT_EQ(player->InitiatedOriginalPurchase.Value(), "blood_for_aid_kit");
+    EXPECT_EQ(player->InitiatedRecipePurchase.Value(), "recipe_aid_kit");
 }
 
 TEST_F(SavingManagerTest, EveryBurstOfChangesIsOneWrite) {

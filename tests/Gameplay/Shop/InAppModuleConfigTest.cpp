@@ -9,15 +9,28 @@ namespace ShopTests {
 namespace {
 
 using Gameplay::Shop::Configs::InAppModuleConfig;
-using RewardTests::ProductDouble;
+using Gameplay::Shop::Configs::InAppProductConfig;
+using Gameplay::Shop::Configs::LootboxProductConfig;
+using Gameplay::Shop::Configs::SubscriptionConfig;
 
-TEST(InAppModuleConfigTest, AProductIsFoundAmongInAppProductsThenLootboxesThenStarterPacks) {
+template <class T>
+std::shared_ptr<const T> Make(const std::string& id, const std::string& visual) {
+    auto product = std::make_shared<T>();
+    product->_productId = id;
+    product->_reward = Gameplay::Shop::Configs::RewardWithCountConfig(
+        visual, 1, 0, false, std::vector<Gameplay::Items::InventoryItemPair>{});
+    return product;
+}
+
+TEST(InAppModuleConfigTest, AProductIsFoundAmongInAppProductsLootboxesSubscriptionsThenStarterPacks) {
     InAppModuleConfig shop;
-    shop.inAppProducts = {std::make_shared<ProductDouble>("pack_blood", "in_app"), nullptr};
-    shop.lootboxes = {std::make_shared<ProductDouble>("coffin_rare", "lootbox"),
-                      std::make_shared<ProductDouble>("pack_blood", "lootbox")};
-    shop.starterPacks = {std::make_shared<ProductDouble>("starter", "starter"),
-                         std::make_shared<ProductDouble>("coffin_rare", "starter")};
+    shop.SetProductConfigs({Make<InAppProductConfig>("pack_blood", "in_app"), nullptr});
+    shop.SetLootboxConfigs({Make<LootboxProductConfig>("coffin_rare", "lootbox"),
+                            Make<LootboxProductConfig>("pack_blood", "lootbox")});
+    shop.SetSubscriptionConfigs({Make<SubscriptionConfig>("vip_gold", "subscription"),
+                                 Make<SubscriptionConfig>("coffin_rare", "subscription")});
+    shop.SetStarterPackConfigs(
+        {Make<InAppProductConfig>("starter", "starter"), Make<InAppProductConfig>("vip_gold", "starter")});
 
     struct Case {
         const char* id;
@@ -25,10 +38,10 @@ TEST(InAppModuleConfigTest, AProductIsFoundAmongInAppProductsThenLootboxesThenSt
         bool lootbox;
     };
     const Case cases[] = {
-        {"pack_blood", "in_app", true},    // the in-app product comes first; a lootbox has the id too
-        {"coffin_rare", "lootbox", true},  // the lootbox comes before the starter pack
-        {"starter", "starter", false},
-        {"missing", nullptr, false},
+        {"pack_blood", "in_app", true},       // the in-app product comes first; a lootbox has the id too
+        {"coffin_rare", "lootbox", true},     // the lootbox comes before the subscription
+        {"vip_gold", "subscription", false},  // the subscription comes before the starter pack
+        {"starter", "starter", false},       {"missing", nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

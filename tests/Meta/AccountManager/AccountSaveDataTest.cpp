@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Meta/AccountManager/Saves/AccountSaveData.h"
@@ -59,6 +62,50 @@ TEST(AccountSaveDataTest, AFilledSaveReadsBackValueForValue) {
     EXPECT_EQ(read->EncryptedPrivateKey(), "a2V5\"quoted\"");
     EXPECT_EQ(read->WalletService(), WalletService::Binance);
     EXPECT_EQ(read->PinInputAttemptDate(), 638448111301234567);
+}
+
+// What the writer takes, the reader reads back, key by key, at the edges of each value; the addresses the
+// reader refuses are those the sign-in answer is checked against where it arrives.
+TEST(AccountSaveDataTest, EveryKeyRoundTripsAndAMisshapedAddressIsRefusedOnReading) {
+    const struct {
+        const char* name;
+        std::function<void(AccountSaveData&)> set;
+    } cases[] = {
+        {"EncryptedWords empty", [](auto& s) { s.SetEncryptedWords(""); }},
+        {"EncryptedWords any bytes",
+         [](auto& s) { s.SetEncryptedWords(std::string("a\0\x7f\"\\\xc3\xa9", 7)); }},
+        {"EncryptedPrivateKey", [](auto& s) { s.SetEncryptedPrivateKey("k\n\t"); }},
+        {"WalletService last", [](auto& s) { s.SetWalletService(WalletService::Binance); }},
+        {"LoginMethod last", [](auto& s) { s.SetLoginMethod(LoginMethod::WalletID); }},
+        {"WalletAddress empty", [](auto& s) { s.SetWalletAddress(std::string()); }},
+        {"WalletAddress none", [](auto& s) { s.SetWalletAddress(std::nullopt); }},
+        {"WalletAddress", [](auto& s) { s.SetWalletAddress("0x" + std::string(40, 'F')); }},
+        {"IsGuestAccount", [](auto& s) { s.SetIsGuestAccount(true); }},
+        {"PinInputAttemptDate", [](auto& s) { s.SetPinInputAttemptDate(638448111301234567); }},
+        {"PinInputsCount max", [](auto& s) { s.SetPinInputsCount(2147483647); }},
+        {"RefreshToken", [](auto& s) { s.SetRefreshToken("r\"t"); }},
+        {"AccessToken", [](auto& s) { s.SetAccessToken(std::string(4096, 'a')); }},
+        {"SaveEnviroment", [](auto& s) { s.SaveEnviroment = "https://x.test/\u00e9"; }},
+        {"SaveVersion", [](auto& s) { s.SaveVersion = "9.9.9"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountSaveData save;
+        c.set(save);
+        const std::string text = save.ToJson();
+        std::unique_ptr<AccountSaveData> read;
+        ASSERT_NO_THROW(read = AccountSaveData::FromJson(text)) << text;
+        EXPECT_EQ(read->ToJson(), text);
+    }
+    for (const std::string& address : {std::string("0xfeedbeef"), std::string(40, 'a'),
+                                       "0X" + std::string(40, 'a'), "0x" + std::string(40, 'g')}) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(AccountSaveData::IsWalletAddressShape(address))
+            << "the reader refuses it, so no answer may bring it";
+        AccountSaveData save;
+        save.SetWalletAddress(address);
+        EXPECT_THROW((void)AccountSaveData::FromJson(save.ToJson()), AccountSaveParseError);
+    }
 }
 
 TEST(AccountSaveDataTest, MissingKeysKeepTheNewValuesAndUnknownKeysAreIgnored) {

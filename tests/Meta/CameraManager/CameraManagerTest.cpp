@@ -125,3 +125,59 @@ TEST_F(CameraManagerTest, OneDialogCameraIsOnAtATimeAndGoesOffWhenDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraManagerTest, TheRigHasItsListenersAndAnNFTCameraThatDoesNotRender) {
+    ASSERT_NE(cameras->NFTCamera(), nullptr);
+    EXPECT_FALSE(cameras->NFTCamera()->Enabled());
+    ASSERT_NE(cameras->UIAudioListener(), nullptr);
+    ASSERT_NE(cameras->GameplayAudioListener(), nullptr);
+    EXPECT_EQ(cameras->GameplayAudioListener()->GetTransform()->Parent(),
+              cameras->GameplayCamera()->GetTransform());
+    cameras->EnableGameplayCamera();
+    EXPECT_FALSE(cameras->UIAudioListener()->Enabled()) << "the gameplay listener takes over";
+    cameras->DisableGameplayCamera(true);
+    EXPECT_TRUE(cameras->UIAudioListener()->Enabled());
+}
+
+TEST_F(CameraManagerTest, TheListenerFollowsItsTargetExceptUnderADialogCamera) {
+    cameras->EnableGameplayCamera();
+    auto* gameplay = cameras->GameplayCamera()->GetTransform();
+    gameplay->SetPosition({0, 5, -5});
+    gameplay->SetEulerAngles({20, 30, 0});
+    auto* avatar = Engine::GameObject::Create("Avatar");
+    avatar->GetTransform()->SetPosition({3, 0, 4});
+    auto* target = avatar->AddComponent<Meta::CameraManager::AudioListenerTarget>();
+    cameras->EnableAudioListenerTarget(target->GetTransform());
+    Frames(1);
+    auto* listener = cameras->GameplayAudioListener()->GetTransform();
+    EXPECT_LT((listener->Position() - Engine::Vector3(3, 0, 4)).Magnitude(), 1e-4f) << "at the character";
+    EXPECT_NEAR(listener->EulerAngles().y, 30.0f, 1e-3f) << "turned with the view";
+
+    auto* dialog = Engine::GameObject::Create("DialogCamera");
+    cameras->EnableActiveDialogCamera(dialog);
+    avatar->GetTransform()->SetPosition({8, 0, 8});
+    Frames(1);
+    EXPECT_EQ(listener->LocalPosition(), Engine::Vector3(0, 0, 0)) << "back under the gameplay camera";
+    cameras->DisableActiveDialogCamera();
+    Frames(1);
+    EXPECT_LT((listener->Position() - Engine::Vector3(8, 0, 8)).Magnitude(), 1e-4f);
+
+    cameras->DisableAudioListenerTarget(Engine::GameObject::Create("Other")->GetTransform());
+    EXPECT_EQ(cameras->AudioListenerTarget(), avatar->GetTransform()) << "not the current one";
+    cameras->DisableAudioListenerTarget(avatar->GetTransform());
+    EXPECT_EQ(cameras->AudioListenerTarget(), nullptr);
+    EXPECT_EQ(listener->LocalPosition(), Engine::Vector3(0, 0, 0));
+}
+
+TEST_F(CameraManagerTest, LayersAreAddedThenRemoved) {
+    auto* camera = cameras->GameplayCamera();
+    camera->SetCullingMask(0b0011);
+    cameras->ChangeGameplayCameraLayers({0b0100, 0b1000}, {0b0001});
+    EXPECT_EQ(camera->CullingMask(), 0b1110u);
+    cameras->ChangeGameplayCameraLayers({0b0001}, {0b0001});
+    EXPECT_EQ(camera->CullingMask(), 0b1110u) << "a mask in both lists ends removed";
+}
+
+}  // namespace

@@ -15,15 +15,15 @@
 #include "Core/Gameplay/ObservationSystem/ObservationManager.h"
 #include "Core/UI/AppScreenOperations.h"
 #include "Engine/TypeName.h"
-#include "Gameplay/Ads/AdsService.h"
+#include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/Battle/ChatActionPhrasesManager.h"
-#include "Gameplay/DailyCheckIn/DailyCheckInService.h"
+#include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/Facilities/FacilitiesManager.h"
 #include "Gameplay/Leaderboards/LeaderboardsManager.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/Location/LocationManager.h"
-#include "Gameplay/Mail/MailService.h"
+#include "Gameplay/Mail/IMailService.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/PowerService.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
@@ -88,11 +88,8 @@ TEST_F(GameplayRowsTest, EachGameplayInterfaceYieldsANewInstanceOfItsClass) {
         Row<G::Unions::IUnionManager, G::Unions::UnionManager>(),
         Row<G::Lobby::Rating::IRatingManager, G::Lobby::Rating::RatingManager>(),
         Row<G::Facilities::IFacilitiesManager, G::Facilities::FacilitiesManager>(),
-        Row<G::DailyCheckIn::IDailyCheckInService, G::DailyCheckIn::DailyCheckInService>(),
         Row<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(),
         Row<G::Leaderboards::ILeaderboardsManager, G::Leaderboards::LeaderboardsManager>(),
-        Row<G::Ads::IAdsService, G::Ads::AdsService>(),
-        Row<G::Mail::IMailService, G::Mail::MailService>(),
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.createTwice(), (std::vector<std::type_index>{row.expected, row.expected}))
@@ -117,6 +114,12 @@ TEST_F(GameplayRowsTest, TypesTheInitializerCreatesItselfAreUnknownToTheFactory)
          [] { (void)ServicesFactory().Create<G::Battle::IChatActionPhrasesManager>({}).Result(); }},
         {Engine::FullTypeName<G::Lobby::Map::IMapService>(),
          [] { (void)ServicesFactory().Create<G::Lobby::Map::IMapService>({}).Result(); }},
+        {Engine::FullTypeName<G::Mail::IMailService>(),
+         [] { (void)ServicesFactory().Create<G::Mail::IMailService>({}).Result(); }},
+        {Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>(),
+         [] { (void)ServicesFactory().Create<G::DailyCheckIn::IDailyCheckInService>({}).Result(); }},
+        {Engine::FullTypeName<G::Ads::IAdsService>(),
+         [] { (void)ServicesFactory().Create<G::Ads::IAdsService>({}).Result(); }},
     };
     for (const auto& [name, create] : unserved) {
         try {

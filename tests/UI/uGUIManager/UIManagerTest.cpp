@@ -293,8 +293,8 @@ TEST_F(UIManagerTest, TheSessionsControllerAndTabBarFollowThePanels) {
     auto* hud = Engine::GameObject::Create<Engine::RectTransform>("hud");
     hud->SetActive(false);
     auto* controller = hud->AddComponent<Gameplay::CharacterControl::CharacterControllerPanel>();
-    controller->moveJoystick = Engine::GameObject::Create("move", hud->GetTransform());
-    controller->lookJoystick = Engine::GameObject::Create("look", hud->GetTransform());
+    controller->joystickMove = Engine::GameObject::Create("move", hud->GetTransform());
+    controller->joystickLook = Engine::GameObject::Create("look", hud->GetTransform());
     auto* tabs = Engine::GameObject::Create<Engine::RectTransform>("tabs");
     auto* navigation = tabs->AddComponent<Gameplay::Lobby::Navigation::NavigationPanel>();
     navigation->canvasGroup = tabs->AddComponent<Engine::CanvasGroup>();
@@ -303,12 +303,12 @@ TEST_F(UIManagerTest, TheSessionsControllerAndTabBarFollowThePanels) {
     services->SetNavigationPanel(navigation);
 
     ui->SetGamePanelsVisibility(GamePanels::CharacterController | GamePanels::NavigationPanel, false);
-    EXPECT_FALSE(controller->moveJoystick.Get()->ActiveSelf());
-    EXPECT_FALSE(controller->lookJoystick.Get()->ActiveSelf());
+    EXPECT_FALSE(controller->joystickMove.Get()->ActiveSelf());
+    EXPECT_FALSE(controller->joystickLook.Get()->ActiveSelf());
     EXPECT_FALSE(navigation->canvasGroup.Get()->Interactable());
     EXPECT_FALSE(navigation->IsVisible());
     ui->SetGamePanelsVisibility(GamePanels::CharacterController | GamePanels::NavigationPanel, true);
-    EXPECT_TRUE(controller->moveJoystick.Get()->ActiveSelf());
+    EXPECT_TRUE(controller->joystickMove.Get()->ActiveSelf());
     EXPECT_TRUE(navigation->canvasGroup.Get()->Interactable());
     EXPECT_TRUE(navigation->IsVisible());
     ui->SetGamePanelsVisibility(GamePanels::None, false);

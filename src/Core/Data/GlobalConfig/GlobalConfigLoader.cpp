@@ -16,9 +16,12 @@
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
 #include "Gameplay/Location/Configuration/LocationModuleConfig.h"
 #include "Gameplay/Location/Dialog/Data/DialogModuleConfig.h"
+#include "Gameplay/Mail/MailModuleConfig.h"
+#include "Gameplay/Notifications/NotificationsModuleConfig.h"
 #include "Gameplay/Online/OnlineModuleConfig.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Unions/UnionModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
 
@@ -54,6 +57,9 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"DialogModuleConfig", ::Gameplay::Location::Dialog::DialogModuleConfig::Read},
         {"OnlineModuleConfig", ::Gameplay::Online::OnlineModuleConfig::Read},
         {"SkillsModuleConfig", ::Gameplay::Battle::Skills::SkillsModuleConfig::Read},
+        {"UnionModuleConfig", ::Gameplay::Unions::UnionModuleConfig::Read},
+        {"MailModuleConfig", ::Gameplay::Mail::MailModuleConfig::Read},
+        {"NotificationsModuleConfig", ::Gameplay::Notifications::NotificationsModuleConfig::Read},
     };
     return readers;
 }

@@ -7,6 +7,8 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Equipment::UI {
@@ -54,13 +56,23 @@ void EquipmentScreens::ShowEquipmentUpgradePopup(EquipmentPtr equipment) {
 }
 
 void EquipmentScreens::ShowSpecialsShop(const std::string& buttonId, const std::string& windowId) {
-    Engine::Debug::LogError("EquipmentScreens the shop window is not available (" + buttonId + ", " +
+    if (const auto purchasing = GameplayFlow::TryGameplayService<Shop::PurchasingManager>()) {
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::Specials, buttonId, windowId);
+        return;
+    }
+    Engine::Debug::LogError("EquipmentScreens no purchasing manager for the shop (" + buttonId + ", " +
                             windowId + ")");
 }
 
 void EquipmentScreens::ShowFuseTalismanPurchase(const std::string& buttonId, const std::string& windowId) {
-    Engine::Debug::LogError("EquipmentScreens the purchase popup of the fuse talisman is not available (" +
-                            buttonId + ", " + windowId + ")");
+    const auto purchasing = GameplayFlow::TryGameplayService<Shop::PurchasingManager>();
+    auto talisman = purchasing ? purchasing->inAppModuleConfig()->FuseTalismanProduct() : nullptr;
+    if (!talisman) {
+        Engine::Debug::LogError("EquipmentScreens no fuse talisman product (" + buttonId + ", " + windowId +
+                                ")");
+        return;
+    }
+    purchasing->ShowPurchasePopup(std::move(talisman), buttonId, windowId, nullptr);
 }
 
 }  // namespace Gameplay::Equipment::UI

@@ -5,7 +5,6 @@
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Storages/ItemStorages.h"
-#include "Engine/Debug.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/InventoryItemVisualConfig.h"
@@ -73,11 +72,6 @@ bool AppEmoteEnvironment::TriggerPlayerAnimation(GameShared::User::Data::Charact
     auto services = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto* character = services ? services->PlayerCharacter() : nullptr;
     if (!character) return false;
-    if (!character->characterAnimationsView.Get()) {
-        Engine::Debug::LogWarning("EmoteManager: the player character has no animations view; animation " +
-                                  std::to_string(static_cast<int>(animation)) + " is not played");
-        return true;
-    }
     character->TriggerAnimation(animation);
     return true;
 }

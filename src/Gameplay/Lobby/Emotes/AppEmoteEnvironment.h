@@ -19,7 +19,7 @@ public:
     // nullptr without item storages or for an id they do not know.
     std::shared_ptr<const Items::InventoryItemVisualConfig> FindItemVisual(
         const std::string& id) const override;
-    // The character's animations are not built: with a character the request is logged and dropped.
+    // Plays on the player character's avatar (which ignores it while an emote is in progress).
     bool TriggerPlayerAnimation(GameShared::User::Data::CharacterAnimationType animation) override;
 };
 

@@ -9,6 +9,7 @@
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Unions/IUnionManager.h"
 
 namespace Gameplay::Lobby::Map {
 
@@ -54,18 +55,30 @@ AppMapServiceEnvironment::AppMapServiceEnvironment(std::shared_ptr<Player::Playe
                                                    Later<Location::LocationManager> locationManager,
                                                    Later<Tutorial::ITutorialManager> tutorialManager,
                                                    Later<Online::OnlineRoomsManager> onlineRooms,
-                                                   TutorialActionMaker tutorialActions)
+                                                   TutorialActionMaker tutorialActions,
+                                                   Later<Unions::IUnionManager> unions)
     : _playerInfo(std::move(playerInfo)),
       _locationManager(std::move(locationManager)),
       _tutorialManager(std::move(tutorialManager)),
       _onlineRooms(std::move(onlineRooms)),
-      _tutorialActions(std::move(tutorialActions)) {
+      _tutorialActions(std::move(tutorialActions)),
+      _unions(std::move(unions)) {
     if (!_playerInfo) throw std::invalid_argument("AppMapServiceEnvironment without a player model");
 }
 
 bool AppMapServiceEnvironment::IsOnlineRoomsAvailable() {
     const auto rooms = _onlineRooms ? _onlineRooms() : nullptr;
     return rooms && rooms->IsAvailable();
+}
+
+bool AppMapServiceEnvironment::IsUnionsAvailable() {
+    const auto unions = _unions ? _unions() : nullptr;
+    return unions && unions->IsAvailable();
+}
+
+void AppMapServiceEnvironment::OpenUnionsPopup() {
+    if (const auto unions = _unions ? _unions() : nullptr)
+        unions->OpenUnionsPopup(Unions::UnionState::Active, 0);
 }
 
 void AppMapServiceEnvironment::OpenPvpHistory() {

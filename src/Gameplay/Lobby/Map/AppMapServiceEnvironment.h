@@ -22,13 +22,16 @@ class IDialogManager;
 namespace Gameplay::Online {
 class OnlineRoomsManager;
 }
+namespace Gameplay::Unions {
+class IUnionManager;
+}
 
 namespace Gameplay::Lobby::Map {
 
 // The running app's side of the world map service: the session's player model, and its location manager
 // and tutorial manager, which the session makes after the map service (asked for at each use). The online
 // rooms and the alliances are shells without rooms or alliances yet, so the arena and the coven stay
-// closed.
+// closed until their services say otherwise.
 class AppMapServiceEnvironment final : public IMapServiceEnvironment {
 public:
     using TutorialAction = std::function<Tasks::Task<void>()>;
@@ -41,15 +44,17 @@ public:
                              Later<Location::LocationManager> locationManager,
                              Later<Tutorial::ITutorialManager> tutorialManager,
                              Later<Online::OnlineRoomsManager> onlineRooms,
-                             TutorialActionMaker tutorialActions);
+                             TutorialActionMaker tutorialActions, Later<Unions::IUnionManager> unions = {});
 
     bool IsLocationCompleted(const std::string& locationId) override;
     Tasks::Task<void> RequestScenarioLocationsAsync() override;
     // The rooms service's lock; false before the service exists.
     bool IsOnlineRoomsAvailable() override;
     void OpenPvpHistory() override;
-    bool IsUnionsAvailable() override { return false; }
-    void OpenUnionsPopup() override {}
+    // The alliances' lock; false before the manager exists.
+    bool IsUnionsAvailable() override;
+    // The unions popup on its active tab.
+    void OpenUnionsPopup() override;
     Tasks::Task<bool> TryShowTutorialAction(const std::string& tutorialId, bool force) override;
 
 private:
@@ -58,6 +63,7 @@ private:
     Later<Tutorial::ITutorialManager> _tutorialManager;
     Later<Online::OnlineRoomsManager> _onlineRooms;
     TutorialActionMaker _tutorialActions;
+    Later<Unions::IUnionManager> _unions;
 };
 
 // The map tutorials' actions by tutorial id: the introductory dialog through the dialog manager, the panels

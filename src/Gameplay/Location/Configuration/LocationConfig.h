@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Core/Media/MusicId.h"
+
 namespace Gameplay::Location::Configuration {
 
 // The character customization step that finishing a location may make wait in the lobby.
@@ -15,8 +17,8 @@ enum class CustomizationStage : std::int32_t {
     Recustomize = 5
 };
 
-// The music of a location (a subset of the audio's music ids: the ones the location code names).
-enum class MusicId : std::int32_t { None = 0, Lobby = 1, Pursuit = 52 };
+// The music of a location.
+using MusicId = ::Core::Media::MusicId;
 
 // The description of one location in the location module configuration (editor data).
 class LocationConfig {

@@ -18,7 +18,7 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
@@ -287,8 +287,7 @@ void LocationPlayer::Update() {
     }
     IActor* player = actors->GetPlayerActor();
     Engine::GameObject* playerObject = player && player->IsExistOnScene() ? player->SceneObject() : nullptr;
-    auto* inputs =
-        playerObject ? playerObject->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
+    auto* inputs = playerObject ? playerObject->GetComponent<CharacterControl::CharacterInputs>() : nullptr;
     auto* interactor = playerObject ? playerObject->GetComponent<IInteractor>() : nullptr;
     if (!inputs || !interactor) return;
     if (answersPopups && AnswerPopups()) return;

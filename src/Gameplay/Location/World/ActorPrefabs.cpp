@@ -22,11 +22,13 @@
 #include "Engine/CharacterController.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
+#include "Gameplay/CharacterControl/CharacterSpeedEffect.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/CharacterControl/PlayerCharacterController.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Facilities/Interaction/FacilityView.h"
@@ -246,7 +248,7 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     // A dialog holds the player in Interaction; Dead stops the location loop.
     actor->_states = StatesOf({StateNames::Main, StateNames::Interaction, StateNames::Dead});
     object->AddComponent<Engine::CharacterController>();
-    auto* inputs = object->AddComponent<CharacterControl::StarterAssetsInputs>();
+    auto* inputs = object->AddComponent<CharacterControl::CharacterInputs>();
     auto* movement = object->AddComponent<CharacterControl::ThirdPersonController>();
     movement->_actor = actor;
     // The model of the player's look, built under its own holder. The creator is not given the
@@ -256,12 +258,32 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     auto* creator = object->AddComponent<Customization::CharacterCreator>(Core::App::AssetsManager());
     creator->_container = Child(ModelHolderName, object, {})->GetTransform();
     auto* character = object->AddComponent<CharacterControl::PlayerCharacterController>(PlayerSources());
-    character->starterAssetsInputs = inputs;
+    character->characterInputs = inputs;
     character->thirdPersonController = movement;
     character->locationCharacter = object;
     character->characterCreator = creator;
     character->characterAnimationsView = animations;
     character->applyVipCustomization = true;
+    // The leg trails of a fast run, off until the controller switches them on.
+    auto* trails = Child(LegTrailsName, object, {});
+    auto* effect = trails->AddComponent<CharacterControl::CharacterSpeedEffect>();
+    effect->_characterCreator = creator;
+    auto* left = Child("LeftLegTrail", trails, {})->AddComponent<Engine::ParticleSystem>();
+    auto* right = Child("RightLegTrail", trails, {})->AddComponent<Engine::ParticleSystem>();
+    left->Stop();
+    right->Stop();
+    effect->_leftLegParticleSystem = left;
+    effect->_rightLegParticleSystem = right;
+    const Engine::Ref<Engine::ParticleSystem> leftRef(left), rightRef(right);
+    effect->_onActivate = {[leftRef, rightRef] {
+        if (auto* p = leftRef.Get()) p->Play();
+        if (auto* p = rightRef.Get()) p->Play();
+    }};
+    effect->_onDeactivate = {[leftRef, rightRef] {
+        if (auto* p = leftRef.Get()) p->Stop();
+        if (auto* p = rightRef.Get()) p->Stop();
+    }};
+    movement->_characterSpeedEffect = effect;
 
     auto* cameraTarget = Child(CameraTargetName, object, {0.0f, CameraTargetHeight, 0.0f});
     movement->_cameraTarget = cameraTarget->GetTransform();
@@ -271,6 +293,11 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     movement->_virtualCamera = virtualCamera;
     character->damageTextPoint =
         Child(DamageTextPointName, object, {0.0f, DamageTextHeight, 0.0f})->GetTransform();
+
+    // The player's own volume (tagged "Player"), which the music and fog zones of a location notice.
+    auto* presence = object->AddComponent<Engine::SphereCollider>();
+    presence->SetRadius(PresenceRadius);
+    presence->SetIsTrigger(true);
 
     auto* reach =
         Child(InteractionTriggerName, object, {0.0f, 1.0f, 0.0f})->AddComponent<Engine::SphereCollider>();

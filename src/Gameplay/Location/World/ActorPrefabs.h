@@ -26,6 +26,8 @@ public:
     static constexpr const char* BodyName = "Body";
     // Holds the model built from the player's look.
     static constexpr const char* ModelHolderName = "Model";
+    static constexpr const char* LegTrailsName = "LegTrails";
+    static constexpr float PresenceRadius = 0.3f;
 
     // The object tagged "Player": the actor, its character controller, inputs, third-person movement and
     // player controller (the object is its own location character), the model of the player's look with

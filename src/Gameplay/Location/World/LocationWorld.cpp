@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Effects/EffectsController.h"
 #include "Core/Gameplay/InteractionSystem/GlobalConstants.h"
+#include "Core/Media/PlayerMusicZone.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
@@ -105,12 +107,23 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
     }
     LeaderboardStand::Build(props->GetTransform(),
                             GameplayFlow::TryGameplayService<Leaderboards::ILeaderboardsManager>());
+    // The square around the player's start has music of its own.
+    auto* zone = Engine::GameObject::Create("MusicZone", props->GetTransform());
+    zone->SetActive(false);
+    zone->GetTransform()->SetPosition({-3.0f, 1.0f, 1.0f});
+    auto* volume = zone->AddComponent<Engine::BoxCollider>();
+    volume->SetSize({4.0f, 2.0f, 4.0f});
+    volume->SetIsTrigger(true);
+    zone->AddComponent<Core::Media::PlayerMusicZone>()->_musicId = Core::Media::MusicId::CityAmbient01;
+    zone->SetActive(true);
 }
 
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(LocationWorld::StoryTriggersFactory, parent);
     object->AddComponent<LocationTriggers>()->locationId = "location1";
-    object->AddComponent<LocationController>();
+    auto effects = std::make_shared<Core::Effects::EffectsController>();
+    effects->_fogSettings = {Engine::Color{0.32f, 0.35f, 0.42f, 1.0f}, 0.02f};
+    object->AddComponent<LocationController>()->SetEffectsController(std::move(effects));
     Engine::GameObject::Create("ExitTrigger", object->GetTransform());
     return object;
 }

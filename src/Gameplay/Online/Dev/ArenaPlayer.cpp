@@ -17,7 +17,7 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -74,7 +74,7 @@ Engine::GameObject* PlayerObject() {
 std::string WhyNotWalking() {
     auto* object = PlayerObject();
     if (!object) return "no player character";
-    auto* inputs = object->GetComponent<CharacterControl::StarterAssetsInputs>();
+    auto* inputs = object->GetComponent<CharacterControl::CharacterInputs>();
     auto* movement = object->GetComponent<CharacterControl::ThirdPersonController>();
     auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
     auto* actor = actors ? actors->GetPlayerActor() : nullptr;
@@ -94,13 +94,13 @@ std::string WhyNotWalking() {
 
 bool InputBlocked() {
     auto* object = PlayerObject();
-    auto* inputs = object ? object->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
+    auto* inputs = object ? object->GetComponent<CharacterControl::CharacterInputs>() : nullptr;
     return inputs && inputs->IsInputBlocked();
 }
 
 void LetGoOfTheStick() {
     auto* object = PlayerObject();
-    if (auto* inputs = object ? object->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr)
+    if (auto* inputs = object ? object->GetComponent<CharacterControl::CharacterInputs>() : nullptr)
         inputs->move = {};
 }
 
@@ -233,7 +233,7 @@ bool ArenaPlayer::WalkInRoom(const void* room) {
 
 bool ArenaPlayer::WalkTo(Engine::Vector3 target) {
     auto* object = PlayerObject();
-    auto* inputs = object ? object->GetComponent<CharacterControl::StarterAssetsInputs>() : nullptr;
+    auto* inputs = object ? object->GetComponent<CharacterControl::CharacterInputs>() : nullptr;
     if (!inputs) return false;
     const Engine::Vector3 offset = target - object->GetTransform()->Position();
     const Engine::Vector3 flat{offset.x, 0.0f, offset.z};

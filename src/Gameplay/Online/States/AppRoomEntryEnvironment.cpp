@@ -97,7 +97,7 @@ void AppRoomEntryEnvironment::SpawnLocalPlayer(
     if (!character) return;
     // The room's own player: its emotes are shown to the others.
     character->isLocalNetworkActor = true;
-    if (auto* panel = session->CharacterControllerPanel()) panel->LinkInputs(character->starterAssetsInputs);
+    if (auto* panel = session->CharacterControllerPanel()) panel->LinkInputs(character->characterInputs);
     auto* camera = session->InitPlayerCamera();
     const auto* movement = character->thirdPersonController;
     const auto* target = movement ? movement->CameraTarget() : nullptr;

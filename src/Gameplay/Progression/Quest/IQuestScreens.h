@@ -13,7 +13,8 @@ class ILocationQuest;
 // service locator. Implemented by the quest screens (QuestScreens). Main thread.
 class IQuestScreens : public Core::IDisposable {
 public:
-    // Runs once the queued popup is on screen (it may be answered before anyone polls it).
+    // Runs once the queued popup is on screen or has gone (it may be answered before anyone polls it, and
+    // before its show has finished).
     using OnShown = std::function<void()>;
 
     // Queues "MissionCompletedPopupView" for the completed quest or mission.

@@ -1,6 +1,7 @@
 #include "Gameplay/Progression/Quest/QuestScreens.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "UI/uGUIManager/UIManager.h"
 
@@ -15,14 +16,21 @@ QuestScreens::QuestScreens(Dependencies dependencies) : _dependencies(std::move(
     if (!_dependencies.uiManager) throw std::invalid_argument("QuestScreens without a UIManager");
 }
 
-void QuestScreens::Watch(Engine::Event<>& afterShow, OnShown onShown) {
+void QuestScreens::Watch(BaseViewModel& model, OnShown onShown) {
     if (!onShown) return;
-    _shown.push_back(afterShow.Subscribe([onShown = std::move(onShown)] { onShown(); }));
+    // A popup answered at once goes before its show has finished: its hide tells that it was up. The
+    // notice runs once, on whichever comes first.
+    auto once = std::make_shared<OnShown>(std::move(onShown));
+    auto notice = [once] {
+        if (auto run = std::exchange(*once, nullptr)) run();
+    };
+    _shown.push_back(model.onAfterShow.Subscribe(notice));
+    _shown.push_back(model.onHide.Subscribe(notice));
 }
 
 void QuestScreens::QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> quest, OnShown onShown) {
     auto model = std::make_shared<MissionCompletedPopupViewModel>(std::move(quest));
-    Watch(model->onAfterShow, std::move(onShown));
+    Watch(*model, std::move(onShown));
     _dependencies.uiManager->ViewShowQueued<MissionCompletedPopupView, MissionCompletedPopupViewModel>(
         MissionCompletedPopupViewModel::ViewId, std::move(model));
 }
@@ -30,7 +38,7 @@ void QuestScreens::QueueMissionCompletedPopup(std::shared_ptr<ILocationQuest> qu
 void QuestScreens::QueueQuestCompletedPopup(std::shared_ptr<ILocationQuest> quest, OnShown onShown) {
     auto model =
         std::make_shared<QuestCompletedPopupViewModel>(std::move(quest), _dependencies.rewardNotification);
-    Watch(model->onAfterShow, std::move(onShown));
+    Watch(*model, std::move(onShown));
     _dependencies.uiManager->ViewShowQueued<QuestCompletedPopupView, QuestCompletedPopupViewModel>(
         QuestCompletedPopupViewModel::ViewId, std::move(model));
 }

@@ -32,7 +32,9 @@ public:
     void Dispose() override { _shown.clear(); }
 
 private:
-    void Watch(Engine::Event<>& afterShow, OnShown onShown);
+    // The events every popup model raises.
+    using BaseViewModel = ::Core::UI::ViewModel::BaseViewModel<void, void>;
+    void Watch(BaseViewModel& model, OnShown onShown);
 
     Dependencies _dependencies;
     std::vector<Engine::Subscription> _shown;

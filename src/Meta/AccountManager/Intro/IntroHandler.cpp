@@ -83,6 +83,6 @@ void IntroHandler::StopMusic() {
     _isMusicPlaying = false;
 }
 
-void IntroHandler::OnMessage(const AudioInitializedMessage& /*message*/) {}
+void IntroHandler::OnMessage(const Core::Media::AudioInitializedMessage& /*message*/) {}
 
 }  // namespace Meta::AccountManager

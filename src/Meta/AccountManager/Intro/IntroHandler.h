@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Media/MusicMessages.h"
 #include "Core/MessageSystem/IMessage.h"
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Engine/Animator.h"
@@ -9,14 +10,11 @@
 
 namespace Meta::AccountManager {
 
-// The message that the audio manager sends once it is ready; the intro listens and has nothing to do.
-struct AudioInitializedMessage final : Core::MessageSystem::IMessage {};
-
 // The intro scene of the start screen: its camera, its animation and its music, shown from the start-up
 // until gameplay destroys it. The headless scene has neither camera nor music: a missing camera or
 // animator is skipped. Main thread.
 class IntroHandler : public Engine::Component,
-                     public Core::MessageSystem::IMessageListener<AudioInitializedMessage> {
+                     public Core::MessageSystem::IMessageListener<Core::Media::AudioInitializedMessage> {
 public:
     static constexpr const char* ObjectName = "Intro";
     static constexpr const char* AssetId = "Intro";
@@ -40,7 +38,8 @@ public:
     void AfterShow() { PlayMusic(); }
     void PlayMusic();
     void StopMusic();
-    void OnMessage(const AudioInitializedMessage& message) override;
+    // The audio manager is ready; the intro has nothing to do.
+    void OnMessage(const Core::Media::AudioInitializedMessage& message) override;
 
     bool IsShown() const { return _isActive; }
     bool IsMusicPlaying() const { return _isMusicPlaying; }

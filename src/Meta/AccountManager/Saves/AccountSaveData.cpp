@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 
 #include "Network/GameShared/Static/Core/JsonNesting.h"
@@ -86,18 +87,17 @@ std::int64_t Integer(const Json& value, const char* key, std::int64_t minimum, s
     return number;
 }
 
-// The address of an account: none, empty, or "0x" and 40 hexadecimal digits.
-bool IsWalletAddressShape(const std::string& address) {
-    if (address.empty()) return true;
-    if (address.size() != 42 || address[0] != '0' || address[1] != 'x') return false;
-    return address.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
-}
-
 Json NullableJson(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(nullptr);
 }
 
 }  // namespace
+
+bool AccountSaveData::IsWalletAddressShape(const std::string& address) {
+    if (address.empty()) return true;
+    if (address.size() != 42 || address[0] != '0' || address[1] != 'x') return false;
+    return address.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
+}
 
 std::string DateTimeTicksToText(std::int64_t ticks) {
     constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31T23:59:59.9999999

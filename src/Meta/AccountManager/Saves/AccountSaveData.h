@@ -57,6 +57,9 @@ public:
     void SetLoginMethod(::Meta::AccountManager::LoginMethod value) { _loginMethod.SetValue(value); }
     const std::optional<std::string>& WalletAddress() const { return _walletAddress.Value(); }
     void SetWalletAddress(std::optional<std::string> value) { _walletAddress.SetValue(std::move(value)); }
+    // None, empty or "0x" and 40 hexadecimal digits: the addresses the reader takes back. A sign-in answer's
+    // address is checked with it where it arrives.
+    static bool IsWalletAddressShape(const std::string& address);
     bool IsGuestAccount() const { return _isGuestAccount.Value(); }
     void SetIsGuestAccount(bool value) { _isGuestAccount.SetValue(value); }
     // Ticks (see DateTimeTicksToText); 0 is the earliest date-time.

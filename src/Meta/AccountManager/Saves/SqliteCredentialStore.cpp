@@ -14,6 +14,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/SetAside.h"
+#include "Engine/StorageFull.h"
 
 namespace Meta::AccountManager::Saves {
 
@@ -56,8 +57,16 @@ public:
     // SQLITE_ROW or SQLITE_DONE; anything else throws.
     int Step(const char* what) {
         const int rc = sqlite3_step(_stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            Throw(rc, std::string(what) + " failed: " + sqlite3_errmsg(_db));
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            const std::string message = std::string(what) + " failed: " + sqlite3_errmsg(_db);
+            const int error = sqlite3_system_errno(_db);
+            if ((rc & 0xff) == SQLITE_FULL ||
+                ((rc & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EFBIG || error == EDQUOT))) {
+                Engine::StorageFull::Report("credential store: " + message);
+                throw CredentialStoreFullError("credential store: " + message);
+            }
+            Throw(rc, message);
+        }
         return rc;
     }
     sqlite3_stmt* Get() const { return _stmt; }

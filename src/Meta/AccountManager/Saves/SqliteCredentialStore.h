@@ -22,6 +22,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A write found no space (a full disk or the process's file size limit); the store keeps its old values.
+class CredentialStoreFullError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // What stands in the store's place is no sound store (not a database, damaged, a folder, another schema).
 class CredentialStoreDamagedError : public std::runtime_error {
 public:

@@ -284,11 +284,12 @@ public:
             co_await Tasks::Delay(ReferralLinkPause * attempt);
         }
     }
-    // The answer's RewardGiven is not passed on.
-    Tasks::Task<void> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType) {
+    // The answer's RewardGiven: false when the server gave nothing for the click.
+    Tasks::Task<bool> ClickOnSocialNetwork(GameShared::User::Data::SocialNetworkType socialNetworkType) {
         Request<Network::RpcCommands::ClickOnSocialNetworkCommand> request;
         request.SocialNetworkType = socialNetworkType;
-        co_await Send<Network::RpcCommands::ClickOnSocialNetworkCommand>(std::move(request));
+        auto response = co_await Send<Network::RpcCommands::ClickOnSocialNetworkCommand>(std::move(request));
+        co_return response.RewardGiven;
     }
 
     // ---- other players ----

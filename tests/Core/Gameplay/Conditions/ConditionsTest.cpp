@@ -50,6 +50,7 @@ public:
     GameShared::User::Data::RivuruvSect RivuruvSect() const override {
         return static_cast<GameShared::User::Data::RivuruvSect>(static_cast<std::uint8_t>(sectId - 1));
     }
+    int SectId() const override { return sectId; }
     Utils::ObservableVars::Observable<std::string>& Name() override { return name; }
     const Gameplay::Customization::ClanEntityConfig* SelectedEntity() const override { return nullptr; }
     Utils::ObservableVars::Observable<OptionalVipCategory>& VipCategory() override { return vip; }

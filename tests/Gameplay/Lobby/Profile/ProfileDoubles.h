@@ -83,7 +83,7 @@ public:
     bool IsTimeLimited() const override { return timeLimited; }
     bool IsUnionCountLimited() const override { return countLimited; }
     std::chrono::milliseconds TimeForUnlock() const override { return wait; }
-    void RequestUnion(std::int64_t id, const Gameplay::Lobby::Profile::Data::RivuruvProfileData&) override {
+    void RequestUnion(std::int64_t id, const Gameplay::Unions::UnionProfile&) override {
         requested.push_back(id);
     }
     void Accept(const Union& u) override { accepted.push_back(u); }

@@ -27,13 +27,18 @@ class Look final : public Gameplay::Player::IPlayerCustomizationInfo {
 public:
     int clan = 0;
     int entity = 0;
-    GameShared::User::Data::RivuruvSect sect = GameShared::User::Data::RivuruvSect::Pluto;
+    // Counts sects from 1, 0 for none.
+    int sectId = 1;
     int ClanId() const override { return clan; }
     int EntityId() const override { return entity; }
     std::vector<GameShared::User::Data::CustomizationData> GetCustomizationData() const override {
         return {};
     }
-    GameShared::User::Data::RivuruvSect RivuruvSect() const override { return sect; }
+    // As the player's look answers: no sect reads as the first one.
+    GameShared::User::Data::RivuruvSect RivuruvSect() const override {
+        return static_cast<GameShared::User::Data::RivuruvSect>(sectId > 0 ? sectId - 1 : 0);
+    }
+    int SectId() const override { return sectId; }
 };
 
 class DialogConditionsTest : public CoreTests::EngineFixture {
@@ -90,7 +95,6 @@ TEST_F(DialogConditionsTest, EachConditionReadsItsSource) {
     world->refresh("location1", record);
     look.clan = static_cast<int>(RivuruvClan::Vipery);
     look.entity = 1;
-    look.sect = RivuruvSect::Lyssa;
 
     auto clan = std::make_shared<ClanCondition>();
     clan->clan = RivuruvClan::Vipery;
@@ -109,6 +113,7 @@ TEST_F(DialogConditionsTest, EachConditionReadsItsSource) {
         const char* name;
         std::shared_ptr<DialogCondition> condition;
         bool expected;
+        int sectId = static_cast<int>(RivuruvSect::Lyssa) + 1;
     };
     const std::vector<Case> cases = {
         {"an empty and is true", Members<AndDialogCondition>({}), true},
@@ -128,9 +133,16 @@ TEST_F(DialogConditionsTest, EachConditionReadsItsSource) {
         {"another gender", male, false},
         {"the sect", lyssa, true},
         {"another sect", pluto, false},
+        {"the first sect", pluto, true, 1},
+        {"no sect is not the first one", pluto, false, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.condition->IsTrue(context), c.expected) << c.name;
+    for (const auto& c : cases) {
+        look.sectId = c.sectId;
+        EXPECT_EQ(c.condition->IsTrue(context), c.expected) << c.name;
+    }
 
+    // Without a look even the player's own sect is false.
+    look.sectId = static_cast<int>(RivuruvSect::Lyssa) + 1;
     hasLook = false;
     EXPECT_FALSE(clan->IsTrue(context));
     EXPECT_FALSE(female->IsTrue(context));

@@ -40,7 +40,7 @@ public:
     FakeUiEnvironment() {
         auto* controlsObject = Engine::GameObject::Create("CharacterControllerPanel");
         controls = controlsObject->AddComponent<Gameplay::CharacterControl::CharacterControllerPanel>();
-        controls->moveJoystick = Engine::GameObject::Create("Move", controlsObject->GetTransform());
+        controls->joystickMove = Engine::GameObject::Create("Move", controlsObject->GetTransform());
         navigation = Engine::GameObject::Create("NavigationPanel")
                          ->AddComponent<Gameplay::Lobby::Navigation::NavigationPanel>();
         navigation->Show();
@@ -188,7 +188,7 @@ TEST_F(LocationUiFlowTest, TheStartSetsTheControlsUpAndMovesOnToTheMainLoopWithI
     ASSERT_EQ(flow->MainLoop()->UiElements().size(), MainLoopState::PanelIds().size() + 1);
     EXPECT_EQ(flow->MainLoop()->UiElements().back().Get(), env->controls);
     EXPECT_TRUE(env->controls->IsVisible());
-    EXPECT_TRUE(env->controls->moveJoystick->ActiveSelf()) << "the main loop moves and looks";
+    EXPECT_TRUE(env->controls->joystickMove->ActiveSelf()) << "the main loop moves and looks";
     EXPECT_TRUE(env->navigation->IsVisible());
 }
 

@@ -72,8 +72,8 @@ TEST_F(PlayerCharacterPrefabTest, BecomesThePlayerActorWithItsPartsWired) {
     auto* movement = character->thirdPersonController;
     ASSERT_NE(movement, nullptr);
     EXPECT_EQ(character->locationCharacter.Get(), player);
-    EXPECT_EQ(character->starterAssetsInputs,
-              player->GetComponent<Gameplay::CharacterControl::StarterAssetsInputs>());
+    EXPECT_EQ(character->characterInputs,
+              player->GetComponent<Gameplay::CharacterControl::CharacterInputs>());
     ASSERT_NE(movement->CameraTarget(), nullptr);
     EXPECT_EQ(movement->CameraTarget()->Parent(), player->GetTransform());
     ASSERT_NE(movement->VirtualCamera(), nullptr);
@@ -104,9 +104,9 @@ TEST_F(PlayerCharacterPrefabTest, BecomesThePlayerActorWithItsPartsWired) {
 
 TEST_F(PlayerCharacterPrefabTest, WalksTheFloorWithoutBeingPulledBackToTheNavigationMesh) {
     MakePlayer({-5, 0, -5});
-    character->starterAssetsInputs->move = {0, 1};
+    character->characterInputs->move = {0, 1};
     Frames(100);
-    character->starterAssetsInputs->move = {};
+    character->characterInputs->move = {};
     Frames(300);  // eight seconds in all, past the time off the mesh that pulls a character back
     const auto walked = character->LocationCharacterPosition();
     EXPECT_GT(walked.z, 1.0f);

@@ -486,5 +486,30 @@ TEST_F(MissionsPanelTest, WithoutEntriesTheUnlockedJournalIsOfferedAndMarkedUnti
     }
 }
 
+TEST_F(MissionsPanelTest, AGlobalVariableChangeRefreshesTheMarkAfterTheDelayAndOnlyWhileShown) {
+    auto tutorial = std::make_shared<SeenTutorial>();
+    auto dialogs = std::make_shared<TutorialTests::DialogManagerDouble>();
+    GameplayServices::Instance()->Services().Register<Gameplay::Tutorial::ITutorialManager>(tutorial);
+    GameplayServices::Instance()->Services().Register<Gameplay::Location::Dialog::IDialogManager>(dialogs);
+    service->journalUnlocked = true;
+    EnterStory();
+    auto* shown = Show();
+    ASSERT_TRUE(shown->_alarmGroup->ActiveSelf());
+
+    tutorial->seen = true;
+    dialogs->SetGlobalVariableLocally(MissionsPanel::QuestsTutorialVariable, 1);
+    Frames(1, 0.03f);
+    EXPECT_TRUE(shown->_alarmGroup->ActiveSelf()) << "the refresh waits its delay";
+    Frames(5, 0.03f);
+    EXPECT_FALSE(shown->_alarmGroup->ActiveSelf());
+
+    shown->Hide();
+    Frames(10);
+    tutorial->seen = false;
+    dialogs->SetGlobalVariableLocally(MissionsPanel::QuestsTutorialVariable, 0);
+    Frames(10, 0.03f);
+    EXPECT_FALSE(shown->_alarmGroup->ActiveSelf()) << "a hidden panel does not listen";
+}
+
 }  // namespace
 }  // namespace ProgressionUITests

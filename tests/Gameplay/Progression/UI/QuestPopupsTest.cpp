@@ -130,12 +130,19 @@ TEST_F(QuestsPopupTest,
 TEST_F(QuestsPopupTest, TheSelectedQuestShowsItsDetailsMissionsAndPinButtonOnlyWhileOpen) {
     auto open = Main("open");
     open->missions = {Main("open.1", true), Main("open.2")};
+    open->icon = std::make_shared<Engine::Addressables::Sprite>();
+    open->icon->SetName("icon_quest_kill");
     auto done = Main("done", true);
     const auto model = Model({open, done}, open);
     auto* view = Show(model);
     ASSERT_TRUE(view->questDrawer->GetGameObject()->ActiveSelf());
     EXPECT_EQ(view->questDrawer->Target(), open);
     EXPECT_EQ(view->questDrawer->questNames[0]->Term(), "open/name");
+    auto* icon = view->questDrawer->questIconDrawers.at(0).Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetSprite(), nullptr);
+    EXPECT_EQ(icon->GetSprite()->Name(), "icon_quest_kill");
+    EXPECT_TRUE(icon->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(view->pinButton->GetGameObject()->ActiveSelf());
     EXPECT_EQ(view->missionsCollectionDrawer->Items().size(), 2u);
     EXPECT_EQ(view->mainQuestsCollectionDrawer->Items().size(), 2u);
@@ -143,6 +150,8 @@ TEST_F(QuestsPopupTest, TheSelectedQuestShowsItsDetailsMissionsAndPinButtonOnlyW
     model->Select(done);
     EXPECT_EQ(view->questDrawer->Target(), done);
     EXPECT_FALSE(view->pinButton->GetGameObject()->ActiveSelf()) << "a completed quest cannot be pinned";
+    EXPECT_EQ(icon->GetSprite(), nullptr) << "a quest without an icon keeps no earlier picture";
+    EXPECT_FALSE(icon->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(view->missionsCollectionDrawer->Items().empty());
 
     model->Select(nullptr);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +17,7 @@
 #include "Engine/CapturingLogSink.h"
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
+#include "Engine/StorageFull.h"
 #include "Meta/AccountManager/Saves/SqliteCredentialStore.h"
 #include "Support/HostileData.h"
 #include "Support/InMemoryCredentialStore.h"
@@ -167,6 +172,49 @@ TEST_F(SqliteCredentialStoreTest, ADamagedStoreIsSetAsideWithOneErrorLineAndANew
         EXPECT_EQ(log->Count(), 0u);
     }
     Engine::Clock::UseSystemClock();
+}
+
+// A write or a removal that finds no space (the file size limit at 0, which SQLite meets as a full disk)
+// throws the full-storage error, is reported, and the store keeps its old value. In a child, so that the
+// limit ends with it.
+TEST_F(SqliteCredentialStoreTest, AWriteThatFindsNoSpaceIsReportedAndKeepsTheOldValue) {
+    using Meta::AccountManager::Saves::CredentialStoreFullError;
+    { SqliteCredentialStore(dir.Path()).Write("token", "kept"); }
+    const auto path = dir.Path() / SqliteCredentialStore::FileName;
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(10);
+        Engine::StorageFull::Reset();
+        try {
+            SqliteCredentialStore store(dir.Path());
+            int failures = 0;
+            try {
+                store.Write("token", std::string(8192, 'x'));
+            } catch (const CredentialStoreFullError&) {
+                ++failures;
+            }
+            try {
+                store.Remove("token");
+            } catch (const CredentialStoreFullError&) {
+                ++failures;
+            }
+            if (failures != 2) _exit(11);
+            if (Engine::StorageFull::Reports() != 2) _exit(12);
+            if (store.Read("token") != "kept") _exit(13);
+        } catch (...) {
+            _exit(14);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10 limit, 11 no full error, 12 not reported, 13 value lost, 14 other";
+    EXPECT_EQ(SqliteCredentialStore(dir.Path()).Read("token"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(path.string() + "-journal"));
 }
 
 // A store that another connection holds locked is busy, not damaged: nothing is set aside, and it opens

@@ -26,6 +26,7 @@ public:
         return data;
     }
     GameShared::User::Data::RivuruvSect RivuruvSect() const override { return sect; }
+    int SectId() const override { return static_cast<int>(sect) + 1; }
 
     int level = 1;
     int clanId = 0;

@@ -74,7 +74,7 @@ TEST_F(PlayerProgressHandlerTest, EachCallSendsItsCommandWithTheGivenFields) {
         {"UseBloodCommand", [](H& h) { return h.UseBloodAsync(30); }, FirstRequest<Commands::UseBloodCommand>,
          "[30]"},
         {"ClickOnSocialNetworkCommand",
-         [](H& h) { return h.ClickOnSocialNetwork(SocialNetworkType::Discord); },
+         [](H& h) -> Tasks::Task<void> { co_await h.ClickOnSocialNetwork(SocialNetworkType::Discord); },
          FirstRequest<Commands::ClickOnSocialNetworkCommand>, "[2]"},
         {"TakeZylRewardCommand", [](H& h) { return h.TakeZylReward(ZylReward::RegisterGate, 99, 1234, 3); },
          FirstRequest<Commands::TakeZylRewardCommand>, "[2,99,3]"},

@@ -9,6 +9,7 @@
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 
 namespace Gameplay::Lobby::Map::MapLocations {
 
@@ -56,10 +57,14 @@ bool AppMapPassEnvironment::TryShowCustomTriggerStarterPack(const std::string& p
 }
 
 void AppMapPassEnvironment::ShowPurchasePopup(const Product& product, const std::string& buttonId,
-                                              const std::string& windowId, std::function<void()>) {
-    // The shop's purchase popups are not part of the client yet.
-    Engine::Debug::LogError("MapLocation the purchase popup of " + ProductName(product) +
-                            " is not available (" + buttonId + ", " + windowId + ")");
+                                              const std::string& windowId, std::function<void()> onClose) {
+    const auto purchasing = TryGameplayService<Shop::PurchasingManager>();
+    if (!purchasing || !product) {
+        Engine::Debug::LogError("MapLocation no purchase of " + ProductName(product) + " (" + buttonId +
+                                ", " + windowId + ")");
+        return;
+    }
+    purchasing->ShowPurchasePopup(product, buttonId, windowId, std::move(onClose));
 }
 
 Tasks::Task<void> AppMapPassEnvironment::SpendPassAsync(MapPassKind kind) {

@@ -10,6 +10,8 @@
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Unions/IUnionManager.h"
+#include "Gameplay/Unions/ShareBloodService.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -31,6 +33,11 @@ std::shared_ptr<T> Service(std::shared_ptr<T> (*get)()) {
 }
 
 }  // namespace
+
+void AppMapViewsEnvironment::TryShowShareBloodPopup() {
+    const auto unions = Service(&GameplayFlow::GetGameplayService<Unions::IUnionManager>);
+    if (auto* blood = unions ? unions->ShareBlood() : nullptr) blood->TryShowPopupIfAvailable();
+}
 
 std::shared_ptr<IMapService> AppMapViewsEnvironment::MapService() {
     return Service(&GameplayFlow::GetGameplayService<IMapService>);

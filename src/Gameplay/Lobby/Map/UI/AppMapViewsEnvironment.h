@@ -14,8 +14,8 @@ public:
     Wire::TimeSpan LocationScenarioExpireSoon() override;
     // The location manager finishes the locations whose missions are all done (false outside gameplay).
     bool CheckLocationAutocomplete() override;
-    // The alliances have no blood sharing yet: nothing to show.
-    void TryShowShareBloodPopup() override {}
+    // The alliances' blood reminders, at most one; nothing outside gameplay.
+    void TryShowShareBloodPopup() override;
     void TryShowThanksForPlaying() override;
     void ShowInfoPopup(const std::string& title, const std::string& text, const std::string& button) override;
 };

@@ -75,7 +75,9 @@ std::uint32_t RivuruvInteractionsViewModel::TotalCount(const std::vector<GameSha
 }
 
 void RivuruvInteractionsViewModel::ProcessClickUnion() {
-    _unionManager->RequestUnion(rivuruvId, *_playerProgress);
+    const auto& profile = *_playerProgress;
+    _unionManager->RequestUnion(
+        rivuruvId, Unions::UnionProfile{profile.RivuruvId, profile.Name, profile.AvatarId, profile.Sect});
 }
 
 Unions::Union RivuruvInteractionsViewModel::FindIncomingUnion(const char* operation) const {

@@ -11,6 +11,8 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Network/GameShared/Static/Core/SkillCommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -37,9 +39,14 @@ std::shared_ptr<const GameShared::Static::Core::SkillCommonStatic> AppPackCardsE
 
 void AppPackCardsEnvironment::ShowPurchasePopup(const Shop::Configs::IProductConfig& product,
                                                 const std::string& buttonId, const std::string& windowId) {
-    // The shop's purchase popups are not part of the client yet.
-    Engine::Debug::LogWarning("PackCard the purchase popup of " + product.Id() + " (" + buttonId + ", " +
-                              windowId + ") is not available");
+    const auto purchasing = GameplayFlow::TryGameplayService<Shop::PurchasingManager>();
+    auto config = purchasing ? purchasing->inAppModuleConfig()->GetProductConfig(product.Id()) : nullptr;
+    if (!config) {
+        Engine::Debug::LogWarning("PackCard no purchase of " + product.Id() + " (" + buttonId + ", " +
+                                  windowId + ")");
+        return;
+    }
+    purchasing->ShowPurchasePopup(std::move(config), buttonId, windowId, nullptr);
 }
 
 void AppPackCardsEnvironment::ShowProductPopup(const Shop::Configs::IProductConfig& product,

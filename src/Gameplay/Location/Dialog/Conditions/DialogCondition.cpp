@@ -134,9 +134,9 @@ std::string SectCondition::GetDebugInfo(const DialogContext&) const {
 }
 
 bool SectCondition::IsTrue(const DialogContext& context) const {
-    // The look counts sects from 1 (its sect id minus one is the sect).
+    // Sect ids count from 1, so a player without a sect (0) is in none of them.
     const auto* look = Customization(context);
-    return look && look->RivuruvSect() == sect;
+    return look && look->SectId() - 1 == static_cast<int>(sect);
 }
 
 void SectCondition::Validate(ValidationReport&) const {}

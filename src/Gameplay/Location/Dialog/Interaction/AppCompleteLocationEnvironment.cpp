@@ -48,10 +48,8 @@ Tasks::Task<void> AppCompleteLocationEnvironment::ShowLocationCompletePopup(Acti
 void AppCompleteLocationEnvironment::StartFinishLocation(
     std::string locationId, std::shared_ptr<LocationData::LocationScenario> scenario,
     std::optional<std::string> actorId, bool isBackgroundAction) {
-    Locations()
-        ->FinishLocationAsync(std::move(locationId), std::move(scenario), std::move(actorId), false,
-                              isBackgroundAction)
-        .Forget();
+    Locations()->StartFinishLocation(std::move(locationId), std::move(scenario), std::move(actorId),
+                                     isBackgroundAction);
 }
 
 void AppCompleteLocationEnvironment::StartMoveToLobby() {

@@ -16,6 +16,7 @@
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/ClientConfigsBattle.h"
+#include "Tasks/Waits.h"
 
 namespace Gameplay::NewBattle::Core::Instances {
 
@@ -30,6 +31,35 @@ std::string StaticIdOf(const IBattleInstance::Team& enemies) {
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return !id.empty() && std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Holds neither the instance nor its view: a refusal ends the battle, which disposes both. No answer: the
+// manager went down while the server answered, and with it the environment.
+Tasks::Task<void> ShowWinOnceAccepted(std::function<Tasks::Task<std::optional<bool>>()> accepted,
+                                      INewBattleEnvironment* environment, INewBattleManager* manager,
+                                      std::shared_ptr<Battle::UI::IBattleUIProvider> provider,
+                                      std::vector<Items::InventoryItemPair> rewards,
+                                      std::shared_ptr<const Battle::BattleModuleConfig> config) {
+    bool taken = true;
+    try {
+        const std::optional<bool> answer = co_await accepted();
+        if (!answer) co_return;
+        taken = *answer;
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("BattleInstance win outcome unknown: ") + error.what());
+        taken = false;
+    }
+    if (taken) {
+        environment->ShowPopupWin(*provider, rewards);
+        co_return;
+    }
+    // An answer already there comes while the view raises its end: the battle goes down a frame later.
+    co_await Tasks::NextFrame();
+    // The battle's layers come off the camera as the splash would take them.
+    if (config)
+        environment->ChangeGameplayCameraLayers(config->CameraRemoveLayers(), config->CameraAddLayers());
+    manager->FinishBattleView();
+    environment->ShowOutcomeRefused();
 }
 
 }  // namespace
@@ -86,7 +116,13 @@ Tasks::Task<void> RegularBattleInstance::StartBattle() {
 
 void RegularBattleInstance::InitializeBattleStateData() {
     Engine::Debug::Log("BattleManager InitializeBattleStateData");
-    if (_context.PlayerInfo->BattleStateData()) return;
+    if (const auto& saved = _context.PlayerInfo->BattleStateData()) {
+        if (saved->EnemyActorId == _enemyActorId || !saved->LocationBattleStateData) return;
+        // A record of another fight is stale here: this fight keeps its own, so that it can be resumed.
+        Engine::Debug::LogWarning("BattleStateData cleared: it names the enemy " + saved->EnemyActorId +
+                                  ", not " + _enemyActorId + " of this battle");
+        _context.PlayerInfo->SetBattleStateData(nullptr);
+    }
     auto record =
         std::make_shared<Battle::BattleStateData>(_enemyActorId, GetLocationBattleState(), _selectedStrategy);
     _context.PlayerInfo->SetBattleStateData(record);
@@ -186,6 +222,10 @@ void RegularBattleInstance::OnViewBattleFinished(const Core::BattleResult& resul
     if (_battleUIProvider) {
         if (result.ResultType == BattleResultType::Lose)
             _context.Environment->ShowPopupLose(*_battleUIProvider);
+        else if (_context.WinAccepted)
+            ShowWinOnceAccepted(_context.WinAccepted, _context.Environment, _context.Manager,
+                                _battleUIProvider, _rewards, _battleModuleConfig)
+                .Forget();
         else
             _context.Environment->ShowPopupWin(*_battleUIProvider, _rewards);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ struct BattleInstanceContext {
     // The random source, skill records and damage growth of the processor; its medic kit count is the
     // medic kit service's.
     PveBattleRules Rules;
+    // Whether the server took the won battle's outcome (none: a win needs no answer). The win splash waits
+    // for it: a refused kill leaves the enemy alive, so the battle ends on the error popup instead. No
+    // answer: the manager is gone.
+    std::function<Tasks::Task<std::optional<bool>>()> WinAccepted;
 };
 
 // A PvE battle against computer-controlled opponents on a location: a PveBattleProcessor shown by the

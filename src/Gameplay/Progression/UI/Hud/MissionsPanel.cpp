@@ -11,6 +11,7 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Location/Dialog/IDialogManager.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Network/GrainInterfaces/IQuestCondition.h"
 #include "Tasks/Waits.h"
@@ -80,6 +81,7 @@ void MissionsPanel::OnShow() {
     _isCompleteAnimation = false;
     _questService = TryGameplayService<Quest::IQuestService>();
     _gameplayManager = TryGameplayService<::Core::Gameplay::GameplaySystem::IGameplayManager>();
+    _dialogManager = TryGameplayService<Location::Dialog::IDialogManager>();
     _locationManager = TryGameplayService<Location::LocationManager>();
     _tutorialManager = TryGameplayService<Tutorial::ITutorialManager>();
     _messageBus = Core::App::MessageBus();
@@ -89,6 +91,10 @@ void MissionsPanel::OnShow() {
             [this](Quest::ILocationQuest&, bool) { TryRefreshUI(); });
         _journalUnlocked = _questService->OnQuestJournalUnlocked.Subscribe([this] { TryRefreshUI(); });
     }
+    // The journal's alarm follows the tutorial marks, which are global dialog variables.
+    if (_dialogManager)
+        _globalVariableChanged = _dialogManager->OnGlobalVariableChanged.Subscribe(
+            [this](const std::string&, int) { TryRefreshUI(); });
     if (_gameplayManager) {
         _paused = _gameplayManager->OnGamePaused.Subscribe([this] { CancelRefresh(); });
         _resumed = _gameplayManager->OnGameResumed.Subscribe([this] { TryRefreshUI(); });
@@ -115,6 +121,7 @@ void MissionsPanel::Unsubscribe() {
     _messageBus.reset();
     _pinChanged.Unsubscribe();
     _journalUnlocked.Unsubscribe();
+    _globalVariableChanged.Unsubscribe();
     _paused.Unsubscribe();
     _resumed.Unsubscribe();
     if (auto* button = _closeButton.Get()) button->Callback().RemoveListener(_close);

@@ -31,6 +31,9 @@ class IGameplayManager;
 namespace Gameplay::Location {
 class LocationManager;
 }
+namespace Gameplay::Location::Dialog {
+class IDialogManager;
+}
 namespace Gameplay::Tutorial {
 class ITutorialManager;
 }
@@ -126,6 +129,7 @@ private:
 
     std::shared_ptr<Quest::IQuestService> _questService;
     std::shared_ptr<::Core::Gameplay::GameplaySystem::IGameplayManager> _gameplayManager;
+    std::shared_ptr<Location::Dialog::IDialogManager> _dialogManager;
     std::shared_ptr<Location::LocationManager> _locationManager;
     std::shared_ptr<Tutorial::ITutorialManager> _tutorialManager;
     std::shared_ptr<Core::MessageSystem::IMessageBus> _messageBus;
@@ -138,6 +142,7 @@ private:
 
     Engine::Subscription _pinChanged;
     Engine::Subscription _journalUnlocked;
+    Engine::Subscription _globalVariableChanged;
     Engine::Subscription _paused;
     Engine::Subscription _resumed;
     Engine::Action<> _close{[this] { CloseMissions(); }};

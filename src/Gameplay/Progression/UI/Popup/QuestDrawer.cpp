@@ -1,5 +1,6 @@
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 
+#include "Gameplay/Items/View/ItemTooltip.h"
 #include "Utils/Extensions/SceneObjectExtensions.h"
 
 namespace Gameplay::Progression::UI::Popup {
@@ -51,9 +52,13 @@ void QuestDrawer::Draw(const std::shared_ptr<Quest::ILocationQuest>& quest) {
         if (auto* live = widget.Get()) live->SetCompleted(completed);
     for (const auto& drawer : progressesDrawers)
         if (auto* live = drawer.Get()) live->Draw(quest->CurrentProgress(), quest->Target());
-    const bool hasIcon = quest->Icon() != nullptr;
+    // A quest without a picture leaves none of the previous quest's behind.
+    const auto sprite = quest->Icon();
     for (const auto& icon : questIconDrawers)
-        if (auto* live = icon.Get()) live->GetGameObject()->SetActive(hasIcon);
+        if (auto* live = icon.Get()) {
+            live->GetGameObject()->SetActive(sprite != nullptr);
+            live->SetSprite(sprite ? Items::View::NamedSprite(sprite->Name()) : nullptr);
+        }
 }
 
 }  // namespace Gameplay::Progression::UI::Popup

@@ -36,7 +36,7 @@ public:
     std::vector<Engine::Ref<Engine::Localize>> questDescriptions;
     std::vector<Engine::Ref<Hud::QuestProgressWidget>> progressWidgets;
     std::vector<Engine::Ref<Hud::MissionProgressesDrawer>> progressesDrawers;
-    // Shown exactly when the quest has an icon.
+    // Show the quest's icon, and are shown exactly when the quest has one.
     std::vector<Engine::Ref<Engine::Image>> questIconDrawers;
     std::vector<Engine::Ref<Items::View::RewardsView>> rewardViews;
     std::vector<Engine::Ref<Engine::Button>> collectRewardButtons;

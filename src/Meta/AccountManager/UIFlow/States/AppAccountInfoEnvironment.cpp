@@ -9,6 +9,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
@@ -41,8 +42,13 @@ std::shared_ptr<Services::Analytics::IAnalyticManager> Analytics() {
 
 AppAccountInfoEnvironment::~AppAccountInfoEnvironment() = default;
 
-// The shop is not built yet: there is no catalogue cached.
-void AppAccountInfoEnvironment::ClearShopCaches() {}
+// The purchasing manager of a session starts with empty caches; what the app-lifetime shop configuration
+// keeps (store products, unlock conditions) is dropped here.
+void AppAccountInfoEnvironment::ClearShopCaches() {
+    auto global = Core::App::GlobalConfig();
+    if (auto shop = global ? global->GetConfigOfType<Gameplay::Shop::Configs::InAppModuleConfig>() : nullptr)
+        shop->ClearCaches();
+}
 
 void AppAccountInfoEnvironment::ShowIntro() {
     try {

@@ -115,10 +115,11 @@ protected:
         return std::make_shared<Core::Gameplay::Fields::ItemsValue>(std::move(items));
     }
 
-    static std::shared_ptr<InAppProductConfig> Product(std::string id, std::string itemId) {
-        auto product = std::make_shared<InAppProductConfig>();
-        product->id = std::move(id);
-        product->inventoryItemId = std::move(itemId);
+    static std::shared_ptr<const Gameplay::Shop::Configs::LootboxProductConfig> Product(std::string id,
+                                                                                        std::string itemId) {
+        auto product = std::make_shared<Gameplay::Shop::Configs::LootboxProductConfig>();
+        product->_productId = std::move(id);
+        product->_inventoryItemId = std::move(itemId);
         return product;
     }
 
@@ -209,8 +210,8 @@ TEST_F(RewardInteractionActionsTest, TakeRewardGrantsWithItsFlagsAndLeavesAFaili
 }
 
 TEST_F(RewardInteractionActionsTest, TheLootboxStandOffersOnlyTheFirstLootboxWithAProduct) {
-    environment->shop.lootboxes = {Product("pack_common", "coffin_common"),
-                                   Product("pack_rare", "coffin_rare")};
+    environment->shop.SetLootboxConfigs(
+        {Product("pack_common", "coffin_common"), Product("pack_rare", "coffin_rare")});
     ShowLootboxPurchaseAction action(environment);
     action.m_items = Value({{"gold", 1}, {"coffin_rare", 1}, {"coffin_common", 1}});
     action.m_openForPurchase = true;
@@ -230,7 +231,7 @@ TEST_F(RewardInteractionActionsTest, AMissingLootboxOrProductIsLoggedAndShowsNot
         Items items;
         const char* logged;
     };
-    environment->shop.lootboxes = {Product("pack_common", "coffin_common")};
+    environment->shop.SetLootboxConfigs({Product("pack_common", "coffin_common")});
     for (const auto& c : {Case{{{"gold", 1}}, "Lootbox item not found Chest"},
                           Case{{{"coffin_legendary", 1}, {"coffin_common", 1}},
                                "Product not found coffin_legendary Chest"}}) {

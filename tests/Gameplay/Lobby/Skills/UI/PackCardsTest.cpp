@@ -15,6 +15,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Gameplay/Lobby/Skills/UI/PackCards.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/Configs/RewardWithCountConfig.h"
 #include "Network/GameShared/Static/Core/SkillCommonStatic.h"
 #include "Support/SkillsManagerDoubleBase.h"
@@ -26,17 +27,12 @@ namespace {
 using namespace Gameplay::Lobby::Skills::UI;
 using Gameplay::Shop::Configs::IProductConfig;
 
-class Product final : public IProductConfig {
+class Product final : public Gameplay::Shop::Configs::InAppProductConfig {
 public:
-    explicit Product(std::string id) : _id(std::move(id)) {}
-    const std::string& Id() const override { return _id; }
-    const std::string& PurchasePopup() const override { return _popup; }
-    const Gameplay::Shop::Configs::RewardWithCountConfig& Reward() const override { return _reward; }
-
-private:
-    std::string _id;
-    std::string _popup = "InAppPurchasePopupView";
-    Gameplay::Shop::Configs::RewardWithCountConfig _reward;
+    explicit Product(std::string id) {
+        _productId = std::move(id);
+        _purchasePopup = "InAppPurchasePopupView";
+    }
 };
 
 class Packs final : public SkillsTest::SkillsManagerDoubleBase {
@@ -210,14 +206,14 @@ TEST_F(PackCardsTest, ACardNeedsItsEnvironment) {
     EXPECT_EQ(object->GetComponent<PackCardDrawer>(), nullptr);
 }
 
-// The running app has no shop popups yet: the two buttons say so instead of doing nothing silently.
-TEST_F(PackCardsTest, TheAppsMissingShopPopupsAreLogged) {
+// Outside a gameplay session there is no purchasing manager, and the shop's product popup is not built: the
+// two buttons say so instead of doing nothing silently.
+TEST_F(PackCardsTest, WithoutAPurchasingManagerTheShopPopupsAreLogged) {
     AppPackCardsEnvironment app;
     Product product("booster_pack");
     app.ShowPurchasePopup(product, "Buy", "BuyBooster");
     app.ShowProductPopup(product, "BoosterOpenPopupView", "", "");
-    EXPECT_TRUE(
-        log->Contains("PackCard the purchase popup of booster_pack (Buy, BuyBooster) is not available"));
+    EXPECT_TRUE(log->Contains("PackCard no purchase of booster_pack (Buy, BuyBooster)"));
     EXPECT_TRUE(log->Contains(
         "PackCard the product popup BoosterOpenPopupView of booster_pack (, ) is not available"));
 }

@@ -1,11 +1,11 @@
-#include "Gameplay/CharacterControl/StarterAssetsInputs.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
 
 #include "Core/App.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::CharacterControl {
 
-bool StarterAssetsInputs::IsInputBlocked() const {
+bool CharacterInputs::IsInputBlocked() const {
     const auto ui = Core::App::UIManager();
     return ui && ui->IsInputBlockedByUI();
 }

@@ -1,0 +1,152 @@
+#pragma once
+
+// The on-screen controls of the gameplay canvas: the floating joystick placed under the finger, the touch
+// zone that turns finger drags into per-frame look deltas, and the canvas sink that scales the look by the
+// user's sensitivity and writes both into the linked character input. Driven by the UI's pointer events;
+// their outputs go through events that the panel's asset binds. Main thread.
+
+#include <memory>
+
+#include "Core/MessageSystem/IMessageListener.h"
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Math.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Core::Transition {
+class MonoTransition;
+}
+namespace Utils::ObservableVars {
+template <class T>
+class Observable;
+}
+
+namespace Gameplay::CharacterControl {
+
+class CharacterInputs;
+class ResetMovementInputMessage;
+
+class UICanvasControllerInput : public Engine::Component {
+public:
+    // The input of the current player character; nullptr: the controls write nowhere.
+    CharacterInputs* characterInputs = nullptr;
+
+    void VirtualMoveInput(Engine::Vector2 virtualMoveDirection);
+    // look = direction times the sensitivity, component-wise.
+    void VirtualLookInput(Engine::Vector2 virtualLookDirection);
+    void VirtualJumpInput(bool virtualJumpState);
+    Engine::Vector2 Sensitivity() const { return _sensitivity; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void CopySensitivity();
+
+    // "sensivity_x" and "sensivity_y" (8 and 4 by default).
+    Engine::Vector2 _sensitivity{8.0f, 4.0f};
+    Utils::ObservableVars::Observable<float>* _sensitivityXvalue = nullptr;
+    Utils::ObservableVars::Observable<float>* _sensitivityYvalue = nullptr;
+    Engine::Subscription _sensitivityXchanged;
+    Engine::Subscription _sensitivityYchanged;
+};
+
+class UIVirtualJoystick : public Engine::Component,
+                          public Engine::IPointerDownHandler,
+                          public Engine::IDragHandler,
+                          public Engine::IPointerUpHandler,
+                          public Core::MessageSystem::IMessageListener<ResetMovementInputMessage> {
+public:
+    static constexpr float GlowWidthPerOutput = 800.0f;
+    static constexpr float MinGlowWidth = 200.0f;
+    static constexpr float MaxGlowWidth = 600.0f;
+
+    Engine::Ref<Engine::RectTransform> containerRect;
+    // The base that moves to the touch; its half width is the travel's radius.
+    Engine::Ref<Engine::RectTransform> joystickRect;
+    Engine::Ref<Engine::RectTransform> handleRect;
+    Core::Transition::MonoTransition* joystickTransition = nullptr;
+    Engine::Ref<Engine::RectTransform> joystickTargetPoint;
+    Engine::Ref<Engine::RectTransform> joystickTargetGlow;
+    float magnitudeMultiplier = 1.0f;
+    bool invertXOutputValue = false;
+    bool invertYOutputValue = false;
+    Engine::Event<Engine::Vector2> joystickOutputEvent;
+
+    UIVirtualJoystick();
+    ~UIVirtualJoystick() override;
+
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    void OnDrag(const Engine::PointerEventData& eventData) override;
+    void OnPointerUp(const Engine::PointerEventData& eventData) override;
+    void OnMessage(const ResetMovementInputMessage& message) override;
+
+    bool IsDragging() const { return _isDragging; }
+    // The output of a drag offset (local units from the base's centre) for a base of that half size, with
+    // the offset clamped to the circle of the half width.
+    static Engine::Vector2 Output(Engine::Vector2 offset, Engine::Vector2 halfSize, float multiplier,
+                                  bool invertX, bool invertY, Engine::Vector2* clamped = nullptr);
+    // 800 x |output|, kept within 200 to 600.
+    static float GlowWidth(Engine::Vector2 output);
+    // The arrow's angle about the screen axis, degrees.
+    static float ArrowAngle(Engine::Vector2 output);
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Release();
+    void Subscribe();
+    void Unsubscribe();
+    void ApplyVisibility(float joystickEnabled);
+    void SetHandle(Engine::Vector2 position);
+
+    bool _isDragging = false;
+    bool _isSubscribed = false;
+    Engine::Vector3 _initialJoystickPosition;
+    Engine::Subscription _joystickEnabledChanged;
+};
+
+class UIVirtualTouchZone : public Engine::Component,
+                           public Engine::IPointerDownHandler,
+                           public Engine::IDragHandler,
+                           public Engine::IPointerUpHandler {
+public:
+    Engine::Ref<Engine::RectTransform> containerRect;
+    // Touches over it are not taken (buttons inside the zone).
+    Engine::Ref<Engine::RectTransform> ignoreRect;
+    Engine::Ref<Engine::RectTransform> handleRect;
+    float magnitudeMultiplierX = 1.0f;
+    float magnitudeMultiplierY = 1.0f;
+    bool invertXOutputValue = false;
+    bool invertYOutputValue = false;
+    Engine::Event<Engine::Vector2> touchZoneOutputEvent;
+
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    void OnDrag(const Engine::PointerEventData& eventData) override;
+    void OnPointerUp(const Engine::PointerEventData& eventData) override;
+
+    Engine::Vector2 lastPointerPosition;
+    Engine::Vector2 currentPointerPosition;
+    bool wasDragged = false;
+    int currentPointerId = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool Ignored(const Engine::PointerEventData& eventData) const;
+    Engine::Vector2 Local(const Engine::PointerEventData& eventData) const;
+    void Release();
+    void SetMarker(bool visible, Engine::Vector2 position);
+};
+
+}  // namespace Gameplay::CharacterControl

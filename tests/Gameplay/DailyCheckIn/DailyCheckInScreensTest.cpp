@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Core/Doubles/EngineFixture.h"
+#include "Engine/Clock.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInGeometry.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
+#include "Network/GameShared/ExceptionWithCode.h"
+#include "Network/GameShared/GameConstants.h"
+#include "Tasks/TaskCompletionSource.h"
+
+namespace DailyCheckInTests {
+namespace {
+
+using Gameplay::DailyCheckIn::DailyCheckInReward;
+using Gameplay::DailyCheckIn::UI::DailyCheckInGeometry;
+using Gameplay::DailyCheckIn::UI::DailyCheckInPopupViewModel;
+using Gameplay::DailyCheckIn::UI::DailyRewardPopupViewModel;
+
+TEST(DailyCheckInGeometryTest, TheCurrentRewardFollowsTheSeries) {
+    struct Case {
+        const char* name;
+        std::optional<std::uint32_t> last;
+        bool failed;
+        std::int32_t index;
+        bool reset;
+    };
+    const std::vector<Case> cases = {
+        {"first ever", std::nullopt, false, 0, false},
+        {"series goes on", 1u, false, 2, false},
+        {"last of the list taken", 4u, false, 0, true},
+        {"a missed period", 1u, true, 0, true},
+    };
+    for (const auto& c : cases) {
+        const auto current = DailyCheckInGeometry::CurrentReward(c.last, c.failed, 5);
+        EXPECT_EQ(current.index, c.index) << c.name;
+        EXPECT_EQ(current.wasReset, c.reset) << c.name;
+    }
+}
+
+TEST(DailyCheckInGeometryTest, CenteringClampsToTheScrollRange) {
+    // Padding 500, viewport 1000, content 2200: card x 700 gives (500 + 700 - 500) / 1200.
+    EXPECT_FLOAT_EQ(DailyCheckInGeometry::CenterOnReward(500, 700, 1000, 2200), 700.0f / 1200.0f);
+    EXPECT_FLOAT_EQ(DailyCheckInGeometry::CenterOnReward(500, 0, 1000, 2200), 0.0f);
+    EXPECT_FLOAT_EQ(DailyCheckInGeometry::CenterOnReward(500, 5000, 1000, 2200), 1.0f);
+    EXPECT_FLOAT_EQ(DailyCheckInGeometry::CenterOnReward(0, 100, 1000, 900), 0.0f);
+    EXPECT_FLOAT_EQ(DailyCheckInGeometry::CenterOnReward(100, -300, 1000, 2000), 0.0f);
+}
+
+TEST(DailyCheckInGeometryTest, TheProgressLineJoinsTheCollectedStepsAndSpansAllCards) {
+    const std::vector<float> xs = {100, 300, 500, 700};
+    for (std::int32_t current : {0, 2, 3, 9}) {
+        const auto line = DailyCheckInGeometry::Progress(xs, current);
+        EXPECT_FLOAT_EQ(line.background.x, 400);
+        EXPECT_FLOAT_EQ(line.background.width, 600);
+        EXPECT_EQ(line.checkpoints, xs);
+        ASSERT_EQ(line.segments.size(), static_cast<std::size_t>(std::min(current, 3))) << current;
+        for (std::size_t i = 0; i < line.segments.size(); ++i) {
+            EXPECT_FLOAT_EQ(line.segments[i].x, 200 + 200 * static_cast<float>(i));
+            EXPECT_FLOAT_EQ(line.segments[i].width, 200);
+        }
+    }
+}
+
+class Service final : public Gameplay::DailyCheckIn::IDailyCheckInService {
+public:
+    Service() {
+        for (int i = 0; i < 4; ++i)
+            rewards.push_back(
+                std::make_shared<DailyCheckInReward>(Gameplay::Ads::RewardWithAd{}, "v", 1, false));
+    }
+    void Initialize() override {}
+    const std::vector<std::shared_ptr<DailyCheckInReward>>& GetRewards() const override { return rewards; }
+    Tasks::Task<bool> TryTakeReward(bool watchAd) override {
+        takes.push_back(watchAd);
+        co_return co_await next.Task();
+    }
+    bool TryShowDailyCheckIn() override { return false; }
+    bool CanTakeReward() const override { return true; }
+    bool IsDailyPeriodFailed() const override { return failed; }
+    bool IsVipFree() const override { return false; }
+    std::optional<std::uint32_t> LastActivatedRewardIndex() const override { return last; }
+    Wire::TimeSpan NextRewardPeriod() const override { return std::chrono::hours(24); }
+    void Dispose() override {}
+
+    std::vector<std::shared_ptr<DailyCheckInReward>> rewards;
+    std::optional<std::uint32_t> last;
+    bool failed = false;
+    std::vector<bool> takes;
+    Tasks::TaskCompletionSource<bool> next;
+};
+
+class DailyCheckInScreensTest : public CoreTests::EngineFixture {
+protected:
+    std::shared_ptr<DailyRewardPopupViewModel> RewardPopup() {
+        return std::make_shared<DailyRewardPopupViewModel>(service->rewards[1], service,
+                                                           [this] { ++closes; });
+    }
+    std::shared_ptr<Service> service = std::make_shared<Service>();
+    int closes = 0;
+};
+
+TEST_F(DailyCheckInScreensTest, ThePopupClosesAtTheEndOfThePeriodItOpenedInOnTheDeviceClock) {
+    const auto start = GameShared::GameConstants::StartOfWednesday;
+    Engine::Clock::SetUtcNow(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        start + std::chrono::hours(24 * 3) - std::chrono::seconds(1)));
+    service->last = 2u;
+    DailyCheckInPopupViewModel model(service, nullptr);
+    EXPECT_EQ(model.CurrentRewardIndex(), 3);
+    EXPECT_EQ(model.CurrentReward(), service->rewards[3]);
+    EXPECT_EQ(model.GetTimeUntilPeriodExpiration(), std::chrono::seconds(1));
+    Engine::Clock::UseSystemClock();
+}
+
+TEST_F(DailyCheckInScreensTest, ATakeRunsOnceAtATimeAndEveryFailureGivesTheButtonsBack) {
+    struct Case {
+        const char* name;
+        std::optional<bool> granted;                   // the service's answer, or
+        std::optional<GameShared::RpcErrorCode> code;  // its refusal
+        bool closed;
+        bool takenAfter;
+    };
+    const std::vector<Case> cases = {
+        {"granted", true, std::nullopt, true, true},
+        {"not granted (no ad)", false, std::nullopt, false, false},
+        {"NotAllowed", std::nullopt, GameShared::RpcErrorCode::NotAllowed, true, false},
+        {"another refusal", std::nullopt, GameShared::RpcErrorCode::ProgressNotFound, false, false},
+    };
+    for (const auto& c : cases) {
+        service->next = Tasks::TaskCompletionSource<bool>();
+        service->takes.clear();
+        closes = 0;
+        auto model = RewardPopup();
+        model->ProcessClickGetX2Button();
+        model->ProcessClickGetButton();
+        EXPECT_EQ(service->takes, std::vector<bool>{true}) << c.name;
+        EXPECT_TRUE(model->RewardTaken()) << c.name;
+        if (c.granted)
+            service->next.TrySetResult(*c.granted);
+        else
+            service->next.TrySetException(std::make_exception_ptr(GameShared::ExceptionWithCode(*c.code)));
+        Frames(1);
+        EXPECT_EQ(closes, c.closed ? 1 : 0) << c.name;
+        EXPECT_EQ(model->RewardTaken(), c.takenAfter) << c.name;
+    }
+}
+
+TEST_F(DailyCheckInScreensTest, AFailureOtherThanTheServersAlsoGivesTheButtonsBack) {
+    auto model = RewardPopup();
+    auto take = model->TakeReward(false);
+    service->next.TrySetException(std::make_exception_ptr(std::runtime_error("broken")));
+    Frames(1);
+    EXPECT_THROW(take.Result(), std::runtime_error);
+    EXPECT_FALSE(model->RewardTaken());
+    EXPECT_EQ(closes, 0);
+}
+
+}  // namespace
+}  // namespace DailyCheckInTests
