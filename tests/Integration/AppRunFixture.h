@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Core/App.h"
 #include "Core/AppFlow/AppFlow.h"
@@ -156,6 +157,15 @@ protected:
         auto manager = Gameplay::GameplayFlow::GameplayServices::LocationManager();
         ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
         ASSERT_TRUE(FramesUntil([&] { return !Core::App::UIManager()->IsInputBlockedByUI(); }, 400));
+    }
+
+    // The error lines but the one a first guest sign-in always writes: its PIN check finds no stored wallet
+    // secrets.
+    std::vector<std::string> UnexpectedErrors() const {
+        std::vector<std::string> errors;
+        for (const auto& line : log->Lines(Engine::LogType::Error))
+            if (line != "TryDecryptFromPin empty encriptedString!") errors.push_back(line);
+        return errors;
     }
 
     // Frames until the task has completed (failing the test, with the error lines, when it does not).

@@ -118,11 +118,7 @@ TEST_F(MailRunTest, ALetterWithARewardArrivesIsReadAndItsRewardReachesTheProgres
     EXPECT_EQ(Blood(), before + 25);
     EXPECT_TRUE(Called("SetMailReadCommand " + std::to_string(id)));
     EXPECT_TRUE(Called("TakeMailRewardCommand " + std::to_string(id)));
-    // A first guest sign-in's PIN check finds no stored wallet secrets; nothing else fails.
-    std::vector<std::string> errors;
-    for (const auto& line : log->Lines(Engine::LogType::Error))
-        if (line != "TryDecryptFromPin empty encriptedString!") errors.push_back(line);
-    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

@@ -113,11 +113,7 @@ TEST_F(UnionsRunTest, AnotherVampiresRequestIsAcceptedFromTheUnionsPopupThatTheC
     EXPECT_EQ(server.ProgressUnions(account, 0), std::vector<std::int64_t>{Ally});
     EXPECT_EQ(server.ProgressUnions("ally-account", 0), std::vector<std::int64_t>{*ownId});
     EXPECT_EQ(unions->CountCurrentUnions(), 1);
-    // A first guest sign-in's PIN check finds no stored wallet secrets; nothing else fails.
-    std::vector<std::string> errors;
-    for (const auto& line : log->Lines(Engine::LogType::Error))
-        if (line != "TryDecryptFromPin empty encriptedString!") errors.push_back(line);
-    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

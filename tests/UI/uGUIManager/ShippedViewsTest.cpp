@@ -328,559 +328,537 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         }
     } prefsReset;
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
-    const std::vector<Case> cases {
+    std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
-            {"ControlsHelper", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
-            {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
-            {"ConnectionErrorPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
-            {"LoginFailedPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
-            {"InfoPopup", Shows<InfoPopupView, InfoPopupViewModel>([] {
-                 return std::make_shared<InfoPopupViewModel>("popup/title", "popup/text", nullptr,
-                                                             "popup/ok");
-             })},
-            {"GenericDialog", Shows<DialogPopupView, DialogPopupViewModel>([] {
-                 return std::make_shared<DialogPopupViewModel>(DialogPopupViewModel::NoCurrencyTexts, nullptr,
-                                                               nullptr, nullptr);
-             })},
-            {"ToastPopup", Shows<ToastPopupView, ToastPopupViewModel>(
-                               [] { return std::make_shared<ToastPopupViewModel>("Copied", 3.0f); })},
-            {"ActionActivationConfirmPopupView",
-             Shows<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>([] {
-                 return std::make_shared<ActionActivationConfirmPopupViewModel>(
-                     "t", "b", "r", "c", std::vector<Gameplay::Player::InventoryItemPair>{}, nullptr,
-                     nullptr);
-             })},
-            {"InfoTooltipPopupView", Shows<InfoTooltipPopupView, InfoTooltipPopupViewModel>([] {
-                 return std::make_shared<InfoTooltipPopupViewModel>(Engine::Vector3{}, "tooltip/title",
-                                                                    Utils::TimeSpan::zero());
-             })},
-            {"NotEnoughtMemoryPopupView",
-             Shows<NotEnoughtMemoryPopupView, NotEnoughtMemoryPopupViewModel>(
-                 [] { return std::make_shared<NotEnoughtMemoryPopupViewModel>(1 << 30, nullptr); })},
-            {"VideoPopupView", Shows<VideoPopupView, VideoPopupViewModel>([] {
-                 return std::make_shared<VideoPopupViewModel>("intro", true, false, nullptr);
-             }),
-             Group::Video},
-            {"LoadingPopupView",
-             [](UIManager& ui, const std::string& id) -> UIElement* {
-                 ui.LoadingManager().ShowLoading(
-                     "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Black, nullptr);
-                 return ui.GetUiElement<UI::uGUIManager::LoadingPopupView>(id, false);
-             }},
-            {"HostOverridePopupView", Shows<Meta::AccountManager::HostOverridePopupView, HostOverride>([] {
-                 return std::make_shared<HostOverride>(
-                     GameShared::Global::Data::HostOverride{"https://qa.example", "qa"}, nullptr);
-             })},
-            {"SendFeedbackPopupView", Shows<Gameplay::Lobby::Feedback::SendFeedbackPopupView, Feedback>(
-                                          [] { return std::make_shared<Feedback>(nullptr, nullptr); })},
-            {"ThanksForFeedbackPopupView",
-             Shows<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView, Thanks>(
-                 [] { return std::make_shared<Thanks>(nullptr); })},
-            {"PlayerInfoPanel",
-             [](UIManager& ui, const std::string& id) -> UIElement* {
-                 auto* panel = ui.GetUiElement<Gameplay::Location::UI::PlayerInfoPanel>(id, true);
-                 panel->Show();
-                 return panel;
-             },
-             Group::Game},
-            {"PortraitPhotoScreen", &ShowsElement<Gameplay::Wallet::NftPhotoScreen>, Group::Photo},
-            {"NftPhotoScreen", &ShowsElement<Gameplay::Wallet::NftPhotoScreen>, Group::Photo},
-            {"SensePanel",
-             [](UIManager& ui, const std::string& id) -> UIElement* {
-                 auto* panel = ui.GetUiElement<Gameplay::Location::UI::SenseButtonPanel>(id, true);
-                 panel->Show();
-                 return panel;
-             },
-             Group::Game},
-            {"ChatPanel", &ShowsElement<Gameplay::Online::Chat::UI::ChatButtonPanel>, Group::Game},
-            {"ChatPopupView",
-             Shows<Gameplay::Online::Chat::UI::ChatPopupView, Gameplay::Online::Chat::UI::ChatPopupViewModel>(
-                 [] {
-                     return std::make_shared<Gameplay::Online::Chat::UI::ChatPopupViewModel>(
-                         std::make_shared<Gameplay::Online::Chat::ChatChanel>(), "Nocturne", nullptr);
-                 })},
-            {"InteractPanel", &ShowsElement<Gameplay::Location::UI::InteractTriggerPanel>, Group::Game},
-            {"EncounterPanel", &ShowsElement<Gameplay::Location::UI::EncounterPanel>, Group::Game},
-            {"MissionsPanel", &ShowsElement<QuestUI::Hud::MissionsPanel>, Group::Game},
-            {"QuestsPopupView",
-             Shows<QuestUI::Popup::QuestsPopupView, QuestUI::Popup::QuestsPopupViewModel>([] {
-                 auto quest = ProgressionUITests::MakeQuest("q");
-                 return std::make_shared<QuestUI::Popup::QuestsPopupViewModel>(
-                     QuestUI::Popup::QuestsPopupViewModel::Dependencies{
-                         std::make_shared<ProgressionUITests::QuestServiceStub>(), {quest}, nullptr},
-                     nullptr);
-             })},
-            {"QuestCompletedPopupView",
-             Shows<QuestUI::Popup::QuestCompletedPopupView, QuestUI::Popup::QuestCompletedPopupViewModel>([] {
-                 return std::make_shared<QuestUI::Popup::QuestCompletedPopupViewModel>(
-                     ProgressionUITests::MakeQuest("q"), nullptr);
-             })},
-            {"MissionCompletedPopupView",
-             Shows<QuestUI::Popup::MissionCompletedPopupView, QuestUI::Popup::MissionCompletedPopupViewModel>(
-                 [] {
-                     auto quest = ProgressionUITests::MakeQuest("q");
-                     quest->missions = {ProgressionUITests::MakeQuest("q.1")};
-                     return std::make_shared<QuestUI::Popup::MissionCompletedPopupViewModel>(quest);
-                 })},
-            {"QuestCompletedToastPopupView", Shows<QuestUI::Popup::QuestCompletedToastPopupView,
-                                                   QuestUI::Popup::QuestCompletedToastPopupViewModel>([] {
+        {"ControlsHelper", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"NoInternetErrorPopupView", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"ConnectionErrorPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"LoginFailedPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
+        {"InfoPopup", Shows<InfoPopupView, InfoPopupViewModel>([] {
+             return std::make_shared<InfoPopupViewModel>("popup/title", "popup/text", nullptr, "popup/ok");
+         })},
+        {"GenericDialog", Shows<DialogPopupView, DialogPopupViewModel>([] {
+             return std::make_shared<DialogPopupViewModel>(DialogPopupViewModel::NoCurrencyTexts, nullptr,
+                                                           nullptr, nullptr);
+         })},
+        {"ToastPopup", Shows<ToastPopupView, ToastPopupViewModel>(
+                           [] { return std::make_shared<ToastPopupViewModel>("Copied", 3.0f); })},
+        {"ActionActivationConfirmPopupView",
+         Shows<ActionActivationConfirmPopupView, ActionActivationConfirmPopupViewModel>([] {
+             return std::make_shared<ActionActivationConfirmPopupViewModel>(
+                 "t", "b", "r", "c", std::vector<Gameplay::Player::InventoryItemPair>{}, nullptr, nullptr);
+         })},
+        {"InfoTooltipPopupView", Shows<InfoTooltipPopupView, InfoTooltipPopupViewModel>([] {
+             return std::make_shared<InfoTooltipPopupViewModel>(Engine::Vector3{}, "tooltip/title",
+                                                                Utils::TimeSpan::zero());
+         })},
+        {"NotEnoughtMemoryPopupView", Shows<NotEnoughtMemoryPopupView, NotEnoughtMemoryPopupViewModel>([] {
+             return std::make_shared<NotEnoughtMemoryPopupViewModel>(1 << 30, nullptr);
+         })},
+        {"VideoPopupView", Shows<VideoPopupView, VideoPopupViewModel>([] {
+             return std::make_shared<VideoPopupViewModel>("intro", true, false, nullptr);
+         }),
+         Group::Video},
+        {"LoadingPopupView",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             ui.LoadingManager().ShowLoading(
+                 "loading", UI::uGUIManager::LoadingPopupViewModel::BackgroundMode::Black, nullptr);
+             return ui.GetUiElement<UI::uGUIManager::LoadingPopupView>(id, false);
+         }},
+        {"HostOverridePopupView", Shows<Meta::AccountManager::HostOverridePopupView, HostOverride>([] {
+             return std::make_shared<HostOverride>(
+                 GameShared::Global::Data::HostOverride{"https://qa.example", "qa"}, nullptr);
+         })},
+        {"SendFeedbackPopupView", Shows<Gameplay::Lobby::Feedback::SendFeedbackPopupView, Feedback>(
+                                      [] { return std::make_shared<Feedback>(nullptr, nullptr); })},
+        {"ThanksForFeedbackPopupView", Shows<Gameplay::Lobby::Feedback::ThanksForFeedbackPopupView, Thanks>(
+                                           [] { return std::make_shared<Thanks>(nullptr); })},
+        {"PlayerInfoPanel",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* panel = ui.GetUiElement<Gameplay::Location::UI::PlayerInfoPanel>(id, true);
+             panel->Show();
+             return panel;
+         },
+         Group::Game},
+        {"PortraitPhotoScreen", &ShowsElement<Gameplay::Wallet::NftPhotoScreen>, Group::Photo},
+        {"NftPhotoScreen", &ShowsElement<Gameplay::Wallet::NftPhotoScreen>, Group::Photo},
+        {"SensePanel",
+         [](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* panel = ui.GetUiElement<Gameplay::Location::UI::SenseButtonPanel>(id, true);
+             panel->Show();
+             return panel;
+         },
+         Group::Game},
+        {"ChatPanel", &ShowsElement<Gameplay::Online::Chat::UI::ChatButtonPanel>, Group::Game},
+        {"ChatPopupView",
+         Shows<Gameplay::Online::Chat::UI::ChatPopupView, Gameplay::Online::Chat::UI::ChatPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::Chat::UI::ChatPopupViewModel>(
+                 std::make_shared<Gameplay::Online::Chat::ChatChanel>(), "Nocturne", nullptr);
+         })},
+        {"InteractPanel", &ShowsElement<Gameplay::Location::UI::InteractTriggerPanel>, Group::Game},
+        {"EncounterPanel", &ShowsElement<Gameplay::Location::UI::EncounterPanel>, Group::Game},
+        {"MissionsPanel", &ShowsElement<QuestUI::Hud::MissionsPanel>, Group::Game},
+        {"QuestsPopupView", Shows<QuestUI::Popup::QuestsPopupView, QuestUI::Popup::QuestsPopupViewModel>([] {
+             auto quest = ProgressionUITests::MakeQuest("q");
+             return std::make_shared<QuestUI::Popup::QuestsPopupViewModel>(
+                 QuestUI::Popup::QuestsPopupViewModel::Dependencies{
+                     std::make_shared<ProgressionUITests::QuestServiceStub>(), {quest}, nullptr},
+                 nullptr);
+         })},
+        {"QuestCompletedPopupView",
+         Shows<QuestUI::Popup::QuestCompletedPopupView, QuestUI::Popup::QuestCompletedPopupViewModel>([] {
+             return std::make_shared<QuestUI::Popup::QuestCompletedPopupViewModel>(
+                 ProgressionUITests::MakeQuest("q"), nullptr);
+         })},
+        {"MissionCompletedPopupView",
+         Shows<QuestUI::Popup::MissionCompletedPopupView, QuestUI::Popup::MissionCompletedPopupViewModel>([] {
+             auto quest = ProgressionUITests::MakeQuest("q");
+             quest->missions = {ProgressionUITests::MakeQuest("q.1")};
+             return std::make_shared<QuestUI::Popup::MissionCompletedPopupViewModel>(quest);
+         })},
+        {"QuestCompletedToastPopupView",
+         Shows<QuestUI::Popup::QuestCompletedToastPopupView, QuestUI::Popup::QuestCompletedToastPopupViewModel>(
+             [] {
                  return std::make_shared<QuestUI::Popup::QuestCompletedToastPopupViewModel>(
                      ProgressionUITests::MakeQuest("q"), std::vector<Gameplay::Items::InventoryItemPair>{});
              })},
-            {"RivuruvSenseTutorialPopupView",
-             Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
-                   Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>(nullptr);
-             })},
-            {"TutorialPopupView",
-             Shows<Gameplay::Tutorial::UI::TutorialPopupView, Gameplay::Tutorial::UI::TutorialPopupViewModel>(
-                 [] { return std::make_shared<Gameplay::Tutorial::UI::TutorialPopupViewModel>(); })},
-            {"ThanksForPlayingPopup", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
-            {"ImportWordsScreen", &OpensScreen<Account::ImportWordsScreen>},
-            {"ImportPrivateKeyScreen", &OpensScreen<Account::ImportPrivateKeyScreen>},
-            {"QRReaderScreen", &OpensScreen<Account::QRReaderScreen>},
-            {"ImportMethodsScreen", &OpensScreen<Account::ImportMethodsScreen>},
-            {"InputWordPopupView", Shows<Account::InputWordPopupView, Account::InputWordPopupViewModel>([] {
-                 return std::make_shared<Account::InputWordPopupViewModel>(0, "", nullptr, nullptr, nullptr);
-             })},
-            {"SelectWordsCountPopupView",
-             Shows<Account::SelectWordsCountPopupView, Account::SelectWordsCountPopupViewModel>([] {
-                 return std::make_shared<Account::SelectWordsCountPopupViewModel>(
-                     std::vector<std::int32_t>{12, 24}, nullptr, nullptr);
-             })},
-            {"DontHaveSecretWordsPopup",
-             Shows<Account::DontHaveSecretWordsPopupView, Account::DontHaveSecretWordsPopupViewModel>([] {
-                 return std::make_shared<Account::DontHaveSecretWordsPopupViewModel>(nullptr, nullptr);
-             })},
-            {"DontHavePrivateKeyPopup",
-             Shows<Account::DontHavePrivateKeyPopupView, Account::DontHavePrivateKeyPopupViewModel>([] {
-                 return std::make_shared<Account::DontHavePrivateKeyPopupViewModel>(nullptr, nullptr);
-             })},
-            {"CreateWordsScreen", &OpensScreen<Account::CreateWordsScreen>, Group::Main},
-            {"ShowWordsScreen", &OpensScreen<Account::ShowWordsScreen>, Group::Main},
-            {"ConfirmWordsScreen", &OpensScreen<Account::ConfirmWordsScreen>, Group::Main},
-            {"QRPopup", Shows<Account::QrPopupView, QrPopup>([] {
-                 return std::make_shared<QrPopup>(Utils::QRCodeUtils::CreateQRCode("0x0123456789abcdef"));
-             })},
-            {"PinInputScreen", &OpensScreen<Account::PinInputScreen>, Group::Main},
-            {"PinForgotConfirmationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>([] {
-                 return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "");
-             })},
-            {"UpdateAppPopup", Shows<Meta::AccountManager::UIComponents::UpdateAppPopupView,
-                                     Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>([] {
-                 return std::make_shared<Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>();
-             })},
-            {"LanguageSelectPopup",
-             Shows<Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView,
-                   Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>([] {
-                 return std::make_shared<
-                     Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>();
-             })},
-            {"StartPanel", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
-            {"StartLoadingPopupView", Shows<Meta::AccountManager::StartLoadingPopupView,
-                                            Meta::AccountManager::StartLoadingPopupViewModel>([] {
-                 return std::make_shared<Meta::AccountManager::StartLoadingPopupViewModel>();
-             })},
-            {"ContinueButton", ShowsElement<UI::UIElements::BaseUIButton>},
-            {"PrivacyPolicyButton", ShowsElement<UI::UIElements::BaseUIButton>},
-            {"LanguageSelectButton", ShowsElement<UI::UIElements::BaseUIButton>},
-            {"ConfirmMigrationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
-            {"LoadAccountScreen", ShowsElement<Meta::AccountManager::LoadAccountScreen>},
-            {"BlackoutPopupView", Shows<Gameplay::GameplayFlow::UI::BlackoutPopupView,
-                                        Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>([] {
-                 return std::make_shared<Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>(0, 1.0f);
-             })},
-            {"NavigationPanel", &OpensScreen<Gameplay::Lobby::Navigation::NavigationPanel>, Group::Game},
-            {"CharacterControllerPanel", &OpensScreen<Gameplay::CharacterControl::CharacterControllerPanel>,
-             Group::Game},
-            {"BackButton", ShowsElement<UI::UIElements::BaseUIButton>},
-            {"NextButton", ShowsElement<UI::UIElements::BaseUIButton>},
-            {"LocationGeneralCompletePopupView",
-             Shows<Gameplay::Location::UI::LocationCompletePopupView,
-                   Gameplay::Location::UI::LocationCompletePopupViewModel>([] {
-                 return std::make_shared<Gameplay::Location::UI::LocationCompletePopupViewModel>(
-                     "story", nullptr, nullptr, std::vector<Gameplay::Location::LocationQuestInfo>{}, nullptr,
-                     nullptr);
-             })},
-            {"LocationGeneralIncompletePopupView",
-             Shows<Gameplay::Location::UI::LocationIncompletePopupView,
-                   Gameplay::Location::UI::LocationIncompletePopupViewModel>([] {
-                 return std::make_shared<Gameplay::Location::UI::LocationIncompletePopupViewModel>(
-                     "story", nullptr, nullptr, std::vector<Gameplay::Location::LocationQuestInfo>{}, nullptr,
-                     "", "", "");
-             })},
-            {"RestoreHealthPopupView", Shows<Gameplay::Location::UI::RestoreHealthPopupView,
-                                             Gameplay::Location::UI::RestoreHealthPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Location::UI::RestoreHealthPopupViewModel>(
-                     true, false, false, true, "game/restart_level_text");
-             })},
-            {"UseMedicKitPopupView",
-             Shows<Gameplay::Battle::UseMedicKitPopupView, Gameplay::Battle::UseMedicKitPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Battle::UseMedicKitPopupViewModel>(2, nullptr, nullptr);
-             })},
-            {"ChatPhrasesPopupView", Shows<Gameplay::Battle::Chat::ChatPhrasesPopupView,
-                                           Gameplay::Battle::Chat::ChatPhrasesPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Battle::Chat::ChatPhrasesPopupViewModel>(
-                     std::vector<Gameplay::Battle::Chat::ChatPhrasesPopupViewModel::PhrasePtr>{}, nullptr);
-             })},
-            {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
-            {"NewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game},
-            {"BattleStartPopupView",
-             Shows<BattlePopups::BattleStartPopupView, BattlePopups::BattleStartPopupViewModel>([] {
-                 return std::make_shared<BattlePopups::BattleStartPopupViewModel>(
-                     std::vector<std::shared_ptr<Gameplay::Battle::IBattleCharacterStats>>{},
-                     std::vector<std::shared_ptr<Gameplay::Battle::IBattleCharacterStats>>{});
-             })},
-            {"NewBattleFinishPopupView",
-             Shows<BattlePopups::NewBattleFinishPopupView, BattlePopups::NewBattleFinishPopupViewModel>([] {
-                 return std::make_shared<BattlePopups::NewBattleFinishPopupViewModel>(
-                     BattlePopups::BattleResultType::Win, nullptr);
-             })},
-            {"BattleSkillTutorialPopupView", Shows<BattlePopups::BattleSkillTutorialPopupView,
-                                                   BattlePopups::BattleSkillTutorialPopupViewModel>([] {
-                 return std::make_shared<BattlePopups::BattleSkillTutorialPopupViewModel>();
-             })},
-            {"SplashEndWin",
-             Shows<BattlePopups::SplashWinPopupView, BattlePopups::SplashWinPopupViewModel>([] {
-                 return std::make_shared<BattlePopups::SplashWinPopupViewModel>(
-                     nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);
-             })},
-            {"SplashEndLose",
-             Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
-                 return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
-                                                                                 false, false);
-             })},
-            {"PvpNewBattleUI", ShowsElement<BattlePopups::PvpNewBattleUI>, Group::Game},
-            {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
-                                      Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
-                 return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(
-                     nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr,
-                     splashes);
-             })},
-            {"PvPSplashEndLose",
-             Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
-                 return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
-                                                                                 false, false);
-             })},
-            {"BuildingPanel", ShowsElement<Lair::BuildingButtonPanel>, Group::Game},
-            {"LairPopupView", Shows<Lair::LairPopupView, Lair::LairPopupViewModel>([&] {
-                 return std::make_shared<Lair::LairPopupViewModel>(facilities, lair.location);
-             })},
-            {"LairZonePopupView", Shows<Lair::LairZonePopupView, Lair::LairZonePopupViewModel>([&] {
-                 return std::make_shared<Lair::LairZonePopupViewModel>(facilities, facility.Zone());
-             })},
-            {"LairFacilityPopupView",
-             Shows<Lair::LairFacilityPopupView, Lair::LairFacilityPopupViewModel>(
-                 [&] { return std::make_shared<Lair::LairFacilityPopupViewModel>(facilities, facility); })},
-            {"LairFacilityUpgradedPopupView",
-             Shows<Lair::LairFacilityUpgradedPopupView, Lair::LairFacilityUpgradedPopupViewModel>([&] {
-                 return std::make_shared<Lair::LairFacilityUpgradedPopupViewModel>(
-                     facility, *facility.Levels()[0], nullptr);
-             })},
-            {"LairZoneUpgradedPopupView",
-             Shows<Lair::LairZoneUpgradedPopupView, Lair::LairZoneUpgradedPopupViewModel>([&] {
-                 return std::make_shared<Lair::LairZoneUpgradedPopupViewModel>(facility.Zone(), nullptr);
-             })},
-            {"LairUpgradedPopupView",
-             Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>(
-                 [&] { return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr); })},
-            {"MapDestinationWindow",
-             Shows<MapUI::MapDestinationPopupView, MapUI::MapDestinationPopupViewModel>([] {
-                 auto destination = std::make_shared<GameplayTests::MapDestinationDouble>("location1");
-                 destination->icon.clear();
-                 destination->drawSects = true;
-                 destination->fullInfoAvailable = false;
-                 destination->purchaseFullInfoAvailable = true;
-                 auto env = std::make_shared<GameplayTests::MapDestinationPopupEnvironmentDouble>();
-                 using Kind = Gameplay::Configuration::Actors::ActorConfigType;
-                 using Gameplay::Lobby::Map::MapItem;
-                 env->actors[Kind::Enemy] = {
-                     std::make_shared<MapItem>(GameplayTests::ItemConfig("hunter"), false),
-                     std::make_shared<MapItem>(GameplayTests::ItemConfig("boss"), true)};
-                 Gameplay::Location::LocationQuestInfo quest;
-                 quest.ID = "quest1";
-                 quest.IsVisible = quest.IsQuest = quest.IsMain = true;
-                 env->quests = {quest};
-                 return std::make_shared<MapUI::MapDestinationPopupViewModel>(destination, env);
-             })},
-            {"PowerPopupView", Shows<PowerUI::PowerPopupView, PowerUI::PowerPopupViewModel>([&] {
-                 return std::make_shared<PowerUI::PowerPopupViewModel>(
-                     power, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
-             })},
-            {"SkillRequiredPopupView",
-             Shows<SkillUI::SkillRequiredPopupView, SkillUI::SkillRequiredPopupViewModel>([] {
-                 return std::make_shared<SkillUI::SkillRequiredPopupViewModel>(nullptr, false, nullptr,
-                                                                               nullptr);
-             })},
-            {"SkillRewardPopupView",
-             Shows<SkillUI::SkillRewardPopupView, SkillUI::SkillRewardPopupViewModel>(
-                 [] { return std::make_shared<SkillUI::SkillRewardPopupViewModel>(nullptr, nullptr); })},
-            {"SkillsFAQPopupView", Shows<SkillUI::SkillsFAQPopupView, SkillUI::SkillsFAQPopupViewModel>(
-                                       [] { return std::make_shared<SkillUI::SkillsFAQPopupViewModel>(); })},
-            {"SkillInfoPopupView", Shows<SkillUI::SkillInfoPopupView, SkillUI::SkillInfoPopupViewModel>([] {
+        {"RivuruvSenseTutorialPopupView",
+         Shows<Gameplay::Location::UI::RivuruvSenseTutorialPopupView,
+               Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::RivuruvSenseTutorialPopupViewModel>(nullptr);
+         })},
+        {"TutorialPopupView",
+         Shows<Gameplay::Tutorial::UI::TutorialPopupView, Gameplay::Tutorial::UI::TutorialPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Tutorial::UI::TutorialPopupViewModel>(); })},
+        {"ThanksForPlayingPopup", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"ImportWordsScreen", &OpensScreen<Account::ImportWordsScreen>},
+        {"ImportPrivateKeyScreen", &OpensScreen<Account::ImportPrivateKeyScreen>},
+        {"QRReaderScreen", &OpensScreen<Account::QRReaderScreen>},
+        {"ImportMethodsScreen", &OpensScreen<Account::ImportMethodsScreen>},
+        {"InputWordPopupView", Shows<Account::InputWordPopupView, Account::InputWordPopupViewModel>([] {
+             return std::make_shared<Account::InputWordPopupViewModel>(0, "", nullptr, nullptr, nullptr);
+         })},
+        {"SelectWordsCountPopupView",
+         Shows<Account::SelectWordsCountPopupView, Account::SelectWordsCountPopupViewModel>([] {
+             return std::make_shared<Account::SelectWordsCountPopupViewModel>(
+                 std::vector<std::int32_t>{12, 24}, nullptr, nullptr);
+         })},
+        {"DontHaveSecretWordsPopup",
+         Shows<Account::DontHaveSecretWordsPopupView, Account::DontHaveSecretWordsPopupViewModel>(
+             [] { return std::make_shared<Account::DontHaveSecretWordsPopupViewModel>(nullptr, nullptr); })},
+        {"DontHavePrivateKeyPopup",
+         Shows<Account::DontHavePrivateKeyPopupView, Account::DontHavePrivateKeyPopupViewModel>(
+             [] { return std::make_shared<Account::DontHavePrivateKeyPopupViewModel>(nullptr, nullptr); })},
+        {"CreateWordsScreen", &OpensScreen<Account::CreateWordsScreen>, Group::Main},
+        {"ShowWordsScreen", &OpensScreen<Account::ShowWordsScreen>, Group::Main},
+        {"ConfirmWordsScreen", &OpensScreen<Account::ConfirmWordsScreen>, Group::Main},
+        {"QRPopup", Shows<Account::QrPopupView, QrPopup>([] {
+             return std::make_shared<QrPopup>(Utils::QRCodeUtils::CreateQRCode("0x0123456789abcdef"));
+         })},
+        {"PinInputScreen", &OpensScreen<Account::PinInputScreen>, Group::Main},
+        {"PinForgotConfirmationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>([] {
+             return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "");
+         })},
+        {"UpdateAppPopup", Shows<Meta::AccountManager::UIComponents::UpdateAppPopupView,
+                                 Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>([] {
+             return std::make_shared<Meta::AccountManager::UIComponents::UpdateAppPopupViewModel>();
+         })},
+        {"LanguageSelectPopup",
+         Shows<Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupView,
+               Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>([] {
+             return std::make_shared<
+                 Meta::AccountManager::UIComponents::SelectLanguage::LanguageSelectPopupViewModel>();
+         })},
+        {"StartPanel", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"StartLoadingPopupView",
+         Shows<Meta::AccountManager::StartLoadingPopupView, Meta::AccountManager::StartLoadingPopupViewModel>(
+             [] { return std::make_shared<Meta::AccountManager::StartLoadingPopupViewModel>(); })},
+        {"ContinueButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"PrivacyPolicyButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"LanguageSelectButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"ConfirmMigrationDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"LoadAccountScreen", ShowsElement<Meta::AccountManager::LoadAccountScreen>},
+        {"BlackoutPopupView", Shows<Gameplay::GameplayFlow::UI::BlackoutPopupView,
+                                    Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>([] {
+             return std::make_shared<Gameplay::GameplayFlow::UI::BlackoutPopupViewModel>(0, 1.0f);
+         })},
+        {"NavigationPanel", &OpensScreen<Gameplay::Lobby::Navigation::NavigationPanel>, Group::Game},
+        {"CharacterControllerPanel", &OpensScreen<Gameplay::CharacterControl::CharacterControllerPanel>,
+         Group::Game},
+        {"BackButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"NextButton", ShowsElement<UI::UIElements::BaseUIButton>},
+        {"LocationGeneralCompletePopupView",
+         Shows<Gameplay::Location::UI::LocationCompletePopupView,
+               Gameplay::Location::UI::LocationCompletePopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::LocationCompletePopupViewModel>(
+                 "story", nullptr, nullptr, std::vector<Gameplay::Location::LocationQuestInfo>{}, nullptr,
+                 nullptr);
+         })},
+        {"LocationGeneralIncompletePopupView",
+         Shows<Gameplay::Location::UI::LocationIncompletePopupView,
+               Gameplay::Location::UI::LocationIncompletePopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::LocationIncompletePopupViewModel>(
+                 "story", nullptr, nullptr, std::vector<Gameplay::Location::LocationQuestInfo>{}, nullptr, "",
+                 "", "");
+         })},
+        {"RestoreHealthPopupView", Shows<Gameplay::Location::UI::RestoreHealthPopupView,
+                                         Gameplay::Location::UI::RestoreHealthPopupViewModel>([] {
+             return std::make_shared<Gameplay::Location::UI::RestoreHealthPopupViewModel>(
+                 true, false, false, true, "game/restart_level_text");
+         })},
+        {"UseMedicKitPopupView",
+         Shows<Gameplay::Battle::UseMedicKitPopupView, Gameplay::Battle::UseMedicKitPopupViewModel>([] {
+             return std::make_shared<Gameplay::Battle::UseMedicKitPopupViewModel>(2, nullptr, nullptr);
+         })},
+        {"ChatPhrasesPopupView",
+         Shows<Gameplay::Battle::Chat::ChatPhrasesPopupView, Gameplay::Battle::Chat::ChatPhrasesPopupViewModel>([] {
+             return std::make_shared<Gameplay::Battle::Chat::ChatPhrasesPopupViewModel>(
+                 std::vector<Gameplay::Battle::Chat::ChatPhrasesPopupViewModel::PhrasePtr>{}, nullptr);
+         })},
+        {"DamageUI", ShowsElement<Gameplay::Battle::UI::DamageUI>, Group::Game},
+        {"NewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game},
+        {"BattleStartPopupView",
+         Shows<BattlePopups::BattleStartPopupView, BattlePopups::BattleStartPopupViewModel>([] {
+             return std::make_shared<BattlePopups::BattleStartPopupViewModel>(
+                 std::vector<std::shared_ptr<Gameplay::Battle::IBattleCharacterStats>>{},
+                 std::vector<std::shared_ptr<Gameplay::Battle::IBattleCharacterStats>>{});
+         })},
+        {"NewBattleFinishPopupView",
+         Shows<BattlePopups::NewBattleFinishPopupView, BattlePopups::NewBattleFinishPopupViewModel>([] {
+             return std::make_shared<BattlePopups::NewBattleFinishPopupViewModel>(
+                 BattlePopups::BattleResultType::Win, nullptr);
+         })},
+        {"BattleSkillTutorialPopupView",
+         Shows<BattlePopups::BattleSkillTutorialPopupView, BattlePopups::BattleSkillTutorialPopupViewModel>(
+             [] { return std::make_shared<BattlePopups::BattleSkillTutorialPopupViewModel>(); })},
+        {"SplashEndWin", Shows<BattlePopups::SplashWinPopupView, BattlePopups::SplashWinPopupViewModel>([] {
+             return std::make_shared<BattlePopups::SplashWinPopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);
+         })},
+        {"SplashEndLose",
+         Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
+             return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
+                                                                             false, false);
+         })},
+        {"PvpNewBattleUI", ShowsElement<BattlePopups::PvpNewBattleUI>, Group::Game},
+        {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
+                                  Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
+             return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr,
+                 splashes);
+         })},
+        {"PvPSplashEndLose",
+         Shows<BattlePopups::SplashLosePopupView, BattlePopups::SplashLosePopupViewModel>([&] {
+             return std::make_shared<BattlePopups::SplashLosePopupViewModel>(nullptr, nullptr, splashes,
+                                                                             false, false);
+         })},
+        {"BuildingPanel", ShowsElement<Lair::BuildingButtonPanel>, Group::Game},
+        {"LairPopupView", Shows<Lair::LairPopupView, Lair::LairPopupViewModel>([&] {
+             return std::make_shared<Lair::LairPopupViewModel>(facilities, lair.location);
+         })},
+        {"LairZonePopupView", Shows<Lair::LairZonePopupView, Lair::LairZonePopupViewModel>([&] {
+             return std::make_shared<Lair::LairZonePopupViewModel>(facilities, facility.Zone());
+         })},
+        {"LairFacilityPopupView", Shows<Lair::LairFacilityPopupView, Lair::LairFacilityPopupViewModel>([&] {
+             return std::make_shared<Lair::LairFacilityPopupViewModel>(facilities, facility);
+         })},
+        {"LairFacilityUpgradedPopupView",
+         Shows<Lair::LairFacilityUpgradedPopupView, Lair::LairFacilityUpgradedPopupViewModel>([&] {
+             return std::make_shared<Lair::LairFacilityUpgradedPopupViewModel>(
+                 facility, *facility.Levels()[0], nullptr);
+         })},
+        {"LairZoneUpgradedPopupView",
+         Shows<Lair::LairZoneUpgradedPopupView, Lair::LairZoneUpgradedPopupViewModel>([&] {
+             return std::make_shared<Lair::LairZoneUpgradedPopupViewModel>(facility.Zone(), nullptr);
+         })},
+        {"LairUpgradedPopupView", Shows<Lair::LairUpgradedPopupView, Lair::LairUpgradedPopupViewModel>([&] {
+             return std::make_shared<Lair::LairUpgradedPopupViewModel>(lair.location, nullptr);
+         })},
+        {"MapDestinationWindow",
+         Shows<MapUI::MapDestinationPopupView, MapUI::MapDestinationPopupViewModel>([] {
+             auto destination = std::make_shared<GameplayTests::MapDestinationDouble>("location1");
+             destination->icon.clear();
+             destination->drawSects = true;
+             destination->fullInfoAvailable = false;
+             destination->purchaseFullInfoAvailable = true;
+             auto env = std::make_shared<GameplayTests::MapDestinationPopupEnvironmentDouble>();
+             using Kind = Gameplay::Configuration::Actors::ActorConfigType;
+             using Gameplay::Lobby::Map::MapItem;
+             env->actors[Kind::Enemy] = {
+                 std::make_shared<MapItem>(GameplayTests::ItemConfig("hunter"), false),
+                 std::make_shared<MapItem>(GameplayTests::ItemConfig("boss"), true)};
+             Gameplay::Location::LocationQuestInfo quest;
+             quest.ID = "quest1";
+             quest.IsVisible = quest.IsQuest = quest.IsMain = true;
+             env->quests = {quest};
+             return std::make_shared<MapUI::MapDestinationPopupViewModel>(destination, env);
+         })},
+        {"PowerPopupView", Shows<PowerUI::PowerPopupView, PowerUI::PowerPopupViewModel>([&] {
+             return std::make_shared<PowerUI::PowerPopupViewModel>(
+                 power, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
+         })},
+        {"SkillRequiredPopupView",
+         Shows<SkillUI::SkillRequiredPopupView, SkillUI::SkillRequiredPopupViewModel>([] {
+             return std::make_shared<SkillUI::SkillRequiredPopupViewModel>(nullptr, false, nullptr, nullptr);
+         })},
+        {"SkillRewardPopupView", Shows<SkillUI::SkillRewardPopupView, SkillUI::SkillRewardPopupViewModel>([] {
+             return std::make_shared<SkillUI::SkillRewardPopupViewModel>(nullptr, nullptr);
+         })},
+        {"SkillsFAQPopupView", Shows<SkillUI::SkillsFAQPopupView, SkillUI::SkillsFAQPopupViewModel>(
+                                   [] { return std::make_shared<SkillUI::SkillsFAQPopupViewModel>(); })},
+        {"SkillInfoPopupView", Shows<SkillUI::SkillInfoPopupView, SkillUI::SkillInfoPopupViewModel>([] {
+             GameShared::Config::SkillConfig config;
+             config.StaticId = "fang";
+             config.Level = 1;
+             auto entry = std::make_shared<Gameplay::Battle::Skills::SkillCountPair>(
+                 std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+                     std::make_shared<GameShared::Static::Core::SkillStatic>(config)),
+                 1);
+             return std::make_shared<SkillUI::SkillInfoPopupViewModel>(
+                 entry, true, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<Gameplay::Player::PlayerInfo>());
+         })},
+        {"SkillsDatabasePopupView",
+         Shows<SkillUI::SkillsDatabasePopupView, SkillUI::SkillsDatabasePopupViewModel>([] {
+             GameShared::Static::Statics statics;
+             statics.Initialize(GameShared::Config::SharedConfigRoot{});
+             return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
+         })},
+        {"SkillsMergePopupView", Shows<SkillUI::SkillsMergePopupView, SkillUI::SkillsMergePopupViewModel>([] {
+             const auto skill = [](std::int32_t level) {
                  GameShared::Config::SkillConfig config;
                  config.StaticId = "fang";
-                 config.Level = 1;
-                 auto entry = std::make_shared<Gameplay::Battle::Skills::SkillCountPair>(
-                     std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
-                         std::make_shared<GameShared::Static::Core::SkillStatic>(config)),
-                     1);
-                 return std::make_shared<SkillUI::SkillInfoPopupViewModel>(
-                     entry, true, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
-                     std::make_shared<Gameplay::Player::PlayerInfo>());
-             })},
-            {"SkillsDatabasePopupView",
-             Shows<SkillUI::SkillsDatabasePopupView, SkillUI::SkillsDatabasePopupViewModel>([] {
-                 GameShared::Static::Statics statics;
-                 statics.Initialize(GameShared::Config::SharedConfigRoot{});
-                 return std::make_shared<SkillUI::SkillsDatabasePopupViewModel>(statics);
-             })},
-            {"SkillsMergePopupView",
-             Shows<SkillUI::SkillsMergePopupView, SkillUI::SkillsMergePopupViewModel>([] {
-                 const auto skill = [](std::int32_t level) {
-                     GameShared::Config::SkillConfig config;
-                     config.StaticId = "fang";
-                     config.Level = level;
-                     return std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
-                         std::make_shared<GameShared::Static::Core::SkillStatic>(config));
-                 };
-                 return std::make_shared<SkillUI::SkillsMergePopupViewModel>(
-                     skill(1), skill(2), std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
-                     std::make_shared<Gameplay::Player::PlayerInfo>());
-             })},
-            {"SelectStrategyPopupView",
-             Shows<StrategyUI::SelectStrategyPopupView, StrategyUI::SelectStrategyPopupViewModel>([] {
-                 return std::make_shared<StrategyUI::SelectStrategyPopupViewModel>(
-                     GameShared::Config::DeckType::Pve, nullptr,
-                     std::make_shared<SkillsTest::SkillsManagerDoubleBase>());
-             })},
-            {"SkillsPopupView", Shows<StrategyUI::SkillsPopupView, StrategyUI::SkillsPopupViewModel>([] {
-                 auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
-                 config->skillsDeckTypes.push_back({});
-                 return std::make_shared<StrategyUI::SkillsPopupViewModel>(
-                     GameShared::Config::DeckType::Pve,
-                     std::make_shared<SkillsTest::SkillsManagerDoubleBase>(), std::make_shared<NoTutorials>(),
-                     config);
-             })},
-            {"StrategiesPopupView",
-             Shows<StrategyUI::StrategiesPopupView, StrategyUI::StrategiesPopupViewModel>([] {
-                 auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
-                 config->skillsDeckTypes.resize(2);
-                 config->skillsDeckTypes[1].DeckType = GameShared::Config::DeckType::Pvp;
-                 return std::make_shared<StrategyUI::StrategiesPopupViewModel>(
-                     StrategyUI::StrategyType::PvE, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
-                     std::make_shared<NoTutorials>(), config);
-             })},
-            // The info page first: the profile popup then shows that same screen as its tab.
-            {"RivuruvInfoPopupView",
-             Shows<ProfileUI::RivuruvInfoPopupView, ProfileUI::RivuruvInfoPopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::RivuruvInfoPopupViewModel>(
-                     otherVampire, Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, nullptr,
-                     "",
-                     ProfileUI::RivuruvInfoPopupViewModel::Parts{
-                         profileContext.interactions, profileContext.pages, profileContext.unions});
-             })},
-            {"RivuruvProfilePopupView",
-             Shows<ProfileUI::RivuruvProfilePopupView, ProfileUI::RivuruvProfilePopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::RivuruvProfilePopupViewModel>(
-                     profileContext, otherVampire,
-                     Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, "", nullptr,
-                     Gameplay::Lobby::Profile::OnlineStatus::Online);
-             })},
-            {"ProfilePopupView", Shows<ProfileUI::ProfilePopupView, ProfileUI::ProfilePopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::ProfilePopupViewModel>(ownProfile, nullptr);
-             })},
-            {"RivuruvStatisticsPopupView",
-             Shows<ProfileUI::RivuruvStatisticsPopupView, ProfileUI::RivuruvStatisticsPopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::RivuruvStatisticsPopupViewModel>(otherVampire,
-                                                                                     profileContext.pages);
-             })},
-            {"RivuruvEquipmentPopupView",
-             Shows<ProfileUI::RivuruvEquipmentPopupView, ProfileUI::RivuruvEquipmentPopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::RivuruvEquipmentPopupViewModel>(
-                     player, profileContext.pages, nullptr);
-             })},
-            {"PlayerProgressFAQPopupView",
-             Shows<ProfileUI::PlayerProgressFAQPopupView, ProfileUI::PlayerProgressFAQPopupViewModel>(
-                 [] { return std::make_shared<ProfileUI::PlayerProgressFAQPopupViewModel>(); })},
-            {"BloodlineClanExplorationPopupView",
-             Shows<ProfileUI::Exploration::BloodlineClanExplorationPopupView,
-                   ProfileUI::Exploration::BloodlineClanExplorationPopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::Exploration::BloodlineClanExplorationPopupViewModel>(
-                     catalogue->AvailableClans(), catalogue->AvailableClans().front(), [](auto) {});
-             })},
-            {"BloodlineSectExplorationPopupView",
-             Shows<ProfileUI::Exploration::BloodlineSectExplorationPopupView,
-                   ProfileUI::Exploration::BloodlineSectExplorationPopupViewModel>([&] {
-                 return std::make_shared<ProfileUI::Exploration::BloodlineSectExplorationPopupViewModel>(
-                     catalogue->AvailableSects(), catalogue->AvailableSects().front());
-             })},
-            {"ClanInfoPopupView", Shows<Gameplay::Customization::UI::ClanInfoPopupView,
-                                        Gameplay::Customization::UI::ClanInfoPopupViewModel>([&] {
-                 return std::make_shared<Gameplay::Customization::UI::ClanInfoPopupViewModel>(
-                     catalogue->AvailableClans().front(), nullptr);
-             })},
-            {"ReferralProgramPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramPopupView,
-                                           Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>([&] {
-                 return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>(
-                     player, referrals, std::make_shared<TestSupport::RecordingScreenOperations>());
-             })},
-            {"ReferralProgramFAQPopup",
-             Shows<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
-                   Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(
-                     50, nullptr);
-             })},
-            {"RivuruvLeaderboardPopupView", Shows<LeaderboardUI::RivuruvLeaderboardPopupView,
-                                                  LeaderboardUI::RivuruvLeaderboardPopupViewModel>([&] {
+                 config.Level = level;
+                 return std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+                     std::make_shared<GameShared::Static::Core::SkillStatic>(config));
+             };
+             return std::make_shared<SkillUI::SkillsMergePopupViewModel>(
+                 skill(1), skill(2), std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<Gameplay::Player::PlayerInfo>());
+         })},
+        {"SelectStrategyPopupView",
+         Shows<StrategyUI::SelectStrategyPopupView, StrategyUI::SelectStrategyPopupViewModel>([] {
+             return std::make_shared<StrategyUI::SelectStrategyPopupViewModel>(
+                 GameShared::Config::DeckType::Pve, nullptr,
+                 std::make_shared<SkillsTest::SkillsManagerDoubleBase>());
+         })},
+        {"SkillsPopupView", Shows<StrategyUI::SkillsPopupView, StrategyUI::SkillsPopupViewModel>([] {
+             auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+             config->skillsDeckTypes.push_back({});
+             return std::make_shared<StrategyUI::SkillsPopupViewModel>(
+                 GameShared::Config::DeckType::Pve, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<NoTutorials>(), config);
+         })},
+        {"StrategiesPopupView",
+         Shows<StrategyUI::StrategiesPopupView, StrategyUI::StrategiesPopupViewModel>([] {
+             auto config = std::make_shared<Gameplay::Battle::Skills::SkillsModuleConfig>();
+             config->skillsDeckTypes.resize(2);
+             config->skillsDeckTypes[1].DeckType = GameShared::Config::DeckType::Pvp;
+             return std::make_shared<StrategyUI::StrategiesPopupViewModel>(
+                 StrategyUI::StrategyType::PvE, std::make_shared<SkillsTest::SkillsManagerDoubleBase>(),
+                 std::make_shared<NoTutorials>(), config);
+         })},
+        // The info page first: the profile popup then shows that same screen as its tab.
+        {"RivuruvInfoPopupView",
+         Shows<ProfileUI::RivuruvInfoPopupView, ProfileUI::RivuruvInfoPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvInfoPopupViewModel>(
+                 otherVampire, Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, nullptr, "",
+                 ProfileUI::RivuruvInfoPopupViewModel::Parts{profileContext.interactions,
+                                                             profileContext.pages, profileContext.unions});
+         })},
+        {"RivuruvProfilePopupView",
+         Shows<ProfileUI::RivuruvProfilePopupView, ProfileUI::RivuruvProfilePopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvProfilePopupViewModel>(
+                 profileContext, otherVampire,
+                 Gameplay::Lobby::Profile::RivuruvInteractionsActionType::StartPvp, "", nullptr,
+                 Gameplay::Lobby::Profile::OnlineStatus::Online);
+         })},
+        {"ProfilePopupView", Shows<ProfileUI::ProfilePopupView, ProfileUI::ProfilePopupViewModel>([&] {
+             return std::make_shared<ProfileUI::ProfilePopupViewModel>(ownProfile, nullptr);
+         })},
+        {"RivuruvStatisticsPopupView",
+         Shows<ProfileUI::RivuruvStatisticsPopupView, ProfileUI::RivuruvStatisticsPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvStatisticsPopupViewModel>(otherVampire,
+                                                                                 profileContext.pages);
+         })},
+        {"RivuruvEquipmentPopupView",
+         Shows<ProfileUI::RivuruvEquipmentPopupView, ProfileUI::RivuruvEquipmentPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::RivuruvEquipmentPopupViewModel>(player, profileContext.pages,
+                                                                                nullptr);
+         })},
+        {"PlayerProgressFAQPopupView",
+         Shows<ProfileUI::PlayerProgressFAQPopupView, ProfileUI::PlayerProgressFAQPopupViewModel>(
+             [] { return std::make_shared<ProfileUI::PlayerProgressFAQPopupViewModel>(); })},
+        {"BloodlineClanExplorationPopupView",
+         Shows<ProfileUI::Exploration::BloodlineClanExplorationPopupView,
+               ProfileUI::Exploration::BloodlineClanExplorationPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::Exploration::BloodlineClanExplorationPopupViewModel>(
+                 catalogue->AvailableClans(), catalogue->AvailableClans().front(), [](auto) {});
+         })},
+        {"BloodlineSectExplorationPopupView",
+         Shows<ProfileUI::Exploration::BloodlineSectExplorationPopupView,
+               ProfileUI::Exploration::BloodlineSectExplorationPopupViewModel>([&] {
+             return std::make_shared<ProfileUI::Exploration::BloodlineSectExplorationPopupViewModel>(
+                 catalogue->AvailableSects(), catalogue->AvailableSects().front());
+         })},
+        {"ClanInfoPopupView", Shows<Gameplay::Customization::UI::ClanInfoPopupView,
+                                    Gameplay::Customization::UI::ClanInfoPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Customization::UI::ClanInfoPopupViewModel>(
+                 catalogue->AvailableClans().front(), nullptr);
+         })},
+        {"ReferralProgramPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramPopupView,
+                                       Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>(
+                 player, referrals, std::make_shared<TestSupport::RecordingScreenOperations>());
+         })},
+        {"ReferralProgramFAQPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
+                                          Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
+             return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
+                                                                                                  nullptr);
+         })},
+        {"RivuruvLeaderboardPopupView",
+         Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(
+             [&] {
                  return std::make_shared<LeaderboardUI::RivuruvLeaderboardPopupViewModel>(leaderboardScreens);
              })},
-            {"RivuruvLeaderboardRewardsPopupView",
-             Shows<LeaderboardUI::RivuruvLeaderboardRewardsPopupView,
-                   LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>([&] {
-                 return std::make_shared<LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>(weeklyHunt,
-                                                                                                 nullptr);
+        {"RivuruvLeaderboardRewardsPopupView",
+         Shows<LeaderboardUI::RivuruvLeaderboardRewardsPopupView,
+               LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>([&] {
+             return std::make_shared<LeaderboardUI::RivuruvLeaderboardRewardsPopupViewModel>(weeklyHunt,
+                                                                                             nullptr);
+         })},
+        {"RivuruvLeaderboardFaqPopupView", Shows<LeaderboardUI::RivuruvLeaderboardFaqPopupView,
+                                                 LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>([] {
+             return std::make_shared<LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>(nullptr);
+         })},
+        {"BoosterOpeningPopupView",
+         Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {
+             return std::make_shared<SkillUI::BoosterOpeningPopupViewModel>(std::vector<SkillUI::SkillPtr>{},
+                                                                            nullptr);
+         })},
+        {"PhrasesBookOpeningPopupView",
+         Shows<SkillUI::PhrasesBookOpeningPopupView, SkillUI::PhrasesBookOpeningPopupViewModel>([] {
+             return std::make_shared<SkillUI::PhrasesBookOpeningPopupViewModel>(
+                 std::vector<SkillUI::PhrasesBookOpeningPopupViewModel::PhrasePtr>{});
+         })},
+        {"BoosterFAQPopupView", Shows<SkillUI::BoosterFAQPopupView, SkillUI::BoosterFAQPopupViewModel>(
+                                    [] { return std::make_shared<SkillUI::BoosterFAQPopupViewModel>(); })},
+        {"PhrasesBookFAQPopupView",
+         Shows<SkillUI::PhrasesBookFAQPopupView, SkillUI::PhrasesBookFAQPopupViewModel>(
+             [] { return std::make_shared<SkillUI::PhrasesBookFAQPopupViewModel>(); })},
+        {"LocationDialoguePopup", Shows<Gameplay::Location::Dialog::LocationDialogPopupView,
+                                        Gameplay::Location::Dialog::LocationDialogPopupViewModel>([] {
+             DialogPopupTests::SmallDialog dialog;
+             auto& hello = dialog.Speech("hello");
+             dialog.First(hello);
+             return dialog.Open();
+         })},
+        // The arena entry popup, the PvP history and its explanation popup.
+        {"PvPDestinationPopupView", Shows<Gameplay::Online::UI::PvPDestinationPopupView,
+                                          Gameplay::Online::UI::PvPDestinationPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::UI::PvPDestinationPopupViewModel>(
+                 nullptr, nullptr, [] { return false; }, 200, 5,
+                 std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>());
+         })},
+        {"PvpHistoryPopupView",
+         Shows<Gameplay::Online::UI::PvpHistoryPopupView, Gameplay::Online::UI::PvpHistoryPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::UI::PvpHistoryPopupViewModel>(
+                 std::vector<Gameplay::Online::PvpHistoryResult>{},
+                 std::vector<Gameplay::Online::PvpHistoryResult>{},
+                 std::vector<Gameplay::Online::PvpHistoryStateInfo>{},
+                 std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>());
+         })},
+        {"PvpHistoryFAQPopupView", Shows<Gameplay::Online::UI::PvpHistoryFAQPopupView,
+                                         Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>([] {
+             return std::make_shared<Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>();
+         })},
+        {"UnionPopupView", Shows<UnionsUI::UnionPopupView, UnionsUI::UnionPopupViewModel>([&] {
+             return std::make_shared<UnionsUI::UnionPopupViewModel>(
+                 UnionsUI::UnionScreensContext{noUnions.get(), std::make_shared<UnionsTests::UnionsEnvironmentDouble>(),
+                                               std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>()},
+                 0);
+         })},
+        {"UnionFAQPopupView", Shows<UnionsUI::UnionFAQPopupView, UnionsUI::UnionFAQPopupViewModel>(
+                                  [] { return std::make_shared<UnionsUI::UnionFAQPopupViewModel>(); })},
+        {"ShareBloodDialogPopupView",
+         Shows<UnionsUI::UnionsBloodDialogPopupView, UnionsUI::UnionsBloodDialogPopupViewModel>(
+             [&] { return std::make_shared<UnionsUI::UnionsBloodDialogPopupViewModel>(*noUnions, 30); })},
+        {"ReceiveBloodDialogPopupView",
+         Shows<UnionsUI::UnionsBloodDialogPopupView, UnionsUI::UnionsBloodDialogPopupViewModel>(
+             [&] { return std::make_shared<UnionsUI::UnionsBloodDialogPopupViewModel>(*noUnions, 12); })},
+        {"PowerUpgradedPopupView",
+         Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
+             return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
+         })},
+        {"EquipmentPopupView",
+         Shows<EquipmentUI::EquipmentPopupView, EquipmentUI::EquipmentPopupViewModel>(
+             [&] { return std::make_shared<EquipmentUI::EquipmentPopupViewModel>("", noEquipment); })},
+        {"EquipmentInfoPopupView",
+         Shows<EquipmentUI::EquipmentInfoPopupView, EquipmentUI::EquipmentInfoPopupViewModel>([&] {
+             return std::make_shared<EquipmentUI::EquipmentInfoPopupViewModel>(nullptr, false, noEquipment);
+         })},
+        {"EquipmentDatabasePopupView",
+         Shows<EquipmentUI::EquipmentDatabasePopupView, EquipmentUI::EquipmentDatabasePopupViewModel>([] {
+             return std::make_shared<EquipmentUI::EquipmentDatabasePopupViewModel>(
+                 std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>>{});
+         })},
+        {"EquipmentUpgradePopupView",
+         Shows<EquipmentUI::EquipmentUpgradePopupView, EquipmentUI::EquipmentUpgradePopupViewModel>([&] {
+             return std::make_shared<EquipmentUI::EquipmentUpgradePopupViewModel>(
+                 nullptr, noEquipment, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr, nullptr);
+         })},
+        {"EquipmentUpgradeFAQPopupView",
+         Shows<EquipmentUI::EquipmentUpgradeFAQPopupView, EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(
+             [] { return std::make_shared<EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(); })},
+        {"EmotePopupView", Shows<EmoteUI::EmotePopupView, EmoteUI::EmotePopupViewModel>([] {
+             return std::make_shared<EmoteUI::EmotePopupViewModel>(std::make_shared<NoEmotes>());
+         })},
+        {"MapWindow", Shows<MapUI::MapPopupView, MapUI::MapPopupViewModel>([] {
+             return std::make_shared<MapUI::MapPopupViewModel>(
+                 std::make_shared<MapUITests::ViewsEnvironmentDouble>());
+         })},
+        {"RateUsPopupView", Shows<Gameplay::Lobby::RateUs::RateUsPopupView, Gameplay::Lobby::RateUs::RateUsPopupViewModel>(
+                                [] { return std::make_shared<Gameplay::Lobby::RateUs::RateUsPopupViewModel>(1, 5, nullptr, nullptr); })},
+        {"SettingsWindow",
+         [&](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* window = ui.GetUiElement<Gameplay::Lobby::Settings::SettingsPopupWindow>(id, true);
+             window->Initialize({settings, std::make_shared<SettingsTests::SettingsEnvironmentDouble>(),
+                                 std::make_shared<SettingsTests::AuthenticationDouble>()});
+             window->Show();
+             return window;
+         }},
+        {"LogoutDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"DeleteAccountDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"MailPopupView",
+         Shows<Gameplay::Mail::UI::MailPopupView, Gameplay::Mail::UI::MailPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Mail::UI::MailPopupViewModel>(mail, mailConfig,
+                                                                             mailServer);
+         })},
+        {"MailMessagePopupView",
+         Shows<Gameplay::Mail::UI::MailMessagePopupView, Gameplay::Mail::UI::MailMessagePopupViewModel>(
+             [&] {
+                 return std::make_shared<Gameplay::Mail::UI::MailMessagePopupViewModel>(
+                     std::make_shared<Gameplay::Mail::MailMessage>(
+                         MailTests::Letter(1, GameShared::Mail::Data::MailCategory::Reward)),
+                     mail, mailServer);
              })},
-            {"RivuruvLeaderboardFaqPopupView", Shows<LeaderboardUI::RivuruvLeaderboardFaqPopupView,
-                                                     LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>([] {
-                 return std::make_shared<LeaderboardUI::RivuruvLeaderboardFaqPopupViewModel>(nullptr);
-             })},
-            {"BoosterOpeningPopupView",
-             Shows<SkillUI::BoosterOpeningPopupView, SkillUI::BoosterOpeningPopupViewModel>([] {
-                 return std::make_shared<SkillUI::BoosterOpeningPopupViewModel>(
-                     std::vector<SkillUI::SkillPtr>{}, nullptr);
-             })},
-            {"PhrasesBookOpeningPopupView",
-             Shows<SkillUI::PhrasesBookOpeningPopupView, SkillUI::PhrasesBookOpeningPopupViewModel>([] {
-                 return std::make_shared<SkillUI::PhrasesBookOpeningPopupViewModel>(
-                     std::vector<SkillUI::PhrasesBookOpeningPopupViewModel::PhrasePtr>{});
-             })},
-            {"BoosterFAQPopupView",
-             Shows<SkillUI::BoosterFAQPopupView, SkillUI::BoosterFAQPopupViewModel>(
-                 [] { return std::make_shared<SkillUI::BoosterFAQPopupViewModel>(); })},
-            {"PhrasesBookFAQPopupView",
-             Shows<SkillUI::PhrasesBookFAQPopupView, SkillUI::PhrasesBookFAQPopupViewModel>(
-                 [] { return std::make_shared<SkillUI::PhrasesBookFAQPopupViewModel>(); })},
-            {"LocationDialoguePopup", Shows<Gameplay::Location::Dialog::LocationDialogPopupView,
-                                            Gameplay::Location::Dialog::LocationDialogPopupViewModel>([] {
-                 DialogPopupTests::SmallDialog dialog;
-                 auto& hello = dialog.Speech("hello");
-                 dialog.First(hello);
-                 return dialog.Open();
-             })},
-            // The arena entry popup, the PvP history and its explanation popup.
-            {"PvPDestinationPopupView", Shows<Gameplay::Online::UI::PvPDestinationPopupView,
-                                              Gameplay::Online::UI::PvPDestinationPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Online::UI::PvPDestinationPopupViewModel>(
-                     nullptr, nullptr, [] { return false; }, 200, 5,
-                     std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>());
-             })},
-            {"PvpHistoryPopupView",
-             Shows<Gameplay::Online::UI::PvpHistoryPopupView, Gameplay::Online::UI::PvpHistoryPopupViewModel>(
-                 [] {
-                     return std::make_shared<Gameplay::Online::UI::PvpHistoryPopupViewModel>(
-                         std::vector<Gameplay::Online::PvpHistoryResult>{},
-                         std::vector<Gameplay::Online::PvpHistoryResult>{},
-                         std::vector<Gameplay::Online::PvpHistoryStateInfo>{},
-                         std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>());
-                 })},
-            {"PvpHistoryFAQPopupView", Shows<Gameplay::Online::UI::PvpHistoryFAQPopupView,
-                                             Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>([] {
-                 return std::make_shared<Gameplay::Online::UI::PvpHistoryFAQPopupViewModel>();
-             })},
-            {"UnionPopupView", Shows<UnionsUI::UnionPopupView, UnionsUI::UnionPopupViewModel>([&] {
-                 return std::make_shared<UnionsUI::UnionPopupViewModel>(
-                     UnionsUI::UnionScreensContext{
-                         noUnions.get(), std::make_shared<UnionsTests::UnionsEnvironmentDouble>(),
-                         std::make_shared<OnlinePopupsTests::PopupsEnvironmentDouble>()},
-                     0);
-             })},
-            {"UnionFAQPopupView", Shows<UnionsUI::UnionFAQPopupView, UnionsUI::UnionFAQPopupViewModel>(
-                                      [] { return std::make_shared<UnionsUI::UnionFAQPopupViewModel>(); })},
-            {"ShareBloodDialogPopupView",
-             Shows<UnionsUI::UnionsBloodDialogPopupView, UnionsUI::UnionsBloodDialogPopupViewModel>(
-                 [&] { return std::make_shared<UnionsUI::UnionsBloodDialogPopupViewModel>(*noUnions, 30); })},
-            {"ReceiveBloodDialogPopupView",
-             Shows<UnionsUI::UnionsBloodDialogPopupView, UnionsUI::UnionsBloodDialogPopupViewModel>(
-                 [&] { return std::make_shared<UnionsUI::UnionsBloodDialogPopupViewModel>(*noUnions, 12); })},
-            {"PowerUpgradedPopupView",
-             Shows<PowerUI::PowerUpgradedPopupView, PowerUI::PowerUpgradedPopupViewModel>([] {
-                 return std::make_shared<PowerUI::PowerUpgradedPopupViewModel>(nullptr, nullptr, nullptr);
-             })},
-            {"EquipmentPopupView",
-             Shows<EquipmentUI::EquipmentPopupView, EquipmentUI::EquipmentPopupViewModel>(
-                 [&] { return std::make_shared<EquipmentUI::EquipmentPopupViewModel>("", noEquipment); })},
-            {"EquipmentInfoPopupView",
-             Shows<EquipmentUI::EquipmentInfoPopupView, EquipmentUI::EquipmentInfoPopupViewModel>([&] {
-                 return std::make_shared<EquipmentUI::EquipmentInfoPopupViewModel>(nullptr, false,
-                                                                                   noEquipment);
-             })},
-            {"EquipmentDatabasePopupView",
-             Shows<EquipmentUI::EquipmentDatabasePopupView, EquipmentUI::EquipmentDatabasePopupViewModel>([] {
-                 return std::make_shared<EquipmentUI::EquipmentDatabasePopupViewModel>(
-                     std::vector<std::shared_ptr<Gameplay::Equipment::EquipmentData>>{});
-             })},
-            {"EquipmentUpgradePopupView",
-             Shows<EquipmentUI::EquipmentUpgradePopupView, EquipmentUI::EquipmentUpgradePopupViewModel>([&] {
-                 return std::make_shared<EquipmentUI::EquipmentUpgradePopupViewModel>(
-                     nullptr, noEquipment, std::make_shared<Gameplay::Player::PlayerInfo>(), nullptr,
-                     nullptr);
-             })},
-            {"EquipmentUpgradeFAQPopupView",
-             Shows<EquipmentUI::EquipmentUpgradeFAQPopupView, EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(
-                 [] { return std::make_shared<EquipmentUI::EquipmentUpgradeFAQPopupViewModel>(); })},
-            {"EmotePopupView", Shows<EmoteUI::EmotePopupView, EmoteUI::EmotePopupViewModel>([] {
-                 return std::make_shared<EmoteUI::EmotePopupViewModel>(std::make_shared<NoEmotes>());
-             })},
-            {"MapWindow", Shows<MapUI::MapPopupView, MapUI::MapPopupViewModel>([] {
-                 return std::make_shared<MapUI::MapPopupViewModel>(
-                     std::make_shared<MapUITests::ViewsEnvironmentDouble>());
-             })},
-            {"RateUsPopupView",
-             Shows<Gameplay::Lobby::RateUs::RateUsPopupView, Gameplay::Lobby::RateUs::RateUsPopupViewModel>(
-                 [] {
-                     return std::make_shared<Gameplay::Lobby::RateUs::RateUsPopupViewModel>(1, 5, nullptr,
-                                                                                            nullptr);
-                 })},
-            {"SettingsWindow",
-             [&](UIManager& ui, const std::string& id) -> UIElement* {
-                 auto* window = ui.GetUiElement<Gameplay::Lobby::Settings::SettingsPopupWindow>(id, true);
-                 window->Initialize({settings, std::make_shared<SettingsTests::SettingsEnvironmentDouble>(),
-                                     std::make_shared<SettingsTests::AuthenticationDouble>()});
-                 window->Show();
-                 return window;
-             }},
-            {"LogoutDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
-            {"MailPopupView",
-             Shows<Gameplay::Mail::UI::MailPopupView, Gameplay::Mail::UI::MailPopupViewModel>([&] {
-                 return std::make_shared<Gameplay::Mail::UI::MailPopupViewModel>(mail, mailConfig,
-                                                                                 mailServer);
-             })},
-            {"MailMessagePopupView",
-             Shows<Gameplay::Mail::UI::MailMessagePopupView, Gameplay::Mail::UI::MailMessagePopupViewModel>(
-                 [&] {
-                     return std::make_shared<Gameplay::Mail::UI::MailMessagePopupViewModel>(
-                         std::make_shared<Gameplay::Mail::MailMessage>(
-                             MailTests::Letter(1, GameShared::Mail::Data::MailCategory::Reward)),
-                         mail, mailServer);
-                 })},
-#if RV_DEVELOPER_COMMANDS
-            {"TestSendMailPopupView",
-             Shows<Gameplay::Mail::UI::TestSendMailPopupView, Gameplay::Mail::UI::TestSendMailPopupViewModel>(
-                 [&] { return std::make_shared<Gameplay::Mail::UI::TestSendMailPopupViewModel>(mail); })},
-#endif
-            {"DailyCheckInPopupView", Shows<Gameplay::DailyCheckIn::UI::DailyCheckInPopupView,
-                                            Gameplay::DailyCheckIn::UI::DailyCheckInPopupViewModel>([&] {
-                 return std::make_shared<Gameplay::DailyCheckIn::UI::DailyCheckInPopupViewModel>(checkIn,
-                                                                                                 nullptr);
-             })},
-            {"DailyRewardPopupView", Shows<Gameplay::DailyCheckIn::UI::DailyRewardPopupView,
-                                           Gameplay::DailyCheckIn::UI::DailyRewardPopupViewModel>([&] {
-                 return std::make_shared<Gameplay::DailyCheckIn::UI::DailyRewardPopupViewModel>(
-                     checkIn->rewards[0], checkIn, nullptr);
-             })},
-            {"DeleteAccountDialogPopupView", Shows<DialogPopupView, DialogPopupViewModel>(StartDialog)},
+        {"DailyCheckInPopupView", Shows<Gameplay::DailyCheckIn::UI::DailyCheckInPopupView,
+                                        Gameplay::DailyCheckIn::UI::DailyCheckInPopupViewModel>([&] {
+             return std::make_shared<Gameplay::DailyCheckIn::UI::DailyCheckInPopupViewModel>(checkIn,
+                                                                                             nullptr);
+         })},
+        {"DailyRewardPopupView", Shows<Gameplay::DailyCheckIn::UI::DailyRewardPopupView,
+                                       Gameplay::DailyCheckIn::UI::DailyRewardPopupViewModel>([&] {
+             return std::make_shared<Gameplay::DailyCheckIn::UI::DailyRewardPopupViewModel>(
+                 checkIn->rewards[0], checkIn, nullptr);
+         })},
     };
+#if RV_DEVELOPER_COMMANDS
+    cases.push_back(
+        {"TestSendMailPopupView",
+         Shows<Gameplay::Mail::UI::TestSendMailPopupView, Gameplay::Mail::UI::TestSendMailPopupViewModel>(
+             [&] { return std::make_shared<Gameplay::Mail::UI::TestSendMailPopupViewModel>(mail); })});
+#endif
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
     camera->devices = {{"back", false, {{640, 480, 30}}}};
