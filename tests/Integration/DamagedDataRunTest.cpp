@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Ref.h"
 #include "Engine/SystemInfo.h"
+#include "Gameplay/Battle/BattleStateData.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Saving/SaveStore.h"
@@ -351,6 +354,49 @@ TEST_F(DamagedLocalSaveRunTest, AnUnknownLocationStartsInTheLobbyAndTheSaveStays
     });
 }
 
+// A stored battle that names an actor of its location which is no enemy (a stale or foreign record) is
+// cleared with one warning as the location comes back; the location plays on and the rest of the save stays.
+TEST_F(DamagedLocalSaveRunTest, AStoredBattleOfAnActorThatIsNoEnemyIsClearedWithOneWarning) {
+    using ::Gameplay::Battle::BattleStateData;
+    using ::Gameplay::Battle::LocationBattleStateData;
+    ASSERT_NO_FATAL_FAILURE(MakeSoundData());
+    RestoreSoundData();
+    const std::string battle =
+        BattleStateData("location1_peasant_1",
+                        LocationBattleStateData(GameShared::Config::SharedVector3(1.f, 0.f, 2.f),
+                                                GameShared::Config::SharedVector3(2.f, 0.f, 3.f), 90.f, 270.f,
+                                                std::nullopt),
+                        0u)
+            .ToJson();
+    Engine::PlayerPrefs::SetString(
+        LocalSaveKey,
+        Replaced(WithLocation("location1"), R"("battleStateData":null)", R"("battleStateData":)" + battle));
+    Engine::PlayerPrefs::Close();
+    Start(true);
+    ASSERT_TRUE(FramesUntil([&] {
+        using ::Gameplay::GameplayFlow::GameplayServices;
+        return GameplayServices::Instance() && GameplayServices::LocationManager() &&
+               GameplayServices::LocationManager()->CurrentLocationId() == "location1" &&
+               log->Contains("LocationTransitionedAsync ");
+    })) << "stopped in "
+        << CurrentState() << "\n"
+        << ErrorLines();
+    for (int i = 0; i < 30; ++i) Frame();
+    std::size_t cleared = 0;
+    for (const auto& line : log->Lines(Engine::LogType::Warning))
+        cleared +=
+            line == "BattleStateData cleared: it names the actor location1_peasant_1, which is not an enemy";
+    EXPECT_EQ(cleared, 1u) << testing::PrintToString(log->Lines(Engine::LogType::Warning));
+    EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
+    Reset();
+    const auto stored = nlohmann::json::parse(Engine::PlayerPrefs::GetString(LocalSaveKey));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(stored[0]["playerInfoData"]["battleStateData"].is_null())
+        << stored[0]["playerInfoData"]["battleStateData"];
+    EXPECT_EQ(stored[0]["playerGuid"], address);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(AccountPrefsManager::PrefsSaveKey), soundAccountSave);
+}
+
 // The credential store ("credentials.sqlite" in the data folder): a damaged one is set aside whole with one
 // error line and a new one started; the device account signs in again and plays on with its saves.
 TEST_F(DamagedDataRunTest, ADamagedCredentialStoreIsSetAsideAndTheAccountPlaysOn) {
@@ -423,6 +469,57 @@ TEST_F(DamagedDataRunTest, AWalletSealedWithALostDeviceKeyFallsBackToTheImportPa
     EXPECT_EQ(Engine::PlayerPrefs::GetString(LocalSaveKey), soundLocalSave) << "the local save stays";
 }
 
+// A second process that holds a store's file under an exclusive lock until it is told to let go.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& file) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(_release) != 0) return;
+        _pid = fork();
+        if (_pid == 0) {
+            close(ready[0]);
+            close(_release[1]);
+            sqlite3* db = nullptr;
+            if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+                sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                _exit(2);
+            const char byte = 1;
+            if (write(ready[1], &byte, 1) != 1) _exit(3);
+            char go = 0;
+            if (read(_release[0], &go, 1) != 1) _exit(4);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(_release[0]);
+        char byte = 0;
+        _holding = _pid > 0 && read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    ~LockHolder() { Release(); }
+
+    bool Holding() const { return _holding; }
+    // Lets go and waits for the holder to end; true when it ended cleanly.
+    bool Release() {
+        if (_pid <= 0) return false;
+        const char byte = 1;
+        const bool told = write(_release[1], &byte, 1) == 1;
+        close(_release[1]);
+        int status = 0;
+        const bool ended = waitpid(_pid, &status, 0) == _pid;
+        _pid = -1;
+        return told && ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t _pid = -1;
+    int _release[2] = {-1, -1};
+    bool _holding = false;
+};
+
 // A store that another process holds: the start-up tries again a few times over a few seconds; once the
 // holder lets go it goes on into the login. While it holds on, the start-up waits on the in-use popup
 // (no error line, nothing set aside); its button, once the store is free, goes on without a restart.
@@ -432,15 +529,8 @@ TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenWaitedForWithTh
     for (const bool letGo : {true, false}) {
         SCOPED_TRACE(letGo ? "let go" : "held");
         RestoreSoundData();
-        sqlite3* holder = nullptr;
-        ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &holder), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        const auto release = [&] {
-            if (!holder) return;
-            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(holder);
-            holder = nullptr;
-        };
+        LockHolder holder(StoreFile());
+        ASSERT_TRUE(holder.Holding()) << "the other process took the lock";
         Start(false);
         const auto tries = [&] {
             int count = 0;
@@ -450,7 +540,7 @@ TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenWaitedForWithTh
         };
         EXPECT_TRUE(FramesUntil([&] { return tries() >= 1; }, 1500)) << ErrorLines();
         if (letGo) {
-            release();
+            EXPECT_TRUE(holder.Release());
             EXPECT_TRUE(RunUntil(Login, 1500)) << "stopped in " << CurrentState() << "\n" << ErrorLines();
             EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
             EXPECT_EQ(AccountPrefsManager::WalletAddress(), address);
@@ -473,7 +563,7 @@ TEST_F(DamagedDataRunTest, ALockedCredentialStoreIsTriedAgainThenWaitedForWithTh
         for (int i = 0; i < 30; ++i) Frame();
         EXPECT_EQ(CurrentState(), Init);
         EXPECT_TRUE(DamageLines().empty()) << ErrorLines();
-        release();
+        EXPECT_TRUE(holder.Release());
         ASSERT_FALSE(popup->closeButtons.empty());
         auto* retry = popup->closeButtons.front().Get();
         ASSERT_NE(retry, nullptr);

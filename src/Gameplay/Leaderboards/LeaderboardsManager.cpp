@@ -108,6 +108,9 @@ LeaderboardsManager::GetRivuruvLeaderboardEntries(std::int64_t rivuruvId, Tasks:
 }
 
 Tasks::Task<void> LeaderboardsManager::UpdateActiveLeaderboards() {
+    // Nobody awaits this refresh: it keeps the service alive while a call is out, or a session dropped
+    // during the start-up (a failed gameplay start) would leave it resuming into freed memory.
+    const auto keepAlive = weak_from_this().lock();
     for (const auto& rating : _ratingStatics) co_await RefreshLeaderboardState(rating->StaticId);
     std::vector<std::shared_ptr<Leaderboard>> rebuilt;
     for (const auto& rating : _ratingStatics) rebuilt.push_back(_leaderboards.at(rating->StaticId));

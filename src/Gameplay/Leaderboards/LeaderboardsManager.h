@@ -20,7 +20,8 @@
 
 namespace Gameplay::Leaderboards {
 
-class LeaderboardsManager : public ILeaderboardsManager {
+class LeaderboardsManager : public ILeaderboardsManager,
+                            public std::enable_shared_from_this<LeaderboardsManager> {
 public:
     static constexpr std::size_t MaxVisibleLeaderboardCharacters = 25;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Gameplay/ActorDoubles.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Dungeons/DungeonService.h"
@@ -353,22 +354,30 @@ TEST_F(GameFlowTest, AnUnknownStoredLocationStartsInTheLobbyWithOneShortErrorLin
 }
 
 // A stored battle that cannot be resumed is cleared and the location plays as without one: an enemy that
-// no longer exists (the usual end of a fight whose kill the server has: an info line, no error), and an
-// event battle while the location runs no scenario.
+// no longer exists (the usual end of a fight whose kill the server has: an info line, no error), an event
+// battle while the location runs no scenario, and a stale or foreign record that names an actor which is
+// not an enemy or has no scene form (one warning each).
 TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {
     using Gameplay::Battle::BattleStateData;
     using Gameplay::Battle::EventLocationBattleStateData;
     using Gameplay::Battle::LocationBattleStateData;
+    enum class Named { Nothing, NotAnEnemy, NotOnTheScene };
     struct Case {
         const char* name;
         bool eventBattle;
+        Named actor;
+        Engine::LogType type;
         const char* logLine;
     };
     const std::vector<Case> cases{
-        {"missing enemy", false,
+        {"missing enemy", false, Named::Nothing, Engine::LogType::Log,
          "BattleStateData cleared: the enemy ghoul_1 is not in the location, its battle is settled"},
-        {"event battle without a scenario", true,
+        {"event battle without a scenario", true, Named::Nothing, Engine::LogType::Log,
          "BattleStateData currentScenario is null, cleaning battle state."},
+        {"an actor that is not an enemy", false, Named::NotAnEnemy, Engine::LogType::Warning,
+         "BattleStateData cleared: it names the actor ghoul_1, which is not an enemy"},
+        {"an actor without a scene form", false, Named::NotOnTheScene, Engine::LogType::Warning,
+         "BattleStateData cleared: the actor ghoul_1 is not on the scene"},
     };
     player->SetMaxHealth(100);
     player->SetCurrentHealth(100);
@@ -376,6 +385,16 @@ TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {
     RunUntilIdle();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The location's actors as the record finds them: a registry that holds only the named one.
+        auto actors = std::make_shared<CoreTests::ActorDoubles::FakeActorManager>();
+        Engine::GameObject* named = nullptr;
+        if (c.actor != Named::Nothing) {
+            named = Engine::GameObject::Create("ghoul_1");
+            auto* actor = named->AddComponent<CoreTests::ActorDoubles::FakeActor>("ghoul_1");
+            actor->existOnScene = c.actor != Named::NotOnTheScene;
+            actors->actors.push_back(actor);
+        }
+        GameplayServices::Instance()->Services().Register<Core::Gameplay::ActorSystem::IActorManager>(actors);
         std::optional<EventLocationBattleStateData> event;
         if (c.eventBattle) event.emplace("sc_story", Gameplay::Battle::BattleClock::time_point{});
         player->SetBattleStateData(std::make_shared<BattleStateData>(
@@ -386,12 +405,15 @@ TEST_F(GameFlowTest, AStoredBattleThatCannotBeResumedIsClearedWithItsLogLine) {
         log->Clear();
         ASSERT_TRUE(Await(flow->TryMoveToLocationAsync("story", std::nullopt, "loading_location")));
         RunUntilIdle(20);
-        EXPECT_TRUE(log->Contains(Engine::LogType::Log, c.logLine));
+        EXPECT_TRUE(log->Contains(c.type, c.logLine)) << testing::PrintToString(log->Lines());
+        EXPECT_EQ(log->Lines(Engine::LogType::Warning).size(), c.type == Engine::LogType::Warning ? 1u : 0u)
+            << testing::PrintToString(log->Lines(Engine::LogType::Warning));
         EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty())
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
         EXPECT_EQ(player->BattleStateData(), nullptr);
         EXPECT_EQ(manager->CurrentLocationId(), "story");
         ASSERT_TRUE(Await(flow->TryMoveToLocationAsync("", std::nullopt, "loading_location")));
+        if (named) Engine::Object::DestroyImmediate(named);
     }
 }
 

@@ -193,6 +193,26 @@ TEST_F(LeaderboardsManagerTest, RefreshesRunOneAfterTheOtherAcrossLeaderboards) 
                                                             "rating b", "profiles 2", "vip 2"}));
 }
 
+TEST_F(LeaderboardsManagerTest, AStartUpRefreshOutlivesTheSessionThatDroppedTheManager) {
+    environment->ratingGate.emplace();
+    auto manager = std::make_shared<LeaderboardsManager>(LeaderboardsManager::Dependencies{
+        {Rating("a", Start, Week, Hour), Rating("b", Start, Week, Hour)}, environment});
+    manager->Initialize().Result();
+    Frames(2);
+    const std::weak_ptr<LeaderboardsManager> watched = manager;
+    manager.reset();
+    EXPECT_FALSE(watched.expired());
+
+    // The answer arrives after the owner let go: the refresh ends its walk on live memory, then lets go.
+    auto gate = *environment->ratingGate;
+    environment->ratingGate.reset();
+    gate.TrySetResult();
+    Frames(3);
+    EXPECT_EQ(environment->calls, (std::vector<std::string>{"history", "rating a", "profiles 3", "vip 3",
+                                                            "rating b", "profiles 2", "vip 2"}));
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(LeaderboardsManagerTest, AFailedRefreshReleasesTheMarkerKeepsTheOldDataAndAsksAgainNextTime) {
     struct Case {
         const char* name;

@@ -132,6 +132,43 @@ TEST(RegularBattleInstanceTest, SetsUpInItsOrderAndWritesTheFirstSaveBeforeItRep
     }
 }
 
+// A record left by another fight (its kill never settled) would make this one unresumable: it is replaced,
+// with one warning; a record of this very enemy is the resume and stays.
+TEST(RegularBattleInstanceTest, AStoredRecordOfAnotherEnemyIsReplacedWithOneWarning) {
+    using Gameplay::Battle::LocationBattleStateData;
+    auto skills = ScenarioSkills();
+    struct Case {
+        const char* storedEnemy;
+        bool replaced;
+    } cases[] = {{"enemy_9", true}, {"enemy_1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedEnemy);
+        Engine::CapturingLogSink log;
+        auto player = std::make_shared<Gameplay::Player::PlayerInfo>();
+        auto stored = std::make_shared<BattleStateData>(
+            c.storedEnemy,
+            LocationBattleStateData(GameShared::Config::SharedVector3(1.f, 0.f, 1.f),
+                                    GameShared::Config::SharedVector3(2.f, 0.f, 2.f), 90.f, 270.f,
+                                    std::nullopt),
+            1u);
+        player->SetBattleStateData(stored);
+        InstanceBench bench(OneOnOne(skills), 7, player);
+        bench.Regular("enemy_1")->StartBattle().Result();
+
+        const auto now = bench.player->BattleStateData();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->EnemyActorId, "enemy_1");
+        EXPECT_EQ(now == stored, !c.replaced);
+        const auto warnings = log.Lines(Engine::LogType::Warning);
+        if (c.replaced)
+            EXPECT_EQ(warnings,
+                      std::vector<std::string>{
+                          "BattleStateData cleared: it names the enemy enemy_9, not enemy_1 of this battle"});
+        else
+            EXPECT_TRUE(warnings.empty()) << testing::PrintToString(warnings);
+    }
+}
+
 TEST(RegularBattleInstanceTest, WithoutAViewTheStartFailsAndNoBattleIsReported) {
     auto skills = ScenarioSkills();
     InstanceBench bench(OneOnOne(skills), 1);

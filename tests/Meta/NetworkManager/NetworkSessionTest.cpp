@@ -239,6 +239,32 @@ TEST_F(NetworkSessionTest, SignedInWalletMustMatchTheSavedAddressIgnoringCase) {
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Signed wallet not equals with current "));
 }
 
+// What the account save cannot read back at the next start (it would set the save aside and sign the player
+// out) is refused where it arrives: nothing of the answer is kept and the saved sign-in stays.
+TEST_F(NetworkSessionTest, ASignInAnswerWithAnAddressOfAnotherShapeIsRefusedAndKeepsNothing) {
+    const std::string hex40 = "7E5F4552091A69125d5DfCb7b8C2659029395Bdf";
+    const std::string answers[] = {"0xfeedbeef", hex40, "0x" + hex40.substr(0, 39) + "g", "0x" + hex40 + "0"};
+    for (const auto& answered : answers) {
+        SCOPED_TRACE(answered);
+        log->Clear();
+        account->SetIsIncorrectWallet(false);
+        AccountPrefsManager::SetLoginMethod(LoginMethod::DeviceID);
+        AccountPrefsManager::SetWalletAddress(wallet->Address());
+        StoreTokens("ACCESS-OLD", "REFRESH-OLD");
+        authentication->response = LoginResponse(true, "ACCESS-L", "REFRESH-L", answered, "anon");
+        EXPECT_FALSE(Run(session->UpdateTokensAsync()));
+        EXPECT_EQ(AccountPrefsManager::AccessToken(), "ACCESS-OLD");
+        EXPECT_EQ(AccountPrefsManager::RefreshToken(), "REFRESH-OLD");
+        EXPECT_EQ(AccountPrefsManager::WalletAddress(), wallet->Address());
+        EXPECT_FALSE(account->IsIncorrectWallet()) << "a malformed answer is not another wallet";
+        const auto errors = log->Lines(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("is not 0x and 40 hexadecimal digits; the sign-in is refused"),
+                  std::string::npos)
+            << errors[0];
+    }
+}
+
 TEST_F(NetworkSessionTest, SecondAuthorisationWaitsForTheFirstAndSignsNothingItself) {
     StoreTokens("ACCESS-OLD", "REFRESH-OLD");
     link->acceptedTokens = {"ACCESS-R"};
