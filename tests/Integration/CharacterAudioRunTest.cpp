@@ -1,6 +1,7 @@
 // The story location's sound in the whole client against the loopback server: the location's music on the
 // General channel, the music zone around the player's start on the Zone channel while the player stands in
-// it, as the headless mixer logs them; and the HUD's emote button playing the active emote on the avatar.
+// it and the location's music again once the player walks out, as the headless mixer logs them; and the
+// HUD's emote button playing the active emote on the avatar.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,29 @@ TEST_F(CharacterAudioRunTest, TheStoryLocationsMusicFollowsItsZone) {
     EXPECT_TRUE(Fired("Music_CityAmbient01_Stop"));
     ASSERT_FALSE(Engine::AudioEvents::Fired().empty());
     EXPECT_EQ(Engine::AudioEvents::Fired().back().name, "Music_CityAmbient01_Start");
+
+    // The player walks out of the zone on the stick: the Zone channel is cleared and the location's music
+    // comes back on the General channel.
+    auto* character = GameplayServices::Instance()->PlayerCharacter();
+    ASSERT_NE(character, nullptr);
+    auto* inputs = Engine::Object::FindObjectOfType<Gameplay::CharacterControl::CharacterInputs>();
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_FALSE(inputs->IsInputBlocked());
+    Engine::AudioEvents::ClearFired();
+    inputs->move = {1.f, 0.f};
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return Core::App::AudioManager()->MusicOnChanel(Core::Media::MusicChanelId::Zone) ==
+                   Core::Media::MusicId::None;
+        },
+        300))
+        << "still in the zone at z " << character->GetTransform()->Position().z;
+    inputs->move = {0.f, 0.f};
+    EXPECT_TRUE(Fired("Music_CityAmbient01_Stop"));
+    const float z = character->GetTransform()->Position().z;
+    EXPECT_TRUE(z < -1.f || z > 3.f) << "left the zone's square: z " << z;
+    ASSERT_TRUE(FramesUntil([&] { return Fired("Music_Level_1_Start"); }, 200));
+    EXPECT_EQ(Core::App::AudioManager()->CurrentMusicId(), Core::Media::MusicId::Level_1);
 
     // The headless audio says what it does in info lines only.
     for (const auto& line : log->Lines(Engine::LogType::Warning))
