@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Integration/CheckedInConfigRoot.h"
 #include "Network/Ethereum/EthereumAccount.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/EmptyRequest.h"
@@ -15,8 +16,14 @@
 #include "Network/GameShared/Location/Message/QuestUpdatedMessage.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/Location/Rpc/ScenarioLocationRequests.h"
+#include "Network/GameShared/User/Rpc/BuyItemWithPriceProgressionRequest.h"
+#include "Network/GameShared/User/Rpc/ClickOnSocialNetworkRequest.h"
+#include "Network/GameShared/User/Rpc/ClickOnSocialNetworkResponse.h"
+#include "Network/GameShared/User/Rpc/GetClientGiftRequest.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "Network/GameShared/User/Rpc/ProgressRequests.h"
+#include "Network/GameShared/User/Rpc/TakeRewardForAdRequest.h"
+#include "Network/GameShared/User/Rpc/UseRecipeRequest.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Support/RawLink.h"
 #include "server/LocationAnswers.h"
@@ -663,6 +670,74 @@ TEST_F(LoopbackServerTest, UnreadableFramesAreCountedAndTheLinkStays) {
     socket->Write(GameShared::Frames::WritePing());
     EXPECT_TRUE(socket->Read().has_value());
     EXPECT_EQ(server.BadFrameCount(), 2);
+}
+
+// The shop's calls against the shipped world change the progress as a server would: the price step of the
+// period, the recipe's input for its output, one social-network reward, one ad reward per period and one
+// client gift; a call the progress cannot pay is refused and takes nothing.
+TEST_F(LoopbackServerTest, TheShopsCallsChangeTheProgressAsAServerWould) {
+    namespace Rpc = GameShared::User::Rpc;
+    server.SetConfigRoot(IntegrationTests::CheckedInConfigRoot());
+    auto socket = AuthorizedSocket();
+    std::int32_t number = 80;
+    auto call = [&](const std::string& command, const auto& request) {
+        socket->Write(GameShared::Frames::WriteCall(command, ++number, request));
+        auto frame = socket->Read();
+        EXPECT_TRUE(frame.has_value()) << command;
+        return frame ? *frame : Bytes{};
+    };
+    auto refusal = [&](const std::string& command, const auto& request) {
+        const auto head = GameShared::Frames::ReadResponseEnvelope(call(command, request));
+        return head.Response.Exception ? std::optional(head.Response.Exception->RpcErrorCode) : std::nullopt;
+    };
+    auto held = [&](const std::string& id) {
+        const auto progress = GameShared::Frames::ReadAnswer<Rpc::GetSelectedProgressResponse>(
+                                  call("GetSelectedProgressCommand", GameShared::EmptyRequest{}), true)
+                                  .Progress;
+        for (const auto& pair : progress.Inventory.Currency)
+            if (pair.Id.Str() == id) return pair.Count;
+        return decltype(progress.Inventory.Currency.front().Count){};
+    };
+    call("CreateNewProgressCommand", GameShared::EmptyRequest{});
+    ASSERT_EQ(held("gold"), 200);
+
+    // 20 gold, then 40 for each further refill of the day.
+    for (const auto& [gold, blood] : {std::pair{180, 15}, {140, 30}, {100, 45}, {60, 60}, {20, 75}}) {
+        EXPECT_EQ(refusal("BuyItemWithPriceProgressionCommand",
+                          Rpc::BuyItemWithPriceProgressionRequest{"blood_refill"}),
+                  std::nullopt);
+        EXPECT_EQ(held("gold"), gold);
+        EXPECT_EQ(held("currency_blooddrop"), blood);
+    }
+    EXPECT_EQ(refusal("BuyItemWithPriceProgressionCommand",
+                      Rpc::BuyItemWithPriceProgressionRequest{"blood_refill"}),
+              GameShared::RpcErrorCode::NotEnoughResources);
+    EXPECT_EQ(held("gold"), 20);
+
+    EXPECT_EQ(refusal("UseRecipeCommand", Rpc::UseRecipeRequest{"recipe_aid_kit"}), std::nullopt);
+    EXPECT_EQ(held("currency_blooddrop"), 25);
+    EXPECT_EQ(held("currency_aid_kit"), 1);
+    EXPECT_EQ(refusal("UseRecipeCommand", Rpc::UseRecipeRequest{"recipe_aid_kit"}),
+              GameShared::RpcErrorCode::NotEnoughResources);
+    EXPECT_EQ(held("currency_aid_kit"), 1);
+    EXPECT_EQ(server.UsedRecipes(), std::vector<std::string>{"recipe_aid_kit"});
+
+    const Rpc::ClickOnSocialNetworkRequest click{GameShared::User::Data::SocialNetworkType::Discord};
+    for (const bool given : {true, false})
+        EXPECT_EQ(GameShared::Frames::ReadAnswer<Rpc::ClickOnSocialNetworkResponse>(
+                      call("ClickOnSocialNetworkCommand", click), true)
+                      .RewardGiven,
+                  given);
+
+    const Rpc::TakeRewardForAdRequest ad{"ad_blood", std::nullopt};
+    EXPECT_EQ(refusal("TakeRewardForAdCommand", ad), std::nullopt);
+    EXPECT_EQ(refusal("TakeRewardForAdCommand", ad), GameShared::RpcErrorCode::NotAllowed);
+    EXPECT_EQ(held("blood"), 1);
+
+    const Rpc::GetClientGiftRequest gift{1, std::nullopt};
+    EXPECT_EQ(refusal("GetClientGiftCommand", gift), std::nullopt);
+    EXPECT_EQ(refusal("GetClientGiftCommand", gift), GameShared::RpcErrorCode::NotAllowed);
+    EXPECT_EQ(held("gold"), 45);
 }
 
 }  // namespace
