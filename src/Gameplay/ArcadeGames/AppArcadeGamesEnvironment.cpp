@@ -8,7 +8,6 @@
 #include "Core/Media/MusicMessages.h"
 #include "Core/Media/PlaySoundMessage.h"
 #include "Core/MessageSystem/IMessageBus.h"
-#include "Core/UI/IScreenOperations.h"
 #include "Core/UI/UIElement.h"
 #include "Engine/Clock.h"
 #include "Engine/Debug.h"
@@ -19,6 +18,7 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Services/Localization/ILocalizationService.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::ArcadeGames {
@@ -104,7 +104,14 @@ std::string AppArcadeGamesEnvironment::Translate(const std::string& term) const 
 
 void AppArcadeGamesEnvironment::ShowInfoPopup(const std::string& title, const std::string& text,
                                               const std::string& button) {
-    if (auto screens = Core::App::ScreenOperations()) screens->ShowInfoPopup(title, text, button, nullptr);
+    auto ui = Core::App::UIManager();
+    if (!ui) return;
+    // The three texts come translated; the popup shows them as they are.
+    namespace Popups = ::UI::UIElements::Popups;
+    ui->ViewShow<Popups::InfoPopupView, Popups::InfoPopupViewModel>(
+        "InfoPopup", std::make_shared<Popups::InfoPopupViewModel>(
+                         title, text, nullptr, button, Popups::PopupHeaderIconType::Info, true, true,
+                         true, 1000, true));
 }
 
 Engine::Subscription AppArcadeGamesEnvironment::SubscribeRoomsStateChanged(

@@ -1258,8 +1258,8 @@ const Prefab PooledPrefabs[] = {
     {Gameplay::Customization::CharacterModelPrefabs::FemaleBattleModel,
      &Gameplay::NewBattle::View::MakeBattleVampireModel},
     {Gameplay::Customization::CharacterPreview::AssetId,
-     &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},  // The flying mini-game's scene
-                                                                              // objects.
+     &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
+    // The flying mini-game's scene objects.
     {"FlappyBatGameContainer", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
     {"FlappyBatCharacter", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
     {"FlappyBatParalaxBackground", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},

@@ -8,6 +8,7 @@
 #include "Engine/Math.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Gameplay/ArcadeGames/FlappyBat/FlappyBatSceneObjects.h"
 #include "Gameplay/ArcadeGames/ArcadeGameView.h"
 
 namespace Core::Data::AssetsManager {
@@ -21,8 +22,6 @@ struct FlappyBatClientConfig;
 }
 
 namespace Gameplay::ArcadeGames::FlappyBat {
-
-class FlappyBatObstacle;
 
 // A fixed pool of pillar pairs, sized from the view once, that scroll left; the pair that leaves on the left
 // is placed again behind the rightmost one with a new gap. Detects passes and pillar touches and ramps the

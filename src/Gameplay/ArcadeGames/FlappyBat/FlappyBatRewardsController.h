@@ -7,6 +7,7 @@
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Gameplay/ArcadeGames/FlappyBat/FlappyBatSceneObjects.h"
 #include "Network/GameShared/Static/Core/ArcadeGamesStatic.h"
 
 namespace Core::Data::AssetsManager {
@@ -17,7 +18,6 @@ namespace Gameplay::ArcadeGames::FlappyBat {
 class FlappyBatGame;
 class FlappyBatGameController;
 class FlappyBatObstaclesController;
-class FlappyBatReward;
 
 // One blood drop per pillar pair (same index): shown in the gap of each pair whose passing will reach a
 // reward checkpoint, moved with the pairs, and the report that a checkpoint was reached. Main thread.
