@@ -264,7 +264,11 @@ public:
     void SetReferralLinkRefusals(int count);
     // Daily check-in rewards granted so far.
     int CheckInTakes() const;
-    int ReferralLinkRequests() const;  // every request, refused ones included
+    // ---- the arcade mini-games (ArcadeAnswers.cpp): "SetArcadeGameResultCommand" answers the reward of the
+    // score (the configuration root's arcade record), into the progress, while fewer than its maximum of
+    // rewarded plays fall in the last period (each recorded in the progress); else an empty reward.
+    std::vector<std::uint32_t> ArcadeScores() const;  // every score sent, in order
+    int ReferralLinkRequests() const;                 // every request, refused ones included
 
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven
     // room. "JoinArenaCommand" / "JoinSectCommand" admit the account's progress (ProgressNotFound without

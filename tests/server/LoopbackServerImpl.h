@@ -215,6 +215,10 @@ struct LoopbackServer::Impl {
     // CheckInAnswers.cpp, under Mutex: the daily check-in calendar of the account's progress.
     std::optional<Answer> CheckInCall(const std::string& account, const CallInfo& call);
     int CheckInTakes = 0;
+    // ArcadeAnswers.cpp, under Mutex: the score of an arcade run, answered with its reward while the account
+    // has rewarded plays left in the period.
+    std::optional<Answer> ArcadeCall(const std::string& account, const CallInfo& call);
+    std::vector<std::uint32_t> ArcadeScores;
     int ReferralLinkRefusals = 0;
     int ReferralLinkRequests = 0;
     // RoomAnswers.cpp, under Mutex: the answer to a room or fight call of the account; its pushes wait in

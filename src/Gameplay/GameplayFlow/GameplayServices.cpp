@@ -50,6 +50,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/GameplayFlow/ArcadeGamesServiceMaker.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -1087,7 +1088,7 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         FactoryStep<Leaderboards::ILeaderboardsManager>(true),
         CreateStep<Shop::OffersService>([](Self&) { return std::make_shared<Shop::OffersService>(); }),
         CreateStep<ArcadeGames::ArcadeGamesService>(
-            [](Self&) { return std::make_shared<ArcadeGames::ArcadeGamesService>(); }),
+            [](Self& self) { return MakeArcadeGamesService(self.Services()); }),
         // The daily check-in and the ads, made here with their dependencies; the entry token is tested
         // after each, as after a factory step.
         [] {

@@ -3,9 +3,14 @@
 #include <utility>
 
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
+#include "Core/Patterns/ServiceLocator.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
+#include "Gameplay/ArcadeGames/ArcadeGamesService.h"
+#include "Gameplay/ArcadeGames/InteractionActions/ArcadeGameActions.h"
+#include "Gameplay/Interfaces/IGameplaySession.h"
+#include "Gameplay/Online/Actions/AppRoomActivityEnvironment.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 
 namespace Gameplay::Online {
@@ -23,6 +28,14 @@ constexpr Engine::Vector3 ExitPosition{0.0f, 0.0f, -12.0f};
 constexpr Engine::Vector3 GatePosition{12.0f, 0.0f, 0.0f};
 constexpr Engine::Vector3 StairsPosition{-12.0f, 0.0f, 0.0f};
 constexpr Engine::Vector3 StandsPosition{-12.0f, 0.0f, 12.0f};
+constexpr Engine::Vector3 ArcadeMachinePosition{8.0f, 0.0f, 8.0f};
+
+// The play session's arcade games when the machine is used (the scene outlives sessions).
+std::shared_ptr<ArcadeGames::ArcadeGamesService> SessionArcadeGames() {
+    const auto session = GameplayFlow::CurrentGameplaySession();
+    auto* services = session ? session->TryServices() : nullptr;
+    return services ? services->TryGetService<ArcadeGames::ArcadeGamesService>() : nullptr;
+}
 
 // A door of the room: its trigger body and its interaction point running `actions` on Interact.
 Engine::GameObject* MakeDoor(const char* name, Engine::Vector3 position,
@@ -79,6 +92,14 @@ void RoomObjects::Build(RoomType room, const Environment& environment) {
     auto* stands = Engine::GameObject::Create(StandsName, stairs->GetTransform());
     stands->GetTransform()->SetPosition(StandsPosition);
     climb->m_playerPosition = stands->GetTransform();
+
+    // The arena's arcade machine runs the flying mini-game.
+    if (arena) {
+        auto play = std::make_shared<ArcadeGames::StartArcadeGameAction>(
+            std::make_shared<Actions::AppRoomActivityEnvironment>(), &SessionArcadeGames);
+        play->_arcadeGameType = GameShared::User::Data::ArcadeGameType::FlappyBat;
+        MakeDoor(ArcadeMachineName, ArcadeMachinePosition, {play});
+    }
 }
 
 }  // namespace Gameplay::Online

@@ -192,6 +192,10 @@ public:
     const std::vector<Wire::DateTime>& ArcadeGamesLastPlayedWithReward() const {
         return _arcadeGamesLastPlayedWithReward;
     }
+    // A rewarded arcade play at time, after those on record.
+    void AddArcadeGamesLastPlayedWithReward(Wire::DateTime time) {
+        _arcadeGamesLastPlayedWithReward.push_back(time);
+    }
 
     // The power service of the gameplay services (std::logic_error without a session, std::out_of_range
     // before its step), and its observable power level.

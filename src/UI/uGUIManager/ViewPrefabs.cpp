@@ -27,6 +27,8 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/Video.h"
+#include "Gameplay/ArcadeGames/FlappyBat/FlappyBatPrefabs.h"
+#include "Gameplay/ArcadeGames/FlappyBat/UI/FlappyBatPopups.h"
 #include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
@@ -1210,6 +1212,18 @@ const Prefab Prefabs[] = {
                                     &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::CheckInPopup>},
     {"DailyRewardPopupView", &Make<Gameplay::DailyCheckIn::UI::DailyRewardPopupView,
                                    &Gameplay::DailyCheckIn::UI::DailyCheckInLayouts::RewardPopup>},
+    // The flying mini-game's four screens.
+    {"FlappyBatStartPopupView", &Make<Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatStartPopupView,
+                                      &Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLayouts::StartPopup>},
+    {"FlappyBatGamePlayPopupView",
+     &Make<Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatGamePlayPopupView,
+           &Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLayouts::GamePlayPopup>},
+    {"FlappyBatGameOverPopupView",
+     &Make<Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatGameOverPopupView,
+           &Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLayouts::GameOverPopup>},
+    {"FlappyBatLeaderboardPopupView",
+     &Make<Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLeaderboardPopupView,
+           &Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLayouts::LeaderboardPopup>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
@@ -1245,6 +1259,14 @@ const Prefab PooledPrefabs[] = {
      &Gameplay::NewBattle::View::MakeBattleVampireModel},
     {Gameplay::Customization::CharacterPreview::AssetId,
      &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
+    // The flying mini-game's scene objects.
+    {"FlappyBatGameContainer", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    {"FlappyBatCharacter", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    {"FlappyBatParalaxBackground", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    {"FlappyBatPillarTop", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    {"FlappyBatPillarBottom_1", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    {"FlappyBatPillarBottom_2", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    {"FlappyBatRewardBloodDrop", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "Engine/Permission.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Transform.h"
+#include "Gameplay/ArcadeGames/FlappyBat/States/FlappyBatFlow.h"
+#include "Gameplay/ArcadeGames/FlappyBat/UI/FlappyBatPopups.h"
 #include "Gameplay/Battle/Chat/ChatPhrasesPopup.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
@@ -284,6 +286,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     const auto mail = std::make_shared<Gameplay::Mail::MailService>(std::move(mailDependencies));
     const auto mailConfig = std::make_shared<Gameplay::Mail::MailModuleConfig>();
     const auto checkIn = std::make_shared<NoCheckIn>();
+    namespace FlappyUI = Gameplay::ArcadeGames::FlappyBat::UI;
+    const auto flappyPlay =
+        std::make_shared<Gameplay::ArcadeGames::FlappyBat::States::FlappyBatGameplayState>();
+    const auto flappyOver =
+        std::make_shared<Gameplay::ArcadeGames::FlappyBat::States::FlappyBatGameOverState>();
     // Another vampire met in the arena, with nothing but the doubles around him.
     const ProfileUI::RivuruvProfilePopupViewModel::Context profileContext{
         std::make_shared<ProfileTests::ProfileEnvironmentDouble>(),
@@ -852,6 +859,19 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<Gameplay::DailyCheckIn::UI::DailyRewardPopupViewModel>(
                  checkIn->rewards[0], checkIn, nullptr);
          })},
+        // The flying mini-game's screens, of states bound to no game.
+        {"FlappyBatStartPopupView",
+         Shows<FlappyUI::FlappyBatStartPopupView, FlappyUI::FlappyBatStartPopupViewModel>(
+             [] { return std::make_shared<FlappyUI::FlappyBatStartPopupViewModel>(nullptr); })},
+        {"FlappyBatGamePlayPopupView",
+         Shows<FlappyUI::FlappyBatGamePlayPopupView, FlappyUI::FlappyBatGamePlayPopupViewModel>(
+             [&] { return std::make_shared<FlappyUI::FlappyBatGamePlayPopupViewModel>(nullptr, *flappyPlay); })},
+        {"FlappyBatGameOverPopupView",
+         Shows<FlappyUI::FlappyBatGameOverPopupView, FlappyUI::FlappyBatGameOverPopupViewModel>(
+             [&] { return std::make_shared<FlappyUI::FlappyBatGameOverPopupViewModel>(nullptr, *flappyOver); })},
+        {"FlappyBatLeaderboardPopupView",
+         Shows<FlappyUI::FlappyBatLeaderboardPopupView, FlappyUI::FlappyBatLeaderboardPopupViewModel>(
+             [] { return std::make_shared<FlappyUI::FlappyBatLeaderboardPopupViewModel>(nullptr); })},
     };
 #if RV_DEVELOPER_COMMANDS
     cases.push_back(

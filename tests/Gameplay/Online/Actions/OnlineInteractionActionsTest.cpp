@@ -284,7 +284,8 @@ TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopA
             built.push_back(point->GetGameObject());
             if (point->GetGameObject()->Name() == c.door) door = point;
         }
-        EXPECT_EQ(built.size(), 3u) << "exit, gate and stairs";
+        EXPECT_EQ(built.size(), c.room == RoomType::Arena ? 4u : 3u)
+            << "exit, gate, stairs and, in the arena, the arcade machine";
         ASSERT_NE(door, nullptr);
         ASSERT_NE(door->GetGameObject()->GetComponent<Engine::Collider>(), nullptr);
         EXPECT_TRUE(door->GetGameObject()->GetComponent<Engine::Collider>()->IsTrigger());
