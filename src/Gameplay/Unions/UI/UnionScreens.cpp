@@ -173,13 +173,13 @@ void UnionPopupView::Draw(const std::shared_ptr<UnionPopupViewModel>& model) {
     }
     if (auto* rows = _unionsDrawer.Get()) {
         auto unions = std::make_shared<std::vector<UnionPtr>>(model->SelectedUnions());
-        // The rows reach the manager and the images through the popup's context; a new row learns it
-        // before it is drawn.
-        for (auto* row : Rows()) row->context = &model->Context();
+        // The rows reach the manager and the images through the popup's context. A new row, or one the
+        // pool kept from an earlier showing, learns it after the bind and draws again.
+        for (auto* row : Rows()) row->popup = model;
         rows->Bind(unions);
         for (auto* row : Rows())
-            if (row->context != &model->Context()) {
-                row->context = &model->Context();
+            if (row->popup.lock() != model) {
+                row->popup = model;
                 row->Redraw();
             }
     }
@@ -200,10 +200,13 @@ bool UnionPopupView::ScrollTo(std::int64_t rivuruvId) {
         if (!target || target->rivuruvId != rivuruvId) continue;
         auto* scroll = _scrollRect.Get();
         auto* content = scroll ? scroll->Content() : nullptr;
-        auto* rowRect = dynamic_cast<Engine::RectTransform*>(row->GetGameObject()->GetTransform());
-        if (content && rowRect) {
-            const auto position = content->AnchoredPosition();
-            content->SetAnchoredPosition({position.x, position.y - rowRect->AnchoredPosition().y});
+        if (content) {
+            // Both heights in the scroll view's own space: the row lies inside the content, so its own
+            // anchored height would scroll further on every redraw.
+            const auto* space = scroll->GetTransform();
+            const float contentY = space->InverseTransformPoint(content->Position()).y;
+            const float rowY = space->InverseTransformPoint(row->GetTransform()->Position()).y;
+            content->SetAnchoredPosition({content->AnchoredPosition().x, contentY - rowY});
         }
         row->Highlight();
         return true;
@@ -261,6 +264,8 @@ void ShareBloodButton::ProcessState() {
 }
 
 void UnionDrawer::Draw(const std::shared_ptr<Union>& target) {
+    const auto owner = popup.lock();
+    const auto* context = owner ? &owner->Context() : nullptr;
     if (!target || !context || !context->manager) return;
     auto& manager = *context->manager;
     if (auto* name = _nameText.Get()) {
@@ -349,26 +354,32 @@ void UnionDrawer::ResetHighlight() {
 }
 
 void UnionDrawer::OnProfile() {
-    if (const auto target = Target(); target && context)
-        context->environment->ShowUnionProfile(target->rivuruvId);
+    const auto owner = popup.lock();
+    if (const auto target = Target(); target && owner)
+        owner->Context().environment->ShowUnionProfile(target->rivuruvId);
 }
 void UnionDrawer::OnAccept() {
-    if (const auto target = Target(); target && context) context->manager->Accept(*target);
+    const auto owner = popup.lock();
+    if (const auto target = Target(); target && owner) owner->Manager().Accept(*target);
 }
 void UnionDrawer::OnDecline() {
-    if (const auto target = Target(); target && context) context->manager->Decline(*target);
+    const auto owner = popup.lock();
+    if (const auto target = Target(); target && owner) owner->Manager().Decline(*target);
 }
 void UnionDrawer::OnUnlink() {
-    if (const auto target = Target(); target && context) context->manager->Unlink(*target);
+    const auto owner = popup.lock();
+    if (const auto target = Target(); target && owner) owner->Manager().Unlink(*target);
 }
 void UnionDrawer::OnShareToggle() {
-    if (const auto target = Target(); target && context)
-        if (auto* blood = context->manager->ShareBlood()) blood->SelectUnion(target->rivuruvId);
+    const auto owner = popup.lock();
+    if (const auto target = Target(); target && owner)
+        if (auto* blood = owner->Manager().ShareBlood()) blood->SelectUnion(target->rivuruvId);
 }
 void UnionDrawer::OnReceive() {
     const auto target = Target();
-    if (!target || !context) return;
-    if (auto* blood = context->manager->ShareBlood()) blood->ReceiveBloodAsync(target->rivuruvId).Forget();
+    const auto owner = popup.lock();
+    if (!target || !owner) return;
+    if (auto* blood = owner->Manager().ShareBlood()) blood->ReceiveBloodAsync(target->rivuruvId).Forget();
     // The collected blood is gone from this row's copy too.
     target->bloodIncoming = 0;
     if (auto* receive = _receiveBloodButton.Get()) receive->GetGameObject()->SetActive(false);
@@ -395,6 +406,12 @@ void UnionDrawer::OnDisable() {
         if (auto* b = share->button.Get()) b->OnClick().RemoveListener(_shareToggle);
     if (auto* receive = _receiveBloodButton.Get())
         if (auto* b = receive->button.Get()) b->OnClick().RemoveListener(_receive);
+    // A hidden row glows no more: the pool may bind it to another ally next time.
+    if (_highlight) {
+        _highlight->Cancel();
+        _highlight.reset();
+    }
+    ResetHighlight();
     UIDrawer::OnDisable();
 }
 

@@ -146,8 +146,9 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> _stateObjectsRejected;
     std::vector<Engine::Ref<Engine::GameObject>> _stateObjectsShareBlood;
 
-    // Set by the popup before it binds the rows.
-    const UnionScreensContext* context = nullptr;
+    // Set by the popup before it binds the rows. A row kept in the pool from an earlier showing holds an
+    // expired one and draws nothing until the popup sets it again.
+    std::weak_ptr<const UnionPopupViewModel> popup;
 
     void Highlight();
     void ResetHighlight();
