@@ -57,8 +57,6 @@ const std::vector<std::string>& NotBuiltYet() {
         "Gameplay.ArcadeGames.ArcadeGamesService",
         "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
-        "Gameplay.Shop.OffersService",
-        "Gameplay.Shop.SubscriptionsManager",
     };
     return names;
 }
