@@ -56,8 +56,6 @@ const std::vector<std::string>& NotBuiltYet() {
     static const std::vector<std::string> names = {
         "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
-        "Gameplay.Shop.OffersService",
-        "Gameplay.Shop.SubscriptionsManager",
     };
     return names;
 }

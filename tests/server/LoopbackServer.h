@@ -21,9 +21,11 @@
 #include "Network/GameShared/Rating/Data/RatingEntry.h"
 #include "Network/GameShared/Rating/Data/RatingResult.h"
 #include "Network/GameShared/RpcErrorCode.h"
+#include "Network/GameShared/User/Data/OfferDto.h"
 #include "Network/GameShared/User/Data/RivuruvClan.h"
 #include "Network/GameShared/User/Data/RivuruvGender.h"
 #include "Network/GameShared/User/Data/RivuruvSect.h"
+#include "Network/GameShared/User/Data/VipCategory.h"
 
 namespace TestServer {
 
@@ -252,9 +254,23 @@ public:
     // changes); "BuyItemWithPriceProgressionCommand" takes this period's price step and gives the reward;
     // "ClickOnSocialNetworkCommand" gives the common social reward on the first click of a network
     // (RewardGiven) and nothing later; "GetClientGiftCommand" gives a gift once (NotAllowed after);
-    // "TakeRewardForAdCommand" gives an ad reward once per its period (NotAllowed within it).
+    // "TakeRewardForAdCommand" gives an ad reward once per its period (NotAllowed within it). The offers:
+    // "SaveOfferShowCommand" keeps the recipe id with the time now in the progress's OfferData.OfferShows
+    // (once per id), an accepted recipe joins OfferData.UsedRecipes, a given gift ReceivedClientGifts.
+    // "CheckVipCommand" answers the progress's VIP category (its active subscription's, else the one bought
+    // with tokens) and its Gold and Platinum days (none before a progress exists); "GetVipCategoriesCommand"
+    // (RatingAnswers.cpp) answers each asked vampire's category likewise, none for an unknown one.
     void SetRefuseRecipes(bool refuse);
     std::vector<std::string> UsedRecipes() const;  // accepted recipe ids, in order
+    std::vector<std::string> OfferShowCalls()
+        const;  // the recipe ids of every "SaveOfferShowCommand", in order
+    std::optional<GameShared::User::Data::OfferDto> ProgressOffers(const std::string& address) const;
+    std::vector<std::uint32_t> ProgressReceivedGifts(const std::string& address) const;
+    // The account's VIP: an active subscription of that category (none: no subscription) and the days; false
+    // without a progress.
+    bool SetProgressVip(const std::string& address,
+                        std::optional<GameShared::User::Data::VipCategory> category, std::uint32_t goldDays,
+                        std::uint32_t platinumDays);
     std::optional<std::int32_t> ProgressGlobalVariable(const std::string& address,
                                                        const std::string& id) const;
 
@@ -322,7 +338,7 @@ public:
     // points) and its own place and points;
     // "GetRatingHistoryCommand" answers the scripted history (none at first); "GetOthersRivuruvsShortCommand"
     // answers one short profile per asked id (an account's progress, else a scripted top's name, else an
-    // empty one), "GetVipCategoriesCommand" no category for each asked id.
+    // empty one), "GetVipCategoriesCommand" the category of each asked id (see the shop).
     void SetRatingTop(const std::string& ratingId, std::vector<GameShared::Rating::Data::RatingEntry> top);
     void SetRatingPoints(const std::string& ratingId, std::int64_t points);
     void SetRatingHistory(std::vector<GameShared::Rating::Data::RatingResult> history);

@@ -70,6 +70,11 @@ Bytes BuildAnswerFrame(std::int32_t callNumber, const Answer& answer, const Byte
 // The root as the double serves it; a root that does not read as one is an empty root.
 GameShared::Config::SharedConfigRoot ReadConfigRoot(const Bytes& configRoot);
 
+// The VIP category a progress record holds: its active subscription's, else the one bought with tokens
+// (ShopAnswers.cpp).
+std::optional<GameShared::User::Data::VipCategory> VipCategoryOf(
+    const GameShared::User::Data::PlayerProgressDto& progress);
+
 // One player in a room of the double.
 struct RoomMember {
     std::string Account;
@@ -210,6 +215,7 @@ struct LoopbackServer::Impl {
     std::optional<Answer> ShopCall(const std::string& account, const CallInfo& call);
     bool RefuseRecipes = false;
     std::vector<std::string> UsedRecipes;
+    std::vector<std::string> OfferShowCalls;
     // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
     std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
     // CheckInAnswers.cpp, under Mutex: the daily check-in calendar of the account's progress.

@@ -88,7 +88,12 @@ std::optional<Answer> LoopbackServer::Impl::RatingCall(const std::string& accoun
             const auto request = RequestOf<GameShared::Vip::Rpc::GetVipCategoriesRequest>(call);
             RatingCalls.push_back(call.CommandName + " " + std::to_string(request.RivuruvIds.size()));
             GameShared::Vip::Rpc::GetVipCategoriesResponse response;
-            response.VipCategories.resize(request.RivuruvIds.size());
+            for (const auto id : request.RivuruvIds) {
+                std::optional<GameShared::User::Data::VipCategory> category;
+                for (const auto& [address, progress] : Progresses)
+                    if (progress.RivuruvId == id) category = VipCategoryOf(progress);
+                response.VipCategories.push_back(category);
+            }
             return Reply(response);
         }
     } catch (const std::exception& error) {

@@ -1,7 +1,9 @@
 // The double's answers to the shop's server calls, from its configuration root and kept in the account's
-// progress as a server would: a recipe takes its input from the currencies and gives its output, an item with
-// a price progression takes the price step of this period and gives its reward, a social network click gives
-// the common reward once, a client gift is given once, an ad reward once per its period.
+// progress as a server would: a recipe takes its input from the currencies and gives its output (and is kept
+// among the offers' used recipes), an item with a price progression takes the price step of this period and
+// gives its reward, a social network click gives the common reward once, a client gift is given once (kept in
+// the received gifts), an ad reward once per its period, an offer shown is kept with its time; the VIP check
+// answers the progress's subscription.
 
 #include <algorithm>
 #include <chrono>
@@ -15,8 +17,10 @@
 #include "Network/GameShared/User/Rpc/ClickOnSocialNetworkRequest.h"
 #include "Network/GameShared/User/Rpc/ClickOnSocialNetworkResponse.h"
 #include "Network/GameShared/User/Rpc/GetClientGiftRequest.h"
+#include "Network/GameShared/User/Rpc/SaveOfferShowRequest.h"
 #include "Network/GameShared/User/Rpc/TakeRewardForAdRequest.h"
 #include "Network/GameShared/User/Rpc/UseRecipeRequest.h"
+#include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
 #include "server/LoopbackServerImpl.h"
 #include "server/ScriptedAnswers.h"
 
@@ -80,15 +84,49 @@ bool& Clicked(GameShared::User::Data::SocialNetworkDto& social,
 
 }  // namespace
 
+std::optional<GameShared::User::Data::VipCategory> VipCategoryOf(
+    const GameShared::User::Data::PlayerProgressDto& progress) {
+    const auto& subscription = progress.SubscriptionData;
+    if (subscription.ActiveSubscription) return subscription.ActiveSubscription->VipCategory;
+    return subscription.VipFromZyl;
+}
+
 std::optional<Answer> LoopbackServer::Impl::ShopCall(const std::string& account, const CallInfo& call) {
-    static const std::set<std::string> commands{"UseRecipeCommand", "BuyItemWithPriceProgressionCommand",
-                                                "ClickOnSocialNetworkCommand", "GetClientGiftCommand",
-                                                "TakeRewardForAdCommand"};
+    static const std::set<std::string> commands{"UseRecipeCommand",
+                                                "BuyItemWithPriceProgressionCommand",
+                                                "ClickOnSocialNetworkCommand",
+                                                "GetClientGiftCommand",
+                                                "TakeRewardForAdCommand",
+                                                "SaveOfferShowCommand",
+                                                "CheckVipCommand"};
     if (!commands.contains(call.CommandName)) return std::nullopt;
     const auto found = Progresses.find(account);
+    // Before a progress exists there is no VIP.
+    if (found == Progresses.end() && call.CommandName == "CheckVipCommand")
+        return Reply(GameShared::Vip::Rpc::CheckVipResponse{});
     if (found == Progresses.end()) return Fail(RpcErrorCode::ProgressNotFound, "no progress");
     auto& progress = found->second;
     auto& currencies = progress.Inventory.Currency;
+    if (call.CommandName == "CheckVipCommand") {
+        GameShared::Vip::Rpc::CheckVipResponse response;
+        response.VipCategory = VipCategoryOf(progress);
+        response.GoldVipDays = progress.SubscriptionData.GoldVipDays;
+        response.PlatinumVipDays = progress.SubscriptionData.PlatinumVipDays;
+        return Reply(response);
+    }
+    if (call.CommandName == "SaveOfferShowCommand") {
+        try {
+            const auto request = RequestOf<GameShared::User::Rpc::SaveOfferShowRequest>(call);
+            auto& shows = progress.OfferData.OfferShows;
+            if (std::none_of(shows.begin(), shows.end(),
+                             [&](const auto& show) { return show.RecipeId == request.RecipeId; }))
+                shows.push_back({request.RecipeId, Now()});
+            OfferShowCalls.push_back(request.RecipeId.Str());
+        } catch (const std::exception& error) {
+            return Fail(RpcErrorCode::UnhandledException, error.what());
+        }
+        return Reply(GameShared::EmptyResponse{});
+    }
     try {
         const auto root = ReadConfigRoot(ConfigRoot);
         if (call.CommandName == "UseRecipeCommand") {
@@ -104,6 +142,9 @@ std::optional<Answer> LoopbackServer::Impl::ShopCall(const std::string& account,
             Take(currencies, recipe->Input.Items);
             Give(currencies, recipe->Output.Items);
             UsedRecipes.push_back(request.RecipeId.Str());
+            auto& used = progress.OfferData.UsedRecipes;
+            if (std::find(used.begin(), used.end(), request.RecipeId) == used.end())
+                used.push_back(request.RecipeId);
             return Reply(GameShared::EmptyResponse{});
         }
         if (call.CommandName == "BuyItemWithPriceProgressionCommand") {
@@ -186,6 +227,45 @@ void LoopbackServer::SetRefuseRecipes(bool refuse) {
 std::vector<std::string> LoopbackServer::UsedRecipes() const {
     std::lock_guard lock(_impl->Mutex);
     return _impl->UsedRecipes;
+}
+
+std::vector<std::string> LoopbackServer::OfferShowCalls() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->OfferShowCalls;
+}
+
+std::optional<GameShared::User::Data::OfferDto> LoopbackServer::ProgressOffers(
+    const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return std::nullopt;
+    return found->second.OfferData;
+}
+
+std::vector<std::uint32_t> LoopbackServer::ProgressReceivedGifts(const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return {};
+    return {found->second.ReceivedClientGifts.begin(), found->second.ReceivedClientGifts.end()};
+}
+
+bool LoopbackServer::SetProgressVip(const std::string& address,
+                                    std::optional<GameShared::User::Data::VipCategory> category,
+                                    std::uint32_t goldDays, std::uint32_t platinumDays) {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return false;
+    auto& subscription = found->second.SubscriptionData;
+    subscription.ActiveSubscription.reset();
+    if (category) {
+        GameShared::User::Data::SubscriptionInfoDto active;
+        active.TransactionId = "loopback";
+        active.VipCategory = *category;
+        subscription.ActiveSubscription = active;
+    }
+    subscription.GoldVipDays = goldDays;
+    subscription.PlatinumVipDays = platinumDays;
+    return true;
 }
 
 }  // namespace TestServer

@@ -3,7 +3,6 @@
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Global/Rpc/GetAllAuthIdsResponse.h"
 #include "Network/GameShared/Global/Rpc/ResolveInternalIdResponse.h"
-#include "Network/GameShared/Vip/Rpc/CheckVipResponse.h"
 #include "Support/ConfigRootBuilder.h"
 #include "server/LoopbackServer.h"
 #include "server/ScriptedAnswers.h"
@@ -54,7 +53,6 @@ std::vector<std::uint8_t> SignInConfigRoot() {
 void AnswerSignInCalls(LoopbackServer& server) {
     using namespace GameShared;
     server.OnCall("SynchronizeWalletNftsCommand", [](const CallInfo&) { return Reply(EmptyResponse{}); });
-    server.OnCall("CheckVipCommand", [](const CallInfo&) { return Reply(Vip::Rpc::CheckVipResponse{}); });
     server.OnCall("GetAllAuthIdsCommand",
                   [](const CallInfo&) { return Reply(Global::Rpc::GetAllAuthIdsResponse{}); });
     server.OnCall("ResolveInternalIdCommand", [](const CallInfo&) {

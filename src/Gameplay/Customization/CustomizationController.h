@@ -27,6 +27,9 @@ public:
     // The step a finished location leads to, offered by ApplyWaitedCustomization; without the
     // customization screens none is kept.
     virtual void SetWaitedCustomization(Location::Configuration::CustomizationStage /*stage*/) {}
+    // The customization popup is showing (between ColorCustomizationOnShowMessage and
+    // ColorCustomizationAfterShowMessage); without the customization screens it never shows.
+    virtual bool IsOnShowColorCustomization() const { return false; }
     // The configuration of the clan (the bloodline catalogue under the server's enabled clans), or nullptr
     // with the error log "ClanByID not found {0}".
     virtual std::shared_ptr<ClanConfig> ClanByID(int id) const;

@@ -41,10 +41,16 @@ void DailyCheckInService::Initialize() {
         }
     }
     RefreshStateFromPlayerSave();
-    _cachedShowConditions.clear();
+    Dispose();
     if (_dependencies.conditionFactory)
         for (const auto& condition : _dependencies.showConditions)
             _cachedShowConditions.push_back(_dependencies.conditionFactory->Create(condition));
+}
+
+void DailyCheckInService::Dispose() {
+    for (const auto& condition : _cachedShowConditions)
+        if (condition) condition->Dispose();
+    _cachedShowConditions.clear();
 }
 
 void DailyCheckInService::RefreshStateFromPlayerSave() {

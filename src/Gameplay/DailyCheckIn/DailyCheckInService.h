@@ -56,7 +56,8 @@ public:
         return _lastActivatedRewardIndex;
     }
     Wire::TimeSpan NextRewardPeriod() const override { return _nextRewardPeriod; }
-    void Dispose() override {}
+    // Disposes the show conditions (they stop listening).
+    void Dispose() override;
 
     // The period index of a moment: whole periods since StartOfWednesday, truncated toward zero.
     static std::int64_t PeriodIndex(Wire::DateTime time, Wire::TimeSpan period);

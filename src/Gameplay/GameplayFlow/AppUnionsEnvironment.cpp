@@ -21,8 +21,8 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerService.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
+#include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
-#include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Unions/UnionMessages.h"
 #include "Gameplay/Unions/UnionModuleConfig.h"
@@ -337,7 +337,7 @@ bool AppUnionsEnvironment::IsPlayingAnyTutorial() {
 // ---- the shop, the rooms, the rewards and analytics ----
 
 bool AppUnionsEnvironment::TryShowCustomTriggerStarterPack(const std::string& purchaseId) {
-    const auto offers = TryGameplayService<Shop::OffersService>();
+    const auto offers = TryGameplayService<Shop::IOffersService>();
     return offers && offers->TryShowCustomTriggerStarterPack(purchaseId);
 }
 
@@ -351,9 +351,9 @@ void AppUnionsEnvironment::ShowPurchasePopup(const std::string& productId, const
 
 void AppUnionsEnvironment::ShowVipOffer(GameShared::User::Data::VipCategory category,
                                         const std::string& buttonId, const std::string& windowId) {
-    // The shop's VIP offers are not part of the client yet.
-    Engine::Debug::Log(Engine::Format("ShareBloodService the VIP offer {0} is not available ({1}, {2})",
-                                      static_cast<int>(category), buttonId, windowId));
+    // The subscriptions' VIP offer popup, not awaited.
+    if (const auto subscriptions = TryGameplayService<Shop::ISubscriptionsManager>())
+        subscriptions->ShowVipOfferAsync(category, buttonId, windowId).Forget();
 }
 
 Tasks::Task<bool> AppUnionsEnvironment::TryJoinSectRoom() {

@@ -30,7 +30,7 @@
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Saving/SavingManager.h"
-#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/IOffersService.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -298,7 +298,7 @@ Tasks::Task<void> LocationState::EnterAsync(Tasks::CancellationToken token) {
 
     if (!battleLoaded) {
         if (hasLocation) TryHighlightRivuruvSenseButton();
-        GameplayServices::OffersService()->ForceCheckConditions();
+        GameplayServices::GetService<Shop::IOffersService>()->ForceCheckConditions();
     }
 }
 

@@ -51,6 +51,7 @@
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/ArcadeGamesServiceMaker.h"
+#include "Gameplay/GameplayFlow/AppShopServices.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -130,8 +131,8 @@
 #include "Gameplay/Saving/SavingManager.h"
 #include "Gameplay/Shop/AppPurchasingEnvironment.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
-#include "Gameplay/Shop/OffersConditionFactory.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
 #include "Gameplay/Shop/PurchasingManager.h"
@@ -413,7 +414,7 @@ std::shared_ptr<DailyCheckIn::DailyCheckInService> MakeDailyCheckInService(Gamep
         } catch (const std::exception&) {
         }
     }
-    dependencies.conditionFactory = std::make_shared<Shop::OffersConditionFactory>();
+    dependencies.conditionFactory = AppShopServices::MakeConditionFactory(services);
     dependencies.subscriptions = services.TryGetService<Shop::ISubscriptionsManager>();
     dependencies.ads = later(std::type_identity<Ads::IAdsService>{});
     dependencies.environment = std::make_shared<DailyCheckIn::AppDailyCheckInEnvironment>(
@@ -672,6 +673,15 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     [customization = later(std::type_identity<Customization::CustomizationController>{})]()
                     -> Tasks::Task<void> {
                     if (const auto controller = customization()) co_await controller->TryUpdateNftCard();
+                };
+                neighbours.starterPacksToShow = [offers = later(std::type_identity<Shop::IOffersService>{})] {
+                    const auto service = offers();
+                    return service ? service->StarterPacksToShow() : std::vector<std::string>{};
+                };
+                neighbours.useOffer =
+                    [offers = later(std::type_identity<Shop::IOffersService>{})](
+                        std::shared_ptr<const Shop::Configs::StarterPackConfig> pack) -> Tasks::Task<void> {
+                    if (const auto service = offers()) co_await service->UseOffer(std::move(pack));
                 };
                 auto global = Core::App::GlobalConfig();
                 return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
@@ -1086,7 +1096,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             }),
         FactoryStep<Facilities::IFacilitiesManager>(true),
         FactoryStep<Leaderboards::ILeaderboardsManager>(true),
-        CreateStep<Shop::OffersService>([](Self&) { return std::make_shared<Shop::OffersService>(); }),
+        // Also reachable as the other subsystems see it.
+        CreateStep<Shop::OffersService, Shop::OffersService, Shop::IOffersService>([](Self& self) {
+            return AppShopServices::MakeOffersService(self.Services(),
+                                                      laterIn(self)(std::type_identity<Ads::IAdsService>{}));
+        }),
         CreateStep<ArcadeGames::ArcadeGamesService>(
             [](Self& self) { return MakeArcadeGamesService(self.Services()); }),
         // The daily check-in and the ads, made here with their dependencies; the entry token is tested

@@ -41,6 +41,7 @@ class ITagManager;
 }
 namespace Gameplay::Shop {
 class ISubscriptionsManager;
+class IOffersService;
 class OffersService;
 class PurchasingManager;
 }  // namespace Gameplay::Shop

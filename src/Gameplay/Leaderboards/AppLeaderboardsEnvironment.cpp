@@ -58,22 +58,9 @@ AppLeaderboardsEnvironment::GetOtherRivuruvsShortProgress(std::vector<std::int64
 }
 
 Tasks::Task<void> AppLeaderboardsEnvironment::RequestVipCategories(std::vector<std::int64_t> rivuruvIds) {
-    if (rivuruvIds.empty()) co_return;
-    std::vector<std::optional<GameShared::User::Data::VipCategory>> categories;
-    try {
-        categories = co_await Core::App::RequireGameNetwork()->GetVipCategories(rivuruvIds);
-    } catch (const std::exception& exception) {
-        Engine::Debug::LogError(std::string("RequestVipCategories catch exception ") + exception.what());
-    }
-    if (categories.size() != rivuruvIds.size()) {
-        Engine::Debug::LogError(
-            Engine::Format("Incorrect VIP categories count vipCategories: {0} != rivuruvIds: {1}",
-                           categories.size(), rivuruvIds.size()));
-        co_return;
-    }
-    if (!_subscriptions) co_return;
-    for (std::size_t i = 0; i < rivuruvIds.size(); ++i)
-        _subscriptions->SetVipCategory(rivuruvIds[i], categories[i]);
+    // The subscriptions ask the server and keep the categories; without them nothing is kept.
+    if (const auto subscriptions = _subscriptions)
+        co_await subscriptions->RequestVipCategories(std::move(rivuruvIds));
 }
 
 Wire::DateTime AppLeaderboardsEnvironment::ServerNow() {

@@ -25,8 +25,8 @@ public:
     Tasks::Task<GameShared::Rating::Rpc::GetRatingResponse> GetRating(std::string ratingStaticId) override;
     Tasks::Task<std::vector<GameShared::User::Data::OtherShortRivuruvDto>> GetOtherRivuruvsShortProgress(
         std::vector<std::int64_t> rivuruvIds) override;
-    // The categories go to the subscriptions; a failure or an answer of another length is logged and
-    // stores nothing.
+    // ISubscriptionsManager.RequestVipCategories: the subscriptions ask the server and keep the categories
+    // (a failure or an answer of another length is logged there and stores nothing).
     Tasks::Task<void> RequestVipCategories(std::vector<std::int64_t> rivuruvIds) override;
     Wire::DateTime ServerNow() override;
     std::shared_ptr<Engine::Sprite> GetSprite(const std::string& id) override;

@@ -49,10 +49,12 @@
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/SpecialEventStatic.h"
+#include "Network/GameShared/Static/Core/VipStatic.h"
 #include "Network/GameShared/Static/Location/LocationScenarioStatic.h"
 #include "Network/GameShared/Static/Location/LocationStatic.h"
 #include "Network/GameShared/Static/Statics.h"
@@ -249,8 +251,16 @@ Location::ILocationConfigurationEnvironment::SpecialEvent AppLocationEnvironment
 }
 
 std::optional<float> AppLocationEnvironment::VipCompleteLevelMultiplier() const {
-    // The subscriptions manager does not track a VIP category yet: no player has one.
-    return std::nullopt;
+    const auto subscriptions = GameplayFlow::TryGameplayService<Shop::ISubscriptionsManager>();
+    if (!subscriptions || !subscriptions->HasVip()) return std::nullopt;
+    auto statics = StaticData();
+    if (!statics) return std::nullopt;
+    try {
+        return statics->Get<GameShared::Static::Core::VipStatic>()->CompleteLevelMultiplier;
+    } catch (const std::exception&) {
+        // A configuration root without the VIP record multiplies nothing.
+        return std::nullopt;
+    }
 }
 
 bool AppLocationEnvironment::IsCompleteDungeonTutorial() const {

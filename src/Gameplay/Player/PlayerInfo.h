@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -189,6 +190,11 @@ public:
         return _lairFacilities;
     }
     const std::vector<std::uint32_t>& ReceivedGifts() const { return _receivedGifts; }
+    // A gift the server has just granted (once).
+    void AddReceivedGift(std::uint32_t giftId) {
+        if (std::find(_receivedGifts.begin(), _receivedGifts.end(), giftId) == _receivedGifts.end())
+            _receivedGifts.push_back(giftId);
+    }
     const std::vector<Wire::DateTime>& ArcadeGamesLastPlayedWithReward() const {
         return _arcadeGamesLastPlayedWithReward;
     }

@@ -22,6 +22,7 @@
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Progression/UnlockConditions.h"
 #include "Gameplay/RivuruvSense/RivuruvVision.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -143,13 +144,12 @@ Tasks::Task<void> AppRivuruvSenseEnvironment::ShowTutorialAsync() {
         co_await tutorials->TryShow(Tutorial::TutorialType::Rivuruv_Sense, nullptr, false);
 }
 
-Tasks::Task<void> AppRivuruvSenseEnvironment::ShowVipOfferAsync(
-    GameShared::User::Data::VipCategory /*category*/, const std::string& buttonId,
-    const std::string& windowId) {
-    // The subscription offer popup is not part of the client yet: nothing to wait for.
-    Engine::Debug::LogWarning("RivuruvSenseManager the subscription offer is not available (" + buttonId +
-                              ", " + windowId + ")");
-    co_return;
+Tasks::Task<void> AppRivuruvSenseEnvironment::ShowVipOfferAsync(GameShared::User::Data::VipCategory category,
+                                                                const std::string& buttonId,
+                                                                const std::string& windowId) {
+    // The subscriptions' VIP offer popup; without them there is nothing to wait for.
+    if (const auto subscriptions = GameplayFlow::TryGameplayService<Shop::ISubscriptionsManager>())
+        co_await subscriptions->ShowVipOfferAsync(category, buttonId, windowId);
 }
 
 void AppRivuruvSenseEnvironment::ShowBloodAnimation(const BloodVisuals::CounterAnimationData& data) {

@@ -11,7 +11,12 @@
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
 #include "Engine/Purchasing.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
@@ -131,6 +136,11 @@ std::vector<std::string> AppPurchasingEnvironment::StarterPacksToShow() {
     return _neighbours.starterPacksToShow ? _neighbours.starterPacksToShow() : std::vector<std::string>{};
 }
 
+Tasks::Task<void> AppPurchasingEnvironment::UseOffer(
+    std::shared_ptr<const Configs::StarterPackConfig> starterPack) {
+    if (_neighbours.useOffer) co_await _neighbours.useOffer(std::move(starterPack));
+}
+
 void AppPurchasingEnvironment::ShowToast(const std::string& term, float seconds) {
     if (auto screens = ::Core::App::ScreenOperations()) screens->ShowTermToast(term, seconds);
 }
@@ -146,7 +156,26 @@ void AppPurchasingEnvironment::ShowMessagePopup(const std::string& term) {
 void AppPurchasingEnvironment::ShowPurchasePopup(PurchasePopupKind kind,
                                                  std::shared_ptr<const Configs::IProductConfig> product,
                                                  const std::string& buttonId, const std::string& windowId,
-                                                 std::function<void()>) {
+                                                 std::function<void()> closeCallback) {
+    auto ui = ::Core::App::UIManager();
+    if (ui && kind == PurchasePopupKind::Subscription) {
+        ui->ViewShow<UI::SubscriptionPurchasePopupView, UI::SubscriptionPurchasePopupViewModel>(
+            UI::SubscriptionPurchasePopupView::ShopScreenId,
+            std::make_shared<UI::SubscriptionPurchasePopupViewModel>(
+                GameplayFlow::TryGameplayService<ISubscriptionsManager>(),
+                std::dynamic_pointer_cast<const Configs::SubscriptionConfig>(product), buttonId, windowId,
+                std::move(closeCallback)));
+        return;
+    }
+    if (ui && kind == PurchasePopupKind::StarterPack) {
+        auto pack = std::dynamic_pointer_cast<const Configs::StarterPackConfig>(product);
+        const auto screen = product->PurchasePopup();
+        ui->ViewShow<UI::StarterPackPopupView, UI::StarterPackPopupViewModel>(
+            screen.empty() ? std::string(UI::StarterPackPopupView::ScreenId) : screen,
+            std::make_shared<UI::StarterPackPopupViewModel>(std::move(pack), std::move(closeCallback),
+                                                            nullptr));
+        return;
+    }
     Engine::Debug::Log(std::string("PurchasingManager the ") + PopupName(kind) + " purchase popup " +
                        product->PurchasePopup() + " of " + product->Id() +
                        " is not part of the client yet (" + buttonId + ", " + windowId + ")");

@@ -29,6 +29,7 @@ public:
             equipmentFromItem;
         std::function<Tasks::Task<void>()> tryUpdateNftCard;
         std::function<std::vector<std::string>()> starterPacksToShow;
+        std::function<Tasks::Task<void>(std::shared_ptr<const Configs::StarterPackConfig>)> useOffer;
     };
 
     explicit AppPurchasingEnvironment(Neighbours neighbours);
@@ -54,9 +55,13 @@ public:
         const Items::InventoryItemPair& item) override;
     Tasks::Task<void> TryUpdateNftCard() override;
     std::vector<std::string> StarterPacksToShow() override;
+    // Nothing without the offers.
+    Tasks::Task<void> UseOffer(std::shared_ptr<const Configs::StarterPackConfig> starterPack) override;
     void ShowToast(const std::string& term, float seconds) override;
     void ShowMessagePopup(const std::string& term) override;
-    // The purchase popups are not part of the client yet: one line says which one the product asked for.
+    // A subscription's "SubscriptionPurchaseShopPopupView" and a starter pack's own popup (its PurchasePopup,
+    // "StarterPackPopupView" when it names none); the other purchase popups are not part of the client yet:
+    // one line says which one the product asked for.
     void ShowPurchasePopup(PurchasePopupKind kind, std::shared_ptr<const Configs::IProductConfig> product,
                            const std::string& buttonId, const std::string& windowId,
                            std::function<void()> closeCallback) override;

@@ -30,7 +30,8 @@ class EquipmentData;
 }
 namespace Gameplay::Shop::Configs {
 class IProductConfig;
-}
+class StarterPackConfig;
+}  // namespace Gameplay::Shop::Configs
 
 namespace Gameplay::Shop {
 
@@ -76,6 +77,8 @@ public:
     virtual Tasks::Task<void> TryUpdateNftCard() = 0;
     // The purchase ids of the starter packs the offers show now (OffersService.GetStarterPacksToShow).
     virtual std::vector<std::string> StarterPacksToShow() = 0;
+    // OffersService.UseOffer: records the granted starter pack as bought (and shows its purchased popup).
+    virtual Tasks::Task<void> UseOffer(std::shared_ptr<const Configs::StarterPackConfig> starterPack) = 0;
 
     // ---- screens ----
     // A toast of that many seconds, not queued, with the translation of the term.

@@ -226,6 +226,8 @@ Tasks::Task<void> PurchasingManager::ConsumeProductInternal(ProductPtr productCo
             std::rethrow_exception(refused);
         }
     }
+    if (auto pack = std::dynamic_pointer_cast<const Configs::StarterPackConfig>(productConfig))
+        co_await _environment->UseOffer(std::move(pack));
     co_await GiveReward(productConfig->GetItems(), true);
     if (_inAppModuleConfig->RefreshNftCardOnPurchases()) co_await _environment->TryUpdateNftCard();
     const std::weak_ptr<PurchasingManager> weak = weak_from_this();

@@ -20,6 +20,7 @@
 #include "Gameplay/Lobby/Rating/RatingManager.h"
 #include "Gameplay/RivuruvSense/AppRivuruvSenseEnvironment.h"
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
+#include "Gameplay/Shop/AppSubscriptionsEnvironment.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
 #include "Gameplay/Unions/UnionManager.h"
@@ -103,7 +104,10 @@ void ServicesFactory::RestoreDefaultRows() {
         return std::make_shared<Facilities::FacilitiesManager>(
             Facilities::AppFacilitiesEnvironment::MakeDependencies());
     });
-    SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>();
+    SetInitializedAwaited<Shop::ISubscriptionsManager, Shop::SubscriptionsManager>([] {
+        return std::make_shared<Shop::SubscriptionsManager>(
+            Shop::AppSubscriptionsEnvironment::MakeDependencies());
+    });
     SetInitializedAwaited<Leaderboards::ILeaderboardsManager, Leaderboards::LeaderboardsManager>([] {
         return std::make_shared<Leaderboards::LeaderboardsManager>(
             Leaderboards::AppLeaderboardsEnvironment::MakeDependencies());

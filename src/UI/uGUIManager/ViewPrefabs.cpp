@@ -116,6 +116,8 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
+#include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
@@ -1224,6 +1226,20 @@ const Prefab Prefabs[] = {
     {"FlappyBatLeaderboardPopupView",
      &Make<Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLeaderboardPopupView,
            &Gameplay::ArcadeGames::FlappyBat::UI::FlappyBatLayouts::LeaderboardPopup>},
+    // The shop's offer popups (starter packs, gifts) and its VIP offer popups.
+    {"StarterPackPopupView", &Make<Gameplay::Shop::UI::StarterPackPopupView,
+                                   &Gameplay::Shop::UI::OfferPopupLayouts::StarterPackPopup>},
+    {"StarterPackPurchasedPopupView",
+     &Make<Gameplay::Shop::UI::StarterPackPurchasedPopupView,
+           &Gameplay::Shop::UI::OfferPopupLayouts::StarterPackPurchasedPopup>},
+    {"OfferGiftPopupView",
+     &Make<Gameplay::Shop::UI::GiftPopupView, &Gameplay::Shop::UI::OfferPopupLayouts::GiftPopup>},
+    {"SubscriptionPurchasePopupView",
+     &Make<Gameplay::Shop::UI::SubscriptionPurchasePopupView,
+           &Gameplay::Shop::UI::SubscriptionLayouts::SubscriptionPurchasePopup>},
+    {"SubscriptionPurchaseShopPopupView",
+     &Make<Gameplay::Shop::UI::SubscriptionPurchasePopupView,
+           &Gameplay::Shop::UI::SubscriptionLayouts::SubscriptionPurchasePopup>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},

@@ -10,7 +10,7 @@
 #include "Gameplay/Ads/IAdsService.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Shop/IOffersConditionFactory.h"
-#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Shop/SubscriptionsDouble.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/GameShared/GameConstants.h"
@@ -78,6 +78,9 @@ public:
 
 class Condition final : public Gameplay::Shop::IOfferCondition {
 public:
+    bool IsTrigger() const override { return false; }
+    void Dispose() override { ++disposed; }
+    int disposed = 0;
     bool Check() override {
         ++checks;
         return holds;
@@ -149,8 +152,8 @@ protected:
     std::shared_ptr<Environment> environment = std::make_shared<Environment>();
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
     std::shared_ptr<Conditions> conditions = std::make_shared<Conditions>();
-    std::shared_ptr<Gameplay::Shop::SubscriptionsManager> subscriptions =
-        std::make_shared<Gameplay::Shop::SubscriptionsManager>();
+    std::shared_ptr<ShopTests::TestSubscriptions> subscriptions =
+        std::make_shared<ShopTests::TestSubscriptions>();
 };
 
 TEST(DailyCheckInPeriodTest, PeriodsStartAtWholeMultiplesFromTheWednesdayAndTruncateTowardZero) {
@@ -234,6 +237,10 @@ TEST_F(DailyCheckInServiceTest, ShowConditionsAreCheckedInOrderUntilTheFirstThat
     auto taken = Make(1);
     EXPECT_FALSE(taken->TryShowDailyCheckIn());
     EXPECT_EQ(conditions->made.back()->checks, 0);
+
+    // The service's end disposes its conditions, so none stays subscribed.
+    service->Dispose();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(conditions->made[i]->disposed, 1) << i;
 }
 
 TEST_F(DailyCheckInServiceTest, ATakeGrantsThePlainOrTheDoubledRewardOfTheIndexTheServerNames) {

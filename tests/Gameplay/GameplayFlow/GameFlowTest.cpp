@@ -19,7 +19,7 @@
 #include "Gameplay/Online/OnlineRoomsDoubles.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/OffersDouble.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/Results/GetProgressResult.h"
 #include "UI/Doubles/UIManagerFixture.h"
@@ -92,7 +92,7 @@ protected:
                 OnlineRoomsTests::RoomsWithoutFights(player)));
         services.Register<Gameplay::Dungeons::DungeonService>(
             std::make_shared<Gameplay::Dungeons::DungeonService>());
-        services.Register<Gameplay::Shop::OffersService>(std::make_shared<Gameplay::Shop::OffersService>());
+        services.Register<Gameplay::Shop::IOffersService>(offers);
     }
     void TearDown() override {
         if (flow) flow->Dispose();
@@ -149,6 +149,7 @@ protected:
 
     std::shared_ptr<FlowEnvironment> env = std::make_shared<FlowEnvironment>();
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>();
+    std::shared_ptr<ShopTests::TestOffers> offers = std::make_shared<ShopTests::TestOffers>();
     std::shared_ptr<Location::Configuration::LocationModuleConfig> module =
         std::make_shared<Location::Configuration::LocationModuleConfig>();
     std::shared_ptr<Location::LocationManager> manager = LocationTests::MakeManager(env, player, module);

@@ -62,6 +62,8 @@
 #include "Gameplay/RivuruvSense/RivuruvSenseManager.h"
 #include "Gameplay/Saving/SaveStoreDouble.h"
 #include "Gameplay/Saving/SavingManager.h"
+#include "Gameplay/Shop/AppSubscriptionsEnvironment.h"
+#include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Shop/SubscriptionsManager.h"
@@ -134,7 +136,8 @@ void JournalAllFactoryRows(const Journal& journal) {
     JournalRow<CG::ObservationSystem::IObservationManager, CG::ObservationSystem::ObservationManager>(
         journal);
     JournalRow<CG::Impact::IImpactManager, CG::Impact::ImpactManager>(journal);
-    JournalRow<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(journal);
+    JournalRowWith<G::Shop::ISubscriptionsManager, G::Shop::SubscriptionsManager>(
+        journal, &G::Shop::AppSubscriptionsEnvironment::MakeDependencies);
     JournalRowWith<G::RivuruvSense::IRivuruvSenseManager, G::RivuruvSense::RivuruvSenseManager>(
         journal, &G::RivuruvSense::AppRivuruvSenseEnvironment::MakeDependencies);
     JournalRowWith<G::Unions::IUnionManager, G::Unions::UnionManager>(
@@ -200,6 +203,7 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {40, Engine::FullTypeName<G::Facilities::IFacilitiesManager>()},
         {41, Engine::FullTypeName<G::Leaderboards::ILeaderboardsManager>()},
         {42, Engine::FullTypeName<G::Shop::OffersService>()},
+        {42, Engine::FullTypeName<G::Shop::IOffersService>()},
         {43, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
         {44, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
         {45, Engine::FullTypeName<G::Ads::IAdsService>()},

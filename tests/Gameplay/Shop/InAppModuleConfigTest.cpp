@@ -11,6 +11,7 @@ namespace {
 using Gameplay::Shop::Configs::InAppModuleConfig;
 using Gameplay::Shop::Configs::InAppProductConfig;
 using Gameplay::Shop::Configs::LootboxProductConfig;
+using Gameplay::Shop::Configs::StarterPackConfig;
 using Gameplay::Shop::Configs::SubscriptionConfig;
 
 template <class T>
@@ -30,7 +31,7 @@ TEST(InAppModuleConfigTest, AProductIsFoundAmongInAppProductsLootboxesSubscripti
     shop.SetSubscriptionConfigs({Make<SubscriptionConfig>("vip_gold", "subscription"),
                                  Make<SubscriptionConfig>("coffin_rare", "subscription")});
     shop.SetStarterPackConfigs(
-        {Make<InAppProductConfig>("starter", "starter"), Make<InAppProductConfig>("vip_gold", "starter")});
+        {Make<StarterPackConfig>("starter", "starter"), Make<StarterPackConfig>("vip_gold", "starter")});
 
     struct Case {
         const char* id;

@@ -83,8 +83,9 @@ protected:
         provider->close = nullptr;  // it holds its product, which holds the provider
     }
 
-    std::shared_ptr<const InAppProductConfig> Product(ProductConfigType type, const std::string& id) {
-        auto product = std::make_shared<InAppProductConfig>();
+    template <class Config = InAppProductConfig>
+    std::shared_ptr<const Config> Product(ProductConfigType type, const std::string& id) {
+        auto product = std::make_shared<Config>();
         product->_productConfigType = type;
         (type == ProductConfigType::Recipe ? product->_recipeId : product->_productId) = id;
         product->_purchaseCompletePopupProvider = provider;
@@ -304,7 +305,7 @@ TEST_F(PurchasingManagerTest, APromoIsClaimedOnceAndItsStateFollowsTheServer) {
 }
 
 TEST_F(PurchasingManagerTest, ACategoryListsTheOffersStarterPacksBeforeItsVisibleProducts) {
-    auto pack = Product(ProductConfigType::Product, "starter_1");
+    auto pack = Product<Gameplay::Shop::Configs::StarterPackConfig>(ProductConfigType::Product, "starter_1");
     module->SetStarterPackConfigs({pack});
     auto category = std::make_shared<Gameplay::Shop::Configs::ShopCategoryConfig>();
     category->_id = ::Core::Purchases::InAppShopCategory::Blood;
@@ -329,7 +330,7 @@ TEST_F(PurchasingManagerTest, EachProductKindOpensItsPurchasePopupAndAnAdsProduc
     using Kind = Gameplay::Shop::PurchasePopupKind;
     auto lootbox = std::make_shared<Gameplay::Shop::Configs::LootboxProductConfig>();
     lootbox->_productId = "coffin";
-    auto pack = Product(ProductConfigType::Product, "starter_1");
+    auto pack = Product<Gameplay::Shop::Configs::StarterPackConfig>(ProductConfigType::Product, "starter_1");
     auto ads = Product(ProductConfigType::AdsProduct, "");
     module->SetLootboxConfigs({lootbox});
     module->SetStarterPackConfigs({pack});

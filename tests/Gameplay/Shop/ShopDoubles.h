@@ -91,6 +91,7 @@ public:
         events;
     std::vector<std::pair<std::string, std::function<void()>>> posted;
     std::vector<std::string> starterPacks;
+    std::vector<std::string> usedOffers;
 
     Tasks::Task<void> UseRecipe(std::string recipeId) override {
         recipesUsed.push_back(recipeId);
@@ -136,6 +137,11 @@ public:
     }
     Tasks::Task<void> TryUpdateNftCard() override { co_return; }
     std::vector<std::string> StarterPacksToShow() override { return starterPacks; }
+    Tasks::Task<void> UseOffer(
+        std::shared_ptr<const Gameplay::Shop::Configs::StarterPackConfig> pack) override {
+        usedOffers.push_back(pack ? pack->Id() : std::string());
+        co_return;
+    }
     void ShowToast(const std::string& term, float) override { toasts.push_back(term); }
     void ShowMessagePopup(const std::string& term) override { messages.push_back(term); }
     void ShowPurchasePopup(Gameplay::Shop::PurchasePopupKind kind,

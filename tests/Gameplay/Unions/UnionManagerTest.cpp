@@ -12,7 +12,7 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/ProgressionFixture.h"
-#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Shop/SubscriptionsDouble.h"
 #include "Gameplay/Unions/ShareBloodService.h"
 #include "Gameplay/Unions/UnionManager.h"
 #include "Gameplay/Unions/UnionsDoubles.h"
@@ -90,8 +90,8 @@ protected:
         std::make_shared<Gameplay::Customization::CustomizationInfo>();
     std::shared_ptr<Gameplay::Player::PlayerInfo> playerInfo =
         std::make_shared<Gameplay::Player::PlayerInfo>(look);
-    std::shared_ptr<Gameplay::Shop::SubscriptionsManager> subscriptions =
-        std::make_shared<Gameplay::Shop::SubscriptionsManager>();
+    std::shared_ptr<ShopTests::TestSubscriptions> subscriptions =
+        std::make_shared<ShopTests::TestSubscriptions>();
     std::shared_ptr<PowerWithLimit> power = std::make_shared<PowerWithLimit>(3);
     GameShared::User::Data::PlayerProgressDto progress;
     UnionManager::Settings settings = [] {

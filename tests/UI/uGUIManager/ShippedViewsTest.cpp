@@ -98,6 +98,10 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/SubscriptionsDouble.h"
+#include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Unions/UnionsDoubles.h"
@@ -119,6 +123,7 @@
 #include "Meta/AccountManager/UIComponents/UpdateAppPopup.h"
 #include "Meta/AccountManager/UIComponents/WordsScreens.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/Core/ClientGiftStatic.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/User/Data/PlayerProgressDto.h"
@@ -147,6 +152,7 @@ using UI::uGUIManager::UIManager;
 namespace QuestUI = Gameplay::Progression::UI;
 namespace ProfileUI = Gameplay::Lobby::Profile;
 namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
+namespace ShopUI = Gameplay::Shop::UI;
 
 // A screen that is not a view: made by the screen manager and shown.
 template <class TScreen>
@@ -335,6 +341,12 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         }
     } prefsReset;
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
+    const auto VipOffer = [] {
+        return std::make_shared<ShopUI::SubscriptionPurchasePopupViewModel>(
+            std::make_shared<ShopTests::TestSubscriptions>(),
+            std::make_shared<const Gameplay::Shop::Configs::SubscriptionConfig>(), "button", "window",
+            nullptr);
+    };
     std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"ControlsHelper", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -872,6 +884,29 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"FlappyBatLeaderboardPopupView",
          Shows<FlappyUI::FlappyBatLeaderboardPopupView, FlappyUI::FlappyBatLeaderboardPopupViewModel>(
              [] { return std::make_shared<FlappyUI::FlappyBatLeaderboardPopupViewModel>(nullptr); })},
+        {"StarterPackPopupView",
+         Shows<ShopUI::StarterPackPopupView, ShopUI::StarterPackPopupViewModel>([] {
+             return std::make_shared<ShopUI::StarterPackPopupViewModel>(
+                 std::make_shared<Gameplay::Shop::Configs::StarterPackConfig>(), nullptr, nullptr);
+         })},
+        {"StarterPackPurchasedPopupView",
+         Shows<ShopUI::StarterPackPurchasedPopupView, ShopUI::StarterPackPurchasedPopupViewModel>([] {
+             return std::make_shared<ShopUI::StarterPackPurchasedPopupViewModel>(
+                 std::make_shared<const Gameplay::Shop::Configs::StarterPackConfig>(), nullptr);
+         })},
+        {"OfferGiftPopupView", Shows<ShopUI::GiftPopupView, ShopUI::GiftPopupViewModel>([] {
+             return std::make_shared<ShopUI::GiftPopupViewModel>(
+                 nullptr,
+                 std::make_shared<const GameShared::Static::Core::ClientGiftStatic>(
+                     GameShared::Config::ClientGiftConfig{}),
+                 nullptr);
+         })},
+        {"SubscriptionPurchasePopupView",
+         Shows<ShopUI::SubscriptionPurchasePopupView, ShopUI::SubscriptionPurchasePopupViewModel>(
+             VipOffer)},
+        {"SubscriptionPurchaseShopPopupView",
+         Shows<ShopUI::SubscriptionPurchasePopupView, ShopUI::SubscriptionPurchasePopupViewModel>(
+             VipOffer)},
     };
 #if RV_DEVELOPER_COMMANDS
     cases.push_back(

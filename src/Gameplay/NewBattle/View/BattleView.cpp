@@ -37,7 +37,7 @@
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
 #include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/IOffersService.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
@@ -64,7 +64,7 @@ BattleViewServices BattleViewServices::FromRunningGame() {
     services.isTest = ::Gameplay::GameplayFlow::CurrentGameplaySession() == nullptr;
     if (!services.isTest) {
         services.offersService =
-            ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Shop::OffersService>();
+            ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Shop::IOffersService>();
         services.medicKitService =
             ::Gameplay::GameplayFlow::GetGameplayService<::Gameplay::Battle::MedicKitService>();
         services.chatActionPhrasesManager =

@@ -46,7 +46,7 @@ class DamageUI;
 class IBattleUIProvider;
 }  // namespace Gameplay::Battle::UI
 namespace Gameplay::Shop {
-class OffersService;
+class IOffersService;
 }
 namespace Gameplay::Player {
 class PlayerInfo;
@@ -80,7 +80,7 @@ struct BattleViewServices {
     bool isTest = true;
     // The account manager's connection-error flag; empty: never shown.
     std::function<bool()> isInternetErrorShown;
-    std::shared_ptr<Shop::OffersService> offersService;
+    std::shared_ptr<Shop::IOffersService> offersService;
     std::shared_ptr<Battle::IMedicKitService> medicKitService;
     // Listed by the HUD's phrase button; none: the button stays hidden.
     std::shared_ptr<Battle::IChatActionPhrasesManager> chatActionPhrasesManager;

@@ -152,7 +152,7 @@ void InAppModuleConfig::SetSubscriptionConfigs(List<SubscriptionConfig> configs)
     _subscriptionConfigs = std::move(configs);
     BindAll(_subscriptionConfigs, _binding);
 }
-void InAppModuleConfig::SetStarterPackConfigs(List<InAppProductConfig> configs) {
+void InAppModuleConfig::SetStarterPackConfigs(List<StarterPackConfig> configs) {
     _starterPackConfigs = std::move(configs);
     BindAll(_starterPackConfigs, _binding);
 }
@@ -211,7 +211,7 @@ std::shared_ptr<const SubscriptionConfig> InAppModuleConfig::GetSubscriptionConf
     return FindById(_subscriptionConfigs, id);
 }
 
-std::shared_ptr<const InAppProductConfig> InAppModuleConfig::GetStarterPackConfig(
+std::shared_ptr<const StarterPackConfig> InAppModuleConfig::GetStarterPackConfig(
     const std::string& id) const {
     return FindById(_starterPackConfigs, id);
 }
@@ -240,9 +240,10 @@ const ProductTag* InAppModuleConfig::GetProductTag(const std::string& tagId) con
 }
 
 void InAppModuleConfig::ClearCaches() const {
-    for (const auto* products : {&_productConfigs, &_starterPackConfigs})
-        for (const auto& product : *products)
-            if (product) product->ClearCaches();
+    for (const auto& product : _productConfigs)
+        if (product) product->ClearCaches();
+    for (const auto& product : _starterPackConfigs)
+        if (product) product->ClearCaches();
     for (const auto& product : _lootboxConfigs)
         if (product) product->ClearCaches();
     for (const auto& product : _subscriptionConfigs)
@@ -376,10 +377,14 @@ std::shared_ptr<Core::Data::GlobalConfig::ModuleConfig> InAppModuleConfig::Read(
             return std::shared_ptr<const SubscriptionConfig>(product);
         }));
     config->SetStarterPackConfigs(
-        node.List<std::shared_ptr<const InAppProductConfig>>("starterPackConfigs", [](const auto& e) {
-            auto product = std::make_shared<InAppProductConfig>();
+        node.List<std::shared_ptr<const StarterPackConfig>>("starterPackConfigs", [](const auto& e) {
+            auto product = std::make_shared<StarterPackConfig>();
             ReadProduct(e, *product);
-            return std::shared_ptr<const InAppProductConfig>(product);
+            product->_prefabReference = e.template Get<std::string>("prefabReference", "");
+            product->_background = e.template Get<std::string>("background", "");
+            product->_rewards = e.template List<RewardWithCountConfig>(
+                "rewards", [](const Engine::JsonNode& reward) { return ReadReward(reward); });
+            return std::shared_ptr<const StarterPackConfig>(product);
         }));
     config->SetPromoConfigs(node.List<std::shared_ptr<const PromoConfig>>("promoConfigs", [](const auto& e) {
         auto promo = std::make_shared<PromoConfig>();

@@ -41,7 +41,7 @@ public:
     void SetProductConfigs(List<InAppProductConfig> configs);
     void SetLootboxConfigs(List<LootboxProductConfig> configs);
     void SetSubscriptionConfigs(List<SubscriptionConfig> configs);
-    void SetStarterPackConfigs(List<InAppProductConfig> configs);
+    void SetStarterPackConfigs(List<StarterPackConfig> configs);
     void SetPromoConfigs(List<PromoConfig> configs);
     void SetPromoExchangeConfigs(List<PromoExchangeConfig> configs);
     void SetRewardVisualConfigs(List<RewardVisualConfig> configs) {
@@ -58,7 +58,7 @@ public:
     const List<InAppProductConfig>& ProductConfigs() const { return _productConfigs; }
     const List<LootboxProductConfig>& LootboxConfigs() const { return _lootboxConfigs; }
     const List<SubscriptionConfig>& SubscriptionConfigs() const { return _subscriptionConfigs; }
-    const List<InAppProductConfig>& StarterPackConfigs() const { return _starterPackConfigs; }
+    const List<StarterPackConfig>& StarterPackConfigs() const { return _starterPackConfigs; }
     const List<PromoConfig>& PromoConfigs() const { return _promoConfigs; }
     const List<PromoExchangeConfig>& PromoExchangeConfigs() const { return _promoExchangeConfigs; }
     const List<RewardVisualConfig>& RewardVisualConfigs() const { return _rewardVisualConfigs; }
@@ -82,7 +82,7 @@ public:
     std::shared_ptr<const SubscriptionConfig> GetSubscriptionConfig(
         GameShared::User::Data::VipCategory vipCategory) const;
     std::shared_ptr<const SubscriptionConfig> GetSubscriptionConfig(const std::string& id) const;
-    std::shared_ptr<const InAppProductConfig> GetStarterPackConfig(const std::string& id) const;
+    std::shared_ptr<const StarterPackConfig> GetStarterPackConfig(const std::string& id) const;
     std::shared_ptr<const RewardVisualConfig> GetRewardVisual(const std::string& visualId) const;
     const Ads::AdConfig* GetAdConfig(Ads::AdType adType) const;
     // By the Android ad unit.
@@ -111,7 +111,7 @@ private:
     List<InAppProductConfig> _productConfigs;
     List<LootboxProductConfig> _lootboxConfigs;
     List<SubscriptionConfig> _subscriptionConfigs;
-    List<InAppProductConfig> _starterPackConfigs;
+    List<StarterPackConfig> _starterPackConfigs;
     List<PromoConfig> _promoConfigs;
     List<PromoExchangeConfig> _promoExchangeConfigs;
     List<RewardVisualConfig> _rewardVisualConfigs;

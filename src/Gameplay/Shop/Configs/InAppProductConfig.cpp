@@ -188,6 +188,18 @@ void InAppProductConfig::Validate(Utils::Extensions::ValidationReport& result) c
     if (!_purchaseCompletePopupProvider) AddError(result, prefix + "_purchaseCompletePopupProvider: is null");
 }
 
+void StarterPackConfig::Validate(Utils::Extensions::ValidationReport& result) const {
+    using Utils::Validation::FieldValidator;
+    InAppProductConfig::Validate(result);
+    const auto prefix = "StarterPackConfig [" + _productId + "] ";
+    std::string error;
+    if (!FieldValidator::ValidateNamedSprite(_background, error))
+        AddError(result, prefix + "_background: " + error);
+    if (!FieldValidator::ValidateStringField(_prefabReference, error))
+        AddError(result, prefix + "_prefabReference: " + error);
+    if (_rewards.empty()) AddError(result, prefix + "_rewards: is null");
+}
+
 std::shared_ptr<const Engine::StoreProduct> SubscriptionConfig::Product() const {
     return _isComingSoon ? nullptr : GetProduct();
 }

@@ -158,4 +158,22 @@ public:
     std::string GetLocalizedTextWithIcon(const std::string& text, bool coloredText) const;
 };
 
+// A discounted bundle sold once through the store, offered by the offers and listed in the shop once shown:
+// its shop card template, background sprite and reward cards (in display order).
+class StarterPackConfig : public InAppProductConfig {
+public:
+    std::string _prefabReference;
+    std::string _background;
+    std::vector<RewardWithCountConfig> _rewards;
+
+    // The id of the card template the assets manager makes the pack's shop card from.
+    const std::string& Prefab() const { return _prefabReference; }
+    const std::string& Background() const { return _background; }
+    const std::vector<RewardWithCountConfig>& Rewards() const { return _rewards; }
+
+    // The product's checks, then "StarterPackConfig [<id>] _background: ...", "... _prefabReference: ..."
+    // and "... _rewards: is null" (absent or empty).
+    void Validate(Utils::Extensions::ValidationReport& result) const override;
+};
+
 }  // namespace Gameplay::Shop::Configs

@@ -37,7 +37,7 @@
 #include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/ProgressionModuleConfig.h"
-#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Shop/SubscriptionsDouble.h"
 #include "Support/RecordingScreenOperations.h"
 
 namespace StatsDrawersTests {
@@ -214,7 +214,7 @@ TEST_F(StatsDrawersBindTest, TheActivityAndCurrencyCountsFollowTheirEntries) {
 }
 
 TEST_F(StatsDrawersBindTest, TheVipGroupsShowTheCategory) {
-    auto subscriptions = std::make_shared<Gameplay::Shop::SubscriptionsManager>();
+    auto subscriptions = std::make_shared<ShopTests::TestSubscriptions>();
     GameplayServices::Instance()->Services().Register<Gameplay::Shop::ISubscriptionsManager>(subscriptions);
     auto* vip = StatsDrawersLayouts::PlayerVIP(root, "Vip");
     struct Case {

@@ -27,7 +27,7 @@
 #include "Gameplay/NewBattle/View/BattleView.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
 #include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
-#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/OffersDouble.h"
 #include "Support/BattleChatDouble.h"
 
 namespace BattleViewTests {
@@ -49,11 +49,7 @@ public:
     int initialized = 0;
 };
 
-class TestOffers final : public Gameplay::Shop::OffersService {
-public:
-    bool IsShowingOffer() const override { return showing; }
-    bool showing = false;
-};
+using TestOffers = ShopTests::TestOffers;
 
 class TestMedicKits final : public Gameplay::Battle::IMedicKitService {
 public:

@@ -27,7 +27,7 @@
 #include "Gameplay/Online/RoomUpdater.h"
 #include "Gameplay/Online/States/IRoomEntryEnvironment.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Shop/SubscriptionsManager.h"
+#include "Gameplay/Shop/SubscriptionsDouble.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/Messages/NetworkMessageManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -338,8 +338,8 @@ protected:
         std::make_shared<Gameplay::Customization::CustomizationInfo>();
     std::shared_ptr<Gameplay::Player::PlayerInfo> playerInfo =
         std::make_shared<Gameplay::Player::PlayerInfo>(look);
-    std::shared_ptr<Gameplay::Shop::SubscriptionsManager> subscriptions =
-        std::make_shared<Gameplay::Shop::SubscriptionsManager>();
+    std::shared_ptr<ShopTests::TestSubscriptions> subscriptions =
+        std::make_shared<ShopTests::TestSubscriptions>();
     Meta::NetworkManager::Messages::NetworkMessageManager messages;
     std::shared_ptr<Gameplay::Online::OnlineRoomsManager> manager;
     Gameplay::Online::OnlineRoomsStateContext context;

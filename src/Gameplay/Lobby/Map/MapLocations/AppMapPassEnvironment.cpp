@@ -8,7 +8,7 @@
 #include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
-#include "Gameplay/Shop/OffersService.h"
+#include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 
 namespace Gameplay::Lobby::Map::MapLocations {
@@ -52,7 +52,7 @@ void AppMapPassEnvironment::ShowUsePopup(const Product& product, std::function<v
 }
 
 bool AppMapPassEnvironment::TryShowCustomTriggerStarterPack(const std::string& purchaseId) {
-    const auto offers = TryGameplayService<Shop::OffersService>();
+    const auto offers = TryGameplayService<Shop::IOffersService>();
     return offers && offers->TryShowCustomTriggerStarterPack(purchaseId);
 }
 
