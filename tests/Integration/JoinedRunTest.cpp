@@ -55,7 +55,6 @@ using Gameplay::GameplayFlow::GameplayServices;
 const std::vector<std::string>& NotBuiltYet() {
     static const std::vector<std::string> names = {
         "Gameplay.ArcadeGames.ArcadeGamesService",
-        "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
         "Gameplay.Shop.OffersService",
         "Gameplay.Shop.SubscriptionsManager",

@@ -192,6 +192,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto shop = ShopCall(account, call)) return shop;
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto checkIn = CheckInCall(account, call)) return checkIn;
+    if (auto dungeon = DungeonCall(account, call)) return dungeon;
     if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;
     if (auto unions = UnionCall(account, call)) return unions;

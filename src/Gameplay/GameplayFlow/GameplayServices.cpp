@@ -50,6 +50,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppDungeonEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -988,7 +989,18 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 co_return;
             }),
         CreateStep<Dungeons::DungeonService>(
-            [](Self&) { return std::make_shared<Dungeons::DungeonService>(); },
+            [](Self& self) {
+                const auto later = laterIn(self);
+                return MakeDungeonService(
+                    {later(std::type_identity<Location::LocationManager>{}),
+                     later(std::type_identity<NewBattle::INewBattleManager>{}),
+                     later(std::type_identity<Items::RewardController>{}),
+                     later(std::type_identity<Ads::IAdsService>{}),
+                     [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                         return MoveToLobby(session.lock());
+                     }},
+                    self.Services().GetService<Player::PlayerInfo>());
+            },
             [](Self&, std::shared_ptr<Dungeons::DungeonService> dungeons) -> Tasks::Task<void> {
                 co_await dungeons->Initialize();
             }),
