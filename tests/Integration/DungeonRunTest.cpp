@@ -1,6 +1,7 @@
 // The dungeon in the whole client against the loopback server's scripted dungeon: from the lobby a guest
 // enters the dungeon tab, fights the first playable station's battle to its end in the station's own scene,
-// reports it, takes its reward and comes back to the dungeon map with the station completed.
+// reports it, takes its reward and comes back to the dungeon map with the station completed; a restart
+// during a station battle resumes that battle from the lobby.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,40 @@ TEST_F(DungeonRunTest, TheGuestFightsTheFirstStationTakesItsRewardAndComesBackTo
     std::erase(errors,
                "PlayerLocalProgressHandler TryUpdateNftCard failed: ImageManagerDouble does not capture");
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(DungeonRunTest, ARestartDuringAStationBattleResumesItFromTheLobby) {
+    StartWithLocationPlayer(true);
+    auto dungeons = IntoTheOpenDungeon();
+    ASSERT_NE(dungeons, nullptr);
+    dungeons->RefreshCurrentStation();
+    dungeons->StartStationBattle("st_hall", false);
+    // Until the battle saved its first shown turn.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto& saved = GameplayServices::PlayerInfo()->BattleStateData();
+            return saved && saved->DungeonBattleStateData;
+        },
+        BattleFrames))
+        << testing::PrintToString(UnexpectedErrors());
+    dungeons.reset();
+    log->Clear();
+
+    StartWithLocationPlayer(true);
+    // No session runs while the client starts again.
+    const auto running = [] {
+        const auto session = GameplayServices::Instance();
+        return session ? session->Services().TryGetService<Gameplay::Dungeons::DungeonService>() : nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return running() && running()->InBattle(); }, 3000))
+        << testing::PrintToString(UnexpectedErrors());
+    auto resumed = running();
+    EXPECT_EQ(resumed->CurrentStationConfig()->StaticId, "st_hall");
+    EXPECT_FALSE(log->Contains("LocationTransitionedAsync  => location1"))
+        << "the resume starts from the lobby";
+    ASSERT_TRUE(FramesUntil(
+        [&] { return GameplayServices::NewBattleManager()->CurrentBattleInstance() != nullptr; }, 600))
+        << testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace
