@@ -32,6 +32,7 @@
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
+#include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Integration/CheckedInConfigRoot.h"
@@ -210,6 +211,19 @@ protected:
         TestServer::AnswerLocationCalls(server, playerPosition);
         StartApp(3, true);
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+    }
+
+    // A (re)start of the client as guest with the location player of the test tooling, which lives on across
+    // the scenes; it plays at once when active, else once the test activates it.
+    Gameplay::Location::Dev::LocationPlayer* StartWithLocationPlayer(bool active) {
+        StopApp();
+        StartApp(3, true);
+        Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
+        auto* object = Engine::GameObject::Create("LocationPlayer");
+        object->SetActive(active);
+        auto* player = object->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+        Engine::Object::DontDestroyOnLoad(object);
+        return player;
     }
 
     bool RunUntil(const char* state, int limit) {

@@ -54,7 +54,6 @@ using Gameplay::GameplayFlow::GameplayServices;
 // The parts not built yet, by the full type name of their placeholder.
 const std::vector<std::string>& NotBuiltYet() {
     static const std::vector<std::string> names = {
-        "Gameplay.Dungeons.DungeonService",
         "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
     };
     return names;

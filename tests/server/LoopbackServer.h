@@ -284,7 +284,14 @@ public:
     // score (the configuration root's arcade record), into the progress, while fewer than its maximum of
     // rewarded plays fall in the last period (each recorded in the progress); else an empty reward.
     std::vector<std::uint32_t> ArcadeScores() const;  // every score sent, in order
-    int ReferralLinkRequests() const;                 // every request, refused ones included
+    // ---- the dungeon: each account's is the configuration root's first scenario, made at its first call;
+    // a won station result completes the station, a lost one closes the dungeon; the reward of a completed
+    // station is taken once; "ForceStartNewDungeonCommand" starts it anew.
+    std::vector<std::string> DungeonCalls() const;    // command names, in order
+    std::vector<std::string> DungeonResults() const;  // "<station> win|loss <enemies killed>", in order
+    // Marks a location of the account's progress completed (false without a progress).
+    bool CompleteProgressLocation(const std::string& address, const std::string& locationId);
+    int ReferralLinkRequests() const;  // every request, refused ones included
 
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven
     // room. "JoinArenaCommand" / "JoinSectCommand" admit the account's progress (ProgressNotFound without

@@ -21,6 +21,7 @@
 
 #include "Network/GameShared/Chat/Data/ChatMessageData.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Dungeon/Data/DungeonDto.h"
 #include "Network/GameShared/Pvp/Data/PvpHistoryEntry.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayer.h"
 #include "Network/GameShared/Pvp/Data/PvpPlayerFullInfo.h"
@@ -218,6 +219,12 @@ struct LoopbackServer::Impl {
     std::vector<std::string> OfferShowCalls;
     // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
     std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
+    // DungeonAnswers.cpp, under Mutex: the account's scripted dungeon (resolve, station result, reward, ad
+    // reward, pass).
+    std::optional<Answer> DungeonCall(const std::string& account, const CallInfo& call);
+    std::map<std::string, GameShared::Dungeon::Data::DungeonDto> Dungeons;  // by account
+    std::vector<std::string> DungeonCalls;                                  // command names, in order
+    std::vector<std::string> DungeonResults;  // "<station> win|loss <enemies killed>", in order
     // CheckInAnswers.cpp, under Mutex: the daily check-in calendar of the account's progress.
     std::optional<Answer> CheckInCall(const std::string& account, const CallInfo& call);
     int CheckInTakes = 0;

@@ -193,6 +193,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto checkIn = CheckInCall(account, call)) return checkIn;
     if (auto arcade = ArcadeCall(account, call)) return arcade;
+    if (auto dungeon = DungeonCall(account, call)) return dungeon;
     if (auto chat = ChatCall(account, call)) return chat;
     if (auto room = RoomCall(account, call)) return room;
     if (auto unions = UnionCall(account, call)) return unions;

@@ -52,6 +52,7 @@
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/ArcadeGamesServiceMaker.h"
 #include "Gameplay/GameplayFlow/AppShopServices.h"
+#include "Gameplay/GameplayFlow/AppDungeonEnvironment.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -999,7 +1000,18 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 co_return;
             }),
         CreateStep<Dungeons::DungeonService>(
-            [](Self&) { return std::make_shared<Dungeons::DungeonService>(); },
+            [](Self& self) {
+                const auto later = laterIn(self);
+                return MakeDungeonService(
+                    {later(std::type_identity<Location::LocationManager>{}),
+                     later(std::type_identity<NewBattle::INewBattleManager>{}),
+                     later(std::type_identity<Items::RewardController>{}),
+                     later(std::type_identity<Ads::IAdsService>{}),
+                     [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                         return MoveToLobby(session.lock());
+                     }},
+                    self.Services().GetService<Player::PlayerInfo>());
+            },
             [](Self&, std::shared_ptr<Dungeons::DungeonService> dungeons) -> Tasks::Task<void> {
                 co_await dungeons->Initialize();
             }),

@@ -93,10 +93,11 @@ public:
     void PlayMusic(::Core::Media::MusicId musicId) override;
     std::shared_ptr<Battle::UI::IBattleUIProvider> CreateOfflineBattleUIProvider(
         NewBattle::INewBattleManager& manager) override;
-    // The dungeon screens are not built: a dungeon battle gets no provider.
+    // The dungeon's own result screens are not built: a dungeon battle has the location battle's HUD and
+    // result popups, and the dungeon leaves by itself once the result is reported.
     std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
-        NewBattle::INewBattleManager&) override {
-        return nullptr;
+        NewBattle::INewBattleManager& manager) override {
+        return CreateOfflineBattleUIProvider(manager);
     }
 
     // The equipment manager's answer for the piece's category; false without a manager.

@@ -33,7 +33,8 @@ public:
         return &station;
     }
     std::chrono::system_clock::time_point CreatedAt() const override { return createdAt; }
-    Gameplay::Dungeons::DungeonStationClientConfig station{"station_2", "BattlePosition_2"};
+    Gameplay::Dungeons::DungeonStationClientConfig station{.StaticId = "station_2",
+                                                           .BattlePositionKey = "BattlePosition_2"};
     std::chrono::system_clock::time_point createdAt =
         std::chrono::system_clock::time_point(std::chrono::hours(500000));
 };

@@ -533,7 +533,8 @@ public:
         root.DungeonScenarios.push_back(scenario);
         statics.Initialize(root);
         current = statics.Get<GameShared::Static::Dungeon::DungeonScenarioStatic>("crypt");
-        station = Gameplay::Dungeons::DungeonStationClientConfig{"station_2", "crypt_arena"};
+        station = Gameplay::Dungeons::DungeonStationClientConfig{.StaticId = "station_2",
+                                                                 .BattlePositionKey = "crypt_arena"};
     }
     std::shared_ptr<const GameShared::Static::Dungeon::DungeonScenarioStatic> CurrentScenario()
         const override {

@@ -10,6 +10,7 @@
 #include "Engine/JsonData.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
+#include "Gameplay/Dungeons/DungeonModuleConfig.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
@@ -50,6 +51,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"ProgressionModuleConfig", ::Gameplay::Progression::ProgressionModuleConfig::Read},
         {"LocationModuleConfig", ::Gameplay::Location::Configuration::LocationModuleConfig::Read},
         {"FacilitiesModuleConfig", ::Gameplay::Facilities::Configs::FacilitiesModuleConfig::Read},
+        {"DungeonModuleConfig", ::Gameplay::Dungeons::DungeonModuleConfig::Read},
         {"EquipmentModuleConfig", ::Gameplay::Equipment::Configuration::EquipmentModuleConfig::Read},
         {"MapModuleConfig", ::Gameplay::Lobby::Map::MapModuleConfig::Read},
         {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},

@@ -32,6 +32,8 @@ public:
 
     StaticRef<std::string, DungeonStationStatic> Station;
     std::vector<StaticRef<std::string, Location::EnemyStatic>> Enemies;
+    // The entry names its enemies, maybe none (a nil list is not a resource station's empty one).
+    bool HasEnemiesList = false;
     ::GameShared::Config::DungeonEntryRole Role{};
     ::GameShared::Config::RewardConfig Reward;
     Wire::Text Icon;

@@ -45,6 +45,7 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view lowerNeedle) {
 DungeonScenarioEntryStatic::DungeonScenarioEntryStatic(
     const ::GameShared::Config::DungeonScenarioEntryConfig& config, const Statics& statics)
     : Station(statics.CreateRef<DungeonStationStatic>(config.StationId)),
+      HasEnemiesList(!config.Enemies.IsNil()),
       Role(config.Role),
       Reward(config.Reward),
       Icon(config.Icon) {

@@ -279,7 +279,9 @@ TEST(DungeonTimerTest, FormatsHoursMinutesAndSecondsAndNothingForZero) {
         {duration_cast<Utils::TimeSpan>(milliseconds(400)), ""},
         {duration_cast<Utils::TimeSpan>(seconds(59)), "00:00:59"},
         {duration_cast<Utils::TimeSpan>(hours(5) + minutes(3) + seconds(9)), "05:03:09"},
-        {duration_cast<Utils::TimeSpan>(hours(123)), "123:00:00"},
+        // Whole days are not shown.
+        {duration_cast<Utils::TimeSpan>(hours(24 + 2) + minutes(3) + seconds(4)), "02:03:04"},
+        {duration_cast<Utils::TimeSpan>(hours(123)), "03:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Gameplay::Dungeons::DungeonTimer::GetTimeFormatted(c.time), c.text);
 }
