@@ -2,8 +2,8 @@
 // (it aims at the nearest gap): the bat's physics, the pillar pool with its recycling and speed ramp, the
 // drops and the background, each frame. Reports heap allocations per frame of flight (counted by a replaced
 // global operator new; the taps of the frame included), nanoseconds per frame, and apart from them the
-// allocations of setting a game up and of a game over (the flow's screens and the result call, made once
-// per run). A run the pilot loses is played again from the game-over screen.
+// allocations of setting a game up (its first frame included) and of a game over (the flow's screens and the
+// result call, made once per run). A run the pilot loses is played again from the game-over screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -134,9 +134,12 @@ void BM_FlappyBatMinuteOfPlay(benchmark::State& state) {
         auto* controller = game.GameController();
         environment->start->ProcessClickPlayGame();
         environment->play->OnTapButtonClicked();
+        // The first frame's start pass registers the objects made above with the engine's update lists: it
+        // belongs to the set-up.
+        runtime.Step(FrameTime);
         setupAllocations += Bench::ThreadAllocations() - beforeSetup;
 
-        for (int frame = 0; frame < FramesPerGame; ++frame) {
+        for (int frame = 1; frame < FramesPerGame; ++frame) {
             const auto before = Bench::ThreadAllocations();
             const auto t0 = std::chrono::steady_clock::now();
             if (TestSupport::FlappyBatPilotWantsTap(*controller)) environment->play->OnTapButtonClicked();
