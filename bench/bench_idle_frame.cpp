@@ -111,7 +111,9 @@ private:
 };
 
 bool InLocationMainLoop() {
-    if (!Gameplay::GameplayFlow::GameplayServices::Instance()) return false;
+    // The services table is reachable while it is still being filled.
+    const auto instance = Gameplay::GameplayFlow::GameplayServices::Instance();
+    if (!instance || !instance->InitializerCompleted()) return false;
     auto manager = Gameplay::GameplayFlow::GameplayServices::LocationManager();
     return manager && manager->CurrentLocationId() == Location && manager->UiFlow() &&
            manager->UiFlow()->IsInMainLoop();
