@@ -375,7 +375,9 @@ TEST_F(DamagedLocalSaveRunTest, AStoredBattleOfAnActorThatIsNoEnemyIsClearedWith
     Start(true);
     ASSERT_TRUE(FramesUntil([&] {
         using ::Gameplay::GameplayFlow::GameplayServices;
-        return GameplayServices::Instance() && GameplayServices::LocationManager() &&
+        // The services table is reachable while it is still being filled.
+        const auto services = GameplayServices::Instance();
+        return services && services->InitializerCompleted() && GameplayServices::LocationManager() &&
                GameplayServices::LocationManager()->CurrentLocationId() == "location1" &&
                log->Contains("LocationTransitionedAsync ");
     })) << "stopped in "
