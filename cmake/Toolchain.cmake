@@ -28,6 +28,7 @@ if(RV_FUZZ)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# The sanitizer links of the large test programs take gigabytes each: at most four at once (Ninja only).
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS rv_link=4)
+# The sanitizer link of the largest test program takes about 10 GB, beside the compile jobs: one link at a
+# time (Ninja only).
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS rv_link=1)
 set(CMAKE_JOB_POOL_LINK rv_link)
