@@ -15,7 +15,10 @@
 // popup once another player is there, and it invites the first other player it sees whose vampire id is
 // greater than its own (through his profile's battle button and the confirmation), accepts an invitation
 // shown in a profile, lets the server play the fight and taps the result splash, after which the rooms
-// flow leaves to the lobby's map.
+// flow leaves to the lobby's map. --coven talks through the dialogs shown on its way (the map's first hint),
+// once in the lobby taps the world map's Coven point and enters the coven through the unions popup; there it
+// asks the first other player whose vampire id is greater than its own for an alliance through his union
+// action, and accepts a request shown to it.
 
 #include <atomic>
 #include <cctype>
@@ -54,6 +57,7 @@
 #include "Gameplay/Lobby/Map/IMapService.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Online/Dev/ArenaPlayer.h"
+#include "Gameplay/Online/Dev/CovenPlayer.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/TlsSettings.h"
@@ -182,6 +186,11 @@ bool& JoinArena() {
     return value;
 }
 
+bool& PlayCoven() {
+    static bool value = false;
+    return value;
+}
+
 void BuildStartScene(Engine::Scene& /*scene*/) {
     Core::AppFlow::BuildStartScene(StartConfig());
     // Locations load single scenes: the client's own objects live on across them.
@@ -190,9 +199,14 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
     Engine::Object::DontDestroyOnLoad(quit);
     if (PlayAsGuest())
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
-    if (PlayLocation()) {
+    if (PlayLocation() || PlayCoven()) {
         auto* player = Engine::GameObject::Create("LocationPlayer");
-        player->AddComponent<Gameplay::Location::Dev::LocationPlayer>()->answersPopups = true;
+        auto* steps = player->AddComponent<Gameplay::Location::Dev::LocationPlayer>();
+        // In the coven it only reads the dialogs that would hold its walk there.
+        steps->answersPopups = PlayLocation();
+        steps->pressStrategyChoice = PlayLocation();
+        steps->choosesFightingStrategy = PlayLocation();
+        steps->answersBattleChat = PlayLocation();
         Engine::Object::DontDestroyOnLoad(player);
     }
     if (JoinArena() || PlayLocation()) {
@@ -203,6 +217,11 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
         arena->chatsInRoom = PlayLocation();
         Engine::Object::DontDestroyOnLoad(arena->GetGameObject());
     }
+    if (PlayCoven()) {
+        auto* coven = Engine::GameObject::Create("CovenPlayer");
+        coven->AddComponent<Gameplay::Online::Dev::CovenPlayer>();
+        Engine::Object::DontDestroyOnLoad(coven);
+    }
     if (!TripLocation().empty()) {
         auto* traveller = Engine::GameObject::Create("LocationTraveller");
         traveller->AddComponent<LocationTraveller>();
@@ -212,7 +231,8 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
 
 void PrintUsage() {
     std::cerr << "usage: client [--seconds N] [--host HOST[:PORT]] [--ca-file FILE] [--data DIR]"
-                 " [--build-number N | --production] [--guest] [--location ID] [--arena] [--play]\n";
+                 " [--build-number N | --production] [--guest] [--location ID] [--arena] [--play]"
+                 " [--coven]\n";
 }
 
 std::optional<int> ParseBuildNumber(const char* text) {
@@ -293,6 +313,8 @@ int main(int argc, char** argv) {
             PlayLocation() = true;
         } else if (arg == "--arena") {
             JoinArena() = true;
+        } else if (arg == "--coven") {
+            PlayCoven() = true;
         } else if (arg == "--location" && i + 1 < argc) {
             TripLocation() = argv[++i];
             if (TripLocation().empty()) {

@@ -23,16 +23,13 @@
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Integration/ArenaConfigRoot.h"
 #include "Integration/ClientProcess.h"
+#include "Integration/OtherVampireAnswers.h"
 #include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Network/GameShared/User/Rpc/GetOtherRivuruvRequest.h"
-#include "Network/GameShared/User/Rpc/GetOtherRivuruvResponse.h"
-#include "Network/GameShared/Wire/WireCodec.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
-#include "server/ScriptedAnswers.h"
 #include "server/SignInAnswers.h"
 
 namespace {
@@ -40,24 +37,8 @@ namespace {
 using namespace std::chrono_literals;
 using IntegrationTests::ArenaForNewcomers;
 using IntegrationTests::ClientProcess;
-
-// The last lines the client wrote, one a line, for a failure's message.
-std::string Tail(const ClientProcess& client) {
-    const auto& lines = client.Lines();
-    std::string text;
-    for (std::size_t i = lines.size() > 80 ? lines.size() - 80 : 0; i < lines.size(); ++i)
-        text += lines[i] + "\n";
-    return text;
-}
-
-// At least `times` lines with the text, counting those read already (a line may arrive in the same read as
-// the one an earlier wait stopped at).
-bool Logs(ClientProcess& client, const std::string& text, std::chrono::milliseconds timeout,
-          std::size_t times = 1) {
-    while (client.CountContaining(text) < times)
-        if (!client.ReadUntil(text, timeout)) return false;
-    return true;
-}
+using IntegrationTests::Logs;
+using IntegrationTests::Tail;
 
 struct FloorPoint {
     float x = 0.0f;
@@ -96,17 +77,8 @@ TEST(ArenaTwoClientsRunTest, TwoGuestsMeetInTheArenaFightAndComeBackToTheMap) {
     TestServer::AnswerSignInCalls(server);
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
     // The public profile a player opens to invite or answer the other: a vampire of a sect.
-    server.OnCall("GetOtherRivuruvCommand", [](const TestServer::CallInfo& call) {
-        const auto request = Wire::Deserialize<GameShared::User::Rpc::GetOtherRivuruvRequest>(
-            call.Request, call.UseCompression ? Wire::CompressedOptions : Wire::DefaultOptions);
-        GameShared::User::Rpc::GetOtherRivuruvResponse response;
-        response.Rivuruv.RivuruvId = request.RivuruvId;
-        response.Rivuruv.Name = "Vampire " + std::to_string(request.RivuruvId);
-        response.Rivuruv.Clan = GameShared::User::Data::RivuruvClan::Integrin;
-        response.Rivuruv.Sect = GameShared::User::Data::RivuruvSect::Pluto;
-        response.Rivuruv.Level = 1;
-        return TestServer::Reply(response);
-    });
+    IntegrationTests::AnswerOtherVampires(server, GameShared::User::Data::RivuruvClan::Integrin,
+                                          GameShared::User::Data::RivuruvSect::Pluto);
     TestSupport::TempDir firstData;
     TestSupport::TempDir secondData;
     const auto args = [&](const TestSupport::TempDir& data) {

@@ -114,4 +114,22 @@ private:
     std::vector<std::string> _lines;
 };
 
+// The last lines the client wrote, one a line, for a failure's message.
+inline std::string Tail(const ClientProcess& client) {
+    const auto& lines = client.Lines();
+    std::string text;
+    for (std::size_t i = lines.size() > 80 ? lines.size() - 80 : 0; i < lines.size(); ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
+// At least `times` lines with the text, counting those read already (a line may arrive in the same read as
+// the one an earlier wait stopped at).
+inline bool Logs(ClientProcess& client, const std::string& text, std::chrono::milliseconds timeout,
+                 std::size_t times = 1) {
+    while (client.CountContaining(text) < times)
+        if (!client.ReadUntil(text, timeout)) return false;
+    return true;
+}
+
 }  // namespace IntegrationTests

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,7 @@
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Integration/AppRunFixture.h"
-#include "Network/GameShared/Config/SharedConfigRoot.h"
-#include "Network/GameShared/Wire/WireCodec.h"
-#include "Support/ConfigRootJson.h"
+#include "Integration/UnionsConfigRoot.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace IntegrationTests {
@@ -31,20 +28,6 @@ using Gameplay::Unions::UnionState;
 using Gameplay::Unions::UI::UnionPopupView;
 
 constexpr std::int64_t Ally = 777000;
-
-// The checked-in root with the alliances open at any level, three of them.
-std::vector<std::uint8_t> UnionsForNewcomers() {
-    std::ifstream in(ConfigRootJson::FindInCheckout("assets/config/config_root.json"));
-    auto json = nlohmann::json::parse(in);
-    for (auto& config : json["18 ClientConfigs"])
-        if (config["0 StaticId"] == "unlock_online_conditions")
-            config["1 JsonData"]["$json"]["Unions"] = {{"Level", 0}, {"LocationID", ""}, {"QuestID", ""}};
-    // The shipped power levels allow no alliance yet.
-    for (auto& level : json["58 PowerLevels"]) level["3 UnionLimit"] = 3;
-    const auto root =
-        Wire::Deserialize<GameShared::Config::SharedConfigRoot>(ConfigRootJson::ToMessagePack(json));
-    return Wire::Serialize(root, Wire::CompressedOptions);
-}
 
 class UnionsRunTest : public AppRunFixture {
 protected:

@@ -43,7 +43,8 @@ GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
 }
 
 void AnswerLocationCalls(LoopbackServer& server,
-                         std::optional<GameShared::Config::SharedVector3> playerPosition) {
+                         std::optional<GameShared::Config::SharedVector3> playerPosition,
+                         std::set<std::string> completedAtStart) {
     namespace Commands = Network::RpcCommands;
     server.OnCall("GetScenarioLocationsCommand", [](const CallInfo&) {
         auto answer = std::make_shared<GameShared::Location::Rpc::GetScenarioLocationsResponse>();
@@ -55,6 +56,7 @@ void AnswerLocationCalls(LoopbackServer& server,
     });
     // The locations finished through an action point or skipped, kept while these answers are set.
     auto completed = std::make_shared<LockedLocations>();
+    completed->ids = std::move(completedAtStart);
     const auto complete = [completed](const CallInfo& call, bool actionPoint) {
         try {
             const auto id =

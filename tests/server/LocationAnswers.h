@@ -9,6 +9,8 @@
 // double's own (it restores the player's health, see LoopbackServer).
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "Network/GameShared/Config/SharedVector3.h"
 #include "Network/GameShared/Location/Data/LocationProgressDto.h"
@@ -28,7 +30,9 @@ constexpr const char* StoryLairId = "location1_lair_coffin";
 // Every entity there, enabled, not interacted and spawned; no saved position.
 GameShared::Location::Data::LocationProgressDto StoryLocationProgress();
 
+// `completedAtStart`: the locations whose progress says completed before any call finished them.
 void AnswerLocationCalls(LoopbackServer& server,
-                         std::optional<GameShared::Config::SharedVector3> playerPosition = std::nullopt);
+                         std::optional<GameShared::Config::SharedVector3> playerPosition = std::nullopt,
+                         std::set<std::string> completedAtStart = {});
 
 }  // namespace TestServer

@@ -320,6 +320,11 @@ public:
     bool SetProgressLook(const std::string& address, GameShared::User::Data::RivuruvClan clan,
                          GameShared::User::Data::RivuruvGender gender,
                          GameShared::User::Data::RivuruvSect sect, const std::string& name);
+    // The same look for every progress "CreateNewProgressCommand" makes from now on, as a player who has
+    // made his character would have it from his first sign-in on.
+    void SetNewProgressLook(GameShared::User::Data::RivuruvClan clan,
+                            GameShared::User::Data::RivuruvGender gender,
+                            GameShared::User::Data::RivuruvSect sect, const std::string& name);
     // The addresses (lower case) of the accounts in the room of that type (0 arena, 1 coven), in join order.
     std::vector<std::string> RoomMembers(int roomType) const;
     // The accounts (lower case) of the running fights, First then Second.

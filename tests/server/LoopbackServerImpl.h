@@ -128,6 +128,8 @@ struct LoopbackServer::Impl {
     // progress per account (lower-case address), kept for the run
     std::map<std::string, GameShared::User::Data::PlayerProgressDto> Progresses;
     std::int64_t NextRivuruvId = 1000;
+    // Set on the progresses made from then on (clan, gender, sect, name).
+    std::optional<GameShared::User::Data::PlayerProgressDto> NewProgressLook;
     std::vector<std::string> ProgressCalls;  // "<command> <address>", in arrival order
     bool RefuseSkillChanges = false;
     bool RefuseEquipmentChanges = false;

@@ -117,6 +117,12 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
         if (Progresses.contains(account))
             return Fail(GameShared::RpcErrorCode::ProgressAlreadyExists, "the account has a progress");
         auto& progress = Progresses[account] = NewProgress(ConfigRoot, NextRivuruvId++);
+        if (NewProgressLook) {
+            progress.Clan = NewProgressLook->Clan;
+            progress.Gender = NewProgressLook->Gender;
+            progress.Sect = NewProgressLook->Sect;
+            progress.Name = NewProgressLook->Name;
+        }
         GameShared::User::Rpc::CreateNewProgressResponse response;
         response.SelectedProgress = progress;
         return Reply(response, AnswerForm(call));

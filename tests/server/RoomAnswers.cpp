@@ -447,6 +447,17 @@ bool LoopbackServer::SetProgressLook(const std::string& address, GameShared::Use
     return true;
 }
 
+void LoopbackServer::SetNewProgressLook(GameShared::User::Data::RivuruvClan clan,
+                                        GameShared::User::Data::RivuruvGender gender,
+                                        GameShared::User::Data::RivuruvSect sect, const std::string& name) {
+    std::lock_guard lock(_impl->Mutex);
+    auto& look = _impl->NewProgressLook.emplace();
+    look.Clan = clan;
+    look.Gender = gender;
+    look.Sect = sect;
+    look.Name = name;
+}
+
 std::vector<std::string> LoopbackServer::RoomMembers(int roomType) const {
     std::lock_guard lock(_impl->Mutex);
     std::vector<std::string> accounts;

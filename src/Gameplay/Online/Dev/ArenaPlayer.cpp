@@ -1,36 +1,27 @@
 #include "Gameplay/Online/Dev/ArenaPlayer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Core/App.h"
-#include "Core/Gameplay/ActorSystem/IActor.h"
-#include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Core/Gameplay/InteractionSystem/Interactor.h"
-#include "Core/Gameplay/States/IStatesController.h"
-#include "Core/Gameplay/States/StateNames.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
-#include "Gameplay/CharacterControl/CharacterInputs.h"
-#include "Gameplay/CharacterControl/ThirdPersonController.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Feedback/FeedbackPopups.h"
-#include "Gameplay/Lobby/Map/IMapService.h"
-#include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Lobby/Profile/Interactions/RivuruvInteractions.h"
 #include "Gameplay/Lobby/Profile/RivuruvInfoPopup.h"
 #include "Gameplay/Lobby/RateUs/RateUsPopup.h"
-#include "Gameplay/Location/Dev/StickInput.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
+#include "Gameplay/Online/Dev/DevPlayerSteps.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Online/Room.h"
@@ -51,58 +42,6 @@ constexpr const char* ConfirmationDialogId = "GenericDialog";
 constexpr const char* ConfirmationTitle = "account/arena_start_pvp_button_title";
 
 constexpr const char* ThanksViewId = "ThanksForFeedbackPopupView";
-
-// A live button that shows and answers a press.
-bool Pressable(Engine::Button* button) {
-    return button && button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0;
-}
-
-// A place on the floor as the log shows it: "(x, z)".
-std::string At(Engine::Vector3 position) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f)", position.x, position.z);
-    return text;
-}
-
-Engine::GameObject* PlayerObject() {
-    auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
-    auto* player = actors ? actors->GetPlayerActor() : nullptr;
-    return player && player->IsExistOnScene() ? player->SceneObject() : nullptr;
-}
-
-// What keeps the character from walking, for the log of a walk given up.
-std::string WhyNotWalking() {
-    auto* object = PlayerObject();
-    if (!object) return "no player character";
-    auto* inputs = object->GetComponent<CharacterControl::CharacterInputs>();
-    auto* movement = object->GetComponent<CharacterControl::ThirdPersonController>();
-    auto actors = GameplayFlow::TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
-    auto* actor = actors ? actors->GetPlayerActor() : nullptr;
-    const auto* state = actor ? actor->States().Current() : nullptr;
-    std::string why = "at " + At(object->GetTransform()->Position());
-    if (inputs && inputs->IsInputBlocked()) {
-        const auto ui = Core::App::UIManager();
-        std::string screens;
-        for (const auto& id : ui ? ui->BlockingElementIds() : std::vector<std::string>{})
-            screens += (screens.empty() ? "" : " ") + id;
-        why += ", input blocked by " + (screens.empty() ? std::string("no screen now") : screens);
-    }
-    why += !movement || !movement->IsInputAvailable() ? ", movement unavailable" : "";
-    why += state ? ", state " + Core::Gameplay::States::ToString(state->Id()) : ", no state";
-    return why;
-}
-
-bool InputBlocked() {
-    auto* object = PlayerObject();
-    auto* inputs = object ? object->GetComponent<CharacterControl::CharacterInputs>() : nullptr;
-    return inputs && inputs->IsInputBlocked();
-}
-
-void LetGoOfTheStick() {
-    auto* object = PlayerObject();
-    if (auto* inputs = object ? object->GetComponent<CharacterControl::CharacterInputs>() : nullptr)
-        inputs->move = {};
-}
 
 }  // namespace
 
@@ -130,7 +69,6 @@ void ArenaPlayer::JoinArena() {
         }
         return;
     }
-    auto session = ::Gameplay::GameplayFlow::CurrentGameplaySession();
     auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
     if (_tappedAt >= 0.0) {
         // The PvP history the point opens is where the player asks to enter the arena, once it shows (its
@@ -148,25 +86,10 @@ void ArenaPlayer::JoinArena() {
         _join = rooms ? rooms->TryJoinArenaRoom() : Tasks::Task<bool>{};
         return;
     }
-    auto map = GameplayFlow::TryGameplayService<Lobby::Map::IMapService>();
-    auto* panel = session->NavigationPanel();
-    if (!rooms || !map || !panel || !panel->IsVisible() ||
-        rooms->CurrentState.Value() != OnlineRoomsManager::State::NotInRoom) {
-        _lobbyShownSince = -1.0;
-        return;
-    }
-    const double now = Engine::Time::RealtimeSinceStartup();
-    if (_lobbyShownSince < 0.0) _lobbyShownSince = now;
-    if (now - _lobbyShownSince < lobbySettleSeconds) return;
-    if (map->GetPinnedLocationStatus(Lobby::Map::PinnedLocationType::Arena) !=
-        Lobby::Map::DestinationState::AVAILABLE) {
-        _joinStarted = true;
-        Engine::Debug::LogError("ArenaPlayer finds the Arena point locked");
-        return;
-    }
-    Engine::Debug::Log("ArenaPlayer taps the Arena point");
-    _tappedAt = now;
-    map->TryOpenPinnedLocation(Lobby::Map::PinnedLocationType::Arena);
+    const auto tap = TapMapPoint("ArenaPlayer", Lobby::Map::PinnedLocationType::Arena, "Arena",
+                                 _lobbyShownSince, lobbySettleSeconds);
+    if (tap == PointTap::Locked) _joinStarted = true;
+    if (tap == PointTap::Tapped) _tappedAt = Engine::Time::RealtimeSinceStartup();
 }
 
 void ArenaPlayer::PlayRoom() {
@@ -232,17 +155,7 @@ bool ArenaPlayer::WalkInRoom(const void* room) {
 }
 
 bool ArenaPlayer::WalkTo(Engine::Vector3 target) {
-    auto* object = PlayerObject();
-    auto* inputs = object ? object->GetComponent<CharacterControl::CharacterInputs>() : nullptr;
-    if (!inputs) return false;
-    const Engine::Vector3 offset = target - object->GetTransform()->Position();
-    const Engine::Vector3 flat{offset.x, 0.0f, offset.z};
-    if (flat.Magnitude() <= arriveDistance) {
-        inputs->move = {};
-        return true;
-    }
-    inputs->move = Location::Dev::StickTowards(flat.Normalized());
-    return false;
+    return Dev::WalkTo(target, arriveDistance);
 }
 
 void ArenaPlayer::LogOthersPositions() {
@@ -383,12 +296,8 @@ bool ArenaPlayer::ChatInRoom() {
 }
 
 bool ArenaPlayer::PressProfileButtons() {
-    const auto ui = Core::App::UIManager();
-    using Lobby::Profile::RivuruvInfoPopupView;
-    auto* page = ui ? ui->GetUiElement<RivuruvInfoPopupView>(
-                          Lobby::Profile::RivuruvInfoPopupViewModel::ViewId, false, nullptr, -1)
-                    : nullptr;
-    if (!page || !page->IsVisible()) return false;
+    auto* page = ShownProfilePage();
+    if (!page) return false;
     auto* interactions = page->interactionsView.Get();
     const auto model = page->Target();
     if (!interactions || !model || _answered.contains(model.get())) return false;
