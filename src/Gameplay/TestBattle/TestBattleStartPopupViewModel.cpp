@@ -62,16 +62,14 @@ TestBattleSaveData TestBattleSaveData::FromJson(const std::string& text) {
 
 TestBattleStartPopupViewModel::TestBattleStartPopupViewModel(
     std::shared_ptr<const GameShared::Static::Statics> statics, StartCallback onBattleStartClicked)
-    : _statics(std::move(statics)), _onBattleStartClicked(std::move(onBattleStartClicked)) {
+    : BasePopupViewModel(nullptr),
+      _statics(std::move(statics)),
+      _onBattleStartClicked(std::move(onBattleStartClicked)) {
     if (!_statics) throw std::invalid_argument("TestBattleStartPopupViewModel needs the static data");
     EnemyIds.emplace_back();
     for (const auto& enemy : _statics->GetAll<GameShared::Static::Location::EnemyStatic>())
         EnemyIds.push_back(enemy->StaticId);
     LoadSavedData();
-}
-
-void TestBattleStartPopupViewModel::Refresh() const {
-    if (OnRefresh) OnRefresh();
 }
 
 void TestBattleStartPopupViewModel::SelectPlayerStrategy(std::vector<int> selected) {
@@ -112,7 +110,7 @@ TestBattleStartData TestBattleStartPopupViewModel::MakeStartData(bool autoBattle
 
 void TestBattleStartPopupViewModel::ProcessClickStartBattle(bool autoBattle, int autoBattleCount) {
     auto data = MakeStartData(autoBattle, autoBattleCount);
-    if (Close) Close();
+    ProcessClickClose();
     if (_onBattleStartClicked) _onBattleStartClicked(data);
 }
 

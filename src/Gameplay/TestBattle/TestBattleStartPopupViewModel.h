@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/ViewModel/BaseViewModel.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
 #include "Gameplay/TestBattle/TestBattleStartData.h"
 #include "Network/GameShared/Config/SkillId.h"
@@ -40,8 +41,13 @@ struct TestBattleSaveData {
     static TestBattleSaveData FromJson(const std::string& text);
 };
 
-class TestBattleStartPopupViewModel {
+class TestBattleStartPopupView;
+
+class TestBattleStartPopupViewModel final
+    : public Core::UI::ViewModel::BasePopupViewModel<TestBattleStartPopupView,
+                                                     TestBattleStartPopupViewModel> {
 public:
+    static constexpr const char* ViewId = "TestBattleStartPopupView";
     using StrategyPtr = std::shared_ptr<NewBattle::Core::Strategies::BattleStrategyData>;
     using StartCallback = std::function<void(const TestBattleStartData&)>;
     static constexpr const char* SaveStringName = "TestBattleStrategies";
@@ -57,11 +63,6 @@ public:
     std::vector<StrategyPtr> Strategies;
     // "" (no enemy), then every enemy of the static data in its order.
     std::vector<std::string> EnemyIds;
-
-    // Raised after every change (the view redraws).
-    std::function<void()> OnRefresh;
-    // Closes the popup (the view's close).
-    std::function<void()> Close;
 
     void SelectPlayerStrategy(std::vector<int> selected);
     void SelectEnemyStrategy(std::vector<int> selected);
@@ -81,8 +82,6 @@ public:
     std::vector<StrategyPtr> CreateStrategies(const TestBattleSaveData& record) const;
 
 private:
-    void Refresh() const;
-
     std::shared_ptr<const GameShared::Static::Statics> _statics;
     StartCallback _onBattleStartClicked;
 };

@@ -6,12 +6,20 @@
 
 #include <string>
 
+#include "Core/UI/ViewModel/BaseViewModel.h"
+
 namespace Gameplay::TestBattle {
 
-class TestBattleStatisticsPopupViewModel {
+class TestBattleStatisticsPopupView;
+
+class TestBattleStatisticsPopupViewModel final
+    : public Core::UI::ViewModel::BasePopupViewModel<TestBattleStatisticsPopupView,
+                                                     TestBattleStatisticsPopupViewModel> {
 public:
+    static constexpr const char* ViewId = "TestBattleStatisticsPopupView";
+
     TestBattleStatisticsPopupViewModel(int battleCount, int winCount)
-        : _battleCount(battleCount), _winCount(winCount) {}
+        : BasePopupViewModel(nullptr), _battleCount(battleCount), _winCount(winCount) {}
 
     int BattleCount() const { return _battleCount; }
     int WinCount() const { return _winCount; }

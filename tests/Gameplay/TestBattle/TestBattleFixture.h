@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/PlayerPrefs.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/TestBattle/BattleAppStarter.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Support/ConfigRootJson.h"
+#include "Support/TempDir.h"
 
 namespace TestBattleTests {
 
@@ -25,6 +27,21 @@ inline std::string ReadTable(const char* relative) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The preferences in a file of the test's own, closed again at the end.
+class ScopedPrefsFile {
+public:
+    ScopedPrefsFile() { Engine::PlayerPrefs::SetFilePath((_dir.Path() / "prefs.sqlite").string()); }
+    ~ScopedPrefsFile() {
+        Engine::PlayerPrefs::Close();
+        Engine::PlayerPrefs::SetFilePath("");
+    }
+    ScopedPrefsFile(const ScopedPrefsFile&) = delete;
+    ScopedPrefsFile& operator=(const ScopedPrefsFile&) = delete;
+
+private:
+    TestSupport::TempDir _dir;
+};
 
 inline std::shared_ptr<GameShared::Static::Statics> LocalStatics() {
     auto statics = std::make_shared<GameShared::Static::Statics>();

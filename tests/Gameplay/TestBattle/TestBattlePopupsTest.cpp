@@ -11,7 +11,6 @@
 #include "Engine/PlayerPrefs.h"
 #include "Gameplay/TestBattle/TestBattleStartPopupViewModel.h"
 #include "Gameplay/TestBattle/TestBattleStatisticsPopupViewModel.h"
-#include "Support/TempDir.h"
 #include "TestBattleFixture.h"
 
 namespace TestBattleTests {
@@ -35,25 +34,21 @@ class TestBattleStartPopupViewModelTest : public CoreTests::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
+        prefs = std::make_unique<ScopedPrefsFile>();
         statics = LocalStatics();
     }
     void TearDown() override {
-        Engine::PlayerPrefs::Close();
-        Engine::PlayerPrefs::SetFilePath("");
+        prefs.reset();
         EngineFixture::TearDown();
     }
-    std::unique_ptr<TestBattleStartPopupViewModel> Make() {
-        auto model = std::make_unique<TestBattleStartPopupViewModel>(
+    std::shared_ptr<TestBattleStartPopupViewModel> Make() {
+        return std::make_shared<TestBattleStartPopupViewModel>(
             statics, [this](const TestBattleStartData& data) { started.push_back(data); });
-        model->Close = [this] { ++closed; };
-        return model;
     }
 
-    TestSupport::TempDir dir;
+    std::unique_ptr<ScopedPrefsFile> prefs;
     std::shared_ptr<GameShared::Static::Statics> statics;
     std::vector<TestBattleStartData> started;
-    int closed = 0;
 };
 
 TEST_F(TestBattleStartPopupViewModelTest, AFirstStartOffersOneEmptyStrategyAndTheFirstEnemy) {
@@ -63,7 +58,6 @@ TEST_F(TestBattleStartPopupViewModelTest, AFirstStartOffersOneEmptyStrategyAndTh
     EXPECT_EQ(model->Strategies[0]->DeckType, GameShared::Config::DeckType::Pve);
     EXPECT_TRUE(model->Strategies[0]->Skills().empty());
     model->ProcessClickStartBattle(true, "7");
-    EXPECT_EQ(closed, 1);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].EnemyStaticIds, (std::vector<std::string>{"hunter", "", ""}));
     ASSERT_EQ(started[0].PlayerStrategies.size(), 1u);
@@ -140,7 +134,6 @@ TEST_F(TestBattleStartPopupViewModelTest, ABadStartOrRecordStartsNothing) {
         }
         auto model = Make();
         EXPECT_ANY_THROW(model->ProcessClickStartBattle(true, c.count)) << c.count;
-        EXPECT_EQ(closed, 0) << c.count;
         EXPECT_TRUE(started.empty()) << c.count;
     }
 }
