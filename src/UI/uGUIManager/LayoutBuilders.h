@@ -11,6 +11,7 @@
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "UI/UIElements/Dropdown.h"
 
 namespace UI::uGUIManager::LayoutBuilders {
 
@@ -56,6 +57,35 @@ TList* List(Engine::Transform* parent, const std::string& name,
     list->template_ = itemTemplate->template GetComponent<Core::UI::Drawers::UIDrawer<>>();
     list->container = Under(Child(Under(*list), "Content"));
     return list;
+}
+
+// One option of a dropdown: its text and its selected and unselected looks.
+inline Engine::GameObject* DropdownOption(Engine::Transform* parent) {
+    auto* object = Child(parent, "Option");
+    auto* option = object->AddComponent<::UI::UIElements::DropdownElementView>();
+    option->localizations = {LocalizedLabel(Under(object), "Text")};
+    option->selectedState = {Child(Under(object), "Selected")};
+    option->unselectedState = {Child(Under(object), "Unselected")};
+    option->selectButton = object->AddComponent<Engine::Button>();
+    return object;
+}
+
+// A dropdown whose options are made from a template kept under a hidden holder.
+inline ::UI::UIElements::DropdownView* Dropdown(Engine::Transform* parent, const std::string& name) {
+    auto* dropdown = ChildWith<::UI::UIElements::DropdownView>(parent, name);
+    auto* collapsed = Child(Under(*dropdown), "Collapsed");
+    dropdown->collapsedStateObjects = {collapsed};
+    dropdown->defaultElementLocalize = {LocalizedLabel(Under(collapsed), "Selected")};
+    dropdown->expandButton = Button(Under(collapsed), "ExpandButton");
+    auto* expanded = Child(Under(*dropdown), "Expanded");
+    dropdown->expandedStateObjects = {expanded};
+    dropdown->collapseButton = Button(Under(expanded), "CollapseButton");
+    dropdown->elementsContainer = Under(Child(Under(expanded), "Options"));
+    auto* templates = Child(Under(*dropdown), "Templates");
+    templates->SetActive(false);
+    dropdown->elementTemplate = Engine::Prefab::Build(&DropdownOption, Under(templates))
+                                    ->GetComponent<::UI::UIElements::DropdownElementView>();
+    return dropdown;
 }
 
 }  // namespace UI::uGUIManager::LayoutBuilders

@@ -103,6 +103,7 @@
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
 #if RV_DEVELOPER_COMMANDS
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
+#include "Gameplay/TestBattle/UI/TestBattlePopups.h"
 #endif
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
@@ -1013,6 +1014,11 @@ const Prefab Prefabs[] = {
 #if RV_DEVELOPER_COMMANDS
     {"TestSendMailPopupView",
      &Make<Gameplay::Mail::UI::TestSendMailPopupView, &Gameplay::Mail::UI::MailLayouts::TestSendPopup>},
+    // The standalone test battle's setup and statistics popups.
+    {"TestBattleStartPopupView", &Make<Gameplay::TestBattle::TestBattleStartPopupView,
+                                       &Gameplay::TestBattle::TestBattleLayouts::StartPopup>},
+    {"TestBattleStatisticsPopupView", &Make<Gameplay::TestBattle::TestBattleStatisticsPopupView,
+                                            &Gameplay::TestBattle::TestBattleLayouts::StatisticsPopup>},
 #endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},

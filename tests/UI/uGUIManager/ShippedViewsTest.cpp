@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -142,9 +144,21 @@
 #include "UI/uGUIManager/ViewPrefabs.h"
 #include "Utils/Doubles/FakeWebCam.h"
 #include "Utils/QRCodeUtils.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/TestBattle/BattleAppStarter.h"
+#include "Gameplay/TestBattle/UI/TestBattlePopups.h"
+#include "Support/ConfigRootJson.h"
+#endif
 
 namespace UITests {
 namespace {
+
+#if RV_DEVELOPER_COMMANDS
+std::string ReadCheckedIn(const char* relative) {
+    std::ifstream in(ConfigRootJson::FindInCheckout(relative));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+#endif
 
 using namespace UI::UIElements::Popups;
 using Core::UI::UIElement;
@@ -913,6 +927,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"TestSendMailPopupView",
          Shows<Gameplay::Mail::UI::TestSendMailPopupView, Gameplay::Mail::UI::TestSendMailPopupViewModel>(
              [&] { return std::make_shared<Gameplay::Mail::UI::TestSendMailPopupViewModel>(mail); })});
+    auto testBattleStatics = std::make_shared<GameShared::Static::Statics>();
+    testBattleStatics->Initialize(Gameplay::TestBattle::BattleAppStarter::ApplyLocalConfigs(
+        ReadCheckedIn("assets/test_battle/skills.tsv"), ReadCheckedIn("assets/test_battle/enemies.tsv")));
+    cases.push_back(
+        {"TestBattleStartPopupView", Shows<Gameplay::TestBattle::TestBattleStartPopupView,
+                                           Gameplay::TestBattle::TestBattleStartPopupViewModel>([&] {
+             return std::make_shared<Gameplay::TestBattle::TestBattleStartPopupViewModel>(testBattleStatics,
+                                                                                          nullptr);
+         })});
+    cases.push_back(
+        {"TestBattleStatisticsPopupView", Shows<Gameplay::TestBattle::TestBattleStatisticsPopupView,
+                                                Gameplay::TestBattle::TestBattleStatisticsPopupViewModel>([] {
+             return std::make_shared<Gameplay::TestBattle::TestBattleStatisticsPopupViewModel>(3, 2);
+         })});
 #endif
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

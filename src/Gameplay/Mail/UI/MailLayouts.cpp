@@ -25,6 +25,7 @@ using Engine::Transform;
 using ::UI::uGUIManager::LayoutBuilders::Button;
 using ::UI::uGUIManager::LayoutBuilders::Child;
 using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::Dropdown;
 using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::Under;
@@ -84,34 +85,6 @@ Engine::GameObject* CategoryTab(Transform* parent) {
     selector->_drawer = drawer;
     object->SetActive(true);
     return object;
-}
-
-Engine::GameObject* DropdownOption(Transform* parent) {
-    auto* object = Child(parent, "Option");
-    auto* option = object->AddComponent<::UI::UIElements::DropdownElementView>();
-    option->localizations = {LocalizedLabel(Under(object), "Text")};
-    option->selectedState = {Child(Under(object), "Selected")};
-    option->unselectedState = {Child(Under(object), "Unselected")};
-    option->selectButton = object->AddComponent<Engine::Button>();
-    return object;
-}
-
-// A dropdown whose options are made from a template kept under a hidden holder.
-::UI::UIElements::DropdownView* Dropdown(Transform* parent, const std::string& name) {
-    auto* dropdown = ChildWith<::UI::UIElements::DropdownView>(parent, name);
-    auto* collapsed = Child(Under(*dropdown), "Collapsed");
-    dropdown->collapsedStateObjects = {collapsed};
-    dropdown->defaultElementLocalize = {LocalizedLabel(Under(collapsed), "Selected")};
-    dropdown->expandButton = Button(Under(collapsed), "ExpandButton");
-    auto* expanded = Child(Under(*dropdown), "Expanded");
-    dropdown->expandedStateObjects = {expanded};
-    dropdown->collapseButton = Button(Under(expanded), "CollapseButton");
-    dropdown->elementsContainer = Under(Child(Under(expanded), "Options"));
-    auto* templates = Child(Under(*dropdown), "Templates");
-    templates->SetActive(false);
-    dropdown->elementTemplate = Engine::Prefab::Build(&DropdownOption, Under(templates))
-                                    ->GetComponent<::UI::UIElements::DropdownElementView>();
-    return dropdown;
 }
 
 }  // namespace

@@ -64,6 +64,16 @@ HeadlessBattle::HeadlessBattle(const HeadlessBattleSetup& setup, IRandom& random
     if (resume)
         Saves::BattleStateSaveHandler::RefreshBattleStateFromSave(
             *resume, _processor->PlayerTeamActors(), _processor->EnemyTeamActors(), &_processor->RoundData());
+    Prepare();
+}
+
+HeadlessBattle::HeadlessBattle(std::unique_ptr<PveBattleProcessor> processor, std::uint32_t turnCap)
+    : _processor(std::move(processor)), _turnCap(turnCap) {
+    if (!_processor) throw std::invalid_argument("HeadlessBattle needs a processor");
+    Prepare();
+}
+
+void HeadlessBattle::Prepare() {
     _processor->Initialize();
     // The storage every turn and round end reuses gets its room now, not during play.
     const auto fighters = _processor->TurnCalculator().MaxTeamSize();

@@ -60,6 +60,8 @@ public:
                    Core::Logging::IBattleLog& battleLog, Core::Logging::ISkillActionLogger& skillLog,
                    const Battle::BattleStateData* resume = nullptr,
                    std::shared_ptr<std::pmr::memory_resource> modifierPool = nullptr);
+    // Plays a processor its caller made (teams of its own); the processor is initialised here.
+    HeadlessBattle(std::unique_ptr<Core::PveBattleProcessor> processor, std::uint32_t turnCap);
 
     bool Finished() const { return _processor->BattleFinished(); }
     // One shown turn; true when it ended its round with the battle still going (when the game saves).
@@ -80,6 +82,7 @@ public:
         const std::vector<FighterSetup>& team, const Core::Skill::SkillStaticTable& skills, bool playerTeam);
 
 private:
+    void Prepare();
     void FinishRound();
 
     std::unique_ptr<Core::PveBattleProcessor> _processor;
