@@ -1,11 +1,11 @@
 // A shown one-against-one battle played through the battle view on the shipped "BattleView" scene object,
-// its models paced by the scripted animator, with silent logs (no log sink). Each timed iteration is one
-// frame (Runtime::Step at 30 frames a second of game time, not paced in real time) from the frame the
-// battle started to the frame its end was reported; a new battle is set up, untimed, when one ends.
-// "allocs_per_frame" counts the heap allocations of those frames, "frames_allocating" the frames with any,
-// "allocs_per_turn" the same per shown turn. The frame in which a turn starts keeps the last turn's result
-// (TurnResults holds a copy of every one) and starts the turn's few tasks; the other frames of a turn make
-// nothing on the heap.
+// its models paced by the scripted animator, with silent logs (no log sink) and the app's message bus. Each
+// timed iteration is one frame (Runtime::Step at 30 frames a second of game time, not paced in real time)
+// from the frame the battle started to the frame its end was reported; a new battle is set up, untimed, when
+// one ends. "allocs_per_frame" counts the heap allocations of those frames, "frames_allocating" the frames
+// with any, "allocs_per_turn" the same per shown turn. The frame in which a turn starts keeps the last turn's
+// result (TurnResults holds a copy of every one) and starts the turn's few tasks; the other frames of a turn
+// make nothing on the heap.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,8 @@
 #include <optional>
 
 #include "BenchBattles.h"
+#include "Core/App.h"
+#include "Core/MessageSystem/MessageBus.h"
 #include "CountingAllocator.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -93,6 +95,8 @@ void Start(ShownBattle& battle, const Dev::HeadlessBattleSetup& setup, int seed,
 
 void BM_ShownBattleFrame(benchmark::State& state) {
     Engine::Debug::SetDefaultSinkEnabled(false);
+    // As in the client, a hit's sound goes out on the app's message bus (with no listener here).
+    Core::App::SetMessageBus(std::make_shared<Core::MessageSystem::MessageBus>());
     const auto skills = Skills();
     const auto setup = OneOnOne(skills);
     auto provider = std::make_shared<ScreenlessUIProvider>();
@@ -127,6 +131,7 @@ void BM_ShownBattleFrame(benchmark::State& state) {
         if (battle.object) Engine::Object::Destroy(battle.object);
         runtime.Step(FrameDt);
     }
+    Core::App::SetMessageBus(nullptr);
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["frames_allocating"] = framesAllocating;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Engine/DebugHeard.h"
 #include "Engine/MainThread.h"
 #include "Engine/TypeName.h"
 
@@ -20,9 +21,12 @@ Event<const std::string&, const std::string&, LogType> Debug::OnMessageReceived;
 
 namespace {
 
+using Sinks = std::vector<std::shared_ptr<ILogSink>>;
+
 struct LogState {
     std::mutex mutex;
-    std::vector<std::shared_ptr<ILogSink>> sinks;
+    // Replaced, never changed in place: a line takes the list with one reference count and no copy.
+    std::shared_ptr<const Sinks> sinks = std::make_shared<const Sinks>();
     std::shared_ptr<ILogSink> stderrSink = std::make_shared<StderrLogSink>();
     bool stderrEnabled = true;
 };
@@ -143,32 +147,46 @@ void Debug::LogException(std::exception_ptr exception) {
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     // The first thread to log counts as the main thread until the Runtime sets it.
     const bool onMain = MainThread::IsMainThread();
-    std::vector<std::shared_ptr<ILogSink>> sinks;
+    std::shared_ptr<const Sinks> sinks;
+    std::shared_ptr<ILogSink> stderrSink;
     {
         auto& state = State();
         std::lock_guard lock(state.mutex);
-        sinks.reserve(state.sinks.size() + 1);
-        if (state.stderrEnabled) sinks.push_back(state.stderrSink);
-        sinks.insert(sinks.end(), state.sinks.begin(), state.sinks.end());
+        sinks = state.sinks;
+        if (state.stderrEnabled) stderrSink = state.stderrSink;
     }
     // Sinks run outside the lock: one may log or remove itself without deadlocking.
-    for (const auto& sink : sinks) sink->Write(type, message, stackTrace);
+    if (stderrSink) stderrSink->Write(type, message, stackTrace);
+    for (const auto& sink : *sinks) sink->Write(type, message, stackTrace);
     if (onMain && OnMessageReceived.Count() > 0) {
         OnMessageReceived.Invoke(std::string(message), std::string(stackTrace), type);
     }
+}
+
+bool DebugIsHeard() {
+    auto& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.stderrEnabled || !state.sinks->empty()) return true;
+    }
+    return MainThread::IsMainThread() && Debug::OnMessageReceived.Count() > 0;
 }
 
 void Debug::AddSink(std::shared_ptr<ILogSink> sink) {
     if (!sink) return;
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.sinks.push_back(std::move(sink));
+    auto changed = std::make_shared<Sinks>(*state.sinks);
+    changed->push_back(std::move(sink));
+    state.sinks = std::move(changed);
 }
 
 void Debug::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    std::erase(state.sinks, sink);
+    auto changed = std::make_shared<Sinks>(*state.sinks);
+    std::erase(*changed, sink);
+    state.sinks = std::move(changed);
 }
 
 void Debug::SetDefaultSinkEnabled(bool enabled) {

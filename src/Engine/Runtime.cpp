@@ -8,6 +8,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
+#include "Engine/DebugHeard.h"
 #include "Engine/GameObject.h"
 #include "Engine/ImmediateModeGui.h"
 #include "Engine/Input.h"
@@ -31,6 +32,7 @@ Runtime* current = nullptr;
 std::unique_ptr<Detail::World> world;
 
 void LogUnobserved(std::exception_ptr error) {
+    if (!DebugIsHeard()) return;
     try {
         std::rethrow_exception(error);
     } catch (const Tasks::OperationCanceledException&) {

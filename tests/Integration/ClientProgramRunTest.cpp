@@ -140,8 +140,6 @@ struct AllowedLine {
 constexpr AllowedLine AllowedLines[] = {
     {"[Error] TryDecryptFromPin empty encriptedString!", false,
      "a first guest sign-in's PIN check finds no stored wallet secrets"},
-    {"[Warning] [BATTLE] No TakeDamage within the attack's time limit: ", true,
-     "the headless animator raises no attack events: the battle view's time limit stands in (issue 89)"},
 };
 
 bool IsWarningOrError(const std::string& line) {

@@ -84,6 +84,12 @@ void RegisterSkillVisualMapping(const std::filesystem::path& relative) {
         visual->narrativeDescriptionLocalizationKey = node.Get<std::string>("description", {});
         visual->iconName = node.Get<std::string>("icon", {});
         if (visual->id.empty()) node["id"].Fail("a skill look needs its id");
+        // The attack the skill user plays: without one no attack clip runs and no hit moment comes.
+        if (auto attack = node.Optional("attackType")) {
+            const int kind = attack->As<int>();
+            if (kind < 20 || kind > 27) attack->Fail("an attack kind is 20 to 27");
+            visual->attackType = static_cast<NewBattle::CharacterAnimationType>(kind);
+        }
         pairs.push_back({visual->id, std::move(visual)});
     }
     Engine::Addressables::AddressableAssets::RegisterAsset(

@@ -61,27 +61,34 @@ protected:
 TEST_F(AppSkillVisualsTest, ASkillGetsTheLookItsRecordNamesAndAnUnlistedOneTheStandByLook) {
     TestSupport::WriteFile(
         dir.String(), "config/skill_visuals.json",
-        R"({"visuals": [{"id": "skill_fang", "name": "skills/fang_name", "description": "skills/fang_text"}]})");
+        R"({"visuals": [{"id": "skill_fang", "name": "skills/fang_name", "description": "skills/fang_text",
+                           "attackType": 22}]})");
     Gameplay::Items::RegisterSkillVisualMapping();
 
     const auto fang = Skill("fang");
     EXPECT_EQ(fang.Visual().Id(), "skill_fang");
     EXPECT_EQ(fang.Visual().NameLocalizationKey(), "skills/fang_name");
     EXPECT_EQ(fang.Visual().NarrativeDescriptionLocalizationKey(), "skills/fang_text");
+    EXPECT_EQ(fang.Visual().AttackType(), Gameplay::NewBattle::CharacterAnimationType::Action_3_Health_Steal);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u) << testing::PrintToString(log->Lines());
 
     EXPECT_EQ(Skill("claw").Visual().Id(), "claw");
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Can't find visual for skill: claw:1"));
 }
 
-TEST_F(AppSkillVisualsTest, ALookWithoutItsIdIsRefusedNamingTheFile) {
-    TestSupport::WriteFile(dir.String(), "config/skill_visuals.json",
-                           R"({"visuals": [{"name": "skills/x"}]})");
-    try {
-        Gameplay::Items::RegisterSkillVisualMapping();
-        ADD_FAILURE() << "read";
-    } catch (const Engine::DataFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("skill_visuals.json"), std::string::npos) << error.what();
+// A look without its id, or whose attack is no attack kind (none would raise the hit moment), is refused.
+TEST_F(AppSkillVisualsTest, AMalformedLookIsRefusedNamingTheFile) {
+    for (const char* visuals : {R"({"visuals": [{"name": "skills/x"}]})",
+                                R"({"visuals": [{"id": "skill_fang", "attackType": 101}]})",
+                                R"({"visuals": [{"id": "skill_fang", "attackType": 0}]})"}) {
+        TestSupport::WriteFile(dir.String(), "config/skill_visuals.json", visuals);
+        try {
+            Gameplay::Items::RegisterSkillVisualMapping();
+            ADD_FAILURE() << "read " << visuals;
+        } catch (const Engine::DataFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("skill_visuals.json"), std::string::npos)
+                << error.what();
+        }
     }
 }
 

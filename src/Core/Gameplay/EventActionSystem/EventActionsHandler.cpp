@@ -84,9 +84,10 @@ Tasks::Task<void> EventActionsHandler::ExecuteActionInternal(int hash, EventCate
     auto active = std::make_shared<ActiveAction>();
     active->id = hash;
     active->category = category;
+    // No source linked to the handler's lifetime per entry: the handler cancels what still runs when it is
+    // destroyed (OnDestroy), so a hit's few entries cost no token registrations.
     active->tokenSource = std::make_shared<Tasks::CancellationTokenSource>();
-    Tasks::CancellationTokenSource linked = Tasks::CancellationTokenSource::CreateLinkedTokenSource(
-        active->tokenSource->Token(), DestroyCancellationToken());
+    if (DestroyCancellationToken().IsCancellationRequested()) active->tokenSource->Cancel();
     _activeActions.push_back(active);
     if (_logEvents)
         Engine::Debug::Log(Engine::Format("[{0} FireEvent] {1} Execute", GetGameObject()->Name(), hash));
@@ -95,7 +96,7 @@ Tasks::Task<void> EventActionsHandler::ExecuteActionInternal(int hash, EventCate
     Engine::Ref<EventActionsHandler> self(this);
     std::exception_ptr failure;
     try {
-        co_await action->Execute(GetGameObject(), linked.Token());
+        co_await action->Execute(GetGameObject(), active->tokenSource->Token());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -148,6 +149,13 @@ void EventActionsHandler::OnEnable() {
 
 void EventActionsHandler::OnDisable() {
     _triggerSubscriptions.clear();
+}
+
+void EventActionsHandler::OnDestroy() {
+    // Over a copy: a cancelled entry may end at once and take itself off the list.
+    const auto running = _activeActions;
+    for (const auto& entry : running)
+        if (entry && entry->tokenSource) entry->tokenSource->Cancel();
 }
 
 }  // namespace Core::Gameplay::EventActionSystem

@@ -135,6 +135,7 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::vector<std::shared_ptr<ActiveAction>> _activeActions;
