@@ -70,10 +70,12 @@ protected:
         auto* view = Core::App::UIManager()->GetUiElement<TView>(id, false);
         return view && view->IsVisible() ? view : nullptr;
     }
+    static Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView* WinSplash() {
+        return Shown<Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView>("DungeonSplashEndWin");
+    }
     // Closes the shown win splash of a station battle; false while none is shown.
     static bool CloseWinSplash() {
-        auto* splash =
-            Shown<Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView>("DungeonSplashEndWin");
+        auto* splash = WinSplash();
         if (!splash || splash->closeButtons.empty() || !splash->closeButtons.front().Get()) return false;
         return splash->closeButtons.front().Get()->Press();
     }
@@ -114,12 +116,7 @@ TEST_F(DungeonRunTest, TheGuestFightsTheFirstStationTakesItsRewardAndComesBackTo
         << testing::PrintToString(UnexpectedErrors());
     EXPECT_FALSE(dungeons->Flow()->IsNotInDungeon());
     // The win splash leaves the dungeon when it closes.
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            return Shown<Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView>("DungeonSplashEndWin") !=
-                   nullptr;
-        },
-        BattleFrames))
+    ASSERT_TRUE(FramesUntil([] { return WinSplash() != nullptr; }, BattleFrames))
         << testing::PrintToString(UnexpectedErrors());
     // Its buttons work from the frame after it shows.
     Frame();
@@ -227,12 +224,7 @@ TEST_F(DungeonRunTest, TheDungeonTabWalksTheMarkerToAStationFightsItAndColoursTh
     EXPECT_EQ(Shown<Gameplay::NewBattle::View::UI::NewBattleUI>("NewBattleUI"), nullptr);
 
     // The win splash shows while the result is reported and the reward taken beside it.
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            return Shown<Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView>("DungeonSplashEndWin") !=
-                   nullptr;
-        },
-        BattleFrames))
+    ASSERT_TRUE(FramesUntil([] { return WinSplash() != nullptr; }, BattleFrames))
         << testing::PrintToString(UnexpectedErrors());
     // The client has the answer when the service marks the reached station for the map's colouring.
     ASSERT_TRUE(FramesUntil(
