@@ -11,12 +11,19 @@
 #include <vector>
 
 #include "Engine/SystemInfo.h"
+#include "Engine/Transform.h"
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Dungeons/States/DungeonFlow.h"
+#include "Gameplay/Dungeons/UI/DungeonPopup.h"
+#include "Gameplay/Dungeons/UI/DungeonPopups.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Navigation/NavigationButton.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
+#include "Gameplay/NewBattle/View/UI/DungeonsNewBattleUI.h"
+#include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/StoryLocationServer.h"
 #include "Network/GameShared/Static/Dungeon/DungeonScenarioStatic.h"
@@ -27,6 +34,7 @@ namespace {
 
 using Gameplay::Dungeons::DungeonOpenType;
 using Gameplay::Dungeons::DungeonState;
+using Gameplay::Dungeons::UI::DungeonStationsConnection;
 using Gameplay::GameplayFlow::GameplayServices;
 using Gameplay::Lobby::Navigation::LobbyScreenType;
 
@@ -54,6 +62,28 @@ protected:
         EXPECT_TRUE(FramesUntil([&] { return dungeons->State() == DungeonState::Activated; }, 200))
             << testing::PrintToString(UnexpectedErrors());
         return dungeons;
+    }
+
+    // A shown screen of that id, or nullptr.
+    template <class TView>
+    static TView* Shown(const std::string& id) {
+        auto* view = Core::App::UIManager()->GetUiElement<TView>(id, false);
+        return view && view->IsVisible() ? view : nullptr;
+    }
+    static Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView* WinSplash() {
+        return Shown<Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView>("DungeonSplashEndWin");
+    }
+    // Closes the shown win splash of a station battle; false while none is shown.
+    static bool CloseWinSplash() {
+        auto* splash = WinSplash();
+        if (!splash || splash->closeButtons.empty() || !splash->closeButtons.front().Get()) return false;
+        return splash->closeButtons.front().Get()->Press();
+    }
+    static DungeonStationsConnection::State Line(Gameplay::Dungeons::UI::DungeonPopupView& window,
+                                                 const std::string& from, const std::string& to) {
+        auto* line = window.dungeonView.Get()->Connections()->GetConnection(from, to);
+        EXPECT_NE(line, nullptr) << from << " - " << to;
+        return line ? line->CurrentState() : DungeonStationsConnection::State::Unavailable;
     }
 
     int Calls(const std::string& name) const {
@@ -85,8 +115,13 @@ TEST_F(DungeonRunTest, TheGuestFightsTheFirstStationTakesItsRewardAndComesBackTo
         [&] { return GameplayServices::NewBattleManager()->CurrentBattleInstance() != nullptr; }, 600))
         << testing::PrintToString(UnexpectedErrors());
     EXPECT_FALSE(dungeons->Flow()->IsNotInDungeon());
-    ASSERT_TRUE(FramesUntil([&] { return dungeons->Flow()->IsNotInDungeon() && !dungeons->InBattle(); },
-                            BattleFrames))
+    // The win splash leaves the dungeon when it closes.
+    ASSERT_TRUE(FramesUntil([] { return WinSplash() != nullptr; }, BattleFrames))
+        << testing::PrintToString(UnexpectedErrors());
+    // Its buttons work from the frame after it shows.
+    Frame();
+    ASSERT_TRUE(CloseWinSplash());
+    ASSERT_TRUE(FramesUntil([&] { return dungeons->Flow()->IsNotInDungeon() && !dungeons->InBattle(); }, 400))
         << testing::PrintToString(UnexpectedErrors());
     ASSERT_TRUE(FramesUntil(
         [&] { return Calls("ResolveDungeonCommand") >= 2 && dungeons->IsStationCompleted("st_hall"); }, 200))
@@ -113,6 +148,116 @@ TEST_F(DungeonRunTest, TheGuestFightsTheFirstStationTakesItsRewardAndComesBackTo
     auto errors = UnexpectedErrors();
     std::erase(errors,
                "PlayerLocalProgressHandler TryUpdateNftCard failed: ImageManagerDouble does not capture");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(DungeonRunTest, TheDungeonTabWalksTheMarkerToAStationFightsItAndColoursTheReachedStationsLines) {
+    using Gameplay::Dungeons::UI::DungeonDestinationPopupView;
+    using Gameplay::Dungeons::UI::DungeonPopupView;
+    using State = DungeonStationsConnection::State;
+    StartWithLocationPlayer(true);
+    const auto dungeons = IntoTheOpenDungeon();
+    ASSERT_NE(dungeons, nullptr);
+    auto* navigation = GameplayServices::Instance()->NavigationPanel();
+    ASSERT_NE(navigation, nullptr);
+    Gameplay::Lobby::Navigation::NavigationButton* tab = nullptr;
+    for (auto* button :
+         navigation->GetGameObject()->GetComponentsInChildren<Gameplay::Lobby::Navigation::NavigationButton>(
+             true))
+        if (button->screenType == LobbyScreenType::Dungeon) tab = button;
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->button.Get()->Press());
+    DungeonPopupView* window = nullptr;
+    ASSERT_TRUE(
+        FramesUntil([&] { return (window = Shown<DungeonPopupView>("DungeonWindow")) != nullptr; }, 200))
+        << testing::PrintToString(UnexpectedErrors());
+    // The map: the start reached, its line to the hall open, the rest closed.
+    EXPECT_EQ(Line(*window, "st_gate", "st_hall"), State::Available);
+    EXPECT_EQ(Line(*window, "st_hall", "st_well"), State::Unavailable);
+    auto* gate = window->StationViewById("st_gate");
+    auto* hall = window->StationViewById("st_hall");
+    ASSERT_TRUE(gate && hall);
+    const auto gatePosition = gate->GetTransform()->Position();
+    EXPECT_EQ(window->playerMark.Get()->Position(), gatePosition);
+
+    ASSERT_TRUE(hall->pointButton.Get()->Press());
+    DungeonDestinationPopupView* destination = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return (destination = Shown<DungeonDestinationPopupView>("DungeonDestinationPopupView")) !=
+                   nullptr;
+        },
+        100));
+    Frame();
+    ASSERT_TRUE(destination->battleButton.Get()->Press());
+    // The marker walks to the hall behind the input blocker, colouring the line in; then the battle starts.
+    ASSERT_TRUE(FramesUntil(
+        [&] { return Shown<Gameplay::Tutorial::UI::TutorialPopupView>("TutorialPopupView"); }, 50));
+    EXPECT_FALSE(dungeons->InBattle());
+    bool moved = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (auto* live = Shown<DungeonPopupView>("DungeonWindow"))
+                moved = moved || !(live->playerMark.Get()->Position() == gatePosition);
+            return dungeons->InBattle();
+        },
+        400))
+        << testing::PrintToString(UnexpectedErrors());
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(dungeons->CurrentStationConfig()->StaticId, "st_hall");
+    EXPECT_EQ(Shown<Gameplay::Tutorial::UI::TutorialPopupView>("TutorialPopupView"), nullptr);
+
+    // The battle's HUD lists the hall's enemies, the first one fighting.
+    Gameplay::NewBattle::View::UI::DungeonsNewBattleUI* hud = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            hud = Shown<Gameplay::NewBattle::View::UI::DungeonsNewBattleUI>("DungeonsNewBattleUI");
+            return hud && hud->dungeonBattleEnemiesDrawer.Get() &&
+                   !hud->dungeonBattleEnemiesDrawer.Get()->Items().empty();
+        },
+        600))
+        << testing::PrintToString(UnexpectedErrors());
+    const auto strip = hud->dungeonBattleEnemiesDrawer.Get()->Items();
+    auto* first = dynamic_cast<Gameplay::Dungeons::UI::DungeonBattleEnemyItemView*>(strip.front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Target()->IsCurrent);
+    EXPECT_EQ(Shown<Gameplay::NewBattle::View::UI::NewBattleUI>("NewBattleUI"), nullptr);
+
+    // The win splash shows while the result is reported and the reward taken beside it.
+    ASSERT_TRUE(FramesUntil([] { return WinSplash() != nullptr; }, BattleFrames))
+        << testing::PrintToString(UnexpectedErrors());
+    // The client has the answer when the service marks the reached station for the map's colouring.
+    ASSERT_TRUE(FramesUntil(
+        [&] { return Calls("TakeDungeonStationRewardCommand") == 1 && dungeons->HaveToAnimateTransition(); },
+        400))
+        << testing::PrintToString(server.DungeonCalls());
+    EXPECT_NE(Shown<Gameplay::NewBattle::View::UI::Popups::SplashWinPopupView>("DungeonSplashEndWin"),
+              nullptr);
+    ASSERT_TRUE(CloseWinSplash());
+
+    // Back on the map: the marker stays on the hall, the lines around it colour in.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            window = Shown<DungeonPopupView>("DungeonWindow");
+            return window && Line(*window, "st_hall", "st_well") == State::Available;
+        },
+        400))
+        << testing::PrintToString(UnexpectedErrors());
+    EXPECT_EQ(navigation->ScreenType(), LobbyScreenType::Dungeon);
+    EXPECT_FALSE(dungeons->HaveToAnimateTransition());
+    EXPECT_EQ(Line(*window, "st_gate", "st_hall"), State::Complete);
+    EXPECT_EQ(window->playerMark.Get()->Position(),
+              window->StationViewById("st_hall")->GetTransform()->Position());
+    EXPECT_TRUE(FramesUntil(
+        [] { return !Shown<Gameplay::Tutorial::UI::TutorialPopupView>("TutorialPopupView"); }, 100));
+    // Nothing failed but the guest's avatar picture, which the test double cannot capture, and what the
+    // saves report when they load again in the same process.
+    auto errors = UnexpectedErrors();
+    for (const char* known :
+         {"PlayerLocalProgressHandler TryUpdateNftCard failed: ImageManagerDouble does not capture",
+          "[AccountPrefsManager Initialize] but not Deinitialized",
+          "[SavingManager Initialize] but not Deinitialized"})
+        std::erase(errors, known);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

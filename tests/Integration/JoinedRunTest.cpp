@@ -53,9 +53,7 @@ using Gameplay::GameplayFlow::GameplayServices;
 
 // The parts not built yet, by the full type name of their placeholder.
 const std::vector<std::string>& NotBuiltYet() {
-    static const std::vector<std::string> names = {
-        "Gameplay.Dungeons.UI.DefaultDungeonPopupViewModelProvider",
-    };
+    static const std::vector<std::string> names = {};
     return names;
 }
 

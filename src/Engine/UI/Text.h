@@ -12,8 +12,14 @@
 
 namespace Engine {
 
+// How the lines of a text sit in its rectangle, across; they are always centred vertically here.
+enum class HorizontalAlignment { Left, Center, Right };
+
 class Text : public Graphic {
 public:
+    HorizontalAlignment Alignment() const { return _alignment; }
+    void SetAlignment(HorizontalAlignment alignment) { _alignment = alignment; }
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) {
         if (text == _text) return;
@@ -45,6 +51,7 @@ private:
     }
 
     std::string _text;
+    HorizontalAlignment _alignment = HorizontalAlignment::Center;
     int _maxVisibleCharacters = 99999;
     std::vector<std::string> _laidOut;
 };

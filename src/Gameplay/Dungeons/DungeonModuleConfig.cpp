@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/JsonData.h"
+#include "Engine/Spline.h"
 
 namespace Gameplay::Dungeons {
 
@@ -10,27 +11,10 @@ namespace {
 
 using Engine::JsonNode;
 
-// Steps per cubic segment when its length is measured along the curve.
-constexpr int LengthSteps = 32;
-
-Engine::Vector3 Bezier(const DungeonSplineKnot& a, const DungeonSplineKnot& b, float t) {
-    const auto p0 = a.position;
-    const auto p1 = a.position + a.tangentOut;
-    const auto p2 = b.position + b.tangentIn;
-    const auto p3 = b.position;
-    const float u = 1.0f - t;
-    return p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) + p3 * (t * t * t);
-}
-
-float SegmentLength(const DungeonSplineKnot& a, const DungeonSplineKnot& b) {
-    float length = 0.0f;
-    auto previous = a.position;
-    for (int step = 1; step <= LengthSteps; ++step) {
-        const auto point = Bezier(a, b, static_cast<float>(step) / LengthSteps);
-        length += Engine::Vector3::Distance(previous, point);
-        previous = point;
-    }
-    return length;
+Engine::Spline EngineSpline(const std::vector<DungeonSplineKnot>& knots) {
+    Engine::Spline spline;
+    for (const auto& knot : knots) spline.Add({knot.position, knot.tangentIn, knot.tangentOut, {}});
+    return spline;
 }
 
 std::string Text(const JsonNode& node, const char* key) {
@@ -61,24 +45,11 @@ Engine::Vector3 Vector3Of(const JsonNode& node, const char* key) {
 }  // namespace
 
 float DungeonSpline::Length() const {
-    float length = 0.0f;
-    for (std::size_t i = 1; i < knots.size(); ++i) length += SegmentLength(knots[i - 1], knots[i]);
-    return length;
+    return EngineSpline(knots).GetLength();
 }
 
 Engine::Vector3 DungeonSpline::Evaluate(float progress) const {
-    if (knots.empty()) return {};
-    if (knots.size() == 1) return knots.front().position;
-    const float total = Length();
-    float left = std::clamp(progress, 0.0f, 1.0f) * total;
-    for (std::size_t i = 1; i < knots.size(); ++i) {
-        const float segment = SegmentLength(knots[i - 1], knots[i]);
-        if (left <= segment || i + 1 == knots.size())
-            return Bezier(knots[i - 1], knots[i],
-                          segment > 0.0f ? std::clamp(left / segment, 0.0f, 1.0f) : 1.0f);
-        left -= segment;
-    }
-    return knots.back().position;
+    return EngineSpline(knots).EvaluatePosition(progress);
 }
 
 DungeonStationClientConfig DungeonStationConfig::GetClientConfig() const {

@@ -123,6 +123,7 @@ public:
     void SetHaveToAnimateTransition(bool value) { _haveToAnimateTransition = value; }
     const std::shared_ptr<DungeonFlow>& Flow() const { return _dungeonFlow; }
     const DungeonClientConfig& ClientConfig() const { return _clientConfig; }
+    const std::shared_ptr<const DungeonModuleConfig>& ModuleConfig() const { return _moduleConfig; }
     // The player's saved battle is a dungeon battle (a resumed one plays no cinematic).
     bool HasSavedDungeonBattle() const;
     void ClearSavedBattle();

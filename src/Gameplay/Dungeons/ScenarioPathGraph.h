@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Core/Pathfinding/PathUtils.h"
+#include "Engine/Spline.h"
 #include "Gameplay/Dungeons/DungeonModuleConfig.h"
 
 namespace Gameplay::Dungeons {
@@ -39,16 +40,23 @@ public:
 
     ScenarioNodeConnection(Node* from, Node* to, const DungeonSpline* drawnConnection)
         : _from(from), _to(to), _drawnConnection(drawnConnection) {}
+    // A link along the spline of a line drawn on the map.
+    ScenarioNodeConnection(Node* from, Node* to, const Engine::Spline* drawnLine)
+        : _from(from), _to(to), _drawnLine(drawnLine) {}
 
     Node* From() const override { return _from; }
     Node* To() const override { return _to; }
-    float Cost() const override { return _drawnConnection ? _drawnConnection->Length() : 0.0f; }
+    float Cost() const override {
+        if (_drawnLine) return _drawnLine->GetLength();
+        return _drawnConnection ? _drawnConnection->Length() : 0.0f;
+    }
     const DungeonSpline* DrawnConnection() const { return _drawnConnection; }
 
 private:
     Node* _from;
     Node* _to;
-    const DungeonSpline* _drawnConnection;
+    const DungeonSpline* _drawnConnection = nullptr;
+    const Engine::Spline* _drawnLine = nullptr;
 };
 
 }  // namespace Gameplay::Dungeons

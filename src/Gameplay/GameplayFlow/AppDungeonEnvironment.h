@@ -84,8 +84,8 @@ public:
     Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> work) override;
     Tasks::Task<void> StartDungeonBattle(
         std::function<void(const Dungeons::StationBattleResult&)> onViewBattleSequenceFinished) override;
-    // The battle manager makes no dungeon result screens yet.
-    bool HasStationResultScreens() const override { return false; }
+    // The dungeon battle's screens leave the dungeon when its result splash closes.
+    bool HasStationResultScreens() const override { return true; }
     void LoadLobby() override;
     std::shared_ptr<Dungeons::IDungeonCinematic> CreateCinematic(const std::string& assetId) override;
     void DestroyCinematic(const std::shared_ptr<Dungeons::IDungeonCinematic>& cinematic) override;

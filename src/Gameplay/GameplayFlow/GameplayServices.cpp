@@ -45,12 +45,13 @@
 #include "Gameplay/DailyCheckIn/AppDailyCheckInEnvironment.h"
 #include "Gameplay/DailyCheckIn/DailyCheckInService.h"
 #include "Gameplay/Dungeons/DungeonService.h"
-#include "Gameplay/Dungeons/UI/DefaultDungeonPopupViewModelProvider.h"
+#include "Gameplay/Dungeons/UI/DungeonPopup.h"
 #include "Gameplay/Equipment/AppEquipmentEnvironment.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
 #include "Gameplay/GameplayFlow/AppDungeonEnvironment.h"
+#include "Gameplay/GameplayFlow/AppDungeonScreensEnvironment.h"
 #include "Gameplay/GameplayFlow/AppShopServices.h"
 #include "Gameplay/GameplayFlow/ArcadeGamesServiceMaker.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
@@ -103,6 +104,8 @@
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/AppBattleSceneEnvironment.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
+#include "Gameplay/NewBattle/View/UI/Popups/AppBattleSplashEnvironment.h"
+#include "Gameplay/NewBattle/View/UI/Popups/DungeonBattleUIProvider.h"
 #include "Gameplay/Online/AppOnlineRooms.h"
 #include "Gameplay/Online/Chat/AppChatEnvironment.h"
 #include "Gameplay/Online/Chat/ChatService.h"
@@ -142,6 +145,7 @@
 #include "Gameplay/Unions/IUnionManager.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/CameraManager/CameraManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Meta/NetworkManager/NetworkManager.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -357,15 +361,84 @@ NewBattle::Core::Instances::PvpBattleInstanceContext PvpBattleContext(
 }
 
 // The battle manager's dependencies from the services registered before it and the app's configuration.
+// What the dungeon's screens reach of the session.
+std::shared_ptr<GameplayFlow::AppDungeonScreensEnvironment> DungeonScreensEnvironment(
+    Core::Patterns::ServiceLocator& services) {
+    GameplayFlow::AppDungeonScreensEnvironment::Services parts;
+    parts.locations = services.TryGetService<Location::LocationManager>();
+    parts.rooms = services.TryGetService<Online::OnlineRoomsManager>();
+    parts.dialogs = services.TryGetService<Location::Dialog::IDialogManager>();
+    parts.player = services.TryGetService<Player::PlayerInfo>();
+    parts.rewards = services.TryGetService<Items::RewardController>();
+    if (auto global = Core::App::GlobalConfig()) {
+        parts.battleConfig = global->GetConfigOfType<Battle::BattleModuleConfig>();
+        parts.statics = global->StaticConfigs();
+    }
+    return std::make_shared<GameplayFlow::AppDungeonScreensEnvironment>(std::move(parts));
+}
+
+// The screens of one station battle; none without the dungeon service.
+std::shared_ptr<Battle::UI::IBattleUIProvider> MakeDungeonBattleUIProvider(
+    GameplayServices& self, NewBattle::INewBattleManager& manager) {
+    auto& services = self.Services();
+    using Provider = NewBattle::View::UI::Popups::DungeonBattleUIProvider;
+    Provider::Dependencies dependencies;
+    dependencies.dungeonService = services.TryGetService<Dungeons::DungeonService>();
+    if (!dependencies.dungeonService) return nullptr;
+    dependencies.uiManager = Core::App::UIManager();
+    dependencies.splashEnvironment =
+        std::make_shared<NewBattle::View::UI::Popups::AppBattleSplashEnvironment>(
+            std::make_shared<Inventory::AppShopGoodsEnvironment>());
+    dependencies.screensEnvironment = DungeonScreensEnvironment(services);
+    dependencies.finishBattleView = [&manager] { manager.FinishBattleView(); };
+    if (auto global = Core::App::GlobalConfig())
+        dependencies.battleModuleConfig = global->GetConfigOfType<Battle::BattleModuleConfig>();
+    dependencies.disableGameplayCamera = [] {
+        if (auto* cameras = Core::App::CameraManager()) cameras->DisableGameplayCamera(true);
+    };
+    dependencies.changeGameplayCameraLayers =
+        &NewBattle::AppNewBattleEnvironment::ChangeAppGameplayCameraLayers;
+    std::weak_ptr<Location::LocationManager> locations = services.TryGetService<Location::LocationManager>();
+    dependencies.unloadCurrentLocation = [locations]() -> Tasks::Task<void> {
+        if (auto live = locations.lock()) co_await live->UnloadCurrentLocationAsync();
+    };
+    dependencies.checkLocationAutocomplete = [locations] {
+        if (auto live = locations.lock()) live->CheckLocationAutocomplete();
+    };
+    dependencies.navigationToNone = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+        const auto live = session.lock();
+        if (auto* panel = live ? live->InitNavigationPanel() : nullptr)
+            panel->SetNavigationScreen(Lobby::Navigation::LobbyScreenType::None);
+    };
+    std::weak_ptr<Lobby::Rating::IRatingManager> rating =
+        services.TryGetService<Lobby::Rating::IRatingManager>();
+    dependencies.rateUsIfNeeded = [rating]() -> Tasks::Task<void> {
+        if (auto live = rating.lock()) co_await live->RateUsIfNeededAsync();
+    };
+    std::weak_ptr<Customization::CustomizationController> customization =
+        services.TryGetService<Customization::CustomizationController>();
+    dependencies.applyWaitedCustomization = [customization]() -> Tasks::Task<void> {
+        if (auto live = customization.lock()) co_await live->ApplyWaitedCustomization();
+    };
+    return std::make_shared<Provider>(std::move(dependencies));
+}
+
 NewBattle::NewBattleManager::Dependencies NewBattleDependencies(GameplayServices& self) {
     auto& services = self.Services();
     NewBattle::NewBattleManager::Dependencies dependencies;
     auto locationManager = services.GetService<Location::LocationManager>();
     auto actorManager = services.GetService<Core::Gameplay::ActorSystem::IActorManager>();
-    dependencies.environment = std::make_shared<NewBattle::AppNewBattleEnvironment>(
+    auto environment = std::make_shared<NewBattle::AppNewBattleEnvironment>(
         self, locationManager, actorManager,
         std::make_shared<NewBattle::View::AppBattleSceneEnvironment>(
             services.TryGetService<Taggable::ITagManager>()));
+    environment->SetDungeonBattleUIProviderFactory(
+        [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+            NewBattle::INewBattleManager& manager) -> std::shared_ptr<Battle::UI::IBattleUIProvider> {
+            const auto live = session.lock();
+            return live ? MakeDungeonBattleUIProvider(*live, manager) : nullptr;
+        });
+    dependencies.environment = std::move(environment);
     std::weak_ptr<Online::OnlineRoomsManager> rooms = services.TryGetService<Online::OnlineRoomsManager>();
     dependencies.playerInfo = services.GetService<Player::PlayerInfo>();
     dependencies.equipmentManager = services.TryGetService<Equipment::IEquipmentManager>();
@@ -1287,7 +1360,11 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
         dependencies.profile =
             std::make_shared<Lobby::Profile::DefaultProfilePopupViewModelProvider>(std::move(profile));
     }
-    dependencies.dungeon = std::make_shared<Dungeons::UI::DefaultDungeonPopupViewModelProvider>();
+    if (auto dungeons = services.TryGetService<Dungeons::DungeonService>();
+        dungeons && Core::App::ScreenOperations())
+        dependencies.dungeon = std::make_shared<Dungeons::UI::DefaultDungeonPopupViewModelProvider>(
+            Dungeons::UI::DungeonPopupViewModel::Context{
+                std::move(dungeons), DungeonScreensEnvironment(services), Core::App::ScreenOperations()});
     dependencies.messageBus = Core::App::MessageBus();
     dependencies.isInLocation = [weak = std::weak_ptr<Location::LocationManager>(locations)] {
         const auto live = weak.lock();

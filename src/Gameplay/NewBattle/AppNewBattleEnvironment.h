@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,9 +96,16 @@ public:
         NewBattle::INewBattleManager& manager) override;
     // The dungeon's own result screens are not built: a dungeon battle has the location battle's HUD and
     // result popups, and the dungeon leaves by itself once the result is reported.
+    // The factory's provider; the location battle's without one (or when it makes none).
     std::shared_ptr<Battle::UI::IBattleUIProvider> CreateDungeonBattleUIProvider(
         NewBattle::INewBattleManager& manager) override {
-        return CreateOfflineBattleUIProvider(manager);
+        auto provider = _dungeonBattleUIProvider ? _dungeonBattleUIProvider(manager) : nullptr;
+        return provider ? provider : CreateOfflineBattleUIProvider(manager);
+    }
+    using DungeonBattleUIProviderFactory =
+        std::function<std::shared_ptr<Battle::UI::IBattleUIProvider>(NewBattle::INewBattleManager&)>;
+    void SetDungeonBattleUIProviderFactory(DungeonBattleUIProviderFactory factory) {
+        _dungeonBattleUIProvider = std::move(factory);
     }
 
     // The equipment manager's answer for the piece's category; false without a manager.
@@ -123,6 +131,7 @@ private:
     std::shared_ptr<const GameShared::Static::Core::PveChatConfig> _pveChatConfig;
     std::shared_ptr<NewBattle::View::IBattleSceneEnvironment> _sceneEnvironment;
     std::shared_ptr<NewBattle::View::UI::Popups::BattleStartPopupViewModel> _battleStartPopup;
+    DungeonBattleUIProviderFactory _dungeonBattleUIProvider;
 };
 
 }  // namespace Gameplay::NewBattle

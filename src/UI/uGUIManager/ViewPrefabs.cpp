@@ -40,6 +40,9 @@
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
+#include "Gameplay/Dungeons/UI/DungeonLayouts.h"
+#include "Gameplay/Dungeons/UI/DungeonPopup.h"
+#include "Gameplay/Dungeons/UI/DungeonPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentLayouts.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -95,6 +98,7 @@
 #include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/BattleViewLayouts.h"
+#include "Gameplay/NewBattle/View/UI/DungeonsNewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
@@ -932,6 +936,26 @@ void LocationIncompletePopupLayout(Gameplay::Location::UI::LocationIncompletePop
 }
 
 // The floating-number layer: the numbers rise for 1.2 s from 40 pixels above their point.
+// The dungeon battle HUD: the battle HUD with the strip of the station's enemies.
+void DungeonsNewBattleUILayout(Gameplay::NewBattle::View::UI::DungeonsNewBattleUI& hud) {
+    BattleLayouts::NewBattleUI(hud);
+    hud.dungeonBattleEnemiesDrawer = Gameplay::Dungeons::UI::DungeonLayouts::BattleEnemies(Under(hud));
+}
+
+// The dungeon's completed popup counts its blood reward up with the win splash's animation.
+void DungeonCompletedPopupLayout(Gameplay::Dungeons::UI::DungeonCompletedPopupView& view) {
+    Gameplay::Dungeons::UI::DungeonLayouts::CompletedPopup(view);
+    auto* animations = ChildWith<BattlePopups::SplashWinAnimations>(Under(view), "SplashWinAnimations");
+    animations->_bloodText = Label(Under(*animations), "BloodText");
+    Engine::Ref<BattlePopups::SplashWinAnimations> ref(animations);
+    view.showRewardCount = [ref](int count) {
+        if (auto* live = ref.Get()) {
+            live->SetRewardCount(count);
+            live->ShowReward();
+        }
+    };
+}
+
 // The kits left in the title and the counter, the header icons, the use button and the close button.
 void UseMedicKitPopupLayout(Gameplay::Battle::UseMedicKitPopupView& view) {
     view.headerIconView = HeaderIcons(Under(view));
@@ -1100,6 +1124,18 @@ const Prefab Prefabs[] = {
                               &Gameplay::Online::UI::OnlineBattleLayouts::PvpSplashWin>},
     {"PvPSplashEndLose",
      &Make<BattlePopups::SplashLosePopupView, &Gameplay::Online::UI::OnlineBattleLayouts::PvpSplashLose>},
+    // The dungeon window (the lobby's dungeon tab), its popups, and the HUD and splashes of a station battle.
+    {"DungeonWindow",
+     &Make<Gameplay::Dungeons::UI::DungeonPopupView, &Gameplay::Dungeons::UI::DungeonLayouts::Window>},
+    {"DungeonDestinationPopupView", &Make<Gameplay::Dungeons::UI::DungeonDestinationPopupView,
+                                          &Gameplay::Dungeons::UI::DungeonLayouts::DestinationPopup>},
+    {"DungeonCompletedPopupView",
+     &Make<Gameplay::Dungeons::UI::DungeonCompletedPopupView, &DungeonCompletedPopupLayout>},
+    {"DungeonsNewBattleUI",
+     &Make<Gameplay::NewBattle::View::UI::DungeonsNewBattleUI, &DungeonsNewBattleUILayout, Group::Game>},
+    {"DungeonSplashEndWin", &Make<BattlePopups::SplashWinPopupView, &BattleLayouts::SplashWin>},
+    {"DungeonSplashEndLose", &Make<Gameplay::Dungeons::UI::DungeonSplashLosePopupView,
+                                   &Gameplay::Dungeons::UI::DungeonLayouts::SplashLose>},
     // The location HUD's interact panel and pursuer marker.
     {"InteractPanel", &Make<Gameplay::Location::UI::InteractTriggerPanel, InteractPanelLayout, Group::Game>},
     {"EncounterPanel", &Make<Gameplay::Location::UI::EncounterPanel, EncounterPanelLayout, Group::Game>},

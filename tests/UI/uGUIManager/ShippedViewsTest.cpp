@@ -32,6 +32,10 @@
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
+#include "Gameplay/Dungeons/DungeonDoubles.h"
+#include "Gameplay/Dungeons/UI/DungeonPopup.h"
+#include "Gameplay/Dungeons/UI/DungeonPopups.h"
+#include "Gameplay/Dungeons/UI/DungeonScreensDouble.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentPopups.h"
 #include "Gameplay/Equipment/UI/EquipmentUpgradePopup.h"
@@ -82,6 +86,7 @@
 #include "Gameplay/Mail/MailModuleConfig.h"
 #include "Gameplay/Mail/UI/MailMessagePopup.h"
 #include "Gameplay/Mail/UI/MailPopup.h"
+#include "Gameplay/NewBattle/View/UI/DungeonsNewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/NewBattleUI.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleSplashes.h"
 #include "Gameplay/NewBattle/View/UI/Popups/BattleStartPopupView.h"
@@ -311,6 +316,25 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         std::make_shared<Gameplay::ArcadeGames::FlappyBat::States::FlappyBatGameplayState>();
     const auto flappyOver =
         std::make_shared<Gameplay::ArcadeGames::FlappyBat::States::FlappyBatGameOverState>();
+    // The crypt of the dungeon doubles, resolved open at its start.
+    auto dungeonServer = std::make_shared<DungeonTests::FakeDungeonEnvironment>();
+    dungeonServer->dungeon = DungeonTests::Dungeon("crypt", {});
+    Gameplay::Dungeons::DungeonService::Dependencies dungeonParts;
+    dungeonParts.environment = dungeonServer;
+    dungeonParts.screens = std::make_shared<DungeonTests::RecordingScreens>();
+    dungeonParts.statics = DungeonTests::MakeStatics();
+    dungeonParts.moduleConfig = DungeonTests::MakeModuleConfig();
+    dungeonParts.clientConfig = DungeonTests::MakeClientConfig();
+    dungeonParts.playerInfo = std::make_shared<Gameplay::Player::PlayerInfo>();
+    const Gameplay::Dungeons::UI::DungeonPopupViewModel::Context dungeonWindow{
+        std::make_shared<Gameplay::Dungeons::DungeonService>(dungeonParts),
+        std::make_shared<DungeonTests::FakeScreensEnvironment>(), dungeonParts.screens};
+    dungeonWindow.service->Initialize().Forget();
+    struct DungeonDisposal {
+        std::shared_ptr<Gameplay::Dungeons::DungeonService> service;
+        ~DungeonDisposal() { service->Dispose(); }
+    } dungeonDisposal{dungeonWindow.service};
+    namespace DungeonUI = Gameplay::Dungeons::UI;
     // Another vampire met in the arena, with nothing but the doubles around him.
     const ProfileUI::RivuruvProfilePopupViewModel::Context profileContext{
         std::make_shared<ProfileTests::ProfileEnvironmentDouble>(),
@@ -574,6 +598,30 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                                                              false, false);
          })},
         {"PvpNewBattleUI", ShowsElement<BattlePopups::PvpNewBattleUI>, Group::Game},
+        {"DungeonWindow", Shows<DungeonUI::DungeonPopupView, DungeonUI::DungeonPopupViewModel>([&] {
+             return std::make_shared<DungeonUI::DungeonPopupViewModel>(dungeonWindow);
+         })},
+        {"DungeonDestinationPopupView",
+         Shows<DungeonUI::DungeonDestinationPopupView, DungeonUI::DungeonDestinationPopupViewModel>([&] {
+             return std::make_shared<DungeonUI::DungeonDestinationPopupViewModel>(
+                 dungeonWindow.service->Stations().at(1), dungeonWindow.service, dungeonWindow.environment,
+                 nullptr);
+         })},
+        {"DungeonCompletedPopupView",
+         Shows<DungeonUI::DungeonCompletedPopupView, DungeonUI::DungeonCompletedPopupViewModel>([&] {
+             return std::make_shared<DungeonUI::DungeonCompletedPopupViewModel>(
+                 nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false,
+                 dungeonWindow.service->CurrentScenario(), std::vector<std::string>{"st_hall"},
+                 dungeonWindow.environment);
+         })},
+        {"DungeonsNewBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::DungeonsNewBattleUI>, Group::Game},
+        {"DungeonSplashEndWin", Shows<BattlePopups::SplashWinPopupView, BattlePopups::SplashWinPopupViewModel>([] {
+             return std::make_shared<BattlePopups::SplashWinPopupViewModel>(
+                 nullptr, nullptr, std::vector<Gameplay::Items::InventoryItemPair>{}, false, nullptr);
+         })},
+        {"DungeonSplashEndLose",
+         Shows<DungeonUI::DungeonSplashLosePopupView, DungeonUI::DungeonSplashLosePopupViewModel>(
+             [] { return std::make_shared<DungeonUI::DungeonSplashLosePopupViewModel>(nullptr, nullptr, false); })},
         {"PvPSplashEndWin", Shows<Gameplay::Online::UI::SplashWinOnlinePopupView,
                                   Gameplay::Online::UI::SplashWinOnlinePopupViewModel>([&] {
              return std::make_shared<Gameplay::Online::UI::SplashWinOnlinePopupViewModel>(

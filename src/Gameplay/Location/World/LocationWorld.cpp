@@ -180,10 +180,12 @@ void LocationWorld::Register() {
         Engine::Addressables::AddressableAssets::RegisterPrefab(
             factory,
             [factory](Engine::Transform* parent) { return ActorPrefabs::MakeActor(factory, parent); });
-    // The hunter's battle look: the item storages' character visuals name it; the default battle music.
-    Engine::Addressables::AddressableAssets::RegisterAsset(
-        std::string("CharacterVisualConfig/") + HunterFactory,
-        [] { return std::make_shared<Battle::CharacterVisualConfig>(); }, "CharacterVisualConfig");
+    // The battle looks of the hunter and of the dungeon's enemies: the item storages' character visuals
+    // name them; the default battle music.
+    for (const char* visual : {HunterFactory, "enemy_ghoul", "enemy_wraith"})
+        Engine::Addressables::AddressableAssets::RegisterAsset(
+            std::string("CharacterVisualConfig/") + visual,
+            [] { return std::make_shared<Battle::CharacterVisualConfig>(); }, "CharacterVisualConfig");
     // The village elder, who talks before the hunt.
     Engine::Addressables::AddressableAssets::RegisterPrefab(ElderFactory, [](Engine::Transform* parent) {
         return ActorPrefabs::MakeTalker(ElderFactory, parent, "loc1", "elder");

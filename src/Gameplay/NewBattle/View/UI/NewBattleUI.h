@@ -98,6 +98,8 @@ public:
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+    // The battle shown since Initialize; nullptr when not initialized.
+    Core::IBattleProcessor* BattleProcessor() const { return _isInitialized ? _battleProcessor : nullptr; }
 
 private:
     bool _isInitialized = false;
