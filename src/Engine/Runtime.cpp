@@ -23,6 +23,7 @@
 #include "Engine/TypeName.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
+#include "Tasks/Wake.h"
 
 namespace Engine {
 
@@ -277,7 +278,16 @@ void Runtime::Run(std::optional<double> seconds) {
                 start + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(*seconds));
             if (next > end) next = end;
         }
-        std::this_thread::sleep_until(next);
+        // Between frames the loop sleeps, but a wait another thread ends (a server's answer) goes on at once
+        // rather than at the next frame.
+        while (Tasks::SleepUntilWake(next)) {
+            try {
+                Tasks::RunWakeWaits();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+            if (Application::IsQuitting()) return;
+        }
     }
 }
 

@@ -215,6 +215,29 @@ void Scheduler::RunUpdatePass(const FrameTimes& times) {
     PollWaits();
 }
 
+std::size_t Scheduler::RunWokenWaits() {
+    if (_inPass) throw std::logic_error("RunWokenWaits called from inside an update pass");
+    if (_resetting) return 0;
+    _mainThread.store(std::this_thread::get_id());
+    // Taken first: a wait that a resumed one registers is for the next wake or pass.
+    _wokenWork.clear();
+    auto kept = _nextFrame.begin();
+    for (Detail::WaitNode* node : _nextFrame) {
+        if (node->wakeable)
+            _wokenWork.push_back(node);
+        else
+            *kept++ = node;
+    }
+    _nextFrame.erase(kept, _nextFrame.end());
+    const std::size_t count = _wokenWork.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Detail::WaitNode* node = _wokenWork[i];
+        ResumeNode(node, node->token.IsCancellationRequested());
+    }
+    _wokenWork.clear();
+    return count;
+}
+
 void Scheduler::Reset() {
     if (_inPass) throw std::logic_error("Scheduler::Reset called from inside an update pass");
     if (_resetting) return;

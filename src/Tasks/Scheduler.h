@@ -44,6 +44,7 @@ struct WaitNode {
     std::coroutine_handle<> handle;
     CancellationToken token;
     bool canceled = false;     // set before resuming: the wait ends with OperationCanceledException
+    bool wakeable = false;     // a next-frame wait that RunWokenWaits may resume before its pass
     std::exception_ptr error;  // a predicate that threw while polled
 };
 
@@ -96,6 +97,9 @@ public:
     // Suspended waits known to the scheduler (including TaskCompletionSource waits and queued
     // cross-thread completions). Exact between passes.
     std::size_t PendingCount() const;
+    // Between passes, main thread: resumes now, in the order registered, the next-frame waits marked
+    // wakeable; the others stay for the pass. Returns how many resumed.
+    std::size_t RunWokenWaits();
     // Teardown: every pending wait ends with OperationCanceledException right now (inside this call),
     // so the suspended coroutines unwind, run their destructors and free their frames the normal way;
     // nothing is destroyed under a running chain. While it runs, any new wait throws at once. Clears
@@ -143,6 +147,7 @@ private:
 
     std::vector<Detail::WaitNode*> _nextFrame;
     std::vector<Detail::WaitNode*> _nextFrameWork;
+    std::vector<Detail::WaitNode*> _wokenWork;
     std::vector<Detail::PolledWait*> _polled;
     std::vector<Detail::PolledWait*> _polledIncoming;
 

@@ -41,7 +41,10 @@ Task<void> AwaitAsTask(Awaitable awaitable) {
 // Resumes in the next update pass. There is one pass per frame, so NextFrame and Yield behave the same.
 class [[nodiscard]] NextFrameAwaitable {
 public:
-    explicit NextFrameAwaitable(CancellationToken token) noexcept { _node.token = std::move(token); }
+    explicit NextFrameAwaitable(CancellationToken token, bool wakeable = false) noexcept {
+        _node.token = std::move(token);
+        _node.wakeable = wakeable;
+    }
 
     bool await_ready() noexcept {
         _node.canceled = _node.token.IsCancellationRequested() || Scheduler::Main().IsResetting();

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Application.h"
@@ -16,6 +18,7 @@
 #include "Tasks/Scheduler.h"
 #include "Tasks/Task.h"
 #include "Tasks/Waits.h"
+#include "Tasks/Wake.h"
 
 namespace {
 
@@ -223,6 +226,71 @@ TEST_F(RuntimeRunTest, StopsWhenTheApplicationQuits) {
     runtime.Run();
     EXPECT_EQ(Engine::Time::FrameCount(), 3);
     EXPECT_EQ(quitter->quitHooks, 1);
+}
+
+// Resumes at the frame loop's wakes and notes the frame of each resumption.
+Tasks::Task<void> NoteWakes(std::vector<std::int64_t>& frames, int count) {
+    for (int i = 0; i < count; ++i) {
+        co_await Tasks::NextFrameOrWake();
+        frames.push_back(Engine::Time::FrameCount());
+    }
+}
+
+// Under a stepped loop a wake changes nothing between frames: the wait resumes in the next Step, once,
+// and a wait started inside a frame does not resume in that same frame.
+TEST(RuntimeWakeTest, AWakeWaitResumesInTheNextStepAsANextFrameWouldWhenSteppedByHand) {
+    Runtime runtime;
+    std::vector<std::int64_t> frames;
+    auto task = NoteWakes(frames, 3);
+    Tasks::Wake();
+    EXPECT_TRUE(frames.empty());
+    runtime.Step(0.1f);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
+    std::thread([] { Tasks::Wake(); }).join();
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
+    runtime.Step(0.1f);
+    runtime.Step(0.1f);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+// In real time a wake from another thread ends the sleep between two frames: the wait goes on at once, in
+// the same frame, long before the next frame is due.
+TEST_F(RuntimeRunTest, AWakeFromAnotherThreadResumesItsWaitBetweenFrames) {
+    Engine::Application::SetTargetFrameRate(2);
+    Runtime runtime;
+    std::vector<std::int64_t> frames;
+    std::chrono::steady_clock::time_point resumed{};
+    auto wait = [&]() -> Tasks::Task<void> {
+        co_await Tasks::NextFrameOrWake();  // the first frame
+        co_await Tasks::NextFrameOrWake();  // the wake
+        frames.push_back(Engine::Time::FrameCount());
+        resumed = std::chrono::steady_clock::now();
+        Engine::Application::Quit();
+    };
+    auto task = wait();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread waker([] {
+        std::this_thread::sleep_for(100ms);
+        Tasks::Wake();
+    });
+    runtime.Run(5.0);
+    waker.join();
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
+    EXPECT_LT(resumed - start, 400ms) << "the next frame was due at 500 ms";
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST(RuntimeWakeTest, AWaitStillPendingAtTeardownEndsCancelled) {
+    std::vector<std::int64_t> frames;
+    Tasks::Task<void> task;
+    {
+        Runtime runtime;
+        task = NoteWakes(frames, 2);
+        runtime.Step(0.1f);
+    }
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(task.IsCanceled());
 }
 
 }  // namespace

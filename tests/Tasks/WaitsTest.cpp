@@ -10,6 +10,7 @@
 
 #include "Tasks/TasksFixture.h"
 #include "Tasks/Waits.h"
+#include "Tasks/Wake.h"
 
 using namespace Tasks;
 using TasksTest::FailAfterFrames;
@@ -116,6 +117,45 @@ TEST_F(WaitTest, NextFrameResumesOncePerPass) {
     EXPECT_EQ(passes, 0);
     Steps(3);
     EXPECT_EQ(passes, 3);
+}
+
+// Notes `name` each time it resumes, `times` times over.
+static Task<void> NoteResumes(std::vector<std::string>* order, std::string name, bool wakeable, int times) {
+    for (int i = 0; i < times; ++i) {
+        if (wakeable)
+            co_await NextFrameOrWake();
+        else
+            co_await NextFrame();
+        order->push_back(name);
+    }
+}
+
+// A wake between passes resumes the wakeable waits alone, in the order they were registered; a wait that
+// a resumed one registers waits for the next wake or pass, and the others keep their place in the pass.
+TEST_F(WaitTest, AWakeBetweenPassesResumesOnlyTheWakeableWaitsInTheirOrder) {
+    std::vector<std::string> order;
+    Task<void> a = NoteResumes(&order, "a", true, 2);
+    Task<void> plain = NoteResumes(&order, "plain", false, 1);
+    Task<void> b = NoteResumes(&order, "b", true, 1);
+    EXPECT_EQ(RunWakeWaits(), 2u);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(b.IsCompleted());
+    EXPECT_FALSE(a.IsCompleted()) << "its second wait is for the next wake or pass";
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "plain", "a"}));
+    EXPECT_TRUE(a.IsCompleted());
+    EXPECT_TRUE(plain.IsCompleted());
+    EXPECT_EQ(RunWakeWaits(), 0u);
+}
+
+// Without a wake the pass resumes wakeable and plain waits together, in the order they were registered.
+TEST_F(WaitTest, WithoutAWakeAWakeableWaitKeepsItsPlaceInThePass) {
+    std::vector<std::string> order;
+    Task<void> plain = NoteResumes(&order, "plain", false, 1);
+    Task<void> wakeable = NoteResumes(&order, "wakeable", true, 1);
+    Task<void> last = NoteResumes(&order, "last", false, 1);
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"plain", "wakeable", "last"}));
 }
 
 TEST_F(WaitTest, CancelledTokenEndsEveryWaitInTheNextPass) {

@@ -24,6 +24,7 @@
 #include "Meta/NetworkManager/TlsSettings.h"
 #include "Network/GameShared/Frames.h"
 #include "Tasks/Waits.h"
+#include "Tasks/Wake.h"
 
 namespace Meta::NetworkManager {
 
@@ -229,6 +230,8 @@ void WebSocketHandler::OnResponse(std::span<const std::uint8_t> frame) {
             const auto envelope = GameShared::Frames::ReadResponseEnvelope(frame);
             _rpcResponses.TryAdd(envelope.Response.CallNumber,
                                  std::vector<std::uint8_t>(frame.begin(), frame.end()));
+            // The waiting call goes on now, between frames, not at the next one.
+            Tasks::Wake();
         } else if (isPush) {
             if (id != MessageId::RoomBatchMessage)
                 Engine::Debug::Log(

@@ -14,6 +14,7 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Scheduler.h"
 #include "Tasks/Waits.h"
+#include "Tasks/Wake.h"
 
 namespace Meta::NetworkManager {
 
@@ -53,9 +54,10 @@ Tasks::Task<void> WebSocketHandler::SendSingleRpc(const std::string& command, co
         if (envelope.UseCompression) _compressedRequests.push_back(currentCallNumber);
         Send(GameShared::Frames::WriteCall(envelope, request));
         const auto deadline = Engine::Clock::MonotonicNow() + CallTimeout;
+        // Looked at once a frame, and at once when the receive thread stores an answer (it wakes the loop).
         while (!_rpcResponses.Contains(currentCallNumber)) {
             if (deadline < Engine::Clock::MonotonicNow()) co_return;
-            co_await Tasks::NextFrame();
+            co_await Tasks::NextFrameOrWake();
             ThrowIfDisposed(alive);
         }
     } catch (const Tasks::OperationCanceledException&) {
