@@ -1,11 +1,11 @@
 // A shown one-against-one battle played through the battle view on the shipped "BattleView" scene object,
-// its models paced by the scripted animator, with silent logs (no log sink) and the app's message bus. Each
-// timed iteration is one frame (Runtime::Step at 30 frames a second of game time, not paced in real time)
-// from the frame the battle started to the frame its end was reported; a new battle is set up, untimed, when
-// one ends. "allocs_per_frame" counts the heap allocations of those frames, "frames_allocating" the frames
-// with any, "allocs_per_turn" the same per shown turn. The frame in which a turn starts keeps the last turn's
-// result (TurnResults holds a copy of every one) and starts the turn's few tasks; the other frames of a turn
-// make nothing on the heap.
+// its models paced by the shipped battle controller's clips, with silent logs (no log sink) and the app's
+// message bus. Each timed iteration is one frame (Runtime::Step at 30 frames a second of game time, not paced
+// in real time) from the frame the battle started to the frame its end was reported; a new battle is set up,
+// untimed, when one ends. "allocs_per_frame" counts the heap allocations of those frames, "frames_allocating"
+// the frames with any, "allocs_per_turn" the same per shown turn. The frame in which a turn starts keeps the
+// last turn's result (TurnResults holds a copy of every one) and starts the turn's few tasks; the other
+// frames of a turn make nothing on the heap.
 
 #include <benchmark/benchmark.h>
 

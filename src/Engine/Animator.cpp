@@ -1,9 +1,12 @@
 #include "Engine/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Engine/Time.h"
 
 namespace Engine {
 
@@ -142,7 +145,7 @@ void Animator::AddState(const std::string& fullPath) {
     for (const auto& s : layer->states)
         if (s.fullPath == fullPath)
             throw std::invalid_argument("Animator: state '" + fullPath + "' exists already");
-    State state{fullPath, parts.back(), StringToHash(parts.back()), StringToHash(fullPath), {}};
+    State state{fullPath, parts.back(), StringToHash(parts.back()), StringToHash(fullPath), {}, nullptr, {}};
     std::string machine = parts.front();
     for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
         machine += "." + parts[i];
@@ -198,6 +201,12 @@ void Animator::Play(int stateHash, int layer) {
 
 void Animator::Switch(int layerIndex, int stateIndex) {
     if (_inCallback) throw std::logic_error("Animator: Play from inside a state behaviour callback");
+    {
+        auto& layer = LayerAt(layerIndex);
+        layer.time = 0.0f;
+        layer.fresh = true;
+        ++layer.entries;
+    }
     // Nobody to tell: the switch itself is all there is (and a model switching states every few frames
     // then makes nothing on the heap).
     if (_behaviours.empty()) {
@@ -241,7 +250,81 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     const auto& l = LayerAt(layer);
     if (l.current < 0) return {};
     const auto& s = l.states[static_cast<std::size_t>(l.current)];
-    return AnimatorStateInfo{s.shortHash, s.fullHash, s.fullPath};
+    return AnimatorStateInfo{s.shortHash, s.fullHash, s.fullPath, l.time, s.clip ? s.clip->length : 0.0f};
+}
+
+int Animator::CurrentStateHash(int layer) const {
+    const auto& l = LayerAt(layer);
+    return l.current < 0 ? 0 : l.states[static_cast<std::size_t>(l.current)].shortHash;
+}
+
+void Animator::SetClip(std::string_view statePath, AnimationClip clip, std::string exitState) {
+    if (!(clip.length > 0.0f))
+        throw std::invalid_argument(Format("Animator: the clip of '{0}' needs a positive length", statePath));
+    for (const auto& event : clip.events)
+        if (event.time < 0.0f || event.time > clip.length)
+            throw std::invalid_argument(Format("Animator: event '{0}' lies outside the clip of '{1}'",
+                                               event.functionName, statePath));
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    for (auto& layer : _layers)
+        for (auto& s : layer.states)
+            if (s.fullPath == statePath) {
+                s.clip = std::make_shared<const AnimationClip>(std::move(clip));
+                s.exit = std::move(exitState);
+                return;
+            }
+    throw std::invalid_argument(Format("Animator: no state '{0}' for a clip", statePath));
+}
+
+void Animator::Update() {
+    const float dt = Time::DeltaTime() * _speed;
+    if (!(dt > 0.0f)) return;
+    for (std::size_t i = 0; i < _layers.size(); ++i) Advance(i, dt);
+}
+
+void Animator::Advance(std::size_t layerIndex, float dt) {
+    if (_layers[layerIndex].current < 0) return;
+    // Held by value: a listener may add states, which moves the layer's vectors.
+    const auto clip = _layers[layerIndex].states[static_cast<std::size_t>(_layers[layerIndex].current)].clip;
+    if (!clip) return;
+    const std::uint32_t entries = _layers[layerIndex].entries;
+    const auto stillHere = [&] { return _layers[layerIndex].entries == entries; };
+    float from = _layers[layerIndex].time;
+    float to = from + dt;
+    bool fresh = _layers[layerIndex].fresh;
+    _layers[layerIndex].fresh = false;
+    // Raises the events in (from, until], or [from, until] while the events at the clip's start are due;
+    // false when a listener left the state.
+    const auto raise = [&](float until) {
+        for (const auto& event : clip->events) {
+            if (event.time > until) break;
+            if (event.time < from || (event.time == from && !fresh)) continue;
+            if (_eventListener) _eventListener(event);
+            if (!stillHere()) return false;
+        }
+        return true;
+    };
+    if (clip->loop) {
+        if (!raise(std::min(to, clip->length))) return;
+        if (to >= clip->length) {
+            // Once round per frame at most: a frame longer than the clip does not raise its events twice.
+            to = std::fmod(to, clip->length);
+            from = 0.0f;
+            fresh = true;
+            if (!raise(to)) return;
+        }
+        _layers[layerIndex].time = to;
+        return;
+    }
+    if (!raise(to)) return;
+    _layers[layerIndex].time = std::min(to, clip->length);
+    if (to < clip->length) return;
+    const auto& state = _layers[layerIndex].states[static_cast<std::size_t>(_layers[layerIndex].current)];
+    if (from < clip->length && !state.exit.empty()) {
+        const std::string exit = state.exit;
+        Play(exit, static_cast<int>(layerIndex));
+    }
 }
 
 void Animator::OnEnable() {

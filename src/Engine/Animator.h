@@ -2,8 +2,10 @@
 
 // The animation state machine of an object, as game logic drives it: named parameters (float, int, bool,
 // trigger) and states grouped in layers and sub-state machines, with behaviours attached to states and
-// machines that hear about entering and leaving them. Headless: no clips are sampled; a state changes
-// only through Play (or the default state when the component is enabled).
+// machines that hear about entering and leaving them. Headless: no pose is sampled, but a state's clip
+// plays for its length (scaled game time times Speed), raises its events as its time passes them, and a
+// clip that does not loop leaves for its state's exit state when it has played through. Otherwise a state
+// changes only through Play (or the default state when the component is enabled).
 //
 // Names: a state is addressed by its full path, "<layer>.<machine>...<state>" ("Base Layer.Idle",
 // "Base Layer.Combat.Attack"); the first segment names its layer (layers are made in order of first use,
@@ -11,7 +13,9 @@
 // Main-thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,10 +41,26 @@ constexpr std::uint32_t Crc32(std::string_view bytes) {
 
 enum class AnimatorControllerParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
+// An event of a clip: raised when the clip's playback passes `time` (seconds from the clip's start).
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string functionName;
+    int functionHash = 0;  // Animator::StringToHash(functionName)
+};
+
+// A state's motion: its length in seconds, whether it loops, and its events in time order.
+struct AnimationClip {
+    float length = 0.0f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+};
+
 struct AnimatorStateInfo {
     int shortNameHash = 0;  // StringToHash of the state's own name
     int fullPathHash = 0;   // StringToHash of its full path
     std::string fullPath;
+    float time = 0.0f;    // seconds the state has played (within the loop for a looping clip)
+    float length = 0.0f;  // of its clip; 0 without one
 
     // True for the state's own name or its full path.
     bool IsName(std::string_view name) const;
@@ -125,10 +145,26 @@ public:
     void Play(int stateHash, int layer = 0);
     // The layer's current state (empty info before the first), std::out_of_range for a missing layer.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // StringToHash of the own name of the layer's current state (0 before the first); makes nothing on the
+    // heap. std::out_of_range for a missing layer.
+    int CurrentStateHash(int layer) const;
+
+    // ---- clips ----
+    // Gives a state its clip and the state it leaves for when a clip that does not loop has played through
+    // (a state's own name or full path, looked up then; empty: it holds). std::invalid_argument for a state
+    // that does not exist, a length that is not positive or an event outside the clip.
+    void SetClip(std::string_view statePath, AnimationClip clip, std::string exitState = {});
+    // Hears every event of the clips, as the frame's time passes it (inside Update). One listener; it may
+    // Play another state, which ends the frame's events of the one left.
+    void SetEventListener(std::function<void(const AnimationEvent&)> listener) {
+        _eventListener = std::move(listener);
+    }
 
 protected:
     // Enters the default state of each layer that has none yet.
     void OnEnable() override;
+    // Plays the current states' clips on by the frame's time.
+    void Update() override;
 
 private:
     struct Parameter {
@@ -144,11 +180,16 @@ private:
         int shortHash;
         int fullHash;
         std::vector<std::string> machines;  // paths of the sub-state machines holding it, outermost first
+        std::shared_ptr<const AnimationClip> clip;
+        std::string exit;
     };
     struct Layer {
         std::string name;
         std::vector<State> states;
         int current = -1;
+        float time = 0.0f;          // of the current state
+        bool fresh = true;          // its events at time 0 are still to come
+        std::uint32_t entries = 0;  // states entered so far: tells an event listener's Play
     };
     struct Attached {
         std::string path;
@@ -163,6 +204,7 @@ private:
     Layer& LayerAt(int layer);
     const Layer& LayerAt(int layer) const;
     void Switch(int layerIndex, int stateIndex);
+    void Advance(std::size_t layerIndex, float dt);
     std::vector<StateMachineBehaviour*> BehavioursOn(const std::string& path) const;
 
     std::vector<Parameter> _parameters;
@@ -170,6 +212,7 @@ private:
     std::vector<Attached> _behaviours;
     bool _inCallback = false;
     float _speed = 1.0f;
+    std::function<void(const AnimationEvent&)> _eventListener;
 };
 
 }  // namespace Engine

@@ -1,100 +1,74 @@
 #include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
 
 #include <string>
+#include <utility>
 
-#include "Core/Gameplay/EventActionSystem/EventNames.h"
+#include "Engine/AnimatorController.h"
 #include "Utils/AnimatorHashes.h"
 
 namespace Gameplay::NewBattle::View {
 
 namespace {
 using ::Core::Gameplay::EventActionSystem::EventActionsHandler;
-using ::Core::Gameplay::EventActionSystem::EventNames;
-using Engine::AnimatorControllerParameterType;
 using ::Utils::AnimatorHashes;
 
 constexpr const char* ActionStates[] = {"Action_1", "Action_2", "Action_3", "Action_4",
                                         "Action_5", "Action_6", "Action_7", "Action_8"};
 constexpr const char* Ready = "Ready (Fight)";
+constexpr int ReadyHash = Engine::Animator::StringToHash(Ready);
+constexpr int BlockLoopHash = Engine::Animator::StringToHash("Block-loop");
 }  // namespace
 
 void ScriptedBattleAnimator::BuildController(Engine::Animator& animator) {
-    animator.AddParameter("ready", AnimatorControllerParameterType::Bool);
-    animator.AddParameter("Action", AnimatorControllerParameterType::Int);
-    animator.AddParameter("damage", AnimatorControllerParameterType::Trigger);
-    animator.AddParameter("win", AnimatorControllerParameterType::Trigger);
-    animator.AddParameter("death", AnimatorControllerParameterType::Bool);
-    animator.AddParameter("Block-loop", AnimatorControllerParameterType::Trigger);
-    animator.AddParameter("Block-exit-Success", AnimatorControllerParameterType::Trigger);
-    animator.AddParameter("Block-exit-Fail", AnimatorControllerParameterType::Trigger);
-    for (const char* state : {Ready, "Stun-loop", "DamageGet", "Ready-to-Win", "Win-loop", "Ready-to-Lose",
-                              "Lose-loop", "Block-loop", "Block-exit-Success", "Block-exit-Fail"})
-        animator.AddState(std::string("Base Layer.") + state);
-    for (const char* state : ActionStates) animator.AddState(std::string("Base Layer.") + state);
+    Engine::AnimatorController::Shipped(ControllerAsset)->Apply(animator);
 }
 
 void ScriptedBattleAnimator::Enter(const char* state) {
     if (auto* a = animator.Get()) a->Play(state);
-    if (auto* handler = eventActionsHandler.Get())
-        handler->OnAnimationStateEnter(Engine::Animator::StringToHash(state));
-    _frame = 0;
+    NoteState();
 }
 
-void ScriptedBattleAnimator::Raise(int eventHash) {
-    // As an animation event of the clip: the handler's listeners hear it.
-    if (auto* handler = eventActionsHandler.Get())
-        handler->OnFireEvent.Invoke(EventActionsHandler::EventCategory::Base, eventHash);
+void ScriptedBattleAnimator::NoteState() {
+    auto* a = animator.Get();
+    if (a == nullptr || a->LayerCount() == 0) return;
+    const int current = a->CurrentStateHash(0);
+    if (current == _state) return;
+    _state = current;
+    if (auto* handler = eventActionsHandler.Get()) handler->OnAnimationStateEnter(current);
 }
 
 void ScriptedBattleAnimator::Start() {
+    if (auto* a = animator.Get())
+        // As an animation event of the clip: the handler's listeners hear it.
+        a->SetEventListener([handler = eventActionsHandler](const Engine::AnimationEvent& event) {
+            if (auto* h = handler.Get())
+                h->OnFireEvent.Invoke(EventActionsHandler::EventCategory::Base, event.functionHash);
+        });
     Enter(Ready);
+}
+
+void ScriptedBattleAnimator::OnDestroy() {
+    if (auto* a = animator.Get()) a->SetEventListener(nullptr);
 }
 
 void ScriptedBattleAnimator::Update() {
     auto* a = animator.Get();
     if (a == nullptr) return;
-    ++_frame;
+    // The animator has played this frame already: an attack or reaction may have ended in its exit.
+    NoteState();
     if (!_dead && a->GetBool(AnimatorHashes::DeathParameterId)) {
         _dead = true;
-        _phase = Phase::ToLose;
         Enter("Ready-to-Lose");
         return;
     }
     if (!_dead && a->GetBool(AnimatorHashes::WinParameterId)) {
         a->ResetTrigger(AnimatorHashes::WinParameterId);
-        _phase = Phase::ToWin;
         Enter("Ready-to-Win");
         return;
     }
-    switch (_phase) {
-        case Phase::Attack:
-            if (_frame == hitFrame) Raise(EventNames::HitHash);
-            if (_frame == takeDamageFrame && raisesTakeDamage) Raise(EventNames::TakeDamageHash);
-            if (_frame >= attackFrames) {
-                _phase = Phase::Idle;
-                Enter(Ready);
-            }
-            return;
-        case Phase::Reaction:
-            if (_frame >= reactionFrames) {
-                _phase = Phase::Idle;
-                Enter(Ready);
-            }
-            return;
-        case Phase::ToWin:
-        case Phase::ToLose:
-            if (_frame >= reactionFrames) {
-                Enter(_phase == Phase::ToWin ? "Win-loop" : "Lose-loop");
-                _phase = Phase::Loop;
-            }
-            return;
-        case Phase::Loop:
-            return;
-        case Phase::Idle:
-            break;
-    }
+    // Attacks and reactions start from the ready stance or the block; the others run to their exits.
+    if (_dead || (_state != ReadyHash && _state != BlockLoopHash)) return;
     if (const int action = a->GetInteger(AnimatorHashes::ActionParameterId); action >= 1 && action <= 8) {
-        _phase = Phase::Attack;
         Enter(ActionStates[action - 1]);
         return;
     }
@@ -103,7 +77,6 @@ void ScriptedBattleAnimator::Update() {
                                          std::pair{AnimatorHashes::DamageParameterId, "DamageGet"}}) {
         if (a->GetBool(trigger)) {
             a->ResetTrigger(trigger);
-            _phase = Phase::Reaction;
             Enter(state);
             return;
         }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The headless stand-in for a battle model's animation clips: it reads the parameters the animations view
-// sets on the model's animator, enters the matching states a few frames later, and raises the attack clip's
-// events "Hit" and "TakeDamage" on the model's event handler as the clip would. A battle so runs at a pace
-// of a few frames per turn. Main thread.
+// The battle controller's transitions, as the headless animator has none of its own: it reads the
+// parameters the animations view sets on the model's animator and enters the matching states. The states,
+// their clips (lengths and events, such as "Hit" and "TakeDamage") and the state each clip leaves for come
+// from the shipped controller; the clips' events and the states entered reach the model's event handler.
+// Main thread.
 
 #include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
 #include "Engine/Animator.h"
@@ -14,36 +15,29 @@ namespace Gameplay::NewBattle::View {
 
 class ScriptedBattleAnimator : public Engine::Component {
 public:
+    // The shipped battle controller, under the assets folder.
+    static constexpr const char* ControllerAsset = "config/battle_animator.json";
+
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<::Core::Gameplay::EventActionSystem::EventActionsHandler> eventActionsHandler;
 
-    // Frames after an attack state was entered at which "Hit" and "TakeDamage" are raised and the attack is
-    // left; frames a hit, block exit, win or death transition lasts.
-    int hitFrame = 2;
-    int takeDamageFrame = 4;
-    int attackFrames = 6;
-    int reactionFrames = 3;
-    // False: attacks never raise "TakeDamage" (an authoring fault the battle must survive).
-    bool raisesTakeDamage = true;
-
-    // Adds the battle controller's parameters and states to an empty animator ("Ready (Fight)" first, the
-    // default).
+    // Adds the shipped battle controller's parameters, states and clips to an empty animator
+    // ("Ready (Fight)" first, the default). Engine::DataFileError when the shipped file is unsound.
     static void BuildController(Engine::Animator& animator);
 
 protected:
-    // Stands in the ready state.
+    // Stands in the ready state and hears the clips' events.
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
-    enum class Phase { Idle, Attack, Reaction, ToWin, ToLose, Loop };
-
     void Enter(const char* state);
-    void Raise(int eventHash);
+    // Tells the handler of a state entered since the last frame (a clip that left for its exit).
+    void NoteState();
 
-    Phase _phase = Phase::Idle;
-    int _frame = 0;
     bool _dead = false;
+    int _state = 0;  // hash of the state last told to the handler
 };
 
 }  // namespace Gameplay::NewBattle::View

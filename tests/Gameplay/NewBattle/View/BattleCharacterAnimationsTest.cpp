@@ -6,11 +6,14 @@
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Effects/PauseAnimatorOnLOD.h"
+#include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Core/Gameplay/EventActionSystem/EventNames.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
 #include "Gameplay/NewBattle/View/BattleCharacterAnimationsView.h"
+#include "Gameplay/NewBattle/View/BattleCharacterModel.h"
 #include "Gameplay/NewBattle/View/ScriptedBattleAnimator.h"
 #include "Rendering/NearCamFadeObject.h"
 #include "Tasks/Cancellation.h"
@@ -25,7 +28,7 @@ using Gameplay::NewBattle::View::BattleCharacterAnimationsView;
 using K = CharacterAnimationType;
 using ::Utils::AnimatorHashes;
 
-// A model with the battle controller's parameters but no clips: the test enters the states itself.
+// A model with the shipped battle controller but without its transitions: the test enters the states itself.
 class BattleCharacterAnimationsTest : public CoreTests::EngineFixture {
 protected:
     static constexpr float Dt = 0.1f;
@@ -84,6 +87,45 @@ TEST_F(BattleCharacterAnimationsTest, EachKindDrivesItsParameter) {
     EXPECT_TRUE(view->TriggerAnimation(K::None, {}).IsCompleted());
     EXPECT_FALSE(animator->GetBool("damage"));
     EXPECT_EQ(animator->GetInteger("Action"), 0);
+}
+
+// The battle model as shipped: every parameter the view sets is in its controller with the type the view
+// sets it as (a missing or mistyped one would log a warning and leave the model standing), and each attack
+// runs through its clip and reaches its hit moment well before the attack's time limit.
+TEST_F(BattleCharacterAnimationsTest, TheShippedModelPlaysEveryKindTheViewAsksWithoutReachingATimeLimit) {
+    auto* fighter = Gameplay::NewBattle::View::MakeBattleCharacterModel("Fighter", nullptr);
+    auto* animations = fighter->GetComponent<BattleCharacterAnimationsView>();
+    ASSERT_NE(animations, nullptr);
+    constexpr float Limit = 5.0f;
+    animations->Initialize(Limit, {});
+    // As the battle's scene does: the clip's hit moment is the view's.
+    auto* handler = fighter->GetComponent<::Core::Gameplay::EventActionSystem::EventActionsHandler>();
+    auto heard = handler->OnFireEvent.Subscribe(
+        [animations](::Core::Gameplay::EventActionSystem::EventActionsHandler::EventCategory, int hash) {
+            if (hash == ::Core::Gameplay::EventActionSystem::EventNames::TakeDamageHash)
+                animations->TakeDamageFired();
+        });
+    Frames(1);
+    for (const K kind : {K::Action_1_Attack_Direct, K::Action_2_Attack_Boost, K::Action_3_Health_Steal,
+                         K::Action_4_Protect, K::Action_5_Spell_Attack, K::Action_6_Spell_Debuff,
+                         K::Action_7_Spell_Buff_Self, K::Action_8_Spell_Buff_Party, K::TakeDamage,
+                         K::Blocking, K::BlockSuccess, K::Blocking, K::BlockFailed, K::Win}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto task = animations->TriggerAnimation(kind, {});
+        int frames = 0;
+        while (!task.IsCompleted() && frames < 100) {
+            Frames(1);
+            ++frames;
+        }
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.IsFaulted());
+        EXPECT_LT(frames * Dt, 1.5f) << "the attack waited for its time limit";
+        Frames(10);  // back in the ready stance
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 0u)
+        << testing::PrintToString(log->Lines(Engine::LogType::Warning));
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u)
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
 }
 
 TEST_F(BattleCharacterAnimationsTest, UnsupportedKindsFailNamingTheKind) {

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "BattleViewFixture.h"
+#include "Core/Gameplay/EventActionSystem/EventActionsHandler.h"
+#include "Core/Gameplay/EventActionSystem/EventNames.h"
+#include "Engine/AnimatorController.h"
 #include "Gameplay/NewBattle/Core/BattleCharacter.h"
 #include "Gameplay/NewBattle/Utils/BattleUtils.h"
 
@@ -85,22 +88,32 @@ TEST_P(BattleViewTest, PlaysTheBattleToTheEndTheHeadlessDriverReaches) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BattleViewTest, ::testing::Values(1, 7, 42));
 
-// A shown turn is resolved by the attack's "TakeDamage" event: the scripted attack raises it four frames
-// after its state was entered; nothing is resolved before, and the turn is kept once its attack is over.
+// A shown turn is resolved by the attack's "TakeDamage" event, which the shipped attack clip raises at its
+// time: nothing is resolved before, and the turn is kept once its attack is over.
 TEST_F(BattleViewFixture, AnAnimatedTurnLandsAtTheAttacksTakeDamage) {
     auto* view = Show(MakeProcessor(3), NoServices());
+    int raised = -1;
+    std::vector<Engine::Subscription> heard;
+    for (auto* handler :
+         viewObject->GetComponentsInChildren<::Core::Gameplay::EventActionSystem::EventActionsHandler>())
+        heard.push_back(handler->OnFireEvent.Subscribe(
+            [&](::Core::Gameplay::EventActionSystem::EventActionsHandler::EventCategory, int hash) {
+                if (hash == ::Core::Gameplay::EventActionSystem::EventNames::TakeDamageHash && raised < 0)
+                    raised = frame;
+            }));
     int landed = -1;
-    for (int i = 0; i < 40 && landed < 0; ++i) {
+    for (int i = 0; i < 100 && landed < 0; ++i) {
         Step();
         if (processor->SkillIndex() > 0) landed = frame;
     }
     ASSERT_GT(landed, 0);
-    // In frame 1 the loop (after its one frame's wait) sets "Action" and the animator enters the attack in
-    // its update of the same frame; it raises "TakeDamage" on its fourth frame after that.
-    EXPECT_EQ(landed, 5) << "the turn did not land at its attack's TakeDamage";
+    ASSERT_GT(raised, 0) << "no attack raised TakeDamage";
+    EXPECT_EQ(landed, raised) << "the turn did not land at its attack's TakeDamage";
+    // The attack clips raise it a quarter of a second or more after they start.
+    EXPECT_GE(landed * Dt, 0.25f);
     EXPECT_EQ(view->BattleVisuals()->PendingSkillUses(), 0u);
     EXPECT_TRUE(view->TurnResults().empty()) << "kept before its attack was over";
-    StepFrames(4);
+    StepFrames(static_cast<int>(0.4f / Dt));
     EXPECT_EQ(view->TurnResults().size(), 1u);
 }
 
@@ -224,8 +237,17 @@ TEST_F(BattleViewFixture, SkippedAnimationsResolveAtOnceAndReportTheEndWithoutDe
 TEST_F(BattleViewFixture, AnAttackThatNeverRaisesTakeDamageLandsAtItsTimeLimit) {
     const auto expected = Headless(4);
     auto* view = Show(MakeProcessor(4), NoServices());
-    for (auto* animator : viewObject->GetComponentsInChildren<ScriptedBattleAnimator>())
-        animator->raisesTakeDamage = false;
+    // Every attack clip as shipped, but without its "TakeDamage" event.
+    const auto shipped = Engine::AnimatorController::Shipped(ScriptedBattleAnimator::ControllerAsset);
+    for (auto* scripted : viewObject->GetComponentsInChildren<ScriptedBattleAnimator>())
+        for (const auto& state : shipped->States()) {
+            if (!state.clip || state.path.find("Action_") == std::string::npos) continue;
+            auto clip = *state.clip;
+            std::erase_if(clip.events, [](const Engine::AnimationEvent& event) {
+                return event.functionName == "TakeDamage";
+            });
+            scripted->animator.Get()->SetClip(state.path, clip, state.exit);
+        }
     int landed = -1;
     while (landed < 0 && frame < 1000) {
         Step();
