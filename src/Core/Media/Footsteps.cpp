@@ -11,7 +11,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
 #include "Engine/Transform.h"
-#include "Utils/Validation/FieldValidator.h"
 
 namespace Core::Media {
 
@@ -80,9 +79,7 @@ void FootstepsSoundIdProvider::Validate(Engine::GameObject* validatedBy) {
     if (!animator.Get() && validatedBy)
         animator = validatedBy->GetComponentInChildren<Engine::Animator>(true);
     const std::string provider = "FootstepsSoundIdProvider";
-    // A base template gets its animator from the objects made from it.
-    if (!animator.Get() && !Utils::Validation::FieldValidator::IsBaseTemplate(validatedBy))
-        Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "animator"));
+    if (!animator.Get()) Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "animator"));
     if (!target.Get()) Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "target"));
     if (!config) {
         Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "config"));

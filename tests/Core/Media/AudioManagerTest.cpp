@@ -307,28 +307,5 @@ TEST_F(FootstepsTest, TheTableChoosesByMaterialAndSpeedBand) {
                               "There's no footstep sound on FootstepsSoundConfig. MoveSpeed 0.5"));
 }
 
-TEST_F(FootstepsTest, ValidationNamesWhatIsMissingButNotTheAnimatorOfABaseTemplate) {
-    struct Case {
-        const char* object;
-        bool withAnimatorBelow;
-        bool animatorMissing;
-    };
-    for (const Case c :
-         {Case{"Ghoul", false, true}, Case{"Ghoul_Base", false, false}, Case{"Ghoul", true, false}}) {
-        SCOPED_TRACE(c.object);
-        log->Clear();
-        auto* object = Engine::GameObject::Create(c.object);
-        if (c.withAnimatorBelow)
-            Engine::GameObject::Create("Model", object->GetTransform())->AddComponent<Engine::Animator>();
-        Core::Media::FootstepsSoundIdProvider bare;
-        bare.Validate(object);
-        EXPECT_EQ(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider animator is null"),
-                  c.animatorMissing);
-        EXPECT_EQ(bare.animator.Get() != nullptr, c.withAnimatorBelow) << "taken from the children";
-        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider target is null"));
-        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider config is null"));
-    }
-}
-
 }  // namespace
 }  // namespace CoreTests

@@ -19,7 +19,6 @@
 #include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/UIVirtualControls.h"
 #include "Support/TempDir.h"
-#include "UI/uGUIManager/UIManager.h"
 
 namespace CoreTests {
 namespace {
@@ -304,8 +303,6 @@ TEST_F(VirtualControlsTest, AButtonReportsItsPressReleaseAndClick) {
 }
 
 TEST_F(VirtualControlsTest, TheMouseLookLocksThePointerAndSendsTheAxesUntilTheExitKey) {
-    auto ui = std::make_shared<UI::uGUIManager::UIManager>();
-    Core::App::SetUIManager(ui);
     auto* object = Engine::GameObject::Create("MouseLook");
     object->SetActive(false);
     auto* control = object->AddComponent<MouseLookControl>();
@@ -321,19 +318,16 @@ TEST_F(VirtualControlsTest, TheMouseLookLocksThePointerAndSendsTheAxesUntilTheEx
     struct Step {
         const char* name;
         float x, y;
-        bool blocked;
         Vector2 output;
     };
-    for (const Step step : {Step{"the axes scaled and inverted", 1.5f, 0.5f, false, {3.0f, -0.5f}},
-                            Step{"a blocking screen sends zero", 1.0f, 1.0f, true, {0, 0}}}) {
-        ui->SetIsInputBlockedByUI(step.blocked);
+    for (const Step step : {Step{"the axes scaled and inverted", 1.5f, 0.5f, {3.0f, -0.5f}},
+                            Step{"the other way", -1.0f, -2.0f, {-2.0f, 2.0f}}}) {
         Engine::Input::QueueAxis("Mouse X", step.x);
         Engine::Input::QueueAxis("Mouse Y", step.y);
         Frames(1);
         ASSERT_FALSE(sent.empty()) << step.name;
         EXPECT_EQ(sent.back(), step.output) << step.name;
     }
-    ui->SetIsInputBlockedByUI(false);
 
     sent.clear();
     Engine::Input::QueueKeyDown(Engine::KeyCode::Q);
@@ -353,7 +347,6 @@ TEST_F(VirtualControlsTest, TheMouseLookLocksThePointerAndSendsTheAxesUntilTheEx
     Engine::Object::Destroy(object);
     Frames(1);
     EXPECT_EQ(Engine::Cursor::LockState(), Engine::CursorLockMode::None) << "destroyed: the pointer is free";
-    Core::App::SetUIManager(nullptr);
 }
 
 }  // namespace

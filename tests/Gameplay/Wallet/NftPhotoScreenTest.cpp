@@ -15,7 +15,7 @@
 
 namespace {
 
-class NftPhotoScreenTest : public CoreTests::EngineFixture {
+class NftCameraPhotoTest : public CoreTests::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -33,7 +33,7 @@ protected:
     Gameplay::Wallet::NftPhotoScreen* screen = nullptr;
 };
 
-TEST_F(NftPhotoScreenTest, ThePhotoIsRenderedThroughTheNftCameraWhichIsOnOnlyMeanwhile) {
+TEST_F(NftCameraPhotoTest, ThePhotoIsRenderedThroughTheNftCameraWhichIsOnOnlyMeanwhile) {
     app->SetCameraManager(cameras);
     auto* camera = cameras->NFTCamera();
     ASSERT_NE(camera, nullptr);
@@ -52,7 +52,7 @@ TEST_F(NftPhotoScreenTest, ThePhotoIsRenderedThroughTheNftCameraWhichIsOnOnlyMea
     EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
 }
 
-TEST_F(NftPhotoScreenTest, AFailedPhotoLeavesTheNftCameraOff) {
+TEST_F(NftCameraPhotoTest, AFailedPhotoLeavesTheNftCameraOff) {
     app->SetCameraManager(cameras);
     auto capture = screen->CapturePhoto(0, true, nullptr);
     Frames(1);
@@ -62,7 +62,7 @@ TEST_F(NftPhotoScreenTest, AFailedPhotoLeavesTheNftCameraOff) {
     EXPECT_EQ(cameras->NFTCamera()->RenderCount(), 0);
 }
 
-TEST_F(NftPhotoScreenTest, WithoutTheAppsNftCameraThereIsNoPhoto) {
+TEST_F(NftCameraPhotoTest, WithoutTheAppsNftCameraThereIsNoPhoto) {
     app->SetCameraManager(nullptr);
     auto capture = screen->CapturePhoto(8, true, nullptr);
     ASSERT_TRUE(capture.IsCompleted());
