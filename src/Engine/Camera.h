@@ -37,7 +37,13 @@ public:
     // The height in pixels of what it renders to: the screen (there are no render targets headless).
     float PixelHeight() const;
 
+    // Renders the camera once, now. Headless: draws nothing, only counts the renders (a photo taken
+    // through the camera is blank).
+    void Render() { ++_renderCount; }
+    int RenderCount() const { return _renderCount; }
+
 private:
+    int _renderCount = 0;
     std::uint32_t _cullingMask = 0xFFFFFFFFu;
     float _fieldOfView = 60.0f;
     float _orthographicSize = 5.0f;

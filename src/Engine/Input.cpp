@@ -17,6 +17,8 @@ struct Frame {
     std::vector<Touch> touches;
     std::vector<int> buttonsDown;
     std::vector<int> buttonsUp;
+    std::vector<std::pair<std::string, float>> axes;
+    std::vector<KeyCode> keysDown;
 };
 
 struct State {
@@ -26,6 +28,7 @@ struct State {
     Vector2 mouse;
     bool mousePresent = false;
     std::array<bool, Input::MouseButtonCount> held{};
+    CursorLockMode lockState = CursorLockMode::None;
 };
 
 State& Inputs() {
@@ -67,6 +70,39 @@ Vector2 Input::MousePosition() {
 
 bool Input::MousePresent() {
     return Inputs().mousePresent;
+}
+
+float Input::GetAxis(const std::string& axisName) {
+    for (const auto& [name, value] : Inputs().current.axes)
+        if (name == axisName) return value;
+    return 0.0f;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const auto& keys = Inputs().current.keysDown;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void Input::QueueAxis(const std::string& axisName, float value) {
+    auto& axes = Inputs().queued.axes;
+    for (auto& [name, queued] : axes)
+        if (name == axisName) {
+            queued = value;
+            return;
+        }
+    axes.emplace_back(axisName, value);
+}
+
+void Input::QueueKeyDown(KeyCode key) {
+    Inputs().queued.keysDown.push_back(key);
+}
+
+CursorLockMode Cursor::LockState() {
+    return Inputs().lockState;
+}
+
+void Cursor::SetLockState(CursorLockMode mode) {
+    Inputs().lockState = mode;
 }
 
 void Input::QueueTouch(Touch touch) {

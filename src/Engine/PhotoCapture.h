@@ -4,11 +4,12 @@
 
 namespace Engine {
 
+class Camera;
 class Texture2D;
 
-// Reads back what a photo camera sees as a square texture of size x size pixels. The headless engine
-// renders nothing, so the photo is blank: transparent black with an alpha channel, opaque black without.
-// std::invalid_argument for a size below 1.
-std::shared_ptr<Texture2D> CaptureSquarePhoto(int size, bool useAlpha);
+// Renders the camera once into an off-screen square target of size x size pixels and reads it back as a
+// texture. The headless engine renders nothing, so the photo is blank: transparent black with an alpha
+// channel, opaque black without. std::invalid_argument for a size below 1.
+std::shared_ptr<Texture2D> CaptureSquarePhoto(Camera& camera, int size, bool useAlpha);
 
 }  // namespace Engine

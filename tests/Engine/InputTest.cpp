@@ -57,6 +57,24 @@ TEST_F(InputTest, AButtonIsHeldFromItsPressToItsRelease) {
     EXPECT_THROW(Input::QueueMouseButtonUp(-1, {}), std::invalid_argument);
 }
 
+TEST_F(InputTest, AxesAndKeysHoldForTheFrameTheyWereQueuedFor) {
+    Input::QueueAxis("Mouse X", 0.5f);
+    Input::QueueAxis("Mouse X", -2.0f);
+    Input::QueueAxis("Mouse Y", 3.0f);
+    Input::QueueKeyDown(Engine::KeyCode::Q);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "not before the next frame";
+    EXPECT_FALSE(Input::GetKeyDown(Engine::KeyCode::Q));
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -2.0f) << "the last value queued";
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 3.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(Input::GetKeyDown(Engine::KeyCode::Q));
+    EXPECT_FALSE(Input::GetKeyDown(Engine::KeyCode::Escape));
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_FALSE(Input::GetKeyDown(Engine::KeyCode::Q));
+}
+
 TEST_F(InputTest, SimulatedTouchFollowsTheLeftButtonThroughItsPhases) {
     TouchSimulation::Enable();
     Input::QueueMouseMove({5, 5});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Component.h"
+#include "Engine/Input.h"
 #include "Engine/Math.h"
 
 namespace Gameplay::CharacterControl {
@@ -53,16 +54,15 @@ public:
     void OnFlyUp(bool pressed) { FlyUpInput(pressed); }
     void OnFlyDown(bool pressed) { FlyDownInput(pressed); }
 
-    // Locks the desktop pointer to the window (true) or frees it. Headless: the state only.
-    void SetCursorState(bool newState) { _cursorIsLocked = newState; }
-    bool CursorIsLocked() const { return _cursorIsLocked; }
+    // Locks the desktop pointer to the window (true) or frees it.
+    void SetCursorState(bool newState) {
+        Engine::Cursor::SetLockState(newState ? Engine::CursorLockMode::Locked
+                                              : Engine::CursorLockMode::None);
+    }
 
 protected:
     // Whatever the focus, the lock follows cursorLocked.
     void OnApplicationFocus(bool /*hasFocus*/) override { SetCursorState(cursorLocked); }
-
-private:
-    bool _cursorIsLocked = false;
 };
 
 }  // namespace Gameplay::CharacterControl

@@ -10,6 +10,7 @@
 #include "Engine/GameObject.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::CharacterControl {
 
@@ -254,6 +255,62 @@ void UIVirtualTouchZone::Release() {
     wasDragged = false;
     touchZoneOutputEvent.Invoke(Vector2{});
     SetMarker(false, {});
+}
+
+// ---- the button ----
+
+void UIVirtualButton::OnPointerDown(const Engine::PointerEventData& /*eventData*/) {
+    buttonStateOutputEvent.Invoke(true);
+}
+
+void UIVirtualButton::OnPointerUp(const Engine::PointerEventData& /*eventData*/) {
+    buttonStateOutputEvent.Invoke(false);
+}
+
+void UIVirtualButton::OnPointerClick(const Engine::PointerEventData& /*eventData*/) {
+    buttonClickOutputEvent.Invoke();
+}
+
+// ---- the desktop mouse look ----
+
+void MouseLookControl::SetActiveState(bool value) {
+    if (_activeControls == value) return;
+    _activeControls = value;
+    Engine::Cursor::SetLockState(value ? Engine::CursorLockMode::Locked : Engine::CursorLockMode::None);
+    outputEvent.Invoke(Vector2{});
+}
+
+void MouseLookControl::OnPointerDown(const Engine::PointerEventData& /*eventData*/) {
+    SetActiveState(true);
+}
+
+void MouseLookControl::OnEnable() {
+    _UIManager = Core::App::UIManager();
+    SetActiveState(true);
+}
+
+void MouseLookControl::OnDisable() {
+    SetActiveState(false);
+}
+
+void MouseLookControl::OnDestroy() {
+    SetActiveState(false);
+}
+
+void MouseLookControl::Update() {
+    if (!_activeControls) return;
+    if (Engine::Input::GetKeyDown(exitKey)) {
+        SetActiveState(false);
+        return;
+    }
+    if (_UIManager && _UIManager->IsInputBlockedByUI()) {
+        outputEvent.Invoke(Vector2{});
+        return;
+    }
+    const float x = Engine::Input::GetAxis(horizontalAxis);
+    const float y = Engine::Input::GetAxis(verticalAxis);
+    outputEvent.Invoke({(invertXOutputValue ? -x : x) * magnitudeMultiplierX,
+                        (invertYOutputValue ? -y : y) * magnitudeMultiplierY});
 }
 
 }  // namespace Gameplay::CharacterControl

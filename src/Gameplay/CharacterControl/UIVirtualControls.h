@@ -1,15 +1,18 @@
 #pragma once
 
 // The on-screen controls of the gameplay canvas: the floating joystick placed under the finger, the touch
-// zone that turns finger drags into per-frame look deltas, and the canvas sink that scales the look by the
-// user's sensitivity and writes both into the linked character input. Driven by the UI's pointer events;
-// their outputs go through events that the panel's asset binds. Main thread.
+// zone that turns finger drags into per-frame look deltas, a button's press and click, the desktop mouse
+// look, and the canvas sink that scales the look by the user's sensitivity and writes both into the linked
+// character input. Driven by the UI's pointer events; their outputs go through events that the panel's
+// asset binds. Main thread.
 
 #include <memory>
+#include <string>
 
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Engine/Component.h"
 #include "Engine/Event.h"
+#include "Engine/Input.h"
 #include "Engine/Math.h"
 #include "Engine/Ref.h"
 #include "Engine/UI/PointerEventData.h"
@@ -17,6 +20,9 @@
 
 namespace Core::Transition {
 class MonoTransition;
+}
+namespace UI::uGUIManager {
+class UIManager;
 }
 namespace Utils::ObservableVars {
 template <class T>
@@ -147,6 +153,50 @@ private:
     Engine::Vector2 Local(const Engine::PointerEventData& eventData) const;
     void Release();
     void SetMarker(bool visible, Engine::Vector2 position);
+};
+
+// An on-screen button: its state (true while a touch presses it) and its clicks.
+class UIVirtualButton : public Engine::Component,
+                        public Engine::IPointerDownHandler,
+                        public Engine::IPointerUpHandler,
+                        public Engine::IPointerClickHandler {
+public:
+    Engine::Event<bool> buttonStateOutputEvent;
+    Engine::Event<> buttonClickOutputEvent;
+
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    void OnPointerUp(const Engine::PointerEventData& eventData) override;
+    void OnPointerClick(const Engine::PointerEventData& eventData) override;
+};
+
+// The desktop mouse look: while active the pointer is locked and each frame the two mouse axes go out
+// (zero while a screen blocks the game's input); the exit key frees the pointer. A press on the control or
+// enabling it activates it.
+class MouseLookControl : public Engine::Component, public Engine::IPointerDownHandler {
+public:
+    float magnitudeMultiplierX = 1.0f;
+    float magnitudeMultiplierY = 1.0f;
+    bool invertXOutputValue = false;
+    bool invertYOutputValue = false;
+    Engine::KeyCode exitKey = Engine::KeyCode::Q;
+    std::string horizontalAxis = "Mouse X";
+    std::string verticalAxis = "Mouse Y";
+    Engine::Event<Engine::Vector2> outputEvent;
+
+    // Unchanged: nothing; else locks (true) or frees the pointer and sends the zero vector.
+    void SetActiveState(bool value);
+    bool ActiveControls() const { return _activeControls; }
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    bool _activeControls = false;
+    std::shared_ptr<::UI::uGUIManager::UIManager> _UIManager;
 };
 
 }  // namespace Gameplay::CharacterControl

@@ -19,6 +19,8 @@ constexpr std::array<const char*, 14> ClanNames{"ghoul",  "integrin", "aristo", 
                                                 "vipery", "vizari",   "nomadize",   "ogremus", "assabesque",
                                                 "gipsy",  "guerilla", "balgojiani", "arrossa"};
 constexpr std::array<const char*, 3> SectNames{"pluto", "lyssa", "melinoe"};
+constexpr std::array<Core::Media::MusicId, 3> SectMusic{
+    Core::Media::MusicId::Pluto, Core::Media::MusicId::Lyssa, Core::Media::MusicId::Melinoe};
 
 // The catalogue's "vampire_male" and "vampire_female" models.
 const Core::Data::AssetsManager::AssetReference MaleModel{"4cf40fa98a4e42c59831c7287ce0f4b3"};
@@ -46,7 +48,8 @@ BloodlineCatalogue::BloodlineCatalogue(const std::vector<int>& enabledClans,
         const std::string key = SectNames[static_cast<std::size_t>(index)];
         const int id = index + 1;
         _sects.push_back(std::make_shared<SectConfig>(
-            SectConfig{id, "customization/sect_" + key, "sect_material_" + key, Enabled(enabledSects, id)}));
+            SectConfig{id, "customization/sect_" + key, "sect_material_" + key, Enabled(enabledSects, id),
+                       SectMusic[static_cast<std::size_t>(index)]}));
     }
 }
 

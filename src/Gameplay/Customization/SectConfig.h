@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Core/Media/MusicId.h"
+
 namespace Gameplay::Customization {
 
 // The configuration of one vampire sect; ids start at 1 (the sect record's value plus one).
@@ -13,6 +15,8 @@ struct SectConfig {
     std::string material;
     // Switched on by the server's "content_states" (EnabledSects) when the catalogue was read.
     bool available = false;
+    // The sect's own music.
+    Core::Media::MusicId musicId = Core::Media::MusicId::None;
 
     bool Available() const { return available; }
     bool operator==(const SectConfig& other) const { return id == other.id; }

@@ -677,7 +677,12 @@ void CharacterControllerPanelLayout(Gameplay::CharacterControl::CharacterControl
         .Release();
     panel.joystickLook = look;
 
-    panel.mouseLook = Child(Under(panel), "MouseLook");
+    // Desktop builds only: the panel removes it when it starts.
+    auto* mouse = Child(Under(panel), "MouseLook");
+    (void)mouse->AddComponent<MouseLookControl>()
+        ->outputEvent.Subscribe([input](Engine::Vector2 v) { input->VirtualLookInput(v); })
+        .Release();
+    panel.mouseLook = mouse;
 
     // The active emote's button, shown while the player has one.
     auto* emote = ChildWith<Gameplay::Location::UI::LocationEmoteButton>(Under(panel), "EmoteButton");

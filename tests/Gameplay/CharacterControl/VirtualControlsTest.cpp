@@ -12,6 +12,7 @@
 #include "Core/MessageSystem/MessageBus.h"
 #include "Core/Settings/SettingsManager.h"
 #include "Engine/GameObject.h"
+#include "Engine/Input.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
@@ -26,8 +27,10 @@ using Engine::Vector2;
 using Gameplay::CharacterControl::CharacterControllerPanel;
 using Gameplay::CharacterControl::CharacterInputs;
 using Gameplay::CharacterControl::ControllerPanelState;
+using Gameplay::CharacterControl::MouseLookControl;
 using Gameplay::CharacterControl::ResetMovementInputMessage;
 using Gameplay::CharacterControl::UICanvasControllerInput;
+using Gameplay::CharacterControl::UIVirtualButton;
 using Gameplay::CharacterControl::UIVirtualJoystick;
 using Gameplay::CharacterControl::UIVirtualTouchZone;
 
@@ -278,6 +281,72 @@ TEST_F(VirtualControlsTest, ThePanelStatesAndItsLink) {
     EXPECT_EQ(panel->controllerInput->characterInputs, inputs);
     panel->LinkInputs(nullptr);
     EXPECT_EQ(panel->LinkedInputs(), nullptr);
+}
+
+TEST_F(VirtualControlsTest, AButtonReportsItsPressReleaseAndClick) {
+    auto* button = Engine::GameObject::Create("Jump")->AddComponent<UIVirtualButton>();
+    std::vector<std::string> seen;
+    (void)button->buttonStateOutputEvent.Subscribe([&](bool held) { seen.push_back(held ? "down" : "up"); })
+        .Release();
+    (void)button->buttonClickOutputEvent.Subscribe([&] { seen.push_back("click"); }).Release();
+    auto* sink = button->GetGameObject()->AddComponent<UICanvasControllerInput>();
+    sink->characterInputs = inputs;
+    (void)button->buttonStateOutputEvent.Subscribe([sink](bool held) { sink->VirtualJumpInput(held); })
+        .Release();
+    Engine::PointerEventData touch;
+    button->OnPointerDown(touch);
+    EXPECT_TRUE(inputs->Jump());
+    button->OnPointerUp(touch);
+    button->OnPointerClick(touch);
+    EXPECT_FALSE(inputs->Jump());
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(VirtualControlsTest, TheMouseLookLocksThePointerAndSendsTheAxesUntilTheExitKey) {
+    auto* object = Engine::GameObject::Create("MouseLook");
+    object->SetActive(false);
+    auto* control = object->AddComponent<MouseLookControl>();
+    control->magnitudeMultiplierX = 2.0f;
+    control->invertYOutputValue = true;
+    std::vector<Vector2> sent;
+    (void)control->outputEvent.Subscribe([&](Vector2 v) { sent.push_back(v); }).Release();
+    object->SetActive(true);
+    EXPECT_TRUE(control->ActiveControls()) << "enabling activates it";
+    EXPECT_EQ(Engine::Cursor::LockState(), Engine::CursorLockMode::Locked);
+    ASSERT_EQ(sent, (std::vector<Vector2>{{0, 0}}));
+
+    struct Step {
+        const char* name;
+        float x, y;
+        Vector2 output;
+    };
+    for (const Step step : {Step{"the axes scaled and inverted", 1.5f, 0.5f, {3.0f, -0.5f}},
+                            Step{"the other way", -1.0f, -2.0f, {-2.0f, 2.0f}}}) {
+        Engine::Input::QueueAxis("Mouse X", step.x);
+        Engine::Input::QueueAxis("Mouse Y", step.y);
+        Frames(1);
+        ASSERT_FALSE(sent.empty()) << step.name;
+        EXPECT_EQ(sent.back(), step.output) << step.name;
+    }
+
+    sent.clear();
+    Engine::Input::QueueKeyDown(Engine::KeyCode::Q);
+    Engine::Input::QueueAxis("Mouse X", 1.0f);
+    Frames(1);
+    EXPECT_FALSE(control->ActiveControls());
+    EXPECT_EQ(Engine::Cursor::LockState(), Engine::CursorLockMode::None);
+    EXPECT_EQ(sent, (std::vector<Vector2>{{0, 0}})) << "only the zero of the release";
+    Engine::Input::QueueAxis("Mouse X", 1.0f);
+    Frames(1);
+    EXPECT_EQ(sent.size(), 1u) << "inactive: nothing goes out";
+
+    control->SetActiveState(false);
+    EXPECT_EQ(sent.size(), 1u) << "an unchanged state sends nothing";
+    control->OnPointerDown(Engine::PointerEventData{});
+    EXPECT_TRUE(control->ActiveControls()) << "a press activates it again";
+    Engine::Object::Destroy(object);
+    Frames(1);
+    EXPECT_EQ(Engine::Cursor::LockState(), Engine::CursorLockMode::None) << "destroyed: the pointer is free";
 }
 
 }  // namespace

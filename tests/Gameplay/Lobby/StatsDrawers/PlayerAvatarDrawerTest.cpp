@@ -23,6 +23,7 @@
 #include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
+#include "Meta/CameraManager/CameraManager.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Tasks/Waits.h"
 
@@ -195,7 +196,19 @@ TEST_F(PlayerAvatarDrawerTest, ADestroyedWidgetDiscardsItsCaptureAndFreesTheFlag
 
 // ---- the photo screen ----
 
-class NftPhotoScreenTest : public CoreTests::EngineFixture {};
+// The app with its camera stack: the photo is taken through its NFT camera.
+class NftPhotoScreenTest : public CoreTests::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto* appObject = Engine::GameObject::Create("TheApp");
+        auto* cameras = Meta::CameraManager::CameraManager::Build(appObject->GetTransform());
+        auto* app = appObject->AddComponent<Core::App>();
+        app->SetAutorun(false);
+        Frames(1);
+        app->SetCameraManager(cameras);
+    }
+};
 
 TEST_F(NftPhotoScreenTest, APhotoIsABlankSquareOfTheAskedSizeAfterAFrame) {
     auto* screen = Engine::GameObject::Create<Engine::RectTransform>("PortraitPhotoScreen")
