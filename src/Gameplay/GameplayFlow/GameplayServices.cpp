@@ -50,6 +50,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppCustomizationEnvironment.h"
 #include "Gameplay/GameplayFlow/AppDungeonEnvironment.h"
 #include "Gameplay/GameplayFlow/AppDungeonScreensEnvironment.h"
 #include "Gameplay/GameplayFlow/AppShopServices.h"
@@ -683,8 +684,6 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         // 1: the locator and the factory exist from construction.
         WorkStep([](Self&, const Tokens&) { return Done(); }),
         FactoryStep<GameplaySystem::IGameplayManager>(true),
-        CreateStep<Customization::CustomizationController>(
-            [](Self&) { return std::make_shared<Customization::CustomizationController>(); }),
         // The player model, also reachable as the views and the progression see it.
         CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
             [](Self&) {
@@ -697,6 +696,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
                 co_return;
             }),
+        CreateStep<Customization::CustomizationController>([](Self& self) {
+            return MakeCustomizationController(
+                self.Services(), laterIn(self)(std::type_identity<Equipment::IEquipmentManager>{}));
+        }),
         // The local save of this account, or a new one and the defaults.
         WorkStep([](Self& self, const Tokens&) {
             auto playerInfo = self.Services().GetService<Player::PlayerInfo>();
