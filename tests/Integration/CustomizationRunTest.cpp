@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Core/App.h"
 #include "Gameplay/Customization/CustomizationController.h"
@@ -65,9 +66,16 @@ TEST_F(CustomizationRunTest, TheCatchUpAtGameplayStartRaisesTheLevelOnceAndTheSe
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->Level, 4);
     ASSERT_TRUE(kept->Customization.has_value());
-    ASSERT_EQ(kept->Customization->Customizations.size(), 1u);
-    EXPECT_EQ(kept->Customization->Customizations[0].CustomizationId.Str(), "skin_color");
-    EXPECT_EQ(kept->Customization->Customizations[0].ModifierId.Str(), "ashen");
+    // The look goes out whole: every customization of the clan's entity, the stored skin kept, the rest on
+    // their defaults, preset modifiers without options (nil, not an empty array).
+    std::vector<std::string> sent;
+    for (const auto& record : kept->Customization->Customizations) {
+        sent.push_back(record.CustomizationId.Str() + "=" + record.ModifierId.Str());
+        EXPECT_TRUE(record.ModifierOptions.IsNil()) << record.CustomizationId.Str();
+    }
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"body_shape=slim", "skin_color=ashen", "cloak_red=cloak_plain",
+                                        "hair_long=hair_short", "weapon=weapon_a", "background=bg_crypt"}));
     EXPECT_EQ(kept->Name.Str(), "Mira");
     EXPECT_EQ(kept->Clan, GameShared::User::Data::RivuruvClan::Integrin);
 
@@ -80,6 +88,17 @@ TEST_F(CustomizationRunTest, TheCatchUpAtGameplayStartRaisesTheLevelOnceAndTheSe
     EXPECT_FALSE(controller->IsOnCustomization());
     EXPECT_TRUE(controller->CanUpdateNftCard());
     ASSERT_NE(controller->ClanByID(1), nullptr) << "the shipped configuration names the clan";
+    // The shipped configuration root's "content_states" decides which configured clans and sects are on.
+    std::vector<int> clans;
+    for (const auto& clan : controller->AvailableClanConfigs()) clans.push_back(clan->id);
+    std::vector<int> sects;
+    for (const auto& sect : controller->AvailableSectConfigs()) sects.push_back(sect->id);
+    EXPECT_EQ(clans, (std::vector<int>{1, 2}));
+    EXPECT_EQ(sects, (std::vector<int>{1}));
+    EXPECT_EQ(
+        Gameplay::GameplayFlow::GameplayServices::PlayerInfo()->TryCustomizationInfo()->SelectedEntity(),
+        controller->ClanByID(1)->EntityByID(1))
+        << "the player's look is the configured entity of its clan";
 }
 
 }  // namespace

@@ -187,13 +187,13 @@ Tasks::Task<bool> CustomizationController::StartCreation(CustomizationStage cust
         co_return false;
     }
     auto& environment = *_dependencies.environment;
-    // A client whose view catalogue has no creation window for the stage cannot run it: nothing is
-    // downloaded or shown for it.
+    // A client whose view catalogue has no creation window for the stage (this build ships none yet)
+    // cannot run it: nothing is downloaded or shown for it, and the stage stays due.
     const auto* step = CustomizationStepById(customization);
     if (!step || !environment.HasCreationWindow(step->CharacterCustomizationWindowId)) {
         if (step)
-            Engine::Debug::LogWarning(Engine::Format("CustomizationController StartCreation no window {0}",
-                                                     step->CharacterCustomizationWindowId));
+            Engine::Debug::Log(Engine::Format("CustomizationController StartCreation no window {0}",
+                                              step->CharacterCustomizationWindowId));
         co_return false;
     }
     _waitedCustomizationStep = CustomizationStage::None;
@@ -292,10 +292,8 @@ void CustomizationController::BreakCustomization() {
         const auto stored = environment.StoredProgress();
         if (const auto look = std::dynamic_pointer_cast<CustomizationInfo>(
                 _dependencies.playerInfo->TryCustomizationInfo());
-            look && stored && stored->Customization)
-            look->SetCustomizationData(look->Name().Value(), look->ClanId(), look->EntityId(), look->SectId(),
-                                       look->Level(), stored->Customization, look->VipCategory().Value(),
-                                       look->Equipment(), true);
+            look && stored)
+            look->SetRivuruvCustomizationData(stored->Customization);
         // Blood taken for an unconfirmed choice comes back with the server's inventory.
         environment.RefreshInventoryFromServer().Forget();
         if (_windowShown) environment.HideCreationWindow();
@@ -394,8 +392,8 @@ Tasks::Task<void> CustomizationController::TryUpdateNftCard() {
     if (!_dependencies.environment) co_return;
     auto& environment = *_dependencies.environment;
     if (!_canUpdateNftCard || !environment.HaveToUpdateNftCard()) co_return;
-    // A failed background upload is the caller's to report (the progress refresh logs it); no popup.
-    co_await UnderLoading("loading", false, false, [&]() -> Tasks::Task<void> {
+    // A failed upload takes the overlay down and shows its error; the caller gets the failure too.
+    co_await UnderLoading("loading", false, true, [&]() -> Tasks::Task<void> {
         co_await Tasks::NextFrame();
         co_await environment.SetNftCardAsync();
     });

@@ -16,6 +16,7 @@
 #include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Customization/CustomizationStage.h"
 #include "Gameplay/Customization/ICustomizationEnvironment.h"
+#include "Gameplay/Customization/ICustomizationRegistry.h"
 #include "Gameplay/Customization/SectConfig.h"
 #include "Network/GameShared/Config/IdLevel.h"
 #include "Tasks/Task.h"
@@ -46,6 +47,7 @@ struct ClanEquipment {
 // the gameplay service locator; main thread.
 class CustomizationController
     : public ::Core::IDisposable,
+      public ICustomizationRegistry,
       public ::Core::MessageSystem::IMessageListener<ColorCustomizationOnShowMessage>,
       public ::Core::MessageSystem::IMessageListener<ColorCustomizationAfterShowMessage> {
 public:
@@ -75,14 +77,18 @@ public:
 
     // ---- registry ----
     // nullptr with the error log "ClanByID not found {0}".
-    virtual std::shared_ptr<ClanConfig> ClanByID(int id) const;
+    std::shared_ptr<ClanConfig> ClanByID(int id) const override;
     // nullptr with the error log "SectById not found {0}" (0, no sect, included).
-    std::shared_ptr<SectConfig> SectById(int id) const;
+    std::shared_ptr<SectConfig> SectById(int id) const override;
     // nullptr with the error log "CustomizationStepById not found {0}" (the stage's name).
     const CustomizationStepConfig* CustomizationStepById(CustomizationStage id) const;
-    const std::vector<std::shared_ptr<ClanConfig>>& AvailableClanConfigs() const { return _availableClans; }
+    const std::vector<std::shared_ptr<ClanConfig>>& AvailableClanConfigs() const override {
+        return _availableClans;
+    }
     const std::vector<std::shared_ptr<SectConfig>>& SectConfigs() const { return _sects; }
-    const std::vector<std::shared_ptr<SectConfig>>& AvailableSectConfigs() const { return _availableSects; }
+    const std::vector<std::shared_ptr<SectConfig>>& AvailableSectConfigs() const override {
+        return _availableSects;
+    }
     const std::vector<std::shared_ptr<ClanConfig>>& ClanConfigs() const {
         return _moduleConfig->ClanConfigs();
     }
@@ -125,7 +131,7 @@ public:
     Tasks::Task<bool> LevelUpForLevel(int expectedLevel);
     Tasks::Task<void> ApplyCustomizationIfNeeded(CustomizationStage stage, Player::PlayerInfo& playerInfo);
     // Only while no stage runs and the account's card has to be updated: "loading" overlay, upload, overlay
-    // down (on failure too; the failure then reaches the caller).
+    // down (on failure too, with the error shown; the failure then reaches the caller).
     virtual Tasks::Task<void> TryUpdateNftCard();
     Tasks::Task<void> PutOnClanEquipment();
     Tasks::Task<void> PreloadClanBundles(Tasks::CancellationToken token);

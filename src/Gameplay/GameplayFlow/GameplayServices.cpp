@@ -686,9 +686,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         FactoryStep<GameplaySystem::IGameplayManager>(true),
         // The player model, also reachable as the views and the progression see it.
         CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
-            [](Self&) {
+            [](Self& self) {
+                // The look reads the session's registry, the customization controller made next.
+                auto registry = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]()
+                    -> std::shared_ptr<const Customization::ICustomizationRegistry> {
+                    const auto live = session.lock();
+                    return live ? live->Services().TryGetService<Customization::CustomizationController>()
+                                : nullptr;
+                };
                 return std::make_shared<Player::PlayerInfo>(
-                    std::make_shared<Customization::CustomizationInfo>(),
+                    std::make_shared<Customization::CustomizationInfo>(std::move(registry)),
                     std::make_shared<Inventory::AppShopGoodsEnvironment>());
             },
             [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {

@@ -194,7 +194,7 @@ TEST_F(CustomizationControllerTest, TheCatchUpRaisesTheLevelTheCompletedLocation
         EXPECT_TRUE(controller->CanUpdateNftCard());
     }
     EXPECT_TRUE(
-        log->Contains(Engine::LogType::Warning, "CustomizationController StartCreation no window Window3"))
+        log->Contains(Engine::LogType::Log, "CustomizationController StartCreation no window Window3"))
         << "the weapon stage was due but this client has no window for it";
 }
 
@@ -257,7 +257,7 @@ TEST_F(CustomizationControllerTest, TheCardIsUploadedOnlyWhileNoStageRunsAndTheA
     }
 }
 
-TEST_F(CustomizationControllerTest, AFailedCardUploadTakesTheOverlayDownAndLeavesTheErrorToTheCaller) {
+TEST_F(CustomizationControllerTest, AFailedCardUploadTakesTheOverlayDownShowsTheErrorAndPassesItOn) {
     environment->haveToUpdateNftCard = true;
     environment->failing = {"SetNftCard"};
     Make();
@@ -265,7 +265,8 @@ TEST_F(CustomizationControllerTest, AFailedCardUploadTakesTheOverlayDownAndLeave
     Finish(card);
     EXPECT_THROW(card.Result(), std::runtime_error);
     EXPECT_EQ(environment->openLoadings, 0);
-    EXPECT_EQ(environment->calls.back(), "HideLoading");
+    EXPECT_EQ(environment->calls, (std::vector<std::string>{"ShowLoading loading transparent", "SetNftCard",
+                                                            "HideLoading", "ShowError SetNftCard refused"}));
     EXPECT_TRUE(controller->CanUpdateNftCard());
 }
 
