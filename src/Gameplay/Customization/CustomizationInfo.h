@@ -118,7 +118,8 @@ public:
     Utils::ObservableVars::Observable<int> EmoteIdObservable{"EmoteId", 0};
 
 private:
-    bool Built() const { return static_cast<bool>(_registry); }
+    // A look with a registry that has clans; otherwise it stays a plain look.
+    bool Built() const { return _registry && _registry(); }
     std::shared_ptr<const ICustomizationRegistry> Registry() const;
     int RandomIndex(int count) const;
     void OnClanChanged();

@@ -691,8 +691,12 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                 auto registry = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]()
                     -> std::shared_ptr<const Customization::ICustomizationRegistry> {
                     const auto live = session.lock();
-                    return live ? live->Services().TryGetService<Customization::CustomizationController>()
-                                : nullptr;
+                    auto controller =
+                        live ? live->Services().TryGetService<Customization::CustomizationController>()
+                             : nullptr;
+                    // A session without customization data keeps plain looks.
+                    if (controller && controller->ClanConfigs().empty()) return nullptr;
+                    return controller;
                 };
                 return std::make_shared<Player::PlayerInfo>(
                     std::make_shared<Customization::CustomizationInfo>(std::move(registry)),
