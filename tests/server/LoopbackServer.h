@@ -27,6 +27,10 @@
 #include "Network/GameShared/User/Data/RivuruvSect.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 
+namespace GameShared::User::Data {
+struct PlayerProgressDto;
+}
+
 namespace TestServer {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -195,6 +199,13 @@ public:
     void SetRefuseLairUpgrades(bool refuse);
     std::optional<std::int32_t> ProgressLairFacilityLevel(const std::string& address,
                                                           const std::string& facilityId) const;
+    // "SetCustomizationCommand" keeps the look and the level, "SetClanAndGenderCommand" the clan and gender,
+    // "SetNameCommand" the name and "SetSectCommand" the sect in the account's progress (ProgressNotFound
+    // without one). EditProgress changes the kept progress (false without one); ProgressOf copies it.
+    bool EditProgress(const std::string& address,
+                      const std::function<void(GameShared::User::Data::PlayerProgressDto&)>& edit);
+    std::optional<GameShared::User::Data::PlayerProgressDto> ProgressOf(const std::string& address) const;
+    int SetCustomizationCalls() const;
     // "SetUserGameRatingCommand" keeps the rating in the account's progress (ProgressNotFound without one).
     // The rating kept; nullopt without a progress or a rating.
     std::optional<std::uint8_t> ProgressUserGameRating(const std::string& address) const;

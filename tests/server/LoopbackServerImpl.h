@@ -134,6 +134,7 @@ struct LoopbackServer::Impl {
     bool RefuseSkillChanges = false;
     bool RefuseEquipmentChanges = false;
     bool RefuseLairUpgrades = false;
+    int CustomizationCalls = 0;  // SetCustomizationCommand calls answered (CustomizationAnswers.cpp)
     std::deque<std::int32_t> UpgradeOutcomes;  // the levels the next upgrades give, oldest first
     bool RefusePowerUpgrade = false;
     // The outcomes of location battles, kept for the run: the enemies killed, in order, and the losses.
@@ -205,6 +206,8 @@ struct LoopbackServer::Impl {
     std::optional<Answer> SkillsCall(const std::string& account, const CallInfo& call);
     // EquipmentAnswers.cpp, under Mutex: the answer to an equipment, emote or spending call.
     std::optional<Answer> EquipmentCall(const std::string& account, const CallInfo& call);
+    // CustomizationAnswers.cpp, under Mutex: the look, clan and gender, name or sect kept in the progress.
+    std::optional<Answer> CustomizationCall(const std::string& account, const CallInfo& call);
     // LairAnswers.cpp, under Mutex: the answer to a lair facility upgrade of the account.
     std::optional<Answer> LairCall(const std::string& account, const CallInfo& call);
     // QuestAnswers.cpp, under Mutex: the pushes of the quests a kill in the location moves on, and the

@@ -193,6 +193,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     }
     if (auto answer = EquipmentCall(account, call)) return answer;
     if (auto lair = LairCall(account, call)) return lair;
+    if (auto look = CustomizationCall(account, call)) return look;
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
     if (auto shop = ShopCall(account, call)) return shop;

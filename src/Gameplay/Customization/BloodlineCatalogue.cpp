@@ -47,9 +47,13 @@ BloodlineCatalogue::BloodlineCatalogue(const std::vector<int>& enabledClans,
     for (int index = 0; index < static_cast<int>(SectNames.size()); ++index) {
         const std::string key = SectNames[static_cast<std::size_t>(index)];
         const int id = index + 1;
-        _sects.push_back(std::make_shared<SectConfig>(
-            SectConfig{id, "customization/sect_" + key, "sect_material_" + key, Enabled(enabledSects, id),
-                       SectMusic[static_cast<std::size_t>(index)]}));
+        auto sect = std::make_shared<SectConfig>();
+        sect->id = id;
+        sect->name = "customization/sect_" + key;
+        sect->material = "sect_material_" + key;
+        sect->available = Enabled(enabledSects, id);
+        sect->musicId = SectMusic[static_cast<std::size_t>(index)];
+        _sects.push_back(std::move(sect));
     }
 }
 

@@ -50,6 +50,7 @@
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Equipment/UI/EquipmentScreens.h"
 #include "Gameplay/Facilities/IFacilitiesManager.h"
+#include "Gameplay/GameplayFlow/AppCustomizationEnvironment.h"
 #include "Gameplay/GameplayFlow/AppDungeonEnvironment.h"
 #include "Gameplay/GameplayFlow/AppDungeonScreensEnvironment.h"
 #include "Gameplay/GameplayFlow/AppShopServices.h"
@@ -683,13 +684,22 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
         // 1: the locator and the factory exist from construction.
         WorkStep([](Self&, const Tokens&) { return Done(); }),
         FactoryStep<GameplaySystem::IGameplayManager>(true),
-        CreateStep<Customization::CustomizationController>(
-            [](Self&) { return std::make_shared<Customization::CustomizationController>(); }),
         // The player model, also reachable as the views and the progression see it.
         CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
-            [](Self&) {
+            [](Self& self) {
+                // The look reads the session's registry, the customization controller made next.
+                auto registry = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]()
+                    -> std::shared_ptr<const Customization::ICustomizationRegistry> {
+                    const auto live = session.lock();
+                    auto controller =
+                        live ? live->Services().TryGetService<Customization::CustomizationController>()
+                             : nullptr;
+                    // A session without customization data keeps plain looks.
+                    if (controller && controller->ClanConfigs().empty()) return nullptr;
+                    return controller;
+                };
                 return std::make_shared<Player::PlayerInfo>(
-                    std::make_shared<Customization::CustomizationInfo>(),
+                    std::make_shared<Customization::CustomizationInfo>(std::move(registry)),
                     std::make_shared<Inventory::AppShopGoodsEnvironment>());
             },
             [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
@@ -697,6 +707,10 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
                 co_return;
             }),
+        CreateStep<Customization::CustomizationController>([](Self& self) {
+            return MakeCustomizationController(
+                self.Services(), laterIn(self)(std::type_identity<Equipment::IEquipmentManager>{}));
+        }),
         // The local save of this account, or a new one and the defaults.
         WorkStep([](Self& self, const Tokens&) {
             auto playerInfo = self.Services().GetService<Player::PlayerInfo>();

@@ -159,10 +159,10 @@ struct Registration {
 const std::vector<Registration>& ExpectedRegistrations() {
     static const std::vector<Registration> registrations = {
         {2, Engine::FullTypeName<CG::GameplaySystem::IGameplayManager>()},
-        {3, Engine::FullTypeName<G::Customization::CustomizationController>()},
-        {4, Engine::FullTypeName<G::Player::PlayerInfo>()},
-        {4, Engine::FullTypeName<G::Player::IPlayerInfo>()},
-        {4, Engine::FullTypeName<G::Progression::IPlayerProgressModel>()},
+        {3, Engine::FullTypeName<G::Player::PlayerInfo>()},
+        {3, Engine::FullTypeName<G::Player::IPlayerInfo>()},
+        {3, Engine::FullTypeName<G::Progression::IPlayerProgressModel>()},
+        {4, Engine::FullTypeName<G::Customization::CustomizationController>()},
         {6, Engine::FullTypeName<G::Shop::PurchasingManager>()},
         {7, Engine::FullTypeName<CG::ActorSystem::IActorManager>()},
         {8, Engine::FullTypeName<G::Taggable::ITagManager>()},
@@ -340,8 +340,8 @@ GetterCase Getter(const char* name, int step, std::shared_ptr<T> (*getter)()) {
 TEST_F(GameplayServicesTest, EachGetterResolvesFromItsStepAndFailsBeforeIt) {
     const std::vector<GetterCase> getters = {
         Getter("GameplayManager", 2, &GameplayServices::GameplayManager),
-        Getter("CustomizationController", 3, &GameplayServices::CustomizationController),
-        Getter("PlayerInfo", 4, &GameplayServices::PlayerInfo),
+        Getter("PlayerInfo", 3, &GameplayServices::PlayerInfo),
+        Getter("CustomizationController", 4, &GameplayServices::CustomizationController),
         Getter("PurchasingManager", 6, &GameplayServices::PurchasingManager),
         Getter("ActorManager", 7, &GameplayServices::ActorManager),
         Getter("TagManager", 8, &GameplayServices::TagManager),

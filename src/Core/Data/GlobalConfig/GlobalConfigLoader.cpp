@@ -10,6 +10,7 @@
 #include "Engine/JsonData.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
 #include "Gameplay/Battle/Skills/SkillsModuleConfig.h"
+#include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Dungeons/DungeonModuleConfig.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Gameplay/Facilities/Configs/FacilitiesModuleConfig.h"
@@ -52,6 +53,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"LocationModuleConfig", ::Gameplay::Location::Configuration::LocationModuleConfig::Read},
         {"FacilitiesModuleConfig", ::Gameplay::Facilities::Configs::FacilitiesModuleConfig::Read},
         {"DungeonModuleConfig", ::Gameplay::Dungeons::DungeonModuleConfig::Read},
+        {"CustomizationModuleConfig", ::Gameplay::Customization::CustomizationModuleConfig::Read},
         {"EquipmentModuleConfig", ::Gameplay::Equipment::Configuration::EquipmentModuleConfig::Read},
         {"MapModuleConfig", ::Gameplay::Lobby::Map::MapModuleConfig::Read},
         {"InAppModuleConfig", ::Gameplay::Shop::Configs::InAppModuleConfig::Read},

@@ -50,6 +50,8 @@ bool PlayerSectCondition::Check(Engine::GameObject* /*target*/) {
     const auto player = ::Gameplay::GameplayFlow::TryGameplayService<::Gameplay::Player::PlayerInfo>();
     if (!player || !player->TryCustomizationInfo()) return false;
     const auto& look = *player->TryCustomizationInfo();
+    // No sect (0): nothing to look up.
+    if (look.SectId() < 1) return false;
     const ::Gameplay::Customization::SectConfig* selected = look.SelectedSect();
     if (!selected || selected->id < 1) return false;
     return look.RivuruvSect() == sect;

@@ -98,7 +98,8 @@ PlayerSectLook AppOnlinePopupsEnvironment::PlayerSect() {
     PlayerSectLook look;
     const auto player = Player();
     const auto& customization = player ? player->TryCustomizationInfo() : nullptr;
-    const auto* sect = customization ? customization->SelectedSect() : nullptr;
+    // A player without a sect (0) has no sect configuration to look up.
+    const auto* sect = customization && customization->SectId() > 0 ? customization->SelectedSect() : nullptr;
     // Sect configuration ids are the sect's value plus one.
     if (sect && sect->id >= 1) look.sect = static_cast<GameShared::User::Data::RivuruvSect>(sect->id - 1);
     return look;

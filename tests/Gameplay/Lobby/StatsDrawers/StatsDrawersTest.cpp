@@ -12,6 +12,7 @@
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Core/Data/GlobalConfig/GlobalConfigLoader.h"
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/Gameplay/Properties/PlayerPropertiesController.h"
 #include "Core/Media/PlaySoundMessage.h"
@@ -258,8 +259,14 @@ protected:
         look->ClanIdObservable.SetValue(1);
         player = std::make_shared<Gameplay::Player::PlayerInfo>(look);
         StatsDrawersFixture::SetUp();
+        // The clans of the shipped customization configuration.
+        Gameplay::Customization::CustomizationController::Dependencies dependencies;
+        dependencies.moduleConfig =
+            Core::Data::GlobalConfig::GlobalConfigLoader::LoadDefault()
+                ->GetConfigOfType<Gameplay::Customization::CustomizationModuleConfig>();
+        dependencies.enabledClans = {1, 2};
         GameplayServices::Instance()->Services().Register<Gameplay::Customization::CustomizationController>(
-            std::make_shared<Gameplay::Customization::CustomizationController>());
+            std::make_shared<Gameplay::Customization::CustomizationController>(std::move(dependencies)));
     }
 
     std::shared_ptr<Gameplay::Customization::CustomizationInfo> look =

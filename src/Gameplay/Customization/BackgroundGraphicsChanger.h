@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Ref.h"
+#include "Gameplay/Customization/CustomizationFloatValueChanger.h"
+#include "Utils/ValueChangers/ColorChanger.h"
+
+namespace Gameplay::Customization {
+
+// One part of the preview background: the colour and float changers that a background modifier's settings
+// address by id. Editor data.
+class BackgroundGraphicsChanger : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Utils::ValueChangers::ColorChanger>> colorChangers;
+    std::vector<Engine::Ref<CustomizationFloatValueChanger>> floatChangers;
+};
+
+}  // namespace Gameplay::Customization

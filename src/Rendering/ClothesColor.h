@@ -1,0 +1,50 @@
+#pragma once
+
+// The composite clothes shader's colour slots: eight tint slots, of which the first three can recolour a
+// pattern from a patterns library instead of the plain tint.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Math.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Rendering {
+
+// The patterns a composite clothes material can draw, by name; a pattern's index is its place here.
+struct PatternsStorage {
+    std::vector<std::string> patterns;
+
+    // -1 for a name the storage lacks.
+    int IndexOf(const std::string& patternName) const;
+};
+
+class ClothesColor {
+public:
+    static constexpr std::uint32_t MaxColorSlot = 7;
+    static constexpr std::uint32_t MaxPatternSlot = 2;
+
+    // Tint of slot tintID on every material; slots 0 to 2 also stop recolouring their pattern. A slot above
+    // 7 throws std::out_of_range "Wrong color-ID{0}: {1}. Expected: 0-{2}." (slot, "tint", 7) before any
+    // material changes.
+    static void SetColorTint(const std::vector<std::shared_ptr<Engine::Material>>& materials,
+                             std::uint32_t tintID, Engine::Color color);
+    // Pattern recolouring of slot tintID (0 to 2) on, its pattern index (the storage's index of the name plus
+    // 0.125, so that the shader's floor lands on the index) and its tint. A slot above 2 throws as above; a
+    // name the storage lacks throws std::invalid_argument.
+    static void SetPatternTint(const std::vector<std::shared_ptr<Engine::Material>>& materials,
+                               std::uint32_t tintID, Engine::Color color, const PatternsStorage& config,
+                               const std::string& patternName);
+
+    // The shader property names of a slot.
+    static std::string TintProperty(std::uint32_t slot);
+    static std::string PatternOnProperty(std::uint32_t slot);
+    static std::string PatternIndexProperty(std::uint32_t slot);
+};
+
+}  // namespace Rendering

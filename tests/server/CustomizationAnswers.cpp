@@ -1,0 +1,65 @@
+// The double's own answers to the character commands: the look with its level, the clan and gender, the
+// name and the sect are kept in the account's progress, so that the next progress the client fetches holds
+// them (the client counts a character as created once the progress has a look, a name and a clan).
+
+#include "Network/RpcCommands/RpcCommands.h"
+#include "server/LoopbackServerImpl.h"
+#include "server/ScriptedAnswers.h"
+
+namespace TestServer {
+
+namespace Records = Network::RpcCommands::Records;
+
+std::optional<Answer> LoopbackServer::Impl::CustomizationCall(const std::string& account,
+                                                              const CallInfo& call) {
+    const auto& name = call.CommandName;
+    if (name != "SetCustomizationCommand" && name != "SetClanAndGenderCommand" && name != "SetNameCommand" &&
+        name != "SetSectCommand")
+        return std::nullopt;
+    const auto found = Progresses.find(account);
+    if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
+    auto& progress = found->second;
+    try {
+        if (name == "SetCustomizationCommand") {
+            const auto request = RequestOf<Records::SetCustomizationRequest>(call);
+            progress.Customization = request.Customization;
+            progress.Level = request.Level;
+            ++CustomizationCalls;
+        } else if (name == "SetClanAndGenderCommand") {
+            const auto request = RequestOf<Records::SetClanAndGenderRequest>(call);
+            progress.Clan = request.Clan;
+            progress.Gender = request.Gender;
+        } else if (name == "SetNameCommand") {
+            progress.Name = RequestOf<Records::SetNameRequest>(call).Name;
+        } else {
+            progress.Sect = RequestOf<Records::SetSectRequest>(call).Sect;
+        }
+    } catch (const std::exception& error) {
+        return Fail(GameShared::RpcErrorCode::UnhandledException, error.what());
+    }
+    return Reply(Records::EmptyResponse{});
+}
+
+bool LoopbackServer::EditProgress(
+    const std::string& address, const std::function<void(GameShared::User::Data::PlayerProgressDto&)>& edit) {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return false;
+    edit(found->second);
+    return true;
+}
+
+std::optional<GameShared::User::Data::PlayerProgressDto> LoopbackServer::ProgressOf(
+    const std::string& address) const {
+    std::lock_guard lock(_impl->Mutex);
+    const auto found = _impl->Progresses.find(AccountKey(address));
+    if (found == _impl->Progresses.end()) return std::nullopt;
+    return found->second;
+}
+
+int LoopbackServer::SetCustomizationCalls() const {
+    std::lock_guard lock(_impl->Mutex);
+    return _impl->CustomizationCalls;
+}
+
+}  // namespace TestServer
