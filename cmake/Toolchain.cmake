@@ -17,8 +17,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(rv_options INTERFACE -Wno-restrict -Wno-stringop-overflow)
 endif()
 if(RV_SANITIZE)
-  target_compile_options(rv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                         -fno-sanitize-recover=undefined)
+  # Without the null and alignment checks: their per-site records (each padded by ASan's global redzone)
+  # were most of a test program's data and a third of its compile time. A null dereference still stops
+  # with ASan's report, and x86 does not fault on misaligned loads.
+  target_compile_options(rv_options INTERFACE -fsanitize=address,undefined -fno-sanitize=null,alignment
+                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -28,7 +31,12 @@ if(RV_FUZZ)
   target_link_options(rv_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# The sanitizer link of the largest test program takes about 10 GB, beside the compile jobs: one link at a
-# time (Ninja only).
+# lld links the largest test program four times faster than ld.bfd, and maps its inputs instead of copying
+# them into the linker's own memory. Still one link at a time (Ninja only), beside the compile jobs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld RV_HAVE_LLD)
+if(RV_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS rv_link=1)
 set(CMAKE_JOB_POOL_LINK rv_link)
