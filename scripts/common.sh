@@ -8,7 +8,7 @@ mem_jobs=$(( mem_kb / (1536 * 1024) ))
 if [ "$mem_jobs" -ge 1 ] && [ "$mem_jobs" -lt "$jobs" ]; then jobs="$mem_jobs"; fi
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/rivuruv-ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-16G}"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
