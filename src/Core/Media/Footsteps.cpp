@@ -11,6 +11,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
 #include "Engine/Transform.h"
+#include "Utils/Validation/FieldValidator.h"
 
 namespace Core::Media {
 
@@ -79,7 +80,10 @@ void FootstepsSoundIdProvider::Validate(Engine::GameObject* validatedBy) {
     if (!animator.Get() && validatedBy)
         animator = validatedBy->GetComponentInChildren<Engine::Animator>(true);
     const std::string provider = "FootstepsSoundIdProvider";
-    if (!animator.Get()) Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "animator"));
+    // A base template leaves the animator to the objects made from it.
+    const bool baseTemplate = Utils::Validation::FieldValidator::IsBaseTemplate(validatedBy);
+    if (!animator.Get() && !baseTemplate)
+        Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "animator"));
     if (!target.Get()) Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "target"));
     if (!config) {
         Engine::Debug::LogError(Engine::Format("{0} {1} is null", provider, "config"));

@@ -24,10 +24,6 @@
 namespace Core::MessageSystem {
 class IMessageBus;
 }
-namespace Gameplay::Location::Configuration {
-// The same stages as the location configuration names them (equal values).
-enum class CustomizationStage : std::int32_t;
-}  // namespace Gameplay::Location::Configuration
 namespace Gameplay::Player {
 class PlayerInfo;
 }
@@ -119,10 +115,6 @@ public:
     // The player closed the window: the stored look comes back, and the inventory from the server.
     void BreakCustomization();
     virtual void SetWaitedCustomization(CustomizationStage value);
-    // A finished location's stage (the values are the same).
-    virtual void SetWaitedCustomization(Location::Configuration::CustomizationStage value) {
-        SetWaitedCustomization(static_cast<CustomizationStage>(value));
-    }
     virtual Tasks::Task<bool> ApplyWaitedCustomization();
     // Gameplay start: the stages and level-ups that the completed locations call for, then one avatar
     // upload when the level rose.

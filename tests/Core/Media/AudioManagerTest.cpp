@@ -307,5 +307,43 @@ TEST_F(FootstepsTest, TheTableChoosesByMaterialAndSpeedBand) {
                               "There's no footstep sound on FootstepsSoundConfig. MoveSpeed 0.5"));
 }
 
+TEST_F(FootstepsTest, ValidationReportsWhatIsMissingButLetsABaseTemplateGoWithoutAnAnimator) {
+    struct Case {
+        const char* owner;
+        bool animatorInChildren;
+        bool animatorReported;
+    };
+    for (const Case c :
+         std::vector<Case>{{"Ghoul", false, true}, {"Ghoul_Base", false, false}, {"Ghoul", true, false}}) {
+        SCOPED_TRACE(std::string(c.owner) + (c.animatorInChildren ? " with an animator" : ""));
+        log->Clear();
+        auto* owner = Engine::GameObject::Create(c.owner);
+        if (c.animatorInChildren) {
+            auto* body = Engine::GameObject::Create("Body");
+            body->GetTransform()->SetParent(owner->GetTransform());
+            body->AddComponent<Engine::Animator>();
+        }
+        Core::Media::FootstepsSoundIdProvider checked;
+        checked.target = foot;
+        checked.config = config;
+        checked.Validate(owner);
+        EXPECT_EQ(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider animator is null"),
+                  c.animatorReported);
+        EXPECT_EQ(checked.animator.Get() != nullptr, c.animatorInChildren) << "the child's animator is taken";
+        EXPECT_FALSE(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider target is null"));
+    }
+
+    log->Clear();
+    Core::Media::FootstepsSoundIdProvider bare;
+    config->footstepsMoveSpeed[0].footsteps.push_back({nullptr, SoundId::Generic_Footstep});
+    bare.config = config;
+    bare.Validate(Engine::GameObject::Create("Ghoul_Base"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider target is null"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FootstepSoundPair material is null"));
+    bare.config = nullptr;
+    bare.Validate(nullptr);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "FootstepsSoundIdProvider config is null"));
+}
+
 }  // namespace
 }  // namespace CoreTests

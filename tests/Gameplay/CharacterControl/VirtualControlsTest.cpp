@@ -19,6 +19,8 @@
 #include "Gameplay/CharacterControl/CharacterInputs.h"
 #include "Gameplay/CharacterControl/UIVirtualControls.h"
 #include "Support/TempDir.h"
+#include "UI/Doubles/UITestCanvas.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace CoreTests {
 namespace {
@@ -347,6 +349,28 @@ TEST_F(VirtualControlsTest, TheMouseLookLocksThePointerAndSendsTheAxesUntilTheEx
     Engine::Object::Destroy(object);
     Frames(1);
     EXPECT_EQ(Engine::Cursor::LockState(), Engine::CursorLockMode::None) << "destroyed: the pointer is free";
+}
+
+TEST_F(VirtualControlsTest, TheMouseLookSendsZeroWhileAScreenBlocksInput) {
+    UITests::UITestCanvas canvas;
+    auto ui = std::make_shared<UI::uGUIManager::UIManager>();
+    Core::App::SetUIManager(ui);
+    auto* control = Engine::GameObject::Create("MouseLook")->AddComponent<MouseLookControl>();
+    ASSERT_TRUE(control->ActiveControls());
+    std::vector<Vector2> sent;
+    (void)control->outputEvent.Subscribe([&](Vector2 v) { sent.push_back(v); }).Release();
+
+    ui->SetIsInputBlockedByUI(true);
+    Engine::Input::QueueAxis("Mouse X", 1.0f);
+    Frames(1);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), Vector2{}) << "blocked: the zero vector, not the axes";
+    EXPECT_TRUE(control->ActiveControls()) << "blocking does not release the pointer";
+
+    ui->SetIsInputBlockedByUI(false);
+    Engine::Input::QueueAxis("Mouse X", 1.0f);
+    Frames(1);
+    EXPECT_EQ(sent.back(), (Vector2{1.0f, 0.0f}));
 }
 
 }  // namespace

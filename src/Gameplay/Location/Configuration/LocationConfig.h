@@ -4,18 +4,12 @@
 #include <string>
 
 #include "Core/Media/MusicId.h"
+#include "Gameplay/Customization/CustomizationStage.h"
 
 namespace Gameplay::Location::Configuration {
 
 // The character customization step that finishing a location may make wait in the lobby.
-enum class CustomizationStage : std::int32_t {
-    None = 0,
-    Clan = 1,
-    Sect = 2,
-    Weapon = 3,
-    Body = 4,
-    Recustomize = 5
-};
+using CustomizationStage = ::Gameplay::Customization::CustomizationStage;
 
 // The music of a location.
 using MusicId = ::Core::Media::MusicId;
