@@ -355,7 +355,8 @@ TEST_F(VirtualControlsTest, TheMouseLookSendsZeroWhileAScreenBlocksInput) {
     UITests::UITestCanvas canvas;
     auto ui = std::make_shared<UI::uGUIManager::UIManager>();
     Core::App::SetUIManager(ui);
-    auto* control = Engine::GameObject::Create("MouseLook")->AddComponent<MouseLookControl>();
+    auto* object = Engine::GameObject::Create("MouseLook");
+    auto* control = object->AddComponent<MouseLookControl>();
     ASSERT_TRUE(control->ActiveControls());
     std::vector<Vector2> sent;
     (void)control->outputEvent.Subscribe([&](Vector2 v) { sent.push_back(v); }).Release();
@@ -371,6 +372,8 @@ TEST_F(VirtualControlsTest, TheMouseLookSendsZeroWhileAScreenBlocksInput) {
     Engine::Input::QueueAxis("Mouse X", 1.0f);
     Frames(1);
     EXPECT_EQ(sent.back(), (Vector2{1.0f, 0.0f}));
+    Engine::Object::Destroy(object);  // its release still reaches `sent`
+    Frames(1);
 }
 
 }  // namespace
