@@ -71,6 +71,7 @@ const std::vector<std::string>& Floors() {
         "Gameplay/RivuruvSense",
         "Gameplay/ActivityPoints",
         "Gameplay/TestBattle",
+        "Gameplay/Develop",
         "Gameplay/GameplayFlow",
     };
     return floors;

@@ -55,6 +55,9 @@ struct GameplayUIElements {
     static constexpr const char* LairFacilityUpgradedPopupView = "LairFacilityUpgradedPopupView";
     static constexpr const char* LairZoneUpgradedPopupView = "LairZoneUpgradedPopupView";
     static constexpr const char* LairUpgradedPopupView = "LairUpgradedPopupView";
+    // The tester menu's popups (developer builds).
+    static constexpr const char* DevShowProductsPopupView = "DevShowProductsPopupView";
+    static constexpr const char* DevLoadLevelPopupView = "DevLoadLevelPopupView";
 };
 
 }  // namespace Gameplay::Location

@@ -106,7 +106,10 @@
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
 #if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Develop/DevLoadLevelPopup.h"
+#include "Gameplay/Develop/DevShowProductsPopup.h"
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
+#include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
 #endif
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
@@ -1048,6 +1051,17 @@ const Prefab Prefabs[] = {
                                        &Gameplay::TestBattle::TestBattleLayouts::StartPopup>},
     {"TestBattleStatisticsPopupView", &Make<Gameplay::TestBattle::TestBattleStatisticsPopupView,
                                             &Gameplay::TestBattle::TestBattleLayouts::StatisticsPopup>},
+    // The tester menu's level loader and product preview.
+    {"DevLoadLevelPopupView",
+     &Make<Gameplay::Develop::DevLoadLevelPopupView, &Gameplay::Develop::DevLoadLevelPopupView::Layout>},
+    {"DevShowProductsPopupView", &Make<Gameplay::Develop::DevShowProductsPopupView,
+                                       &Gameplay::Develop::DevShowProductsPopupView::Layout>},
+    // The prototype battle set-up from prepared scenarios.
+    {"BattlePreparationPopupView", &Make<Gameplay::NewBattle::View::UI::BattlePreparationPopupView,
+                                         &Gameplay::NewBattle::View::UI::BattlePreparationPopupView::Layout>},
+    {"ConfigureCharacterPopupView",
+     &Make<Gameplay::NewBattle::View::UI::ConfigureCharacterPopupView,
+           &Gameplay::NewBattle::View::UI::ConfigureCharacterPopupView::Layout>},
 #endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},

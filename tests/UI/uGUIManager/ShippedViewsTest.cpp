@@ -150,6 +150,10 @@
 #include "Utils/Doubles/FakeWebCam.h"
 #include "Utils/QRCodeUtils.h"
 #if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Develop/DevLoadLevelPopup.h"
+#include "Gameplay/Develop/DevPopupDoubles.h"
+#include "Gameplay/Develop/DevShowProductsPopup.h"
+#include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
 #include "Gameplay/TestBattle/BattleAppStarter.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
 #include "Support/ConfigRootJson.h"
@@ -988,6 +992,34 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"TestBattleStatisticsPopupView", Shows<Gameplay::TestBattle::TestBattleStatisticsPopupView,
                                                 Gameplay::TestBattle::TestBattleStatisticsPopupViewModel>([] {
              return std::make_shared<Gameplay::TestBattle::TestBattleStatisticsPopupViewModel>(3, 2);
+         })});
+    namespace Develop = Gameplay::Develop;
+    cases.push_back({"DevLoadLevelPopupView",
+                     Shows<Develop::DevLoadLevelPopupView, Develop::DevLoadLevelPopupViewModel>([] {
+                         return std::make_shared<Develop::DevLoadLevelPopupViewModel>(
+                             std::make_shared<DevelopTests::LoadLevelEnvironmentDouble>());
+                     })});
+    cases.push_back({"DevShowProductsPopupView",
+                     Shows<Develop::DevShowProductsPopupView, Develop::DevShowProductsPopupViewModel>([] {
+                         return std::make_shared<Develop::DevShowProductsPopupViewModel>(
+                             std::make_shared<DevelopTests::ShowProductsEnvironmentDouble>());
+                     })});
+    namespace ScenarioUI = Gameplay::NewBattle::View::UI;
+    cases.push_back(
+        {"BattlePreparationPopupView",
+         Shows<ScenarioUI::BattlePreparationPopupView, ScenarioUI::BattlePreparationPopupViewModel>([] {
+             return std::make_shared<ScenarioUI::BattlePreparationPopupViewModel>(
+                 std::vector<ScenarioUI::ScenarioPtr>{}, nullptr);
+         })});
+    cases.push_back(
+        {"ConfigureCharacterPopupView",
+         Shows<ScenarioUI::ConfigureCharacterPopupView, ScenarioUI::ConfigureCharacterPopupViewModel>([] {
+             return std::make_shared<ScenarioUI::ConfigureCharacterPopupViewModel>(
+                 "Player",
+                 std::make_shared<const Gameplay::NewBattle::Data::BattleCharacterData>("Player", 10, 10, 0,
+                                                                                        100, 0, 0, 0, ""),
+                 Gameplay::NewBattle::Data::SkillDataList{}, Gameplay::NewBattle::Data::SkillDataList{},
+                 nullptr);
          })});
 #endif
     // The QR reader stays open while its camera shows no code.
