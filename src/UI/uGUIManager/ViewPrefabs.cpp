@@ -107,7 +107,9 @@
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
 #if RV_DEVELOPER_COMMANDS
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
+#include "Gameplay/TestBattle/TestBattleUIProvider.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
+#include "Gameplay/TestBattle/UI/TestBattleStrategyPopup.h"
 #endif
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
@@ -1048,6 +1050,11 @@ const Prefab Prefabs[] = {
                                        &Gameplay::TestBattle::TestBattleLayouts::StartPopup>},
     {"TestBattleStatisticsPopupView", &Make<Gameplay::TestBattle::TestBattleStatisticsPopupView,
                                             &Gameplay::TestBattle::TestBattleLayouts::StatisticsPopup>},
+    {"TestBattleStrategyPopupView", &Make<Gameplay::TestBattle::TestBattleStrategyPopupView,
+                                          &Gameplay::TestBattle::TestBattleStrategyPopupView::Layout>},
+    // The test battle's own HUD, laid out as every battle's.
+    {Gameplay::TestBattle::TestBattleUIProvider::BattleUIId,
+     &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
 #endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
