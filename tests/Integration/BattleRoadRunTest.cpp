@@ -518,6 +518,21 @@ TEST_F(BattleRoadRunTest, TheRunningBattleShowsTheHudTheTurnQueueAndItsCards) {
     auto* selector = hud->EquipmentSelectorView();
     ASSERT_NE(selector, nullptr);
     EXPECT_FALSE(selector->raycastTarget.Get()->GetGameObject()->ActiveSelf());
+#if RV_DEVELOPER_COMMANDS
+    // The hidden camera panel starts at the view's camera values; opened, its zoom slider moves the camera.
+    auto* panel = hud->battleVisualDebugPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->InitialData().CameraZoom, view->InitialBattleVisualDebugData().CameraZoom);
+    EXPECT_EQ(panel->InitialData().CameraTargetPosition,
+              view->InitialBattleVisualDebugData().CameraTargetPosition);
+    panel->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(panel->cameraZoomSlider.Get()->slider.Get()->Drag(1.0f));
+    EXPECT_FLOAT_EQ(visuals->battleCamera.Get()->FieldOfView(), visuals->cameraZoomMinMax.y);
+    panel->resetButton.Get()->Press();
+    EXPECT_FLOAT_EQ(panel->cameraZoomSlider.Get()->Value(), panel->InitialData().CameraZoom);
+    panel->GetGameObject()->SetActive(false);
+#endif
 }
 
 TEST_F(BattleRoadRunTest, TheGuestsFighterIsTheModelOfItsClanEntityWearingItsLook) {

@@ -9,9 +9,12 @@
 
 #include "Engine/PlayerPrefs.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
+#include "Gameplay/TestBattle/TestBattleStrategyPopupViewModel.h"
+#include "Gameplay/TestBattle/UI/TestBattleStrategyPopup.h"
 #include "Network/GameShared/Static/Core/SkillStatic.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::TestBattle {
 
@@ -61,10 +64,12 @@ TestBattleSaveData TestBattleSaveData::FromJson(const std::string& text) {
 }
 
 TestBattleStartPopupViewModel::TestBattleStartPopupViewModel(
-    std::shared_ptr<const GameShared::Static::Statics> statics, StartCallback onBattleStartClicked)
+    std::shared_ptr<const GameShared::Static::Statics> statics, StartCallback onBattleStartClicked,
+    std::shared_ptr<::UI::uGUIManager::UIManager> uiManager)
     : BasePopupViewModel(nullptr),
       _statics(std::move(statics)),
-      _onBattleStartClicked(std::move(onBattleStartClicked)) {
+      _onBattleStartClicked(std::move(onBattleStartClicked)),
+      _uiManager(std::move(uiManager)) {
     if (!_statics) throw std::invalid_argument("TestBattleStartPopupViewModel needs the static data");
     EnemyIds.emplace_back();
     for (const auto& enemy : _statics->GetAll<GameShared::Static::Location::EnemyStatic>())
@@ -125,6 +130,24 @@ void TestBattleStartPopupViewModel::ProcessClickStartBattle(bool autoBattle,
         throw std::invalid_argument("TestBattleStartPopupViewModel: the battle count \"" +
                                     autoBattleCountText + "\" is not a decimal integer");
     ProcessClickStartBattle(autoBattle, count);
+}
+
+void TestBattleStartPopupViewModel::ProcessClickOpenStrategies() {
+    if (!_uiManager)
+        throw std::logic_error("TestBattleStartPopupViewModel: no screen manager to show the editor");
+    std::vector<TestBattleStrategyPopupViewModel::SkillPtr> skills;
+    for (const auto& skill : _statics->GetAll<GameShared::Static::Core::SkillStatic>())
+        skills.push_back(std::make_shared<Battle::Skills::StaticSkillData>(skill));
+    const std::vector<std::uint32_t> earnRatioLimits{0, 1, 2, 3, 4};
+    // The editor hands its list back to this popup when it closes, if the popup is still there.
+    std::weak_ptr<TestBattleStartPopupViewModel> weak = weak_from_this();
+    auto editor = std::make_shared<TestBattleStrategyPopupViewModel>(
+        std::move(skills), Strategies, 100, 100, 5, earnRatioLimits, earnRatioLimits,
+        [weak](std::vector<StrategyPtr> strategies) {
+            if (auto live = weak.lock()) live->OnNeedToSaveStrategies(std::move(strategies));
+        });
+    _uiManager->ViewShow<TestBattleStrategyPopupView, TestBattleStrategyPopupViewModel>(
+        TestBattleStrategyPopupViewModel::ViewId, std::move(editor));
 }
 
 void TestBattleStartPopupViewModel::OnNeedToSaveStrategies(std::vector<StrategyPtr> strategies) {

@@ -19,6 +19,9 @@
 namespace GameShared::Static {
 class Statics;
 }
+namespace UI::uGUIManager {
+class UIManager;
+}
 
 namespace Gameplay::TestBattle {
 
@@ -44,8 +47,8 @@ struct TestBattleSaveData {
 class TestBattleStartPopupView;
 
 class TestBattleStartPopupViewModel final
-    : public Core::UI::ViewModel::BasePopupViewModel<TestBattleStartPopupView,
-                                                     TestBattleStartPopupViewModel> {
+    : public Core::UI::ViewModel::BasePopupViewModel<TestBattleStartPopupView, TestBattleStartPopupViewModel>,
+      public std::enable_shared_from_this<TestBattleStartPopupViewModel> {
 public:
     static constexpr const char* ViewId = "TestBattleStartPopupView";
     using StrategyPtr = std::shared_ptr<NewBattle::Core::Strategies::BattleStrategyData>;
@@ -53,8 +56,10 @@ public:
     static constexpr const char* SaveStringName = "TestBattleStrategies";
 
     // Enemy choices from the static data, then the saved record; a saved record that does not read throws.
+    // The screen manager shows the strategy editor.
     TestBattleStartPopupViewModel(std::shared_ptr<const GameShared::Static::Statics> statics,
-                                  StartCallback onBattleStartClicked);
+                                  StartCallback onBattleStartClicked,
+                                  std::shared_ptr<::UI::uGUIManager::UIManager> uiManager = nullptr);
 
     std::vector<int> PlayerSelectedStrategies;
     std::vector<int> EnemyStaticIds;
@@ -72,6 +77,9 @@ public:
     void ProcessClickStartBattle(bool autoBattle, int autoBattleCount);
     // The count field's text read as a decimal integer: std::invalid_argument otherwise (nothing starts).
     void ProcessClickStartBattle(bool autoBattle, const std::string& autoBattleCountText);
+    // Shows the strategy editor ("TestBattleStrategyPopupView") over every skill of the static data and the
+    // strategies; std::logic_error without a screen manager.
+    void ProcessClickOpenStrategies();
     // The strategy editor's save: its list becomes the strategies.
     void OnNeedToSaveStrategies(std::vector<StrategyPtr> strategies);
 
@@ -84,6 +92,7 @@ public:
 private:
     std::shared_ptr<const GameShared::Static::Statics> _statics;
     StartCallback _onBattleStartClicked;
+    std::shared_ptr<::UI::uGUIManager::UIManager> _uiManager;
 };
 
 }  // namespace Gameplay::TestBattle

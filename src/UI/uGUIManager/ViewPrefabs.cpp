@@ -110,7 +110,9 @@
 #include "Gameplay/Develop/DevShowProductsPopup.h"
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
 #include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
+#include "Gameplay/TestBattle/TestBattleUIProvider.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
+#include "Gameplay/TestBattle/UI/TestBattleStrategyPopup.h"
 #endif
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
@@ -1062,6 +1064,11 @@ const Prefab Prefabs[] = {
     {"ConfigureCharacterPopupView",
      &Make<Gameplay::NewBattle::View::UI::ConfigureCharacterPopupView,
            &Gameplay::NewBattle::View::UI::ConfigureCharacterPopupView::Layout>},
+    {"TestBattleStrategyPopupView", &Make<Gameplay::TestBattle::TestBattleStrategyPopupView,
+                                          &Gameplay::TestBattle::TestBattleStrategyPopupView::Layout>},
+    // The test battle's own HUD, laid out as every battle's.
+    {Gameplay::TestBattle::TestBattleUIProvider::BattleUIId,
+     &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
 #endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},

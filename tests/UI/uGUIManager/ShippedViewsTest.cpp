@@ -156,6 +156,7 @@
 #include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
 #include "Gameplay/TestBattle/BattleAppStarter.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
+#include "Gameplay/TestBattle/UI/TestBattleStrategyPopup.h"
 #include "Support/ConfigRootJson.h"
 #endif
 
@@ -1021,6 +1022,16 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  Gameplay::NewBattle::Data::SkillDataList{}, Gameplay::NewBattle::Data::SkillDataList{},
                  nullptr);
          })});
+    cases.push_back(
+        {"TestBattleStrategyPopupView", Shows<Gameplay::TestBattle::TestBattleStrategyPopupView,
+                                              Gameplay::TestBattle::TestBattleStrategyPopupViewModel>([] {
+             return std::make_shared<Gameplay::TestBattle::TestBattleStrategyPopupViewModel>(
+                 std::vector<Gameplay::TestBattle::SkillPtr>{},
+                 Gameplay::TestBattle::TestBattleStartPopupViewModel::CreateDefaultStrategies(), 100, 100, 5,
+                 std::vector<std::uint32_t>{0, 1, 2, 3, 4}, std::vector<std::uint32_t>{0, 1, 2, 3, 4},
+                 nullptr);
+         })});
+    cases.push_back({"TestBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game});
 #endif
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;

@@ -162,6 +162,10 @@ public:
     // The developer panel's camera tuning, and its reset to the values taken at Initialize.
     void OnBattleVisualDebugDataChanged(const Dev::UI::BattleVisualDebugData& data);
     void OnResetButtonClicked();
+    // The camera values taken at Initialize, as fractions of their ranges.
+    const Dev::UI::BattleVisualDebugData& InitialBattleVisualDebugData() const {
+        return _initialBattleVisualDebugData;
+    }
 
     // nullptr before Initialize.
     View::EquipmentTargetSelector* EquipmentTargetSelector() const { return _equipmentTargetSelector.get(); }

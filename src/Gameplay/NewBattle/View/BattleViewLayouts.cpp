@@ -60,6 +60,9 @@ void BattleViewLayouts::NewBattleUI(UI::NewBattleUI& hud) {
         BloodVisuals::BloodFlowLayouts::BloodFlow(Under(hud), "LifestealBloodFlowAnimation");
     BattleHudLayouts::Hud(hud);
     EquipmentTargetSelector(hud);
+#if RV_DEVELOPER_COMMANDS
+    hud.battleVisualDebugPanel = Dev::UI::BattleVisualDebugPanel::Layout(Under(hud), "VisualDebugPanel");
+#endif
 }
 
 void BattleViewLayouts::EquipmentTargetSelector(UI::NewBattleUI& hud) {

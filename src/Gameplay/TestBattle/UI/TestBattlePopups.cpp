@@ -56,6 +56,10 @@ void TestBattleStartPopupView::Draw(const std::shared_ptr<TestBattleStartPopupVi
 void TestBattleStartPopupView::Subscribe(const std::shared_ptr<TestBattleStartPopupViewModel>& model) {
     BasePopupView::Subscribe(model);
     SubscribeButton(startBattleButton.Get(), [this] { OnStartBattleClicked(); });
+    std::weak_ptr<TestBattleStartPopupViewModel> weak = model;
+    SubscribeButton(openStrategiesEditorButton.Get(), [weak] {
+        if (auto live = weak.lock()) live->ProcessClickOpenStrategies();
+    });
 }
 
 void TestBattleStartPopupView::OnStartBattleClicked() {

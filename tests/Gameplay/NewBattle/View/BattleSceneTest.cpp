@@ -354,7 +354,7 @@ TEST_F(BattleSceneTest, CameraTuningGoesByFractionsOfItsRanges) {
     EXPECT_EQ(initial.CameraPosition, (Engine::Vector3{0.25f, 0, 0}));  // z below its range clamps to 0
     EXPECT_FLOAT_EQ(initial.CameraZoom, 0.25f);
     EXPECT_EQ(initial.CameraTargetPosition, (Engine::Vector3{0.5f, 1, 0.25f}));  // y above its range
-    EXPECT_EQ(initial.CardsHandPosition, (Engine::Vector2{0, 0}));
+    EXPECT_EQ(initial.CardsPosition, (Engine::Vector2{0, 0}));
 
     Gameplay::NewBattle::Dev::UI::BattleVisualDebugData change;
     change.CameraPosition = {1, 0.5f, 2};  // z beyond 1 clamps

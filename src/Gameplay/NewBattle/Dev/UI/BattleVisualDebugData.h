@@ -12,7 +12,7 @@ struct BattleVisualDebugData {
     Engine::Vector3 CameraPosition{};
     float CameraZoom = 0.0f;
     Engine::Vector3 CameraTargetPosition{};
-    Engine::Vector2 CardsHandPosition{};
+    Engine::Vector2 CardsPosition{};
     Engine::Vector2 ActiveCardsPosition{};
 };
 

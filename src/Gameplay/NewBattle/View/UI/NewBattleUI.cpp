@@ -10,6 +10,7 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/NewBattle/Core/BattleActor.h"
 #include "Gameplay/NewBattle/Core/PveBattleProcessor.h"
+#include "Gameplay/NewBattle/View/BattleView.h"
 
 namespace Gameplay::NewBattle::View::UI {
 
@@ -43,6 +44,20 @@ void NewBattleUI::Initialize(Core::BattleType battleType, Core::IBattleProcessor
     _battleProcessor = battleProcessor;
     _damageUI = damageUI;
     if (_damageUI) _damageUI->Initialize(battleView);
+#if RV_DEVELOPER_COMMANDS
+    if (auto* panel = battleVisualDebugPanel.Get(); panel && battleView) {
+        // The HUD outlives the view (the test battle reuses it): a report after the view is gone is dropped.
+        Engine::Ref<BattleView> view(battleView);
+        panel->Initialize(
+            battleView->InitialBattleVisualDebugData(),
+            [view](const Dev::UI::BattleVisualDebugData& data) {
+                if (auto* live = view.Get()) live->OnBattleVisualDebugDataChanged(data);
+            },
+            [view] {
+                if (auto* live = view.Get()) live->OnResetButtonClicked();
+            });
+    }
+#endif
     if (_battleProcessor == nullptr) return;
 
     if (_damageUI) {
@@ -87,6 +102,9 @@ void NewBattleUI::Deinitialize() {
     _isInitialized = false;
     if (auto* button = medicKitButton.Get(); button && button->IsInitialized()) button->DeInitialize();
     if (_damageUI) _damageUI->Deinitialize();
+#if RV_DEVELOPER_COMMANDS
+    if (auto* panel = battleVisualDebugPanel.Get()) panel->Deinitialize();
+#endif
     _battleProcessor = nullptr;
     _damageUI = nullptr;
 }

@@ -17,6 +17,9 @@
 #include "Gameplay/Battle/UI/MedicKitButton.h"
 #include "Gameplay/BloodVisuals/BloodFlowAnimationView.h"
 #include "Gameplay/NewBattle/Core/BattleTypes.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/NewBattle/Dev/UI/BattleVisualDebugPanel.h"
+#endif
 #include "Gameplay/NewBattle/View/UI/BattleTurnsQueueView.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/EquipmentBattlePanel.h"
 #include "Gameplay/NewBattle/View/UI/EquipmentTargetSelectorView.h"
@@ -58,21 +61,32 @@ public:
     Engine::Ref<Battle::Chat::ChatPanel> chatPanel;
     Engine::Ref<Battle::MedicKitButton> medicKitButton;
     Engine::Ref<Battle::Chat::ChatPhrasesButton> chatPhrasesButton;
+#if RV_DEVELOPER_COMMANDS
+    // Initialised with the battle view's camera values; its reports move the view's camera.
+    Engine::Ref<Dev::UI::BattleVisualDebugPanel> battleVisualDebugPanel;
+#endif
 
     BloodVisuals::BloodFlowAnimationView* LifestealBloodFlowAnimation() const {
         return lifestealBloodFlowAnimation.Get();
     }
-    UI::BattleTurnsQueueView* BattleTurnsQueueView() const { return battleTurnsQueueView.Get(); }
-    Drawers::EquipmentBattlePanel* EquipmentBattlePanel() const { return equipmentBattlePanel.Get(); }
-    UI::EquipmentTargetSelectorView* EquipmentSelectorView() const { return equipmentSelectorView.Get(); }
+    UI::BattleTurnsQueueView* BattleTurnsQueueView() const {
+        return battleTurnsQueueView.Get();
+    }
+    Drawers::EquipmentBattlePanel* EquipmentBattlePanel() const {
+        return equipmentBattlePanel.Get();
+    }
+    UI::EquipmentTargetSelectorView* EquipmentSelectorView() const {
+        return equipmentSelectorView.Get();
+    }
     Battle::Chat::ChatPanel* ChatPanel() const;
 
     // A second call without Deinitialize logs "[NewBattleUI Initialize] there is initialized already!" and
     // starts clean. Makes a stats drawer per fighter (player team, then enemies) through the damage layer;
     // with the gameplay services and outside PvP, binds the equipment panel to the first player fighter's
     // equipment with onEquipmentButtonClicked; with a chat panel and an enabled chat, sets the panel up
-    // with the chat and onActionPhraseClicked. The processor and the damage layer must outlive the HUD's
-    // battle.
+    // with the chat and onActionPhraseClicked; in developer builds, initialises the visual debug panel with
+    // the view's initial record, reporting to the view. The processor and the damage layer must outlive the
+    // HUD's battle.
     void Initialize(Core::BattleType battleType, Core::IBattleProcessor* battleProcessor,
                     BattleView* battleView, Battle::UI::DamageUI* damageUI,
                     Drawers::EquipmentClicked onEquipmentButtonClicked = nullptr,
@@ -85,12 +99,14 @@ public:
     // manager.
     void InitializeChatPhrasesButton(std::shared_ptr<Battle::IChatActionPhrasesManager> phrasesManager);
     // Nothing when not initialized; also runs when the element is disabled or destroyed. Destroys the
-    // stats drawers (through the damage layer).
+    // stats drawers (through the damage layer) and stops the visual debug panel's reports.
     void Deinitialize();
     // Shows the number in decimal when the round text exists.
     void UpdateRoundIndex(std::uint32_t roundIndex);
 
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const {
+        return _isInitialized;
+    }
 
     // Whether the gameplay services exist (the battle test scene has none). Tests may override it.
     static void SetGameplayServicesProbe(std::function<bool()> probe);
@@ -99,7 +115,9 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     // The battle shown since Initialize; nullptr when not initialized.
-    Core::IBattleProcessor* BattleProcessor() const { return _isInitialized ? _battleProcessor : nullptr; }
+    Core::IBattleProcessor* BattleProcessor() const {
+        return _isInitialized ? _battleProcessor : nullptr;
+    }
 
 private:
     bool _isInitialized = false;
