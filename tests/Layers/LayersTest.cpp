@@ -70,6 +70,7 @@ const std::vector<std::string>& Floors() {
         "Gameplay/InteractionActions",
         "Gameplay/RivuruvSense",
         "Gameplay/ActivityPoints",
+        "Gameplay/Develop",
         "Gameplay/TestBattle",
         "Gameplay/GameplayFlow",
     };

@@ -106,6 +106,11 @@
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
 #if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Develop/DevLayouts.h"
+#include "Gameplay/Develop/DevOptionsPopup.h"
+#include "Gameplay/Develop/DevSkipProgressPopup.h"
+#include "Gameplay/Develop/TestTextPopup/TestTextPopup.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
 #endif
@@ -644,6 +649,9 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     items->switchButton = Button(Under(*items), "SwitchButton");
     items->currentItemsPanel = Child(Under(*items), "CurrentItems");
     items->archiveItemsPanel = Child(Under(*items), "ArchiveItems");
+#if RV_DEVELOPER_COMMANDS
+    Gameplay::Develop::DevLayouts::MenuWidgets(Under(panel));
+#endif
 }
 
 // The on-screen movement controls: the floating move joystick (its touch area keeps the component, so
@@ -1048,6 +1056,15 @@ const Prefab Prefabs[] = {
                                        &Gameplay::TestBattle::TestBattleLayouts::StartPopup>},
     {"TestBattleStatisticsPopupView", &Make<Gameplay::TestBattle::TestBattleStatisticsPopupView,
                                             &Gameplay::TestBattle::TestBattleLayouts::StatisticsPopup>},
+    // The tester menu and its popups.
+    {"DevOptionsPopupView",
+     &Make<Gameplay::Develop::DevOptionsPopupView, &Gameplay::Develop::DevLayouts::OptionsPopup>},
+    {"DevSkipProgressPopupView",
+     &Make<Gameplay::Develop::DevSkipProgressPopupView, &Gameplay::Develop::DevLayouts::SkipProgressPopup>},
+    {"TestTextPopupView",
+     &Make<Gameplay::Develop::TestTextPopupView, &Gameplay::Develop::DevLayouts::TextPopup>},
+    {"SkillDebugDataPopupView",
+     &Make<SkillUI::SkillDebugDataPopupView, &SkillUI::SkillLayouts::SkillDebugData>},
 #endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},
