@@ -69,8 +69,16 @@ protected:
         View* view = nullptr;
         EXPECT_TRUE(FramesUntil([&] { return (view = Shown<View>(id)) != nullptr; }, 400))
             << id << "\n"
-            << testing::PrintToString(UnexpectedErrors());
+            << testing::PrintToString(UnexpectedErrors()) << "\n"
+            << testing::PrintToString(Tail());
+        // A popup's buttons listen once its show has ended.
+        for (int i = 0; i < 3; ++i) Frame();
         return view;
+    }
+    std::vector<std::string> Tail() const {
+        auto lines = log->Lines();
+        if (lines.size() > 30) lines.erase(lines.begin(), lines.end() - 30);
+        return lines;
     }
     NavigationPanel* Panel() { return WaitFor<NavigationPanel>(GameplayServices::NavigationPanelId); }
 
@@ -133,7 +141,10 @@ TEST_F(TesterMenuRunTest, TheProgressSkipTakesANewGuestToTheThirdLevelThroughThe
     const auto uploads = server.ImageUploads();
     ASSERT_FALSE(uploads.empty());
     EXPECT_EQ(uploads.back().Route, "uploadavatar");
-    EXPECT_EQ(panel->NavigationScreen(), LobbyScreenType::Map);
+    // The trips back to the lobby made its tab bar anew.
+    auto* lobby = Panel();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->NavigationScreen(), LobbyScreenType::Map);
 }
 
 TEST_F(TesterMenuRunTest, OnlyAFingerHeldThreeSecondsInTheLowerLeftSquareSendsTheLog) {
