@@ -70,8 +70,8 @@ const std::vector<std::string>& Floors() {
         "Gameplay/InteractionActions",
         "Gameplay/RivuruvSense",
         "Gameplay/ActivityPoints",
-        "Gameplay/TestBattle",
         "Gameplay/Develop",
+        "Gameplay/TestBattle",
         "Gameplay/GameplayFlow",
     };
     return floors;

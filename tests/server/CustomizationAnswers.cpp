@@ -14,13 +14,19 @@ std::optional<Answer> LoopbackServer::Impl::CustomizationCall(const std::string&
                                                               const CallInfo& call) {
     const auto& name = call.CommandName;
     if (name != "SetCustomizationCommand" && name != "SetClanAndGenderCommand" && name != "SetNameCommand" &&
-        name != "SetSectCommand")
+        name != "SetSectCommand" && name != "CheckNameCommand")
         return std::nullopt;
     const auto found = Progresses.find(account);
     if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
     auto& progress = found->second;
     try {
-        if (name == "SetCustomizationCommand") {
+        if (name == "CheckNameCommand") {
+            // A name another account holds is refused.
+            const auto wanted = RequestOf<Records::CheckNameRequest>(call).Name.Str();
+            for (const auto& [other, otherProgress] : Progresses)
+                if (other != account && otherProgress.Name.Str() == wanted)
+                    return Fail(GameShared::RpcErrorCode::NameIsNotUnique, "name " + wanted + " is taken");
+        } else if (name == "SetCustomizationCommand") {
             const auto request = RequestOf<Records::SetCustomizationRequest>(call);
             progress.Customization = request.Customization;
             progress.Level = request.Level;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "Network/GameShared/Cheat/Rpc/CheatSkipLocationRequest.h"
 #include "Network/GameShared/EmptyResponse.h"
 #include "Network/GameShared/Location/Rpc/GetScenarioLocationsResponse.h"
 #include "Network/RpcCommands/RpcCommands.h"
@@ -61,7 +62,9 @@ void AnswerLocationCalls(LoopbackServer& server,
         try {
             const auto id =
                 actionPoint ? RequestOf<Commands::UseActionPointCommand::Request>(call).LocationStaticId.Str()
-                            : RequestOf<Commands::SkipLocationCommand::Request>(call).LocationStaticId.Str();
+                : call.CommandName == "CheatSkipLocationCommand"
+                    ? RequestOf<GameShared::Cheat::Rpc::CheatSkipLocationRequest>(call).LocationStaticId.Str()
+                    : RequestOf<Commands::SkipLocationCommand::Request>(call).LocationStaticId.Str();
             std::lock_guard lock(completed->mutex);
             completed->ids.insert(id);
         } catch (const std::exception&) {
@@ -71,6 +74,9 @@ void AnswerLocationCalls(LoopbackServer& server,
     };
     server.OnCall("UseActionPointCommand", [complete](const CallInfo& call) { return complete(call, true); });
     server.OnCall("SkipLocationCommand", [complete](const CallInfo& call) { return complete(call, false); });
+    // The developer tools' skip of a location.
+    server.OnCall("CheatSkipLocationCommand",
+                  [complete](const CallInfo& call) { return complete(call, false); });
     server.OnCall("GetLocationProgressCommand", [&server, playerPosition, completed](const CallInfo& call) {
         Commands::GetLocationProgressCommand::Response answer;
         answer.LocationProgress = StoryLocationProgress();

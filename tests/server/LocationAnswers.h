@@ -3,10 +3,10 @@
 // What a play of the locations needs of the double: the scenario runs (none), the progress of a location
 // (the story location's entities, each there and enabled, with the player at the given position; none: no
 // saved position; its quest states; completed once an action point of it was used or it was skipped), the
-// finish calls (the action point, the skip, the end of the damage protection), a checkpoint that is not
-// found, a failed event location, the map's full-info purchase and passes (refused: no scenario run, no
-// announced scenario, no dungeon) and the transfer status of the account. The restart is the
-// double's own (it restores the player's health, see LoopbackServer).
+// finish calls (the action point, the skip and the developer tools' skip, the end of the damage
+// protection), a checkpoint that is not found, a failed event location, the map's full-info purchase and
+// passes (refused: no scenario run, no announced scenario, no dungeon) and the transfer status of the
+// account. The restart is the double's own (it restores the player's health, see LoopbackServer).
 
 #include <optional>
 #include <set>

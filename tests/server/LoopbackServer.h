@@ -199,9 +199,9 @@ public:
     void SetRefuseLairUpgrades(bool refuse);
     std::optional<std::int32_t> ProgressLairFacilityLevel(const std::string& address,
                                                           const std::string& facilityId) const;
-    // "SetCustomizationCommand" keeps the look and the level, "SetClanAndGenderCommand" the clan and gender,
-    // "SetNameCommand" the name and "SetSectCommand" the sect in the account's progress (ProgressNotFound
-    // without one). EditProgress changes the kept progress (false without one); ProgressOf copies it.
+    // "SetCustomizationCommand", "SetClanAndGenderCommand", "SetNameCommand", "SetSectCommand" keep look and
+    // level, clan and gender, name, sect in the progress (ProgressNotFound without); "CheckNameCommand" bars
+    // another account's name (NameIsNotUnique). EditProgress edits the kept progress; ProgressOf copies it.
     bool EditProgress(const std::string& address,
                       const std::function<void(GameShared::User::Data::PlayerProgressDto&)>& edit);
     std::optional<GameShared::User::Data::PlayerProgressDto> ProgressOf(const std::string& address) const;

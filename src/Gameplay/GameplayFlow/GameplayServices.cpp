@@ -55,6 +55,10 @@
 #include "Gameplay/GameplayFlow/AppDungeonScreensEnvironment.h"
 #include "Gameplay/GameplayFlow/AppShopServices.h"
 #include "Gameplay/GameplayFlow/ArcadeGamesServiceMaker.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Develop/DevOptionsPopup.h"
+#include "Gameplay/GameplayFlow/DevToolsServiceMaker.h"
+#endif
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/MailEnvironmentMaker.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -680,561 +684,580 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             };
         };
     };
-    static const std::vector<Step> steps{
+    static const std::vector<Step> steps {
         // 1: the locator and the factory exist from construction.
         WorkStep([](Self&, const Tokens&) { return Done(); }),
-        FactoryStep<GameplaySystem::IGameplayManager>(true),
-        // The player model, also reachable as the views and the progression see it.
-        CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
-            [](Self& self) {
-                // The look reads the session's registry, the customization controller made next.
-                auto registry = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]()
-                    -> std::shared_ptr<const Customization::ICustomizationRegistry> {
-                    const auto live = session.lock();
-                    auto controller =
-                        live ? live->Services().TryGetService<Customization::CustomizationController>()
-                             : nullptr;
-                    // A session without customization data keeps plain looks.
-                    if (controller && controller->ClanConfigs().empty()) return nullptr;
-                    return controller;
-                };
-                return std::make_shared<Player::PlayerInfo>(
-                    std::make_shared<Customization::CustomizationInfo>(std::move(registry)),
-                    std::make_shared<Inventory::AppShopGoodsEnvironment>());
-            },
-            [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
-                self.Register<Progression::IPlayerProgressModel>(
-                    std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
-                co_return;
-            }),
-        CreateStep<Customization::CustomizationController>([](Self& self) {
-            return MakeCustomizationController(
-                self.Services(), laterIn(self)(std::type_identity<Equipment::IEquipmentManager>{}));
-        }),
-        // The local save of this account, or a new one and the defaults.
-        WorkStep([](Self& self, const Tokens&) {
-            auto playerInfo = self.Services().GetService<Player::PlayerInfo>();
-            const auto key = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
-            if (Saving::SavingManager::Initialize(key)) {
-                playerInfo->Initialize(*Saving::SavingManager::CurrentPlayerData());
-            } else {
-                Saving::SavingManager::CreatePlayerData(key);
-                playerInfo->Initialize();
-            }
-            return Done();
-        }),
-        // The shop's purchasing: early, so that the screens made below can be handed it; what it asks of
-        // services made later is looked up at each call.
-        CreateStep<Shop::PurchasingManager>(
-            [](Self& self) {
-                const auto later = laterIn(self);
-                Shop::AppPurchasingEnvironment::Neighbours neighbours;
-                neighbours.giveReward = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
-                                            std::vector<Items::InventoryItemPair> items,
-                                            bool notify) -> Tasks::Task<void> {
-                    const auto rewards = liveRewards(session);
-                    if (!rewards) throw std::logic_error("PurchasingManager: no reward controller");
-                    co_await rewards->GiveReward(std::move(items), notify, false, true);
-                };
-                neighbours.isActiveAmulet =
-                    [amulets = later(std::type_identity<Amulets::PlayerAmuletsController>{})](
-                        const std::string& itemId) {
-                        const auto controller = amulets();
-                        const auto amulet = controller ? controller->IsAmulet(itemId) : nullptr;
-                        return amulet && (amulet->State() == Saving::Data::AmuletState::Active ||
-                                          amulet->State() == Saving::Data::AmuletState::OnActivation);
-                    };
-                neighbours.skillFromItem = [skills =
-                                                later(std::type_identity<Lobby::Skills::ISkillsManager>{})](
-                                               const Items::InventoryItemPair& item) {
-                    const auto manager = skills();
-                    return manager ? manager->TryGetSkillFromItem(item) : nullptr;
-                };
-                neighbours.equipmentFromItem =
-                    [equipment = later(std::type_identity<Equipment::IEquipmentManager>{})](
-                        const Items::InventoryItemPair& item)
-                    -> std::shared_ptr<const Equipment::EquipmentData> {
-                    const auto manager = equipment();
-                    return manager ? manager->TryGetEquipmentFromItem(item.Id()) : nullptr;
-                };
-                neighbours.tryUpdateNftCard =
-                    [customization = later(std::type_identity<Customization::CustomizationController>{})]()
-                    -> Tasks::Task<void> {
-                    if (const auto controller = customization()) co_await controller->TryUpdateNftCard();
-                };
-                neighbours.starterPacksToShow = [offers = later(std::type_identity<Shop::IOffersService>{})] {
-                    const auto service = offers();
-                    return service ? service->StarterPacksToShow() : std::vector<std::string>{};
-                };
-                neighbours.useOffer =
-                    [offers = later(std::type_identity<Shop::IOffersService>{})](
-                        std::shared_ptr<const Shop::Configs::StarterPackConfig> pack) -> Tasks::Task<void> {
-                    if (const auto service = offers()) co_await service->UseOffer(std::move(pack));
-                };
-                auto global = Core::App::GlobalConfig();
-                return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
-                    global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr,
-                    Shop::AppPurchasingEnvironment::MakeStore(),
-                    self.Services().GetService<Player::PlayerInfo>(),
-                    std::make_shared<Shop::AppPurchasingEnvironment>(std::move(neighbours))});
-            },
-            [](Self& self, std::shared_ptr<Shop::PurchasingManager> purchasing) -> Tasks::Task<void> {
-                purchasing->Initialize();
-                // The products' go-to-inventory popups lead into this session's lobby.
-                Shop::Providers::GoToInventoryPurchaseCompletedPopupProvider::SetNavigation(
-                    std::make_shared<Lobby::Profile::AppInventoryNavigation>(
-                        [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]() {
-                            const auto live = session.lock();
-                            return live && !live->Stopped() ? live->NavigationPanel() : nullptr;
-                        }));
-                co_return;
-            }),
-        FactoryStep<ActorSystem::IActorManager>(true),
-        FactoryStep<Taggable::ITagManager>(true),
-        FactoryStep<ObservationSystem::IObservationManager>(true),
-        FactoryStep<Impact::IImpactManager>(true),
-        FactoryStep<Shop::ISubscriptionsManager>(true),
-        // The world map; it is initialised once the services its model reads are in (below). The location
-        // manager and the tutorial manager come later in this table.
-        [] {
-            auto step = CreateStep<Lobby::Map::MapService, Lobby::Map::IMapService>([](Self& self) {
-                auto global = Core::App::GlobalConfig();
-                auto module = global ? global->GetConfigOfType<Lobby::Map::MapModuleConfig>() : nullptr;
-                if (!module) module = std::make_shared<Lobby::Map::MapModuleConfig>();
-                std::vector<Lobby::Map::MapService::MapActConfig> acts;
-                try {
-                    if (global) acts = global->ClientConfigMap().Acts;
-                } catch (const std::exception& error) {
-                    Engine::Debug::LogWarning(
-                        std::string("MapService: no acts, the client configuration \"map\" is unreadable: ") +
-                        error.what());
-                }
-                const auto later = laterIn(self);
-                return std::make_shared<Lobby::Map::MapService>(Lobby::Map::MapService::Dependencies{
-                    std::move(module), std::move(acts),
-                    std::make_shared<Lobby::Map::Destinations::AppMapDestinationsEnvironment>(),
-                    std::make_shared<Lobby::Map::MapLocations::AppMapPassEnvironment>(),
-                    std::make_shared<Lobby::Map::AppMapServiceEnvironment>(
-                        self.Services().GetService<Player::PlayerInfo>(),
-                        later(std::type_identity<Location::LocationManager>{}),
-                        later(std::type_identity<Tutorial::ITutorialManager>{}),
-                        later(std::type_identity<Online::OnlineRoomsManager>{}),
-                        Lobby::Map::MapTutorialActions(
-                            later(std::type_identity<Location::Dialog::IDialogManager>{})),
-                        later(std::type_identity<Unions::IUnionManager>{}))});
-            });
-            step.tokenTest = true;
-            return step;
-        }(),
-        // Also reachable under the interface the progression and the views use.
-        CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
-            [](Self& self) {
-                LocationWorld world;
-                if (auto& maker = TheLocationWorldMaker()) world = maker();
-                if (!world.network)
-                    world.network =
-                        std::make_shared<Location::GameLocationNetwork>(*Core::App::RequireGameNetwork());
-                std::shared_ptr<Location::AppLocationEnvironment> app;
-                const auto appEnvironment = [&] {
-                    if (!app)
-                        app = std::make_shared<Location::AppLocationEnvironment>(
-                            world.network, Core::App::AssetsManager(), Core::App::MessageBus());
-                    return app;
-                };
-                if (!world.configuration) world.configuration = appEnvironment();
-                if (!world.screens) world.screens = appEnvironment();
-                if (!world.scenes) world.scenes = appEnvironment();
-                if (!world.runtime) world.runtime = appEnvironment();
-                if (!world.operations) world.operations = Core::App::ScreenOperations();
-                if (!world.config) {
-                    auto global = Core::App::GlobalConfig();
-                    world.config =
-                        global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>()
-                               : nullptr;
-                }
-                // A game without locations configured still runs its session.
-                if (!world.config)
-                    world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
-                const auto later = laterIn(self);
-                const auto rooms = later(std::type_identity<Online::OnlineRoomsManager>{});
-                const auto rewards = later(std::type_identity<Items::RewardController>{});
-                Location::LocationManager::Services services{
-                    self.Services().GetService<Customization::CustomizationController>(),
-                    later(std::type_identity<Location::Dialog::IDialogManager>{}),
-                    world.quests ? world.quests
-                                 : later(std::type_identity<Progression::Quest::IQuestService>{}),
-                    later(std::type_identity<Equipment::IEquipmentManager>{}),
-                    later(std::type_identity<Dungeons::DungeonService>{}),
-                    later(std::type_identity<Lobby::Rating::IRatingManager>{}),
-                    [rooms] {
-                        const auto live = rooms();
-                        return live ? static_cast<Location::OnlineRoomsState>(live->CurrentState.Value())
-                                    : Location::OnlineRoomsState::NotInRoom;
-                    },
-                    [rooms](bool checkForActivePvp) { return LeaveRoom(rooms(), checkForActivePvp); },
-                    [rewards](const std::vector<Items::InventoryItemPair>& items) {
-                        if (const auto live = rewards()) live->GiveReward(items, true, false, false).Forget();
-                    },
-                    [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
-                        return MoveToLobby(session.lock());
-                    }};
-                return std::make_shared<Location::LocationManager>(Location::LocationManager::Dependencies{
-                    world.network, world.configuration, world.screens, world.scenes, world.runtime,
-                    world.operations, self.Services().GetService<Player::PlayerInfo>(), world.config,
-                    std::move(services)});
-            },
-            [](Self&, std::shared_ptr<Location::LocationManager> locationManager) -> Tasks::Task<void> {
-                co_await locationManager->Initialize();
-            }),
-        // The entry token is tested after it, as after the factory steps around it.
-        [] {
-            auto step = CreateStep<Player::Power::PowerService, Player::Power::IPowerService>(
+            FactoryStep<GameplaySystem::IGameplayManager>(true),
+            // The player model, also reachable as the views and the progression see it.
+            CreateStep<Player::PlayerInfo, Player::PlayerInfo, Player::IPlayerInfo>(
                 [](Self& self) {
-                    return std::make_shared<Player::Power::PowerService>(
-                        Player::Power::AppPowerEnvironment::MakeDependencies(
-                            self.Services().GetService<Player::PlayerInfo>(),
-                            self.Services().GetService<Location::LocationManager>()));
+                    // The look reads the session's registry, the customization controller made next.
+                    auto registry = [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]()
+                        -> std::shared_ptr<const Customization::ICustomizationRegistry> {
+                        const auto live = session.lock();
+                        auto controller =
+                            live ? live->Services().TryGetService<Customization::CustomizationController>()
+                                 : nullptr;
+                        // A session without customization data keeps plain looks.
+                        if (controller && controller->ClanConfigs().empty()) return nullptr;
+                        return controller;
+                    };
+                    return std::make_shared<Player::PlayerInfo>(
+                        std::make_shared<Customization::CustomizationInfo>(std::move(registry)),
+                        std::make_shared<Inventory::AppShopGoodsEnvironment>());
                 },
-                [](Self&, std::shared_ptr<Player::Power::PowerService> power) -> Tasks::Task<void> {
-                    power->Initialize();
+                [](Self& self, std::shared_ptr<Player::PlayerInfo> playerInfo) -> Tasks::Task<void> {
+                    self.Register<Progression::IPlayerProgressModel>(
+                        std::make_shared<Player::PlayerProgressModel>(std::move(playerInfo)));
                     co_return;
-                });
-            step.tokenTest = true;
-            return step;
-        }(),
-        CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
-            [](Self& self) {
-                auto& services = self.Services();
-                return std::make_shared<Progression::Quest::OnlineQuestService>(
-                    Progression::Quest::AppQuestServiceEnvironment::MakeDependencies(
-                        services.GetService<Player::PlayerInfo>(),
-                        {services.GetService<Location::LocationManager>(),
-                         services.GetService<ActorSystem::IActorManager>(), Core::App::ItemStorages(),
-                         Core::App::GameNetwork(), Core::App::MessageBus(),
-                         // The reward grant is made later in this table.
-                         [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
-                             return liveRewards(session);
-                         }}));
-            },
-            [](Self& self,
-               std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
-                quests->Initialize();
-                // The completion popups of the quests, which the location's checks queue; their reward toast
-                // is the reward grant's, made later in this table.
-                self.Register<Progression::Quest::IQuestScreens>(
-                    std::make_shared<Progression::Quest::QuestScreens>(
-                        Progression::Quest::QuestScreens::Dependencies{
-                            Core::App::UIManager(),
-                            [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
-                                const std::vector<Items::InventoryItemPair>& items) {
-                                if (const auto rewards = liveRewards(session))
-                                    rewards->ShowNotification(items);
-                            }}));
-                co_return;
+                }),
+            CreateStep<Customization::CustomizationController>([](Self& self) {
+                return MakeCustomizationController(
+                    self.Services(), laterIn(self)(std::type_identity<Equipment::IEquipmentManager>{}));
             }),
-        CreateStep<Location::Dialog::DialogManager, Location::Dialog::DialogManager,
-                   Location::Dialog::IDialogManager>(
-            [](Self& self) {
-                auto& services = self.Services();
-                return std::make_shared<Location::Dialog::DialogManager>(
-                    Location::Dialog::DialogManager::Dependencies{
-                        std::make_shared<Location::Dialog::AppDialogManagerEnvironment>(
-                            Location::Dialog::AppDialogManagerEnvironment::Parts{
-                                services.GetService<Location::LocationManager>(),
-                                services.GetService<Player::PlayerInfo>(), Core::App::GameNetwork(),
-                                std::make_shared<Inventory::AppShopGoodsEnvironment>(),
-                                services.GetService<Progression::Quest::IQuestService>(),
-                                Core::App::MessageBus(), Core::App::GlobalConfig()}),
-                        std::make_shared<Location::Dialog::DialogPopupScreens>(
-                            Core::App::GlobalConfig()
-                                ? Core::App::GlobalConfig()->ClientConfigDialogsViewOptions()
-                                : Location::Dialog::DialogsViewOptionsClientConfig{},
-                            Core::App::LocalizationService())});
-            },
-            [](Self&, std::shared_ptr<Location::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
-                dialogs->Initialize();
-                co_return;
+            // The local save of this account, or a new one and the defaults.
+            WorkStep([](Self& self, const Tokens&) {
+                auto playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                const auto key = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
+                if (Saving::SavingManager::Initialize(key)) {
+                    playerInfo->Initialize(*Saving::SavingManager::CurrentPlayerData());
+                } else {
+                    Saving::SavingManager::CreatePlayerData(key);
+                    playerInfo->Initialize();
+                }
+                return Done();
             }),
-        // The local progress in line with the record loaded at login.
-        CreateStep<Progression::PlayerLocalProgressHandler>(
-            [](Self& self) {
-                return std::make_shared<Progression::PlayerLocalProgressHandler>(
-                    Progression::PlayerLocalProgressHandler::Dependencies{
-                        self.Services().GetService<Location::LocationManager>(),
-                        std::make_shared<Progression::AppLocalProgressEnvironment>(),
-                        Core::App::ScreenOperations()});
-            },
-            [](Self& self,
-               std::shared_ptr<Progression::PlayerLocalProgressHandler> handler) -> Tasks::Task<void> {
-                auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
-                GameShared::User::Data::PlayerProgressDto record =
-                    cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
-                co_await handler->UpdateLocalProgress(
-                    self.Services().GetService<Progression::IPlayerProgressModel>(), std::move(record));
-            }),
-        FactoryStep<Gameplay::RivuruvSense::IRivuruvSenseManager>(true),
-        CreateStep<Core::Session::SessionController>(
-            [](Self&) { return std::make_shared<Core::Session::SessionController>(); }),
-        CreateStep<ActivityPoints::ActivityPointsController>(
-            [](Self& self) {
-                return std::make_shared<ActivityPoints::ActivityPointsController>(
-                    ActivityPoints::ActivityPointsController::Dependencies{
-                        self.Services().GetService<Player::PlayerInfo>(),
-                        self.Services().GetService<Location::LocationManager>()});
-            },
-            [](Self&,
-               std::shared_ptr<ActivityPoints::ActivityPointsController> activity) -> Tasks::Task<void> {
-                activity->Initialize();
-                co_return;
-            }),
-        // The one-time tutorials; their marks are global dialog variables of the dialog manager.
-        CreateStep<Tutorial::TutorialManager, Tutorial::ITutorialManager>([](Self& self) {
-            const std::weak_ptr<Location::LocationManager> locations =
-                self.Services().GetService<Location::LocationManager>();
-            const std::weak_ptr<GameplayServices> session = self.shared_from_this();
-            return std::make_shared<Tutorial::TutorialManager>(Tutorial::TutorialManager::Dependencies{
-                self.Services().TryGetService<Location::Dialog::IDialogManager>(), Core::App::UIManager(),
-                Core::App::MainThreadActionExecutor(),
-                [locations] {
-                    const auto live = locations.lock();
-                    return live && live->IsEventLocationsUnlocked();
-                },
-                [] {
+            // The shop's purchasing: early, so that the screens made below can be handed it; what it asks of
+            // services made later is looked up at each call.
+            CreateStep<Shop::PurchasingManager>(
+                [](Self& self) {
+                    const auto later = laterIn(self);
+                    Shop::AppPurchasingEnvironment::Neighbours neighbours;
+                    neighbours.giveReward =
+                        [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+                            std::vector<Items::InventoryItemPair> items, bool notify) -> Tasks::Task<void> {
+                        const auto rewards = liveRewards(session);
+                        if (!rewards) throw std::logic_error("PurchasingManager: no reward controller");
+                        co_await rewards->GiveReward(std::move(items), notify, false, true);
+                    };
+                    neighbours.isActiveAmulet =
+                        [amulets = later(std::type_identity<Amulets::PlayerAmuletsController>{})](
+                            const std::string& itemId) {
+                            const auto controller = amulets();
+                            const auto amulet = controller ? controller->IsAmulet(itemId) : nullptr;
+                            return amulet && (amulet->State() == Saving::Data::AmuletState::Active ||
+                                              amulet->State() == Saving::Data::AmuletState::OnActivation);
+                        };
+                    neighbours.skillFromItem =
+                        [skills = later(std::type_identity<Lobby::Skills::ISkillsManager>{})](
+                            const Items::InventoryItemPair& item) {
+                            const auto manager = skills();
+                            return manager ? manager->TryGetSkillFromItem(item) : nullptr;
+                        };
+                    neighbours.equipmentFromItem =
+                        [equipment = later(std::type_identity<Equipment::IEquipmentManager>{})](
+                            const Items::InventoryItemPair& item)
+                        -> std::shared_ptr<const Equipment::EquipmentData> {
+                        const auto manager = equipment();
+                        return manager ? manager->TryGetEquipmentFromItem(item.Id()) : nullptr;
+                    };
+                    neighbours.tryUpdateNftCard =
+                        [customization =
+                             later(std::type_identity<Customization::CustomizationController>{})]()
+                        -> Tasks::Task<void> {
+                        if (const auto controller = customization()) co_await controller->TryUpdateNftCard();
+                    };
+                    neighbours.starterPacksToShow = [offers =
+                                                         later(std::type_identity<Shop::IOffersService>{})] {
+                        const auto service = offers();
+                        return service ? service->StarterPacksToShow() : std::vector<std::string>{};
+                    };
+                    neighbours.useOffer = [offers = later(std::type_identity<Shop::IOffersService>{})](
+                                              std::shared_ptr<const Shop::Configs::StarterPackConfig> pack)
+                        -> Tasks::Task<void> {
+                        if (const auto service = offers()) co_await service->UseOffer(std::move(pack));
+                    };
                     auto global = Core::App::GlobalConfig();
-                    return global ? global->ClientConfigUrls().ThanksTelegram : std::string();
+                    return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
+                        global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr,
+                        Shop::AppPurchasingEnvironment::MakeStore(),
+                        self.Services().GetService<Player::PlayerInfo>(),
+                        std::make_shared<Shop::AppPurchasingEnvironment>(std::move(neighbours))});
                 },
-                [] {
-                    if (auto network = Core::App::GameNetwork()) network->OpenStoreURL();
-                },
-                [session] {
-                    const auto live = session.lock();
-                    const auto battles = live && !live->Stopped()
-                                             ? live->Services().TryGetService<NewBattle::NewBattleManager>()
-                                             : nullptr;
-                    if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
-                        view->ShowBattleDeckButtonTooltip();
-                }});
-        }),
-        // The skills inventory and strategies, built from the record loaded at login.
-        CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
-            [](Self& self) {
-                auto dependencies = Lobby::Skills::AppSkillsEnvironment::MakeDependencies();
-                dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-                dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
-                dependencies.questService = self.Services().GetService<Progression::Quest::IQuestService>();
-                dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
-                // The screens open popups of the manager they are handed to: bound once it exists.
-                auto link = std::make_shared<Lobby::Skills::UI::SkillsManagerLink>();
-                auto global = Core::App::GlobalConfig();
-                dependencies.screens = std::make_shared<Lobby::Skills::UI::SkillScreens>(
-                    link, dependencies.playerInfo,
-                    self.Services().TryGetService<Tutorial::ITutorialManager>(),
-                    global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr);
-                auto manager = std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
-                link->Bind(manager);
-                return manager;
-            },
-            [](Self&, std::shared_ptr<Lobby::Skills::SkillsManager> skills) -> Tasks::Task<void> {
-                skills->Initialize();
-                co_return;
-            }),
-        // The equipment and its worn set, synchronised with the record loaded at login.
-        CreateStep<Equipment::EquipmentManager, Equipment::IEquipmentManager>(
-            [](Self& self) {
-                auto dependencies = Equipment::AppEquipmentEnvironment::MakeDependencies();
-                dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-                dependencies.screens = std::make_shared<Equipment::UI::EquipmentScreens>(
-                    dependencies.playerInfo, Core::App::MessageBus());
-                return std::make_shared<Equipment::EquipmentManager>(std::move(dependencies));
-            },
-            [](Self&, std::shared_ptr<Equipment::EquipmentManager> equipment) -> Tasks::Task<void> {
-                co_await equipment->Initialize();
-            }),
-        CreateStep<Lobby::Emotes::EmoteManager, Lobby::Emotes::IEmoteManager>(
-            [](Self&) {
-                return std::make_shared<Lobby::Emotes::EmoteManager>(
-                    Lobby::Emotes::AppEmoteEnvironment::MakeDependencies());
-            },
-            [](Self&, std::shared_ptr<Lobby::Emotes::EmoteManager> emotes) -> Tasks::Task<void> {
-                emotes->Initialize();
-                co_return;
-            }),
-        CreateStep<Properties::PlayerPropertiesController>([](Self& self) {
-            return std::make_shared<Properties::PlayerPropertiesController>(
-                Properties::PlayerPropertiesController::Dependencies{
-                    self.Services().GetService<Player::PlayerInfo>(),
-                    self.Services().TryGetService<Equipment::IEquipmentManager>(),
-                    std::make_shared<Properties::AppPlayerPropertiesEnvironment>(),
-                    Core::App::ScreenOperations()});
-        }),
-        CreateStep<Amulets::PlayerAmuletsController>([](Self& self) {
-            return std::make_shared<Amulets::PlayerAmuletsController>(
-                Amulets::PlayerAmuletsController::Dependencies{
-                    self.Services().GetService<Player::PlayerInfo>(),
-                    self.Services().TryGetService<Properties::PlayerPropertiesController>(),
-                    std::make_shared<Amulets::AppPlayerAmuletsEnvironment>(
-                        self.Services().TryGetService<Tutorial::ITutorialManager>()),
-                    Core::App::ScreenOperations()});
-        }),
-        CreateStep<Online::OnlineRoomsManager>(
-            [](Self& self) {
-                // The profile opener is made after the rooms service: the history rows look it up.
-                return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(
-                    self, laterIn(self)(std::type_identity<Lobby::Profile::IRivuruvProfileOpener>{})));
-            },
-            [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
-                rooms->Initialize();
-                co_return;
-            }),
-        CreateStep<Dungeons::DungeonService>(
-            [](Self& self) {
-                const auto later = laterIn(self);
-                return MakeDungeonService(
-                    {later(std::type_identity<Location::LocationManager>{}),
-                     later(std::type_identity<NewBattle::INewBattleManager>{}),
-                     later(std::type_identity<Items::RewardController>{}),
-                     later(std::type_identity<Ads::IAdsService>{}),
-                     [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
-                         return MoveToLobby(session.lock());
-                     }},
-                    self.Services().GetService<Player::PlayerInfo>());
-            },
-            [](Self&, std::shared_ptr<Dungeons::DungeonService> dungeons) -> Tasks::Task<void> {
-                co_await dungeons->Initialize();
-            }),
-        FactoryStep<Unions::IUnionManager>(true),
-        // The one way to show another vampire's profile: the rooms' invitations and the leaderboards use it.
-        CreateStep<Lobby::Profile::RivuruvProfileOpener, Lobby::Profile::IRivuruvProfileOpener>(
-            [](Self& self) {
-                auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
-                auto screens = Core::App::ScreenOperations();
-                return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
-                    Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
-                        rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
-                        self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
-                        self.Services().TryGetService<Tutorial::ITutorialManager>(),
-                        self.Services().GetService<Unions::IUnionManager>(),
-                        std::make_shared<Lobby::Profile::AppProfilePagesEnvironment>(
+                [](Self& self, std::shared_ptr<Shop::PurchasingManager> purchasing) -> Tasks::Task<void> {
+                    purchasing->Initialize();
+                    // The products' go-to-inventory popups lead into this session's lobby.
+                    Shop::Providers::GoToInventoryPurchaseCompletedPopupProvider::SetNavigation(
+                        std::make_shared<Lobby::Profile::AppInventoryNavigation>(
+                            [session = std::weak_ptr<GameplayServices>(self.shared_from_this())]() {
+                                const auto live = session.lock();
+                                return live && !live->Stopped() ? live->NavigationPanel() : nullptr;
+                            }));
+                    co_return;
+                }),
+            FactoryStep<ActorSystem::IActorManager>(true), FactoryStep<Taggable::ITagManager>(true),
+            FactoryStep<ObservationSystem::IObservationManager>(true),
+            FactoryStep<Impact::IImpactManager>(true), FactoryStep<Shop::ISubscriptionsManager>(true),
+            // The world map; it is initialised once the services its model reads are in (below). The location
+            // manager and the tutorial manager come later in this table.
+            [] {
+                auto step = CreateStep<Lobby::Map::MapService, Lobby::Map::IMapService>([](Self& self) {
+                    auto global = Core::App::GlobalConfig();
+                    auto module = global ? global->GetConfigOfType<Lobby::Map::MapModuleConfig>() : nullptr;
+                    if (!module) module = std::make_shared<Lobby::Map::MapModuleConfig>();
+                    std::vector<Lobby::Map::MapService::MapActConfig> acts;
+                    try {
+                        if (global) acts = global->ClientConfigMap().Acts;
+                    } catch (const std::exception& error) {
+                        Engine::Debug::LogWarning(
+                            std::string(
+                                "MapService: no acts, the client configuration \"map\" is unreadable: ") +
+                            error.what());
+                    }
+                    const auto later = laterIn(self);
+                    return std::make_shared<Lobby::Map::MapService>(Lobby::Map::MapService::Dependencies{
+                        std::move(module), std::move(acts),
+                        std::make_shared<Lobby::Map::Destinations::AppMapDestinationsEnvironment>(),
+                        std::make_shared<Lobby::Map::MapLocations::AppMapPassEnvironment>(),
+                        std::make_shared<Lobby::Map::AppMapServiceEnvironment>(
                             self.Services().GetService<Player::PlayerInfo>(),
-                            self.Services().TryGetService<Equipment::IEquipmentManager>(), screens),
-                        screens));
+                            later(std::type_identity<Location::LocationManager>{}),
+                            later(std::type_identity<Tutorial::ITutorialManager>{}),
+                            later(std::type_identity<Online::OnlineRoomsManager>{}),
+                            Lobby::Map::MapTutorialActions(
+                                later(std::type_identity<Location::Dialog::IDialogManager>{})),
+                            later(std::type_identity<Unions::IUnionManager>{}))});
+                });
+                step.tokenTest = true;
+                return step;
+            }(),
+            // Also reachable under the interface the progression and the views use.
+            CreateStep<Location::LocationManager, Location::LocationManager, Location::ILocationManager>(
+                [](Self& self) {
+                    LocationWorld world;
+                    if (auto& maker = TheLocationWorldMaker()) world = maker();
+                    if (!world.network)
+                        world.network =
+                            std::make_shared<Location::GameLocationNetwork>(*Core::App::RequireGameNetwork());
+                    std::shared_ptr<Location::AppLocationEnvironment> app;
+                    const auto appEnvironment = [&] {
+                        if (!app)
+                            app = std::make_shared<Location::AppLocationEnvironment>(
+                                world.network, Core::App::AssetsManager(), Core::App::MessageBus());
+                        return app;
+                    };
+                    if (!world.configuration) world.configuration = appEnvironment();
+                    if (!world.screens) world.screens = appEnvironment();
+                    if (!world.scenes) world.scenes = appEnvironment();
+                    if (!world.runtime) world.runtime = appEnvironment();
+                    if (!world.operations) world.operations = Core::App::ScreenOperations();
+                    if (!world.config) {
+                        auto global = Core::App::GlobalConfig();
+                        world.config =
+                            global ? global->GetConfigOfType<Location::Configuration::LocationModuleConfig>()
+                                   : nullptr;
+                    }
+                    // A game without locations configured still runs its session.
+                    if (!world.config)
+                        world.config = std::make_shared<Location::Configuration::LocationModuleConfig>();
+                    const auto later = laterIn(self);
+                    const auto rooms = later(std::type_identity<Online::OnlineRoomsManager>{});
+                    const auto rewards = later(std::type_identity<Items::RewardController>{});
+                    Location::LocationManager::Services services{
+                        self.Services().GetService<Customization::CustomizationController>(),
+                        later(std::type_identity<Location::Dialog::IDialogManager>{}),
+                        world.quests ? world.quests
+                                     : later(std::type_identity<Progression::Quest::IQuestService>{}),
+                        later(std::type_identity<Equipment::IEquipmentManager>{}),
+                        later(std::type_identity<Dungeons::DungeonService>{}),
+                        later(std::type_identity<Lobby::Rating::IRatingManager>{}),
+                        [rooms] {
+                            const auto live = rooms();
+                            return live ? static_cast<Location::OnlineRoomsState>(live->CurrentState.Value())
+                                        : Location::OnlineRoomsState::NotInRoom;
+                        },
+                        [rooms](bool checkForActivePvp) { return LeaveRoom(rooms(), checkForActivePvp); },
+                        [rewards](const std::vector<Items::InventoryItemPair>& items) {
+                            if (const auto live = rewards())
+                                live->GiveReward(items, true, false, false).Forget();
+                        },
+                        [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                            return MoveToLobby(session.lock());
+                        }};
+                    return std::make_shared<Location::LocationManager>(
+                        Location::LocationManager::Dependencies{
+                            world.network, world.configuration, world.screens, world.scenes, world.runtime,
+                            world.operations, self.Services().GetService<Player::PlayerInfo>(), world.config,
+                            std::move(services)});
+                },
+                [](Self&, std::shared_ptr<Location::LocationManager> locationManager) -> Tasks::Task<void> {
+                    co_await locationManager->Initialize();
+                }),
+            // The entry token is tested after it, as after the factory steps around it.
+            [] {
+                auto step = CreateStep<Player::Power::PowerService, Player::Power::IPowerService>(
+                    [](Self& self) {
+                        return std::make_shared<Player::Power::PowerService>(
+                            Player::Power::AppPowerEnvironment::MakeDependencies(
+                                self.Services().GetService<Player::PlayerInfo>(),
+                                self.Services().GetService<Location::LocationManager>()));
+                    },
+                    [](Self&, std::shared_ptr<Player::Power::PowerService> power) -> Tasks::Task<void> {
+                        power->Initialize();
+                        co_return;
+                    });
+                step.tokenTest = true;
+                return step;
+            }(),
+            CreateStep<Progression::Quest::OnlineQuestService, Progression::Quest::IQuestService>(
+                [](Self& self) {
+                    auto& services = self.Services();
+                    return std::make_shared<Progression::Quest::OnlineQuestService>(
+                        Progression::Quest::AppQuestServiceEnvironment::MakeDependencies(
+                            services.GetService<Player::PlayerInfo>(),
+                            {services.GetService<Location::LocationManager>(),
+                             services.GetService<ActorSystem::IActorManager>(), Core::App::ItemStorages(),
+                             Core::App::GameNetwork(), Core::App::MessageBus(),
+                             // The reward grant is made later in this table.
+                             [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                                 return liveRewards(session);
+                             }}));
+                },
+                [](Self& self,
+                   std::shared_ptr<Progression::Quest::OnlineQuestService> quests) -> Tasks::Task<void> {
+                    quests->Initialize();
+                    // The completion popups of the quests, which the location's checks queue; their reward
+                    // toast is the reward grant's, made later in this table.
+                    self.Register<Progression::Quest::IQuestScreens>(
+                        std::make_shared<Progression::Quest::QuestScreens>(
+                            Progression::Quest::QuestScreens::Dependencies{
+                                Core::App::UIManager(),
+                                [session = std::weak_ptr<GameplayServices>(self.shared_from_this())](
+                                    const std::vector<Items::InventoryItemPair>& items) {
+                                    if (const auto rewards = liveRewards(session))
+                                        rewards->ShowNotification(items);
+                                }}));
+                    co_return;
+                }),
+            CreateStep<Location::Dialog::DialogManager, Location::Dialog::DialogManager,
+                       Location::Dialog::IDialogManager>(
+                [](Self& self) {
+                    auto& services = self.Services();
+                    return std::make_shared<Location::Dialog::DialogManager>(
+                        Location::Dialog::DialogManager::Dependencies{
+                            std::make_shared<Location::Dialog::AppDialogManagerEnvironment>(
+                                Location::Dialog::AppDialogManagerEnvironment::Parts{
+                                    services.GetService<Location::LocationManager>(),
+                                    services.GetService<Player::PlayerInfo>(), Core::App::GameNetwork(),
+                                    std::make_shared<Inventory::AppShopGoodsEnvironment>(),
+                                    services.GetService<Progression::Quest::IQuestService>(),
+                                    Core::App::MessageBus(), Core::App::GlobalConfig()}),
+                            std::make_shared<Location::Dialog::DialogPopupScreens>(
+                                Core::App::GlobalConfig()
+                                    ? Core::App::GlobalConfig()->ClientConfigDialogsViewOptions()
+                                    : Location::Dialog::DialogsViewOptionsClientConfig{},
+                                Core::App::LocalizationService())});
+                },
+                [](Self&, std::shared_ptr<Location::Dialog::DialogManager> dialogs) -> Tasks::Task<void> {
+                    dialogs->Initialize();
+                    co_return;
+                }),
+            // The local progress in line with the record loaded at login.
+            CreateStep<Progression::PlayerLocalProgressHandler>(
+                [](Self& self) {
+                    return std::make_shared<Progression::PlayerLocalProgressHandler>(
+                        Progression::PlayerLocalProgressHandler::Dependencies{
+                            self.Services().GetService<Location::LocationManager>(),
+                            std::make_shared<Progression::AppLocalProgressEnvironment>(),
+                            Core::App::ScreenOperations()});
+                },
+                [](Self& self,
+                   std::shared_ptr<Progression::PlayerLocalProgressHandler> handler) -> Tasks::Task<void> {
+                    auto cached = Meta::AccountManager::AccountPrefsManager::PlayerProgressDto();
+                    GameShared::User::Data::PlayerProgressDto record =
+                        cached ? *cached : GameShared::User::Data::PlayerProgressDto{};
+                    co_await handler->UpdateLocalProgress(
+                        self.Services().GetService<Progression::IPlayerProgressModel>(), std::move(record));
+                }),
+            FactoryStep<Gameplay::RivuruvSense::IRivuruvSenseManager>(true),
+            CreateStep<Core::Session::SessionController>(
+                [](Self&) { return std::make_shared<Core::Session::SessionController>(); }),
+            CreateStep<ActivityPoints::ActivityPointsController>(
+                [](Self& self) {
+                    return std::make_shared<ActivityPoints::ActivityPointsController>(
+                        ActivityPoints::ActivityPointsController::Dependencies{
+                            self.Services().GetService<Player::PlayerInfo>(),
+                            self.Services().GetService<Location::LocationManager>()});
+                },
+                [](Self&,
+                   std::shared_ptr<ActivityPoints::ActivityPointsController> activity) -> Tasks::Task<void> {
+                    activity->Initialize();
+                    co_return;
+                }),
+            // The one-time tutorials; their marks are global dialog variables of the dialog manager.
+            CreateStep<Tutorial::TutorialManager, Tutorial::ITutorialManager>([](Self& self) {
+                const std::weak_ptr<Location::LocationManager> locations =
+                    self.Services().GetService<Location::LocationManager>();
+                const std::weak_ptr<GameplayServices> session = self.shared_from_this();
+                return std::make_shared<Tutorial::TutorialManager>(Tutorial::TutorialManager::Dependencies{
+                    self.Services().TryGetService<Location::Dialog::IDialogManager>(), Core::App::UIManager(),
+                    Core::App::MainThreadActionExecutor(),
+                    [locations] {
+                        const auto live = locations.lock();
+                        return live && live->IsEventLocationsUnlocked();
+                    },
+                    [] {
+                        auto global = Core::App::GlobalConfig();
+                        return global ? global->ClientConfigUrls().ThanksTelegram : std::string();
+                    },
+                    [] {
+                        if (auto network = Core::App::GameNetwork()) network->OpenStoreURL();
+                    },
+                    [session] {
+                        const auto live = session.lock();
+                        const auto battles =
+                            live && !live->Stopped()
+                                ? live->Services().TryGetService<NewBattle::NewBattleManager>()
+                                : nullptr;
+                        if (auto* view = battles ? battles->CurrentBattleView() : nullptr)
+                            view->ShowBattleDeckButtonTooltip();
+                    }});
             }),
-        CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
-            [](Self& self) {
-                auto dependencies = Battle::ChatActionPhrasesManager::AppDependencies();
+            // The skills inventory and strategies, built from the record loaded at login.
+            CreateStep<Lobby::Skills::SkillsManager, Lobby::Skills::ISkillsManager>(
+                [](Self& self) {
+                    auto dependencies = Lobby::Skills::AppSkillsEnvironment::MakeDependencies();
+                    dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                    dependencies.powerService = self.Services().GetService<Player::Power::IPowerService>();
+                    dependencies.questService =
+                        self.Services().GetService<Progression::Quest::IQuestService>();
+                    dependencies.locationManager = self.Services().GetService<Location::ILocationManager>();
+                    // The screens open popups of the manager they are handed to: bound once it exists.
+                    auto link = std::make_shared<Lobby::Skills::UI::SkillsManagerLink>();
+                    auto global = Core::App::GlobalConfig();
+                    dependencies.screens = std::make_shared<Lobby::Skills::UI::SkillScreens>(
+                        link, dependencies.playerInfo,
+                        self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                        global ? global->GetConfigOfType<Battle::Skills::SkillsModuleConfig>() : nullptr);
+                    auto manager = std::make_shared<Lobby::Skills::SkillsManager>(std::move(dependencies));
+                    link->Bind(manager);
+                    return manager;
+                },
+                [](Self&, std::shared_ptr<Lobby::Skills::SkillsManager> skills) -> Tasks::Task<void> {
+                    skills->Initialize();
+                    co_return;
+                }),
+            // The equipment and its worn set, synchronised with the record loaded at login.
+            CreateStep<Equipment::EquipmentManager, Equipment::IEquipmentManager>(
+                [](Self& self) {
+                    auto dependencies = Equipment::AppEquipmentEnvironment::MakeDependencies();
+                    dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                    dependencies.screens = std::make_shared<Equipment::UI::EquipmentScreens>(
+                        dependencies.playerInfo, Core::App::MessageBus());
+                    return std::make_shared<Equipment::EquipmentManager>(std::move(dependencies));
+                },
+                [](Self&, std::shared_ptr<Equipment::EquipmentManager> equipment) -> Tasks::Task<void> {
+                    co_await equipment->Initialize();
+                }),
+            CreateStep<Lobby::Emotes::EmoteManager, Lobby::Emotes::IEmoteManager>(
+                [](Self&) {
+                    return std::make_shared<Lobby::Emotes::EmoteManager>(
+                        Lobby::Emotes::AppEmoteEnvironment::MakeDependencies());
+                },
+                [](Self&, std::shared_ptr<Lobby::Emotes::EmoteManager> emotes) -> Tasks::Task<void> {
+                    emotes->Initialize();
+                    co_return;
+                }),
+            CreateStep<Properties::PlayerPropertiesController>([](Self& self) {
+                return std::make_shared<Properties::PlayerPropertiesController>(
+                    Properties::PlayerPropertiesController::Dependencies{
+                        self.Services().GetService<Player::PlayerInfo>(),
+                        self.Services().TryGetService<Equipment::IEquipmentManager>(),
+                        std::make_shared<Properties::AppPlayerPropertiesEnvironment>(),
+                        Core::App::ScreenOperations()});
+            }),
+            CreateStep<Amulets::PlayerAmuletsController>([](Self& self) {
+                return std::make_shared<Amulets::PlayerAmuletsController>(
+                    Amulets::PlayerAmuletsController::Dependencies{
+                        self.Services().GetService<Player::PlayerInfo>(),
+                        self.Services().TryGetService<Properties::PlayerPropertiesController>(),
+                        std::make_shared<Amulets::AppPlayerAmuletsEnvironment>(
+                            self.Services().TryGetService<Tutorial::ITutorialManager>()),
+                        Core::App::ScreenOperations()});
+            }),
+            CreateStep<Online::OnlineRoomsManager>(
+                [](Self& self) {
+                    // The profile opener is made after the rooms service: the history rows look it up.
+                    return std::make_shared<Online::OnlineRoomsManager>(OnlineRoomsDependencies(
+                        self, laterIn(self)(std::type_identity<Lobby::Profile::IRivuruvProfileOpener>{})));
+                },
+                [](Self&, std::shared_ptr<Online::OnlineRoomsManager> rooms) -> Tasks::Task<void> {
+                    rooms->Initialize();
+                    co_return;
+                }),
+            CreateStep<Dungeons::DungeonService>(
+                [](Self& self) {
+                    const auto later = laterIn(self);
+                    return MakeDungeonService(
+                        {later(std::type_identity<Location::LocationManager>{}),
+                         later(std::type_identity<NewBattle::INewBattleManager>{}),
+                         later(std::type_identity<Items::RewardController>{}),
+                         later(std::type_identity<Ads::IAdsService>{}),
+                         [session = std::weak_ptr<GameplayServices>(self.shared_from_this())] {
+                             return MoveToLobby(session.lock());
+                         }},
+                        self.Services().GetService<Player::PlayerInfo>());
+                },
+                [](Self&, std::shared_ptr<Dungeons::DungeonService> dungeons) -> Tasks::Task<void> {
+                    co_await dungeons->Initialize();
+                }),
+            FactoryStep<Unions::IUnionManager>(true),
+            // The one way to show another vampire's profile: the rooms' invitations and the leaderboards use
+            // it.
+            CreateStep<Lobby::Profile::RivuruvProfileOpener, Lobby::Profile::IRivuruvProfileOpener>(
+                [](Self& self) {
+                    auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
+                    auto screens = Core::App::ScreenOperations();
+                    return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
+                        Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
+                            rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
+                            self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
+                            self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                            self.Services().GetService<Unions::IUnionManager>(),
+                            std::make_shared<Lobby::Profile::AppProfilePagesEnvironment>(
+                                self.Services().GetService<Player::PlayerInfo>(),
+                                self.Services().TryGetService<Equipment::IEquipmentManager>(), screens),
+                            screens));
+                }),
+            CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
+                [](Self& self) {
+                    auto dependencies = Battle::ChatActionPhrasesManager::AppDependencies();
+                    dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
+                    return std::make_shared<Battle::ChatActionPhrasesManager>(std::move(dependencies));
+                },
+                [](Self&, std::shared_ptr<Battle::ChatActionPhrasesManager> phrases) -> Tasks::Task<void> {
+                    phrases->Initialize();
+                    co_return;
+                }),
+            // The reward grant, handed to the subscriptions.
+            CreateStep<Items::RewardController>(
+                [](Self& self) {
+                    return std::make_shared<Items::RewardController>(RewardDependencies(self.Services()));
+                },
+                [](Self& self, std::shared_ptr<Items::RewardController> rewards) -> Tasks::Task<void> {
+                    co_await self.Services()
+                        .GetService<Shop::ISubscriptionsManager>()
+                        ->InitializeRewardController(std::move(rewards));
+                }),
+            FactoryStep<Lobby::Rating::IRatingManager>(true), WorkStep([](Self& self, const Tokens&) {
+                self.Services().GetService<Lobby::Map::IMapService>()->Initialize();
+                return Done();
+            }),
+            // Before the battle manager, which hands it to every battle.
+            CreateStep<Battle::MedicKitService>([](Self& self) {
+                auto dependencies = Battle::AppMedicKitEnvironment::MakeDependencies();
                 dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-                return std::make_shared<Battle::ChatActionPhrasesManager>(std::move(dependencies));
-            },
-            [](Self&, std::shared_ptr<Battle::ChatActionPhrasesManager> phrases) -> Tasks::Task<void> {
-                phrases->Initialize();
-                co_return;
+                dependencies.locationManager = self.Services().TryGetService<Location::LocationManager>();
+                return std::make_shared<Battle::MedicKitService>(std::move(dependencies));
             }),
-        // The reward grant, handed to the subscriptions.
-        CreateStep<Items::RewardController>(
-            [](Self& self) {
-                return std::make_shared<Items::RewardController>(RewardDependencies(self.Services()));
-            },
-            [](Self& self, std::shared_ptr<Items::RewardController> rewards) -> Tasks::Task<void> {
-                co_await self.Services()
-                    .GetService<Shop::ISubscriptionsManager>()
-                    ->InitializeRewardController(std::move(rewards));
-            }),
-        FactoryStep<Lobby::Rating::IRatingManager>(true),
-        WorkStep([](Self& self, const Tokens&) {
-            self.Services().GetService<Lobby::Map::IMapService>()->Initialize();
-            return Done();
-        }),
-        // Before the battle manager, which hands it to every battle.
-        CreateStep<Battle::MedicKitService>([](Self& self) {
-            auto dependencies = Battle::AppMedicKitEnvironment::MakeDependencies();
-            dependencies.playerInfo = self.Services().GetService<Player::PlayerInfo>();
-            dependencies.locationManager = self.Services().TryGetService<Location::LocationManager>();
-            return std::make_shared<Battle::MedicKitService>(std::move(dependencies));
-        }),
-        // Also reachable as the blood-flow animations see it.
-        CreateStep<NewBattle::NewBattleManager, NewBattle::NewBattleManager, NewBattle::INewBattleManager>(
-            [](Self& self) {
+            // Also reachable as the blood-flow animations see it.
+            CreateStep<NewBattle::NewBattleManager, NewBattle::NewBattleManager,
+                       NewBattle::INewBattleManager>([](Self& self) {
                 return std::make_shared<NewBattle::NewBattleManager>(NewBattleDependencies(self));
             }),
-        CreateStep<Pursuing::PursuingManager>([](Self& self) {
-            return std::make_shared<Pursuing::PursuingManager>(
-                self.Services().GetService<Player::PlayerInfo>(),
-                Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
-        }),
-        // The whole mailbox is loaded before the service is registered.
-        [] {
-            auto step = CreateStep<Mail::MailService, Mail::IMailService>(
-                [](Self& self) { return MakeMailService(self); },
-                [](Self&, std::shared_ptr<Mail::MailService> mail) -> Tasks::Task<void> {
-                    co_await mail->Initialize({});
-                });
-            step.tokenTest = true;
-            return step;
-        }(),
-        // The chat follows the rooms service's state.
-        CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
-            [](Self& self) {
-                Online::Chat::ChatService::Dependencies dependencies;
-                dependencies.environment = std::make_shared<Online::Chat::AppChatEnvironment>(
-                    self.Services().TryGetService<Shop::ISubscriptionsManager>());
-                if (auto network = Core::App::NetworkManager())
-                    dependencies.networkMessages = &network->NetworkMessageManager();
-                dependencies.messageBus = Core::App::MessageBus();
-                dependencies.availableOnCurrentLocation =
-                    [locations = self.Services().TryGetService<Location::LocationManager>()] {
-                        const auto config = locations ? locations->CurrentLocationConfig() : nullptr;
-                        return config && config->IsChatEnabled();
-                    };
-                dependencies.onlineRoomsManager = self.Services().GetService<Online::OnlineRoomsManager>();
-                dependencies.lifetimeToken = Core::App::AppCancelationToken();
-                return std::make_shared<Online::Chat::ChatService>(std::move(dependencies));
-            },
-            [](Self&, std::shared_ptr<Online::Chat::ChatService> chat) -> Tasks::Task<void> {
-                chat->Initialize();
-                co_return;
+            CreateStep<Pursuing::PursuingManager>([](Self& self) {
+                return std::make_shared<Pursuing::PursuingManager>(
+                    self.Services().GetService<Player::PlayerInfo>(),
+                    Pursuing::PursuingManager::BattleConfigOf(Core::App::GlobalConfig()));
             }),
-        FactoryStep<Facilities::IFacilitiesManager>(true),
-        FactoryStep<Leaderboards::ILeaderboardsManager>(true),
-        // Also reachable as the other subsystems see it.
-        CreateStep<Shop::OffersService, Shop::OffersService, Shop::IOffersService>([](Self& self) {
-            return AppShopServices::MakeOffersService(self.Services(),
-                                                      laterIn(self)(std::type_identity<Ads::IAdsService>{}));
-        }),
-        CreateStep<ArcadeGames::ArcadeGamesService>(
-            [](Self& self) { return MakeArcadeGamesService(self.Services()); }),
-        // The daily check-in and the ads, made here with their dependencies; the entry token is tested
-        // after each, as after a factory step.
-        [] {
-            auto step = CreateStep<DailyCheckIn::DailyCheckInService, DailyCheckIn::IDailyCheckInService>(
-                [](Self& self) { return MakeDailyCheckInService(self, laterIn(self)); },
-                [](Self&, std::shared_ptr<DailyCheckIn::DailyCheckInService> checkIn) -> Tasks::Task<void> {
-                    checkIn->Initialize();
+            // The whole mailbox is loaded before the service is registered.
+            [] {
+                auto step = CreateStep<Mail::MailService, Mail::IMailService>(
+                    [](Self& self) { return MakeMailService(self); },
+                    [](Self&, std::shared_ptr<Mail::MailService> mail) -> Tasks::Task<void> {
+                        co_await mail->Initialize({});
+                    });
+                step.tokenTest = true;
+                return step;
+            }(),
+            // The chat follows the rooms service's state.
+            CreateStep<Online::Chat::ChatService, Online::Chat::IChatService>(
+                [](Self& self) {
+                    Online::Chat::ChatService::Dependencies dependencies;
+                    dependencies.environment = std::make_shared<Online::Chat::AppChatEnvironment>(
+                        self.Services().TryGetService<Shop::ISubscriptionsManager>());
+                    if (auto network = Core::App::NetworkManager())
+                        dependencies.networkMessages = &network->NetworkMessageManager();
+                    dependencies.messageBus = Core::App::MessageBus();
+                    dependencies.availableOnCurrentLocation =
+                        [locations = self.Services().TryGetService<Location::LocationManager>()] {
+                            const auto config = locations ? locations->CurrentLocationConfig() : nullptr;
+                            return config && config->IsChatEnabled();
+                        };
+                    dependencies.onlineRoomsManager =
+                        self.Services().GetService<Online::OnlineRoomsManager>();
+                    dependencies.lifetimeToken = Core::App::AppCancelationToken();
+                    return std::make_shared<Online::Chat::ChatService>(std::move(dependencies));
+                },
+                [](Self&, std::shared_ptr<Online::Chat::ChatService> chat) -> Tasks::Task<void> {
+                    chat->Initialize();
                     co_return;
-                });
-            step.tokenTest = true;
-            return step;
-        }(),
-        [] {
-            auto step = CreateStep<Ads::AdsService, Ads::IAdsService>(
-                [](Self&) { return MakeAdsService(); },
-                [](Self&, std::shared_ptr<Ads::AdsService> ads) -> Tasks::Task<void> {
-                    co_await ads->Initialize();
-                });
-            step.tokenTest = true;
-            return step;
-        }(),
-        // The app's wallet manager, not a service of this locator.
-        WorkStep([](Self&, const Tokens&) {
-            if (auto wallet = Core::App::WalletManager()) {
-                if (auto* transactions = wallet->TransactionsService()) transactions->Initialize();
-            }
-            return Done();
-        }),
-        WorkStep([](Self& self, const Tokens& tokens) {
-            self.CreateAndRunGameFlow(tokens.entry);
-            self._initializerCompleted = true;
-            return Done();
-        }),
+                }),
+            FactoryStep<Facilities::IFacilitiesManager>(true),
+            FactoryStep<Leaderboards::ILeaderboardsManager>(true),
+            // Also reachable as the other subsystems see it.
+            CreateStep<Shop::OffersService, Shop::OffersService, Shop::IOffersService>([](Self& self) {
+                return AppShopServices::MakeOffersService(
+                    self.Services(), laterIn(self)(std::type_identity<Ads::IAdsService>{}));
+            }),
+            CreateStep<ArcadeGames::ArcadeGamesService>(
+                [](Self& self) { return MakeArcadeGamesService(self.Services()); }),
+            // The daily check-in and the ads, made here with their dependencies; the entry token is tested
+            // after each, as after a factory step.
+            [] {
+                auto step = CreateStep<DailyCheckIn::DailyCheckInService, DailyCheckIn::IDailyCheckInService>(
+                    [](Self& self) { return MakeDailyCheckInService(self, laterIn(self)); },
+                    [](Self&,
+                       std::shared_ptr<DailyCheckIn::DailyCheckInService> checkIn) -> Tasks::Task<void> {
+                        checkIn->Initialize();
+                        co_return;
+                    });
+                step.tokenTest = true;
+                return step;
+            }(),
+            [] {
+                auto step = CreateStep<Ads::AdsService, Ads::IAdsService>(
+                    [](Self&) { return MakeAdsService(); },
+                    [](Self&, std::shared_ptr<Ads::AdsService> ads) -> Tasks::Task<void> {
+                        co_await ads->Initialize();
+                    });
+                step.tokenTest = true;
+                return step;
+            }(),
+#if RV_DEVELOPER_COMMANDS
+            // The tester menu's popups, on the services above and the session's lobby tab bar.
+            CreateStep<Develop::DevToolsService>([](Self& self) {
+                return MakeDevToolsService(
+                    self.Services(),
+                    [session = std::weak_ptr<GameplayServices>(
+                         self.shared_from_this())]() -> Lobby::Navigation::NavigationPanel* {
+                        const auto live = session.lock();
+                        return live ? live->NavigationPanel() : nullptr;
+                    });
+            }),
+#endif
+            // The app's wallet manager, not a service of this locator.
+            WorkStep([](Self&, const Tokens&) {
+                if (auto wallet = Core::App::WalletManager()) {
+                    if (auto* transactions = wallet->TransactionsService()) transactions->Initialize();
+                }
+                return Done();
+            }),
+            WorkStep([](Self& self, const Tokens& tokens) {
+                self.CreateAndRunGameFlow(tokens.entry);
+                self._initializerCompleted = true;
+                return Done();
+            }),
     };
     return steps;
 }

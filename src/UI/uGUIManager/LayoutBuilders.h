@@ -8,6 +8,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -34,6 +35,14 @@ T* ChildWith(Engine::Transform* parent, const std::string& name) {
 
 inline Engine::Button* Button(Engine::Transform* parent, const std::string& name) {
     return ChildWith<Engine::Button>(parent, name);
+}
+
+// A text field whose text shows on its child label "Label".
+inline Engine::InputField* TextField(Engine::Transform* parent, const std::string& name) {
+    auto* object = Child(parent, name);
+    auto* input = object->AddComponent<Engine::InputField>();
+    input->SetTextComponent(ChildWith<Engine::Text>(Under(object), "Label"));
+    return input;
 }
 
 // A text that shows the translation of the term it is given.

@@ -106,8 +106,13 @@
 #include "Gameplay/Online/Chat/UI/ChatButtonPanel.h"
 #include "Gameplay/Online/Chat/UI/ChatLayouts.h"
 #if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Develop/DevLayouts.h"
 #include "Gameplay/Develop/DevLoadLevelPopup.h"
+#include "Gameplay/Develop/DevOptionsPopup.h"
 #include "Gameplay/Develop/DevShowProductsPopup.h"
+#include "Gameplay/Develop/DevSkipProgressPopup.h"
+#include "Gameplay/Develop/TestTextPopup/TestTextPopup.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
 #include "Gameplay/Mail/UI/TestSendMailPopup.h"
 #include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
 #include "Gameplay/TestBattle/TestBattleUIProvider.h"
@@ -649,6 +654,9 @@ void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) 
     items->switchButton = Button(Under(*items), "SwitchButton");
     items->currentItemsPanel = Child(Under(*items), "CurrentItems");
     items->archiveItemsPanel = Child(Under(*items), "ArchiveItems");
+#if RV_DEVELOPER_COMMANDS
+    Gameplay::Develop::DevLayouts::MenuWidgets(Under(panel));
+#endif
 }
 
 // The on-screen movement controls: the floating move joystick (its touch area keeps the component, so
@@ -1069,6 +1077,15 @@ const Prefab Prefabs[] = {
     // The test battle's own HUD, laid out as every battle's.
     {Gameplay::TestBattle::TestBattleUIProvider::BattleUIId,
      &Make<Gameplay::NewBattle::View::UI::NewBattleUI, &BattleLayouts::NewBattleUI, Group::Game>},
+    // The tester menu and its popups.
+    {"DevOptionsPopupView",
+     &Make<Gameplay::Develop::DevOptionsPopupView, &Gameplay::Develop::DevLayouts::OptionsPopup>},
+    {"DevSkipProgressPopupView",
+     &Make<Gameplay::Develop::DevSkipProgressPopupView, &Gameplay::Develop::DevLayouts::SkipProgressPopup>},
+    {"TestTextPopupView",
+     &Make<Gameplay::Develop::TestTextPopupView, &Gameplay::Develop::DevLayouts::TextPopup>},
+    {"SkillDebugDataPopupView",
+     &Make<SkillUI::SkillDebugDataPopupView, &SkillUI::SkillLayouts::SkillDebugData>},
 #endif
     {"RivuruvSenseTutorialPopupView",
      &Make<Gameplay::Location::UI::RivuruvSenseTutorialPopupView, RivuruvSenseTutorialLayout>},

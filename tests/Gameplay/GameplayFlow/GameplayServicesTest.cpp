@@ -29,6 +29,9 @@
 #include "Gameplay/Battle/MedicKitService.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Develop/DevOptionsPopup.h"
+#endif
 #include "Gameplay/Dungeons/DungeonService.h"
 #include "Gameplay/Equipment/EquipmentManager.h"
 #include "Gameplay/Facilities/AppFacilitiesEnvironment.h"
@@ -207,6 +210,9 @@ const std::vector<Registration>& ExpectedRegistrations() {
         {43, Engine::FullTypeName<G::ArcadeGames::ArcadeGamesService>()},
         {44, Engine::FullTypeName<G::DailyCheckIn::IDailyCheckInService>()},
         {45, Engine::FullTypeName<G::Ads::IAdsService>()},
+#if RV_DEVELOPER_COMMANDS
+        {46, Engine::FullTypeName<G::Develop::DevToolsService>()},
+#endif
     };
     return registrations;
 }

@@ -151,8 +151,13 @@
 #include "Utils/QRCodeUtils.h"
 #if RV_DEVELOPER_COMMANDS
 #include "Gameplay/Develop/DevLoadLevelPopup.h"
+#include "Gameplay/Develop/DevOptionsPopup.h"
 #include "Gameplay/Develop/DevPopupDoubles.h"
 #include "Gameplay/Develop/DevShowProductsPopup.h"
+#include "Gameplay/Develop/DevSkipProgressPopup.h"
+#include "Gameplay/Develop/SkipProgressRecorder.h"
+#include "Gameplay/Develop/TestTextPopup/TestTextPopup.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
 #include "Gameplay/NewBattle/View/UI/BattleScenarioPopups.h"
 #include "Gameplay/TestBattle/BattleAppStarter.h"
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
@@ -1032,6 +1037,31 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  nullptr);
          })});
     cases.push_back({"TestBattleUI", ShowsElement<Gameplay::NewBattle::View::UI::NewBattleUI>, Group::Game});
+    cases.push_back(
+        {"DevOptionsPopupView",
+         Shows<Gameplay::Develop::DevOptionsPopupView, Gameplay::Develop::DevOptionsPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Develop::DevOptionsPopupViewModel>(nullptr); })});
+    cases.push_back(
+        {"DevSkipProgressPopupView",
+         Shows<Gameplay::Develop::DevSkipProgressPopupView, Gameplay::Develop::DevSkipProgressPopupViewModel>(
+             [] {
+                 return std::make_shared<Gameplay::Develop::DevSkipProgressPopupViewModel>(
+                     std::make_shared<DevelopTests::SkipProgressRecorder>());
+             })});
+    cases.push_back(
+        {"TestTextPopupView",
+         Shows<Gameplay::Develop::TestTextPopupView, Gameplay::Develop::TestTextPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Develop::TestTextPopupViewModel>("text", nullptr); })});
+    cases.push_back({"SkillDebugDataPopupView",
+                     Shows<SkillUI::SkillDebugDataPopupView, SkillUI::SkillDebugDataPopupViewModel>([] {
+                         GameShared::Config::SkillConfig config;
+                         config.StaticId = "fang";
+                         config.Level = 1;
+                         return std::make_shared<SkillUI::SkillDebugDataPopupViewModel>(
+                             std::make_shared<Gameplay::Battle::Skills::StaticSkillData>(
+                                 std::make_shared<GameShared::Static::Core::SkillStatic>(config)),
+                             std::make_shared<SkillsTest::SkillsManagerDoubleBase>());
+                     })});
 #endif
     // The QR reader stays open while its camera shows no code.
     UtilsTest::ScopedFakeWebCam camera;
@@ -1076,13 +1106,18 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     // configuration does not have and the headless player could not decode, and the look of the skill
     // info popup's and the merge confirmation's skills, which this fixture's empty static data cannot give,
     // and the equipment popup's scroll to its category, of which a player without categories has none. The
-    // shipped rarities draw the info popup's rarity tag.
-    EXPECT_EQ(log->Lines(Engine::LogType::Error),
-              (std::vector<std::string>{
-                  "MediaModuleConfig don't have video with ID: intro",
-                  "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
-                  "skill look of fang:1: no static data", "skill look of fang:2: no static data",
-                  "skill look of fang:1: no static data", "Failed to find selected category"}));
+    // shipped rarities draw the info popup's rarity tag. The skill debug popup's skill has no look either.
+    std::vector<std::string> expectedErrors{
+        "MediaModuleConfig don't have video with ID: intro",
+        "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
+        "skill look of fang:1: no static data",
+        "skill look of fang:2: no static data",
+        "skill look of fang:1: no static data",
+        "Failed to find selected category"};
+#if RV_DEVELOPER_COMMANDS
+    expectedErrors.push_back("skill look of fang:1: no static data");
+#endif
+    EXPECT_EQ(log->Lines(Engine::LogType::Error), expectedErrors);
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

@@ -5,6 +5,7 @@
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Battle/Skills/DeckTypeName.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/Items/InventoryItemPair.h"
@@ -49,18 +50,6 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
     std::string joined;
     for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? separator : "") + parts[i];
     return joined;
-}
-
-std::string DeckTypeName(GameShared::Config::DeckType deckType) {
-    switch (deckType) {
-        case GameShared::Config::DeckType::Pve:
-            return "Pve";
-        case GameShared::Config::DeckType::Pvp:
-            return "Pvp";
-        case GameShared::Config::DeckType::Location:
-            return "Location";
-    }
-    return std::to_string(static_cast<int>(deckType));
 }
 
 std::vector<GameShared::Config::SkillId> SkillIds(const BattleStrategyData& strategy) {
@@ -267,7 +256,8 @@ Tasks::Task<void> SkillsManager::RemoveSkillFromStrategy(SkillPtr skill, Strateg
     auto stored = FindStrategy(strategy->DeckType, strategy->Name);
     if (!stored) {
         Engine::Debug::LogError(Engine::Format("Strategy [{0}] {1} is not stored",
-                                               DeckTypeName(strategy->DeckType), strategy->Name));
+                                               Battle::Skills::DeckTypeName(strategy->DeckType),
+                                               strategy->Name));
         co_return;
     }
     auto skillsBefore = SkillTexts(*stored);
@@ -303,15 +293,16 @@ Tasks::Task<void> SkillsManager::UpdateNetworkDeck(std::vector<SkillId> newDeck,
     auto self = shared_from_this();
     const auto stored = FindStrategy(deckType, deckName);
     const auto skillsNow = [&] { return stored ? SkillTexts(*stored) : std::vector<std::string>{}; };
-    Engine::Debug::Log(
-        Engine::Format("Deck [{0}] selected: [{1}]", DeckTypeName(deckType), Join(skillsNow(), ", ")));
+    Engine::Debug::Log(Engine::Format("Deck [{0}] selected: [{1}]", Battle::Skills::DeckTypeName(deckType),
+                                      Join(skillsNow(), ", ")));
     if (!co_await SendOrRebuild(_environment->SelectDeckAsync(std::move(newDeck), deckType, deckName)))
         co_return;
     if (_analyticManager) {
         using Services::Analytics::AnaliticParameterId;
         _analyticManager->FireEvent(
             Services::Analytics::AnalyticEventId::DeckChange,
-            {{AnaliticParameterId::DeckId, Services::Analytics::AnalyticEnumMember{DeckTypeName(deckType)}},
+            {{AnaliticParameterId::DeckId,
+              Services::Analytics::AnalyticEnumMember{Battle::Skills::DeckTypeName(deckType)}},
              {AnaliticParameterId::SkillsBefore, Join(skillsBefore, ",")},
              {AnaliticParameterId::SkillsAfter, Join(skillsNow(), ",")}});
     }

@@ -8,6 +8,9 @@
 #include "Gameplay/Lobby/Skills/UI/OpenSkillsButton.h"
 #include "Gameplay/Lobby/Skills/UI/SkillDrawers.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
+#endif
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
@@ -118,7 +121,43 @@ void SkillLayouts::SkillInfo(SkillInfoPopupView& view) {
     panel->cannotUpgradeSkillNotification = notice;
     view.mergePanelView = panel;
     view.closeButtons = {Button(Under(view), "CloseButton")};
+#if RV_DEVELOPER_COMMANDS
+    view.debugButton = Button(Under(view), "DebugButton");
+#endif
 }
+
+#if RV_DEVELOPER_COMMANDS
+void SkillLayouts::SkillDebugData(SkillDebugDataPopupView& view) {
+    auto* drawer = ChildWith<SkillDataDebugDrawer>(Under(view), "SkillData");
+    const auto label = [drawer](const char* name) { return ChildWith<Engine::Text>(Under(*drawer), name); };
+    drawer->skillId = label("SkillId");
+    drawer->rarity = label("Rarity");
+    drawer->physicalDamage = label("PhysicalDamage");
+    drawer->priority = label("Priority");
+    drawer->manaCost = label("ManaCost");
+    drawer->cooldown = label("Cooldown");
+    drawer->deckType = label("DeckType");
+    drawer->tempDefenceChange = label("TempDefenceChange");
+    drawer->defenceChange = label("DefenceChange");
+    drawer->defenceIgnore = label("DefenceIgnore");
+    drawer->defenceDamage = label("DefenceDamage");
+    drawer->lifestealMultiplier = label("LifestealMultiplier");
+    drawer->speedModifier = label("SpeedModifier");
+    drawer->defenceModifier = label("DefenceModifier");
+    drawer->damageModifier = label("DamageModifier");
+    drawer->stunModifier = label("StunModifier");
+    drawer->tickDamage = label("TickDamage");
+    drawer->lostControl = label("LostControl");
+    drawer->clan = label("Clan");
+    drawer->sect = label("Sect");
+    view.skillDataDebugDrawer = drawer;
+    view.addButton = Button(Under(view), "AddButton");
+    view.removeButton = Button(Under(view), "RemoveButton");
+    view.countToAdd = ::UI::uGUIManager::LayoutBuilders::TextField(Under(view), "CountToAdd");
+    view.countText = ChildWith<Engine::Text>(Under(view), "CountText");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+#endif
 
 void SkillLayouts::SkillsMerge(SkillsMergePopupView& view) {
     for (const char* side : {"From", "To"}) {

@@ -15,6 +15,9 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#if RV_DEVELOPER_COMMANDS
+#include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
+#endif
 #include "Gameplay/NewBattle/Data/IBattleSkillVisual.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Static/Core/EquipmentStatic.h"
@@ -390,6 +393,20 @@ void SkillInfoPopupView::OnSubscribe() {
     SubscribeButton(faqButton.Get(), [this] {
         if (auto viewModel = Target()) viewModel->Merge()->ProcessFAQButtonClicked();
     });
+#if RV_DEVELOPER_COMMANDS
+    SubscribeButton(debugButton.Get(), [this] { OnDebugButtonInfoClicked(); });
+#endif
 }
+
+#if RV_DEVELOPER_COMMANDS
+void SkillInfoPopupView::OnDebugButtonInfoClicked() {
+    auto viewModel = Target();
+    if (!viewModel) return;
+    Core::App::RequireUIManager()->ViewShow<SkillDebugDataPopupView, SkillDebugDataPopupViewModel>(
+        SkillDebugDataPopupViewModel::ViewId,
+        std::make_shared<SkillDebugDataPopupViewModel>(viewModel->SkillCountPair()->SkillData(),
+                                                       viewModel->SkillsManager()));
+}
+#endif
 
 }  // namespace Gameplay::Lobby::Skills::UI

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/ViewModel/BaseView.h"
@@ -350,6 +351,12 @@ public:
     Engine::Ref<MergePanelView> mergePanelView;
     Engine::Ref<SkillRarityTagView> rarityTag;
     Engine::Ref<SkillTypeTagView> typeTag;
+#if RV_DEVELOPER_COMMANDS
+    Engine::Ref<Engine::Button> debugButton;
+
+    // The developer popup of the shown skill's data.
+    void OnDebugButtonInfoClicked();
+#endif
 
 protected:
     void Draw(const std::shared_ptr<SkillInfoPopupViewModel>& viewModel) override;
