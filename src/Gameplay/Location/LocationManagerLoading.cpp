@@ -4,12 +4,20 @@
 
 #include "Core/UI/IScreenOperations.h"
 #include "Engine/Debug.h"
+#include "Gameplay/Customization/SectMusicProvider.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Tasks/Waits.h"
 
 namespace Gameplay::Location {
 
 namespace {
+// A player without a sect has none to look up (the lookup of sect 0 is logged as an error).
+Configuration::MusicId SectMusic(const Player::PlayerInfo* player) {
+    const auto look = player ? player->TryCustomizationInfo() : nullptr;
+    if (!look || look->SectId() == 0) return Configuration::MusicId::None;
+    return Customization::SectMusicProvider(look).MusicId();
+}
 
 bool IsZero(Engine::Vector3 v) {
     return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f;
@@ -183,7 +191,12 @@ void LocationManager::PlayMusicOnCurrentLocation() {
         music = _currentLocationConfig->musicId;
         if (music == MusicId::None) {
             const auto scene = LocationSceneById(_currentLocationConfig->locationSceneId, true);
-            music = scene ? scene->musicId : MusicId::None;
+            if (!scene)
+                music = MusicId::None;
+            else if (scene->musicProvider == Configuration::LocationSceneConfig::MusicProviderKind::Sect)
+                music = SectMusic(_player.get());
+            else
+                music = scene->musicId;
         }
     }
     _runtime->PlayMusic(music);

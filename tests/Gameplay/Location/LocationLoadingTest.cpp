@@ -1,6 +1,8 @@
 // Loading, set-up, placement of the player, music and unloading of a location.
 
+#include "Gameplay/Customization/SectConfig.h"
 #include "Gameplay/Location/LocationDoubles.h"
+#include "Gameplay/Player/PlayerCustomizationDouble.h"
 
 namespace LocationTests {
 namespace {
@@ -229,6 +231,25 @@ TEST_F(LocationLoadingTest, MusicComesFromTheLocationTheSceneOrTheLobby) {
     LoadStory();
     manager->PlayMusicOnCurrentLocation();
     EXPECT_EQ(env->log.back(), "PlayMusic 52");
+}
+
+TEST_F(LocationLoadingTest, ASectScenePlaysTheMusicOfThePlayersSect) {
+    auto look = std::make_shared<GameplayTests::PlayerCustomizationDouble>();
+    manager = MakeManager(env, std::make_shared<Gameplay::Player::PlayerInfo>(look), module);
+    SceneOf("story").musicId = Configuration::MusicId::Pursuit;
+    SceneOf("story").musicProvider = Configuration::LocationSceneConfig::MusicProviderKind::Sect;
+    LoadStory();
+    manager->PlayMusicOnCurrentLocation();
+    EXPECT_EQ(env->log.back(), "PlayMusic 0") << "no sect chosen: no music, not the predefined one";
+    Gameplay::Customization::SectConfig sect;
+    sect.musicId = ::Core::Media::MusicId::Lyssa;
+    look->selectedSect = &sect;
+    manager->PlayMusicOnCurrentLocation();
+    EXPECT_EQ(env->log.back(), "PlayMusic 0") << "a sect id of 0 is no sect, whatever the look holds";
+    look->sectId = 2;
+    manager->PlayMusicOnCurrentLocation();
+    EXPECT_EQ(env->log.back(),
+              "PlayMusic " + std::to_string(static_cast<int>(::Core::Media::MusicId::Lyssa)));
 }
 
 TEST_F(LocationLoadingTest, UnloadingTakesTheLocationAwayAndRunsAlsoInTheLobby) {

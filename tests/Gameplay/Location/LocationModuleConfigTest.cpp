@@ -50,6 +50,7 @@ TEST_F(LocationModuleConfigTest, ReadsRecordsWithTheirDefaultsAndLooksThemUp) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->LocationScenes(), (std::vector<std::string>{"a", "b"})) << "the first of an id";
     EXPECT_EQ(scene->MusicId(), MusicId::Pursuit);
+    EXPECT_EQ(scene->musicProvider, LocationSceneConfig::MusicProviderKind::Predefined);
     const auto l1 = config->LocationConfigById("l1", true);
     ASSERT_NE(l1, nullptr);
     EXPECT_EQ(l1->LocationType(), LocationConfig::LocationAccessType::Destroyable);
@@ -195,6 +196,26 @@ TEST_F(LocationModuleConfigTest, TheCheckedInWorldHasTheStoryLocationWithItsScen
     Utils::Extensions::ValidationReport report;
     config->Validate(report);
     EXPECT_TRUE(report.items.empty());
+}
+
+TEST_F(LocationModuleConfigTest, ASceneNamesItsMusicProviderByKind) {
+    const auto config = Parse(R"({"type": "LocationModuleConfig", "locationScenes": [
+        {"id": "coven", "musicProvider": "SectMusicProvider"},
+        {"id": "crypt", "musicProvider": "PredefinedMusicProvider", "musicId": 52}]})");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->LocationSceneById("coven", true)->musicProvider,
+              LocationSceneConfig::MusicProviderKind::Sect);
+    EXPECT_EQ(config->LocationSceneById("crypt", true)->musicProvider,
+              LocationSceneConfig::MusicProviderKind::Predefined);
+    try {
+        Parse(
+            R"({"type": "LocationModuleConfig", "locationScenes": [{"id": "x", "musicProvider": "Radio"}]})");
+        ADD_FAILURE() << "an unknown provider must not read";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown music provider \"Radio\""), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("location_module.json"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ public:
         return {};
     }
     GameShared::User::Data::RivuruvSect RivuruvSect() const override { return {}; }
-    int SectId() const override { return 0; }
+    int SectId() const override { return sectId; }
     Utils::ObservableVars::Observable<std::string>& Name() override { return name; }
     const Gameplay::Customization::ClanEntityConfig* SelectedEntity() const override { return nullptr; }
+    const Gameplay::Customization::SectConfig* SelectedSect() const override { return selectedSect; }
     Utils::ObservableVars::Observable<OptionalVipCategory>& VipCategory() override { return vip; }
 
     void SetCustomizationData(
@@ -58,6 +59,8 @@ public:
     std::string VisualId() const override { return "visual_" + std::to_string(EntityId()); }
 
     std::optional<Data> data;
+    int sectId = 0;
+    const Gameplay::Customization::SectConfig* selectedSect = nullptr;
     std::vector<int> levels;
     std::vector<GameShared::Config::IdLevel> lastEquipment;
     Utils::ObservableVars::Observable<std::string> name{"Name", ""};

@@ -35,6 +35,13 @@ std::shared_ptr<const LocationSceneConfig> ReadScene(const Engine::JsonNode& nod
     scene->locationTriggersKey = node.Get<std::string>("locationTriggersKey", "");
     scene->locationBenchmarkKey = node.Get<std::string>("locationBenchmarkKey", "");
     scene->musicId = ReadEnum(node, "musicId", MusicId::None);
+    if (auto provider = node.Optional("musicProvider")) {
+        const auto kind = provider->As<std::string>();
+        if (kind == "SectMusicProvider")
+            scene->musicProvider = LocationSceneConfig::MusicProviderKind::Sect;
+        else if (kind != "PredefinedMusicProvider")
+            provider->Fail("unknown music provider \"" + kind + "\"");
+    }
     return scene;
 }
 

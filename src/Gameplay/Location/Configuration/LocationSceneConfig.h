@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     // The music of the scene's predefined music provider.
     Configuration::MusicId MusicId() const { return musicId; }
 
+    // The scene's music provider: the predefined one plays musicId; the sect's plays the music of the sect
+    // the player has chosen, which the location manager reads from the player's look when it plays.
+    enum class MusicProviderKind : std::int32_t { Predefined = 0, Sect = 1 };
+
     std::string id;
     bool show = true;
     std::vector<std::string> locationScenes;
@@ -27,6 +32,7 @@ public:
     std::string locationTriggersKey;
     std::string locationBenchmarkKey;
     Configuration::MusicId musicId = Configuration::MusicId::None;
+    MusicProviderKind musicProvider = MusicProviderKind::Predefined;
 };
 
 // A pooled object or asset made ready while a location loads.
