@@ -13,6 +13,7 @@
 #include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Gizmos.h"
 #include "Engine/Time.h"
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
@@ -131,9 +132,19 @@ void ThirdPersonController::ApplyGravity(float deltaTime) {
     if (_verticalVelocity < _terminalVelocity) _verticalVelocity += _gravity * deltaTime;
 }
 
+Vector3 ThirdPersonController::GroundTestCentre() const {
+    const Vector3 feet = GetTransform()->Position();
+    return {feet.x, feet.y - _groundedOffset, feet.z};
+}
+
+void ThirdPersonController::DrawGizmosSelected() const {
+    constexpr float alpha = 0.35f;
+    const Engine::Color color = _grounded ? Engine::Color(0, 1, 0, alpha) : Engine::Color(1, 0, 0, alpha);
+    Engine::Gizmos::DrawSphere(GroundTestCentre(), _groundedRadius, color);
+}
+
 bool ThirdPersonController::GroundTouched() const {
-    const Vector3 feet = _transform->Position();
-    const Vector3 centre{feet.x, feet.y - _groundedOffset, feet.z};
+    const Vector3 centre = GroundTestCentre();
     // A sphere swept down from just above onto the test position meets what that sphere touches.
     const Vector3 from = centre + Vector3::Up() * _groundedRadius;
     Engine::RaycastHit hit;

@@ -94,6 +94,10 @@ public:
     bool IsSpeedEffectActive() const { return _isSpeedEffectActive; }
     Engine::Vector3 StartPosition() const { return _startPosition; }
 
+    // Editor aid for the selected object: the ground-test sphere at its test position, green while grounded,
+    // red otherwise. No editor runs the headless client, so only tools and tests call it.
+    void DrawGizmosSelected() const;
+
 protected:
     void Start() override;
     void Update() override;
@@ -103,6 +107,7 @@ protected:
 
 private:
     void ApplyGravity(float deltaTime);
+    Engine::Vector3 GroundTestCentre() const;
     bool GroundTouched() const;
     void Move(float deltaTime);
     void TurnBody(Engine::Vector2 move, float deltaTime, bool& backwards);

@@ -14,6 +14,7 @@
 #include "Engine/CharacterController.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/Gizmos.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
@@ -206,6 +207,41 @@ TEST_F(ThirdPersonControllerTest, FallsOntoTheFloorAndStaysOnIt) {
     EXPECT_NEAR(Feet().y, body->SkinWidth(), 0.02f);
     Frames(100);
     EXPECT_NEAR(Feet().y, body->SkinWidth(), 0.02f) << "gravity does not push it through";
+}
+
+// The editor aid draws the ground test where the test runs: 0.14 above the feet by default, red in the air.
+TEST_F(ThirdPersonControllerTest, TheGroundSphereAidShowsTheGroundTestAndItsOutcome) {
+    MakeCharacter({1, 3, 2});
+    movement->_groundedOffset = -0.2f;
+    movement->_groundedRadius = 0.5f;
+    Frames(1);
+    ASSERT_FALSE(movement->_grounded);
+    Engine::Gizmos::Clear();
+    const Vector3 falling = Feet();
+    movement->DrawGizmosSelected();
+    Frames(150);
+    ASSERT_TRUE(movement->_grounded);
+    const Vector3 standing = Feet();
+    movement->DrawGizmosSelected();
+
+    const auto& spheres = Engine::Gizmos::DrawnSpheres();
+    ASSERT_EQ(spheres.size(), 2u);
+    const std::pair<Vector3, Engine::Color> expected[] = {{falling, {1, 0, 0, 0.35f}},
+                                                          {standing, {0, 1, 0, 0.35f}}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& [feet, color] = expected[i];
+        EXPECT_FLOAT_EQ(spheres[i].centre.x, feet.x);
+        EXPECT_FLOAT_EQ(spheres[i].centre.y, feet.y + 0.2f);
+        EXPECT_FLOAT_EQ(spheres[i].centre.z, feet.z);
+        EXPECT_FLOAT_EQ(spheres[i].radius, 0.5f);
+        EXPECT_FLOAT_EQ(spheres[i].color.r, color.r);
+        EXPECT_FLOAT_EQ(spheres[i].color.g, color.g);
+        EXPECT_FLOAT_EQ(spheres[i].color.b, color.b);
+        EXPECT_FLOAT_EQ(spheres[i].color.a, color.a);
+    }
+    Engine::Gizmos::Clear();
+    EXPECT_TRUE(Engine::Gizmos::DrawnSpheres().empty());
 }
 
 TEST_F(ThirdPersonControllerTest, AWallStopsTheWalk) {
