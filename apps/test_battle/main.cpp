@@ -25,8 +25,6 @@
 #include <vector>
 
 #include "Gameplay/Battle/Skills/ISkillData.h"
-#include "Gameplay/NewBattle/Core/IRandom.h"
-#include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/TestBattle/BattleAppStarter.h"
 #include "Gameplay/TestBattle/BattleStarter.h"
 #include "Network/GameShared/Config/SharedConfigRootResult.h"
@@ -145,33 +143,11 @@ int main(int argc, char** argv) {
         start.AutoBattle = true;
         start.AutoBattleCount = options.battles;
 
-        Gameplay::NewBattle::Core::Skill::StaticsSkillSource skillStatics(*statics);
-        BattleStarter::Dependencies starterDependencies;
-        starterDependencies.skillStatics = &skillStatics;
-        starterDependencies.random = std::make_shared<Gameplay::NewBattle::Core::SeededRandom>(options.seed);
-        BattleStarter starter(std::move(starterDependencies));
-
-        bool started = false;
-        std::shared_ptr<TestBattleStatisticsPopupViewModel> statistics;
-        BattleAppStarter::Dependencies dependencies;
-        dependencies.statics = statics;
-        dependencies.battleStarter = &starter;
-        // The setup popup of the first start presses its start button; when it returns after the series,
-        // the program ends.
-        dependencies.showStartPopup = [&](const BattleAppStarter::StartCallback& onStart) {
-            if (started) return;
-            started = true;
-            onStart(start);
-        };
-        dependencies.showStatisticsPopup = [&](std::shared_ptr<TestBattleStatisticsPopupViewModel> model) {
-            statistics = std::move(model);
-        };
-        BattleAppStarter app(std::move(dependencies));
-        app.ShowBattleStartPopupView();
-        if (!statistics) throw std::runtime_error("the series ended without its statistics");
+        const auto series = BattleAppStarter::PlaySimulatedSeries(statics, start, options.seed);
+        const auto& statistics = series.statistics;
         std::cout << "battles " << statistics->BattleCount() << " wins " << statistics->WinCount()
                   << " win rate " << statistics->WinRateText() << "\n"
-                  << "turn limit reached " << starter.TurnLimitStops() << "\n";
+                  << "turn limit reached " << series.turnLimitStops << "\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "test_battle: " << e.what() << "\n";

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "Gameplay/Battle/StaticConfigCharacterStats.h"
+#include "Gameplay/NewBattle/Core/IRandom.h"
+#include "Gameplay/NewBattle/Core/Skill/SkillUse.h"
 #include "Gameplay/NewBattle/Data/BattleCharacterData.h"
 #include "Gameplay/TestBattle/LocalConfigParser.h"
 #include "Network/GameShared/Static/Location/EnemyStatic.h"
@@ -119,6 +121,34 @@ void BattleAppStarter::OnBattleFinished(const NewBattle::Core::BattleResult& bat
         _dependencies.showStatisticsPopup(
             std::make_shared<TestBattleStatisticsPopupViewModel>(_autoBattleCounter, _winCounter));
     ShowBattleStartPopupView();
+}
+
+BattleAppStarter::SimulatedSeries BattleAppStarter::PlaySimulatedSeries(
+    std::shared_ptr<const GameShared::Static::Statics> statics, const TestBattleStartData& start, int seed) {
+    NewBattle::Core::Skill::StaticsSkillSource skillStatics(*statics);
+    BattleStarter::Dependencies starterDependencies;
+    starterDependencies.skillStatics = &skillStatics;
+    starterDependencies.random = std::make_shared<NewBattle::Core::SeededRandom>(seed);
+    BattleStarter starter(std::move(starterDependencies));
+
+    bool started = false;
+    SimulatedSeries series;
+    Dependencies dependencies;
+    dependencies.statics = std::move(statics);
+    dependencies.battleStarter = &starter;
+    dependencies.showStartPopup = [&](const StartCallback& onStart) {
+        if (started) return;
+        started = true;
+        onStart(start);
+    };
+    dependencies.showStatisticsPopup = [&](std::shared_ptr<TestBattleStatisticsPopupViewModel> model) {
+        series.statistics = std::move(model);
+    };
+    BattleAppStarter app(std::move(dependencies));
+    app.ShowBattleStartPopupView();
+    if (!series.statistics) throw std::runtime_error("the series ended without its statistics");
+    series.turnLimitStops = starter.TurnLimitStops();
+    return series;
 }
 
 }  // namespace Gameplay::TestBattle

@@ -48,6 +48,15 @@ public:
     // The fixed fighter of the player's slot.
     static std::unique_ptr<NewBattle::Core::BattleCharacter> MakePlayerCharacter();
 
+    // One series without screens, simulated: the setup popup presses start once with the given choice, the
+    // stun and ignore chances come from the seed. Throws when the series ends without its statistics.
+    struct SimulatedSeries {
+        std::shared_ptr<TestBattleStatisticsPopupViewModel> statistics;
+        int turnLimitStops = 0;
+    };
+    static SimulatedSeries PlaySimulatedSeries(std::shared_ptr<const GameShared::Static::Statics> statics,
+                                               const TestBattleStartData& start, int seed);
+
     // Sets both counters to 0 and shows the setup popup.
     void ShowBattleStartPopupView();
     // One battle; the battles of an auto series run one after the other in a loop, not nested.
