@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/BuildFlavours/DeveloperCommands.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Battle/Skills/SkillCountPair.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/Skills/UI/SkillDebugDataPopup.h"
 #include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
@@ -401,6 +403,28 @@ TEST_F(MergePanelTest, TheInfoPopupRedrawsWhenACopyArrivesAndAMergeOpensTheMerge
     ASSERT_NE(faq, nullptr);
     EXPECT_TRUE(faq->IsVisible());
 }
+
+#if RV_DEVELOPER_COMMANDS
+// The tester's button on the info popup opens the debug data of the level shown, on the same skills service.
+TEST_F(MergePanelTest, TheDebugButtonOpensTheDebugDataOfTheShownLevel) {
+    auto* view = shipped->ui->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
+        SkillInfoPopupViewModel::ViewId,
+        std::make_shared<SkillInfoPopupViewModel>(
+            manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 2)), true, manager, player));
+    Frames(2);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->debugButton.Get(), nullptr);
+    view->debugButton->Press();
+    Frames(2);
+    auto* debug = shipped->ui->GetUiElement<Gameplay::Lobby::Skills::UI::SkillDebugDataPopupView>(
+        Gameplay::Lobby::Skills::UI::SkillDebugDataPopupViewModel::ViewId, false);
+    ASSERT_NE(debug, nullptr);
+    EXPECT_TRUE(debug->IsVisible());
+    ASSERT_NE(debug->Target(), nullptr);
+    EXPECT_EQ(debug->Target()->SkillData()->Id(), SkillId("fang", 2));
+    EXPECT_EQ(debug->Target()->SkillsManager(), manager);
+}
+#endif
 
 }  // namespace
 }  // namespace SkillPopupsTests
