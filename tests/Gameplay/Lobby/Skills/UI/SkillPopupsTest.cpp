@@ -237,6 +237,15 @@ protected:
         panel->Bind(merge);
         return merge;
     }
+    // The shipped info popup of fang level 2, drawn.
+    SkillInfoPopupView* ShowInfoPopup() {
+        auto* view = shipped->ui->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
+            SkillInfoPopupViewModel::ViewId,
+            std::make_shared<SkillInfoPopupViewModel>(
+                manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 2)), true, manager, player));
+        Frames(2);
+        return view;
+    }
     static bool On(const std::vector<Engine::Ref<Engine::GameObject>>& group) {
         return group[0]->ActiveSelf();
     }
@@ -373,11 +382,7 @@ TEST_F(MergePanelTest, TheInfoPopupRedrawsWhenACopyArrivesAndAMergeOpensTheMerge
     player->Inventory().SetItem("currency_glory_fragments", 40);
     auto firstLevel = manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 1));
     firstLevel->CountObservable().SetValue(2);
-    auto* view = shipped->ui->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
-        SkillInfoPopupViewModel::ViewId,
-        std::make_shared<SkillInfoPopupViewModel>(
-            manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 2)), true, manager, player));
-    Frames(2);
+    auto* view = ShowInfoPopup();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->nameText->GetText(), "fang") << "the stand-by look shows the id";
     EXPECT_EQ(CardName(view->skillDataDrawer), "fang");
@@ -407,11 +412,7 @@ TEST_F(MergePanelTest, TheInfoPopupRedrawsWhenACopyArrivesAndAMergeOpensTheMerge
 #if RV_DEVELOPER_COMMANDS
 // The tester's button on the info popup opens the debug data of the level shown, on the same skills service.
 TEST_F(MergePanelTest, TheDebugButtonOpensTheDebugDataOfTheShownLevel) {
-    auto* view = shipped->ui->ViewShow<SkillInfoPopupView, SkillInfoPopupViewModel>(
-        SkillInfoPopupViewModel::ViewId,
-        std::make_shared<SkillInfoPopupViewModel>(
-            manager->GetOrCreateSkillCountPairBySkillId(SkillId("fang", 2)), true, manager, player));
-    Frames(2);
+    auto* view = ShowInfoPopup();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->debugButton.Get(), nullptr);
     view->debugButton->Press();
