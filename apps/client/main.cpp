@@ -55,6 +55,8 @@
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Lobby/Map/IMapService.h"
+#include "Gameplay/Lobby/Map/MapLocations/MapLocations.h"
+#include "Gameplay/Lobby/Map/StoryAct.h"
 #include "Gameplay/Location/Dev/LocationPlayer.h"
 #include "Gameplay/Online/Dev/ArenaPlayer.h"
 #include "Gameplay/Online/Dev/CovenPlayer.h"
@@ -106,6 +108,16 @@ std::string& TripLocation() {
     return value;
 }
 
+// Keeps the listener subscribed to the app's message bus of the moment (a new app brings a new one).
+template <class Listener>
+void FollowTheAppBus(std::shared_ptr<Core::MessageSystem::IMessageBus>& followed, Listener* listener) {
+    if (auto bus = Core::App::MessageBus(); bus != followed) {
+        if (followed) followed->Unsubscribe(listener);
+        followed = std::move(bus);
+        if (followed) followed->Subscribe(listener);
+    }
+}
+
 // Once the gameplay flow has arrived where the player resumes (in the lobby: once the navigation bar is
 // shown), travels to the --location through its world map destination, once per play session. A trip
 // started before the arrival would unload the location while it is still being set up, and one to the
@@ -121,11 +133,7 @@ public:
 
 protected:
     void Update() override {
-        if (auto bus = Core::App::MessageBus(); bus != _bus) {
-            if (_bus) _bus->Unsubscribe(this);
-            _bus = std::move(bus);
-            if (_bus) _bus->Subscribe(this);
-        }
+        FollowTheAppBus(_bus, this);
         auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
         if (session.get() != _session) {
             _session = session.get();
@@ -163,6 +171,45 @@ private:
     const void* _arrivedIn = nullptr;  // the play session of the last arrival
     std::string _arrivedAt;
     bool _done = false;
+};
+
+// With --play, the story road: each time the player comes back to the lobby from a location (once the
+// navigation bar shows), it travels to the first open location of the world map's current act, as a
+// player following the story would; once the act has no open location it stays in the lobby.
+class StoryRoad final
+    : public Engine::Component,
+      public Core::MessageSystem::IMessageListener<Gameplay::GameplayFlow::LocationTransitionedMessage> {
+public:
+    void OnMessage(const Gameplay::GameplayFlow::LocationTransitionedMessage& message) override {
+        _pending = message.to.empty() && !message.from.empty();
+    }
+
+protected:
+    void Update() override {
+        FollowTheAppBus(_bus, this);
+        if (!_pending) return;
+        auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
+        if (!session || !(session->NavigationPanel() && session->NavigationPanel()->IsVisible())) return;
+        _pending = false;
+        const auto map = session->Services().TryGetService<Gameplay::Lobby::Map::IMapService>();
+        const auto act = map ? map->GetCurrentStoryAct() : nullptr;
+        const auto next = act ? act->FirstAvailableLocation() : nullptr;
+        const auto destination = next ? next->LocationDestination() : nullptr;
+        if (!destination) {
+            Engine::Debug::Log("Client has played the open story locations");
+            return;
+        }
+        Engine::Debug::Log("Client follows the story to " + destination->LocationSceneKey());
+        destination->Visit().Forget();
+    }
+    void OnDestroy() override {
+        if (_bus) _bus->Unsubscribe(this);
+        _bus.reset();
+    }
+
+private:
+    std::shared_ptr<Core::MessageSystem::IMessageBus> _bus;
+    bool _pending = false;
 };
 
 // The configuration the start scene's App is given.
@@ -221,6 +268,11 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
         auto* coven = Engine::GameObject::Create("CovenPlayer");
         coven->AddComponent<Gameplay::Online::Dev::CovenPlayer>();
         Engine::Object::DontDestroyOnLoad(coven);
+    }
+    if (PlayLocation()) {
+        auto* road = Engine::GameObject::Create("StoryRoad");
+        road->AddComponent<StoryRoad>();
+        Engine::Object::DontDestroyOnLoad(road);
     }
     if (!TripLocation().empty()) {
         auto* traveller = Engine::GameObject::Create("LocationTraveller");

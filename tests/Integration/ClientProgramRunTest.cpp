@@ -140,6 +140,10 @@ struct AllowedLine {
 constexpr AllowedLine AllowedLines[] = {
     {"[Error] TryDecryptFromPin empty encriptedString!", false,
      "a first guest sign-in's PIN check finds no stored wallet secrets"},
+    {"[Warning] LoadingManager ShowLoading id: location_loading already shown", false,
+     "a location load files its overlay under the location loading's id, which the force hide at its end "
+     "keeps "
+     "filed: every later location load of the session (the story road's harbour) finds it"},
 };
 
 bool IsWarningOrError(const std::string& line) {
@@ -153,8 +157,9 @@ const AllowedLine* AllowedEntryOf(const std::string& line) {
 }
 
 // The run scripts/run makes (a new guest plays the story location: the elder's talk, the hunter's battle,
-// the main quest's popup, the finish into the lobby) writes no warning or error line but the allowed ones,
-// and each allowed one does turn up (an entry no run needs is dropped from the list).
+// the main quest's popup, the finish into the lobby, then the story road through the harbour's two parts
+// back to the lobby) writes no warning or error line but the allowed ones, and each allowed one does turn
+// up (an entry no run needs is dropped from the list).
 TEST(ClientProgramRunTest, AStoryRunWritesOnlyTheAllowedWarningsAndErrors) {
     TestServer::LoopbackServer server;
     ServeCheckedInWorld(server);
@@ -166,8 +171,10 @@ TEST(ClientProgramRunTest, AStoryRunWritesOnlyTheAllowedWarningsAndErrors) {
         << testing::PrintToString(client.Lines());
     ASSERT_TRUE(client.ReadUntil("LocationPlayer presses QuestCompletedPopupView", 60s))
         << testing::PrintToString(client.Lines());
-    // The finish into the lobby.
-    client.ReadUntil("a line no run writes", 10s);
+    // The finish into the lobby, and the story road on through the harbour back to it.
+    ASSERT_TRUE(client.ReadUntil("Client has played the open story locations", 180s))
+        << testing::PrintToString(client.Lines());
+    client.ReadUntil("a line no run writes", 3s);
     client.Signal(SIGTERM);
     EXPECT_EQ(client.WaitForExit(20s), 0);
     client.ReadToEnd(5s);

@@ -43,6 +43,28 @@ GameShared::Location::Data::LocationProgressDto StoryLocationProgress() {
     return progress;
 }
 
+GameShared::Location::Data::LocationProgressDto LocationProgressOf(const std::string& locationId,
+                                                                   const std::set<std::string>& used) {
+    const auto there = [&used](const char* id) { return !used.contains(id); };
+    if (locationId == SecondFirstPartId) {
+        GameShared::Location::Data::LocationProgressDto progress;
+        progress.ActionPoints.push_back(Entity("location2_00_player"));
+        for (const char* id : {HarbourGateId, HarbourMastId, HarbourSignpostId, HarbourFerryId})
+            if (there(id)) progress.ActionPoints.push_back(Entity(id));
+        for (const char* id : {HarbourChestId, HarbourSatchelId})
+            if (there(id)) progress.LocationItems.push_back(Entity(id));
+        return progress;
+    }
+    if (locationId == SecondSecondPartId) {
+        GameShared::Location::Data::LocationProgressDto progress;
+        progress.ActionPoints.push_back(Entity("location2_01_player"));
+        for (const char* id : {PierLootboxId, PierTavernId, PierLighthouseId, PierBoatId})
+            if (there(id)) progress.ActionPoints.push_back(Entity(id));
+        return progress;
+    }
+    return StoryLocationProgress();
+}
+
 void AnswerLocationCalls(LoopbackServer& server,
                          std::optional<GameShared::Config::SharedVector3> playerPosition,
                          std::set<std::string> completedAtStart) {
@@ -77,7 +99,29 @@ void AnswerLocationCalls(LoopbackServer& server,
     // The developer tools' skip of a location.
     server.OnCall("CheatSkipLocationCommand",
                   [complete](const CallInfo& call) { return complete(call, false); });
-    server.OnCall("GetLocationProgressCommand", [&server, playerPosition, completed](const CallInfo& call) {
+    // The actors taken, destroyed or cleared by a skill: gone from their location's progress.
+    auto used = std::make_shared<LockedLocations>();
+    const auto use = [used](const CallInfo& call) {
+        try {
+            std::string id;
+            if (call.CommandName == "TakeLocationItemCommand")
+                id = RequestOf<Commands::TakeLocationItemCommand::Request>(call).LocationItemId.Str();
+            else if (call.CommandName == "DestroyActorCommand")
+                id = RequestOf<Commands::DestroyActorCommand::Request>(call).ActorId.Str();
+            else
+                id = RequestOf<Commands::UseSkillOnLocationCommand::Request>(call).SkillUsage.ActorId.Str();
+            std::lock_guard lock(used->mutex);
+            used->ids.insert(id);
+        } catch (const std::exception&) {
+            // A request that does not read uses nothing.
+        }
+        return Reply(GameShared::EmptyResponse{});
+    };
+    for (const char* command :
+         {"TakeLocationItemCommand", "DestroyActorCommand", "UseSkillOnLocationCommand"})
+        server.OnCall(command, use);
+    server.OnCall("GetLocationProgressCommand", [&server, playerPosition, completed,
+                                                 used](const CallInfo& call) {
         Commands::GetLocationProgressCommand::Response answer;
         answer.LocationProgress = StoryLocationProgress();
         // The location battles of the run: killed enemies are gone, losses counted.
@@ -88,6 +132,15 @@ void AnswerLocationCalls(LoopbackServer& server,
         answer.LocationProgress.BattleLoses = server.LocationBattleLoses();
         try {
             const auto request = RequestOf<Commands::GetLocationProgressCommand::Request>(call);
+            if (const auto id = request.LocationStaticId.Str();
+                id == SecondFirstPartId || id == SecondSecondPartId) {
+                std::lock_guard lock(used->mutex);
+                auto progress = LocationProgressOf(id, used->ids);
+                answer.LocationProgress.Enemies = std::move(progress.Enemies);
+                answer.LocationProgress.Victims = std::move(progress.Victims);
+                answer.LocationProgress.ActionPoints = std::move(progress.ActionPoints);
+                answer.LocationProgress.LocationItems = std::move(progress.LocationItems);
+            }
             answer.LocationProgress.QuestPersistence = server.LocationQuestStates(request.LocationStaticId);
             const auto dialogs = server.LocationDialogs(request.LocationStaticId.Str());
             answer.LocationProgress.Variables = dialogs.Variables;

@@ -15,14 +15,16 @@
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/BattleModuleConfig.h"
-#include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Battle/Skills/ISkillData.h"
 #include "Gameplay/Interfaces/IGameFlow.h"
 #include "Gameplay/Inventory/AppShopGoodsEnvironment.h"
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/RestoreHealthButton.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -31,19 +33,10 @@
 namespace Gameplay::InteractionActions {
 
 using GameplayFlow::IGameFlow;
-using GameplayFlow::TryGameplayService;
 
 namespace {
 
 using Core::Gameplay::GameplaySystem::Actions::LocationInteractionCommand;
-
-template <class T>
-std::shared_ptr<T> Require() {
-    auto service = TryGameplayService<T>();
-    if (!service)
-        throw std::logic_error(std::string("AppLocationActionsEnvironment without ") + typeid(T).name());
-    return service;
-}
 
 Meta::NetworkManager::GameNetworkManager& Network() {
     auto network = Core::App::GameNetwork();
@@ -52,6 +45,17 @@ Meta::NetworkManager::GameNetworkManager& Network() {
 }
 
 }  // namespace
+
+AppLocationActionsEnvironment::AppLocationActionsEnvironment(GameplayFlow::SessionServicesSource services)
+    : _services(std::move(services)) {}
+
+template <class T>
+std::shared_ptr<T> AppLocationActionsEnvironment::Require() const {
+    auto service = GameplayFlow::TryService<T>(_services);
+    if (!service)
+        throw std::logic_error(std::string("AppLocationActionsEnvironment without ") + typeid(T).name());
+    return service;
+}
 
 std::uint32_t AppLocationActionsEnvironment::PlayerCurrentHealth() {
     return Require<Player::PlayerInfo>()->CurrentHealth();
@@ -117,12 +121,24 @@ void AppLocationActionsEnvironment::InventoryRemoveItems(const std::vector<Items
     Require<Player::PlayerInfo>()->Inventory().RemoveItems(items);
 }
 
-void AppLocationActionsEnvironment::ShowSkillRequiredPopup(const GameShared::Config::SkillId& skillId, bool,
+void AppLocationActionsEnvironment::ShowSkillRequiredPopup(const GameShared::Config::SkillId& skillId,
+                                                           bool hasSkill,
                                                            std::function<void(bool)> onConfirm) {
-    // The skill requirement's screen is not part of the client yet: the obstacle stays closed.
-    Engine::Debug::LogError("AppLocationActionsEnvironment the skill requirement popup is not available (" +
-                            skillId.ToString() + ")");
-    if (onConfirm) onConfirm(false);
+    using Lobby::Skills::UI::SkillRequiredPopupView;
+    using Lobby::Skills::UI::SkillRequiredPopupViewModel;
+    auto ui = Core::App::UIManager();
+    if (!ui) {
+        // Without screens nobody can answer: the obstacle stays closed.
+        Engine::Debug::LogError("AppLocationActionsEnvironment no UIManager for the skill requirement (" +
+                                skillId.ToString() + ")");
+        if (onConfirm) onConfirm(false);
+        return;
+    }
+    auto skill = std::make_shared<Battle::Skills::StaticSkillData>(skillId);
+    ui->ViewShow<SkillRequiredPopupView, SkillRequiredPopupViewModel>(
+        SkillRequiredPopupViewModel::ViewId, std::make_shared<SkillRequiredPopupViewModel>(
+                                                 std::move(skill), hasSkill, std::move(onConfirm),
+                                                 GameplayFlow::TryService<Player::PlayerInfo>(_services)));
 }
 
 void AppLocationActionsEnvironment::ShowConfirmPopup(const std::string& title, const std::string& body,
@@ -142,7 +158,12 @@ void AppLocationActionsEnvironment::ShowNoCurrencyDialog(std::function<void()> o
 }
 
 void AppLocationActionsEnvironment::ShowStore(const std::string& buttonId, const std::string& windowId) {
-    Inventory::AppShopGoodsEnvironment().ShowBloodShop(buttonId, windowId);
+    if (const auto purchasing = GameplayFlow::TryService<Shop::PurchasingManager>(_services)) {
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::HotOffers, buttonId, windowId);
+        return;
+    }
+    Engine::Debug::LogError("AppLocationActionsEnvironment no purchasing manager for the shop (" + buttonId +
+                            ", " + windowId + ")");
 }
 
 void AppLocationActionsEnvironment::SetActorState(Core::Gameplay::ActorSystem::IActor& actor,

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "Core/Gameplay/GameplaySystem/Actions/ILocationActionsEnvironment.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
 
 namespace Gameplay::InteractionActions {
 
-// The location gameplay actions' world in the running app: the current play session's player model,
-// battle manager, skills, actors and flow, the app's screen manager and game network. A service the session
-// lacks fails the call that needs it (std::logic_error naming it); the popups whose screens the client does
-// not ship (the skill requirement, the in-app shop) are logged as errors and answer as a refusal would.
-// Main thread.
+// The location gameplay actions' world in the running app: the play session's player model, battle
+// manager, skills, actors, purchasing manager and flow (from the services source), the app's screen manager
+// and game network. A service the session lacks fails the call that needs it (std::logic_error naming it);
+// the shop without a purchasing manager is logged as an error. Main thread.
 class AppLocationActionsEnvironment final
     : public Core::Gameplay::GameplaySystem::Actions::ILocationActionsEnvironment {
 public:
     static constexpr const char* LoseSplashId = "SplashEndLose";
+
+    explicit AppLocationActionsEnvironment(GameplayFlow::SessionServicesSource services);
 
     std::uint32_t PlayerCurrentHealth() override;
     std::int32_t MinHealthForBattle() override;
@@ -52,6 +54,12 @@ public:
     void ReplayLocation(bool clearProgress, bool useCheckpoint) override;
 
     void SetPlayerControllerEnable(Engine::Transform* player, bool value) override;
+
+private:
+    template <class T>
+    std::shared_ptr<T> Require() const;
+
+    GameplayFlow::SessionServicesSource _services;
 };
 
 }  // namespace Gameplay::InteractionActions

@@ -9,7 +9,6 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Amulets/PlayerAmuletsController.h"
-#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/LocationManager.h"
@@ -22,19 +21,16 @@
 
 namespace Gameplay::InteractionActions {
 
-using GameplayFlow::TryGameplayService;
-
-namespace {
+AppRewardActionsEnvironment::AppRewardActionsEnvironment(GameplayFlow::SessionServicesSource services)
+    : _services(std::move(services)) {}
 
 template <class T>
-std::shared_ptr<T> Require() {
-    auto service = TryGameplayService<T>();
+std::shared_ptr<T> AppRewardActionsEnvironment::Require() const {
+    auto service = GameplayFlow::TryService<T>(_services);
     if (!service)
         throw std::logic_error(std::string("AppRewardActionsEnvironment without ") + typeid(T).name());
     return service;
 }
-
-}  // namespace
 
 std::int32_t AppRewardActionsEnvironment::PlayerItemCount(const std::string& itemId) {
     return Require<Player::PlayerInfo>()->Inventory().GetItemOrCreate(itemId)->Count();
@@ -88,7 +84,7 @@ std::string AppRewardActionsEnvironment::CurrentLocationId() {
 void AppRewardActionsEnvironment::ShowLootboxPurchasePopup(
     std::shared_ptr<const Shop::Configs::InAppProductConfig> product, const std::string& buttonId,
     const std::string& windowId, const std::string& itemId, bool) {
-    const auto purchasing = TryGameplayService<Shop::PurchasingManager>();
+    const auto purchasing = GameplayFlow::TryService<Shop::PurchasingManager>(_services);
     if (!purchasing) {
         Engine::Debug::LogError("AppRewardActionsEnvironment no purchasing manager for the lootbox " +
                                 product->Id() + " " + itemId + " (" + buttonId + ", " + windowId + ")");

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Core/Gameplay/GameplaySystem/Actions/RewardInteractionActions.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
 
 namespace Gameplay::InteractionActions {
 
 // The reward and shop actions' world in the running app: the play session's player model, reward
-// controller, location manager and amulets, the screen manager's blood flow and the gameplay camera. A
-// service the session lacks fails the call that needs it (std::logic_error naming it). The lootbox
-// purchase popup is not part of the client: asking for it is logged as an error. Main thread.
+// controller, location manager, amulets and purchasing manager (from the services source), the screen
+// manager's blood flow and the gameplay camera. A service the session lacks fails the call that needs it
+// (std::logic_error naming it); a lootbox without a purchasing manager is logged as an error. Main thread.
 class AppRewardActionsEnvironment final
     : public Core::Gameplay::GameplaySystem::Actions::IRewardActionsEnvironment {
 public:
+    explicit AppRewardActionsEnvironment(GameplayFlow::SessionServicesSource services);
+
     std::int32_t PlayerItemCount(const std::string& itemId) override;
     Engine::Camera* GameplayCamera() override;
     bool ShowFlowRewardFromTargetAnimation(const std::vector<Items::InventoryItemPair>& items,
@@ -29,6 +32,12 @@ public:
                                   const std::string& itemId, bool openForPurchase) override;
     void ShowAmuletPurchase(Core::Gameplay::ImpactType impactType, const std::string& buttonId,
                             const std::string& windowId) override;
+
+private:
+    template <class T>
+    std::shared_ptr<T> Require() const;
+
+    GameplayFlow::SessionServicesSource _services;
 };
 
 }  // namespace Gameplay::InteractionActions

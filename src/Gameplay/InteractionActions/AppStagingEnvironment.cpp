@@ -1,6 +1,7 @@
 #include "Gameplay/InteractionActions/AppStagingEnvironment.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Core/App.h"
 #include "Core/Data/AssetsManager/AssetsManager.h"
@@ -11,7 +12,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Physics.h"
 #include "Engine/Transform.h"
-#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/LocationConstants.h"
@@ -28,15 +28,16 @@
 
 namespace Gameplay::InteractionActions {
 
-using GameplayFlow::TryGameplayService;
-
 namespace {
 constexpr const char* VideoPopupId = "VideoPopupView";
 constexpr const char* ControlsHelperId = "ControlsHelper";
 }  // namespace
 
+AppStagingEnvironment::AppStagingEnvironment(GameplayFlow::SessionServicesSource services)
+    : _services(std::move(services)) {}
+
 Engine::Transform* AppStagingEnvironment::PlayerTransform() {
-    auto actors = TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>();
+    auto actors = GameplayFlow::TryService<Core::Gameplay::ActorSystem::IActorManager>(_services);
     auto* player = actors ? actors->GetPlayerActor() : nullptr;
     auto* object = player ? player->ActorObject() : nullptr;
     return object ? object->GetTransform() : nullptr;
@@ -44,7 +45,7 @@ Engine::Transform* AppStagingEnvironment::PlayerTransform() {
 
 void AppStagingEnvironment::SetActorState(Core::Gameplay::ActorSystem::IActor& actor,
                                           Core::Gameplay::States::StateNames state) {
-    if (auto actors = TryGameplayService<Core::Gameplay::ActorSystem::IActorManager>())
+    if (auto actors = GameplayFlow::TryService<Core::Gameplay::ActorSystem::IActorManager>(_services))
         actors->SetActorState(actor, state);
 }
 
@@ -172,17 +173,17 @@ void AppStagingEnvironment::PlaySound(Core::Media::SoundId sound) {
 }
 
 bool AppStagingEnvironment::GetTutorialVariable(const std::string& id) {
-    auto tutorials = TryGameplayService<Tutorial::ITutorialManager>();
+    auto tutorials = GameplayFlow::TryService<Tutorial::ITutorialManager>(_services);
     return tutorials && tutorials->GetGlobalVariable(id);
 }
 
 void AppStagingEnvironment::SetTutorialVariable(const std::string& id, bool value) {
-    if (auto tutorials = TryGameplayService<Tutorial::ITutorialManager>())
+    if (auto tutorials = GameplayFlow::TryService<Tutorial::ITutorialManager>(_services))
         tutorials->SetGlobalVariable(id, value);
 }
 
 std::string AppStagingEnvironment::CurrentLocationId() {
-    auto locations = TryGameplayService<Location::LocationManager>();
+    auto locations = GameplayFlow::TryService<Location::LocationManager>(_services);
     return locations ? locations->CurrentLocationId() : std::string();
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Gameplay/InteractionActions/IStagingEnvironment.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
 
 namespace Gameplay::InteractionActions {
 
-// The staging actions in the running app: the gameplay services' actor, location and tutorial managers,
-// the app's camera stack, UI manager, asset system, message bus and analytics. What the app lacks is
-// skipped; a popup that cannot be shown counts as closed at once, so no action waits for ever.
+// The staging actions in the running app: the play session's actor, location and tutorial managers (from
+// the services source), the app's camera stack, UI manager, asset system, message bus and analytics. What
+// the app lacks is skipped; a popup that cannot be shown counts as closed at once, so no action waits for
+// ever.
 class AppStagingEnvironment final : public IStagingEnvironment {
 public:
+    explicit AppStagingEnvironment(GameplayFlow::SessionServicesSource services);
+
     Engine::Transform* PlayerTransform() override;
     void SetActorState(Core::Gameplay::ActorSystem::IActor& actor,
                        Core::Gameplay::States::StateNames state) override;
@@ -38,6 +42,9 @@ public:
     std::string CurrentLocationId() override;
     void FireEvent(Services::Analytics::AnalyticEventId eventId,
                    const Services::Analytics::AnalyticParameters& parameters) override;
+
+private:
+    GameplayFlow::SessionServicesSource _services;
 };
 
 }  // namespace Gameplay::InteractionActions

@@ -10,7 +10,6 @@
 #include "Gameplay/ArcadeGames/ArcadeGamesService.h"
 #include "Gameplay/ArcadeGames/InteractionActions/ArcadeGameActions.h"
 #include "Gameplay/Interfaces/IGameplaySession.h"
-#include "Gameplay/Online/Actions/AppRoomActivityEnvironment.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 
 namespace Gameplay::Online {
@@ -65,7 +64,9 @@ std::shared_ptr<Actions::MoveToLocationAction> TripToTheVillage(const Environmen
 
 }  // namespace
 
-void RoomObjects::Build(RoomType room, const Environment& environment) {
+void RoomObjects::Build(
+    RoomType room, const Environment& environment,
+    const std::shared_ptr<Core::Gameplay::GameplaySystem::Actions::IRoomActivityEnvironment>& activities) {
     const bool arena = room == RoomType::Arena;
     // A running fight keeps the player in the arena, and then the trip does not start.
     InteractionActionsSequence::ActionList exit;
@@ -95,8 +96,7 @@ void RoomObjects::Build(RoomType room, const Environment& environment) {
 
     // The arena's arcade machine runs the flying mini-game.
     if (arena) {
-        auto play = std::make_shared<ArcadeGames::StartArcadeGameAction>(
-            std::make_shared<Actions::AppRoomActivityEnvironment>(), &SessionArcadeGames);
+        auto play = std::make_shared<ArcadeGames::StartArcadeGameAction>(activities, &SessionArcadeGames);
         play->_arcadeGameType = GameShared::User::Data::ArcadeGameType::FlappyBat;
         MakeDoor(ArcadeMachineName, ArcadeMachinePosition, {play});
     }

@@ -15,6 +15,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Core::Gameplay::GameplaySystem::Actions {
+class IRoomActivityEnvironment;
+}
+
 namespace Gameplay::Online {
 
 namespace Actions {
@@ -35,8 +39,10 @@ public:
     static constexpr const char* ExitLocationId = "location1";
     static constexpr const char* ExitEnterPointActorId = "location1_player";
 
-    // Builds the room's objects into the scene being built.
-    static void Build(RoomType room, const std::shared_ptr<Actions::IOnlineActionsEnvironment>& environment);
+    // Builds the room's objects into the scene being built; the arcade machine's game is a room activity.
+    static void Build(
+        RoomType room, const std::shared_ptr<Actions::IOnlineActionsEnvironment>& environment,
+        const std::shared_ptr<Core::Gameplay::GameplaySystem::Actions::IRoomActivityEnvironment>& activities);
 };
 
 }  // namespace Gameplay::Online

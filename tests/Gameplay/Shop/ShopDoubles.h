@@ -146,13 +146,18 @@ public:
     void ShowMessagePopup(const std::string& term) override { messages.push_back(term); }
     void ShowPurchasePopup(Gameplay::Shop::PurchasePopupKind kind,
                            std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> product,
-                           const std::string&, const std::string&, std::function<void()>) override {
+                           const std::string& buttonId, const std::string& windowId,
+                           std::function<void()>) override {
         popups.push_back({kind, product ? product->Id() : std::string()});
+        openedFrom.push_back(buttonId + " " + windowId);
     }
     std::vector<::Core::Purchases::InAppShopCategory> shopWindows;
-    void ShowShopWindow(::Core::Purchases::InAppShopCategory category, const std::string&,
-                        const std::string&) override {
+    // "<button> <window>" of each shop window and purchase popup asked for.
+    std::vector<std::string> openedFrom;
+    void ShowShopWindow(::Core::Purchases::InAppShopCategory category, const std::string& buttonId,
+                        const std::string& windowId) override {
         shopWindows.push_back(category);
+        openedFrom.push_back(buttonId + " " + windowId);
     }
     void FireEvent(Services::Analytics::AnalyticEventId id,
                    const Services::Analytics::AnalyticParameters& parameters) override {

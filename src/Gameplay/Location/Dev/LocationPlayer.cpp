@@ -10,6 +10,7 @@
 #include "Core/Gameplay/ActorSystem/IActor.h"
 #include "Core/Gameplay/ActorSystem/IActorManager.h"
 #include "Core/Gameplay/InteractionSystem/InteractEventArgs.h"
+#include "Core/UI/UIElement.h"
 #include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -19,7 +20,9 @@
 #include "Gameplay/Battle/Chat/ChatPanel.h"
 #include "Gameplay/Battle/Skills/SkillsUtils.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
+#include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lobby/Skills/UI/SkillPopups.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SelectStrategyPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/SkillsPopup.h"
 #include "Gameplay/Lobby/Skills/UI/Strategies/StrategiesPopup.h"
@@ -30,6 +33,7 @@
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupView.h"
 #include "Gameplay/Location/Dialog/UI/LocationDialogPopupViewModel.h"
 #include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationCompletePopups.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Gameplay/NewBattle/NewBattleManager.h"
 #include "Gameplay/NewBattle/View/BattleView.h"
@@ -40,6 +44,8 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
 #include "Meta/CameraManager/CameraManager.h"
+#include "UI/UIElements/Popups/ConfirmationPopups.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace Gameplay::Location::Dev {
@@ -77,6 +83,30 @@ bool PressFirstLive(const std::vector<Engine::Ref<Engine::Button>>& buttons) {
     return false;
 }
 
+constexpr const char* ActionScreenIds[] = {Lobby::Skills::UI::SkillRequiredPopupViewModel::ViewId,
+                                           "ActionActivationConfirmPopupView",
+                                           "ControlsHelper",
+                                           UI::LocationCompletePopupView::DefaultId,
+                                           DailyCheckIn::UI::DailyRewardPopupView::ScreenId,
+                                           DailyCheckIn::UI::DailyCheckInPopupView::ScreenId};
+
+// The button of an action's screen that lets the action go on.
+Engine::Button* GoOnButtonOf(Core::UI::UIElement* element) {
+    if (auto* skill = dynamic_cast<Lobby::Skills::UI::SkillRequiredPopupView*>(element))
+        return skill->confirmButton.Get();
+    if (auto* price = dynamic_cast<::UI::UIElements::Popups::ActionActivationConfirmPopupView*>(element))
+        return price->confirmButton.Get();
+    if (auto* complete = dynamic_cast<UI::LocationCompletePopupView*>(element))
+        return complete->createButton.Get();
+    if (auto* reward = dynamic_cast<DailyCheckIn::UI::DailyRewardPopupView*>(element))
+        return reward->_getButton.Get();
+    if (auto* checkIn = dynamic_cast<DailyCheckIn::UI::DailyCheckInPopupView*>(element))
+        return checkIn->_getButton.Get();
+    if (auto* help = dynamic_cast<::UI::UIElements::Popups::MessagePopupView*>(element))
+        return help->closeButtons.empty() ? nullptr : help->closeButtons.front().Get();
+    return nullptr;
+}
+
 }  // namespace
 
 bool LocationPlayer::AnswerPopups() {
@@ -104,6 +134,13 @@ bool LocationPlayer::AnswerPopups() {
                 if (auto* live = button.Get(); live && live->GetGameObject()->ActiveInHierarchy())
                     shownButton = live;
         shown.push_back({Progression::UI::Popup::QuestCompletedPopupViewModel::ViewId, popup, shownButton});
+    }
+    // The screens the location's actions open, each answered as a player who goes on would: the skill an
+    // obstacle needs and the price it asks confirmed, the controls help closed, the location completed; and
+    // the day's check-in reward, which opens over a location, taken.
+    for (const char* id : ActionScreenIds) {
+        auto* element = ui->GetUiElement<Core::UI::UIElement>(id, false, nullptr, -1);
+        if (element && element->IsVisible()) shown.push_back({id, element, GoOnButtonOf(element)});
     }
     // A popup that went is answered again when it shows again.
     std::erase_if(_answered, [&](const void* view) {

@@ -23,10 +23,12 @@ namespace Gameplay::Location::Dev {
 // new visit, such as the replay after a lost battle, starts afresh), and in a strategy choice before a battle
 // presses fight. Logs "LocationPlayer walks to <actor>" and "LocationPlayer interacts with <actor>". With
 // answersPopups it also taps on as a player would after a fight: the win splash's button and the quest
-// completion popup's button, each once per showing ("LocationPlayer presses <screen id>"). With
-// answersDialogs it talks through a shown dialog popup: it taps on (at most every dialogTapInterval seconds)
-// and, when answers are offered, picks the first one that can be chosen ("LocationPlayer answers <text id>").
-// Main thread.
+// completion popup's button, and on the screens of the location's actions: the skill-required and the
+// price confirmation's confirm, the controls help's close, the location-complete screen's complete button,
+// and the get button of the daily check-in and its reward; each once per showing ("LocationPlayer presses
+// <screen id>"). With answersDialogs it talks through a shown dialog popup: it taps on (at most every
+// dialogTapInterval seconds) and, when answers are offered, picks the first one that can be chosen
+// ("LocationPlayer answers <text id>"). Main thread.
 class LocationPlayer : public Engine::Component {
 public:
     // The distance at which the walk stops short of the target (the point's reach does the rest).

@@ -16,7 +16,6 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Battle/CharacterVisualConfig.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
-#include "Gameplay/InteractionActions/AppLocationActionsEnvironment.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Gameplay/Location/LocationController.h"
@@ -24,7 +23,8 @@
 #include "Gameplay/Location/PointOfInterest/LocationSpawnPointsContainer.h"
 #include "Gameplay/Location/World/ActorPrefabs.h"
 #include "Gameplay/Location/World/LeaderboardStand.h"
-#include "Gameplay/Online/Actions/AppOnlineActionsEnvironment.h"
+#include "Gameplay/Location/World/LocationActionEnvironments.h"
+#include "Gameplay/Location/World/SecondStoryLocation.h"
 #include "Gameplay/Online/RoomObjects.h"
 
 namespace Gameplay::Location::World {
@@ -154,15 +154,15 @@ void LocationWorld::Register() {
     Engine::SceneManager::RegisterScene(StoryMainScene, BuildStoryMain);
     Engine::SceneManager::RegisterScene(StoryPropsScene, BuildStoryProps);
     Engine::Addressables::AddressableAssets::RegisterPrefab(StoryTriggersFactory, MakeStoryTriggers);
-    // The rooms' doors run the online actions in the running app's play session.
-    auto onlineActions = std::make_shared<Online::Actions::AppOnlineActionsEnvironment>();
-    Engine::SceneManager::RegisterScene(ArenaMainScene, [onlineActions](Engine::Scene&) {
+    // Every action of the world works in the play session running at the time.
+    const auto environments = LocationActionEnvironments::MakeApp(GameplayFlow::CurrentSessionServices());
+    Engine::SceneManager::RegisterScene(ArenaMainScene, [environments](Engine::Scene&) {
         BuildRoom(ArenaSpawnPoints());
-        Online::RoomObjects::Build(Online::RoomType::Arena, onlineActions);
+        Online::RoomObjects::Build(Online::RoomType::Arena, environments.online, environments.roomActivities);
     });
-    Engine::SceneManager::RegisterScene(KovenMainScene, [onlineActions](Engine::Scene&) {
+    Engine::SceneManager::RegisterScene(KovenMainScene, [environments](Engine::Scene&) {
         BuildRoom(KovenSpawnPoints());
-        Online::RoomObjects::Build(Online::RoomType::Coven, onlineActions);
+        Online::RoomObjects::Build(Online::RoomType::Coven, environments.online, environments.roomActivities);
     });
     Engine::Addressables::AddressableAssets::RegisterPrefab(
         ArenaTriggersFactory, [](Engine::Transform* parent) {
@@ -194,15 +194,17 @@ void LocationWorld::Register() {
     Engine::Addressables::AddressableAssets::RegisterPrefab(LairCoffinFactory, [](Engine::Transform* parent) {
         return ActorPrefabs::MakeLairFacility(LairCoffinFactory, parent, LairCoffinFacilityId, 2);
     });
-    auto environment = std::make_shared<InteractionActions::AppLocationActionsEnvironment>();
     Engine::Addressables::AddressableAssets::RegisterPrefab(
-        HunterFactory, [environment](Engine::Transform* parent) {
+        HunterFactory, [environment = environments.locationActions](Engine::Transform* parent) {
             return ActorPrefabs::MakeEnemy(HunterFactory, parent, environment);
         });
+    SecondStoryLocation::Register(environments);
 }
 
 std::vector<std::string> LocationWorld::SceneNames() {
-    return {StoryMainScene, StoryPropsScene, ArenaMainScene, KovenMainScene};
+    std::vector<std::string> names{StoryMainScene, StoryPropsScene, ArenaMainScene, KovenMainScene};
+    for (auto& name : SecondStoryLocation::SceneNames()) names.push_back(std::move(name));
+    return names;
 }
 
 }  // namespace Gameplay::Location::World

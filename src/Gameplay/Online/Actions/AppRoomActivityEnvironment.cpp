@@ -1,25 +1,29 @@
 #include "Gameplay/Online/Actions/AppRoomActivityEnvironment.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "Core/App.h"
+#include "Core/UI/UIElement.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/CustomizationController.h"
-#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Online/OnlineRoomsManager.h"
+#include "Gameplay/Shop/PurchasingManager.h"
+#include "Tasks/Waits.h"
+#include "UI/uGUIManager/UIManager.h"
 #include "Utils/TaskExtensions.h"
 
 namespace Gameplay::Online::Actions {
 
-namespace {
+AppRoomActivityEnvironment::AppRoomActivityEnvironment(GameplayFlow::SessionServicesSource services)
+    : _services(std::move(services)) {}
 
-std::shared_ptr<OnlineRoomsManager> Rooms() {
-    auto rooms = GameplayFlow::TryGameplayService<OnlineRoomsManager>();
+std::shared_ptr<OnlineRoomsManager> AppRoomActivityEnvironment::Rooms() const {
+    auto rooms = GameplayFlow::TryService<OnlineRoomsManager>(_services);
     if (!rooms) throw std::logic_error("AppRoomActivityEnvironment without the rooms service");
     return rooms;
 }
-
-}  // namespace
 
 bool AppRoomActivityEnvironment::IsInRoom() {
     return Rooms()->CurrentState.Value() == OnlineRoomsManager::State::InRoom;
@@ -55,15 +59,26 @@ Tasks::Task<void> AppRoomActivityEnvironment::ShowLoadingWhileExecuting(Tasks::T
 }
 
 Tasks::Task<bool> AppRoomActivityEnvironment::RunRecustomization() {
-    auto customization = GameplayFlow::TryGameplayService<Customization::CustomizationController>();
+    auto customization = GameplayFlow::TryService<Customization::CustomizationController>(_services);
     if (!customization) throw std::logic_error("AppRoomActivityEnvironment without the customization");
     co_return co_await customization->ApplyWaitedCustomization();
 }
 
 Tasks::Task<void> AppRoomActivityEnvironment::ShowUniqueShop() {
-    Engine::Debug::LogError(
-        "AppRoomActivityEnvironment the unique shop popup is not available (Interaction, Bar)");
-    co_return;
+    const auto purchasing = GameplayFlow::TryService<Shop::PurchasingManager>(_services);
+    if (!purchasing) {
+        Engine::Debug::LogError(
+            std::string("AppRoomActivityEnvironment no purchasing manager for the shop (") + ShopButtonId +
+            ", " + ShopWindowId + ")");
+        co_return;
+    }
+    purchasing->OpenShop(::Core::Purchases::InAppShopCategory::MagicalSkills, ShopButtonId, ShopWindowId);
+    co_await Tasks::NextFrame();
+    co_await Tasks::WaitWhile([] {
+        auto ui = Core::App::UIManager();
+        auto* shop = ui ? ui->GetUiElement<Core::UI::UIElement>(ShopScreenId, false) : nullptr;
+        return shop && shop->IsVisible();
+    });
 }
 
 }  // namespace Gameplay::Online::Actions

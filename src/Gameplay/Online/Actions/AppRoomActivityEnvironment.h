@@ -1,17 +1,30 @@
 #pragma once
 
 #include "Core/Gameplay/GameplaySystem/Actions/OnlineRoomActivityAction.h"
+#include "Gameplay/Interfaces/SessionServicesSource.h"
+
+namespace Gameplay::Online {
+class OnlineRoomsManager;
+}
 
 namespace Gameplay::Online::Actions {
 
-// The room activities in the running app: the play session's rooms service and customization, the app's
-// loading overlay. A service the session lacks fails the call that needs it (std::logic_error naming it).
-// The customization controller has no waited-stage setter yet, so the re-customization runs whatever
-// stage it waits for; the unique goods' shop screen is not part of the client: asking for it is logged as
-// an error and it counts as closed at once. Main thread.
+// The room activities in the running app: the play session's rooms service, customization and purchasing
+// manager (from the services source), the app's loading overlay. A service the session lacks fails the
+// call that needs it (std::logic_error naming it). The customization controller has no waited-stage
+// setter yet, so the re-customization runs whatever stage it waits for. The unique goods' shop is opened
+// through the purchasing manager on its first category, which takes no close callback: the activity lasts
+// while the shop's screen is shown (a shop that shows nothing counts as closed on the next frame). Main
+// thread.
 class AppRoomActivityEnvironment final
     : public Core::Gameplay::GameplaySystem::Actions::IRoomActivityEnvironment {
 public:
+    static constexpr const char* ShopScreenId = "InAppShopPopupView";
+    static constexpr const char* ShopButtonId = "Interaction";
+    static constexpr const char* ShopWindowId = "Bar";
+
+    explicit AppRoomActivityEnvironment(GameplayFlow::SessionServicesSource services);
+
     bool IsInRoom() override;
     bool IsNotInRoom() override;
     std::optional<RoomType> CurrentRoomType() override;
@@ -21,6 +34,11 @@ public:
     Tasks::Task<void> ShowLoadingWhileExecuting(Tasks::Task<void> task) override;
     Tasks::Task<bool> RunRecustomization() override;
     Tasks::Task<void> ShowUniqueShop() override;
+
+private:
+    std::shared_ptr<OnlineRoomsManager> Rooms() const;
+
+    GameplayFlow::SessionServicesSource _services;
 };
 
 }  // namespace Gameplay::Online::Actions

@@ -14,6 +14,7 @@
 #include "Core/Gameplay/InteractionSystem/Interactable.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Gameplay/Online/Actions/AppRoomActivityEnvironment.h"
 #include "Gameplay/Online/Actions/OnlineInteractionActions.h"
 #include "Gameplay/Online/NetworkPlayer.h"
 #include "Gameplay/Online/Room.h"
@@ -276,7 +277,10 @@ TEST_F(OnlineInteractionActionsTest, TheRoomsDoorsRunTheirActionsInOrderAndStopA
         SCOPED_TRACE(c.what);
         auto doubles = std::make_shared<ActionsEnvironmentDouble>();
         c.script(*doubles);
-        RoomObjects::Build(c.room, doubles);
+        // The arcade machine's activity is not run here.
+        RoomObjects::Build(c.room, doubles,
+                           std::make_shared<Gameplay::Online::Actions::AppRoomActivityEnvironment>(
+                               Gameplay::GameplayFlow::CurrentSessionServices()));
         Core::Gameplay::InteractionSystem::Interactable* door = nullptr;
         std::vector<Engine::GameObject*> built;
         for (auto* point :
