@@ -64,7 +64,8 @@ protected:
         Engine::PlayerPrefs::SetFilePath((dir.Path() / "prefs.sqlite").string());
         rows = std::make_unique<CoreTests::AppServiceRows>(events);
         Meta::ServicesFactory::SetConstructed<Services::Wallets::IWalletManager,
-                                              Services::Wallets::WalletManager>();
+                                              Services::Wallets::WalletManager>(
+            &Meta::ServicesFactory::MakeAppWalletManager);
         Meta::ServicesFactory::SetInitializedSync<Meta::Authentication::IAuthenticationManager,
                                                   Meta::Authentication::AuthenticationManager>();
         Meta::ServicesFactory::SetInitializeStarted<Services::Localization::ILocalizationService,

@@ -291,6 +291,12 @@ public:
     void SetReferralLinkRefusals(int count);
     // Daily check-in rewards granted so far.
     int CheckInTakes() const;
+    // ---- token rewards (WalletAnswers.cpp): "GetZylRateCommand" answers the rate (0.0125 until set);
+    // "TakeZylRewardCommand" lists a welcome reward in progress, marks a repeatable record of the index in
+    // progress or pays a MEXC registration (a missing or used id refused with 142 / 143), refusing a reward
+    // already paid or in progress with 141.
+    void SetZylRate(double rate);
+    std::vector<std::string> ZylRewardTakes() const;  // the claimed kinds' numbers, in order
     // ---- the arcade mini-games (ArcadeAnswers.cpp): "SetArcadeGameResultCommand" answers the reward of the
     // score (the configuration root's arcade record), into the progress, while fewer than its maximum of
     // rewarded plays fall in the last period (each recorded in the progress); else an empty reward.

@@ -262,6 +262,11 @@ struct LoopbackServer::Impl {
     std::map<std::string, std::vector<GameShared::Mail::Data::MailMessageDto>> Mailboxes;  // by account
     std::int64_t NextMailId = 1;
     std::vector<std::string> MailCalls;  // "<command> <asked id or mail id>", in arrival order
+    // WalletAnswers.cpp, under Mutex: the token rate and the token reward claims of the account.
+    std::optional<Answer> WalletCall(const std::string& account, const CallInfo& call);
+    double ZylRate = 0.0125;
+    std::vector<std::int64_t> UsedMexcUids;
+    std::vector<std::string> ZylRewardTakes;  // the claimed kinds, in arrival order
     // The sessions of the account's open authorised links, under Mutex.
     std::vector<std::shared_ptr<SocketSession>> AccountSessionsLocked(const std::string& account);
     // Starts the room clock (I/O thread or before the loop runs); each beat sends the batches and plays

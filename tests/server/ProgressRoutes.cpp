@@ -207,6 +207,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto statistics = StatisticsCall(account, call)) return statistics;
     if (auto rating = RatingCall(account, call)) return rating;
     if (auto mail = MailCall(account, call)) return mail;
+    if (auto wallet = WalletCall(account, call)) return wallet;
     return SkillsCall(account, call);
 }
 

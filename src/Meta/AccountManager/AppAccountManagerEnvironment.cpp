@@ -15,6 +15,7 @@
 #include "Meta/Authentication/IAuthenticationManager.h"
 #include "Meta/ImageManager/IImageManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Services/Wallets/IWalletManager.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -96,9 +97,8 @@ Tasks::Task<void> AppAccountManagerEnvironment::ResetPushTokenIfReady() {
     if (network && network->IsReady()) co_await network->ResetPushTokenAsync();
 }
 
-// The external wallet link has no disconnection yet.
 Tasks::Task<void> AppAccountManagerEnvironment::DisconnectWallet() {
-    co_return;
+    if (auto wallet = Core::App::WalletManager()) co_await wallet->Disconect();
 }
 
 Tasks::Task<void> AppAccountManagerEnvironment::LogoutLoginServices(Tasks::CancellationToken token) {

@@ -4,7 +4,9 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Core/Gameplay/ActorSystem/ActorManager.h"
 #include "Core/Gameplay/GameplaySystem/GameplayManager.h"
 #include "Core/Gameplay/Impact/ImpactManager.h"
@@ -24,13 +26,18 @@
 #include "Gameplay/Shop/SubscriptionsManager.h"
 #include "Gameplay/Taggable/TagManager.h"
 #include "Gameplay/Unions/UnionManager.h"
+#include "Gameplay/Wallet/AppTransactionsEnvironment.h"
+#include "Gameplay/Wallet/TransactionsService.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/ImageManager/ImageManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Analytics/AnalyticManager.h"
 #include "Services/Analytics/Services/FirebaseService/FirebaseAnalyticService.h"
 #include "Services/Localization/L2Service/L2LocalizationService.h"
 #include "Services/Logger/LogManager.h"
+#include "Services/Wallets/HeadlessWalletConnectionClient.h"
 #include "Services/Wallets/WalletManager.h"
+#include "Services/Wallets/WalletModuleConfig.h"
 
 namespace Meta {
 
@@ -62,6 +69,24 @@ Tasks::Task<std::shared_ptr<void>> Unknown(const std::type_info& type) {
 
 }  // namespace
 
+// This machine has no wallet relay: the headless client connects nothing and says so.
+std::shared_ptr<Services::Wallets::WalletManager> ServicesFactory::MakeAppWalletManager() {
+    Services::Wallets::WalletManager::Dependencies dependencies;
+    dependencies.client = std::make_shared<Services::Wallets::HeadlessWalletConnectionClient>();
+    dependencies.synchronizeWalletNfts = []() -> Tasks::Task<bool> {
+        auto network = ::Core::App::GameNetwork();
+        if (!network) co_return false;
+        co_return co_await network->SynchronizeWalletNftsAsync();
+    };
+    if (auto global = ::Core::App::GlobalConfig()) {
+        if (auto config = global->GetConfigOfType<Services::Wallets::WalletModuleConfig>())
+            dependencies.settings = config->WalletConnectSettings;
+    }
+    dependencies.transactionsService = std::make_shared<::Gameplay::Wallet::TransactionsService>(
+        std::make_shared<::Gameplay::Wallet::AppTransactionsEnvironment>());
+    return std::make_shared<Services::Wallets::WalletManager>(std::move(dependencies));
+}
+
 void ServicesFactory::RestoreDefaultRows() {
     RowStorage().clear();
     // The analytics manager with its one sink over the installed outside service; AppInitState awaits
@@ -77,7 +102,7 @@ void ServicesFactory::RestoreDefaultRows() {
                          Services::Localization::L2LocalizationService>();
     SetConstructed<Services::Logger::ILogManager, Services::Logger::LogManager>();
     SetConstructed<ImageManager::IImageManager, ImageManager::ImageManager>();
-    SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>();
+    SetConstructed<Services::Wallets::IWalletManager, Services::Wallets::WalletManager>(MakeAppWalletManager);
     SetInitializedSync<Meta::Authentication::IAuthenticationManager,
                        Meta::Authentication::AuthenticationManager>();
 

@@ -9,6 +9,10 @@
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
+namespace Services::Wallets {
+class WalletManager;
+}
+
 namespace Meta {
 
 // The one place that knows, for each service interface, which class serves it, how it is constructed and
@@ -41,6 +45,8 @@ public:
     static bool Serves(const std::type_info& type);
     // The table as the built subsystems give it, every row set or removed since then undone (tests).
     static void RestoreDefaultRows();
+    // The wallet manager of the running client, as its row makes it.
+    static std::shared_ptr<Services::Wallets::WalletManager> MakeAppWalletManager();
 
     // Rows by kind of initialisation, for a class Impl serving I, constructed without arguments.
     // Initialisation none: the user or another part calls Initialize later.

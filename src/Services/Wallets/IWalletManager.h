@@ -28,14 +28,18 @@ public:
     virtual bool IsConnected() const = 0;
     // The connected address; none without a service.
     virtual std::optional<std::string> Address() const = 0;
-    // The chosen wallet service; none before Initialize.
+    // The chosen wallet service (None at first).
     virtual std::optional<WalletService> Service() const = 0;
     // The connected wallet's signature text of the message.
     virtual Tasks::Task<std::string> Sign(std::string message) = 0;
     // The token reward transactions; nullptr where a wallet manager keeps none.
     virtual ITransactionsService* TransactionsService() { return nullptr; }
-    // Whether the wallet's token state is synchronised with the chain.
+    // Whether the wallet's NFTs were synchronised with the game server; false while a synchronisation runs.
     virtual bool IsWalletSynchronized() const { return false; }
+    // Synchronises the wallet's NFTs with the game server and keeps its answer.
+    virtual Tasks::Task<void> TrySynchronizeWalletNfts() { return Tasks::CompletedTask(); }
+    // Ends the wallet session and forgets the remembered wallets.
+    virtual Tasks::Task<void> Disconect() { return Tasks::CompletedTask(); }
 };
 
 }  // namespace Services::Wallets

@@ -26,6 +26,7 @@
 #include "Gameplay/Unions/UnionModuleConfig.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Network/GameShared/Static/Core/JsonConfigReader.h"
+#include "Services/Wallets/WalletModuleConfig.h"
 
 namespace Core::Data::GlobalConfig {
 
@@ -64,6 +65,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"UnionModuleConfig", ::Gameplay::Unions::UnionModuleConfig::Read},
         {"MailModuleConfig", ::Gameplay::Mail::MailModuleConfig::Read},
         {"NotificationsModuleConfig", ::Gameplay::Notifications::NotificationsModuleConfig::Read},
+        {"WalletModuleConfig", ::Services::Wallets::WalletModuleConfig::Read},
     };
     return readers;
 }

@@ -17,6 +17,7 @@
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Services/Analytics/IAbTestsManager.h"
 #include "Services/Analytics/IAnalyticManager.h"
+#include "Services/Wallets/IWalletManager.h"
 #include "Tasks/Waits.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/UIElements/ProgressBar.h"
@@ -159,8 +160,12 @@ Tasks::Task<void> AppAccountInfoEnvironment::PreloadGeneralBundles(bool includeC
                                            std::move(analyticsKey), token);
 }
 
-// What the wallet's synchronisation asks of the server; the wallet link keeps no flag of it yet.
+// The wallet link keeps the server's answer (whether rewards may be offered).
 Tasks::Task<void> AppAccountInfoEnvironment::SynchronizeWalletNfts() {
+    if (auto wallet = Core::App::WalletManager()) {
+        co_await wallet->TrySynchronizeWalletNfts();
+        co_return;
+    }
     auto network = Network();
     co_await network->SynchronizeWalletNftsAsync();
 }

@@ -8,6 +8,7 @@
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Services/Wallets/IWalletManager.h"
 #include "Tasks/Waits.h"
 
 namespace Meta::AccountManager::UIFlow::States {
@@ -38,7 +39,12 @@ void AppTransferAccountEnvironment::MigrateLocalSave(const std::string& fromAddr
     Gameplay::Saving::SavingManager::Migrate(fromAddress, toAddress);
 }
 
+// The wallet link keeps the server's answer (whether rewards may be offered).
 Tasks::Task<void> AppTransferAccountEnvironment::SynchronizeWalletNfts() {
+    if (auto wallet = Core::App::WalletManager()) {
+        co_await wallet->TrySynchronizeWalletNfts();
+        co_return;
+    }
     auto network = Network();
     co_await network->SynchronizeWalletNftsAsync();
 }
@@ -54,7 +60,7 @@ Tasks::Task<void> AppTransferAccountEnvironment::RefreshPlayerProgress() {
 
 // The external wallet link has no disconnection yet.
 Tasks::Task<void> AppTransferAccountEnvironment::DisconnectWallet() {
-    co_return;
+    if (auto wallet = Core::App::WalletManager()) co_await wallet->Disconect();
 }
 
 void AppTransferAccountEnvironment::ShowTransferError() {
