@@ -43,11 +43,8 @@ std::uint32_t FirstCount(const GameShared::Config::RewardConfig& reward) {
 std::vector<ZylRewardTransactionConfig> AppTransactionsEnvironment::RewardConfigs() const {
     auto global = Core::App::GlobalConfig();
     auto config = global ? global->GetConfigOfType<Services::Wallets::WalletModuleConfig>() : nullptr;
-    if (!config) {
-        Engine::Debug::LogError("TransactionsService: there is no WalletModuleConfig");
-        return {};
-    }
-    return config->ZylRewardTransactionConfigs;
+    // A client configured without the wallet module offers no token rewards.
+    return config ? config->ZylRewardTransactionConfigs : std::vector<ZylRewardTransactionConfig>{};
 }
 
 GameShared::Static::Core::WalletConfig AppTransactionsEnvironment::WalletConfig() const {
