@@ -6,8 +6,8 @@ namespace Gameplay::InteractionActions {
 
 // The reward and shop actions' world in the running app: the play session's player model, reward
 // controller, location manager and amulets, the screen manager's blood flow and the gameplay camera. A
-// service the session lacks fails the call that needs it (std::logic_error naming it). The lootbox
-// purchase popup is not part of the client: asking for it is logged as an error. Main thread.
+// service the session lacks fails the call that needs it (std::logic_error naming it). The lootbox popup
+// opens in the mode the action asks for. Main thread.
 class AppRewardActionsEnvironment final
     : public Core::Gameplay::GameplaySystem::Actions::IRewardActionsEnvironment {
 public:

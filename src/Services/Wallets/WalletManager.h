@@ -38,6 +38,11 @@ private:
         // No token reward is offered yet.
         bool IsRewardAvailable(GameShared::Nft::Data::ZylReward) const override { return false; }
         float GetZylReward(GameShared::Nft::Data::ZylReward) const override { return 0.0f; }
+        std::shared_ptr<ZylRewardTransaction> GetTransactionByRewardType(GameShared::Nft::Data::ZylReward,
+                                                                         std::optional<int>) override {
+            return nullptr;
+        }
+        void ClickOnReward(const std::shared_ptr<ZylRewardTransaction>&) override {}
     };
     TransactionsServiceSeam _transactionsService;
     void Disconnect();
