@@ -29,6 +29,7 @@
 #include "Engine/Localization.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemInfo.h"
+#include "Engine/UI/Button.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/GameplayModuleConfig.h"
@@ -194,6 +195,17 @@ protected:
             << testing::PrintToString(log->Lines(Engine::LogType::Error));
         for (int i = 0; i < 10; ++i) Frame();
         TripToTheLobby();
+    }
+
+    // A tap once the button is live (shown and listened to).
+    void Tap(Engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0;
+            },
+            100));
+        ASSERT_TRUE(button->Press());
     }
 
     // The screen manager's element of that id when it is shown; nullptr otherwise.

@@ -70,15 +70,6 @@ protected:
         GameplayServices::Instance()->NavigationPanel()->SetNavigationScreen(LobbyScreenType::Profile);
         ASSERT_NE(WaitFor<Profile::ProfilePopupView>(Profile::ProfilePopupViewModel::ViewId), nullptr);
     }
-    void Tap(Engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                return button->GetGameObject()->ActiveInHierarchy() && button->OnClick().ListenerCount() > 0;
-            },
-            100));
-        ASSERT_TRUE(button->Press());
-    }
 };
 
 TEST_F(ProfileScreenRunTest, TheProfileTabShowsTheOwnProfileWhoseStatisticsLeadToTheReferralLink) {

@@ -60,6 +60,8 @@ const std::vector<std::string>& Floors() {
         "Gameplay/Progression",
         "Gameplay/Unions",
         "Gameplay/Equipment",
+        // The lootbox screens show the items' skills and equipment and open the player's held lootboxes.
+        "Gameplay/Shop/Lootboxes",
         "Gameplay/Amulets",
         "Gameplay/NewBattle",
         "Gameplay/Leaderboards",

@@ -276,6 +276,18 @@ public:
     std::vector<std::string> OfferShowCalls()
         const;  // the recipe ids of every "SaveOfferShowCommand", in order
     std::optional<GameShared::User::Data::OfferDto> ProgressOffers(const std::string& address) const;
+    // ---- lootboxes (LootboxAnswers.cpp): "OpenRandomRewardCommand" takes one held lootbox of the id from
+    // the progress's random rewards (NotFound when none is held), draws one entry of the configuration root's
+    // random reward of the same id by weight and gives its items to the currencies; with the switch on it is
+    // refused with NotAllowed and nothing changes.
+    struct OpenedLootbox {
+        std::string lootboxId;
+        std::vector<std::pair<std::string, std::uint32_t>>
+            reward;  // the drawn items, as the answer holds them
+    };
+    bool GiveProgressLootbox(const std::string& address, const std::string& lootboxId);  // false: no progress
+    void SetRefuseLootboxes(bool refuse);
+    std::vector<OpenedLootbox> OpenedLootboxes() const;  // in order
     std::vector<std::uint32_t> ProgressReceivedGifts(const std::string& address) const;
     // The account's VIP: an active subscription of that category (none: no subscription) and the days; false
     // without a progress.

@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -222,6 +223,11 @@ struct LoopbackServer::Impl {
     bool RefuseRecipes = false;
     std::vector<std::string> UsedRecipes;
     std::vector<std::string> OfferShowCalls;
+    // LootboxAnswers.cpp, under Mutex: the opening of a held lootbox of the account.
+    std::optional<Answer> LootboxCall(const std::string& account, const CallInfo& call);
+    bool RefuseLootboxes = false;
+    std::mt19937 LootboxRandom{20260101};
+    std::vector<OpenedLootbox> OpenedLootboxes;
     // ReferralAnswers.cpp, under Mutex: the answer to the referral link request of the account.
     std::optional<Answer> ReferralCall(const std::string& account, const CallInfo& call);
     // DungeonAnswers.cpp, under Mutex: the account's scripted dungeon (resolve, station result, reward, ad

@@ -197,6 +197,7 @@ std::optional<Answer> LoopbackServer::Impl::BuiltInCall(const std::string& accou
     if (auto quest = QuestCall(account, call)) return quest;
     if (auto dialog = DialogCall(account, call)) return dialog;
     if (auto shop = ShopCall(account, call)) return shop;
+    if (auto lootbox = LootboxCall(account, call)) return lootbox;
     if (auto referral = ReferralCall(account, call)) return referral;
     if (auto checkIn = CheckInCall(account, call)) return checkIn;
     if (auto arcade = ArcadeCall(account, call)) return arcade;

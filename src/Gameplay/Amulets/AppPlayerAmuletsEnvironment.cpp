@@ -11,6 +11,9 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Interfaces/ITutorialManager.h"
 #include "Gameplay/Progression/UnlockConditions.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 
 namespace Gameplay::Amulets {
@@ -30,8 +33,9 @@ std::shared_ptr<Meta::NetworkManager::GameNetworkManager> Network() {
 }  // namespace
 
 AppPlayerAmuletsEnvironment::AppPlayerAmuletsEnvironment(
-    std::shared_ptr<Tutorial::ITutorialManager> tutorialManager)
-    : _tutorialManager(std::move(tutorialManager)) {}
+    std::shared_ptr<Tutorial::ITutorialManager> tutorialManager,
+    std::shared_ptr<Shop::PurchasingManager> purchasing)
+    : _tutorialManager(std::move(tutorialManager)), _purchasing(std::move(purchasing)) {}
 
 AppPlayerAmuletsEnvironment::~AppPlayerAmuletsEnvironment() {
     StopWatchingUnlock();
@@ -93,14 +97,19 @@ Tasks::Task<void> AppPlayerAmuletsEnvironment::SpendCurrencyAsync(const std::str
 
 void AppPlayerAmuletsEnvironment::ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
                                                     const std::string& windowId) {
-    // The shop's purchase popups are not part of the client yet.
-    Engine::Debug::LogError("PlayerAmuletsController the purchase popup of " + productId +
-                            " is not available (" + buttonId + ", " + windowId + ")");
+    if (!_purchasing) {
+        Engine::Debug::LogError("PlayerAmuletsController no shop for the purchase popup of " + productId +
+                                " (" + buttonId + ", " + windowId + ")");
+        return;
+    }
+    _purchasing->ShowPurchasePopup(productId, buttonId, windowId, nullptr);
 }
 
 void AppPlayerAmuletsEnvironment::ShowVipNotice(const std::string& productId) {
-    // The VIP product card popup is not part of the client yet.
-    Engine::Debug::LogWarning("PlayerAmuletsController the VIP notice of " + productId + " is not available");
+    const auto& module = _purchasing ? _purchasing->inAppModuleConfig() : nullptr;
+    const auto product = module ? module->GetProductConfig(productId) : nullptr;
+    if (!Shop::UI::AppPurchasePopupsEnvironment::ShowProductCardVipPopup(product))
+        Engine::Debug::LogError("PlayerAmuletsController no VIP card of " + productId);
 }
 
 bool AppPlayerAmuletsEnvironment::GetTutorialVariable(const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "Core/App.h"
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
@@ -12,6 +13,7 @@
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Network/GameShared/Static/Core/PveStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -50,11 +52,11 @@ std::shared_ptr<const Shop::Configs::IProductConfig> AppMedicKitEnvironment::Get
 
 bool AppMedicKitEnvironment::ShowPurchasePopup(const Shop::Configs::IProductConfig& product,
                                                const std::string& buttonId, const std::string& windowId,
-                                               std::function<void()>) {
-    // The shop's purchase popups are not part of the client yet.
-    Engine::Debug::LogWarning("MedicKitService the purchase popup " + product.PurchasePopup() + " (" +
-                              buttonId + ", " + windowId + ") is not available");
-    return false;
+                                               std::function<void()> onAfterHide) {
+    // The popup keeps the product: the configuration's own shared one.
+    return Shop::UI::AppPurchasePopupsEnvironment::ShowInAppPurchasePopup(
+        product.PurchasePopup(), GetProductConfig(product.Id()), buttonId, windowId, nullptr,
+        std::move(onAfterHide));
 }
 
 void AppMedicKitEnvironment::PlaySound(::Core::Media::SoundId sound) {

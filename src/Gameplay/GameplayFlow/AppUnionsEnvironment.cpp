@@ -23,6 +23,7 @@
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Unions/UnionMessages.h"
 #include "Gameplay/Unions/UnionModuleConfig.h"
@@ -343,10 +344,14 @@ bool AppUnionsEnvironment::TryShowCustomTriggerStarterPack(const std::string& pu
 
 void AppUnionsEnvironment::ShowPurchasePopup(const std::string& productId, const std::string& buttonId,
                                              const std::string& windowId) {
-    // The shop's purchase popups are not part of the client yet.
-    Engine::Debug::Log("UnionManager the purchase popup of " +
-                       (productId.empty() ? "(no product)" : productId) + " is not available (" + buttonId +
-                       ", " + windowId + ")");
+    const auto purchasing = TryGameplayService<Shop::PurchasingManager>();
+    if (!purchasing || productId.empty()) {
+        Engine::Debug::LogError("UnionManager no purchase popup of " +
+                                (productId.empty() ? "(no product)" : productId) + " (" + buttonId + ", " +
+                                windowId + ")");
+        return;
+    }
+    purchasing->ShowPurchasePopup(productId, buttonId, windowId, nullptr);
 }
 
 void AppUnionsEnvironment::ShowVipOffer(GameShared::User::Data::VipCategory category,

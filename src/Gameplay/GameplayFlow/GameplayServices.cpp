@@ -140,8 +140,10 @@
 #include "Gameplay/Saving/SavingManager.h"
 #include "Gameplay/Shop/AppPurchasingEnvironment.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
 #include "Gameplay/Shop/PurchasingManager.h"
@@ -777,6 +779,18 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         -> Tasks::Task<void> {
                         if (const auto service = offers()) co_await service->UseOffer(std::move(pack));
                     };
+                    neighbours.showLootboxPopup =
+                        [screens = std::make_shared<Shop::Lootboxes::AppLootboxScreensEnvironment>()](
+                            std::shared_ptr<const Shop::Configs::IProductConfig> product,
+                            const std::string& buttonId, const std::string& windowId,
+                            std::function<void()> closeCallback) {
+                            auto lootbox =
+                                std::dynamic_pointer_cast<const Shop::Configs::LootboxProductConfig>(product);
+                            if (!lootbox) return;
+                            auto held = screens->InventoryItem(lootbox->InventoryItemId());
+                            screens->ShowLootboxPopup(std::move(lootbox), buttonId, windowId, std::move(held),
+                                                      true, std::move(closeCallback));
+                        };
                     auto global = Core::App::GlobalConfig();
                     return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
                         global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr,
@@ -1082,7 +1096,8 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         self.Services().GetService<Player::PlayerInfo>(),
                         self.Services().TryGetService<Properties::PlayerPropertiesController>(),
                         std::make_shared<Amulets::AppPlayerAmuletsEnvironment>(
-                            self.Services().TryGetService<Tutorial::ITutorialManager>()),
+                            self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                            self.Services().TryGetService<Shop::PurchasingManager>()),
                         Core::App::ScreenOperations()});
             }),
             CreateStep<Online::OnlineRoomsManager>(

@@ -15,6 +15,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -83,14 +84,27 @@ std::string AppRewardActionsEnvironment::CurrentLocationId() {
 
 void AppRewardActionsEnvironment::ShowLootboxPurchasePopup(
     std::shared_ptr<const Shop::Configs::InAppProductConfig> product, const std::string& buttonId,
-    const std::string& windowId, const std::string& itemId, bool) {
-    const auto purchasing = GameplayFlow::TryService<Shop::PurchasingManager>(_services);
-    if (!purchasing) {
-        Engine::Debug::LogError("AppRewardActionsEnvironment no purchasing manager for the lootbox " +
-                                product->Id() + " " + itemId + " (" + buttonId + ", " + windowId + ")");
+    const std::string& windowId, const std::string& itemId, bool openForPurchase) {
+    auto lootbox = std::dynamic_pointer_cast<const Shop::Configs::LootboxProductConfig>(product);
+    if (!lootbox) {
+        Engine::Debug::LogError("AppRewardActionsEnvironment " + product->Id() + " is no lootbox (" + itemId +
+                                ")");
         return;
     }
-    purchasing->ShowPurchasePopup(std::move(product), buttonId, windowId, nullptr);
+    if (openForPurchase) {
+        // A lootbox for sale goes the purchasing manager's way, which opens its popup in the selling mode.
+        const auto purchasing = GameplayFlow::TryService<Shop::PurchasingManager>(_services);
+        if (!purchasing) {
+            Engine::Debug::LogError("AppRewardActionsEnvironment no purchasing manager for the lootbox " +
+                                    product->Id() + " " + itemId + " (" + buttonId + ", " + windowId + ")");
+            return;
+        }
+        purchasing->ShowPurchasePopup(std::move(product), buttonId, windowId, nullptr);
+        return;
+    }
+    const auto screens = std::make_shared<Shop::Lootboxes::AppLootboxScreensEnvironment>();
+    screens->ShowLootboxPopup(std::move(lootbox), buttonId, windowId, screens->InventoryItem(itemId), false,
+                              nullptr);
 }
 
 void AppRewardActionsEnvironment::ShowAmuletPurchase(Core::Gameplay::ImpactType impactType,

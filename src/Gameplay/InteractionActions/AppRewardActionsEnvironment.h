@@ -8,7 +8,8 @@ namespace Gameplay::InteractionActions {
 // The reward and shop actions' world in the running app: the play session's player model, reward
 // controller, location manager, amulets and purchasing manager (from the services source), the screen
 // manager's blood flow and the gameplay camera. A service the session lacks fails the call that needs it
-// (std::logic_error naming it); a lootbox without a purchasing manager is logged as an error. Main thread.
+// (std::logic_error naming it). A lootbox for sale goes through the purchasing manager (none: logged as an
+// error), a held one opens its popup in the opening mode. Main thread.
 class AppRewardActionsEnvironment final
     : public Core::Gameplay::GameplaySystem::Actions::IRewardActionsEnvironment {
 public:

@@ -15,6 +15,7 @@
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
@@ -176,6 +177,13 @@ void AppPurchasingEnvironment::ShowPurchasePopup(PurchasePopupKind kind,
                                                             nullptr));
         return;
     }
+    if (kind == PurchasePopupKind::Lootbox && _neighbours.showLootboxPopup) {
+        _neighbours.showLootboxPopup(std::move(product), buttonId, windowId, std::move(closeCallback));
+        return;
+    }
+    if (kind == PurchasePopupKind::InApp && UI::AppPurchasePopupsEnvironment::ShowInAppPurchasePopup(
+                                                "", product, buttonId, windowId, closeCallback, nullptr))
+        return;
     Engine::Debug::Log(std::string("PurchasingManager the ") + PopupName(kind) + " purchase popup " +
                        product->PurchasePopup() + " of " + product->Id() +
                        " is not part of the client yet (" + buttonId + ", " + windowId + ")");

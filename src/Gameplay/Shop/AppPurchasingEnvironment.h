@@ -30,6 +30,10 @@ public:
         std::function<Tasks::Task<void>()> tryUpdateNftCard;
         std::function<std::vector<std::string>()> starterPacksToShow;
         std::function<Tasks::Task<void>(std::shared_ptr<const Configs::StarterPackConfig>)> useOffer;
+        // The lootbox popup in the buying mode (its screens live above the shop's floor).
+        std::function<void(std::shared_ptr<const Configs::IProductConfig>, const std::string&,
+                           const std::string&, std::function<void()>)>
+            showLootboxPopup;
     };
 
     explicit AppPurchasingEnvironment(Neighbours neighbours);
@@ -59,9 +63,9 @@ public:
     Tasks::Task<void> UseOffer(std::shared_ptr<const Configs::StarterPackConfig> starterPack) override;
     void ShowToast(const std::string& term, float seconds) override;
     void ShowMessagePopup(const std::string& term) override;
-    // A subscription's "SubscriptionPurchaseShopPopupView" and a starter pack's own popup (its PurchasePopup,
-    // "StarterPackPopupView" when it names none); the other purchase popups are not part of the client yet:
-    // one line says which one the product asked for.
+    // A subscription's "SubscriptionPurchaseShopPopupView", a starter pack's own popup (its PurchasePopup,
+    // "StarterPackPopupView" when it names none), a lootbox's through the neighbour, and any other product's
+    // purchase popup under its PurchasePopup ("InAppPurchasePopupView" when it names none).
     void ShowPurchasePopup(PurchasePopupKind kind, std::shared_ptr<const Configs::IProductConfig> product,
                            const std::string& buttonId, const std::string& windowId,
                            std::function<void()> closeCallback) override;

@@ -14,7 +14,10 @@ CameraManager* CameraManager::Build(Engine::Transform* parent) {
     auto* object = Engine::GameObject::Create(ObjectName, parent);
     auto* manager = object->AddComponent<CameraManager>();
     auto* ui = Engine::GameObject::Create(UICameraName, object->GetTransform());
-    manager->SetUICamera(ui->AddComponent<Engine::Camera>());
+    // The screens are flat: orthographic, but for the screens that show a 3D model (the lootboxes).
+    auto* uiCamera = ui->AddComponent<Engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    manager->SetUICamera(uiCamera);
     ui->AddComponent<Engine::AudioListener>();
     auto* gameplay = Engine::GameObject::Create(GameplayCameraName, object->GetTransform());
     gameplay->AddComponent<Engine::CameraBrain>();

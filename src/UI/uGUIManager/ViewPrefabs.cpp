@@ -131,7 +131,9 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
+#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
@@ -1325,6 +1327,23 @@ const Prefab Prefabs[] = {
     {"SubscriptionPurchaseShopPopupView",
      &Make<Gameplay::Shop::UI::SubscriptionPurchasePopupView,
            &Gameplay::Shop::UI::SubscriptionLayouts::SubscriptionPurchasePopup>},
+    // The lootbox popups and the purchase popups (one product popup class under several ids).
+    {"LootboxPurchasePopupView", &Make<Gameplay::Shop::Lootboxes::LootboxPurchasePopupView,
+                                       &Gameplay::Shop::Lootboxes::LootboxLayouts::PurchasePopup>},
+    {"LootboxRewardPopupView", &Make<Gameplay::Shop::Lootboxes::LootboxRewardPopupView,
+                                     &Gameplay::Shop::Lootboxes::LootboxLayouts::RewardPopup>},
+    {"InAppPurchasePopupView", &Make<Gameplay::Shop::UI::InAppPurchasePopupView,
+                                     &Gameplay::Shop::UI::PurchasePopupLayouts::InAppPurchasePopup>},
+    {"OfferPurchasePopupView", &Make<Gameplay::Shop::UI::InAppPurchasePopupView,
+                                     &Gameplay::Shop::UI::PurchasePopupLayouts::InAppPurchasePopup>},
+    {"InAppPromoPopupView",
+     &Make<Gameplay::Shop::UI::InAppPromoPopupView, &Gameplay::Shop::UI::PurchasePopupLayouts::PromoPopup>},
+    {"InAppPromoExchangePopupView", &Make<Gameplay::Shop::UI::InAppPromoExchangePopupView,
+                                          &Gameplay::Shop::UI::PurchasePopupLayouts::PromoExchangePopup>},
+    {"ProductCardVipPopupView", &Make<Gameplay::Shop::UI::ProductCardVipPopupView,
+                                      &Gameplay::Shop::UI::PurchasePopupLayouts::ProductCardVipPopup>},
+    {"UseAmuletPopupView", &Make<Gameplay::Shop::UI::UseAmuletPopupView,
+                                 &Gameplay::Shop::UI::PurchasePopupLayouts::UseAmuletPopup>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
@@ -1368,6 +1387,9 @@ const Prefab PooledPrefabs[] = {
     {"FlappyBatPillarBottom_1", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
     {"FlappyBatPillarBottom_2", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
     {"FlappyBatRewardBloodDrop", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
+    // The coffin models of the lootbox cards.
+    {"coffin_common_purchase", &Gameplay::Shop::Lootboxes::LootboxLayouts::MakeCoffinModel},
+    {"coffin_common_reward", &Gameplay::Shop::Lootboxes::LootboxLayouts::MakeCoffinModel},
 };
 
 }  // namespace

@@ -106,8 +106,13 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestStubs.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/Configs/ShopConfigs.h"
+#include "Gameplay/Shop/Lootboxes/AppLootboxScreensEnvironment.h"
+#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Shop/SubscriptionsDouble.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
@@ -182,6 +187,7 @@ namespace QuestUI = Gameplay::Progression::UI;
 namespace ProfileUI = Gameplay::Lobby::Profile;
 namespace LeaderboardUI = Gameplay::Lobby::Profile::Leaderboards;
 namespace ShopUI = Gameplay::Shop::UI;
+namespace Lootboxes = Gameplay::Shop::Lootboxes;
 
 // A screen that is not a view: made by the screen manager and shown.
 template <class TScreen>
@@ -389,6 +395,20 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         }
     } prefsReset;
     auto settings = std::make_shared<Core::Settings::SettingsManager>();
+    const auto Coffin = [] {
+        auto coffin = std::make_shared<Gameplay::Shop::Configs::LootboxProductConfig>();
+        coffin->_productId = "coffin_common_pack";
+        coffin->_inventoryItemId = "coffin_common";
+        coffin->_coffinPurchasePrefabId = "coffin_common_purchase";
+        coffin->_coffinRewardPrefabId = "coffin_common_reward";
+        return std::shared_ptr<const Gameplay::Shop::Configs::LootboxProductConfig>(coffin);
+    };
+    const auto InAppPurchase = [] {
+        return std::make_shared<ShopUI::InAppPurchasePopupViewModel>(
+            std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
+            std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>(), "button", "window",
+            nullptr, nullptr);
+    };
     const auto VipOffer = [] {
         return std::make_shared<ShopUI::SubscriptionPurchasePopupViewModel>(
             std::make_shared<ShopTests::TestSubscriptions>(),
@@ -979,6 +999,48 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"SubscriptionPurchaseShopPopupView",
          Shows<ShopUI::SubscriptionPurchasePopupView, ShopUI::SubscriptionPurchasePopupViewModel>(
              VipOffer)},
+        {"LootboxPurchasePopupView",
+         Shows<Lootboxes::LootboxPurchasePopupView, Lootboxes::LootboxPurchasePopupViewModel>([&] {
+             return std::make_shared<Lootboxes::LootboxPurchasePopupViewModel>(
+                 std::make_shared<Lootboxes::AppLootboxScreensEnvironment>(), Coffin(), "button", "window",
+                 nullptr, true, nullptr);
+         })},
+        {"LootboxRewardPopupView",
+         Shows<Lootboxes::LootboxRewardPopupView, Lootboxes::LootboxRewardPopupViewModel>([&] {
+             return std::make_shared<Lootboxes::LootboxRewardPopupViewModel>(
+                 std::make_shared<Lootboxes::AppLootboxScreensEnvironment>(), Coffin(),
+                 Lootboxes::ILootboxScreensEnvironment::LootboxItems{
+                     std::make_shared<Gameplay::Shop::Configs::LootboxItem>("gold", 25)});
+         })},
+        {"InAppPurchasePopupView",
+         Shows<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(InAppPurchase)},
+        {"OfferPurchasePopupView",
+         Shows<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(InAppPurchase)},
+        {"InAppPromoPopupView", Shows<ShopUI::InAppPromoPopupView, ShopUI::InAppPromoPopupViewModel>([] {
+             return std::make_shared<ShopUI::InAppPromoPopupViewModel>(
+                 std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
+                 std::make_shared<Gameplay::Shop::Promo::PromoProduct>(
+                     std::make_shared<const Gameplay::Shop::Configs::PromoConfig>()),
+                 "purchases/shop_promo_join");
+         })},
+        {"InAppPromoExchangePopupView",
+         Shows<ShopUI::InAppPromoExchangePopupView, ShopUI::InAppPromoExchangePopupViewModel>([] {
+             return std::make_shared<ShopUI::InAppPromoExchangePopupViewModel>(
+                 std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
+                 std::make_shared<Gameplay::Shop::Promo::PromoExchangeProduct>(
+                     std::make_shared<const Gameplay::Shop::Configs::PromoExchangeConfig>()));
+         })},
+        {"ProductCardVipPopupView",
+         Shows<ShopUI::ProductCardVipPopupView, ShopUI::ProductCardVipPopupViewModel>([] {
+             return std::make_shared<ShopUI::ProductCardVipPopupViewModel>(
+                 std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
+                 std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>());
+         })},
+        {"UseAmuletPopupView", Shows<ShopUI::UseAmuletPopupView, ShopUI::UseAmuletPopupViewModel>([] {
+             return std::make_shared<ShopUI::UseAmuletPopupViewModel>(
+                 std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
+                 std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>(), nullptr, nullptr);
+         })},
     };
 #if RV_DEVELOPER_COMMANDS
     cases.push_back(
@@ -1100,7 +1162,9 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         // The screen manager keeps it: asked again it gives the same element.
         EXPECT_EQ(shipped->ui->GetUiElement<UIElement>(c.id, false), view);
     }
-    EXPECT_EQ(Engine::Addressables::AddressableAssets::TrackedInstanceCount() - instancesBefore, cases.size())
+    // The two lootbox popups' cards make their coffin models through the asset system too.
+    EXPECT_EQ(Engine::Addressables::AddressableAssets::TrackedInstanceCount() - instancesBefore,
+              cases.size() + 2)
         << "each screen is an instance made by the asset system";
     // Nothing failed on the way (a drawer logs what its Draw throws) but the clip, which the shipped
     // configuration does not have and the headless player could not decode, and the look of the skill

@@ -9,6 +9,7 @@
 #include "Engine/Debug.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -62,9 +63,12 @@ void AppOffersEnvironment::ContinueLater(Callback afterHide) {
 
 void AppOffersEnvironment::ShowProductView(std::shared_ptr<const Configs::IProductConfig> product,
                                            const std::string& offerId, Callback afterHide) {
-    Engine::Debug::Log("OffersService the product offer popup OfferPurchasePopupView of " +
-                       (product ? product->Id() : std::string("no product")) +
-                       " is not part of the client yet (" + offerId + ", Offer)");
+    if (UI::AppPurchasePopupsEnvironment::ShowInAppPurchasePopup("OfferPurchasePopupView", product, offerId,
+                                                                 "Offer", nullptr, afterHide))
+        return;
+    Engine::Debug::LogError("OffersService no product offer popup of " +
+                            (product ? product->Id() : std::string("no product")) + " (" + offerId +
+                            ", Offer)");
     ContinueLater(std::move(afterHide));
 }
 

@@ -11,8 +11,8 @@ namespace Gameplay::Shop::Offers {
 
 // The offers' side of the running client: the game server through App's network manager, the cached
 // progress and its refresh through the account data, the server clock, App's analytics and screen manager
-// (the starter-pack and gift popups; the product offer's popup is not part of the client yet, so that one is
-// logged and the queue goes on at the next frame). The rewarded ad and the reward grant of other subsystems
+// (the starter-pack, gift and product offer popups; a popup that cannot be shown is logged and the queue goes
+// on at the next frame). The rewarded ad and the reward grant of other subsystems
 // come as functions from the composition root. Main thread.
 class AppOffersEnvironment final : public IOffersEnvironment {
 public:

@@ -10,6 +10,7 @@
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
 #include "Gameplay/Shop/IOffersService.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 
 namespace Gameplay::Lobby::Map::MapLocations {
 
@@ -46,9 +47,9 @@ std::int32_t AppMapPassEnvironment::PassCount(MapPassKind kind) {
     return currency ? currency->Count() : 0;
 }
 
-void AppMapPassEnvironment::ShowUsePopup(const Product& product, std::function<void()>) {
-    // The shop's use popup is not part of the client yet.
-    Engine::Debug::LogError("MapLocation the use popup of " + ProductName(product) + " is not available");
+void AppMapPassEnvironment::ShowUsePopup(const Product& product, std::function<void()> use) {
+    if (!Shop::UI::AppPurchasePopupsEnvironment::ShowUseAmuletPopup(product, std::move(use)))
+        Engine::Debug::LogError("MapLocation no use popup of " + ProductName(product));
 }
 
 bool AppMapPassEnvironment::TryShowCustomTriggerStarterPack(const std::string& purchaseId) {

@@ -5,8 +5,7 @@
 namespace Gameplay::Lobby::Map::MapLocations {
 
 // The passes' surroundings in the running app: the session's dungeon service, location manager and
-// offers service, and the shop's popups (not part of the client yet: asking for them logs an error and
-// shows nothing). Main thread.
+// offers service, and the shop's purchase and use popups. Main thread.
 class AppMapPassEnvironment final : public IMapPassEnvironment {
 public:
     Product PassProduct(MapPassKind kind) override;
