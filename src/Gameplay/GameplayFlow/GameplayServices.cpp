@@ -145,6 +145,7 @@
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/ShopWindow/AppShopWindowEnvironment.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -777,6 +778,21 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                         -> Tasks::Task<void> {
                         if (const auto service = offers()) co_await service->UseOffer(std::move(pack));
                     };
+                    // The shop window over this session's shop, player, equipment and emotes.
+                    neighbours.showShopWindow =
+                        [purchasing = later(std::type_identity<Shop::PurchasingManager>{}),
+                         player = later(std::type_identity<Player::PlayerInfo>{}),
+                         equipment = later(std::type_identity<Equipment::IEquipmentManager>{}),
+                         emotes = later(std::type_identity<Lobby::Emotes::IEmoteManager>{})](
+                            Shop::ShopWindowRequest request) {
+                            auto global = Core::App::GlobalConfig();
+                            ShopWindow::ShowShopWindow(
+                                {global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>()
+                                        : nullptr,
+                                 purchasing(), player(), equipment(), emotes(),
+                                 std::make_shared<ShopWindow::AppShopWindowEnvironment>()},
+                                std::move(request));
+                        };
                     auto global = Core::App::GlobalConfig();
                     return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{
                         global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr,

@@ -23,6 +23,7 @@
 #include "Gameplay/Location/UI/RestoreHealthButton.h"
 #include "Gameplay/NewBattle/INewBattleManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
@@ -142,7 +143,12 @@ void AppLocationActionsEnvironment::ShowNoCurrencyDialog(std::function<void()> o
 }
 
 void AppLocationActionsEnvironment::ShowStore(const std::string& buttonId, const std::string& windowId) {
-    Inventory::AppShopGoodsEnvironment().ShowBloodShop(buttonId, windowId);
+    if (const auto purchasing = TryGameplayService<Shop::PurchasingManager>()) {
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::HotOffers, buttonId, windowId);
+        return;
+    }
+    Engine::Debug::LogError("LocationActions no purchasing manager for the shop (" + buttonId + ", " +
+                            windowId + ")");
 }
 
 void AppLocationActionsEnvironment::SetActorState(Core::Gameplay::ActorSystem::IActor& actor,

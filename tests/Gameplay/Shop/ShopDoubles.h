@@ -150,9 +150,10 @@ public:
         popups.push_back({kind, product ? product->Id() : std::string()});
     }
     std::vector<::Core::Purchases::InAppShopCategory> shopWindows;
-    void ShowShopWindow(::Core::Purchases::InAppShopCategory category, const std::string&,
-                        const std::string&) override {
-        shopWindows.push_back(category);
+    std::vector<Gameplay::Shop::ShopWindowRequest> shopRequests;
+    void ShowShopWindow(Gameplay::Shop::ShopWindowRequest request) override {
+        shopWindows.push_back(request.defaultCategory);
+        shopRequests.push_back(std::move(request));
     }
     void FireEvent(Services::Analytics::AnalyticEventId id,
                    const Services::Analytics::AnalyticParameters& parameters) override {

@@ -1,0 +1,60 @@
+#include "Gameplay/ShopWindow/AppShopWindowEnvironment.h"
+
+#include <exception>
+#include <utility>
+
+#include "Core/App.h"
+#include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
+#include "Engine/Debug.h"
+#include "Engine/SystemBrowser.h"
+#include "Network/GameShared/Static/Core/ClientConfigsWorld.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::ShopWindow {
+
+void AppShopWindowEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,
+                                         const Services::Analytics::AnalyticParameters& parameters) {
+    if (auto analytics = ::Core::App::AnalyticManager()) analytics->FireEvent(eventId, parameters);
+}
+
+std::string AppShopWindowEnvironment::Url(const std::string& name) {
+    const auto urls = ::Core::Data::GlobalConfig::ReadClientConfigOrDefault(
+        "InAppShopPopupViewModel", "urls", [](auto& config) { return config.ClientConfigUrls(); });
+    try {
+        return urls.GetAttribute(name);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void AppShopWindowEnvironment::OpenUrl(const std::string& url) {
+    Engine::SystemBrowser::OpenURL(url);
+}
+
+void AppShopWindowEnvironment::ShowPromoPopup(std::shared_ptr<IPromoProduct> promo, const std::string&) {
+    Engine::Debug::LogWarning("InAppShopPopupViewModel the promo popup of " + promo->Config()->Id() +
+                              " is not part of the client yet");
+}
+
+void AppShopWindowEnvironment::ShowPromoExchangePopup(std::shared_ptr<IPromoProduct> promo) {
+    Engine::Debug::LogWarning("InAppShopPopupViewModel the promo-exchange popup of " + promo->Config()->Id() +
+                              " is not part of the client yet");
+}
+
+void ShowShopWindow(InAppShopPopupViewModel::Dependencies dependencies, ShopWindowRequest request) {
+    auto ui = ::Core::App::UIManager();
+    if (!ui) return;
+    std::shared_ptr<InAppShopPopupViewModel> model;
+    try {
+        model = std::make_shared<InAppShopPopupViewModel>(std::move(dependencies), std::move(request));
+    } catch (const std::exception& error) {
+        Engine::Debug::LogError(std::string("InAppShopPopupViewModel cannot open the shop: ") + error.what());
+        return;
+    }
+    ui->ViewShow<InAppShopPopupView, InAppShopPopupViewModel>(InAppShopPopupViewModel::ViewId,
+                                                              std::move(model));
+}
+
+}  // namespace Gameplay::ShopWindow
