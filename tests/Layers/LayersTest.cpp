@@ -66,6 +66,8 @@ const std::vector<std::string>& Floors() {
         "Gameplay/NewBattle",
         "Gameplay/Leaderboards",
         "Gameplay/Lobby",
+        // The shop window tries equipment and emotes on the player's character and lists the pack cards.
+        "Gameplay/ShopWindow",
         "Gameplay/Location",
         "Gameplay/Online",
         "Gameplay/Facilities",

@@ -15,6 +15,7 @@
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Services/Analytics/IAnalyticManager.h"
@@ -116,8 +117,11 @@ void AppFacilitiesEnvironment::ShowConfirmPopup(
 }
 
 void AppFacilitiesEnvironment::ShowStore(const std::string& buttonId, const std::string& windowId) {
-    // The in-app shop's window is not part of the client yet.
-    Engine::Debug::LogError("FacilitiesManager the shop window is not available (" + buttonId + ", " +
+    if (const auto purchasing = GameplayFlow::TryGameplayService<Shop::PurchasingManager>()) {
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::HotOffers, buttonId, windowId);
+        return;
+    }
+    Engine::Debug::LogError("FacilitiesManager no purchasing manager for the shop (" + buttonId + ", " +
                             windowId + ")");
 }
 

@@ -147,6 +147,7 @@
 #include "Gameplay/Shop/OffersService.h"
 #include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/ShopWindow/AppShopWindowEnvironment.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -790,6 +791,21 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                             auto held = screens->InventoryItem(lootbox->InventoryItemId());
                             screens->ShowLootboxPopup(std::move(lootbox), buttonId, windowId, std::move(held),
                                                       true, std::move(closeCallback));
+                        };
+                    // The shop window over this session's shop, player, equipment and emotes.
+                    neighbours.showShopWindow =
+                        [purchasing = later(std::type_identity<Shop::PurchasingManager>{}),
+                         player = later(std::type_identity<Player::PlayerInfo>{}),
+                         equipment = later(std::type_identity<Equipment::IEquipmentManager>{}),
+                         emotes = later(std::type_identity<Lobby::Emotes::IEmoteManager>{})](
+                            Shop::ShopWindowRequest request) {
+                            auto global = Core::App::GlobalConfig();
+                            ShopWindow::ShowShopWindow(
+                                {global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>()
+                                        : nullptr,
+                                 purchasing(), player(), equipment(), emotes(),
+                                 std::make_shared<ShopWindow::AppShopWindowEnvironment>()},
+                                std::move(request));
                         };
                     auto global = Core::App::GlobalConfig();
                     return std::make_shared<Shop::PurchasingManager>(Shop::PurchasingManager::Dependencies{

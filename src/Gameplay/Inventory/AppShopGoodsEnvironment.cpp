@@ -89,7 +89,7 @@ void AppShopGoodsEnvironment::ShowNoCurrencyDialog(std::function<void()> onYes) 
 
 void AppShopGoodsEnvironment::ShowBloodShop(const std::string& buttonId, const std::string& windowId) {
     if (const auto purchasing = Purchasing()) {
-        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::Blood, buttonId, windowId);
+        purchasing->OpenShop(Shop::ShopWindowRequest::Blood(buttonId, windowId));
         return;
     }
     Engine::Debug::LogError("AppShopGoodsEnvironment no purchasing manager for the shop (" + buttonId + ", " +

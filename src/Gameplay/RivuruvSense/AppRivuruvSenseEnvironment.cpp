@@ -120,7 +120,7 @@ void AppRivuruvSenseEnvironment::ShowNoCurrencyDialog(std::function<void()> onYe
 
 void AppRivuruvSenseEnvironment::ShowShop(const std::string& buttonId, const std::string& windowId) {
     if (const auto purchasing = TryGameplayService<Shop::PurchasingManager>()) {
-        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::Blood, buttonId, windowId);
+        purchasing->OpenShop(::Core::Purchases::InAppShopCategory::HotOffers, buttonId, windowId);
         return;
     }
     Engine::Debug::LogError("RivuruvSenseManager no purchasing manager for the shop (" + buttonId + ", " +

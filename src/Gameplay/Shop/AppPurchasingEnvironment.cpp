@@ -189,11 +189,14 @@ void AppPurchasingEnvironment::ShowPurchasePopup(PurchasePopupKind kind,
                        " is not part of the client yet (" + buttonId + ", " + windowId + ")");
 }
 
-void AppPurchasingEnvironment::ShowShopWindow(::Core::Purchases::InAppShopCategory category,
-                                              const std::string& buttonId, const std::string& windowId) {
-    Engine::Debug::Log("PurchasingManager the shop window (category " +
-                       std::to_string(static_cast<std::int32_t>(category)) +
-                       ") is not part of the client yet (" + buttonId + ", " + windowId + ")");
+void AppPurchasingEnvironment::ShowShopWindow(ShopWindowRequest request) {
+    if (_neighbours.showShopWindow) {
+        _neighbours.showShopWindow(std::move(request));
+        return;
+    }
+    Engine::Debug::LogError("PurchasingManager no shop window for the category " +
+                            std::to_string(static_cast<std::int32_t>(request.defaultCategory)) + " (" +
+                            request.buttonId + ", " + request.windowId + ")");
 }
 
 void AppPurchasingEnvironment::FireEvent(Services::Analytics::AnalyticEventId eventId,

@@ -34,6 +34,8 @@ public:
         std::function<void(std::shared_ptr<const Configs::IProductConfig>, const std::string&,
                            const std::string&, std::function<void()>)>
             showLootboxPopup;
+        // The shop window of the play session.
+        std::function<void(ShopWindowRequest)> showShopWindow;
     };
 
     explicit AppPurchasingEnvironment(Neighbours neighbours);
@@ -69,9 +71,8 @@ public:
     void ShowPurchasePopup(PurchasePopupKind kind, std::shared_ptr<const Configs::IProductConfig> product,
                            const std::string& buttonId, const std::string& windowId,
                            std::function<void()> closeCallback) override;
-    // The shop window is not part of the client yet: one line says which category was asked for.
-    void ShowShopWindow(::Core::Purchases::InAppShopCategory category, const std::string& buttonId,
-                        const std::string& windowId) override;
+    // Without the session's window an error line names the category asked for.
+    void ShowShopWindow(ShopWindowRequest request) override;
     void FireEvent(Services::Analytics::AnalyticEventId eventId,
                    const Services::Analytics::AnalyticParameters& parameters) override;
     void Post(std::string id, std::function<void()> action) override;

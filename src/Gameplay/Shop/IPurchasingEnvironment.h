@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Shop/ShopWindowRequest.h"
 #include "Network/ClientEnums/InAppShopCategory.h"
 #include "Network/GameShared/Nft/Data/ZylReward.h"
 #include "Network/GameShared/User/Data/SocialNetworkType.h"
@@ -89,9 +90,8 @@ public:
                                    std::shared_ptr<const Configs::IProductConfig> product,
                                    const std::string& buttonId, const std::string& windowId,
                                    std::function<void()> closeCallback) = 0;
-    // "InAppShopPopupView" opened on the category.
-    virtual void ShowShopWindow(::Core::Purchases::InAppShopCategory category, const std::string& buttonId,
-                                const std::string& windowId) = 0;
+    // "InAppShopPopupView" opened as the request asks.
+    virtual void ShowShopWindow(ShopWindowRequest request) = 0;
 
     virtual void FireEvent(Services::Analytics::AnalyticEventId eventId,
                            const Services::Analytics::AnalyticParameters& parameters) = 0;

@@ -275,7 +275,11 @@ void PurchasingManager::ShowPurchasePopup(ProductPtr product, const std::string&
 
 void PurchasingManager::OpenShop(::Core::Purchases::InAppShopCategory category, const std::string& buttonId,
                                  const std::string& windowId) {
-    _environment->ShowShopWindow(category, buttonId, windowId);
+    OpenShop(ShopWindowRequest::At(category, buttonId, windowId));
+}
+
+void PurchasingManager::OpenShop(ShopWindowRequest request) {
+    _environment->ShowShopWindow(std::move(request));
 }
 
 void PurchasingManager::ShowUnavailableToast() {

@@ -88,7 +88,9 @@ public:
                            const std::string& windowId, std::function<void()> closeCallback);
     void ShowPurchasePopup(ProductPtr product, const std::string& buttonId, const std::string& windowId,
                            std::function<void()> closeCallback);
-    // The way into the shop window of every screen that offers the shop, on a category.
+    // The way into the shop window of every screen that offers the shop.
+    void OpenShop(ShopWindowRequest request);
+    // On a category, every category allowed, the store check on.
     void OpenShop(::Core::Purchases::InAppShopCategory category, const std::string& buttonId,
                   const std::string& windowId);
     void ShowUnavailableToast();

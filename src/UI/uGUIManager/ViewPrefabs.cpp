@@ -15,6 +15,7 @@
 #include "Engine/ActionEvent.h"
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Animator.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
 #include "Engine/Sprite.h"
@@ -119,6 +120,7 @@
 #include "Gameplay/TestBattle/UI/TestBattlePopups.h"
 #include "Gameplay/TestBattle/UI/TestBattleStrategyPopup.h"
 #endif
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
 #include "Gameplay/Online/UI/OnlinePopupLayouts.h"
@@ -132,9 +134,12 @@
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
 #include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
 #include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
+#include "Gameplay/ShopWindow/ShopWindowLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
@@ -607,9 +612,22 @@ void BlackoutLayout(Gameplay::GameplayFlow::UI::BlackoutPopupView& view) {
     view._background = Child(Under(view), "Background")->AddComponent<Engine::CanvasGroup>();
 }
 
+// The shop of the play session that runs, as its purchasing manager opens it.
+void OpenSessionShop(Gameplay::Shop::ShopWindowRequest request) {
+    if (const auto purchasing =
+            Gameplay::GameplayFlow::TryGameplayService<Gameplay::Shop::PurchasingManager>()) {
+        purchasing->OpenShop(std::move(request));
+        return;
+    }
+    Engine::Debug::LogError("OpenShopButton no purchasing manager for the shop (" + request.buttonId + ")");
+}
+
 // The lobby tab bar; its tabs come with the lobby.
 void NavigationPanelLayout(Gameplay::Lobby::Navigation::NavigationPanel& panel) {
     panel.canvasGroup = panel.GetGameObject()->AddComponent<Engine::CanvasGroup>();
+    // The way into the shop, on its hot offers.
+    Gameplay::ShopWindow::ShopWindowLayouts::ShopButton(
+        Under(panel), ::Core::Purchases::InAppShopCategory::HotOffers, &OpenSessionShop);
     Gameplay::Player::Power::UI::PowerLayouts::UpgradeButton(Under(panel));
     // The worn set: one slot per equipment category of the shipped configuration, and the emote slot.
     auto* slots = Child(Under(panel), "EquipmentSlots");
@@ -1344,6 +1362,9 @@ const Prefab Prefabs[] = {
                                       &Gameplay::Shop::UI::PurchasePopupLayouts::ProductCardVipPopup>},
     {"UseAmuletPopupView", &Make<Gameplay::Shop::UI::UseAmuletPopupView,
                                  &Gameplay::Shop::UI::PurchasePopupLayouts::UseAmuletPopup>},
+    // The shop window with its groups, categories and cards.
+    {Gameplay::ShopWindow::InAppShopPopupViewModel::ViewId,
+     &Make<Gameplay::ShopWindow::InAppShopPopupView, &Gameplay::ShopWindow::ShopWindowLayouts::Window>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
@@ -1379,6 +1400,15 @@ const Prefab PooledPrefabs[] = {
      &Gameplay::NewBattle::View::MakeBattleVampireModel},
     {Gameplay::Customization::CharacterPreview::AssetId,
      &Gameplay::Customization::CharacterModelPrefabs::MakeCharacterPreview},
+    // The shop's card templates, by the reward visuals' prefab ids.
+    {Gameplay::ShopWindow::ShopWindowLayouts::ProductCardId,
+     &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
+    {Gameplay::ShopWindow::ShopWindowLayouts::PriceProgressionCardId,
+     &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
+    {Gameplay::ShopWindow::ShopWindowLayouts::BoosterCardId,
+     &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
+    {Gameplay::ShopWindow::ShopWindowLayouts::PhrasesBookCardId,
+     &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
     // The flying mini-game's scene objects.
     {"FlappyBatGameContainer", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},
     {"FlappyBatCharacter", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},

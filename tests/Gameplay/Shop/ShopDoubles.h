@@ -154,10 +154,11 @@ public:
     std::vector<::Core::Purchases::InAppShopCategory> shopWindows;
     // "<button> <window>" of each shop window and purchase popup asked for.
     std::vector<std::string> openedFrom;
-    void ShowShopWindow(::Core::Purchases::InAppShopCategory category, const std::string& buttonId,
-                        const std::string& windowId) override {
-        shopWindows.push_back(category);
-        openedFrom.push_back(buttonId + " " + windowId);
+    std::vector<Gameplay::Shop::ShopWindowRequest> shopRequests;
+    void ShowShopWindow(Gameplay::Shop::ShopWindowRequest request) override {
+        shopWindows.push_back(request.defaultCategory);
+        openedFrom.push_back(request.buttonId + " " + request.windowId);
+        shopRequests.push_back(std::move(request));
     }
     void FireEvent(Services::Analytics::AnalyticEventId id,
                    const Services::Analytics::AnalyticParameters& parameters) override {

@@ -109,11 +109,14 @@
 #include "Gameplay/Shop/Configs/ShopConfigs.h"
 #include "Gameplay/Shop/Lootboxes/AppLootboxScreensEnvironment.h"
 #include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
+#include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Shop/ShopDoubles.h"
 #include "Gameplay/Shop/SubscriptionsDouble.h"
 #include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
 #include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Unions/UnionsDoubles.h"
@@ -289,6 +292,17 @@ public:
     std::vector<std::shared_ptr<Gameplay::DailyCheckIn::DailyCheckInReward>> rewards;
 };
 
+// The shop window's outside: nothing happens.
+class NoShopWindowEnvironment final : public Gameplay::ShopWindow::IShopWindowEnvironment {
+public:
+    void FireEvent(Services::Analytics::AnalyticEventId,
+                   const Services::Analytics::AnalyticParameters&) override {}
+    std::string Url(const std::string&) override { return {}; }
+    void OpenUrl(const std::string&) override {}
+    void ShowPromoPopup(std::shared_ptr<Gameplay::Shop::Promo::IPromoProduct>, const std::string&) override {}
+    void ShowPromoExchangePopup(std::shared_ptr<Gameplay::Shop::Promo::IPromoProduct>) override {}
+};
+
 class ShippedViewsTest : public ShippedUIFixture {};
 
 TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsArea) {
@@ -318,6 +332,14 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
     namespace MapUI = Gameplay::Lobby::Map::UI;
     auto noEquipment = std::make_shared<NoEquipment>();
+    // A shop without products.
+    const auto shopModule = std::make_shared<Gameplay::Shop::Configs::InAppModuleConfig>();
+    const auto shopPlayer = std::make_shared<Gameplay::Player::PlayerInfo>();
+    const auto shop =
+        std::make_shared<Gameplay::Shop::PurchasingManager>(Gameplay::Shop::PurchasingManager::Dependencies{
+            shopModule, std::make_shared<ShopTests::FakeStore>(), shopPlayer,
+            std::make_shared<ShopTests::PurchasingEnvironmentDouble>()});
+    shop->Initialize();
     namespace UnionsUI = Gameplay::Unions::UI;
     auto noUnions = std::make_shared<UnionsTest::UnionManagerDoubleBase>();
     // An empty mailbox over the fake mail server, and a check-in of two rewards.
@@ -1040,6 +1062,13 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<ShopUI::UseAmuletPopupViewModel>(
                  std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
                  std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>(), nullptr, nullptr);
+        {"InAppShopPopupView",
+         Shows<Gameplay::ShopWindow::InAppShopPopupView, Gameplay::ShopWindow::InAppShopPopupViewModel>([&] {
+             return std::make_shared<Gameplay::ShopWindow::InAppShopPopupViewModel>(
+                 Gameplay::ShopWindow::InAppShopPopupViewModel::Dependencies{
+                     shopModule, shop, shopPlayer, noEquipment, std::make_shared<NoEmotes>(),
+                     std::make_shared<NoShopWindowEnvironment>()},
+                 Gameplay::Shop::ShopWindowRequest::At(::Core::Purchases::InAppShopCategory::Blood, "b", "w"));
          })},
     };
 #if RV_DEVELOPER_COMMANDS

@@ -46,12 +46,6 @@ void SetTerm(const std::vector<Engine::Ref<Engine::Localize>>& texts, const std:
 
 // ---- cards ----
 
-void RewardVisualDataDrawer::Draw(const std::shared_ptr<const Configs::RewardVisualData>& data) {
-    if (!data) return;
-    _visual = data->RewardWithCountConfig.Visual();
-    if (auto* text = countText.Get()) text->SetText(std::to_string(data->RewardWithCountConfig.Count()));
-}
-
 void ClientGiftStaticDrawer::Draw(
     const std::shared_ptr<const GameShared::Static::Core::ClientGiftStatic>& gift) {
     if (!gift) return;

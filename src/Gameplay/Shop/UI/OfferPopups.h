@@ -23,6 +23,7 @@
 #include "Engine/UI/Text.h"
 #include "Gameplay/Shop/Configs/RewardVisualData.h"
 #include "Gameplay/Shop/UI/InAppButton.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "Tasks/Task.h"
 
 namespace GameShared::Static::Core {
@@ -38,19 +39,6 @@ class StarterPackConfig;
 }  // namespace Gameplay::Shop::Configs
 
 namespace Gameplay::Shop::UI {
-
-// A reward card of a product (what the offers show of the shop's card): its visual and its count.
-class RewardVisualDataDrawer : public ::Core::UI::Drawers::UIDrawer<const Configs::RewardVisualData> {
-public:
-    Engine::Ref<Engine::Text> countText;
-    const std::string& ShownVisual() const { return _visual; }
-
-protected:
-    void Draw(const std::shared_ptr<const Configs::RewardVisualData>& data) override;
-
-private:
-    std::string _visual;
-};
 
 // A gift's card: its visual and its count.
 class ClientGiftStaticDrawer

@@ -9,10 +9,12 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Lobby/Map/MapItem.h"
 #include "Gameplay/Lobby/Map/MapModuleConfig.h"
+#include "Gameplay/Lobby/Map/UI/MapDestinationPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
 #include "Gameplay/Location/Configuration/LocationConfig.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/PurchasingManager.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
 #include "UI/uGUIManager/UIManager.h"
 
@@ -95,8 +97,12 @@ void AppMapDestinationPopupEnvironment::ConfirmPayment(const std::vector<Items::
 }
 
 void AppMapDestinationPopupEnvironment::OfferBloodShop() {
-    // The shop's windows are not part of the client yet.
-    Engine::Debug::LogError("MapDestinationPopup the blood shop is not available");
+    if (const auto purchasing = GameplayFlow::TryGameplayService<Shop::PurchasingManager>()) {
+        purchasing->OpenShop(
+            Shop::ShopWindowRequest::Blood("ButtonWithPrice", MapDestinationPopupViewModel::ViewId));
+        return;
+    }
+    Engine::Debug::LogError("MapDestinationPopup no purchasing manager for the blood shop");
 }
 
 }  // namespace Gameplay::Lobby::Map::UI

@@ -2,8 +2,8 @@
 
 // The shop cards of the packs the player owns as items: the booster card and the phrase-book card. Each
 // fills its texts' counts from the skills' common static data, binds its inner product card, and answers
-// its buttons (buy, the pack's open popup, open, help). The shop's purchase and product popups are not in
-// the client: those two buttons log that the popup is missing. Main thread.
+// its buttons (buy, the pack's open popup, open, help). The shop's product popup is not in the client: that
+// button logs that the popup is missing. Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Localize.h"
 #include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "Tasks/Task.h"
 
 namespace GameShared::Static::Core {
@@ -132,5 +133,8 @@ private:
     Engine::Action<> _open{[this] { OpenBook(); }};
     Engine::Action<> _faq{[this] { OpenFaq(); }};
 };
+
+// The shop's selectable card of a booster: a selectable product card whose inner drawer is the booster card.
+class BoosterSelectorDrawer final : public Shop::UI::ProductConfigSelectorDrawer {};
 
 }  // namespace Gameplay::Lobby::Skills::UI
