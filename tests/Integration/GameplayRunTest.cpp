@@ -44,6 +44,7 @@
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
 #include "Meta/NetworkManager/TlsSettings.h"
+#include "Network/GameShared/Location/Rpc/GetLocationProgressRequest.h"
 #include "Network/GameShared/Location/Rpc/LocationActorRequests.h"
 #include "Network/GameShared/User/Rpc/UpgradePowerLevelRequest.h"
 #include "Network/GameShared/Wire/WireCodec.h"
@@ -214,7 +215,16 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
         auto player = GameplayServices::PlayerInfo();
         player->SetCurrentHealth(player->MaxHealth());
         Trip("location1");
-        const auto progressCalls = CallsOf("GetLocationProgressCommand").size();
+        // Location1's own refreshes: once it is complete the map opens the harbour, whose progress it fetches
+        // too.
+        const auto location1Refreshes = [&] {
+            const auto calls = CallsOf("GetLocationProgressCommand");
+            return std::count_if(calls.begin(), calls.end(), [](const TestServer::CallInfo& call) {
+                return TestServer::RequestOf<GameShared::Location::Rpc::GetLocationProgressRequest>(call)
+                           .LocationStaticId.Str() == "location1";
+            });
+        };
+        const auto progressCalls = location1Refreshes();
 
         auto finish =
             manager->FinishLocationAsync("location1", nullptr, std::string("location1_exit"), false, false);
@@ -230,8 +240,7 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
         EXPECT_EQ(request.LocationStaticId, "location1");
         EXPECT_EQ(request.ActionPointId, "location1_exit");
         EXPECT_EQ(CallsOf("RemoveProtectionFromLocationCommand").size(), 1u);
-        EXPECT_EQ(CallsOf("GetLocationProgressCommand").size(), progressCalls + 1)
-            << "the progress is refreshed";
+        EXPECT_EQ(location1Refreshes(), progressCalls + 1) << "the progress is refreshed";
         EXPECT_TRUE(player->CompleteLocations.Contains("location1"));
         EXPECT_EQ(player->LastLocationCompletedObservable.Value(), "location1");
         EXPECT_TRUE(player->Inventory().ContainsItem("currency_glory_fragments", 20))

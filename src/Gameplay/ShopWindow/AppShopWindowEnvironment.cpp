@@ -42,8 +42,8 @@ void AppShopWindowEnvironment::ShowPromoPopup(std::shared_ptr<IPromoProduct> pro
     if (!ui) return;
     ui->ViewShow<Shop::UI::InAppPromoPopupView, Shop::UI::InAppPromoPopupViewModel>(
         Shop::UI::InAppPromoPopupView::ScreenId,
-        std::make_shared<Shop::UI::InAppPromoPopupViewModel>(std::make_shared<Shop::UI::AppPurchasePopupsEnvironment>(),
-                                                             std::move(promo), actionText));
+        std::make_shared<Shop::UI::InAppPromoPopupViewModel>(
+            std::make_shared<Shop::UI::AppPurchasePopupsEnvironment>(), std::move(promo), actionText));
 }
 
 void AppShopWindowEnvironment::ShowPromoExchangePopup(std::shared_ptr<IPromoProduct> promo) {

@@ -86,8 +86,9 @@ TEST_F(AppFacilitiesEnvironmentTest, TheStandardPopupsAreShownOnTheShippedScreen
     environment.HideCategories(::UI::uGUIManager::UICategory::CloseOnBuildFacility);
     EXPECT_TRUE(log->Contains("UIManager HideCategories"));
     environment.ShowStore("hall altar 2", "Lair");
-    EXPECT_TRUE(
-        log->Contains(Engine::LogType::Error, "the shop window is not available (hall altar 2, Lair)"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error,
+                              "FacilitiesManager no purchasing manager for the shop (hall altar 2, Lair)"))
+        << "no play session here: the shop has no purchasing manager to open it";
 }
 
 TEST_F(AppFacilitiesEnvironmentTest, WithoutTheGameServerInterfaceTheRequestFails) {

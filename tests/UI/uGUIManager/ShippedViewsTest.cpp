@@ -1062,6 +1062,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<ShopUI::UseAmuletPopupViewModel>(
                  std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
                  std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>(), nullptr, nullptr);
+         })},
         {"InAppShopPopupView",
          Shows<Gameplay::ShopWindow::InAppShopPopupView, Gameplay::ShopWindow::InAppShopPopupViewModel>([&] {
              return std::make_shared<Gameplay::ShopWindow::InAppShopPopupViewModel>(

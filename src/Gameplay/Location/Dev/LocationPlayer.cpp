@@ -43,6 +43,8 @@
 #include "Gameplay/Online/OnlineRoomsManager.h"
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestDrawer.h"
+#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
@@ -88,7 +90,9 @@ constexpr const char* ActionScreenIds[] = {Lobby::Skills::UI::SkillRequiredPopup
                                            "ControlsHelper",
                                            UI::LocationCompletePopupView::DefaultId,
                                            DailyCheckIn::UI::DailyRewardPopupView::ScreenId,
-                                           DailyCheckIn::UI::DailyCheckInPopupView::ScreenId};
+                                           DailyCheckIn::UI::DailyCheckInPopupView::ScreenId,
+                                           Shop::Lootboxes::LootboxPurchasePopupView::ScreenId,
+                                           ShopWindow::InAppShopPopupViewModel::ViewId};
 
 // The button of an action's screen that lets the action go on.
 Engine::Button* GoOnButtonOf(Core::UI::UIElement* element) {
@@ -102,6 +106,11 @@ Engine::Button* GoOnButtonOf(Core::UI::UIElement* element) {
         return reward->_getButton.Get();
     if (auto* checkIn = dynamic_cast<DailyCheckIn::UI::DailyCheckInPopupView*>(element))
         return checkIn->_getButton.Get();
+    // A player who goes on buys nothing: the lootbox stand's popup and the tavern's shop are closed.
+    if (auto* lootbox = dynamic_cast<Shop::Lootboxes::LootboxPurchasePopupView*>(element))
+        return lootbox->closeButtons.empty() ? nullptr : lootbox->closeButtons.front().Get();
+    if (auto* shop = dynamic_cast<ShopWindow::InAppShopPopupView*>(element))
+        return shop->closeButtons.empty() ? nullptr : shop->closeButtons.front().Get();
     if (auto* help = dynamic_cast<::UI::UIElements::Popups::MessagePopupView*>(element))
         return help->closeButtons.empty() ? nullptr : help->closeButtons.front().Get();
     return nullptr;
@@ -137,7 +146,7 @@ bool LocationPlayer::AnswerPopups() {
     }
     // The screens the location's actions open, each answered as a player who goes on would: the skill an
     // obstacle needs and the price it asks confirmed, the controls help closed, the location completed; and
-    // the day's check-in reward, which opens over a location, taken.
+    // the day's check-in reward, which opens over a location, taken; the lootbox stand and the shop closed.
     for (const char* id : ActionScreenIds) {
         auto* element = ui->GetUiElement<Core::UI::UIElement>(id, false, nullptr, -1);
         if (element && element->IsVisible()) shown.push_back({id, element, GoOnButtonOf(element)});
