@@ -61,7 +61,7 @@ const std::vector<std::string>& Floors() {
         "Gameplay/Unions",
         "Gameplay/Equipment",
         // The lootbox screens show the items' skills and equipment and open the player's held lootboxes.
-        "Gameplay/Shop/Lootboxes",
+        "Gameplay/Lootboxes",
         "Gameplay/Amulets",
         "Gameplay/NewBattle",
         "Gameplay/Leaderboards",

@@ -121,6 +121,7 @@
 #include "Gameplay/TestBattle/UI/TestBattleStrategyPopup.h"
 #endif
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Online/Chat/UI/ChatPopupView.h"
 #include "Gameplay/Online/UI/OnlineBattleLayouts.h"
 #include "Gameplay/Online/UI/OnlinePopupLayouts.h"
@@ -133,7 +134,6 @@
 #include "Gameplay/Progression/UI/Popup/QuestCompletedPopups.h"
 #include "Gameplay/Progression/UI/Popup/QuestsPopup.h"
 #include "Gameplay/Progression/UI/QuestLayouts.h"
-#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
 #include "Gameplay/Shop/UI/PurchasePopups.h"

@@ -1,4 +1,4 @@
-#include "Gameplay/Shop/Lootboxes/AppLootboxScreensEnvironment.h"
+#include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
 
 #include <stdexcept>
 #include <utility>
@@ -16,10 +16,10 @@
 #include "Gameplay/Items/InventoryItemVisualStorage.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
+#include "Gameplay/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
-#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/CameraManager/CameraManager.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "Engine/Prefab.h"
-#include "Gameplay/Shop/Lootboxes/AppLootboxScreensEnvironment.h"
-#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
+#include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
+#include "Gameplay/Lootboxes/LootboxScreens.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Shop::Lootboxes {

@@ -16,8 +16,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Items/InventoryItemModel.h"
+#include "Gameplay/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
-#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
 #include "Network/GameShared/Config/ItemPair.h"
 #include "Tasks/TaskCompletionSource.h"
 

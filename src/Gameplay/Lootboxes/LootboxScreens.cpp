@@ -1,4 +1,4 @@
-#include "Gameplay/Shop/Lootboxes/LootboxScreens.h"
+#include "Gameplay/Lootboxes/LootboxScreens.h"
 
 #include <cmath>
 #include <exception>

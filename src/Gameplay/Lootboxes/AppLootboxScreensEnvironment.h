@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/Shop/Lootboxes/ILootboxScreensEnvironment.h"
+#include "Gameplay/Lootboxes/ILootboxScreensEnvironment.h"
 
 namespace Gameplay::Shop::Lootboxes {
 
