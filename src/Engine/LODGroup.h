@@ -7,12 +7,18 @@
 
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "Engine/Ref.h"
+#include "Engine/Renderer.h"
 
 namespace Engine {
 
 struct LOD {
     // The level is used while the object's screen height, relative to the screen, is at least this (0..1).
     float screenRelativeTransitionHeight = 0.0f;
+    // The width of the cross-fade into the next level, as a fraction of this level's range.
+    float fadeTransitionWidth = 0.0f;
+    // What the level draws; an entry may be missing.
+    std::vector<Ref<Renderer>> renderers;
 };
 
 class LODGroup : public Component {

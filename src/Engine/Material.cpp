@@ -47,6 +47,19 @@ Vector4 Material::GetVector(int propertyId) const {
     return it != _vectors.end() ? it->second : Vector4{};
 }
 
+void Material::SetVector(std::string_view name, Vector4 value) {
+    SetVector(Shader::PropertyToID(name), value);
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    return GetVector(Shader::PropertyToID(name));
+}
+
+std::shared_ptr<Texture> Material::GetTexture(int propertyId) const {
+    auto it = _textures.find(propertyId);
+    return it != _textures.end() ? it->second : nullptr;
+}
+
 bool Material::HasProperty(int propertyId) const {
     return _floats.contains(propertyId) || _colors.contains(propertyId) || _vectors.contains(propertyId);
 }

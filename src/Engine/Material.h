@@ -3,7 +3,9 @@
 // A material's property bag: float, colour and vector values addressed by shader property id (or name).
 // Copying a material makes an independent instance with the same values.
 
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +15,8 @@
 #include "Engine/Vector4.h"
 
 namespace Engine {
+
+class Texture;
 
 class Material {
 public:
@@ -39,9 +43,32 @@ public:
     void SetColor(Color value);
     static constexpr std::string_view MainColorProperty = "_Color";
     void SetVector(int propertyId, Vector4 value) { _vectors[propertyId] = value; }
+    void SetVector(std::string_view name, Vector4 value);
+    // Zero for a property never set.
     Vector4 GetVector(int propertyId) const;
+    Vector4 GetVector(std::string_view name) const;
+    void SetTexture(int propertyId, std::shared_ptr<Texture> value) {
+        _textures[propertyId] = std::move(value);
+    }
+    // nullptr for a property never set.
+    std::shared_ptr<Texture> GetTexture(int propertyId) const;
 
-    // True when some value was set under the id.
+    // The name of the shader that draws it ("" until one is assigned).
+    const std::string& ShaderName() const { return _shaderName; }
+    void SetShaderName(std::string name) { _shaderName = std::move(name); }
+
+    // The material's own (local) shader keywords.
+    void EnableKeyword(std::string_view keyword) { _keywords.emplace(keyword); }
+    void DisableKeyword(std::string_view keyword) { _keywords.erase(std::string(keyword)); }
+    bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(std::string(keyword)); }
+    // Sorted by name.
+    const std::set<std::string>& EnabledKeywords() const { return _keywords; }
+
+    // The global-illumination flags as a bit set (headless: only kept).
+    int GlobalIlluminationFlags() const { return _giFlags; }
+    void SetGlobalIlluminationFlags(int flags) { _giFlags = flags; }
+
+    // True when some value (not a texture) was set under the id.
     bool HasProperty(int propertyId) const;
 
 private:
@@ -49,6 +76,10 @@ private:
     std::unordered_map<int, float> _floats;
     std::unordered_map<int, Color> _colors;
     std::unordered_map<int, Vector4> _vectors;
+    std::unordered_map<int, std::shared_ptr<Texture>> _textures;
+    std::string _shaderName;
+    std::set<std::string> _keywords;
+    int _giFlags = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Bounds.h"
 #include "Engine/Math.h"
 
 namespace Engine {
@@ -25,11 +26,19 @@ public:
     // One normal per vertex: the normalised sum of the normals of the triangles that use it.
     void RecalculateNormals();
 
+    // How many blend shapes the mesh carries (headless: only their number).
+    int BlendShapeCount() const { return _blendShapeCount; }
+    void SetBlendShapeCount(int count) { _blendShapeCount = count; }
+    Bounds GetBounds() const { return _bounds; }
+    void SetBounds(Bounds bounds) { _bounds = bounds; }
+
 private:
     std::string _name;
     std::vector<Vector3> _vertices;
     std::vector<int> _triangles;
     std::vector<Vector3> _normals;
+    Bounds _bounds;
+    int _blendShapeCount = 0;
 };
 
 }  // namespace Engine

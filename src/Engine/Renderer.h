@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Bounds.h"
 #include "Engine/Component.h"
 #include "Engine/Material.h"
 #include "Engine/MaterialPropertyBlock.h"
 #include "Engine/Mesh.h"
+#include "Engine/Ref.h"
 
 namespace Engine {
 
@@ -40,8 +42,22 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
     bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
 
+    // The box of what it draws in its object's space (a zero box at the origin until set).
+    Bounds LocalBounds() const { return _localBounds; }
+    void SetLocalBounds(Bounds bounds) { _localBounds = bounds; }
+    // The same box in world space: the centre carried by the object's transform, the extents scaled by its
+    // world scale (headless: rotation does not widen the box).
+    Bounds WorldBounds() const;
+
+    // Whether some camera sees it. Headless: nothing culls, so it is seen until a scene or test says not.
+    bool IsVisible() const { return _isVisible; }
+    void SetVisible(bool visible) { _isVisible = visible; }
+
 private:
     void MakeInstances();
+
+    Bounds _localBounds;
+    bool _isVisible = true;
 
     MaterialPropertyBlock _propertyBlock;
 
@@ -62,8 +78,21 @@ public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return _sharedMesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = std::move(mesh); }
 
+    // The skeleton's transforms by the mesh's bone index; an entry may be missing.
+    const std::vector<Ref<Transform>>& Bones() const { return _bones; }
+    void SetBones(std::vector<Ref<Transform>> bones) { _bones = std::move(bones); }
+    Transform* RootBone() const { return _rootBone.Get(); }
+    void SetRootBone(Transform* bone) { _rootBone = bone; }
+
+    // Blend-shape weights on the engine's 0-100 scale; 0 for one never set.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
 private:
     std::shared_ptr<Mesh> _sharedMesh;
+    std::vector<Ref<Transform>> _bones;
+    Ref<Transform> _rootBone;
+    std::vector<float> _blendShapeWeights;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Shader.h"
 
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +21,76 @@ Registry& TheRegistry() {
     return registry;
 }
 
+struct Globals {
+    std::unordered_map<int, float> floats;
+    std::unordered_map<int, int> ints;
+    std::unordered_map<int, Color> colors;
+    std::unordered_map<int, Vector4> vectors;
+    std::unordered_map<int, std::shared_ptr<Texture>> textures;
+    std::set<std::string, std::less<>> keywords;
+};
+
+Globals& TheGlobals() {
+    static Globals globals;
+    return globals;
+}
+
+template <class Map>
+typename Map::mapped_type Read(const Map& map, int id) {
+    auto it = map.find(id);
+    return it != map.end() ? it->second : typename Map::mapped_type{};
+}
+
 }  // namespace
+
+void Shader::SetGlobalFloat(int id, float value) {
+    TheGlobals().floats[id] = value;
+}
+float Shader::GetGlobalFloat(int id) {
+    return Read(TheGlobals().floats, id);
+}
+std::optional<float> Shader::TryGetGlobalFloat(int id) {
+    const auto& floats = TheGlobals().floats;
+    if (auto it = floats.find(id); it != floats.end()) return it->second;
+    return std::nullopt;
+}
+void Shader::SetGlobalInt(int id, int value) {
+    TheGlobals().ints[id] = value;
+}
+int Shader::GetGlobalInt(int id) {
+    return Read(TheGlobals().ints, id);
+}
+void Shader::SetGlobalColor(int id, Color value) {
+    TheGlobals().colors[id] = value;
+}
+Color Shader::GetGlobalColor(int id) {
+    return Read(TheGlobals().colors, id);
+}
+void Shader::SetGlobalVector(int id, Vector4 value) {
+    TheGlobals().vectors[id] = value;
+}
+Vector4 Shader::GetGlobalVector(int id) {
+    return Read(TheGlobals().vectors, id);
+}
+void Shader::SetGlobalTexture(int id, std::shared_ptr<Texture> value) {
+    TheGlobals().textures[id] = std::move(value);
+}
+std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) {
+    return Read(TheGlobals().textures, id);
+}
+void Shader::EnableKeyword(std::string_view keyword) {
+    TheGlobals().keywords.emplace(keyword);
+}
+void Shader::DisableKeyword(std::string_view keyword) {
+    auto& keywords = TheGlobals().keywords;
+    if (auto it = keywords.find(keyword); it != keywords.end()) keywords.erase(it);
+}
+bool Shader::IsKeywordEnabled(std::string_view keyword) {
+    return TheGlobals().keywords.contains(keyword);
+}
+void Shader::ResetGlobals() {
+    TheGlobals() = Globals{};
+}
 
 int Shader::PropertyToID(std::string_view name) {
     auto& r = TheRegistry();

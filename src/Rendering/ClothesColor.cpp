@@ -5,16 +5,18 @@
 
 #include "Engine/Format.h"
 #include "Engine/Material.h"
+#include "Engine/Shader.h"
 
 namespace Rendering {
 
 namespace {
 
-// {0} the slot, {1} what the slot was asked for ("tint" or "pattern"), {2} the highest slot of that kind.
+// kind: what the slot was asked for (" (tint)", " (emission)", " (pattern+tint)"); max: the highest slot of
+// that kind.
 void CheckSlot(const char* kind, std::uint32_t tintID, std::uint32_t max) {
     if (tintID > max)
         throw std::out_of_range(
-            Engine::Format("Wrong color-ID{0}: {1}. Expected: 0-{2}.", tintID, kind, max));
+            Engine::Format("Wrong color-ID{0}: {1}. Expected: 0-{2}.", kind, tintID, max));
 }
 
 }  // namespace
@@ -25,36 +27,56 @@ int PatternsStorage::IndexOf(const std::string& patternName) const {
 }
 
 std::string ClothesColor::TintProperty(std::uint32_t slot) {
-    return "_Tint" + std::to_string(slot);
+    return "_Tint" + std::to_string(slot) + "_Main";
+}
+std::string ClothesColor::EmissionProperty(std::uint32_t slot) {
+    return "_Em" + std::to_string(slot) + "_Main";
 }
 std::string ClothesColor::PatternOnProperty(std::uint32_t slot) {
-    return "_PatternOn" + std::to_string(slot);
+    return "_ModeRecolor" + std::to_string(slot);
 }
 std::string ClothesColor::PatternIndexProperty(std::uint32_t slot) {
-    return "_PatternIndex" + std::to_string(slot);
+    return "_ColorPatternID" + std::to_string(slot);
 }
 
 void ClothesColor::SetColorTint(const std::vector<std::shared_ptr<Engine::Material>>& materials,
                                 std::uint32_t tintID, Engine::Color color) {
-    CheckSlot("tint", tintID, MaxColorSlot);
-    for (const auto& material : materials) {
-        if (!material) continue;
-        material->SetColor(TintProperty(tintID), color);
-        if (tintID <= MaxPatternSlot) material->SetFloat(PatternOnProperty(tintID), 0.0f);
+    CheckSlot(" (tint)", tintID, MaxColorSlot);
+    // The pattern goes off on every material before any tint is written.
+    if (tintID <= MaxPatternSlot) {
+        const int mode = Engine::Shader::PropertyToID(PatternOnProperty(tintID));
+        for (const auto& material : materials)
+            if (material) material->SetFloat(mode, 0.0f);
     }
+    const int tint = Engine::Shader::PropertyToID(TintProperty(tintID));
+    for (const auto& material : materials)
+        if (material) material->SetColor(tint, color);
+}
+
+void ClothesColor::SetColorEmission(const std::vector<std::shared_ptr<Engine::Material>>& materials,
+                                    std::uint32_t tintID, Engine::Color color) {
+    CheckSlot(" (emission)", tintID, MaxColorSlot);
+    const int emission = Engine::Shader::PropertyToID(EmissionProperty(tintID));
+    for (const auto& material : materials)
+        if (material) material->SetColor(emission, color);
 }
 
 void ClothesColor::SetPatternTint(const std::vector<std::shared_ptr<Engine::Material>>& materials,
                                   std::uint32_t tintID, Engine::Color color, const PatternsStorage& config,
                                   const std::string& patternName) {
-    CheckSlot("pattern", tintID, MaxPatternSlot);
+    CheckSlot(" (pattern+tint)", tintID, MaxPatternSlot);
     const int index = config.IndexOf(patternName);
-    if (index < 0) throw std::invalid_argument("Unknown pattern " + patternName);
+    if (index < 0)
+        throw std::invalid_argument("The given key '" + patternName + "' was not present in the dictionary.");
+    const int id = Engine::Shader::PropertyToID(PatternIndexProperty(tintID));
+    const int mode = Engine::Shader::PropertyToID(PatternOnProperty(tintID));
+    const int tint = Engine::Shader::PropertyToID(TintProperty(tintID));
     for (const auto& material : materials) {
         if (!material) continue;
-        material->SetFloat(PatternOnProperty(tintID), 1.0f);
-        material->SetFloat(PatternIndexProperty(tintID), static_cast<float>(index) + 0.125f);
-        material->SetColor(TintProperty(tintID), color);
+        // The shader floors the float, so the fraction keeps it off the integer below.
+        material->SetFloat(id, static_cast<float>(index) + 0.125f);
+        material->SetFloat(mode, 1.0f);
+        material->SetColor(tint, color);
     }
 }
 

@@ -29,20 +29,24 @@ public:
     static constexpr std::uint32_t MaxColorSlot = 7;
     static constexpr std::uint32_t MaxPatternSlot = 2;
 
-    // Tint of slot tintID on every material; slots 0 to 2 also stop recolouring their pattern. A slot above
-    // 7 throws std::out_of_range "Wrong color-ID{0}: {1}. Expected: 0-{2}." (slot, "tint", 7) before any
+    // Tint of slot tintID on every material; slots 0 to 2 first stop recolouring their pattern. A slot above
+    // 7 throws std::out_of_range "Wrong color-ID (tint): 9. Expected: 0-7." (for slot 9) before any
     // material changes.
     static void SetColorTint(const std::vector<std::shared_ptr<Engine::Material>>& materials,
                              std::uint32_t tintID, Engine::Color color);
-    // Pattern recolouring of slot tintID (0 to 2) on, its pattern index (the storage's index of the name plus
-    // 0.125, so that the shader's floor lands on the index) and its tint. A slot above 2 throws as above; a
-    // name the storage lacks throws std::invalid_argument.
+    // Emission colour of slot tintID (0 to 7); a slot above 7 throws as above with " (emission)".
+    static void SetColorEmission(const std::vector<std::shared_ptr<Engine::Material>>& materials,
+                                 std::uint32_t tintID, Engine::Color color);
+    // Pattern recolouring of slot tintID (0 to 2): its pattern index (the storage's index of the name plus
+    // 0.125, so that the shader's floor lands on the index), the recolour mode on, and its tint. A slot above
+    // 2 throws as above with " (pattern+tint)"; a name the storage lacks throws std::invalid_argument.
     static void SetPatternTint(const std::vector<std::shared_ptr<Engine::Material>>& materials,
                                std::uint32_t tintID, Engine::Color color, const PatternsStorage& config,
                                const std::string& patternName);
 
     // The shader property names of a slot.
     static std::string TintProperty(std::uint32_t slot);
+    static std::string EmissionProperty(std::uint32_t slot);
     static std::string PatternOnProperty(std::uint32_t slot);
     static std::string PatternIndexProperty(std::uint32_t slot);
 };

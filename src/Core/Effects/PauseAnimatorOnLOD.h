@@ -1,12 +1,12 @@
 #pragma once
 
-// Pauses a character's animator while its level of detail shows it coarsely or not at all. Implemented by
-// the rendering subsystem; others only switch it on and off.
+// Pauses a character's animator while its level of detail shows it coarsely or not at all (built by the
+// rendering helpers; others only switch it on and off).
 
-#include "Engine/Component.h"
+#include "Rendering/PauseAnimatorOnLOD.h"
 
 namespace Core::Effects {
 
-class PauseAnimatorOnLOD : public Engine::Component {};
+using PauseAnimatorOnLOD = ::Rendering::PauseAnimatorOnLOD;
 
 }  // namespace Core::Effects

@@ -91,7 +91,7 @@ void AppStagingEnvironment::DisableGameplayCamera(bool uiCamAudioListener) {
 }
 
 void AppStagingEnvironment::SetNearCamFadeEnabled(bool enabled) {
-    ::Rendering::NearCamFadeManager::SetEnabled(enabled);
+    if (auto* fading = ::Rendering::NearCamFadeManager::Instance()) fading->SetEnabled(enabled);
 }
 
 void AppStagingEnvironment::ShowTutorialPopup(std::shared_ptr<Tutorial::UI::TutorialPopupViewModel> model) {

@@ -21,13 +21,13 @@
 #include "Gameplay/Progression/Quest/ILocationQuest.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Gameplay/Progression/UnlockConditions.h"
-#include "Gameplay/RivuruvSense/RivuruvVision.h"
 #include "Gameplay/Shop/ISubscriptionsManager.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
 #include "Network/GameShared/Static/Core/CommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
+#include "Rendering/GlobalShading.h"
 #include "Tasks/Task.h"
 #include "UI/UIElements/Popups/ConfirmationPopups.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -165,15 +165,15 @@ Tasks::Task<void> AppRivuruvSenseEnvironment::UseRivuruvSenseAsync() {
 }
 
 void AppRivuruvSenseEnvironment::SetVisionFadePow(float prePow, float postPow) {
-    RivuruvVision::SetFadePow(prePow, postPow);
+    ::Rendering::RivuruvVision::SetFadePow(static_cast<int>(prePow), static_cast<int>(postPow));
 }
 
 void AppRivuruvSenseEnvironment::SetVisionFadeRange(float minDistance, float fadeSize) {
-    RivuruvVision::SetFadeRange(minDistance, fadeSize);
+    ::Rendering::RivuruvVision::SetFadeRange(minDistance, fadeSize);
 }
 
 void AppRivuruvSenseEnvironment::DisableVision() {
-    RivuruvVision::Disable();
+    ::Rendering::RivuruvVision::Disable();
 }
 
 std::unordered_set<std::string> AppRivuruvSenseEnvironment::PinnedQuestsActorsIds() {

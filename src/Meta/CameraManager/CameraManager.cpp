@@ -6,7 +6,9 @@
 #include "Engine/CameraBrain.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/MainCamera.h"
 #include "Engine/Transform.h"
+#include "Rendering/ImpostorComponents.h"
 
 namespace Meta::CameraManager {
 
@@ -20,8 +22,12 @@ CameraManager* CameraManager::Build(Engine::Transform* parent) {
     manager->SetUICamera(uiCamera);
     ui->AddComponent<Engine::AudioListener>();
     auto* gameplay = Engine::GameObject::Create(GameplayCameraName, object->GetTransform());
+    // The view the game is played through: near-camera fading measures from it.
+    gameplay->SetTag(Engine::MainCameraTag);
     gameplay->AddComponent<Engine::CameraBrain>();
     manager->SetGameplayCamera(gameplay->AddComponent<Engine::Camera>());
+    // Far scenery's impostors face this camera.
+    gameplay->AddComponent<::Rendering::SetImpostorsCamera>();
     Engine::GameObject::Create(GameplayAudioListenerName, gameplay->GetTransform())
         ->AddComponent<Engine::AudioListener>();
     auto* nft =

@@ -255,7 +255,8 @@ TEST_F(ModifierApplyTest, BrokenPiecesAreLoggedAndNothingIsThrown) {
     const std::vector<Case> cases{
         {"missing material", false, true, 1, "plain", "Not found material cloak on Vampire"},
         {"tint slot too high", true, false, 9, "plain",
-         "Fail to ApplyCustomization CustomizationModifierTexture t on Vampire\nWrong color-ID9: pattern. "
+         "Fail to ApplyCustomization CustomizationModifierTexture t on Vampire\nWrong color-ID "
+         "(pattern+tint): 9. "
          "Expected: 0-2."},
         {"unknown pattern", true, false, 0, "thorns",
          "Fail to ApplyCustomization CustomizationModifierTexture t on Vampire"},

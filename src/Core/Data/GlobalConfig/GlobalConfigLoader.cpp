@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Data/AssetsManager/IdTablesReader.h"
+#include "Core/Graphics/RenderingModuleConfig.h"
 #include "Core/Storages/ItemStorages.h"
 #include "Engine/AssetData.h"
 #include "Engine/JsonData.h"
@@ -66,6 +67,7 @@ std::unordered_map<std::string, GlobalConfigLoader::Reader>& Readers() {
         {"MailModuleConfig", ::Gameplay::Mail::MailModuleConfig::Read},
         {"NotificationsModuleConfig", ::Gameplay::Notifications::NotificationsModuleConfig::Read},
         {"WalletModuleConfig", ::Services::Wallets::WalletModuleConfig::Read},
+        {"RenderingModuleConfig", ::Core::Graphics::RenderingModuleConfig::Read},
     };
     return readers;
 }

@@ -22,7 +22,9 @@
 #include "Engine/CharacterController.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/Material.h"
 #include "Engine/ParticleSystem.h"
+#include "Engine/Renderer.h"
 #include "Engine/Transform.h"
 #include "Engine/VirtualCamera.h"
 #include "Gameplay/CharacterControl/CharacterInputs.h"
@@ -50,6 +52,8 @@ constexpr float DamageTextHeight = 2.2f;
 constexpr float InteractionRadius = 2.0f;
 constexpr float BodyHeight = 1.8f;
 constexpr float BodyWidth = 0.6f;
+// The characters' shader, which the rendering module turns into its fade and dissolve variants.
+constexpr const char* CharacterShaderName = "Rivuruv/Character";
 
 Core::Gameplay::ActorSystem::Actor* AddActor(Engine::GameObject* object) {
     auto* actor = object->AddComponent<Core::Gameplay::ActorSystem::Actor>();
@@ -320,7 +324,13 @@ Engine::GameObject* ActorPrefabs::MakePlayerCharacter(Engine::Transform* parent)
     // A trigger: hazards' volumes meet it, the character's own moves and the view tests do not stop at it.
     bodyCollider->SetIsTrigger(true);
     body->AddComponent<Core::Gameplay::Impact::ImpactableCollider>()->impactable = impactable;
-    // Hides the character while it is moved back to its start.
+    // What the body draws: its box is what near-camera fading measures.
+    auto* look = body->AddComponent<Engine::MeshRenderer>();
+    look->SetLocalBounds(Engine::Bounds({0.0f, BodyHeight / 2.0f, 0.0f}, {BodyWidth, BodyHeight, BodyWidth}));
+    auto skin = std::make_shared<Engine::Material>("CharacterSkin");
+    skin->SetShaderName(CharacterShaderName);
+    look->SetSharedMaterial(std::move(skin));
+    // Hides the character while it is moved back to its start, and when the camera comes close.
     body->AddComponent<Rendering::NearCamFadeObject>();
     object->SetActive(true);
     return object;

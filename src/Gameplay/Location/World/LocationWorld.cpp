@@ -11,6 +11,9 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Collider.h"
 #include "Engine/GameObject.h"
+#include "Engine/Impostors.h"
+#include "Engine/LODGroup.h"
+#include "Engine/Light.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Transform.h"
@@ -26,6 +29,8 @@
 #include "Gameplay/Location/World/LocationActionEnvironments.h"
 #include "Gameplay/Location/World/SecondStoryLocation.h"
 #include "Gameplay/Online/RoomObjects.h"
+#include "Rendering/GlobalManager.h"
+#include "Rendering/ImpostorComponents.h"
 
 namespace Gameplay::Location::World {
 
@@ -44,9 +49,35 @@ void BuildGround(float halfSize) {
     ground->AddComponent<LocationGround>()->Build(halfSize, 0.5f);
 }
 
+// The far-scenery impostors: the scene's light and manager, handed to the impostor set-up.
+void BuildImpostors() {
+    auto* sun = Engine::GameObject::Create("Sun");
+    sun->AddComponent<Engine::Light>();
+    sun->AddComponent<Rendering::SetImpostorsLight>();
+    auto* root = Engine::GameObject::Create("Impostors");
+    root->SetActive(false);
+    auto* manager = Engine::GameObject::Create("ImpostorsManager", root->GetTransform());
+    auto* impostors = manager->AddComponent<Engine::CameraImpostorsManager>();
+    impostors->SetEnabled(false);
+    manager->AddComponent<Rendering::SetImpostorsCameraManager>()->val = impostors;
+    // Handed in now: the object it sits on waits for the device to be allowed impostors.
+    Rendering::GlobalManager::RuntimeSetup::SetCameraManager(impostors);
+}
+
 void BuildStoryMain(Engine::Scene& /*scene*/) {
     BuildGround(StoryGroundHalfSize);
-    Engine::GameObject::Create("Sun");
+    BuildImpostors();
+}
+
+// A prop that may be drawn as an impostor once its last level of detail ends.
+void MakeScenery(Engine::GameObject* prop, std::vector<float> lodHeights, float size) {
+    auto* lods = prop->AddComponent<Engine::LODGroup>();
+    std::vector<Engine::LOD> levels;
+    for (float height : lodHeights) levels.push_back({height});
+    lods->SetLODs(std::move(levels));
+    lods->SetSize(size);
+    prop->AddComponent<Engine::ImpostorLODGroup>();
+    prop->AddComponent<Rendering::SetImpostorLOD>();
 }
 
 // Where a room's players appear and which way they look (yaw in degrees). The room's server record
@@ -96,8 +127,14 @@ Engine::GameObject* MakeRoomTriggers(const char* factory, const char* locationId
 
 void BuildStoryProps(Engine::Scene& /*scene*/) {
     auto* props = Engine::GameObject::Create("Props");
-    for (const char* name : {"Well", "Cart", "Fence"})
-        Engine::GameObject::Create(name, props->GetTransform());
+    struct Prop {
+        const char* name;
+        std::vector<float> lods;
+        float size;
+    };
+    for (const Prop& prop : {Prop{"Well", {0.3f, 0.05f}, 3.0f}, Prop{"Cart", {0.2f, 0.04f}, 2.5f},
+                             Prop{"Fence", {0.5f, 0.1f}, 6.0f}})
+        MakeScenery(Engine::GameObject::Create(prop.name, props->GetTransform()), prop.lods, prop.size);
     // The places the villagers carry their trash to, just above the ground.
     for (const Engine::Vector3 at :
          {Engine::Vector3{6.0f, 0.5f, -4.0f}, Engine::Vector3{-8.0f, 0.5f, 9.0f}}) {

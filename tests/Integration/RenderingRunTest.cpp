@@ -1,0 +1,147 @@
+// Rendering in the whole client against the loopback server: the shading globals that start-up writes,
+// the device's impostor tier and the set-up of the story location's scenery by it, and the near-camera
+// fade of a character the gameplay camera comes close to.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/App.h"
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Impostors.h"
+#include "Engine/MainCamera.h"
+#include "Engine/Object.h"
+#include "Engine/Renderer.h"
+#include "Engine/SystemInfo.h"
+#include "Engine/Transform.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/LocationManager.h"
+#include "Gameplay/Location/UI/LocationUiFlow.h"
+#include "Integration/StoryRunFixture.h"
+#include "Meta/CameraManager/CameraManager.h"
+#include "Rendering/GlobalManager.h"
+#include "Rendering/GlobalShading.h"
+#include "Rendering/ImpostorComponents.h"
+#include "Rendering/ImpostorQuality.h"
+#include "Rendering/NearCamFadeManager.h"
+#include "Rendering/NearCamFadeObject.h"
+
+namespace IntegrationTests {
+namespace {
+
+using Gameplay::GameplayFlow::GameplayServices;
+
+constexpr const char* Device = "5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a";
+
+class RenderingRunTest : public StoryRunFixture {
+protected:
+    void EnterStory() {
+        ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
+            << testing::PrintToString(log->Lines(Engine::LogType::Error));
+        auto manager = GameplayServices::LocationManager();
+        ASSERT_TRUE(FramesUntil([&] { return manager->UiFlow() && manager->UiFlow()->IsInMainLoop(); }, 200));
+        Frame();
+    }
+};
+
+TEST_F(RenderingRunTest, StartUpWritesTheFadeGlobalsAndRegistersTheDevice) {
+    // A phone of the middle class.
+    Engine::SystemInfo::SetDeviceModel("Rivuruv Test Phone");
+    Engine::SystemInfo::SetSystemMemorySize(6144);
+    StartStoryRun(Device);
+    ASSERT_TRUE(FramesUntil([] { return Rendering::GlobalManager::Device() != nullptr; }, 50));
+    EXPECT_EQ(Rendering::GlobalManager::LogDeviceString(), "<Rivuruv Test Phone> / 6144 Mb (Tier: Normal)");
+    EXPECT_EQ(&Rendering::RuntimeConfigurator::ActiveQuality(), &Rendering::QualitySetting::Normal());
+
+    auto* fading = Rendering::NearCamFadeManager::Instance();
+    ASSERT_NE(fading, nullptr);
+    EXPECT_TRUE(fading->IsEnabled());
+    EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceOffset(), 0.5f);
+    EXPECT_FLOAT_EQ(Rendering::NearCamFadeSettings::DistanceRange(), 1.0f);
+    ASSERT_NE(fading->ModuleConfig(), nullptr);
+    EXPECT_FLOAT_EQ(fading->ModuleConfig()->FadeSwitchSqrDistance(), 6.25f) << "the checked-in module";
+}
+
+TEST_F(RenderingRunTest, StoryLocationScenerySetsItsImpostorsByTheDeviceTier) {
+    Engine::SystemInfo::SetDeviceModel("Rivuruv Test Phone");
+    Engine::SystemInfo::SetSystemMemorySize(12288);
+    StartStoryRun(Device);
+    EnterStory();
+    Frame();
+    EXPECT_EQ(Rendering::GlobalManager::DeviceTier(), Rendering::ImpostorsDeviceTier::Top);
+    EXPECT_EQ(Rendering::GlobalManager::RuntimeSetup::EnabledInScene(), Rendering::BoolOrUndefined::On)
+        << Rendering::GlobalManager::LogFullStateString();
+    Engine::ImpostorLODGroup* impostor = nullptr;
+    for (auto* group : Engine::Object::FindObjectsOfType<Engine::ImpostorLODGroup>(true))
+        if (group->GetGameObject()->Name() == "Well") impostor = group;
+    ASSERT_NE(impostor, nullptr);
+    EXPECT_EQ(impostor->GetComponent<Rendering::SetImpostorLOD>(), nullptr) << "configured once, then gone";
+    EXPECT_TRUE(impostor->Enabled());
+    // Top preset, last level 0.3 to 0.05: min(0.8 x 0.3, 0.325) = 0.24, kept within the 0.125 maximum.
+    EXPECT_FLOAT_EQ(impostor->LODs.front().screenRelativeTransitionHeight, 0.125f);
+    EXPECT_FLOAT_EQ(impostor->LODs.back().screenRelativeTransitionHeight, 0.005f);
+    EXPECT_EQ(impostor->maxTextureResolution, Engine::ImpostorLODGroup::TextureResolution::_128);
+    auto* cameras = Core::App::CameraManager();
+    ASSERT_NE(cameras, nullptr);
+    auto* manager = Rendering::GlobalManager::RuntimeSetup::CameraManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->Enabled());
+    EXPECT_EQ(manager->mainCamera.Get(), cameras->GameplayCamera());
+}
+
+TEST_F(RenderingRunTest, CharacterTheCameraComesCloseToFadesAndGetsItsDepth) {
+    StartStoryRun(Device);
+    EnterStory();
+    auto* camera = Engine::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    auto* cameras = Core::App::CameraManager();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(camera, cameras->GameplayCamera());
+
+    // A villager's body, put right in front of the camera.
+    Rendering::NearCamFadeObject* villager = nullptr;
+    for (auto* fade : Engine::Object::FindObjectsOfType<Rendering::NearCamFadeObject>())
+        if (fade->IsActive() && fade->GetComponent<Engine::MeshRenderer>()) {
+            villager = fade;
+            break;
+        }
+    ASSERT_NE(villager, nullptr);
+    auto* renderer = villager->GetComponent<Engine::MeshRenderer>();
+    const auto base = renderer->SharedMaterial();
+    ASSERT_NE(base, nullptr);
+    const auto* view = camera->GetTransform();
+    Engine::Transform* root = villager->GetTransform()->Root();
+    bool faded = false;
+    for (int i = 0; i < 250 && !faded; ++i) {
+        root->SetPosition(view->Position() + view->Forward() * 1.2f + Engine::Vector3{0.0f, -0.9f, 0.0f});
+        Frame(0.02);
+        faded = villager->IsOnFade();
+    }
+    ASSERT_TRUE(faded) << "distance " << villager->SqrDistance();
+    const auto fadeMaterial = renderer->SharedMaterial();
+    ASSERT_NE(fadeMaterial, base);
+    EXPECT_EQ(fadeMaterial->ShaderName(), "Rivuruv/CharacterFade");
+    EXPECT_TRUE(fadeMaterial->IsKeywordEnabled("_NEAR_CAMERA_FADE"));
+    EXPECT_FLOAT_EQ(fadeMaterial->GetFloat(Rendering::NearCamFadeSettings::MatSetProperty().ID()), 1.0f);
+    const float depth = fadeMaterial->GetFloat(Rendering::NearCamFadeSettings::MatDepthProperty().ID());
+    EXPECT_GE(depth, 0.0f);
+    EXPECT_LE(depth, 2.0f);
+    EXPECT_FLOAT_EQ(depth, villager->LastDepth());
+
+    // Sent far away again, it swaps back to its own materials.
+    bool back = false;
+    for (int i = 0; i < 100 && !back; ++i) {
+        root->SetPosition(view->Position() + view->Forward() * 20.0f);
+        Frame(0.05);
+        back = !villager->IsOnFade();
+    }
+    EXPECT_TRUE(back);
+    EXPECT_EQ(renderer->SharedMaterial(), base);
+    EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty())
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+}
+
+}  // namespace
+}  // namespace IntegrationTests
