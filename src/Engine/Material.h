@@ -41,6 +41,10 @@ public:
     void SetVector(int propertyId, Vector4 value) { _vectors[propertyId] = value; }
     Vector4 GetVector(int propertyId) const;
 
+    // The texture (an asset id; "" for none) of a texture property.
+    void SetTexture(std::string_view name, std::string textureId);
+    std::string GetTexture(std::string_view name) const;
+
     // True when some value was set under the id.
     bool HasProperty(int propertyId) const;
 
@@ -49,6 +53,7 @@ private:
     std::unordered_map<int, float> _floats;
     std::unordered_map<int, Color> _colors;
     std::unordered_map<int, Vector4> _vectors;
+    std::unordered_map<int, std::string> _textures;
 };
 
 }  // namespace Engine
