@@ -28,6 +28,7 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
+#include "Gameplay/Customization/CustomizationVisualAssets.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/GameplayFlow/AppNotificationsGameplay.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -531,6 +532,9 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
     _servicesFactory = std::make_unique<Meta::ServicesFactory>();
 
     ::Gameplay::Items::JoinItemVisualsToApp(*this);
+    // The customization's visual records go with the item storages that name them.
+    if (const auto global = GlobalConfig(); global && global->ItemStorages())
+        ::Gameplay::Customization::RegisterCustomizationVisualAssets();
     Meta::AccountManager::JoinAccountPrefsToApp(*this);
 
     // One after another: each service is registered before the next is asked for.

@@ -18,6 +18,8 @@ struct Touch {
     int fingerId = 0;
     Vector2 position;
     TouchPhase phase = TouchPhase::Began;
+    // How far the touch moved since the previous frame.
+    Vector2 deltaPosition;
 };
 
 // Keys by their character code.

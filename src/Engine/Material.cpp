@@ -42,6 +42,15 @@ void Material::SetColor(Color value) {
     SetColor(MainColorProperty, value);
 }
 
+void Material::SetTexture(std::string_view name, std::string textureId) {
+    _textureIds[Shader::PropertyToID(name)] = std::move(textureId);
+}
+
+std::string Material::GetTexture(std::string_view name) const {
+    const auto it = _textureIds.find(Shader::PropertyToID(name));
+    return it != _textureIds.end() ? it->second : std::string();
+}
+
 Vector4 Material::GetVector(int propertyId) const {
     auto it = _vectors.find(propertyId);
     return it != _vectors.end() ? it->second : Vector4{};

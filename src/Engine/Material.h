@@ -68,6 +68,11 @@ public:
     int GlobalIlluminationFlags() const { return _giFlags; }
     void SetGlobalIlluminationFlags(int flags) { _giFlags = flags; }
 
+    // The texture asset id ("" for none) a texture property names in the shipped data;
+    // kept apart from the texture objects above.
+    void SetTexture(std::string_view name, std::string textureId);
+    std::string GetTexture(std::string_view name) const;
+
     // True when some value (not a texture) was set under the id.
     bool HasProperty(int propertyId) const;
 
@@ -80,6 +85,7 @@ private:
     std::string _shaderName;
     std::set<std::string> _keywords;
     int _giFlags = 0;
+    std::unordered_map<int, std::string> _textureIds;
 };
 
 }  // namespace Engine

@@ -15,6 +15,20 @@ class BackgroundGraphicsChanger : public Engine::Component {
 public:
     std::vector<Engine::Ref<Utils::ValueChangers::ColorChanger>> colorChangers;
     std::vector<Engine::Ref<CustomizationFloatValueChanger>> floatChangers;
+
+    const std::vector<Engine::Ref<Utils::ValueChangers::ColorChanger>>& ColorChangers() const {
+        return colorChangers;
+    }
+    const std::vector<Engine::Ref<CustomizationFloatValueChanger>>& FloatChangers() const {
+        return floatChangers;
+    }
+    // Every colour changer back to its default, then every float changer.
+    void ToDefault() {
+        for (const auto& changer : colorChangers)
+            if (auto* held = changer.Get()) held->ToDefault();
+        for (const auto& changer : floatChangers)
+            if (auto* held = changer.Get()) held->ToDefault();
+    }
 };
 
 }  // namespace Gameplay::Customization

@@ -10,6 +10,9 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
+#include "Engine/Light.h"
+#include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/Renderer.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Transform.h"
@@ -19,8 +22,12 @@
 #include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Meta/CameraManager/CameraManager.h"
 #include "Rendering/NearCamFadeObject.h"
+#include "Utils/ValueChangers/LightColorChanger.h"
+#include "Utils/ValueChangers/LightIntensityChanger.h"
 
 namespace Gameplay::Customization {
 
@@ -100,12 +107,22 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     // The legs' meshes, where the trails of a fast run come from.
     Child("LegL", body)->AddComponent<Engine::SkinnedMeshRenderer>();
     Child("LegR", body)->AddComponent<Engine::SkinnedMeshRenderer>();
-    auto* equipment = model->AddComponent<CustomizableEquipmentView>();
-    auto* weapon = Child("WeaponSlot", model)->AddComponent<EquipmentView>();
-    weapon->category = "weapon";
+    auto* equipment = model->AddComponent<CustomizableEquipmentView>(
+        GameplayFlow::TryGameplayService<Equipment::IEquipmentManager>(), Core::App::AssetsManager());
+    equipment->_entityGender = id == FemaleModel ? 1 : 0;
+    auto* weaponSlot = Child("WeaponSlot", model);
+    auto* weapon = weaponSlot->AddComponent<EquipmentView>();
+    weapon->_id = "weapon";
+    weapon->_type = EquipmentViewType::Container;
+    weapon->_containers = {weaponSlot->GetTransform()};
     equipment->equipmentViews.push_back(weapon);
     auto* view = AddLookHooks(model);
     view->equipmentView = equipment;
+    CustomizableCharacterView::CustomizationGroups weaponGroup;
+    weaponGroup._id = "weapon";
+    weaponGroup._type = CustomizationGroupType::EquipmentSlot;
+    weaponGroup._equipmentCategory = "weapon";
+    view->_groups.push_back(weaponGroup);
     view->nearCamFadeObject = model->AddComponent<Rendering::NearCamFadeObject>();
     // Where the game hears from when this model is the player's avatar.
     model->AddComponent<Meta::CameraManager::AudioListenerTarget>();
@@ -120,6 +137,19 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
 
 CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObject* model) {
     auto* view = model->AddComponent<CustomizableCharacterView>();
+    // The bare body: its shape blends and its skin material.
+    auto* bodyTransform = model->GetTransform()->Find("Body");
+    auto* body = bodyTransform ? bodyTransform->GetGameObject() : Child("Body", model);
+    auto* bodyRenderer = body->GetComponent<Engine::SkinnedMeshRenderer>();
+    if (bodyRenderer == nullptr) bodyRenderer = body->AddComponent<Engine::SkinnedMeshRenderer>();
+    bodyRenderer->SetSharedMesh(std::make_shared<Engine::Mesh>("body"));
+    bodyRenderer->SetSharedMaterial(std::make_shared<Engine::Material>("vampire_skin"));
+    view->_blendRenderers = {bodyRenderer};
+    view->_namedBlends = {{"slim", 0.1f, 0.0f}, {"strong", 0.8f, 0.2f}};
+    CustomizableCharacterView::CustomizationGroups skin;
+    skin._id = "skin";
+    skin._materials = {CustomizableCharacterView::MeshMaterialsGroup(bodyRenderer)};
+    view->_groups.push_back(skin);
     view->sectSignBeltRenderer = Child("SectSignBelt", model)->AddComponent<Engine::MeshRenderer>();
     // Glasses from level 1, the belt from level 5, the cloak from level 10.
     view->attachmentTypeByLevels = {
@@ -131,6 +161,30 @@ CustomizableCharacterView* CharacterModelPrefabs::AddLookHooks(Engine::GameObjec
         auto* object = Child(name, model);
         object->SetActive(false);
         view->attachmentGroups.push_back({type, {object}});
+        if (type == AttachmentType::Сloak) {
+            auto* cloth = object->AddComponent<Engine::MeshRenderer>();
+            cloth->SetSharedMaterial(std::make_shared<Engine::Material>("vampire_cloak"));
+            CustomizableCharacterView::CustomizationGroups cloak;
+            cloak._id = "cloak";
+            cloak._materials = {CustomizableCharacterView::MeshMaterialsGroup(cloth)};
+            view->_groups.push_back(cloak);
+        }
+    }
+    // The look's switchable parts: each variant a placed object that its model modifier shows.
+    const std::pair<const char*, std::vector<const char*>> variants[] = {
+        {"hair", {"hair_short", "hair_long"}}, {"weapon", {"weapon_a", "weapon_b"}}};
+    for (const auto& [slotId, models] : variants) {
+        std::vector<Core::AssetsContainer::ModelAsset> assets;
+        for (const char* modelId : models) {
+            auto* part = Child(modelId, model);
+            part->SetActive(false);
+            part->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+                std::make_shared<Engine::Material>(std::string("vampire_") + modelId));
+            assets.emplace_back(modelId, Core::AssetsContainer::ModelAssetType::Link,
+                                std::vector<Core::AssetsContainer::AssetContainer>{},
+                                std::vector<Engine::GameObject*>{part});
+        }
+        view->modelSlots.push_back(std::make_shared<Core::AssetsContainer::ModelAssetSlot>(slotId, assets));
     }
     auto* crown = Child(VipModel, model);
     crown->SetActive(false);
@@ -175,6 +229,20 @@ Engine::GameObject* CharacterModelPrefabs::MakeCharacterPreview(const std::strin
     preview->_shadowRenderer = Child("Shadow", rig)->AddComponent<Engine::SpriteRenderer>();
     auto* vfx = Child("Vfx", rig);
     preview->_vfxs.push_back(vfx);
+    // The key light, which the look's background settings colour and dim.
+    auto* lightObject = Child("KeyLight", rig, {0.5f, 2.0f, -1.0f});
+    auto* light = lightObject->AddComponent<Engine::Light>();
+    preview->_lights.push_back(light);
+    auto* background = lightObject->AddComponent<BackgroundGraphicsChanger>();
+    auto* color = lightObject->AddComponent<Utils::ValueChangers::LightColorChanger>();
+    color->SetId("light");
+    color->OnValidate();
+    auto* intensity = lightObject->AddComponent<Utils::ValueChangers::LightIntensityChanger>();
+    intensity->SetId("intensity");
+    intensity->OnValidate();
+    background->colorChangers.push_back(color);
+    background->floatChangers.push_back(intensity);
+    preview->_backgroundGraphicsChangers.push_back(background);
     rig->SetActive(true);
     return rig;
 }

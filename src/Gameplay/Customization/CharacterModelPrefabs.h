@@ -33,8 +33,9 @@ struct CharacterModelPrefabs {
     static constexpr const char* FemaleBattleModel = "vampire_female_battle";
 
     static Engine::GameObject* MakeModel(const std::string& id, Engine::Transform* parent);
-    // The look view with its attachments (Glasses, Belt, Cloak from levels 1, 5, 10), the sect belt
-    // "SectSignBelt" and the VIP slot, on model.
+    // The look view on model: the body "Body" with its shape blends and its "skin" group, the attachments
+    // (Glasses, Belt, Cloak from levels 1, 5, 10; the cloak's "cloak" group), the sect belt "SectSignBelt",
+    // the "hair" and "weapon" model slots and the VIP slot.
     static CustomizableCharacterView* AddLookHooks(Engine::GameObject* model);
     // The entities' battle visuals "CharacterVisualConfig/vampire_male" and "/vampire_female", whose battle
     // models are the ones above.

@@ -44,11 +44,16 @@ void CharacterUIViewer::Bind(std::shared_ptr<Player::ICustomizationInfo> look) {
     data.UseLightCustomization = _useLightCustomization;
     data.UseVFXs = _useVFXs;
     data.ZoomType = _defaultZoomType;
+    for (const auto& drawerRef : _characterDrawers)
+        if (auto* drawer = drawerRef.Get())
+            if (auto* changer = drawer->_backgroundGraphicsChanger.Get())
+                data.AdditionalGraphicsChangers.push_back(changer);
     _previewSlot = _previewManager->RequestCharacterPreview(std::move(data));
     if (_previewSlot == nullptr) {
         _isInitialized = false;
         return;
     }
+    if (auto* controls = _previewControls.Get()) controls->Bind(Preview());
     _isFullscreen = _fullscreenByDefault;
     Refresh(_isFullscreen);
     const auto& texture = _previewSlot->renderTexture;
@@ -71,6 +76,7 @@ void CharacterUIViewer::Clean() {
     _isInitialized = false;
     for (const auto& button : _toggleViewerButtons)
         if (auto* b = button.Get()) b->OnClick().RemoveListener(_toggle);
+    if (auto* controls = _previewControls.Get()) controls->Clean();
     for (const auto& drawerRef : _characterDrawers) {
         auto* drawer = drawerRef.Get();
         if (auto* image = drawer ? drawer->_characterImage.Get() : nullptr) {
@@ -128,6 +134,7 @@ void CharacterUIViewer::FinishSwitch(bool fullscreen) {
         if (auto* p = panel.Get()) SetPanelActive(*p, !fullscreen);
     for (const auto& panel : _panelsFullscreenOn)
         if (auto* p = panel.Get()) SetPanelActive(*p, fullscreen);
+    if (auto* controls = _previewControls.Get()) controls->GetGameObject()->SetActive(fullscreen);
     _isFullscreen = fullscreen;
 }
 

@@ -20,6 +20,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Gameplay/Customization/BackgroundGraphicsChanger.h"
+#include "Gameplay/Customization/PreviewControls.h"
 #include "Gameplay/Customization/PreviewManager.h"
 
 namespace Gameplay::Customization {
@@ -28,6 +30,8 @@ namespace Gameplay::Customization {
 class CharacterUIDrawer : public Engine::Component {
 public:
     Engine::Ref<Engine::RawImage> _characterImage;
+    // The part of the screen's background a look's background modifier sets; may be absent.
+    Engine::Ref<BackgroundGraphicsChanger> _backgroundGraphicsChanger;
 };
 
 class CharacterUIViewer : public Engine::Component {
@@ -40,6 +44,7 @@ public:
     std::vector<Engine::Ref<CharacterUIDrawer>> _characterDrawers;
     bool _useFixedSize = false;
     Engine::Vector2 _fixedSize{100.0f, 100.0f};
+    Engine::Ref<PreviewControls> _previewControls;
     bool _fullscreenByDefault = false;
     float _defaultZoomValue = 1.0f;
     ZoomType _defaultZoomType = ZoomType::wallet;

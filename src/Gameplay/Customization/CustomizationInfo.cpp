@@ -286,4 +286,11 @@ void CustomizationInfo::Raise(const CustomizationChangeData& change) {
     _changed.Invoke();
 }
 
+std::vector<EntityCustomizationInfo*> CustomizationInfo::LookCustomizations() const {
+    std::vector<EntityCustomizationInfo*> customizations;
+    customizations.reserve(_customizations.size());
+    for (const auto& customization : _customizations) customizations.push_back(customization.get());
+    return customizations;
+}
+
 }  // namespace Gameplay::Customization

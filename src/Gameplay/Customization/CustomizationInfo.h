@@ -82,6 +82,7 @@ public:
     int LookLevel() const override { return Level(); }
     int LookSectId() const override { return SectId(); }
     std::vector<GameShared::Config::IdLevel> LookEquipment() const override { return _equipment; }
+    std::vector<EntityCustomizationInfo*> LookCustomizations() const override;
 
     // ---- the look built from the registry ----
     // What changed, raised with OnCustomizationChanged (the empty record for the whole look).

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+namespace Gameplay::Player {
+class ICustomizationInfo;
+}
+
 namespace Gameplay::Customization {
 
 class CustomizableCharacterView;
@@ -13,6 +17,10 @@ struct CustomizationVisuals {
     ::Gameplay::Customization::CustomizableCharacterView* CustomizableCharacterView = nullptr;
     const std::vector<::Gameplay::Customization::BackgroundGraphicsChanger*>* BackgroundGraphicsChangers =
         nullptr;
+
+    // The equipment (with a live view), then every entity customization of the look in its order, then
+    // (with a live view) the attachments of the look's level and its sect sign.
+    void ApplyCustomization(Player::ICustomizationInfo& customizationInfo) const;
 };
 
 }  // namespace Gameplay::Customization

@@ -30,6 +30,9 @@ public:
     const SectConfig* SelectedSect() const override { return _customizationInfo->SelectedSect(); }
     Engine::Event<>* OnCustomizationChanged() override { return &_changed; }
     int LookSectId() const override { return _customizationInfo->LookSectId(); }
+    std::vector<EntityCustomizationInfo*> LookCustomizations() const override {
+        return _customizationInfo->LookCustomizations();
+    }
 
 protected:
     // onWrappedChange runs on every notice of the wrapped look.

@@ -23,6 +23,7 @@ std::shared_ptr<Player::ICustomizationInfo> CharacterPreview::CustomizationInfo(
 }
 
 void CharacterPreview::Bind(const CharacterPreviewData& data) {
+    _lookChanged.Unsubscribe();
     auto* creator = _characterCreator.Get();
     if (creator) creator->Clear();
     _target = data;
@@ -31,14 +32,36 @@ void CharacterPreview::Bind(const CharacterPreviewData& data) {
         creator->SetLayer(data.DrawLayer);
         creator->SetAnimatorMode(data.AnimatorMode);
     }
-    if (auto* camera = _previewCamera.Get()) camera->SetCullingMask(1u << (data.DrawLayer % 32));
+    // Cameras and lights of a preview see only its own layer.
+    const std::uint32_t mask = 1u << (data.DrawLayer % 32);
+    if (auto* camera = _previewCamera.Get()) camera->SetCullingMask(mask);
+    for (const auto& light : _lights)
+        if (auto* held = light.Get()) held->SetCullingMask(mask);
     _renderTexture = data.RenderTexture;
     for (const auto& vfx : _vfxs)
         if (auto* object = vfx.Get()) object->SetActive(data.UseVFXs);
     _currentZoomType = data.ZoomType;
+    if (data.CustomizationInfo)
+        if (auto* changed = data.CustomizationInfo->OnCustomizationChanged())
+            _lookChanged = changed->Subscribe([this] {
+                if (_characterCreator.Get() && _characterCreator->CharacterView()) ApplyBackground();
+            });
+    _changers.clear();
+    if (data.UseLightCustomization) {
+        for (const auto& changer : _backgroundGraphicsChangers)
+            if (auto* held = changer.Get()) _changers.push_back(held);
+        for (auto* changer : data.AdditionalGraphicsChangers)
+            if (changer) _changers.push_back(changer);
+        for (auto* changer : _changers) changer->ToDefault();
+    }
+    _customizationVisuals = CustomizationVisuals{nullptr, &_changers};
     if (creator) creator->Bind(data.CustomizationInfo);
     if (auto* shadow = _shadowRenderer.Get()) shadow->GetGameObject()->SetActive(data.UseLightCustomization);
     RefreshShadow();
+}
+
+void CharacterPreview::ApplyBackground() {
+    if (auto look = CustomizationInfo()) _customizationVisuals.ApplyCustomization(*look);
 }
 
 void CharacterPreview::Clean() {
@@ -64,6 +87,7 @@ void CharacterPreview::OnChangeView() {
     for (auto* target : model->GetComponentsInChildren<ZoomTarget>(true))
         _zoomTargets[target->zoomType] = target;
     SetZoomType(_currentZoomType);
+    ApplyBackground();
     OnCreate.Invoke();
 }
 

@@ -17,11 +17,14 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/GameObject.h"
+#include "Engine/Light.h"
 #include "Engine/Ref.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Texture.h"
 #include "Engine/Transform.h"
+#include "Gameplay/Customization/BackgroundGraphicsChanger.h"
 #include "Gameplay/Customization/CharacterCreator.h"
+#include "Gameplay/Customization/CustomizationVisuals.h"
 
 namespace Core::Data::AssetsManager {
 class AssetsManager;
@@ -61,6 +64,8 @@ struct CharacterPreviewData {
     bool UseLightCustomization = true;
     bool UseVFXs = false;
     ::Gameplay::Customization::ZoomType ZoomType = ::Gameplay::Customization::ZoomType::wallet;
+    // The screen's own background changers, set with the rig's when the lights follow the look.
+    std::vector<BackgroundGraphicsChanger*> AdditionalGraphicsChangers;
     int DrawLayer = 0;
     std::shared_ptr<Engine::Texture2D> RenderTexture;
 };
@@ -80,6 +85,8 @@ public:
     Engine::Ref<Engine::Transform> _rotationContainer;
     Engine::Ref<Engine::SpriteRenderer> _shadowRenderer;
     Engine::Ref<Engine::Camera> _previewCamera;
+    std::vector<Engine::Ref<BackgroundGraphicsChanger>> _backgroundGraphicsChangers;
+    std::vector<Engine::Ref<Engine::Light>> _lights;
     std::vector<Engine::Ref<Engine::GameObject>> _vfxs;
 
     CharacterPreview();
@@ -104,17 +111,22 @@ public:
     void SetCharacterRotation(float yRotation, float duration = 0.0f);
     // Shadow alpha (z - 1.3) / 0.3 clamped, with z the zoom value (doubled in the full preset).
     void RefreshShadow();
-    // After a (re)build of the model: the zoom targets, the zoom preset, OnCreate.
+    // After a (re)build of the model: the zoom targets, the zoom preset, the look's background, OnCreate.
     void OnChangeView();
+    // The background changers the look's background modifiers set (none without light customization).
+    const std::vector<BackgroundGraphicsChanger*>& BackgroundChangers() const { return _changers; }
     // Places the camera (every frame after the animations).
     void PlaceCamera();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { _lookChanged.Unsubscribe(); }
     void LateUpdate() override;
 
 private:
+    void ApplyBackground();
+
     std::optional<CharacterPreviewData> _target;
     std::shared_ptr<Engine::Texture2D> _renderTexture;
     std::map<ZoomType, Engine::Ref<ZoomTarget>> _zoomTargets;
@@ -122,6 +134,9 @@ private:
     ZoomType _currentZoomType = ZoomType::wallet;
     float _zoomValue = 1.0f;
     Engine::Subscription _createSubscription;
+    Engine::Subscription _lookChanged;
+    std::vector<BackgroundGraphicsChanger*> _changers;
+    CustomizationVisuals _customizationVisuals;
 };
 
 struct PreviewSlot {

@@ -13,6 +13,7 @@
 namespace Gameplay::Customization {
 struct ClanEntityConfig;
 struct SectConfig;
+class EntityCustomizationInfo;
 }  // namespace Gameplay::Customization
 
 namespace Gameplay::Player {
@@ -51,6 +52,8 @@ public:
     virtual int LookLevel() const { return 0; }
     virtual int LookSectId() const { return 0; }
     virtual std::vector<GameShared::Config::IdLevel> LookEquipment() const { return {}; }
+    // The entity customizations a model applies, in the look's order; none for a look without them.
+    virtual std::vector<Customization::EntityCustomizationInfo*> LookCustomizations() const { return {}; }
     virtual ::Core::Media::SoundId EmoteSound() const { return ::Core::Media::SoundId::None; }
 };
 

@@ -16,6 +16,8 @@
 #include "Core/MessageSystem/MessageBus.h"
 #include "Engine/Animator.h"
 #include "Engine/GameObject.h"
+#include "Engine/Input.h"
+#include "Engine/Light.h"
 #include "Engine/Material.h"
 #include "Engine/Renderer.h"
 #include "Engine/Transform.h"
@@ -28,6 +30,7 @@
 #include "Gameplay/Customization/ClanEntityConfig.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/PreviewControls.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Tasks/Task.h"
 #include "UI/Doubles/ShippedUIFixture.h"
@@ -517,4 +520,26 @@ TEST_F(CharacterPreviewTest, TheShadowAndTheCameraFollowZoomPresetAndValue) {
     EXPECT_EQ(preview->ZoomValue(), 1.0f);
 }
 
-}  // namespace
+TEST_F(CharacterPreviewTest, ThePreviewsLightSeesItsLayerAndItsBackgroundStartsFromTheDefaults) {
+    auto* viewer = Viewer();
+    viewer->Bind(Look(1, 0, 0, 1));
+    auto* preview = viewer->Preview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_FALSE(preview->_lights.empty());
+    auto* light = preview->_lights[0].Get();
+    EXPECT_EQ(light->CullingMask(), 1u << 25);
+    ASSERT_EQ(preview->BackgroundChangers().size(), 1u) << "the rig's own changer, with light customization";
+    light->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    light->SetIntensity(3.0f);
+    preview->Bind(*preview->Data());
+    EXPECT_EQ(light->GetColor(), Engine::Color::White()) << "reset to its default on binding";
+    EXPECT_FLOAT_EQ(light->Intensity(), 1.0f);
+
+    auto data = *preview->Data();
+    data.UseLightCustomization = false;
+    preview->Bind(data);
+    EXPECT_TRUE(preview->BackgroundChangers().empty());
+    EXPECT_FALSE(preview->_shadowRenderer->GetGameObject()->ActiveSelf());
+}
+
+// namespace

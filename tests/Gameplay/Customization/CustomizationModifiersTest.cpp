@@ -16,7 +16,6 @@
 #include "Gameplay/Customization/BackgroundCustomizationSettings.h"
 #include "Gameplay/Customization/BackgroundGraphicsChanger.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
-#include "Gameplay/Customization/CustomizableMaterials.h"
 #include "Gameplay/Customization/CustomizationVisuals.h"
 #include "Gameplay/Customization/Modifiers/CustomizationModifiers.h"
 #include "Gameplay/Customization/VisualizationData.h"
@@ -164,7 +163,6 @@ protected:
         EngineFixture::SetUp();
         model = Engine::GameObject::Create("Vampire");
         view = model->AddComponent<CustomizableCharacterView>();
-        parts = model->AddComponent<Gameplay::Customization::CustomizableMaterials>();
         auto* cloth = Engine::GameObject::Create("Cloth");
         renderer = cloth->AddComponent<Engine::MeshRenderer>();
         original = std::make_shared<Engine::Material>("cloth");
@@ -177,18 +175,20 @@ protected:
         visuals.CustomizableCharacterView = view;
     }
 
+    // The model's "cloak" group: the cloth renderer's configured material.
     void Group(bool composite, bool missingRenderer = false) {
-        parts->materialGroups.push_back(
-            {"cloak",
-             missingRenderer ? Engine::Ref<Engine::Renderer>() : Engine::Ref<Engine::Renderer>(renderer),
-             composite});
+        CustomizableCharacterView::CustomizationGroups group;
+        group._id = "cloak";
+        group._useCompCustomization = composite;
+        group._materials = {
+            CustomizableCharacterView::MeshMaterialsGroup(missingRenderer ? nullptr : renderer, {original})};
+        view->_groups = {group};
     }
 
     Engine::Material& Material() { return *renderer->Materials().front(); }
 
     Engine::GameObject* model = nullptr;
     CustomizableCharacterView* view = nullptr;
-    Gameplay::Customization::CustomizableMaterials* parts = nullptr;
     Engine::Renderer* renderer = nullptr;
     std::shared_ptr<Engine::Material> original;
     VisualizationData data;
@@ -205,7 +205,6 @@ TEST_F(ModifierApplyTest, ColoursReachTheNamedPropertiesOrTheCompositeTintOfTheI
     EXPECT_EQ(Material().GetColor("_Emission"), preset.color);
     EXPECT_EQ(original->GetColor("_BaseColor"), Engine::Color()) << "only the renderer's copy changes";
 
-    parts->materialGroups.clear();
     Group(true);
     CustomizationModifierCustomColor freeColor;
     auto options = std::make_shared<CustomizationModifierCustomColorOptions>();
@@ -225,12 +224,11 @@ TEST_F(ModifierApplyTest, ATextureIsPaintedAndResetToWhiteWithoutTexture) {
     texture.ApplyCustomization(visuals, nullptr, data);
     EXPECT_EQ(Material().GetColor("_BaseColor"), texture.config.tint);
     EXPECT_EQ(Material().GetColor("_Emission"), texture.config.emission);
-    EXPECT_EQ(parts->MaterialTexture(&Material(), "_MainTex"), "tex_damask");
+    EXPECT_EQ(Material().GetTexture("_MainTex"), "tex_damask");
     texture.ResetCustomization(visuals, nullptr, data);
     EXPECT_EQ(Material().GetColor("_BaseColor"), Engine::Color::White());
-    EXPECT_EQ(parts->MaterialTexture(&Material(), "_MainTex"), "");
+    EXPECT_EQ(Material().GetTexture("_MainTex"), "");
 
-    parts->materialGroups.clear();
     Group(true);
     auto patterns = std::make_shared<Rendering::PatternsStorage>();
     patterns->patterns = {"plain", "damask"};
@@ -253,7 +251,8 @@ TEST_F(ModifierApplyTest, BrokenPiecesAreLoggedAndNothingIsThrown) {
         const char* logged;
     };
     const std::vector<Case> cases{
-        {"missing material", false, true, 1, "plain", "Not found material cloak on Vampire"},
+        {"missing renderer", false, true, 1, "plain",
+         "CustomizableCharacterView cloak group renderer is null"},
         {"tint slot too high", true, false, 9, "plain",
          "Fail to ApplyCustomization CustomizationModifierTexture t on Vampire\nWrong color-ID "
          "(pattern+tint): 9. "
@@ -263,7 +262,6 @@ TEST_F(ModifierApplyTest, BrokenPiecesAreLoggedAndNothingIsThrown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        parts->materialGroups.clear();
         Group(c.composite, c.missingRenderer);
         data._tintID = c.tint;
         CustomizationModifierTexture texture;
@@ -286,13 +284,13 @@ TEST_F(ModifierApplyTest, BodyShapesModelsAndBackgroundsChangeTheirTargetsAndNee
     shape.config.muscle = 0.7f;
     shape.config.fat = 0.1f;
     shape.ApplyCustomization(visuals, nullptr, data);
-    EXPECT_FLOAT_EQ(parts->Muscle(), 0.7f);
+    EXPECT_FLOAT_EQ(view->Muscle(), 0.7f);
     CustomizationModifierCustomBlendShape freeShape;
     auto body = std::make_shared<CustomizationModifierCustomBlendShapeOptions>();
     body->muscle = 0.2f;
     body->fat = 0.6f;
     freeShape.ApplyCustomization(visuals, body.get(), data);
-    EXPECT_FLOAT_EQ(parts->Fat(), 0.6f);
+    EXPECT_FLOAT_EQ(view->Fat(), 0.6f);
 
     CustomizationModifierModel hair;
     hair.slotId = "hair";

@@ -14,7 +14,6 @@
 #include "Gameplay/Customization/BackgroundCustomizationSettings.h"
 #include "Gameplay/Customization/BackgroundGraphicsChanger.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
-#include "Gameplay/Customization/CustomizableMaterials.h"
 #include "Gameplay/Customization/CustomizationVisuals.h"
 #include "Gameplay/Customization/VisualizationData.h"
 
@@ -27,12 +26,6 @@ namespace Wire = GameShared::User::Data;
 std::string ViewName(const CustomizableCharacterView& view) {
     const auto* object = view.GetGameObject();
     return object ? object->Name() : std::string("CustomizableCharacterView");
-}
-
-// The model's material groups and body shape: the component beside the view; nullptr without one.
-CustomizableMaterials* MaterialsOf(CustomizableCharacterView& view) {
-    auto* object = view.GetGameObject();
-    return object ? object->GetComponent<CustomizableMaterials>() : nullptr;
 }
 
 // Stack traces are not kept by C++ exceptions; the line keeps the place for them empty.
@@ -54,7 +47,7 @@ struct MaterialPaint {
     const std::string* texture = nullptr;  // none: the texture properties stay as they are
 };
 
-void PaintMaterials(CustomizableCharacterView& view, CustomizableMaterials& parts,
+void PaintMaterials(CustomizableCharacterView& view,
                     const std::vector<std::shared_ptr<Engine::Material>>& materials,
                     const VisualizationData& data, const MaterialPaint& paint) {
     for (const auto& material : materials) {
@@ -66,8 +59,7 @@ void PaintMaterials(CustomizableCharacterView& view, CustomizableMaterials& part
         for (const auto& name : data.ParametersColor()) material->SetColor(name, paint.color);
         for (const auto& name : data.ParametersEmission()) material->SetColor(name, paint.emission);
         if (paint.texture)
-            for (const auto& name : data.ParametersTexture())
-                parts.SetMaterialTexture(material.get(), name, *paint.texture);
+            for (const auto& name : data.ParametersTexture()) material->SetTexture(name, *paint.texture);
     }
 }
 
@@ -79,14 +71,12 @@ void OnMaterialGroup(const CustomizationVisuals& visuals, const VisualizationDat
     auto* view = visuals.CustomizableCharacterView;
     if (!view) return;
     try {
-        auto* parts = MaterialsOf(*view);
-        if (!parts) return;
         bool useComposite = false;
-        const auto materials = parts->GetMaterialsByKey(data.MaterialKey(), useComposite);
+        const auto materials = view->GetMaterialsByKey(data.MaterialKey(), useComposite);
         if (useComposite)
             composite(materials);
         else
-            PaintMaterials(*view, *parts, materials, data, paint);
+            PaintMaterials(*view, materials, data, paint);
     } catch (const std::exception& e) {
         fail(ViewName(*view), e);
     }
@@ -244,9 +234,7 @@ void CustomizationModifierBackground::ApplyTyped(const CustomizationVisuals& vis
 void CustomizationModifierBlendShape::ApplyTyped(const CustomizationVisuals& visuals,
                                                  const CustomizationModifierBlendShapeOptions*,
                                                  const VisualizationData&) const {
-    auto* view = visuals.CustomizableCharacterView;
-    if (auto* parts = view ? MaterialsOf(*view) : nullptr)
-        parts->SetBlendShapes(config.Muscle(), config.Fat());
+    if (auto* view = visuals.CustomizableCharacterView) view->SetBlendShapes(config.Muscle(), config.Fat());
 }
 
 void CustomizationModifierColor::ApplyTyped(const CustomizationVisuals& visuals,
@@ -259,9 +247,8 @@ void CustomizationModifierCustomBlendShape::ApplyTyped(
     const CustomizationVisuals& visuals, const CustomizationModifierCustomBlendShapeOptions* options,
     const VisualizationData&) const {
     auto* view = visuals.CustomizableCharacterView;
-    auto* parts = view ? MaterialsOf(*view) : nullptr;
-    if (!parts || !options) return;
-    parts->SetBlendShapes(options->muscle, options->fat);
+    if (!view || !options) return;
+    view->SetBlendShapes(options->muscle, options->fat);
 }
 
 void CustomizationModifierCustomColor::ApplyTyped(const CustomizationVisuals& visuals,

@@ -47,8 +47,7 @@ protected:
         auto* holder = model->AddComponent<CustomizableEquipmentView>();
         auto* slot =
             Engine::GameObject::Create("WeaponSlot", model->GetTransform())->AddComponent<EquipmentView>();
-        slot->category = "weapon";
-        slot->scaleDuration = 0.2f;
+        slot->_id = "weapon";
         sword = Engine::GameObject::Create("Sword", slot->GetTransform());
         slot->AddCreatedAsset(sword);
         holder->equipmentViews.emplace_back(slot);
