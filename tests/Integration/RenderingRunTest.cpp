@@ -27,6 +27,7 @@
 #include "Rendering/ImpostorQuality.h"
 #include "Rendering/NearCamFadeManager.h"
 #include "Rendering/NearCamFadeObject.h"
+#include "Rendering/RenderingModuleConfig.h"
 
 namespace IntegrationTests {
 namespace {

@@ -542,4 +542,4 @@ TEST_F(CharacterPreviewTest, ThePreviewsLightSeesItsLayerAndItsBackgroundStartsF
     EXPECT_FALSE(preview->_shadowRenderer->GetGameObject()->ActiveSelf());
 }
 
-// namespace
+}  // namespace
