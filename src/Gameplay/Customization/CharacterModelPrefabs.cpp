@@ -1,6 +1,7 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/App.h"
@@ -104,11 +105,23 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
 
     auto* body = Child("Body", model);
     body->AddComponent<Engine::SkinnedMeshRenderer>();
-    // The legs' meshes, where the trails of a fast run come from.
-    Child("LegL", body)->AddComponent<Engine::SkinnedMeshRenderer>();
-    Child("LegR", body)->AddComponent<Engine::SkinnedMeshRenderer>();
     auto* equipment = model->AddComponent<CustomizableEquipmentView>(
         GameplayFlow::TryGameplayService<Equipment::IEquipmentManager>(), Core::App::AssetsManager());
+    // The legs' meshes, where the trails of a fast run come from: bare-body skins whose meshes come from
+    // the model's library (its sources hidden, their names apart from the bones').
+    auto library = std::make_shared<Rendering::FBXMeshesStorage>(id + "_body");
+    auto* sources = Child("BodyMeshes", model);
+    sources->SetActive(false);
+    for (const char* leg : {"LegL", "LegR"}) {
+        auto* source =
+            Child((std::string(leg) + "Mesh").c_str(), sources)->AddComponent<Engine::SkinnedMeshRenderer>();
+        source->SetSharedMesh(std::make_shared<Engine::Mesh>(leg));
+        library->AddSkin(std::string("Body/") + leg, source);
+        auto* skin = Child(leg, body)->AddComponent<Engine::SkinnedMeshRenderer>();
+        (leg[3] == 'L' ? equipment->skins.LegLSkins : equipment->skins.LegRSkins)
+            .push_back({std::string("Body/") + leg, skin, {}});
+    }
+    equipment->library = std::move(library);
     equipment->_entityGender = id == FemaleModel ? 1 : 0;
     auto* weaponSlot = Child("WeaponSlot", model);
     auto* weapon = weaponSlot->AddComponent<EquipmentView>();

@@ -14,6 +14,7 @@
 #include "Gameplay/Customization/BloodlineCatalogue.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
 #include "Gameplay/Player/ICustomizationInfo.h"
+#include "Rendering/BodyType.h"
 #include "Rendering/NearCamFadeObject.h"
 #include "Tasks/Waits.h"
 
@@ -120,7 +121,10 @@ bool CustomizableCharacterView::CustomizationGroups::IsNonCustomizable(
 
 // ---- the view ----
 
-CustomizableCharacterView::CustomizableCharacterView() = default;
+CustomizableCharacterView::CustomizableCharacterView()
+    : bodyShapeWriter([](Engine::SkinnedMeshRenderer& renderer, float muscle, float fat) {
+          Rendering::BodyType::SetBlendShapesAndMaterial(renderer, muscle, fat);
+      }) {}
 CustomizableCharacterView::~CustomizableCharacterView() = default;
 
 void CustomizableCharacterView::Bind(std::shared_ptr<Player::ICustomizationInfo> target) {

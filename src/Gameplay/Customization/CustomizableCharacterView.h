@@ -139,7 +139,7 @@ public:
     Engine::Ref<Rendering::NearCamFadeObject> nearCamFadeObject;
     Engine::Ref<CustomizableEquipmentView> equipmentView;
     // Writes a body shape (muscle index, fat index) into a blend renderer's blend shapes and body material:
-    // the body shading's writer; none leaves the renderers as they are.
+    // the body shading's by default; none leaves the renderers as they are.
     std::function<void(Engine::SkinnedMeshRenderer&, float, float)> bodyShapeWriter;
 
     CustomizableCharacterView();

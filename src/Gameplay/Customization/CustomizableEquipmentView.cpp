@@ -20,12 +20,6 @@ namespace Config = Equipment::Configuration;
 
 namespace {
 
-// Takes over the source's mesh (the body shading remaps the bones and bounds).
-void TakeOverMesh(Engine::SkinnedMeshRenderer& target, const Engine::SkinnedMeshRenderer* source) {
-    if (source == nullptr) return;
-    target.SetSharedMesh(source->SharedMesh());
-}
-
 bool HasPriorityTag(const Engine::SkinnedMeshRenderer* mesh) {
     const auto& name = mesh->GetGameObject()->Name();
     for (const char* tag : EquipmentView::PriorityMeshTags)
@@ -33,18 +27,23 @@ bool HasPriorityTag(const Engine::SkinnedMeshRenderer* mesh) {
     return false;
 }
 
-void CollectBones(Engine::Transform* transform, BonesCash& bones) {
-    if (transform == nullptr) return;
-    bones.emplace(transform->GetGameObject()->Name(), transform);
-    for (std::size_t i = 0; i < transform->ChildCount(); ++i) CollectBones(transform->GetChild(i), bones);
-}
-
 }  // namespace
 
-void EquippedMesh::SetEquipped(bool value, const BonesCash&) const {
+Rendering::BodyState ToBodyState(EquipmentBodyState state) {
+    const auto has = [state](EquipmentBodyState part) {
+        return (static_cast<unsigned>(state) & static_cast<unsigned>(part)) != 0;
+    };
+    const bool arms = has(EquipmentBodyState::Arms);
+    const bool legs = has(EquipmentBodyState::Legs);
+    return Rendering::BodyState(arms, arms, legs, legs, has(EquipmentBodyState::TorsoFront),
+                                has(EquipmentBodyState::TorsoBack));
+}
+
+void EquippedMesh::SetEquipped(bool value, const BonesCash& bonesCash) const {
     auto* target = _targetMesh.Get();
     if (target == nullptr) return;
-    TakeOverMesh(*target, value ? _equippedMesh.Get() : _unequippedMesh.Get());
+    Rendering::SharedMethods::SetSkin(*target, bonesCash, value ? _equippedMesh.Get() : _unequippedMesh.Get(),
+                                      {});
 }
 
 const Config::EquipmentEntityViewConfig* ChooseEntityView(const Config::EquipmentLevelVisualConfig* config,
@@ -134,8 +133,11 @@ void EquipmentView::SetEquipmentMeshes(const Config::EquipmentLevelVisualConfig*
                     if (slotMesh == nullptr) continue;
                     slotMesh->SetEnabled(true);
                     if (i < entityView->ViewMaterials.size()) entry = &entityView->ViewMaterials[i];
-                    if (slotMesh->SharedMesh() != assetMeshes[i]->SharedMesh())
-                        TakeOverMesh(*slotMesh, assetMeshes[i]);
+                    if (slotMesh->SharedMesh() != assetMeshes[i]->SharedMesh()) {
+                        static const BonesCash none;
+                        Rendering::SharedMethods::SetSkin(*slotMesh, _bonesCash ? *_bonesCash : none,
+                                                          assetMeshes[i], _boundOffsets);
+                    }
                     if (!entry->MaterialReference.RuntimeKeyIsValid()) continue;
                     auto material = _assetsManager->GetAssetFromReference<Engine::MaterialAsset>(
                         &entry->MaterialReference, entry->MaterialReference.AssetGUID());
@@ -271,7 +273,7 @@ CustomizableEquipmentView::~CustomizableEquipmentView() = default;
 void CustomizableEquipmentView::SetUp() {
     if (_setUp) return;
     _setUp = true;
-    CollectBones(GetTransform(), _bonesCash);
+    _bonesCash = Rendering::SharedMethods::GetBonesCash(GetTransform());
     for (const auto& viewRef : equipmentViews) {
         auto* view = viewRef.Get();
         if (view == nullptr) continue;
@@ -281,6 +283,7 @@ void CustomizableEquipmentView::SetUp() {
                          category ? category->DefaultView() : nullptr, _assetsManager, &_bonesCash);
     }
     _bodyState = EquipmentBodyState::All;
+    skins.Update(Rendering::BodyState::All(), library.get(), _bonesCash, this);
 }
 
 void CustomizableEquipmentView::SetEquipments(const std::vector<GameShared::Config::IdLevel>& equipments,
@@ -311,6 +314,7 @@ void CustomizableEquipmentView::SetEquipments(const EquipmentSlots& equipmentSlo
         }
     }
     _bodyState = state;
+    skins.Update(ToBodyState(state), library.get(), _bonesCash, this);
 }
 
 EquipmentView* CustomizableEquipmentView::GetEquipmentView(const std::string& category) const {

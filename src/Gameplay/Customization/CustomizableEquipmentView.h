@@ -24,6 +24,7 @@
 #include "Engine/Transform.h"
 #include "Gameplay/Equipment/Configuration/EquipmentModuleConfig.h"
 #include "Network/GameShared/Config/IdLevel.h"
+#include "Rendering/BodyParts.h"
 #include "Tasks/Cancellation.h"
 #include "Tasks/Task.h"
 
@@ -38,12 +39,15 @@ namespace Gameplay::Customization {
 
 using EquipmentViewType = Equipment::Configuration::EquipmentViewType;
 using EquipmentBodyState = Equipment::Configuration::BodyState;
-using BonesCash = std::map<std::string, Engine::Ref<Engine::Transform>>;
+using BonesCash = Rendering::BonesCash;
 
 // Every part visible in either state stays visible only when both leave it visible.
 inline EquipmentBodyState MergeBodyState(EquipmentBodyState a, EquipmentBodyState b) {
     return static_cast<EquipmentBodyState>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
 }
+
+// The configuration names whole parts; the body's skins take the same state for all five pieces of each.
+Rendering::BodyState ToBodyState(EquipmentBodyState state);
 
 // A body mesh with an equipped and an unequipped form.
 struct EquippedMesh {
@@ -142,6 +146,9 @@ public:
     // Editor data.
     int _entityGender = 0;  // Male 0, Female 1: the entity view index
     std::vector<Engine::Ref<EquipmentView>> equipmentViews;
+    // The bare body's part meshes and the library of their variants, shown as the worn equipment allows.
+    Rendering::BodySkins skins;
+    std::shared_ptr<const Rendering::FBXMeshesStorage> library;
 
     CustomizableEquipmentView() = default;
     CustomizableEquipmentView(std::shared_ptr<Equipment::IEquipmentManager> equipmentManager,

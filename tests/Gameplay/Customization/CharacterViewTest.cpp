@@ -21,6 +21,7 @@
 #include "Engine/Mesh.h"
 #include "Engine/Object.h"
 #include "Engine/Renderer.h"
+#include "Engine/Shader.h"
 #include "Engine/Transform.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
@@ -100,6 +101,19 @@ TEST_F(CharacterViewTest, TheBodyShapeReachesOnlyTheBlendRenderersThatHaveAMesh)
     EXPECT_NO_THROW(view->SetBlendShapes(0.5f, 0.0f));
     EXPECT_TRUE(
         log->Contains(Engine::LogType::Error, "Fail to ApplyCustomization Vampire on Vampire\nno shader"));
+}
+
+TEST_F(CharacterViewTest, TheBodyShadingWritesTheShapeIntoTheBlendShapesAndTheBodyMaterial) {
+    auto* body = BlendRenderer("Body", true);
+    auto mesh = std::make_shared<Engine::Mesh>("Body");
+    mesh->SetBlendShapeCount(3);
+    body->SetSharedMesh(mesh);
+    body->SetSharedMaterial(std::make_shared<Engine::Material>("vampire_skin"));
+    view->SetBlendShapes(0.0f, 1.0f);
+    EXPECT_NEAR(body->GetBlendShapeWeight(2), 100.0f, 1e-3f) << "all fat";
+    EXPECT_NEAR(body->GetBlendShapeWeight(0) + body->GetBlendShapeWeight(1), 0.0f, 1e-3f);
+    ASSERT_FALSE(body->Materials().empty());
+    EXPECT_TRUE(body->Materials().front()->HasProperty(Engine::Shader::PropertyToID("_BodyTexWeights")));
 }
 
 TEST_F(CharacterViewTest, ANamedBlendTakesAFifthOfASecondAndASecondOneStartsWhereTheFirstWas) {
@@ -481,6 +495,37 @@ TEST_F(EquipmentViewTest, AMeshSlotFillsItsMeshesPriorityTagsFirstAndKeepsTheLas
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Gloves meshes: 3 != 2"));
     EXPECT_FALSE(slot->_meshes[0]->Enabled());
     EXPECT_EQ(holder->BodyState(), EquipmentBodyState::All);
+}
+
+TEST_F(EquipmentViewTest, TheBareBodyShowsOnlyThePartsTheWornEquipmentLeavesVisible) {
+    auto library = std::make_shared<Rendering::FBXMeshesStorage>("VampireBody");
+    auto* source = Engine::GameObject::Create("ArmLSource")->AddComponent<Engine::SkinnedMeshRenderer>();
+    source->SetSharedMesh(std::make_shared<Engine::Mesh>("ArmLMesh"));
+    library->AddSkin("Body/ArmL", source);
+    auto* arm = Engine::GameObject::Create("ArmL", model->GetTransform())
+                    ->AddComponent<Engine::SkinnedMeshRenderer>();
+    holder->skins.ArmLSkins = {{"Body/ArmL", arm, {}}};
+    holder->library = library;
+    const auto noArms = static_cast<EquipmentBodyState>(static_cast<unsigned>(EquipmentBodyState::All) &
+                                                        ~static_cast<unsigned>(EquipmentBodyState::Arms));
+    equipment->AddCategory("gloves", {{"gloves", View(Type::Mesh, GlovesGuid, noArms, {LeatherGuid})}});
+    Slot("gloves", Type::Mesh, 0, 3);
+
+    const auto armShown = [&] {
+        return arm->GetGameObject()->ActiveSelf() && arm->SharedMesh() &&
+               arm->SharedMesh()->Name() == "ArmLMesh";
+    };
+    holder->SetEquipments(std::vector<GameShared::Config::IdLevel>{}, false);
+    EXPECT_TRUE(armShown()) << "the bare arm comes from the library";
+    holder->SetEquipments({{"gloves", 1}}, false);
+    EXPECT_FALSE(arm->GetGameObject()->ActiveSelf()) << "the gloves hide the arm";
+    EXPECT_EQ(arm->SharedMesh(), nullptr);
+    holder->SetEquipments(std::vector<GameShared::Config::IdLevel>{}, false);
+    EXPECT_TRUE(armShown()) << "taking the gloves off shows it again";
+
+    holder->library = nullptr;
+    holder->SetEquipments(std::vector<GameShared::Config::IdLevel>{}, false);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "No FBX-library provided to <BodySkins> in <Vampire>"));
 }
 
 TEST_F(EquipmentViewTest, WithoutEquipmentANonRemovableMeshSlotShowsTheDefaultLookAndOthersShowNothing) {
