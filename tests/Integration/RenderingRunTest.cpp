@@ -110,10 +110,19 @@ TEST_F(RenderingRunTest, CharacterTheCameraComesCloseToFadesAndGetsItsDepth) {
         }
     ASSERT_NE(villager, nullptr);
     auto* renderer = villager->GetComponent<Engine::MeshRenderer>();
+    const auto* view = camera->GetTransform();
+    // The actor that carries the body (not the scene above it).
+    Engine::Transform* root = villager->GetTransform()->Parent();
+    ASSERT_NE(root, nullptr);
+    // Far from the camera first, so that what it wears is its own material.
+    for (int i = 0; i < 100 && villager->IsOnFade(); ++i) {
+        root->SetPosition(view->Position() + view->Forward() * 20.0f);
+        Frame(0.05);
+    }
+    ASSERT_FALSE(villager->IsOnFade());
     const auto base = renderer->SharedMaterial();
     ASSERT_NE(base, nullptr);
-    const auto* view = camera->GetTransform();
-    Engine::Transform* root = villager->GetTransform()->Root();
+    EXPECT_EQ(base->ShaderName(), "Rivuruv/Character");
     bool faded = false;
     for (int i = 0; i < 250 && !faded; ++i) {
         root->SetPosition(view->Position() + view->Forward() * 1.2f + Engine::Vector3{0.0f, -0.9f, 0.0f});
@@ -140,8 +149,7 @@ TEST_F(RenderingRunTest, CharacterTheCameraComesCloseToFadesAndGetsItsDepth) {
     }
     EXPECT_TRUE(back);
     EXPECT_EQ(renderer->SharedMaterial(), base);
-    EXPECT_TRUE(log->Lines(Engine::LogType::Error).empty())
-        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 
 }  // namespace

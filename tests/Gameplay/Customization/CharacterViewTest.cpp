@@ -424,6 +424,7 @@ protected:
         equipment = std::make_shared<TestEquipment>();
         model = Engine::GameObject::Create("Vampire");
         holder = model->AddComponent<CustomizableEquipmentView>(equipment, StandardManager());
+        holder->library = std::make_shared<Rendering::FBXMeshesStorage>("VampireBody");
     }
 
     EquipmentView* Slot(const std::string& id, Config::EquipmentViewType type, int containers = 0,
