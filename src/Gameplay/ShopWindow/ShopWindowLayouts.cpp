@@ -336,6 +336,11 @@ void ShopWindowLayouts::Window(InAppShopPopupView& view) {
     drawer->previewPurchase = panel;
 }
 
+void ShopWindowLayouts::InventoryWindow(InAppShopPopupView& view) {
+    Window(view);
+    view.drawer->itemsDrawer->useInventoryPrefabs = true;
+}
+
 OpenShopButton* ShopWindowLayouts::ShopButton(Engine::Transform* parent,
                                               ::Core::Purchases::InAppShopCategory category,
                                               std::function<void(Shop::ShopWindowRequest)> opener) {

@@ -33,6 +33,8 @@ struct ShopWindowLayouts {
     static constexpr const char* AmuletCardId = "InventoryAmuletCard";
 
     static void Window(InAppShopPopupView& view);
+    // The window as the profile's inventory tab: its cards from the reward visuals' inventory templates.
+    static void InventoryWindow(InAppShopPopupView& view);
     // The card of a prefab id under parent (std::invalid_argument for an id of no card).
     static Engine::GameObject* MakeCard(const std::string& id, Engine::Transform* parent);
     // The product card (price texts over the reward card) and the promo card, for the popups that show one.

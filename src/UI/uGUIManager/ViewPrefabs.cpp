@@ -1371,6 +1371,9 @@ const Prefab Prefabs[] = {
     // The shop window with its groups, categories and cards.
     {Gameplay::ShopWindow::InAppShopPopupViewModel::ViewId,
      &Make<Gameplay::ShopWindow::InAppShopPopupView, &Gameplay::ShopWindow::ShopWindowLayouts::Window>},
+    // The own profile's inventory tab: the shop window on the inventory.
+    {"RivuruvInventoryPopupView", &Make<Gameplay::ShopWindow::InAppShopPopupView,
+                                        &Gameplay::ShopWindow::ShopWindowLayouts::InventoryWindow>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},

@@ -438,6 +438,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
             std::make_shared<const Gameplay::Shop::Configs::SubscriptionConfig>(), "button", "window",
             nullptr);
     };
+    // The shop window, also the own profile's inventory tab.
+    const auto ShopWindow =
+        Shows<Gameplay::ShopWindow::InAppShopPopupView, Gameplay::ShopWindow::InAppShopPopupViewModel>([&] {
+            return std::make_shared<Gameplay::ShopWindow::InAppShopPopupViewModel>(
+                Gameplay::ShopWindow::InAppShopPopupViewModel::Dependencies{
+                    shopModule, shop, shopPlayer, noEquipment, std::make_shared<NoEmotes>(),
+                    std::make_shared<NoShopWindowEnvironment>()},
+                Gameplay::Shop::ShopWindowRequest::At(::Core::Purchases::InAppShopCategory::Blood, "b", "w"));
+        });
     std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"ControlsHelper", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -1068,14 +1077,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
                  std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>(), nullptr, nullptr);
          })},
-        {"InAppShopPopupView",
-         Shows<Gameplay::ShopWindow::InAppShopPopupView, Gameplay::ShopWindow::InAppShopPopupViewModel>([&] {
-             return std::make_shared<Gameplay::ShopWindow::InAppShopPopupViewModel>(
-                 Gameplay::ShopWindow::InAppShopPopupViewModel::Dependencies{
-                     shopModule, shop, shopPlayer, noEquipment, std::make_shared<NoEmotes>(),
-                     std::make_shared<NoShopWindowEnvironment>()},
-                 Gameplay::Shop::ShopWindowRequest::At(::Core::Purchases::InAppShopCategory::Blood, "b", "w"));
-         })},
+        {"InAppShopPopupView", ShopWindow},
+        {"RivuruvInventoryPopupView", ShopWindow},
     };
 #if RV_DEVELOPER_COMMANDS
     cases.push_back(
