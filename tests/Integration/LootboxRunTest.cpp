@@ -25,6 +25,9 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/Configs/InAppProductConfig.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
+#include "Gameplay/Shop/UI/PurchasePopups.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
 #include "Integration/AppRunFixture.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/CameraManager/CameraManager.h"
@@ -53,6 +56,43 @@ protected:
         return GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate(id)->Count();
     }
     std::int32_t Held() { return Count("coffin_common"); }
+    // The server gives the guest a lootbox; the next progress brings it.
+    void GiveALootbox() {
+        const auto address = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
+        ASSERT_FALSE(address.empty());
+        ASSERT_TRUE(server.GiveProgressLootbox(address, "coffin_common"));
+        auto refresh = Meta::AccountManager::AccountPrefsManager::RefreshPlayerProgressDtoAsync();
+        Await(refresh);
+        ASSERT_EQ(Held(), 1);
+    }
+    // A button of that name under the object.
+    static Engine::Button* ButtonUnder(Engine::Component& owner, const char* path) {
+        auto* found = owner.GetTransform()->Find(path);
+        return found ? found->GetGameObject()->GetComponent<Engine::Button>() : nullptr;
+    }
+    // The popup's open button: the server draws the lootbox once and the reward popup comes up.
+    Lootboxes::LootboxRewardPopupView* OpenAndAwaitTheReward(Lootboxes::LootboxPurchasePopupView& popup) {
+        Tap(popup.openButton.Get());
+        if (HasFatalFailure()) return nullptr;
+        auto* reward =
+            WaitFor<Lootboxes::LootboxRewardPopupView>(Lootboxes::LootboxRewardPopupView::ScreenId);
+        const auto opened = server.OpenedLootboxes();
+        EXPECT_EQ(opened.size(), 1u);
+        if (!reward || opened.size() != 1u || !reward->Target()) return nullptr;
+        EXPECT_EQ(opened[0].lootboxId, "coffin_common");
+        EXPECT_EQ(DrawnItems(*reward), opened[0].reward) << "the reward popup shows what the server drew";
+        return reward;
+    }
+    static std::vector<std::pair<std::string, std::uint32_t>> DrawnItems(
+        Lootboxes::LootboxRewardPopupView& reward) {
+        std::vector<std::pair<std::string, std::uint32_t>> shown;
+        for (const auto& item : reward.Target()->items)
+            shown.emplace_back(item->ItemId, static_cast<std::uint32_t>(item->Count));
+        return shown;
+    }
+    static std::string ProductOf(Core::UI::Drawers::UIDrawer<>& card) {
+        return card.Target().As<Gameplay::Shop::UI::ProductSelectorModel>()->target->Id();
+    }
 };
 
 TEST_F(LootboxRunTest, TheGuestOpensAHeldLootboxFromTheLobbyAndSeesTheDrawnReward) {
@@ -97,18 +137,9 @@ TEST_F(LootboxRunTest, TheGuestOpensAHeldLootboxFromTheLobbyAndSeesTheDrawnRewar
     EXPECT_FALSE(camera->Orthographic());
 
     // Open: the server draws, the reward popup shows what it drew.
-    Tap(popup->openButton.Get());
-    if (HasFatalFailure()) return;
-    auto* reward = WaitFor<Lootboxes::LootboxRewardPopupView>(Lootboxes::LootboxRewardPopupView::ScreenId);
+    auto* reward = OpenAndAwaitTheReward(*popup);
     ASSERT_NE(reward, nullptr);
     const auto opened = server.OpenedLootboxes();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].lootboxId, "coffin_common");
-    ASSERT_NE(reward->Target(), nullptr);
-    std::vector<std::pair<std::string, std::uint32_t>> shown;
-    for (const auto& item : reward->Target()->items)
-        shown.emplace_back(item->ItemId, static_cast<std::uint32_t>(item->Count));
-    EXPECT_EQ(shown, opened[0].reward);
     EXPECT_EQ(reward->contentCollection->Items().size(), opened[0].reward.size());
     ASSERT_TRUE(FramesUntil(
         [&] { return Shown<Lootboxes::LootboxPurchasePopupView>("LootboxPurchasePopupView") == nullptr; },
@@ -125,6 +156,113 @@ TEST_F(LootboxRunTest, TheGuestOpensAHeldLootboxFromTheLobbyAndSeesTheDrawnRewar
         [&] { return Shown<Lootboxes::LootboxRewardPopupView>("LootboxRewardPopupView") == nullptr; }, 100));
     EXPECT_TRUE(camera->Orthographic());
     // Nothing failed but the NFT card's photo, which the test's image service does not take.
+    for (const auto& line : UnexpectedErrors())
+        EXPECT_EQ(line,
+                  "PlayerLocalProgressHandler TryUpdateNftCard failed: ImageManagerDouble does not capture");
+}
+
+}  // namespace
+}  // namespace IntegrationTests
+
+namespace IntegrationTests {
+namespace {
+
+// The shop window's way to the lootboxes: the guest opens the shop from the lobby, a product card opens the
+// product's popup with the product's card in it, the guest switches groups, the specials list the booster's
+// and the lootbox's cards, the booster card opens its product popup, and the lootbox card opens the held
+// lootbox, whose reward popup shows what the server drew.
+TEST_F(LootboxRunTest, TheGuestOpensAHeldLootboxFromTheShopWindow) {
+    using Gameplay::ShopWindow::InAppShopPopupView;
+    using Gameplay::ShopWindow::InAppShopPopupViewModel;
+    TravelFromTheFirstLocationToTheLobby();
+    if (HasFatalFailure()) return;
+    GiveALootbox();
+    if (HasFatalFailure()) return;
+
+    auto* panel = Shown<Gameplay::Lobby::Navigation::NavigationPanel>("NavigationPanel");
+    ASSERT_NE(panel, nullptr);
+    Tap(ButtonUnder(*panel, "OpenShopButton"));
+    if (HasFatalFailure()) return;
+    auto* window = WaitFor<InAppShopPopupView>(InAppShopPopupViewModel::ViewId);
+    ASSERT_NE(window, nullptr);
+    auto& drawer = *window->drawer;
+    const auto model = window->Target();
+    ASSERT_EQ(model->SelectedCategory()->Id(), Core::Purchases::InAppShopCategory::Blood);
+
+    // A blood card: the product popup, whose card draws that product's reward.
+    auto* bloodCard = drawer.itemsDrawer->Items().at(0);
+    const auto bloodId = ProductOf(*bloodCard);
+    Tap(ButtonUnder(*bloodCard, "BuyButton"));
+    if (HasFatalFailure()) return;
+    auto* purchase = WaitFor<Gameplay::Shop::UI::InAppPurchasePopupView>("InAppPurchasePopupView");
+    ASSERT_NE(purchase, nullptr);
+    ASSERT_EQ(purchase->Target()->Product()->Id(), bloodId);
+    auto* productCard = dynamic_cast<Gameplay::Shop::UI::ProductConfigDrawer*>(purchase->productCard.Get());
+    ASSERT_NE(productCard, nullptr) << "the popup's card slot holds the shop's product card";
+    ASSERT_NE(productCard->Target(), nullptr);
+    EXPECT_EQ(productCard->Target()->Id(), bloodId);
+    EXPECT_EQ(productCard->rewardVisualDataDrawer->ShownVisual(), "reward_blood");
+    EXPECT_EQ(productCard->rewardVisualDataDrawer->nameLocalizations[0]->Term(), "items/currency_blooddrop");
+    purchase->ProcessClickClose();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            return Shown<Gameplay::Shop::UI::InAppPurchasePopupView>("InAppPurchasePopupView") == nullptr;
+        },
+        100));
+
+    // The bundles group, then back to the essentials and their specials.
+    Tap(ButtonUnder(*drawer.groupsDrawer->Items().at(1), "Button"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(model->SelectedCategory()->Id(), Core::Purchases::InAppShopCategory::Sets);
+    Tap(ButtonUnder(*drawer.groupsDrawer->Items().at(0), "Button"));
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(drawer.categoriesDrawer->Items().size(), 3u);
+    Tap(ButtonUnder(*drawer.categoriesDrawer->Items().at(2), "Button"));
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(model->SelectedCategory()->Id(), Core::Purchases::InAppShopCategory::Specials);
+    std::vector<std::string> products, templates;
+    for (auto* card : drawer.itemsDrawer->Items()) {
+        products.push_back(ProductOf(*card));
+        templates.push_back(card->GetGameObject()->Name());
+    }
+    ASSERT_EQ(products, (std::vector<std::string>{"booster_pack", "coffin_common_pack"}));
+    EXPECT_EQ(templates, (std::vector<std::string>{"ShopBoosterCard", "ShopLootboxCard"}));
+
+    // The booster card's product popup: the shop's product popup under the booster's id.
+    Tap(ButtonUnder(*drawer.itemsDrawer->Items().at(0), "Booster/OpenPopupButton"));
+    if (HasFatalFailure()) return;
+    auto* boosterPopup = WaitFor<Gameplay::Shop::UI::InAppPurchasePopupView>("BoosterOpenPopupView");
+    ASSERT_NE(boosterPopup, nullptr);
+    EXPECT_EQ(boosterPopup->Target()->Product()->Id(), "booster_pack");
+    ASSERT_NE(boosterPopup->productCard->Target(), nullptr);
+    EXPECT_EQ(boosterPopup->productCard->Target()->Id(), "booster_pack");
+    boosterPopup->ProcessClickClose();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return Shown<Gameplay::Shop::UI::InAppPurchasePopupView>("BoosterOpenPopupView") == nullptr; },
+        100));
+
+    // The lootbox card shows the odds and opens the held lootbox in the opening mode.
+    auto* lootboxCard = drawer.itemsDrawer->Items()
+                            .at(1)
+                            ->GetTransform()
+                            ->Find("Lootbox")
+                            ->GetGameObject()
+                            ->GetComponent<Lootboxes::LootboxProductConfigDrawer>();
+    ASSERT_NE(lootboxCard, nullptr);
+    std::vector<std::string> odds;
+    for (auto* group : lootboxCard->contentCollection->Items())
+        odds.push_back(dynamic_cast<Lootboxes::LootboxGroupDrawer&>(*group).probabilityText->GetText());
+    EXPECT_EQ(odds, (std::vector<std::string>{"87%", "12%"}));
+    Tap(lootboxCard->openButtons.at(0).Get());
+    if (HasFatalFailure()) return;
+    auto* popup = WaitFor<Lootboxes::LootboxPurchasePopupView>(Lootboxes::LootboxPurchasePopupView::ScreenId);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->openState->ActiveSelf());
+    EXPECT_FALSE(popup->purchaseState->ActiveSelf());
+    ASSERT_NE(OpenAndAwaitTheReward(*popup), nullptr);
+    EXPECT_EQ(Held(), 0);
+    // The shop window is still up under the reward popup.
+    EXPECT_NE(Shown<InAppShopPopupView>(InAppShopPopupViewModel::ViewId), nullptr);
     for (const auto& line : UnexpectedErrors())
         EXPECT_EQ(line,
                   "PlayerLocalProgressHandler TryUpdateNftCard failed: ImageManagerDouble does not capture");

@@ -20,9 +20,14 @@
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/Referral/ReferralProgramPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/IProductConfig.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
+#include "Gameplay/ShopWindow/InAppShopPopup.h"
 #include "Integration/AppRunFixture.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
 #include "UI/uGUIManager/UIManager.h"
 #include "Utils/QRCodeUtils.h"
+#include "server/LoopbackServer.h"
 
 namespace IntegrationTests {
 namespace {
@@ -161,6 +166,44 @@ TEST_F(ProfileScreenRunTest, TheOwnInfoPageShowsTheGuestsCharacterInAPreviewItGi
     ASSERT_TRUE(FramesUntil([] { return Core::App::PreviewManager()->FreeSlotCount() == 3u; }, 100));
     EXPECT_EQ(viewer->Preview(), nullptr);
     EXPECT_EQ(image->GetTexture(), nullptr);
+}
+
+// The own profile's inventory tab is the shop window on the inventory: it lists what the guest holds (a
+// lootbox the server gave) on the items' inventory cards, and not what the guest lacks.
+TEST_F(ProfileScreenRunTest, TheInventoryTabListsTheHeldItemsOnTheirInventoryCards) {
+    OpenTheProfileTab();
+    if (HasFatalFailure()) return;
+    auto* profile = WaitFor<Profile::RivuruvProfilePopupView>(Profile::RivuruvProfilePopupViewModel::ViewId);
+    ASSERT_NE(profile, nullptr);
+    const auto address = Meta::AccountManager::AccountPrefsManager::WalletAddress().value_or("");
+    ASSERT_TRUE(server.GiveProgressLootbox(address, "coffin_common"));
+    auto refresh = Meta::AccountManager::AccountPrefsManager::RefreshPlayerProgressDtoAsync();
+    Await(refresh);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("coffin_common")->Count(), 1);
+    const auto boosters =
+        GameplayServices::PlayerInfo()->Inventory().GetItemOrCreate("shop_booster")->Count();
+
+    for (int i = 0; i < 10; ++i) Frame();
+    for (auto& tab : profile->_tabSelectors)
+        if (tab->_id == Profile::RivuruvProfileScreenType::InventoryTab)
+            Tap(tab->_tabSelector->_button.Get());
+    if (HasFatalFailure()) return;
+    auto* inventory = WaitFor<Gameplay::ShopWindow::InAppShopPopupView>("RivuruvInventoryPopupView");
+    ASSERT_NE(inventory, nullptr);
+    const auto model = inventory->Target();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->ButtonId(), "Inventory");
+    EXPECT_EQ(model->WindowId(), "Profile");
+    ASSERT_NE(model->SelectedCategory(), nullptr);
+    EXPECT_EQ(model->SelectedCategory()->Id(), Core::Purchases::InAppShopCategory::Inventory);
+    std::vector<std::string> products, templates;
+    for (auto* card : inventory->drawer->itemsDrawer->Items()) {
+        products.push_back(card->Target().As<Gameplay::Shop::UI::ProductSelectorModel>()->target->Id());
+        templates.push_back(card->GetGameObject()->Name());
+    }
+    EXPECT_EQ(products, std::vector<std::string>{"coffin_common_pack"});
+    EXPECT_EQ(templates, std::vector<std::string>{"ShopLootboxCard"});
 }
 
 }  // namespace

@@ -148,6 +148,7 @@
 #include "Gameplay/Shop/Providers/PurchaseCompletedPopupProviders.h"
 #include "Gameplay/Shop/PurchasingManager.h"
 #include "Gameplay/ShopWindow/AppShopWindowEnvironment.h"
+#include "Gameplay/ShopWindow/InventoryTab.h"
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
@@ -1145,21 +1146,40 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             FactoryStep<Unions::IUnionManager>(true),
             // The one way to show another vampire's profile: the rooms' invitations and the leaderboards use
             // it.
-            CreateStep<Lobby::Profile::RivuruvProfileOpener, Lobby::Profile::IRivuruvProfileOpener>(
-                [](Self& self) {
-                    auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
-                    auto screens = Core::App::ScreenOperations();
-                    return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
-                        Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
-                            rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
-                            self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
-                            self.Services().TryGetService<Tutorial::ITutorialManager>(),
-                            self.Services().GetService<Unions::IUnionManager>(),
-                            std::make_shared<Lobby::Profile::AppProfilePagesEnvironment>(
-                                self.Services().GetService<Player::PlayerInfo>(),
-                                self.Services().TryGetService<Equipment::IEquipmentManager>(), screens),
-                            screens));
-                }),
+            CreateStep<Lobby::Profile::RivuruvProfileOpener,
+                       Lobby::Profile::IRivuruvProfileOpener>([](Self& self) {
+                auto rooms = self.Services().GetService<Online::OnlineRoomsManager>();
+                auto screens = Core::App::ScreenOperations();
+                return std::make_shared<Lobby::Profile::RivuruvProfileOpener>(
+                    Lobby::Profile::AppRivuruvProfileEnvironment::MakeContext(
+                        rooms, [rooms](std::int64_t id) { return rooms->GetPlayerOnlineStatus(id); },
+                        self.Services().TryGetService<Lobby::Skills::ISkillsManager>(),
+                        self.Services().TryGetService<Tutorial::ITutorialManager>(),
+                        self.Services().GetService<Unions::IUnionManager>(),
+                        std::make_shared<Lobby::Profile::AppProfilePagesEnvironment>(
+                            self.Services().GetService<Player::PlayerInfo>(),
+                            self.Services().TryGetService<Equipment::IEquipmentManager>(), screens,
+                            // The inventory tab: the shop window over this session's shop, as it is then.
+                            [later = laterIn(self)] {
+                                return std::make_shared<ShopWindow::InventoryTabProvider>(
+                                    [purchasing = later(std::type_identity<Shop::PurchasingManager>{}),
+                                     player = later(std::type_identity<Player::PlayerInfo>{}),
+                                     equipment = later(std::type_identity<Equipment::IEquipmentManager>{}),
+                                     emotes = later(std::type_identity<Lobby::Emotes::IEmoteManager>{})] {
+                                        auto global = Core::App::GlobalConfig();
+                                        return ShopWindow::InAppShopPopupViewModel::Dependencies{
+                                            global
+                                                ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>()
+                                                : nullptr,
+                                            purchasing(),
+                                            player(),
+                                            equipment(),
+                                            emotes(),
+                                            std::make_shared<ShopWindow::AppShopWindowEnvironment>()};
+                                    });
+                            }),
+                        screens));
+            }),
             CreateStep<Battle::ChatActionPhrasesManager, Battle::IChatActionPhrasesManager>(
                 [](Self& self) {
                     auto dependencies = Battle::ChatActionPhrasesManager::AppDependencies();

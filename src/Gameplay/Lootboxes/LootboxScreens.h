@@ -29,6 +29,7 @@
 #include "Gameplay/Shop/Configs/LootboxData.h"
 #include "Gameplay/Shop/UI/InAppButton.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "Tasks/Task.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
@@ -146,6 +147,9 @@ private:
     Engine::Ref<Engine::GameObject> _createdLootboxInstance;
     Engine::Action<> _open{[this] { Open(); }};
 };
+
+// The lootbox card in the shop's list: a selectable product card whose card is a lootbox card.
+class LootboxProductConfigSelectorDrawer final : public UI::ProductConfigSelectorDrawer {};
 
 class LootboxPurchasePopupView;
 class LootboxRewardPopupView;

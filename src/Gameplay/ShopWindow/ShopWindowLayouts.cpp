@@ -15,9 +15,15 @@
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Lobby/Skills/UI/PackCards.h"
+#include "Gameplay/Lootboxes/AppLootboxScreensEnvironment.h"
+#include "Gameplay/Lootboxes/LootboxScreens.h"
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/ShopWindow/AdsProductCard.h"
+#include "Gameplay/ShopWindow/AmuletCard.h"
 #include "Gameplay/ShopWindow/CooldownCards.h"
 #include "Gameplay/ShopWindow/InAppShopPopup.h"
+#include "Services/Wallets/ITransactionsService.h"
+#include "Services/Wallets/IWalletManager.h"
 #include "UI/UIElements/UITimer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
@@ -66,15 +72,6 @@ RewardVisualDataDrawer* RewardCard(Engine::Transform* parent) {
     return card;
 }
 
-Shop::UI::ProductConfigDrawer* ProductCard(Engine::Transform* parent) {
-    auto* card = ChildWith<Shop::UI::ProductConfigDrawer>(parent, "Product");
-    auto* price = LocalizedLabel(Under(*card), "Price");
-    price->SetTerm("purchases/price");
-    card->localizationParams = {price};
-    card->rewardVisualDataDrawer = RewardCard(Under(*card));
-    return card;
-}
-
 // The selector shell every shop card has: the selection looks, the in-app button that asks the window.
 template <class TSelector>
 TSelector* SelectorShell(Engine::Transform* parent, const std::string& id) {
@@ -91,7 +88,51 @@ TSelector* SelectorShell(Engine::Transform* parent, const std::string& id) {
 
 Engine::GameObject* MakeProductCard(const std::string& id, Engine::Transform* parent) {
     auto* selector = SelectorShell<Shop::UI::ProductConfigSelectorDrawer>(parent, id);
-    selector->_drawer = ProductCard(Under(*selector));
+    selector->_drawer = ShopWindowLayouts::ProductCard(Under(*selector));
+    return selector->GetGameObject();
+}
+
+// The countdown of a card with a cooldown, and its ready and cooldown looks.
+Shop::UI::ShopCardTimerView* Countdown(Engine::Transform* parent) {
+    auto* timer = ChildWith<Shop::UI::ShopCardTimerView>(parent, "Countdown");
+    auto* clock = ChildWith<::UI::UIElements::UITimer>(Under(*timer), "Timer");
+    clock->timers = {ChildWith<Engine::Text>(Under(*clock), "Text")};
+    timer->timers = {clock};
+    return timer;
+}
+std::vector<::Core::UI::Drawers::UIContentStateVisual<ItemCooldownState>> CooldownLooks(
+    Engine::Transform* parent) {
+    return {StateObjects(parent, "Ready", ItemCooldownState::Ready),
+            StateObjects(parent, "Cooldown", ItemCooldownState::Cooldown)};
+}
+
+Engine::GameObject* MakeAdsCard(const std::string& id, Engine::Transform* parent) {
+    auto* selector = SelectorShell<Shop::UI::ProductConfigSelectorDrawer>(parent, id);
+    auto* object = Child(Under(*selector), "Ads");
+    auto* card =
+        object->AddComponent<AdsProductConfigDrawer>(std::make_shared<AppAdsProductCardEnvironment>());
+    card->_productConfigDrawer = ShopWindowLayouts::ProductCard(Under(object));
+    card->_stateVisuals = CooldownLooks(Under(object));
+    card->_shopCardTimerView = Countdown(Under(object));
+    auto* ads = Child(Under(object), "AdsButtons");
+    auto* vip = Child(Under(object), "VipButtons");
+    card->_adsButtonContainer = ads;
+    card->_vipButtonContainer = vip;
+    card->_getButtons = {Button(Under(ads), "WatchAdButton"), Button(Under(vip), "GetButton")};
+    selector->_drawer = card;
+    return selector->GetGameObject();
+}
+
+Engine::GameObject* MakeAmuletCard(const std::string& id, Engine::Transform* parent) {
+    auto* selector = SelectorShell<Shop::UI::ProductConfigSelectorDrawer>(parent, id);
+    auto* object = Child(Under(*selector), "Amulet");
+    auto* card =
+        object->AddComponent<AmuletCardInventoryDrawer>(std::make_shared<AppAmuletCardEnvironment>());
+    card->productConfigDrawer = ShopWindowLayouts::ProductCard(Under(object));
+    card->stateVisuals = CooldownLooks(Under(object));
+    card->itemWithPriceProgressionTimerView = Countdown(Under(object));
+    card->useButtons = {Button(Under(object), "UseButton")};
+    selector->_drawer = card;
     return selector->GetGameObject();
 }
 
@@ -99,14 +140,9 @@ Engine::GameObject* MakePriceProgressionCard(const std::string& id, Engine::Tran
     auto* selector = SelectorShell<Shop::UI::ProductConfigSelectorDrawer>(parent, id);
     auto* object = Child(Under(*selector), "PriceProgression");
     auto* card = object->AddComponent<ProductWithPriceProgressionDrawer>(&SessionPriceProgression);
-    card->productConfigDrawer = ProductCard(Under(object));
-    card->stateVisuals = {StateObjects(Under(object), "Ready", ItemCooldownState::Ready),
-                          StateObjects(Under(object), "Cooldown", ItemCooldownState::Cooldown)};
-    auto* timer = ChildWith<Shop::UI::ShopCardTimerView>(Under(object), "Countdown");
-    auto* clock = ChildWith<::UI::UIElements::UITimer>(Under(*timer), "Timer");
-    clock->timers = {ChildWith<Engine::Text>(Under(*clock), "Text")};
-    timer->timers = {clock};
-    card->itemWithPriceProgressionTimerView = timer;
+    card->productConfigDrawer = ShopWindowLayouts::ProductCard(Under(object));
+    card->stateVisuals = CooldownLooks(Under(object));
+    card->itemWithPriceProgressionTimerView = Countdown(Under(object));
     card->bloodPriceTexts = {ChildWith<Engine::Text>(Under(object), "BloodPrice")};
     card->buyButtons = {Button(Under(object), "BuyForBlood")};
     selector->_drawer = card;
@@ -121,7 +157,7 @@ Engine::GameObject* MakeBoosterCard(const std::string& id, Engine::Transform* pa
     auto* counts = LocalizedLabel(Under(object), "Counts");
     counts->SetTerm("skills/booster_cards_count");
     card->paramsManagers = {counts};
-    card->productCard = ProductCard(Under(object));
+    card->productCard = ShopWindowLayouts::ProductCard(Under(object));
     card->openBoosterOpenPopupButtons = {Button(Under(object), "OpenPopupButton")};
     card->openFaqButtons = {Button(Under(object), "FaqButton")};
     selector->_drawer = card;
@@ -136,11 +172,18 @@ Engine::GameObject* MakePhrasesBookCard(const std::string& id, Engine::Transform
     auto* counts = LocalizedLabel(Under(object), "Counts");
     counts->SetTerm("skills/phrases_book_count");
     card->paramsManagers = {counts};
-    card->productCard = ProductCard(Under(object));
+    card->productCard = ShopWindowLayouts::ProductCard(Under(object));
     card->openBookOpenPopupButtons = {Button(Under(object), "OpenPopupButton")};
     card->faqButtons = {Button(Under(object), "FaqButton")};
     selector->_drawer = card;
     return selector->GetGameObject();
+}
+
+// The wallet's token reward entry of a kind, when the app has a wallet.
+Services::Wallets::ZylRewardTransactionPtr WalletTransaction(GameShared::Nft::Data::ZylReward kind) {
+    const auto wallet = ::Core::App::WalletManager();
+    auto* transactions = wallet ? wallet->TransactionsService() : nullptr;
+    return transactions ? transactions->GetTransactionByRewardType(kind, std::nullopt) : nullptr;
 }
 
 template <class TSelector>
@@ -148,15 +191,19 @@ Engine::GameObject* MakePromoCard(Engine::Transform* parent) {
     auto* object = Child(parent, "PromoCard");
     auto* selector = object->AddComponent<TSelector>();
     selector->_buttons = {Button(Under(object), "Button")};
-    auto* card = ChildWith<Shop::UI::PromoProductDrawer>(Under(object), "Promo");
-    card->uncollectedNameTexts = {LocalizedLabel(Under(*card), "Name")};
-    card->collectedNameTexts = {LocalizedLabel(Under(*card), "CollectedName")};
-    card->infoTexts = {LocalizedLabel(Under(*card), "Info")};
-    card->productImage = ChildWith<Engine::Image>(Under(*card), "Image");
-    card->completedObjects = {Child(Under(*card), "Completed")};
-    card->notCompletedObjects = {Child(Under(*card), "NotCompleted")};
-    selector->_drawer = card;
+    if constexpr (std::is_same_v<TSelector, Shop::UI::PromoExchangeProductSelectorDrawer>)
+        selector->_drawer = ShopWindowLayouts::PromoExchangeCard(Under(object));
+    else
+        selector->_drawer = ShopWindowLayouts::PromoCard(Under(object));
     return object;
+}
+
+Engine::GameObject* MakeLootboxCard(const std::string& id, Engine::Transform* parent) {
+    auto* selector = SelectorShell<Shop::Lootboxes::LootboxProductConfigSelectorDrawer>(parent, id);
+    selector->_drawer = Shop::Lootboxes::LootboxLayouts::Card(
+        Under(*selector), "Lootbox", std::make_shared<Shop::Lootboxes::AppLootboxScreensEnvironment>(), true,
+        true);
+    return selector->GetGameObject();
 }
 
 // A tab or a category button: the selector with its look and its inner drawer.
@@ -186,11 +233,44 @@ TList* TabList(Engine::Transform* parent, const std::string& name,
 
 }  // namespace
 
+Shop::UI::ProductConfigDrawer* ShopWindowLayouts::ProductCard(Engine::Transform* parent) {
+    auto* card = ChildWith<Shop::UI::ProductConfigDrawer>(parent, "Product");
+    auto* price = LocalizedLabel(Under(*card), "Price");
+    price->SetTerm("purchases/price");
+    card->localizationParams = {price};
+    card->rewardVisualDataDrawer = RewardCard(Under(*card));
+    return card;
+}
+
+Shop::UI::PromoProductDrawer* ShopWindowLayouts::PromoCard(Engine::Transform* parent) {
+    auto* card = ChildWith<Shop::UI::PromoProductDrawer>(parent, "Promo");
+    card->uncollectedNameTexts = {LocalizedLabel(Under(*card), "Name")};
+    card->collectedNameTexts = {LocalizedLabel(Under(*card), "CollectedName")};
+    card->infoTexts = {LocalizedLabel(Under(*card), "Info")};
+    card->productImage = ChildWith<Engine::Image>(Under(*card), "Image");
+    card->completedObjects = {Child(Under(*card), "Completed")};
+    card->notCompletedObjects = {Child(Under(*card), "NotCompleted")};
+    return card;
+}
+
+Shop::UI::PromoExchangeProductDrawer* ShopWindowLayouts::PromoExchangeCard(Engine::Transform* parent) {
+    auto* card = ChildWith<Shop::UI::PromoExchangeProductDrawer>(parent, "PromoExchange");
+    card->SetTransactions(&WalletTransaction);
+    card->promoProductDrawer = PromoCard(Under(*card));
+    card->zylTexts = {ChildWith<Engine::Text>(Under(*card), "Zyl")};
+    card->readyToClaimObjects = {Child(Under(*card), "ReadyToClaim")};
+    card->inProgressObjects = {Child(Under(*card), "InProgress")};
+    return card;
+}
+
 Engine::GameObject* ShopWindowLayouts::MakeCard(const std::string& id, Engine::Transform* parent) {
     if (id == ProductCardId) return MakeProductCard(id, parent);
     if (id == PriceProgressionCardId) return MakePriceProgressionCard(id, parent);
     if (id == BoosterCardId) return MakeBoosterCard(id, parent);
     if (id == PhrasesBookCardId) return MakePhrasesBookCard(id, parent);
+    if (id == LootboxCardId) return MakeLootboxCard(id, parent);
+    if (id == AdsCardId) return MakeAdsCard(id, parent);
+    if (id == AmuletCardId) return MakeAmuletCard(id, parent);
     throw std::invalid_argument("ShopWindowLayouts no card " + id);
 }
 
@@ -219,7 +299,8 @@ void ShopWindowLayouts::Window(InAppShopPopupView& view) {
     auto* content = Child(Under(viewPort), "Content");
     drawer->scrollContent = ::UI::uGUIManager::LayoutBuilders::RectOf(content);
     items->container = Under(content);
-    for (const char* id : {ProductCardId, PriceProgressionCardId, BoosterCardId, PhrasesBookCardId}) {
+    for (const char* id : {ProductCardId, PriceProgressionCardId, BoosterCardId, PhrasesBookCardId,
+                           LootboxCardId, AdsCardId, AmuletCardId}) {
         auto* card = Engine::Prefab::Build(
             [id = std::string(id)](Engine::Transform* parent) { return MakeCard(id, parent); },
             Under(*items));
@@ -253,6 +334,11 @@ void ShopWindowLayouts::Window(InAppShopPopupView& view) {
     auto* panel = purchase->GetComponent<Shop::UI::ProductConfigSelectorDrawer>();
     panel->_isSelector = false;
     drawer->previewPurchase = panel;
+}
+
+void ShopWindowLayouts::InventoryWindow(InAppShopPopupView& view) {
+    Window(view);
+    view.drawer->itemsDrawer->useInventoryPrefabs = true;
 }
 
 OpenShopButton* ShopWindowLayouts::ShopButton(Engine::Transform* parent,

@@ -139,6 +139,7 @@
 #include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Gameplay/ShopWindow/InAppShopPopup.h"
+#include "Gameplay/ShopWindow/ShopPopupLayouts.h"
 #include "Gameplay/ShopWindow/ShopWindowLayouts.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
@@ -1351,20 +1352,28 @@ const Prefab Prefabs[] = {
     {"LootboxRewardPopupView", &Make<Gameplay::Shop::Lootboxes::LootboxRewardPopupView,
                                      &Gameplay::Shop::Lootboxes::LootboxLayouts::RewardPopup>},
     {"InAppPurchasePopupView", &Make<Gameplay::Shop::UI::InAppPurchasePopupView,
-                                     &Gameplay::Shop::UI::PurchasePopupLayouts::InAppPurchasePopup>},
+                                     &Gameplay::ShopWindow::ShopPopupLayouts::InAppPurchasePopup>},
     {"OfferPurchasePopupView", &Make<Gameplay::Shop::UI::InAppPurchasePopupView,
-                                     &Gameplay::Shop::UI::PurchasePopupLayouts::InAppPurchasePopup>},
+                                     &Gameplay::ShopWindow::ShopPopupLayouts::InAppPurchasePopup>},
     {"InAppPromoPopupView",
-     &Make<Gameplay::Shop::UI::InAppPromoPopupView, &Gameplay::Shop::UI::PurchasePopupLayouts::PromoPopup>},
+     &Make<Gameplay::Shop::UI::InAppPromoPopupView, &Gameplay::ShopWindow::ShopPopupLayouts::PromoPopup>},
     {"InAppPromoExchangePopupView", &Make<Gameplay::Shop::UI::InAppPromoExchangePopupView,
-                                          &Gameplay::Shop::UI::PurchasePopupLayouts::PromoExchangePopup>},
+                                          &Gameplay::ShopWindow::ShopPopupLayouts::PromoExchangePopup>},
     {"ProductCardVipPopupView", &Make<Gameplay::Shop::UI::ProductCardVipPopupView,
-                                      &Gameplay::Shop::UI::PurchasePopupLayouts::ProductCardVipPopup>},
-    {"UseAmuletPopupView", &Make<Gameplay::Shop::UI::UseAmuletPopupView,
-                                 &Gameplay::Shop::UI::PurchasePopupLayouts::UseAmuletPopup>},
+                                      &Gameplay::ShopWindow::ShopPopupLayouts::ProductCardVipPopup>},
+    {"UseAmuletPopupView",
+     &Make<Gameplay::Shop::UI::UseAmuletPopupView, &Gameplay::ShopWindow::ShopPopupLayouts::UseAmuletPopup>},
+    // The booster's and the phrase book's product popups.
+    {"BoosterOpenPopupView", &Make<Gameplay::Shop::UI::InAppPurchasePopupView,
+                                   &Gameplay::ShopWindow::ShopPopupLayouts::InAppPurchasePopup>},
+    {"PhrasesBookOpenPopupView", &Make<Gameplay::Shop::UI::InAppPurchasePopupView,
+                                       &Gameplay::ShopWindow::ShopPopupLayouts::InAppPurchasePopup>},
     // The shop window with its groups, categories and cards.
     {Gameplay::ShopWindow::InAppShopPopupViewModel::ViewId,
      &Make<Gameplay::ShopWindow::InAppShopPopupView, &Gameplay::ShopWindow::ShopWindowLayouts::Window>},
+    // The own profile's inventory tab: the shop window on the inventory.
+    {"RivuruvInventoryPopupView", &Make<Gameplay::ShopWindow::InAppShopPopupView,
+                                        &Gameplay::ShopWindow::ShopWindowLayouts::InventoryWindow>},
     // The rate-us prompt's stars, the settings popup and its account questions.
     {"RateUsPopupView",
      &Make<Gameplay::Lobby::RateUs::RateUsPopupView, &Gameplay::Lobby::RateUs::RateUsLayouts::RateUsPopup>},
@@ -1408,6 +1417,11 @@ const Prefab PooledPrefabs[] = {
     {Gameplay::ShopWindow::ShopWindowLayouts::BoosterCardId,
      &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
     {Gameplay::ShopWindow::ShopWindowLayouts::PhrasesBookCardId,
+     &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
+    {Gameplay::ShopWindow::ShopWindowLayouts::LootboxCardId,
+     &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
+    {Gameplay::ShopWindow::ShopWindowLayouts::AdsCardId, &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
+    {Gameplay::ShopWindow::ShopWindowLayouts::AmuletCardId,
      &Gameplay::ShopWindow::ShopWindowLayouts::MakeCard},
     // The flying mini-game's scene objects.
     {"FlappyBatGameContainer", &Gameplay::ArcadeGames::FlappyBat::FlappyBatPrefabs::Make},

@@ -192,6 +192,58 @@ TEST_F(OfferScreensTest, AVipPlayerSeesOnlyTheVipClaim) {
     }
 }
 
+// The gift card's reward card: made from the template of the reward's visual under the container, bound to
+// the gift's reward configuration; a new draw replaces the card made before.
+class GiftCards final : public Gameplay::Shop::UI::IGiftCardEnvironment {
+public:
+    std::optional<Gameplay::Shop::Configs::RewardWithCountConfig> RewardConfig(
+        const std::string& visual, std::uint32_t count,
+        std::vector<Gameplay::Items::InventoryItemPair> items) override {
+        asked.push_back(visual + " x" + std::to_string(count) + " " + items.at(0).Id());
+        return Gameplay::Shop::Configs::RewardWithCountConfig("reward_blood", count, 0, false,
+                                                              std::move(items));
+    }
+    std::string CardTemplate(const std::string& visual) override {
+        return visual == "reward_blood" ? "BloodCard" : "";
+    }
+    Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent) override {
+        auto* object = Engine::GameObject::Create<Engine::RectTransform>(id, parent);
+        Engine::GameObject::Create<Engine::RectTransform>("Inner", object->GetTransform())
+            ->AddComponent<Gameplay::Shop::UI::RewardVisualDataDrawer>();
+        made.push_back(object);
+        return object;
+    }
+    void DestroyObject(Engine::GameObject* object) override { destroyed.push_back(object); }
+    std::vector<std::string> asked;
+    std::vector<Engine::GameObject*> made;
+    std::vector<Engine::GameObject*> destroyed;
+};
+
+TEST_F(OfferScreensTest, TheGiftCardMakesItsRewardCardFromTheVisualsTemplate) {
+    auto* view = Object<Gameplay::Shop::UI::GiftPopupView>("Gift");
+    Gameplay::Shop::UI::OfferPopupLayouts::GiftPopup(*view);
+    auto cards = std::make_shared<GiftCards>();
+    view->giftCard->SetEnvironment(cards);
+    const auto gift = std::make_shared<const GameShared::Static::Core::ClientGiftStatic>(
+        GameShared::Config::ClientGiftConfig{7, GameShared::Config::RewardConfig({{"currency_blooddrop", 5}}),
+                                             "blood_pack_small", 3});
+    view->Bind(std::make_shared<Gameplay::Shop::UI::GiftPopupViewModel>(std::make_shared<TestOffers>(), gift,
+                                                                        nullptr));
+    ASSERT_EQ(cards->made.size(), 1u);
+    EXPECT_EQ(cards->asked, std::vector<std::string>{"blood_pack_small x3 currency_blooddrop"});
+    EXPECT_EQ(cards->made[0]->GetTransform()->Parent(), view->giftCard->rewardContainer.Get());
+    auto* reward = view->giftCard->InstantiatedDrawer();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(reward->Target(), nullptr);
+    EXPECT_EQ(reward->Target()->RewardWithCountConfig.Count(), 3u);
+    EXPECT_FALSE(reward->Target()->CanBuy);
+    EXPECT_FALSE(reward->Target()->DynamicReward.has_value());
+
+    view->giftCard->Redraw();
+    ASSERT_EQ(cards->made.size(), 2u);
+    EXPECT_EQ(cards->destroyed, std::vector<Engine::GameObject*>{cards->made[0]});
+}
+
 TEST_F(OfferScreensTest, TheVipCardShowsWhetherThePlayerHasTheLevelAndFollowsItsChanges) {
     std::vector<std::shared_ptr<const Gameplay::Shop::Configs::SubscriptionConfig>> configs;
     for (const auto& [id, category] :

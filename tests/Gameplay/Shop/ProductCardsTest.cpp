@@ -419,5 +419,52 @@ TEST_F(ProductCardsTest, APromoCardShowsWholeTokensAndFollowsItsCompletion) {
     }
 }
 
+// The promo-exchange card binds its promo card and follows the state of its kind's token reward entry; a
+// kind without an entry is logged and shows neither state.
+TEST_F(ProductCardsTest, APromoExchangeCardFollowsItsTokenRewardEntry) {
+    using Services::Wallets::ZylTransactionState;
+    auto config = std::make_shared<Gameplay::Shop::Configs::PromoExchangeConfig>();
+    config->_id = "exchange";
+    auto binding = std::make_shared<Gameplay::Shop::Configs::ShopBinding>();
+    binding->context = std::make_shared<ZylContext>(0.0f);
+    config->Bind(binding);
+    config->_zylRewardType = GameShared::Nft::Data::ZylReward::RegisterGate;
+    const std::shared_ptr<Gameplay::Shop::Promo::IPromoProduct> promo =
+        std::make_shared<Gameplay::Shop::Promo::PromoExchangeProduct>(config);
+    const auto entry = std::make_shared<Services::Wallets::ZylRewardTransaction>(
+        GameShared::Nft::Data::ZylReward::RegisterGate, "gate", ZylTransactionState::ReadyToClaim);
+
+    const auto Card = [&](bool withEntry) {
+        auto* card = Object<Gameplay::Shop::UI::PromoExchangeProductDrawer>("Exchange");
+        card->promoProductDrawer = ChildOf<Gameplay::Shop::UI::PromoProductDrawer>(*card, "Promo");
+        card->readyToClaimObjects = {
+            Engine::GameObject::Create<Engine::RectTransform>("Ready", card->GetTransform())};
+        card->inProgressObjects = {
+            Engine::GameObject::Create<Engine::RectTransform>("Busy", card->GetTransform())};
+        card->SetTransactions([entry, withEntry](GameShared::Nft::Data::ZylReward kind) {
+            return withEntry && kind == entry->ZylReward ? entry : nullptr;
+        });
+        card->Bind(promo);
+        return card;
+    };
+    auto* card = Card(true);
+    EXPECT_EQ(card->promoProductDrawer->Target(), promo);
+    EXPECT_TRUE(card->readyToClaimObjects[0]->ActiveSelf());
+    EXPECT_FALSE(card->inProgressObjects[0]->ActiveSelf());
+    entry->Transaction.ZylTransactionState.SetValue(ZylTransactionState::InProgress);
+    EXPECT_FALSE(card->readyToClaimObjects[0]->ActiveSelf());
+    EXPECT_TRUE(card->inProgressObjects[0]->ActiveSelf());
+    entry->Transaction.ZylTransactionState.SetValue(ZylTransactionState::Success);
+    EXPECT_FALSE(card->readyToClaimObjects[0]->ActiveSelf());
+    EXPECT_FALSE(card->inProgressObjects[0]->ActiveSelf());
+    // Unbound, it no longer follows the entry.
+    card->Bind(std::shared_ptr<Gameplay::Shop::Promo::IPromoProduct>());
+    entry->Transaction.ZylTransactionState.SetValue(ZylTransactionState::InProgress);
+    EXPECT_FALSE(card->inProgressObjects[0]->ActiveSelf());
+
+    Card(false);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Failed to find zyl reward 2"));
+}
+
 }  // namespace
 }  // namespace ShopTests

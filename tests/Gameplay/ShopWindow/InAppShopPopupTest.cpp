@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
+#include "Gameplay/Equipment/EquipmentCategoryData.h"
+#include "Gameplay/Equipment/EquipmentData.h"
+#include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Emotes/IEmoteManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -24,6 +28,8 @@
 #include "Gameplay/ShopWindow/InAppShopPopup.h"
 #include "Gameplay/ShopWindow/ShopWindowLayouts.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/Core/EquipmentStatic.h"
+#include "Network/GameShared/Static/Statics.h"
 
 namespace ShopWindowTests {
 namespace {
@@ -318,6 +324,101 @@ TEST_F(InAppShopPopupTest, APreviewCardTriesTheEmoteOnAndASecondTapTakesItOff) {
     model->Select(ProductOf("blood_small"));
     EXPECT_EQ(model->SelectedProduct(), nullptr);
     EXPECT_FALSE(look->PreviewEmote().has_value());
+}
+
+// The pieces of "equip_" items: a sword (level 2) and a helmet of the static data, by their slots.
+class TestEquipment final : public Gameplay::Equipment::IEquipmentManager {
+public:
+    using Piece = std::shared_ptr<Gameplay::Equipment::EquipmentData>;
+    TestEquipment() {
+        GameShared::Config::SharedConfigRoot root;
+        for (const auto& [id, slot] : {std::pair{"sword", "weapon"}, std::pair{"helmet", "head"}}) {
+            for (int level = 1; level <= 2; ++level) {
+                GameShared::Config::EquipmentConfig record;
+                record.StaticId.StaticId = id;
+                record.StaticId.Level = level;
+                record.Slot = slot;
+                root.Equipment.push_back(record);
+            }
+        }
+        statics.Initialize(root);
+        for (const char* id : {"sword", "helmet"}) {
+            Gameplay::Equipment::EquipmentData::Sources sources;
+            for (const auto& record : statics.GetAll<GameShared::Static::Core::EquipmentStatic>())
+                if (record->StaticId.StaticId == id) sources.levelStatics.push_back(record);
+            auto config = std::make_shared<Gameplay::Equipment::EquipmentConfig>();
+            config->Id = id;
+            sources.config = config;
+            pieces[std::string("equip_") + id] =
+                std::make_shared<Gameplay::Equipment::EquipmentData>(id, 2, std::move(sources));
+        }
+    }
+    std::vector<GameShared::Config::IdLevel> ActiveEquipmentLevels() const override { return {}; }
+    Tasks::Task<void> CheckActiveEquipment() override { co_return; }
+    Tasks::Task<void> ChangeEquipmentStatus(Piece, bool) override { co_return; }
+    Piece TryGetEquipmentFromItem(const std::string& itemId) override {
+        const auto found = pieces.find(itemId);
+        return found == pieces.end() ? nullptr : found->second;
+    }
+    void GiveRewardEquipment(const Piece&) override {}
+    Tasks::Task<void> UpdateEquipmentIds() override { co_return; }
+    void Dispose() override {}
+
+    GameShared::Static::Statics statics;
+    std::map<std::string, Piece> pieces;
+};
+
+// Equipment tried on in a preview category: the piece shows on the look (next to what the player wears),
+// a piece of the same slot replaces it, a second tap and a change of the equipment category take it off.
+TEST_F(InAppShopPopupTest, APreviewCardTriesEquipmentOnAndTheSelectionTakesItOff) {
+    const auto equipment = std::make_shared<TestEquipment>();
+    std::vector<std::shared_ptr<const Gameplay::Shop::Configs::InAppProductConfig>> products;
+    for (const auto& product : module->ProductConfigs()) products.push_back(product);
+    for (const char* id : {"equip_sword", "equip_helmet", "equip_sword_gold"}) {
+        auto product = std::make_shared<Gameplay::Shop::Configs::InAppProductConfig>();
+        product->_productId = id;
+        const std::string item = std::string(id) == "equip_sword_gold" ? "equip_sword" : id;
+        product->_reward = Gameplay::Shop::Configs::RewardWithCountConfig(
+            "visual_card", 1, 0, false, {Gameplay::Items::InventoryItemPair(item, 1)});
+        products.push_back(product);
+    }
+    module->SetProductConfigs(products);
+    const auto model = std::make_shared<InAppShopPopupViewModel>(
+        InAppShopPopupViewModel::Dependencies{module, purchasing, player, equipment, emotes, environment},
+        ShopWindowRequest{"button", "window", Category::Emotions, {}, true, nullptr});
+    const auto& look = model->CustomizationInfo();
+    ASSERT_NE(look, nullptr);
+    using GameShared::Config::IdLevel;
+
+    model->Select(ProductOf("equip_sword"));
+    EXPECT_EQ(model->SelectedProduct(), ProductOf("equip_sword"));
+    ASSERT_TRUE(look->PreviewEquipment().has_value());
+    EXPECT_EQ(*look->PreviewEquipment(), IdLevel("sword", 2));
+    EXPECT_EQ(look->LookEquipment(), std::vector<IdLevel>{IdLevel("sword", 2)});
+    EXPECT_TRUE(purchasingEnvironment->popups.empty()) << "a preview card tries on, it does not sell";
+
+    // Another piece replaces the tried one; an emote joins it.
+    model->Select(ProductOf("equip_helmet"));
+    EXPECT_EQ(*look->PreviewEquipment(), IdLevel("helmet", 2));
+    EXPECT_EQ(look->LookEquipment(), std::vector<IdLevel>{IdLevel("helmet", 2)});
+    model->Select(ProductOf("emote_dance"));
+    EXPECT_TRUE(look->PreviewEmote().has_value());
+    EXPECT_EQ(*look->PreviewEquipment(), IdLevel("helmet", 2));
+
+    // The second tap on the selected card takes both off.
+    model->Select(ProductOf("emote_dance"));
+    EXPECT_EQ(model->SelectedProduct(), nullptr);
+    EXPECT_FALSE(look->PreviewEquipment().has_value());
+    EXPECT_FALSE(look->PreviewEmote().has_value());
+    EXPECT_TRUE(look->LookEquipment().empty());
+
+    // A change of the equipment category ends the try-on too.
+    model->Select(ProductOf("equip_sword_gold"));
+    EXPECT_EQ(model->SelectedProduct(), ProductOf("equip_sword_gold"));
+    EXPECT_EQ(*look->PreviewEquipment(), IdLevel("sword", 2));
+    model->Select(std::shared_ptr<Gameplay::Equipment::EquipmentCategoryData>());
+    EXPECT_EQ(model->SelectedProduct(), nullptr);
+    EXPECT_FALSE(look->PreviewEquipment().has_value());
 }
 
 TEST_F(InAppShopPopupTest, ACompletedPromoOpensOnlyAWebAddressAndAnOpenOneItsPopup) {

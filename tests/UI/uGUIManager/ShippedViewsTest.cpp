@@ -114,6 +114,7 @@
 #include "Gameplay/Shop/SubscriptionsDouble.h"
 #include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Gameplay/Shop/UI/OfferPopups.h"
+#include "Gameplay/Shop/UI/ProductCards.h"
 #include "Gameplay/Shop/UI/PurchasePopups.h"
 #include "Gameplay/Shop/UI/SubscriptionScreens.h"
 #include "Gameplay/ShopWindow/InAppShopPopup.h"
@@ -437,6 +438,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
             std::make_shared<const Gameplay::Shop::Configs::SubscriptionConfig>(), "button", "window",
             nullptr);
     };
+    // The shop window, also the own profile's inventory tab.
+    const auto ShopWindow =
+        Shows<Gameplay::ShopWindow::InAppShopPopupView, Gameplay::ShopWindow::InAppShopPopupViewModel>([&] {
+            return std::make_shared<Gameplay::ShopWindow::InAppShopPopupViewModel>(
+                Gameplay::ShopWindow::InAppShopPopupViewModel::Dependencies{
+                    shopModule, shop, shopPlayer, noEquipment, std::make_shared<NoEmotes>(),
+                    std::make_shared<NoShopWindowEnvironment>()},
+                Gameplay::Shop::ShopWindowRequest::At(::Core::Purchases::InAppShopCategory::Blood, "b", "w"));
+        });
     std::vector<Case> cases{
         {"GenericPopup", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
         {"ControlsHelper", Shows<MessagePopupView, MessagePopupViewModel>(Message)},
@@ -1038,6 +1048,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          Shows<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(InAppPurchase)},
         {"OfferPurchasePopupView",
          Shows<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(InAppPurchase)},
+        {"BoosterOpenPopupView",
+         Shows<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(InAppPurchase)},
+        {"PhrasesBookOpenPopupView",
+         Shows<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(InAppPurchase)},
         {"InAppPromoPopupView", Shows<ShopUI::InAppPromoPopupView, ShopUI::InAppPromoPopupViewModel>([] {
              return std::make_shared<ShopUI::InAppPromoPopupViewModel>(
                  std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
@@ -1063,14 +1077,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  std::make_shared<ShopUI::AppPurchasePopupsEnvironment>(),
                  std::make_shared<const Gameplay::Shop::Configs::InAppProductConfig>(), nullptr, nullptr);
          })},
-        {"InAppShopPopupView",
-         Shows<Gameplay::ShopWindow::InAppShopPopupView, Gameplay::ShopWindow::InAppShopPopupViewModel>([&] {
-             return std::make_shared<Gameplay::ShopWindow::InAppShopPopupViewModel>(
-                 Gameplay::ShopWindow::InAppShopPopupViewModel::Dependencies{
-                     shopModule, shop, shopPlayer, noEquipment, std::make_shared<NoEmotes>(),
-                     std::make_shared<NoShopWindowEnvironment>()},
-                 Gameplay::Shop::ShopWindowRequest::At(::Core::Purchases::InAppShopCategory::Blood, "b", "w"));
-         })},
+        {"InAppShopPopupView", ShopWindow},
+        {"RivuruvInventoryPopupView", ShopWindow},
     };
 #if RV_DEVELOPER_COMMANDS
     cases.push_back(
@@ -1201,17 +1209,62 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     // info popup's and the merge confirmation's skills, which this fixture's empty static data cannot give,
     // and the equipment popup's scroll to its category, of which a player without categories has none. The
     // shipped rarities draw the info popup's rarity tag. The skill debug popup's skill has no look either.
+    // The promo-exchange popup's product is bound to no shop and the fixture's wallet offers no token
+    // reward: its card finds no reward entry and no token amount.
     std::vector<std::string> expectedErrors{
         "MediaModuleConfig don't have video with ID: intro",
         "VideoPlayerDrawer OnErrorReceived source: VideoPopupView message: no video decoder",
         "skill look of fang:1: no static data",
         "skill look of fang:2: no static data",
         "skill look of fang:1: no static data",
-        "Failed to find selected category"};
+        "Failed to find selected category",
+        "Failed to find zyl reward 0",
+        "Promo Draw catch exception PromoExchangeConfig ZylReward: unknown kind 0\n"};
 #if RV_DEVELOPER_COMMANDS
     expectedErrors.push_back("skill look of fang:1: no static data");
 #endif
     EXPECT_EQ(log->Lines(Engine::LogType::Error), expectedErrors);
+}
+
+// The purchase popups carry the shop's cards in their card slots: shown with a product (or a promo product),
+// the card draws that very product.
+TEST_F(ShippedViewsTest, ThePurchasePopupsDrawTheirProductOnTheShopsCard) {
+    auto product = std::make_shared<Gameplay::Shop::Configs::InAppProductConfig>();
+    product->_productId = "card_product";
+    const std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> shown = product;
+    const auto environment = std::make_shared<ShopUI::AppPurchasePopupsEnvironment>();
+    const auto CardOf = [](auto& card) { return dynamic_cast<ShopUI::ProductConfigDrawer*>(card.Get()); };
+    for (const char* id : {"InAppPurchasePopupView", "OfferPurchasePopupView", "BoosterOpenPopupView",
+                           "PhrasesBookOpenPopupView"}) {
+        SCOPED_TRACE(id);
+        auto* view =
+            shipped->ui->ViewShow<ShopUI::InAppPurchasePopupView, ShopUI::InAppPurchasePopupViewModel>(
+                id, std::make_shared<ShopUI::InAppPurchasePopupViewModel>(environment, shown, "", "", nullptr,
+                                                                          nullptr));
+        auto* card = CardOf(view->productCard);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Target(), shown);
+        ASSERT_NE(card->rewardVisualDataDrawer.Get(), nullptr);
+    }
+    auto* vip = shipped->ui->ViewShow<ShopUI::ProductCardVipPopupView, ShopUI::ProductCardVipPopupViewModel>(
+        "ProductCardVipPopupView",
+        std::make_shared<ShopUI::ProductCardVipPopupViewModel>(environment, shown));
+    ASSERT_NE(CardOf(vip->productCard), nullptr);
+    EXPECT_EQ(CardOf(vip->productCard)->Target(), shown);
+    auto* use = shipped->ui->ViewShow<ShopUI::UseAmuletPopupView, ShopUI::UseAmuletPopupViewModel>(
+        "UseAmuletPopupView",
+        std::make_shared<ShopUI::UseAmuletPopupViewModel>(environment, shown, nullptr, nullptr));
+    ASSERT_NE(CardOf(use->productCard), nullptr);
+    EXPECT_EQ(CardOf(use->productCard)->Target(), shown);
+
+    const auto promo = std::make_shared<Gameplay::Shop::Promo::PromoProduct>(
+        std::make_shared<const Gameplay::Shop::Configs::PromoConfig>());
+    auto* promoView = shipped->ui->ViewShow<ShopUI::InAppPromoPopupView, ShopUI::InAppPromoPopupViewModel>(
+        "InAppPromoPopupView",
+        std::make_shared<ShopUI::InAppPromoPopupViewModel>(environment, promo, "purchases/shop_promo_join"));
+    auto* promoCard = dynamic_cast<ShopUI::PromoProductDrawer*>(promoView->promoDrawer.Get());
+    ASSERT_NE(promoCard, nullptr);
+    EXPECT_EQ(promoCard->Target(), promo);
 }
 
 // The location HUD panels work with their shipped parts: the interact panel opens with its button area

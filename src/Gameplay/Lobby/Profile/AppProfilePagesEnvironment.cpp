@@ -43,8 +43,12 @@ const char* CategoryName(GameShared::User::Data::VipCategory category) {
 
 AppProfilePagesEnvironment::AppProfilePagesEnvironment(
     std::weak_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<Equipment::IEquipmentManager> equipment,
-    std::shared_ptr<::Core::UI::IScreenOperations> screens)
-    : _playerInfo(std::move(playerInfo)), _equipment(std::move(equipment)), _screens(std::move(screens)) {}
+    std::shared_ptr<::Core::UI::IScreenOperations> screens,
+    std::function<std::shared_ptr<::Core::UI::ViewModel::IViewModelProvider>()> inventoryTab)
+    : _inventoryTab(std::move(inventoryTab)),
+      _playerInfo(std::move(playerInfo)),
+      _equipment(std::move(equipment)),
+      _screens(std::move(screens)) {}
 
 std::shared_ptr<const Customization::BloodlineCatalogue> AppProfilePagesEnvironment::Catalogue() {
     return std::make_shared<const Customization::BloodlineCatalogue>(

@@ -4,6 +4,7 @@
 // the player's power service, the equipment manager, the referral program and the shop's VIP configuration.
 // Made by the gameplay services with the services it uses.
 
+#include <functional>
 #include <memory>
 
 #include "Gameplay/Lobby/Profile/IProfilePagesEnvironment.h"
@@ -23,9 +24,14 @@ namespace Gameplay::Lobby::Profile {
 class AppProfilePagesEnvironment final : public IProfilePagesEnvironment {
 public:
     // The player is held weakly: the pages outlive no session. No equipment manager: no database.
-    AppProfilePagesEnvironment(std::weak_ptr<Player::PlayerInfo> playerInfo,
-                               std::shared_ptr<Equipment::IEquipmentManager> equipment,
-                               std::shared_ptr<::Core::UI::IScreenOperations> screens);
+    // inventoryTab makes the own profile's inventory tab (none: the tab is empty).
+    AppProfilePagesEnvironment(
+        std::weak_ptr<Player::PlayerInfo> playerInfo, std::shared_ptr<Equipment::IEquipmentManager> equipment,
+        std::shared_ptr<::Core::UI::IScreenOperations> screens,
+        std::function<std::shared_ptr<::Core::UI::ViewModel::IViewModelProvider>()> inventoryTab = nullptr);
+    std::shared_ptr<::Core::UI::ViewModel::IViewModelProvider> InventoryTab() override {
+        return _inventoryTab ? _inventoryTab() : nullptr;
+    }
 
     std::shared_ptr<const Customization::BloodlineCatalogue> Catalogue() override;
     void ShowClanExploration(
@@ -48,6 +54,7 @@ public:
     std::string VipText(GameShared::User::Data::VipCategory category) override;
 
 private:
+    std::function<std::shared_ptr<::Core::UI::ViewModel::IViewModelProvider>()> _inventoryTab;
     std::weak_ptr<Player::PlayerInfo> _playerInfo;
     std::shared_ptr<Equipment::IEquipmentManager> _equipment;
     std::shared_ptr<::Core::UI::IScreenOperations> _screens;

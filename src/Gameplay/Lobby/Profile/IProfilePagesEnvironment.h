@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/ViewModel/BaseViewModelProvider.h"
 #include "Gameplay/Leaderboards/ILeaderboardsManager.h"
 #include "Network/GameShared/User/Data/VipCategory.h"
 #include "Tasks/Cancellation.h"
@@ -61,6 +62,8 @@ public:
     GetRivuruvLeaderboardEntries(std::int64_t rivuruvId, Tasks::CancellationToken token) = 0;
     // The VIP category's subscription name, translated, with its icon and colour.
     virtual std::string VipText(GameShared::User::Data::VipCategory category) = 0;
+    // The own profile's inventory tab; none leaves the tab empty.
+    virtual std::shared_ptr<::Core::UI::ViewModel::IViewModelProvider> InventoryTab() { return nullptr; }
 };
 
 }  // namespace Gameplay::Lobby::Profile

@@ -55,11 +55,11 @@ RivuruvProfilePopupViewModel::RivuruvProfilePopupViewModel(
             RivuruvInfoPopupViewModel::Parts{_context.interactions, _context.pages, _context.unions}));
     _statisticsTab = std::make_shared<RivuruvStatisticsPopupViewModelProvider>(
         std::make_shared<RivuruvStatisticsPopupViewModel>(playerInfo, progress, unions, _context.pages));
-    Initialize(
-        {std::make_shared<TabProvider>(RivuruvProfileScreenType::InfoTab, _infoTab),
-         std::make_shared<TabProvider>(RivuruvProfileScreenType::StatisticsTab, _statisticsTab),
-         std::make_shared<TabProvider>(RivuruvProfileScreenType::InventoryTab,
-                                       std::make_shared<DefaultRivuruvInventoryPopupViewModelProvider>())});
+    std::shared_ptr<::Core::UI::ViewModel::IViewModelProvider> inventory = _context.pages->InventoryTab();
+    if (!inventory) inventory = std::make_shared<DefaultRivuruvInventoryPopupViewModelProvider>();
+    Initialize({std::make_shared<TabProvider>(RivuruvProfileScreenType::InfoTab, _infoTab),
+                std::make_shared<TabProvider>(RivuruvProfileScreenType::StatisticsTab, _statisticsTab),
+                std::make_shared<TabProvider>(RivuruvProfileScreenType::InventoryTab, std::move(inventory))});
 }
 
 void RivuruvProfilePopupViewModel::OnCopyPlayerIdClicked() {

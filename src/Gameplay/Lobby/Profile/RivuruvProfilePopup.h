@@ -52,14 +52,14 @@ enum class RivuruvProfileScreenType : std::int32_t { InfoTab = 0, StatisticsTab 
 
 class RivuruvProfilePopupView;
 
-// The own character's inventory tab: the shop's inventory window is not built, so the tab stays empty.
+// The own character's inventory tab where the pages give none (outside a play session): an empty tab.
 class DefaultRivuruvInventoryPopupViewModelProvider final
     : public Core::UI::ViewModel::PlaceholderViewModelProvider {
 public:
     static constexpr const char* ViewId = "RivuruvInventoryPopupView";
     DefaultRivuruvInventoryPopupViewModelProvider()
         : PlaceholderViewModelProvider(typeid(DefaultRivuruvInventoryPopupViewModelProvider), ViewId,
-                                       "the shop's inventory window is not built: the tab is empty") {}
+                                       "no inventory tab outside a play session: the tab is empty") {}
 };
 
 class RivuruvProfilePopupViewModel

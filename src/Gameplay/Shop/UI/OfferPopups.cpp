@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "Core/App.h"
+#include "Core/Data/AssetsManager/AssetsManager.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Items/View/ItemTooltip.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
@@ -51,6 +53,55 @@ void ClientGiftStaticDrawer::Draw(
     if (!gift) return;
     _visual = gift->Visual;
     if (auto* text = countText.Get()) text->SetText(std::to_string(gift->Count));
+    auto* container = rewardContainer.Get();
+    if (!_environment || !container) return;
+    std::vector<Items::InventoryItemPair> items;
+    for (const auto& item : gift->Reward.Items) items.emplace_back(item);
+    if (auto* previous = _instantiated.Get()) _environment->DestroyObject(previous);
+    _instantiated = nullptr;
+    _instantiatedDrawer = nullptr;
+    std::optional<Configs::RewardWithCountConfig> reward;
+    try {
+        reward = _environment->RewardConfig(gift->Visual, gift->Count, std::move(items));
+    } catch (const std::exception& failure) {
+        Engine::Debug::LogError(std::string("ClientGiftStaticDrawer ") + failure.what());
+        return;
+    }
+    if (!reward) return;
+    const auto templateId = _environment->CardTemplate(reward->Visual());
+    auto* card = templateId.empty() ? nullptr : _environment->CreateObject(templateId, container);
+    if (!card) {
+        Engine::Debug::LogError("ClientGiftStaticDrawer no reward card for " + reward->Visual());
+        return;
+    }
+    _instantiated = card;
+    _instantiatedDrawer = card->GetComponentInChildren<RewardVisualDataDrawer>(true);
+    if (auto* drawer = _instantiatedDrawer.Get())
+        drawer->Bind(
+            std::make_shared<const Configs::RewardVisualData>(std::move(*reward), std::nullopt, false, ""));
+}
+
+std::optional<Configs::RewardWithCountConfig> AppGiftCardEnvironment::RewardConfig(
+    const std::string& visual, std::uint32_t count, std::vector<Items::InventoryItemPair> items) {
+    const auto rewards = GameplayFlow::TryGameplayService<Items::RewardController>();
+    if (!rewards) return std::nullopt;
+    return rewards->GetRewardWithCountConfig(visual, count, std::move(items), 0, false);
+}
+
+std::string AppGiftCardEnvironment::CardTemplate(const std::string& rewardVisual) {
+    const auto global = ::Core::App::GlobalConfig();
+    const auto module = global ? global->GetConfigOfType<Configs::InAppModuleConfig>() : nullptr;
+    const auto visual = module ? module->GetRewardVisual(rewardVisual) : nullptr;
+    return visual ? visual->_prefabReference : std::string();
+}
+
+Engine::GameObject* AppGiftCardEnvironment::CreateObject(const std::string& id, Engine::Transform* parent) {
+    const auto assets = ::Core::App::AssetsManager();
+    return assets ? assets->CreateObject(id, parent) : nullptr;
+}
+
+void AppGiftCardEnvironment::DestroyObject(Engine::GameObject* object) {
+    if (const auto assets = ::Core::App::AssetsManager()) assets->DestroyObject(object);
 }
 
 void StarterPackDrawer::Draw(const std::shared_ptr<const Configs::IProductConfig>& target) {
@@ -278,6 +329,8 @@ void OfferPopupLayouts::StarterPackPurchasedPopup(StarterPackPurchasedPopupView&
 void OfferPopupLayouts::GiftPopup(GiftPopupView& view) {
     auto* card = ChildWith<ClientGiftStaticDrawer>(Under(view), "Gift");
     card->countText = ChildWith<Engine::Text>(Under(*card), "Count");
+    card->rewardContainer = Under(Child(Under(*card), "Reward"));
+    card->SetEnvironment(std::make_shared<AppGiftCardEnvironment>());
     view.giftCard = card;
     view._getContainer = Child(Under(view), "GetContainer");
     view._getButton = Builders::Button(Under(view._getContainer.Get()), "GetButton");

@@ -7,6 +7,7 @@
 // Main thread.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,18 +41,51 @@ class StarterPackConfig;
 
 namespace Gameplay::Shop::UI {
 
-// A gift's card: its visual and its count.
+// What a gift card makes its reward card with; the running client's is AppGiftCardEnvironment.
+class IGiftCardEnvironment {
+public:
+    virtual ~IGiftCardEnvironment() = default;
+    // The reward card's configuration of a gift (the reward controller's GetRewardWithCountConfig); none
+    // outside a play session.
+    virtual std::optional<Configs::RewardWithCountConfig> RewardConfig(
+        const std::string& visual, std::uint32_t count, std::vector<Items::InventoryItemPair> items) = 0;
+    // The card template of a reward visual; "" for a visual of none.
+    virtual std::string CardTemplate(const std::string& rewardVisual) = 0;
+    virtual Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent) = 0;
+    virtual void DestroyObject(Engine::GameObject* object) = 0;
+};
+
+// A gift's card: its visual and its count, and, with an environment and a container, the reward card of its
+// visual's template bound to the gift's reward.
 class ClientGiftStaticDrawer
     : public ::Core::UI::Drawers::UIDrawer<const GameShared::Static::Core::ClientGiftStatic> {
 public:
     Engine::Ref<Engine::Text> countText;
+    Engine::Ref<Engine::Transform> rewardContainer;
     const std::string& ShownVisual() const { return _visual; }
+    void SetEnvironment(std::shared_ptr<IGiftCardEnvironment> environment) {
+        _environment = std::move(environment);
+    }
+    RewardVisualDataDrawer* InstantiatedDrawer() const { return _instantiatedDrawer.Get(); }
 
 protected:
     void Draw(const std::shared_ptr<const GameShared::Static::Core::ClientGiftStatic>& gift) override;
 
 private:
     std::string _visual;
+    std::shared_ptr<IGiftCardEnvironment> _environment;
+    Engine::Ref<Engine::GameObject> _instantiated;
+    Engine::Ref<RewardVisualDataDrawer> _instantiatedDrawer;
+};
+
+// The running client's: the play session's reward controller, the app's shop configuration and assets.
+class AppGiftCardEnvironment final : public IGiftCardEnvironment {
+public:
+    std::optional<Configs::RewardWithCountConfig> RewardConfig(
+        const std::string& visual, std::uint32_t count, std::vector<Items::InventoryItemPair> items) override;
+    std::string CardTemplate(const std::string& rewardVisual) override;
+    Engine::GameObject* CreateObject(const std::string& id, Engine::Transform* parent) override;
+    void DestroyObject(Engine::GameObject* object) override;
 };
 
 // A starter pack's card: name, description, price texts ("sale", "price", "price_localized", "full_price"),

@@ -1,6 +1,7 @@
 #include "Gameplay/Shop/UI/ProductCards.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "Core/App.h"
@@ -253,6 +254,46 @@ void PromoProductDrawer::Unsubscribe(const std::shared_ptr<Promo::IPromoProduct>
 void PromoProductDrawer::UpdateCompletedState(bool isCompleted) {
     SetActive(completedObjects, isCompleted);
     SetActive(notCompletedObjects, !isCompleted);
+}
+
+}  // namespace Gameplay::Shop::UI
+
+namespace Gameplay::Shop::UI {
+
+// ---- the promo-exchange card ----
+
+void PromoExchangeProductDrawer::Draw(const std::shared_ptr<Promo::IPromoProduct>& product) {
+    if (auto* inner = promoProductDrawer.Get()) inner->Bind(product);
+}
+
+void PromoExchangeProductDrawer::Subscribe(const std::shared_ptr<Promo::IPromoProduct>& product) {
+    const auto exchange = std::dynamic_pointer_cast<Promo::PromoExchangeProduct>(product);
+    if (!exchange || !exchange->TypedConfig()) return;
+    const auto kind = exchange->TypedConfig()->ZylRewardType();
+    _zylRewardTransaction = _transactions ? _transactions(kind) : nullptr;
+    // Logged rather than thrown: a throw here would stop the binding of every card after this one.
+    if (!_zylRewardTransaction) {
+        Engine::Debug::LogError("Failed to find zyl reward " +
+                                std::to_string(static_cast<std::int32_t>(kind)));
+        return;
+    }
+    auto& state = _zylRewardTransaction->Transaction.ZylTransactionState;
+    _state = state.OnValueChanged.Subscribe(
+        [this](const Services::Wallets::ZylTransactionState& now) { OnZylTransactionStateChanged(now); });
+    OnZylTransactionStateChanged(state.Value());
+}
+
+void PromoExchangeProductDrawer::Unsubscribe(const std::shared_ptr<Promo::IPromoProduct>&) {
+    _state.Unsubscribe();
+    _zylRewardTransaction.reset();
+}
+
+void PromoExchangeProductDrawer::OnZylTransactionStateChanged(Services::Wallets::ZylTransactionState state) {
+    using Services::Wallets::ZylTransactionState;
+    for (const auto& object : readyToClaimObjects)
+        if (auto* live = object.Get()) live->SetActive(state == ZylTransactionState::ReadyToClaim);
+    for (const auto& object : inProgressObjects)
+        if (auto* live = object.Get()) live->SetActive(state == ZylTransactionState::InProgress);
 }
 
 }  // namespace Gameplay::Shop::UI

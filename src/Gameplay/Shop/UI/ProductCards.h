@@ -29,6 +29,7 @@
 #include "Gameplay/Shop/Configs/ShopConfigs.h"
 #include "Gameplay/Shop/Promo/PromoProducts.h"
 #include "Gameplay/Shop/UI/InAppButton.h"
+#include "Services/Wallets/ZylRewardTransaction.h"
 #include "UI/UIElements/UITimer.h"
 #include "Utils/ValueChangers/ColorsPresetHandler.h"
 
@@ -184,6 +185,34 @@ protected:
 
 private:
     Engine::Subscription _completed;
+};
+
+// A promo-exchange product: its promo card, and the ready-to-claim or in-progress objects following the state
+// of the product's token reward entry. Without an entry the binding logs "Failed to find zyl reward {0}".
+class PromoExchangeProductDrawer : public ::Core::UI::Drawers::UIDrawer<Promo::IPromoProduct> {
+public:
+    // The token reward entry of a kind (no repeat index); the running app's asks the wallet's list.
+    using Transactions =
+        std::function<Services::Wallets::ZylRewardTransactionPtr(GameShared::Nft::Data::ZylReward)>;
+
+    Engine::Ref<PromoProductDrawer> promoProductDrawer;
+    // Editor data: the card does not write them.
+    std::vector<Engine::Ref<Engine::Text>> zylTexts;
+    std::vector<Engine::Ref<Engine::GameObject>> readyToClaimObjects;
+    std::vector<Engine::Ref<Engine::GameObject>> inProgressObjects;
+
+    void SetTransactions(Transactions transactions) { _transactions = std::move(transactions); }
+    void OnZylTransactionStateChanged(Services::Wallets::ZylTransactionState state);
+
+protected:
+    void Draw(const std::shared_ptr<Promo::IPromoProduct>& product) override;
+    void Subscribe(const std::shared_ptr<Promo::IPromoProduct>& product) override;
+    void Unsubscribe(const std::shared_ptr<Promo::IPromoProduct>& product) override;
+
+private:
+    Transactions _transactions;
+    Services::Wallets::ZylRewardTransactionPtr _zylRewardTransaction;
+    Engine::Subscription _state;
 };
 
 class PromoProductSelectorDrawer

@@ -13,6 +13,7 @@
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Shop/UI/AppPurchasePopupsEnvironment.h"
 #include "Network/GameShared/Static/Core/SkillCommonStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "UI/uGUIManager/UIManager.h"
@@ -52,9 +53,13 @@ void AppPackCardsEnvironment::ShowPurchasePopup(const Shop::Configs::IProductCon
 void AppPackCardsEnvironment::ShowProductPopup(const Shop::Configs::IProductConfig& product,
                                                const std::string& viewId, const std::string& buttonId,
                                                const std::string& windowId) {
-    // The shop's product popup view is not part of the client yet.
-    Engine::Debug::LogWarning("PackCard the product popup " + viewId + " of " + product.Id() + " (" +
-                              buttonId + ", " + windowId + ") is not available");
+    const auto purchasing = GameplayFlow::TryGameplayService<Shop::PurchasingManager>();
+    auto config = purchasing ? purchasing->inAppModuleConfig()->GetProductConfig(product.Id()) : nullptr;
+    if (!config || !Shop::UI::AppPurchasePopupsEnvironment::ShowInAppPurchasePopup(
+                       viewId, std::move(config), buttonId, windowId, nullptr, nullptr)) {
+        Engine::Debug::LogWarning("PackCard the product popup " + viewId + " of " + product.Id() + " (" +
+                                  buttonId + ", " + windowId + ") is not available");
+    }
 }
 
 void AppPackCardsEnvironment::ShowLoadingWhileExecuting(std::function<Tasks::Task<void>()> operation) {

@@ -206,8 +206,8 @@ TEST_F(PackCardsTest, ACardNeedsItsEnvironment) {
     EXPECT_EQ(object->GetComponent<PackCardDrawer>(), nullptr);
 }
 
-// Outside a gameplay session there is no purchasing manager, and the shop's product popup is not built: the
-// two buttons say so instead of doing nothing silently.
+// Outside a gameplay session there is no purchasing manager: the two buttons say so instead of doing nothing
+// silently.
 TEST_F(PackCardsTest, WithoutAPurchasingManagerTheShopPopupsAreLogged) {
     AppPackCardsEnvironment app;
     Product product("booster_pack");
