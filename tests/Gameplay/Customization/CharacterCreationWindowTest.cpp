@@ -37,6 +37,12 @@ public:
     const ClanEquipment& ClanEquipmentOf(int) override { return equipment; }
     const CustomizationStepConfig* StepConfig(Stage) override { return nullptr; }
     void ShowPopup(PopupRequest request) override { calls.push_back("popup " + request.viewId); }
+    std::shared_ptr<Gameplay::Customization::Window::INameEnterEnvironment> NameCalls() override {
+        return nullptr;
+    }
+    std::shared_ptr<Gameplay::Customization::Window::ICharacterCreatedEnvironment> ResultCalls() override {
+        return nullptr;
+    }
 
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
     ClanEquipment equipment;

@@ -31,6 +31,9 @@ struct CustomizationStepConfig;
 
 namespace Gameplay::Customization::Window {
 
+class INameEnterEnvironment;
+class ICharacterCreatedEnvironment;
+
 // A popup a panel asks for: its view id, its model and how the screen manager shows that pair.
 struct PopupRequest {
     std::string viewId;
@@ -50,6 +53,9 @@ public:
     virtual const ClanEquipment& ClanEquipmentOf(int clanId) = 0;
     virtual const CustomizationStepConfig* StepConfig(CustomizationStage stage) = 0;
     virtual void ShowPopup(PopupRequest request) = 0;
+    // The server calls of the name and result popups.
+    virtual std::shared_ptr<INameEnterEnvironment> NameCalls() = 0;
+    virtual std::shared_ptr<ICharacterCreatedEnvironment> ResultCalls() = 0;
 };
 
 class CharacterCreationPanel : public Core::UI::UIElement {
