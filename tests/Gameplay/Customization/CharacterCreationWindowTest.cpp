@@ -43,6 +43,12 @@ public:
     std::shared_ptr<Gameplay::Customization::Window::ICharacterCreatedEnvironment> ResultCalls() override {
         return nullptr;
     }
+    std::shared_ptr<Gameplay::Customization::Window::IClanSelectEnvironment> ClanCalls() override {
+        return nullptr;
+    }
+    std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> PaidClanProduct() override {
+        return nullptr;
+    }
 
     std::shared_ptr<Gameplay::Player::PlayerInfo> player;
     ClanEquipment equipment;

@@ -23,6 +23,9 @@ class ICustomizationInfo;
 namespace UI::uGUIManager {
 class UIManager;
 }
+namespace Gameplay::Shop::Configs {
+class IProductConfig;
+}
 
 namespace Gameplay::Customization {
 struct ClanEquipment;
@@ -33,6 +36,7 @@ namespace Gameplay::Customization::Window {
 
 class INameEnterEnvironment;
 class ICharacterCreatedEnvironment;
+class IClanSelectEnvironment;
 
 // A popup a panel asks for: its view id, its model and how the screen manager shows that pair.
 struct PopupRequest {
@@ -56,6 +60,9 @@ public:
     // The server calls of the name and result popups.
     virtual std::shared_ptr<INameEnterEnvironment> NameCalls() = 0;
     virtual std::shared_ptr<ICharacterCreatedEnvironment> ResultCalls() = 0;
+    virtual std::shared_ptr<IClanSelectEnvironment> ClanCalls() = 0;
+    // The shop product that unlocks the paid clans (none without a shop configuration).
+    virtual std::shared_ptr<const Shop::Configs::IProductConfig> PaidClanProduct() = 0;
 };
 
 class CharacterCreationPanel : public Core::UI::UIElement {

@@ -9,6 +9,13 @@
 
 namespace Gameplay::Customization::Window {
 
+// "ClanSelectPopupView" over a valid clan with a random entity; next when a clan is applied, finish when
+// the popup is closed.
+class ClanSelectPanel final : public CharacterCreationPanel {
+public:
+    void Setup(std::shared_ptr<Player::ICustomizationInfo> look, CustomizationStage stage) override;
+};
+
 // "NameEnterPopupView"; its after-hide raises next.
 class NameEnterPanel final : public CharacterCreationPanel {
 public:
