@@ -11,7 +11,6 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Patterns/ServiceLocator.h"
 #include "Core/UI/UIElement.h"
-#include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
@@ -31,6 +30,7 @@
 #include "Services/Analytics/IAnalyticManager.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
 
 namespace Gameplay::GameplayFlow {
 
@@ -100,7 +100,9 @@ void AppCustomizationEnvironment::ShowError(const std::string& message) {
 }
 
 bool AppCustomizationEnvironment::HasCreationWindow(const std::string& windowId) {
-    return Engine::Addressables::AddressableAssets::Contains(windowId);
+    // Screens are filed in the asset catalogue under their guids: the id is the view catalogue's.
+    const auto ids = ::UI::uGUIManager::ViewPrefabs::Ids();
+    return std::find(ids.begin(), ids.end(), windowId) != ids.end();
 }
 
 bool AppCustomizationEnvironment::ShowCreationWindow(const std::string& windowId) {
