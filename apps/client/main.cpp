@@ -51,6 +51,9 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Video.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
@@ -174,8 +177,9 @@ private:
 };
 
 // With --play, the story road: each time the player comes back to the lobby from a location (once the
-// navigation bar shows), it travels to the first open location of the world map's current act, as a
-// player following the story would; once the act has no open location it stays in the lobby.
+// navigation bar shows and no creation stage runs), it travels to the first open location of the world
+// map's current act, as a player following the story would; once the act has no open location it stays in
+// the lobby.
 class StoryRoad final
     : public Engine::Component,
       public Core::MessageSystem::IMessageListener<Gameplay::GameplayFlow::LocationTransitionedMessage> {
@@ -190,6 +194,10 @@ protected:
         if (!_pending) return;
         auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
         if (!session || !(session->NavigationPanel() && session->NavigationPanel()->IsVisible())) return;
+        // A creation stage that the lobby opened goes first.
+        const auto customization =
+            session->Services().TryGetService<Gameplay::Customization::CustomizationController>();
+        if (customization && customization->IsOnCustomization()) return;
         _pending = false;
         const auto map = session->Services().TryGetService<Gameplay::Lobby::Map::IMapService>();
         const auto act = map ? map->GetCurrentStoryAct() : nullptr;
@@ -210,6 +218,65 @@ protected:
 private:
     std::shared_ptr<Core::MessageSystem::IMessageBus> _bus;
     bool _pending = false;
+};
+
+// With --play, the character creation as a player goes through it: on the clan screen the first free
+// clan is chosen and applied ("Client chooses the clan <id>"), on the name screen a random name is typed
+// and confirmed once the server accepted it ("Client names the character <name>"); each once per showing.
+class CreationWalk final : public Engine::Component {
+protected:
+    void Update() override {
+        const auto ui = Core::App::UIManager();
+        if (!ui) return;
+        namespace Creation = Gameplay::Customization::Window;
+        auto* clan = ui->GetUiElement<Creation::ClanSelectPopupView>(Creation::ClanSelectPopupViewModel::ViewId,
+                                                                     false, nullptr, -1);
+        if (!clan || !clan->IsVisible()) _clanChosen = false;
+        else if (!_clanChosen) _clanChosen = ChooseClan(*clan);
+        auto* name = ui->GetUiElement<Creation::NameEnterPopupView>(Creation::NameEnterPopupViewModel::ViewId,
+                                                                    false, nullptr, -1);
+        if (!name || !name->IsVisible()) {
+            _named = false;
+        } else if (!_named) {
+            _named = EnterName(*name);
+        }
+    }
+
+private:
+    static bool ChooseClan(Gameplay::Customization::Window::ClanSelectPopupView& popup) {
+        const auto model = popup.Target();
+        auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
+        const auto controller =
+            session ? session->Services().TryGetService<Gameplay::Customization::CustomizationController>() : nullptr;
+        auto* apply = popup.applySelectionButton.Get();
+        if (!model || !controller || !apply) return false;
+        for (const auto& clan : controller->AvailableClanConfigs()) {
+            if (!clan || clan->PaidClan() || !clan->Available()) continue;
+            model->Select(clan);
+            if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0) return false;
+            Engine::Debug::Log("Client chooses the clan " + std::to_string(clan->id));
+            apply->Press();
+            return true;
+        }
+        return false;
+    }
+    bool EnterName(Gameplay::Customization::Window::NameEnterPopupView& popup) {
+        auto* field = popup.inputField.Get();
+        auto* confirm = popup.closeButtons.empty() ? nullptr : popup.closeButtons.front().Get();
+        if (!field || !confirm || !popup.Target()) return false;
+        if (field->GetText().empty()) {
+            field->SetText(Gameplay::Customization::Window::NameEnterPopupViewModel::RandomName(10));
+            return false;
+        }
+        // The server check enables confirm.
+        if (!confirm->IsInteractable() || confirm->OnClick().ListenerCount() == 0) return false;
+        Engine::Debug::Log("Client names the character " + field->GetText());
+        confirm->Press();
+        return true;
+    }
+
+    bool _clanChosen = false;
+    bool _named = false;
 };
 
 // The configuration the start scene's App is given.
@@ -272,6 +339,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
     if (PlayLocation()) {
         auto* road = Engine::GameObject::Create("StoryRoad");
         road->AddComponent<StoryRoad>();
+        road->AddComponent<CreationWalk>();
         Engine::Object::DontDestroyOnLoad(road);
     }
     if (!TripLocation().empty()) {

@@ -14,7 +14,7 @@ std::optional<Answer> LoopbackServer::Impl::CustomizationCall(const std::string&
                                                               const CallInfo& call) {
     const auto& name = call.CommandName;
     if (name != "SetCustomizationCommand" && name != "SetClanAndGenderCommand" && name != "SetNameCommand" &&
-        name != "SetSectCommand" && name != "CheckNameCommand")
+        name != "SetSectCommand" && name != "CheckNameCommand" && name != "BuyCustomizationCommand")
         return std::nullopt;
     const auto found = Progresses.find(account);
     if (found == Progresses.end()) return Fail(GameShared::RpcErrorCode::ProgressNotFound, "no progress");
@@ -35,6 +35,9 @@ std::optional<Answer> LoopbackServer::Impl::CustomizationCall(const std::string&
             const auto request = RequestOf<Records::SetClanAndGenderRequest>(call);
             progress.Clan = request.Clan;
             progress.Gender = request.Gender;
+        } else if (name == "BuyCustomizationCommand") {
+            // The price is the client's to check; the double keeps no record of bought looks.
+            RequestOf<Records::BuyCustomizationRequest>(call);
         } else if (name == "SetNameCommand") {
             progress.Name = RequestOf<Records::SetNameRequest>(call).Name;
         } else {

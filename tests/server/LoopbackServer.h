@@ -199,9 +199,9 @@ public:
     void SetRefuseLairUpgrades(bool refuse);
     std::optional<std::int32_t> ProgressLairFacilityLevel(const std::string& address,
                                                           const std::string& facilityId) const;
-    // "SetCustomizationCommand", "SetClanAndGenderCommand", "SetNameCommand", "SetSectCommand" keep look and
-    // level, clan and gender, name, sect in the progress (ProgressNotFound without); "CheckNameCommand" bars
-    // another account's name (NameIsNotUnique). EditProgress edits the kept progress; ProgressOf copies it.
+    // "BuyCustomizationCommand" is accepted. "SetCustomizationCommand", "SetClanAndGenderCommand",
+    // "SetNameCommand", "SetSectCommand" keep look and level, clan and gender, name, sect in the progress
+    // (ProgressNotFound without); "CheckNameCommand" bars another account's name (NameIsNotUnique). EditProgress edits the kept progress; ProgressOf copies it.
     bool EditProgress(const std::string& address,
                       const std::function<void(GameShared::User::Data::PlayerProgressDto&)>& edit);
     std::optional<GameShared::User::Data::PlayerProgressDto> ProgressOf(const std::string& address) const;

@@ -11,11 +11,12 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/Patterns/ServiceLocator.h"
 #include "Core/UI/UIElement.h"
-#include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/AppCreationWindowHost.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
@@ -29,6 +30,7 @@
 #include "Services/Analytics/IAnalyticManager.h"
 #include "UI/uGUIManager/LoadingManager.h"
 #include "UI/uGUIManager/UIManager.h"
+#include "UI/uGUIManager/ViewPrefabs.h"
 
 namespace Gameplay::GameplayFlow {
 
@@ -98,7 +100,9 @@ void AppCustomizationEnvironment::ShowError(const std::string& message) {
 }
 
 bool AppCustomizationEnvironment::HasCreationWindow(const std::string& windowId) {
-    return Engine::Addressables::AddressableAssets::Contains(windowId);
+    // Screens are filed in the asset catalogue under their guids: the id is the view catalogue's.
+    const auto ids = ::UI::uGUIManager::ViewPrefabs::Ids();
+    return std::find(ids.begin(), ids.end(), windowId) != ids.end();
 }
 
 bool AppCustomizationEnvironment::ShowCreationWindow(const std::string& windowId) {
@@ -106,6 +110,8 @@ bool AppCustomizationEnvironment::ShowCreationWindow(const std::string& windowId
     auto* window = ui ? ui->GetUiElement<Core::UI::UIElement>(windowId, true) : nullptr;
     if (!window) return false;
     _window = window;
+    if (auto* creation = dynamic_cast<Customization::Window::CharacterCreationWindow*>(window))
+        creation->Initialize(_creationHost);
     window->Show();
     return true;
 }
@@ -200,7 +206,9 @@ Tasks::Task<void> AppCustomizationEnvironment::PutOnEquipment(
 
 std::shared_ptr<Customization::CustomizationController> MakeCustomizationController(
     Core::Patterns::ServiceLocator& services,
-    std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment) {
+    std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment,
+    std::function<std::shared_ptr<Shop::PurchasingManager>()> purchasing,
+    std::function<std::shared_ptr<Lobby::Skills::ISkillsManager>()> skills) {
     Customization::CustomizationController::Dependencies dependencies;
     AppCustomizationEnvironment::Neighbours neighbours;
     neighbours.playerInfo = services.GetService<Player::PlayerInfo>();
@@ -218,9 +226,19 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     dependencies.enabledClans.assign(states.EnabledClans.begin(), states.EnabledClans.end());
     dependencies.enabledSects.assign(states.EnabledSects.begin(), states.EnabledSects.end());
     dependencies.playerInfo = neighbours.playerInfo;
-    dependencies.environment = std::make_shared<AppCustomizationEnvironment>(std::move(neighbours));
+    auto environment = std::make_shared<AppCustomizationEnvironment>(std::move(neighbours));
+    AppCreationWindowHost::Neighbours hostParts;
+    hostParts.playerInfo = dependencies.playerInfo;
+    hostParts.customization = environment;
+    hostParts.purchasing = std::move(purchasing);
+    hostParts.skills = std::move(skills);
+    auto host = std::make_shared<AppCreationWindowHost>(std::move(hostParts));
+    environment->SetCreationHost(host);
+    dependencies.environment = environment;
     dependencies.messageBus = Core::App::MessageBus();
-    return std::make_shared<Customization::CustomizationController>(std::move(dependencies));
+    auto controller = std::make_shared<Customization::CustomizationController>(std::move(dependencies));
+    host->SetController(controller);
+    return controller;
 }
 
 }  // namespace Gameplay::GameplayFlow

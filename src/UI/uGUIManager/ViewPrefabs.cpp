@@ -40,6 +40,11 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Customization/Window/CharacterCreatedPopup.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Customization/Window/CreationLayouts.h"
+#include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Dungeons/UI/DungeonLayouts.h"
 #include "Gameplay/Dungeons/UI/DungeonPopup.h"
@@ -1276,6 +1281,17 @@ const Prefab Prefabs[] = {
            &Gameplay::Lobby::Profile::ProfileLayouts::BloodlineSectExplorationPopup>},
     {"ClanInfoPopupView", &Make<Gameplay::Customization::UI::ClanInfoPopupView,
                                 &Gameplay::Lobby::Profile::ProfileLayouts::ClanInfoPopup>},
+    // The clan stage of character creation: its window and the clan, name and result popups.
+    {"CharacterCreationClanWindow",
+     &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+           &Gameplay::Customization::Window::CreationLayouts::ClanStageWindow>},
+    {"ClanSelectPopupView", &Make<Gameplay::Customization::Window::ClanSelectPopupView,
+                                  &Gameplay::Customization::Window::CreationLayouts::ClanSelectPopup>},
+    {"NameEnterPopupView", &Make<Gameplay::Customization::Window::NameEnterPopupView,
+                                 &Gameplay::Customization::Window::CreationLayouts::NameEnterPopup>},
+    {"CharacterCreatedPopupView",
+     &Make<Gameplay::Customization::Window::CharacterCreatedPopupView,
+           &Gameplay::Customization::Window::CreationLayouts::CharacterCreatedPopup>},
     {"ReferralProgramPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramPopupView,
                                    &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
     {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
