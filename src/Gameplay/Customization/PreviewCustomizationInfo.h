@@ -30,6 +30,8 @@ public:
     const SectConfig* SelectedSect() const override { return _customizationInfo->SelectedSect(); }
     Engine::Event<>* OnCustomizationChanged() override { return &_changed; }
     int LookSectId() const override { return _customizationInfo->LookSectId(); }
+    // The look shown through this one.
+    const std::shared_ptr<Player::ICustomizationInfo>& Wrapped() const { return _customizationInfo; }
 
 protected:
     // onWrappedChange runs on every notice of the wrapped look.

@@ -16,6 +16,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
+#include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
@@ -125,8 +126,9 @@ Tasks::Task<void> AppCustomizationEnvironment::ShowClanSelectionComplete() {
     co_return;
 }
 
-Tasks::Task<void> AppCustomizationEnvironment::ShowSectSelectionComplete(const Customization::SectConfig*) {
-    co_return;
+Tasks::Task<void> AppCustomizationEnvironment::ShowSectSelectionComplete(
+    const Customization::SectConfig* sect) {
+    if (_neighbours.showSectSelectionComplete) co_await _neighbours.showSectSelectionComplete(sect);
 }
 
 Tasks::Task<void> AppCustomizationEnvironment::PreloadClanBundles(Tasks::CancellationToken token) {
@@ -205,6 +207,10 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     AppCustomizationEnvironment::Neighbours neighbours;
     neighbours.playerInfo = services.GetService<Player::PlayerInfo>();
     neighbours.equipment = std::move(equipment);
+    // The locator outlives the controller it holds.
+    neighbours.showSectSelectionComplete = [&services](const Customization::SectConfig* sect) {
+        return ShowSectSelectionCompletePopup(services, sect);
+    };
     auto global = Core::App::GlobalConfig();
     if (global) {
         dependencies.moduleConfig = global->GetConfigOfType<Customization::CustomizationModuleConfig>();

@@ -1,0 +1,22 @@
+#pragma once
+
+// The object trees of the shipped customization popups and sect screens, as their prefabs would hold them.
+
+namespace Gameplay::Customization::UI {
+
+class BodyCustomizationPopupView;
+class ClothesCustomizationPopupView;
+class SectSelectPopupView;
+class SectInfoPopupView;
+class SectSelectionCompletePopupView;
+
+struct CustomizationLayouts {
+    static void BodyCustomizationPopup(BodyCustomizationPopupView& view);
+    // The clothes editor; the sect attachments editor has the same tree.
+    static void ClothesCustomizationPopup(ClothesCustomizationPopupView& view);
+    static void SectSelectPopup(SectSelectPopupView& view);
+    static void SectInfoPopup(SectInfoPopupView& view);
+    static void SectSelectionCompletePopup(SectSelectionCompletePopupView& view);
+};
+
+}  // namespace Gameplay::Customization::UI
