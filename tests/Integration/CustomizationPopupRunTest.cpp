@@ -11,6 +11,7 @@
 
 #include "Core/App.h"
 #include "Core/Storages/ItemStorages.h"
+#include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
