@@ -1,11 +1,11 @@
 #include "Gameplay/Develop/DevSkipProgressPopup.h"
 
+#include "Gameplay/Customization/Window/NameEnterPopup.h"
+
 #if RV_DEVELOPER_COMMANDS
 
 #include <array>
 #include <stdexcept>
-
-#include "Engine/Random.h"
 
 namespace Gameplay::Develop {
 
@@ -65,11 +65,7 @@ DevSkipProgressPopupViewModel::DevSkipProgressPopupViewModel(
 }
 
 std::string DevSkipProgressPopupViewModel::RandomName(int length) {
-    static constexpr char Characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = "rnd";
-    for (int i = 0; i < length; ++i)
-        name += Characters[Engine::Random::Range(0, static_cast<int>(sizeof(Characters) - 1))];
-    return name;
+    return Customization::Window::NameEnterPopupViewModel::RandomName(length);
 }
 
 Tasks::Task<void> DevSkipProgressPopupViewModel::SkipToLevel(int level, int variable) {

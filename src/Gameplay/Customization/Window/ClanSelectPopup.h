@@ -1,0 +1,158 @@
+#pragma once
+
+// The clan step of creation ("ClanSelectPopupView"): the clans and the entities of the chosen clan, a
+// free clan applied at once, a paid one once the player holds the goods of the paid-clan product (which
+// the screen sells through the shop's in-app button; owning it applies a selected paid clan by itself).
+// Applying stores clan and entity on the server and moves the creation on. Main thread.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/UI/Selector/ISelectController.h"
+#include "Core/UI/ViewModel/BaseView.h"
+#include "Core/UI/ViewModel/BaseViewModel.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Customization/ClanConfig.h"
+#include "Gameplay/Customization/ClanEntityConfig.h"
+#include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Items/InventoryItemPair.h"
+#include "Gameplay/Shop/UI/InAppButton.h"
+#include "Tasks/Task.h"
+
+namespace Engine {
+class StoreProduct;
+}
+namespace Gameplay::Player {
+class ICustomizationInfo;
+}
+namespace Gameplay::Shop::Configs {
+class IProductConfig;
+}
+
+namespace Gameplay::Customization {
+class CustomizationInfo;
+}
+
+namespace Gameplay::Customization::Window {
+
+struct ClanEntityData {
+    const ClanEntityConfig* ClanEntity = nullptr;
+    std::shared_ptr<ClanConfig> Clan;
+};
+
+class IClanSelectEnvironment {
+public:
+    virtual ~IClanSelectEnvironment() = default;
+    // The player's own look, whose clan and entity are chosen.
+    virtual CustomizationInfo* PlayerLook() = 0;
+    virtual bool HoldsItems(const std::vector<Items::InventoryItemPair>& items) = 0;
+    // "clan_select" with "clan_id" and "entity_id".
+    virtual void FireClanSelect(int clanId, int entityId) = 0;
+    // SetClanAndGenderCommand with the player's clan and entity; a server error throws.
+    virtual Tasks::Task<void> SetClanAndGender() = 0;
+    virtual std::shared_ptr<void> ShowLoading(const std::string& key, bool imageBackground) = 0;
+    virtual void HideLoading(const std::shared_ptr<void>& loading) = 0;
+    virtual void ShowClanInfo(std::shared_ptr<ClanConfig> clan) = 0;
+    // The purchasing manager's notices.
+    virtual Engine::Event<std::shared_ptr<const Shop::Configs::IProductConfig>>& OnConsumeProduct() = 0;
+    virtual Engine::Event<std::shared_ptr<const Engine::StoreProduct>>& OnProductAlreadyBought() = 0;
+};
+
+class ClanSelectPopupView;
+
+class ClanSelectPopupViewModel final
+    : public Core::UI::ViewModel::BasePopupViewModel<ClanSelectPopupView, ClanSelectPopupViewModel>,
+      public Core::UI::Selector::ISelectController<ClanConfig>,
+      public UI::ICarouselModel {
+public:
+    static constexpr const char* ViewId = "ClanSelectPopupView";
+    static constexpr const char* LoadingKey = "loading";
+
+    // std::invalid_argument without the environment or the player's look.
+    ClanSelectPopupViewModel(std::shared_ptr<Player::ICustomizationInfo> customizationInfo,
+                             std::shared_ptr<const Shop::Configs::IProductConfig> paidClanProduct,
+                             std::shared_ptr<IClanSelectEnvironment> environment, Callback nextCallback,
+                             Callback closeCallback);
+    ~ClanSelectPopupViewModel() override;
+
+    Engine::Event<std::shared_ptr<ClanConfig>> onSelectClan;
+    Engine::Event<const ClanEntityData&> onSelectEntity;
+
+    const std::shared_ptr<Player::ICustomizationInfo> CustomizationInfo;
+    const std::shared_ptr<const Shop::Configs::IProductConfig> PaidClanProduct;
+
+    // Clans.
+    Engine::Event<std::shared_ptr<ClanConfig>>& OnSelect() override { return onSelectClan; }
+    std::shared_ptr<ClanConfig> Selected() const override;
+    void Select(std::shared_ptr<ClanConfig> value) override;
+    bool IsAvailable(const std::shared_ptr<ClanConfig>& value) const override;
+    // Entities.
+    const ClanEntityData& SelectedEntity() const { return _selectedClanEntity; }
+    void SelectEntity(const ClanEntityConfig& entity);
+    bool IsAvailable(const ClanEntityConfig& entity) const { return entity.available; }
+
+    Engine::Event<>& OnCarouselRefresh() override { return onRefresh; }
+
+    bool IsAvailableApply() const;
+    void ApplySelectedClan();
+    void ProcessClickInfo();
+    void OnProductAlreadyBought();
+    void OnConsumeProduct();
+    const std::shared_ptr<IClanSelectEnvironment>& Environment() const { return _environment; }
+
+    void Dispose() override;
+    void ClearCallbacks() override;
+
+private:
+    void RefreshEntity();
+    void OnClanChanged();
+    void OnEntityChanged();
+    Tasks::Task<void> SelectClan();
+
+    std::shared_ptr<IClanSelectEnvironment> _environment;
+    Customization::CustomizationInfo* _look;
+    Callback _nextCallback;
+    ClanEntityData _selectedClanEntity;
+    Engine::Subscription _clanChanged;
+    Engine::Subscription _entityChanged;
+    bool _selecting = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+class ClanSelectPopupView final
+    : public Core::UI::ViewModel::BasePopupView<ClanSelectPopupView, ClanSelectPopupViewModel> {
+public:
+    Engine::Ref<CharacterUIViewer> characterUIViewer;
+    Engine::Ref<UI::ClanDrawer> clan;
+    Engine::Ref<Engine::Button> infoButton;
+    Engine::Ref<Engine::Button> applySelectionButton;
+    Engine::Ref<Engine::Button> applyPremiumButton;
+    Engine::Ref<Shop::UI::InAppButton> buyIapButton;
+    Engine::Ref<Engine::Button> buyButton;
+
+    // The apply, premium apply and buy controls as the selected clan and the player's goods say.
+    void RefreshButtons();
+
+protected:
+    void Draw(const std::shared_ptr<ClanSelectPopupViewModel>& model) override;
+    void Subscribe(const std::shared_ptr<ClanSelectPopupViewModel>& model) override;
+    void Unsubscribe(const std::shared_ptr<ClanSelectPopupViewModel>& model) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnHide() override;
+
+private:
+    void OnSelectionChanged();
+
+    Engine::Subscription _clan;
+    Engine::Subscription _entity;
+    Engine::Subscription _consumed;
+    Engine::Subscription _alreadyBought;
+};
+
+}  // namespace Gameplay::Customization::Window
