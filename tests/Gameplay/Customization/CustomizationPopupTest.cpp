@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Core/App.h"
@@ -21,8 +23,12 @@
 #include "Gameplay/Customization/CustomizationScreensDouble.h"
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
+#include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Config/CustomizationConfig.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "UI/uGUIManager/UIManager.h"
 
 namespace CustomizationTests {
 namespace {
@@ -72,6 +78,11 @@ std::shared_ptr<CustomizationModuleConfig> Config() {
     };
     clan->clanEntities.push_back(entity);
     config->clanConfigs.push_back(clan);
+    for (int id = 1; id <= 2; ++id) {
+        auto sect = std::make_shared<SectConfig>();
+        sect->id = id;
+        config->sectConfigs.push_back(sect);
+    }
     return config;
 }
 
@@ -116,6 +127,7 @@ protected:
         Frames(2);
         CustomizationController::Dependencies d;
         d.moduleConfig = Config();
+        d.enabledSects = {1, 2};
         registry = std::make_shared<CustomizationController>(std::move(d));
         FreshLook();
         screens->statics = Prices();
@@ -375,6 +387,118 @@ TEST_F(CustomizationPopupViewTest, TheFreeKindsOpenTheirPickerAndAnyOtherChoiceC
     Choose("hair", "long");
     EXPECT_FALSE(colour->IsVisible());
     EXPECT_FALSE(body->IsVisible());
+}
+
+// A window host that records the popups the panels ask for and offers the screens double.
+class PanelHost final : public Window::ICreationWindowHost, public Window::ICustomizationScreensHost {
+public:
+    std::shared_ptr<Gameplay::Player::PlayerInfo> PlayerInfo() override { return player; }
+    void FinishCreation(CustomizationStage) override {}
+    void BreakCustomization() override {}
+    const ClanEquipment& ClanEquipmentOf(int) override { return equipment; }
+    const CustomizationStepConfig* StepConfig(CustomizationStage) override { return nullptr; }
+    void ShowPopup(Window::PopupRequest request) override { requests.push_back(std::move(request)); }
+    std::shared_ptr<Window::INameEnterEnvironment> NameCalls() override { return nullptr; }
+    std::shared_ptr<Window::ICharacterCreatedEnvironment> ResultCalls() override { return nullptr; }
+    std::shared_ptr<Window::IClanSelectEnvironment> ClanCalls() override { return nullptr; }
+    std::shared_ptr<const Gameplay::Shop::Configs::IProductConfig> PaidClanProduct() override {
+        return nullptr;
+    }
+    std::shared_ptr<PopupUI::ICustomizationScreensEnvironment> ScreensCalls() override { return screens; }
+
+    std::shared_ptr<Gameplay::Player::PlayerInfo> player;
+    std::shared_ptr<PopupUI::ICustomizationScreensEnvironment> screens;
+    ClanEquipment equipment;
+    std::vector<Window::PopupRequest> requests;
+};
+
+class CustomizationPanelsTest : public CustomizationPopupTest {
+protected:
+    void SetUp() override {
+        CustomizationPopupTest::SetUp();
+        host->player = std::make_shared<Gameplay::Player::PlayerInfo>(look);
+        host->screens = screens;
+    }
+
+    template <class TPanel>
+    TPanel* Panel(const char* category = "") {
+        auto* panel = Engine::GameObject::Create<Engine::RectTransform>("Panel")->AddComponent<TPanel>();
+        if constexpr (std::is_base_of_v<Window::CategoryEditorPanel, TPanel>) panel->category = category;
+        panel->SetHost(host);
+        subscriptions.push_back(panel->OnNext.Subscribe([this] { signals.push_back("next"); }));
+        subscriptions.push_back(panel->OnFinish.Subscribe([this] { signals.push_back("finish"); }));
+        subscriptions.push_back(panel->OnClose.Subscribe([this] { signals.push_back("close"); }));
+        return panel;
+    }
+
+    std::shared_ptr<PanelHost> host = std::make_shared<PanelHost>();
+    std::vector<std::string> signals;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+TEST_F(CustomizationPanelsTest, TheEditorPanelsOpenTheirViewOverTheirCategoryAndPassTheSignalsOn) {
+    struct Case {
+        const char* name;
+        std::function<Window::CharacterCreationPanel*()> make;
+        CustomizationStage stage;
+        const char* viewId;
+        const char* category;
+        bool recustomize;
+    };
+    const Case cases[] = {
+        {"body in creation", [this] { return Panel<Window::BodySelectPanel>("customization_category_body"); },
+         CustomizationStage::Body, "BodyCustomizationPopupView", "customization_category_body", false},
+        {"body when re-customizing",
+         [this] { return Panel<Window::BodySelectPanel>("customization_category_body"); },
+         CustomizationStage::Recustomize, "BodyCustomizationPopupView", "customization_category_body", true},
+        {"clothes, never a re-customization",
+         [this] { return Panel<Window::ClothesSelectPanel>("customization_category_clothes"); },
+         CustomizationStage::Recustomize, "ClothesCustomizationPopupView", "customization_category_clothes",
+         false},
+        {"sect attachments",
+         [this] { return Panel<Window::SectClothesSelectionPanel>("customization_category_clothes"); },
+         CustomizationStage::Sect, "SectAttachmentsCustomizationPopupView", "customization_category_clothes",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->requests.clear();
+        signals.clear();
+        c.make()->Setup(look, c.stage);
+        ASSERT_EQ(host->requests.size(), 1u);
+        EXPECT_EQ(host->requests[0].viewId, c.viewId);
+        auto model = std::dynamic_pointer_cast<CustomizationPopupViewModel>(host->requests[0].model);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->IsRecustomize(), c.recustomize);
+        EXPECT_EQ(model->Environment(), screens);
+        ASSERT_FALSE(model->CustomizationSubCategories().empty());
+        EXPECT_EQ(model->CustomizationSubCategories().front()->CategoryId(), c.category);
+        // The popup's confirm moves the window on; its close breaks the stage off.
+        for (int press = 0; press < 5 && !model->TryStartPaidAction(); ++press) {
+        }
+        model->PaidAction();
+        model->ProcessClickClose();
+        EXPECT_EQ(signals, (std::vector<std::string>{"next"})) << "a confirmed popup drops its close";
+    }
+    // An unknown category opens nothing and says so.
+    host->requests.clear();
+    Panel<Window::ClothesSelectPanel>("customization_category_wings")->Setup(look, CustomizationStage::Body);
+    EXPECT_TRUE(host->requests.empty());
+    EXPECT_TRUE(log->Contains("CategoryEditorPanel unknown category customization_category_wings"));
+}
+
+TEST_F(CustomizationPanelsTest, TheSectPanelOpensTheSectScreenOnAKnownSectAndMovesOnWhenItHid) {
+    look->SectIdObservable.SetValue(9);
+    auto* panel = Panel<Window::SectSelectPanel>();
+    panel->Setup(look, CustomizationStage::Sect);
+    ASSERT_EQ(host->requests.size(), 1u);
+    EXPECT_EQ(host->requests[0].viewId, "SectSelectPopupView");
+    EXPECT_NE(look->SectId(), 9) << "an unknown sect is replaced before the screen opens";
+    auto model = std::dynamic_pointer_cast<PopupUI::SectSelectPopupViewModel>(host->requests[0].model);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(signals.empty());
+    model->AfterHide();
+    EXPECT_EQ(signals, (std::vector<std::string>{"next"}));
 }
 
 }  // namespace
