@@ -14,9 +14,11 @@
 #include "Engine/Addressables/Addressables.h"
 #include "Engine/Debug.h"
 #include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
+#include "Gameplay/GameplayFlow/AppCreationWindowHost.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
@@ -107,6 +109,8 @@ bool AppCustomizationEnvironment::ShowCreationWindow(const std::string& windowId
     auto* window = ui ? ui->GetUiElement<Core::UI::UIElement>(windowId, true) : nullptr;
     if (!window) return false;
     _window = window;
+    if (auto* creation = dynamic_cast<Customization::Window::CharacterCreationWindow*>(window))
+        creation->Initialize(_creationHost);
     window->Show();
     return true;
 }
@@ -202,7 +206,9 @@ Tasks::Task<void> AppCustomizationEnvironment::PutOnEquipment(
 
 std::shared_ptr<Customization::CustomizationController> MakeCustomizationController(
     Core::Patterns::ServiceLocator& services,
-    std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment) {
+    std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment,
+    std::function<std::shared_ptr<Shop::PurchasingManager>()> purchasing,
+    std::function<std::shared_ptr<Lobby::Skills::ISkillsManager>()> skills) {
     Customization::CustomizationController::Dependencies dependencies;
     AppCustomizationEnvironment::Neighbours neighbours;
     neighbours.playerInfo = services.GetService<Player::PlayerInfo>();
@@ -224,9 +230,19 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     dependencies.enabledClans.assign(states.EnabledClans.begin(), states.EnabledClans.end());
     dependencies.enabledSects.assign(states.EnabledSects.begin(), states.EnabledSects.end());
     dependencies.playerInfo = neighbours.playerInfo;
-    dependencies.environment = std::make_shared<AppCustomizationEnvironment>(std::move(neighbours));
+    auto environment = std::make_shared<AppCustomizationEnvironment>(std::move(neighbours));
+    AppCreationWindowHost::Neighbours hostParts;
+    hostParts.playerInfo = dependencies.playerInfo;
+    hostParts.customization = environment;
+    hostParts.purchasing = std::move(purchasing);
+    hostParts.skills = std::move(skills);
+    auto host = std::make_shared<AppCreationWindowHost>(std::move(hostParts));
+    environment->SetCreationHost(host);
+    dependencies.environment = environment;
     dependencies.messageBus = Core::App::MessageBus();
-    return std::make_shared<Customization::CustomizationController>(std::move(dependencies));
+    auto controller = std::make_shared<Customization::CustomizationController>(std::move(dependencies));
+    host->SetController(controller);
+    return controller;
 }
 
 }  // namespace Gameplay::GameplayFlow

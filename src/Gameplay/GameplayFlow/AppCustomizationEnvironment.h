@@ -29,6 +29,16 @@ namespace Gameplay::Player {
 class PlayerInfo;
 }
 
+namespace Gameplay::Customization::Window {
+class ICreationWindowHost;
+}
+namespace Gameplay::Shop {
+class PurchasingManager;
+}
+namespace Gameplay::Lobby::Skills {
+class ISkillsManager;
+}
+
 namespace Gameplay::GameplayFlow {
 
 class AppCustomizationEnvironment final : public Customization::ICustomizationEnvironment {
@@ -73,15 +83,24 @@ public:
                                                                  int clanId) override;
     Tasks::Task<void> PutOnEquipment(const std::vector<GameShared::Config::IdLevel>& pieces) override;
 
+    // What a shown creation window is given.
+    void SetCreationHost(std::shared_ptr<Customization::Window::ICreationWindowHost> host) {
+        _creationHost = std::move(host);
+    }
+
 private:
     Neighbours _neighbours;
     Engine::Ref<::Core::UI::UIElement> _window;
+    std::shared_ptr<Customization::Window::ICreationWindowHost> _creationHost;
 };
 
 // The session's controller: the customization module configuration, the server's enabled clans and sects
 // of this moment, the player model registered before it, the app's environment.
+// The creation windows it shows get a host over the controller, the player, the shop and the skills.
 std::shared_ptr<Customization::CustomizationController> MakeCustomizationController(
     ::Core::Patterns::ServiceLocator& services,
-    std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment);
+    std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment,
+    std::function<std::shared_ptr<Shop::PurchasingManager>()> purchasing = nullptr,
+    std::function<std::shared_ptr<Lobby::Skills::ISkillsManager>()> skills = nullptr);
 
 }  // namespace Gameplay::GameplayFlow

@@ -715,8 +715,11 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
                     co_return;
                 }),
             CreateStep<Customization::CustomizationController>([](Self& self) {
+                const auto later = laterIn(self);
                 return MakeCustomizationController(
-                    self.Services(), laterIn(self)(std::type_identity<Equipment::IEquipmentManager>{}));
+                    self.Services(), later(std::type_identity<Equipment::IEquipmentManager>{}),
+                    later(std::type_identity<Shop::PurchasingManager>{}),
+                    later(std::type_identity<Lobby::Skills::ISkillsManager>{}));
             }),
             // The local save of this account, or a new one and the defaults.
             WorkStep([](Self& self, const Tokens&) {

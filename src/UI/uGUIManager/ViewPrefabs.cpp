@@ -43,6 +43,11 @@
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/CharacterCreatedPopup.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Customization/Window/CreationLayouts.h"
+#include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Dungeons/UI/DungeonLayouts.h"
 #include "Gameplay/Dungeons/UI/DungeonPopup.h"
@@ -1295,6 +1300,17 @@ const Prefab Prefabs[] = {
     {"SectSelectionCompletePopupView",
      &Make<Gameplay::Customization::UI::SectSelectionCompletePopupView,
            &Gameplay::Customization::UI::CustomizationLayouts::SectSelectionCompletePopup>},
+    // The clan stage of character creation: its window and the clan, name and result popups.
+    {"CharacterCreationClanWindow",
+     &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+           &Gameplay::Customization::Window::CreationLayouts::ClanStageWindow>},
+    {"ClanSelectPopupView", &Make<Gameplay::Customization::Window::ClanSelectPopupView,
+                                  &Gameplay::Customization::Window::CreationLayouts::ClanSelectPopup>},
+    {"NameEnterPopupView", &Make<Gameplay::Customization::Window::NameEnterPopupView,
+                                 &Gameplay::Customization::Window::CreationLayouts::NameEnterPopup>},
+    {"CharacterCreatedPopupView",
+     &Make<Gameplay::Customization::Window::CharacterCreatedPopupView,
+           &Gameplay::Customization::Window::CreationLayouts::CharacterCreatedPopup>},
     {"ReferralProgramPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramPopupView,
                                    &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
     {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,

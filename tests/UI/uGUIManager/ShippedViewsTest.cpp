@@ -29,10 +29,12 @@
 #include "Gameplay/Battle/UI/DamageUI.h"
 #include "Gameplay/Battle/UI/UseMedicKitPopup.h"
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
+#include "Gameplay/Customization/CreationCallsDouble.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/CustomizationScreensDouble.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
 #include "Gameplay/Dungeons/DungeonDoubles.h"
@@ -335,6 +337,8 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     namespace EmoteUI = Gameplay::Lobby::Emotes::UI;
     namespace MapUI = Gameplay::Lobby::Map::UI;
     auto noEquipment = std::make_shared<NoEquipment>();
+    namespace CreationUI = Gameplay::Customization::Window;
+    const auto creationCalls = std::make_shared<CustomizationTests::CreationCallsDouble>();
     // A shop without products.
     const auto shopModule = std::make_shared<Gameplay::Shop::Configs::InAppModuleConfig>();
     const auto shopPlayer = std::make_shared<Gameplay::Player::PlayerInfo>();
@@ -879,6 +883,29 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<CustomizationUI::SectSelectionCompletePopupViewModel>(
                  std::make_shared<Gameplay::Customization::SectConfig>(), player->TryCustomizationInfo(), nullptr,
                  nullptr, customizationScreens);
+         })},
+        // The clan stage's window opens its first panel's popup.
+        {"CharacterCreationClanWindow",
+         [&](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
+             window->Initialize(creationCalls);
+             window->Show();
+             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"ClanSelectPopupView"});
+             return window;
+         }},
+        {"ClanSelectPopupView", Shows<CreationUI::ClanSelectPopupView, CreationUI::ClanSelectPopupViewModel>([&] {
+             return std::make_shared<CreationUI::ClanSelectPopupViewModel>(creationCalls->look, nullptr,
+                                                                           creationCalls, nullptr, nullptr);
+         })},
+        {"NameEnterPopupView", Shows<CreationUI::NameEnterPopupView, CreationUI::NameEnterPopupViewModel>([&] {
+             return std::make_shared<CreationUI::NameEnterPopupViewModel>(creationCalls->look, creationCalls,
+                                                                          nullptr, nullptr);
+         })},
+        {"CharacterCreatedPopupView",
+         Shows<CreationUI::CharacterCreatedPopupView, CreationUI::CharacterCreatedPopupViewModel>([&] {
+             return std::make_shared<CreationUI::CharacterCreatedPopupViewModel>(
+                 creationCalls->look, Gameplay::Customization::CustomizationStage::Clan, creationCalls, nullptr,
+                 nullptr);
          })},
         {"ReferralProgramPopup", Shows<Gameplay::Lobby::Referral::ReferralProgramPopupView,
                                        Gameplay::Lobby::Referral::ReferralProgramPopupViewModel>([&] {

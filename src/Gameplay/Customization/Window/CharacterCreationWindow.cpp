@@ -36,7 +36,10 @@ void CharacterCreationWindow::OnShow() {
     UIElement::OnShow();
     _playerInfo = _host ? _host->PlayerInfo() : nullptr;
     for (const auto& panel : characterCreationPanels)
-        if (auto* live = panel.Get()) live->GetGameObject()->SetActive(false);
+        if (auto* live = panel.Get()) {
+            live->Hide();
+            live->GetGameObject()->SetActive(false);
+        }
     if (!_playerInfo || characterCreationPanels.empty()) {
         Engine::Debug::LogError("CharacterCreationWindow " + Name() + " has no player or no panels");
         return;

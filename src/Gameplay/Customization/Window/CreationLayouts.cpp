@@ -1,0 +1,71 @@
+#include "Gameplay/Customization/Window/CreationLayouts.h"
+
+#include "Gameplay/Customization/Window/CharacterCreatedPopup.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Customization/Window/CreationPanels.h"
+#include "Gameplay/Customization/Window/NameEnterPopup.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
+
+namespace Gameplay::Customization::Window {
+
+namespace {
+
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
+using ::UI::uGUIManager::LayoutBuilders::TextField;
+using ::UI::uGUIManager::LayoutBuilders::Under;
+
+template <class TPanel>
+TPanel* Panel(CharacterCreationWindow& window, const char* name) {
+    auto* panel = ChildWith<TPanel>(Under(window), name);
+    // Woken hidden: the window shows one panel at a time.
+    panel->SetEditorData(0, Core::UI::UIElement::UiGroup::Main, Core::UI::UIElement::OnAwakeAction::Hide);
+    return panel;
+}
+
+}  // namespace
+
+void CreationLayouts::ClanStageWindow(CharacterCreationWindow& window) {
+    window.customizationStage = CustomizationStage::Clan;
+    window.characterCreationPanels = {Panel<ClanSelectPanel>(window, "ClanSelectPanel"),
+                                      Panel<NameEnterPanel>(window, "NameEnterPanel"),
+                                      Panel<FinishCreationPanel>(window, "FinishCreationPanel")};
+}
+
+void CreationLayouts::ClanSelectPopup(ClanSelectPopupView& view) {
+    auto* clan = ChildWith<UI::ClanDrawer>(Under(view), "ClanDrawer");
+    clan->nameText = LocalizedLabel(Under(*clan), "Name");
+    view.clan = clan;
+    view.infoButton = Button(Under(view), "InfoButton");
+    auto* buttons = Under(Child(Under(view), "Buttons"));
+    view.applySelectionButton = Button(buttons, "ApplySelectionButton");
+    view.applyPremiumButton = Button(buttons, "ApplyPremiumButton");
+    auto* buy = Button(buttons, "BuyButton");
+    view.buyButton = buy;
+    auto* iap = buy->GetGameObject()->AddComponent<Shop::UI::InAppButton>();
+    iap->_button = buy;
+    view.buyIapButton = iap;
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void CreationLayouts::NameEnterPopup(NameEnterPopupView& view) {
+    view.inputField = TextField(Under(view), "InputField");
+    auto* line = Child(Under(view), "NameIncorrect");
+    view.nameIncorrect = line;
+    view.nameIncorrectText = LocalizedLabel(Under(line), "Text");
+    // Letters and digits, 3 to 16 of them.
+    view.inputValidator.regexValue = "^[A-Za-z0-9]+$";
+    view.inputValidator.inputValidatorErrorMsg = "name_error_symbols";
+    view.inputValidator.textLengthMin = 3;
+    view.inputValidator.textLengthMinError = "name_error_short";
+    view.inputValidator.textLengthMax = 16;
+    view.inputValidator.textLengthMaxError = "name_error_long";
+    view.closeButtons = {Button(Under(view), "ConfirmButton")};
+}
+
+void CreationLayouts::CharacterCreatedPopup(CharacterCreatedPopupView&) {}
+
+}  // namespace Gameplay::Customization::Window

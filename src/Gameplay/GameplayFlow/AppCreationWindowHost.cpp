@@ -1,0 +1,170 @@
+#include "Gameplay/GameplayFlow/AppCreationWindowHost.h"
+
+#include "Core/App.h"
+#include "Core/Media/PlaySoundMessage.h"
+#include "Core/MessageSystem/IMessageBus.h"
+#include "Engine/Debug.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/ICustomizationEnvironment.h"
+#include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Lobby/Skills/ISkillsManager.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
+#include "Gameplay/Shop/PurchasingManager.h"
+#include "Meta/NetworkManager/GameNetworkManager.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
+#include "Services/Analytics/IAnalyticManager.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace Gameplay::GameplayFlow {
+
+AppCreationWindowHost::AppCreationWindowHost(Neighbours neighbours) : _neighbours(std::move(neighbours)) {}
+
+std::shared_ptr<Customization::CustomizationController> AppCreationWindowHost::Controller() const {
+    auto controller = _controller.lock();
+    if (!controller) throw std::logic_error("AppCreationWindowHost without the customization controller");
+    return controller;
+}
+
+void AppCreationWindowHost::FinishCreation(Customization::CustomizationStage stage) {
+    Controller()->FinishCreation(stage).Forget();
+}
+
+void AppCreationWindowHost::BreakCustomization() {
+    Controller()->BreakCustomization();
+}
+
+const Customization::ClanEquipment& AppCreationWindowHost::ClanEquipmentOf(int clanId) {
+    return Controller()->GetClanEquipment(clanId);
+}
+
+const Customization::CustomizationStepConfig* AppCreationWindowHost::StepConfig(
+    Customization::CustomizationStage stage) {
+    return Controller()->CustomizationStepById(stage);
+}
+
+void AppCreationWindowHost::ShowPopup(Customization::Window::PopupRequest request) {
+    auto ui = Core::App::UIManager();
+    if (!ui || !request.show) {
+        Engine::Debug::LogError("AppCreationWindowHost cannot show " + request.viewId);
+        return;
+    }
+    request.show(*ui);
+}
+
+std::shared_ptr<const Shop::Configs::IProductConfig> AppCreationWindowHost::PaidClanProduct() {
+    auto purchasing = _neighbours.purchasing ? _neighbours.purchasing() : nullptr;
+    return purchasing && purchasing->inAppModuleConfig() ? purchasing->inAppModuleConfig()->PaidClanProduct()
+                                                         : nullptr;
+}
+
+Tasks::Task<std::pair<bool, std::string>> AppCreationWindowHost::VerifyCharacterName(std::string name) {
+    return Core::App::RequireGameNetwork()->VerifyCharacterNameAsync(std::move(name));
+}
+
+Tasks::Task<bool> AppCreationWindowHost::SetCharacterName(std::string name) {
+    return Core::App::RequireGameNetwork()->SetCharacterNameAsync(std::move(name));
+}
+
+Customization::CustomizationInfo* AppCreationWindowHost::PlayerLook() {
+    const auto& player = _neighbours.playerInfo;
+    return player ? dynamic_cast<Customization::CustomizationInfo*>(player->TryCustomizationInfo().get())
+                  : nullptr;
+}
+
+bool AppCreationWindowHost::HoldsItems(const std::vector<Items::InventoryItemPair>& items) {
+    return _neighbours.playerInfo && _neighbours.playerInfo->Inventory().ContainsItems(items);
+}
+
+void AppCreationWindowHost::FireClanSelect(int clanId, int entityId) {
+    using namespace Services::Analytics;
+    if (auto analytics = Core::App::AnalyticManager())
+        analytics->FireEvent(AnalyticEventId::ClanSelect, {{AnaliticParameterId::ClanId, clanId},
+                                                           {AnaliticParameterId::EntityId, entityId}});
+}
+
+Tasks::Task<void> AppCreationWindowHost::SetClanAndGender() {
+    return Core::App::RequireGameNetwork()->SetClanAndGenderAsync();
+}
+
+std::shared_ptr<void> AppCreationWindowHost::ShowLoading(const std::string& key, bool imageBackground) {
+    auto customization = _neighbours.customization.lock();
+    return customization ? customization->ShowLoading(key, imageBackground) : nullptr;
+}
+
+void AppCreationWindowHost::HideLoading(const std::shared_ptr<void>& loading) {
+    if (auto customization = _neighbours.customization.lock()) customization->HideLoading(loading);
+}
+
+void AppCreationWindowHost::ShowClanInfo(std::shared_ptr<Customization::ClanConfig> clan) {
+    auto ui = Core::App::UIManager();
+    if (!ui || !clan) return;
+    using Customization::UI::ClanInfoPopupView;
+    using Customization::UI::ClanInfoPopupViewModel;
+    ui->ViewShow<ClanInfoPopupView, ClanInfoPopupViewModel>(
+        ClanInfoPopupViewModel::ViewId, std::make_shared<ClanInfoPopupViewModel>(std::move(clan), nullptr));
+}
+
+Engine::Event<std::shared_ptr<const Shop::Configs::IProductConfig>>&
+AppCreationWindowHost::OnConsumeProduct() {
+    auto purchasing = _neighbours.purchasing ? _neighbours.purchasing() : nullptr;
+    return purchasing ? purchasing->OnConsumeProduct : _noConsumed;
+}
+
+Engine::Event<std::shared_ptr<const Engine::StoreProduct>>& AppCreationWindowHost::OnProductAlreadyBought() {
+    auto purchasing = _neighbours.purchasing ? _neighbours.purchasing() : nullptr;
+    return purchasing ? purchasing->OnProductAlreadyBought : _noAlreadyBought;
+}
+
+std::vector<GameShared::User::Data::CustomizationData> AppCreationWindowHost::StoredCustomizations() {
+    auto customization = _neighbours.customization.lock();
+    const auto progress = customization ? customization->StoredProgress() : nullptr;
+    if (!progress || !progress->Customization) return {};
+    const auto& stored = progress->Customization->Customizations;
+    return {stored.begin(), stored.end()};
+}
+
+void AppCreationWindowHost::ShowError(const std::string& message) {
+    if (auto customization = _neighbours.customization.lock()) customization->ShowError(message);
+}
+
+Tasks::Task<void> AppCreationWindowHost::BuyCustomization(std::string customizationId,
+                                                          bool isRecustomization) {
+    return Core::App::RequireGameNetwork()->BuyCustomizationAsync(std::move(customizationId),
+                                                                  isRecustomization);
+}
+
+Tasks::Task<void> AppCreationWindowHost::SetCustomization() {
+    return Core::App::RequireGameNetwork()->SetCustomizationAsync();
+}
+
+Tasks::Task<void> AppCreationWindowHost::SetSect() {
+    return Core::App::RequireGameNetwork()->SetSectAsync();
+}
+
+void AppCreationWindowHost::PlaySectSelectedSound() {
+    if (auto bus = Core::App::MessageBus())
+        bus->SendMessage(Core::Media::PlaySoundMessage(Core::Media::SoundId::SectSelected, nullptr));
+}
+
+Tasks::Task<bool> AppCreationWindowHost::TryShowNewRandomSkills(std::function<void()> onClose) {
+    auto skills = _neighbours.skills ? _neighbours.skills() : nullptr;
+    if (!skills) {
+        // No skills service: nothing new to present.
+        if (onClose) onClose();
+        co_return false;
+    }
+    auto shown = skills->TryShowNewRandomSkills(std::move(onClose));
+    co_return co_await std::move(shown);
+}
+
+bool AppCreationWindowHost::WasBought(const std::string& customizationId, const std::string& modifierId) {
+    return _bought.contains(customizationId + "\n" + modifierId);
+}
+
+void AppCreationWindowHost::MarkBought(const std::string& customizationId, const std::string& modifierId) {
+    _bought.insert(customizationId + "\n" + modifierId);
+}
+
+}  // namespace Gameplay::GameplayFlow
