@@ -17,8 +17,8 @@
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
-#include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
 #include "Gameplay/GameplayFlow/AppCreationWindowHost.h"
+#include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
@@ -237,7 +237,7 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     hostParts.purchasing = std::move(purchasing);
     hostParts.skills = std::move(skills);
     auto host = std::make_shared<AppCreationWindowHost>(std::move(hostParts));
-    environment->SetCreationHost(host);
+    environment->SetCreationHost(WithCustomizationScreens(host, services));
     dependencies.environment = environment;
     dependencies.messageBus = Core::App::MessageBus();
     auto controller = std::make_shared<Customization::CustomizationController>(std::move(dependencies));

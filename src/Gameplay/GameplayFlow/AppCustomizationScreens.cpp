@@ -13,6 +13,7 @@
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
 #include "Gameplay/Customization/UI/ButtonWithPrice.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
 #include "Gameplay/Lobby/Rating/IRatingManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Shop/PurchasingManager.h"
@@ -100,7 +101,49 @@ private:
     Core::Patterns::ServiceLocator& _services;
 };
 
+namespace Window = Customization::Window;
+
+// Passes the window host's calls on and adds the screens'.
+class ScreensCreationWindowHost final : public Window::ICreationWindowHost,
+                                        public Window::ICustomizationScreensHost {
+public:
+    ScreensCreationWindowHost(std::shared_ptr<Window::ICreationWindowHost> host,
+                              std::shared_ptr<UI::ICustomizationScreensEnvironment> screens)
+        : _host(std::move(host)), _screens(std::move(screens)) {}
+
+    std::shared_ptr<Player::PlayerInfo> PlayerInfo() override { return _host->PlayerInfo(); }
+    void FinishCreation(Customization::CustomizationStage stage) override { _host->FinishCreation(stage); }
+    void BreakCustomization() override { _host->BreakCustomization(); }
+    const Customization::ClanEquipment& ClanEquipmentOf(int clanId) override {
+        return _host->ClanEquipmentOf(clanId);
+    }
+    const Customization::CustomizationStepConfig* StepConfig(
+        Customization::CustomizationStage stage) override {
+        return _host->StepConfig(stage);
+    }
+    void ShowPopup(Window::PopupRequest request) override { _host->ShowPopup(std::move(request)); }
+    std::shared_ptr<Window::INameEnterEnvironment> NameCalls() override { return _host->NameCalls(); }
+    std::shared_ptr<Window::ICharacterCreatedEnvironment> ResultCalls() override {
+        return _host->ResultCalls();
+    }
+    std::shared_ptr<Window::IClanSelectEnvironment> ClanCalls() override { return _host->ClanCalls(); }
+    std::shared_ptr<const Shop::Configs::IProductConfig> PaidClanProduct() override {
+        return _host->PaidClanProduct();
+    }
+    std::shared_ptr<UI::ICustomizationScreensEnvironment> ScreensCalls() override { return _screens; }
+
+private:
+    std::shared_ptr<Window::ICreationWindowHost> _host;
+    std::shared_ptr<UI::ICustomizationScreensEnvironment> _screens;
+};
+
 }  // namespace
+
+std::shared_ptr<Window::ICreationWindowHost> WithCustomizationScreens(
+    std::shared_ptr<Window::ICreationWindowHost> host, Core::Patterns::ServiceLocator& services) {
+    return std::make_shared<ScreensCreationWindowHost>(std::move(host),
+                                                       MakeAppCustomizationScreens(services));
+}
 
 std::shared_ptr<UI::ICustomizationScreensEnvironment> MakeAppCustomizationScreens(
     Core::Patterns::ServiceLocator& services) {

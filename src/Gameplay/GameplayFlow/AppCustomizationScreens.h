@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Gameplay/Customization/UI/ICustomizationScreensEnvironment.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Tasks/Task.h"
 
 namespace Core::Patterns {
@@ -22,6 +23,11 @@ namespace Gameplay::GameplayFlow {
 
 // The gameplay services are looked up at each use: the screens open long after the session was made.
 std::shared_ptr<Customization::UI::ICustomizationScreensEnvironment> MakeAppCustomizationScreens(
+    ::Core::Patterns::ServiceLocator& services);
+
+// The window host with the customization screens' calls beside its own, for the sect and editor panels.
+std::shared_ptr<Customization::Window::ICreationWindowHost> WithCustomizationScreens(
+    std::shared_ptr<Customization::Window::ICreationWindowHost> host,
     ::Core::Patterns::ServiceLocator& services);
 
 // "SectSelectionCompletePopupView" of the sect, over the player's look at level 3 with the sect stage's
