@@ -884,6 +884,16 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  std::make_shared<Gameplay::Customization::SectConfig>(), player->TryCustomizationInfo(), nullptr,
                  nullptr, customizationScreens);
          })},
+        // The sect stage's window opens the sect screen.
+        {"CharacterCreationSectWindow",
+         [&](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
+             creationCalls->calls.clear();
+             window->Initialize(creationCalls);
+             window->Show();
+             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"SectSelectPopupView"});
+             return window;
+         }},
         // The clan stage's window opens its first panel's popup.
         {"CharacterCreationClanWindow",
          [&](UIManager& ui, const std::string& id) -> UIElement* {

@@ -6,6 +6,9 @@
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/CreationPanels.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
 
 namespace Gameplay::Customization::UI {
@@ -162,7 +165,21 @@ SectDrawer* SectTexts(Engine::Transform* parent) {
     return drawer;
 }
 
+template <class TPanel>
+TPanel* Panel(Window::CharacterCreationWindow& window, const char* name) {
+    auto* panel = ChildWith<TPanel>(Under(window), name);
+    // Woken hidden: the window shows one panel at a time.
+    panel->SetEditorData(0, ::Core::UI::UIElement::UiGroup::Main, ::Core::UI::UIElement::OnAwakeAction::Hide);
+    return panel;
+}
+
 }  // namespace
+
+void CustomizationLayouts::SectStageWindow(Window::CharacterCreationWindow& window) {
+    window.customizationStage = CustomizationStage::Sect;
+    window.characterCreationPanels = {Panel<Window::SectSelectPanel>(window, "SectSelectPanel"),
+                                      Panel<Window::FinishCreationPanel>(window, "FinishCreationPanel")};
+}
 
 void CustomizationLayouts::BodyCustomizationPopup(BodyCustomizationPopupView& view) {
     PopupBase(view, "customization_category_body");

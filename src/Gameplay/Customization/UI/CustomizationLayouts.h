@@ -2,6 +2,10 @@
 
 // The object trees of the shipped customization popups and sect screens, as their prefabs would hold them.
 
+namespace Gameplay::Customization::Window {
+class CharacterCreationWindow;
+}
+
 namespace Gameplay::Customization::UI {
 
 class BodyCustomizationPopupView;
@@ -17,6 +21,8 @@ struct CustomizationLayouts {
     static void SectSelectPopup(SectSelectPopupView& view);
     static void SectInfoPopup(SectInfoPopupView& view);
     static void SectSelectionCompletePopup(SectSelectionCompletePopupView& view);
+    // The sect stage's window: the sect choice, then the step that stores the stage.
+    static void SectStageWindow(Window::CharacterCreationWindow& window);
 };
 
 }  // namespace Gameplay::Customization::UI
