@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -22,6 +23,7 @@
 #include "Core/UI/AppScreenOperations.h"
 #include "Core/UI/LocalizedTexts.h"
 #include "Engine/Application.h"
+#include "Engine/AssetData.h"
 #include "Engine/Debug.h"
 #include "Engine/ImmediateModeGui.h"
 #include "Engine/Prefab.h"
@@ -29,6 +31,7 @@
 #include "Engine/Transform.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Customization/CustomizationVisualAssets.h"
+#include "Gameplay/Customization/CustomizationCategoryAssets.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/GameplayFlow/AppNotificationsGameplay.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
@@ -535,6 +538,11 @@ Tasks::Task<void> App::Initialize(Tasks::CancellationToken token) {
     // The customization's visual records go with the item storages that name them.
     if (const auto global = GlobalConfig(); global && global->ItemStorages())
         ::Gameplay::Customization::RegisterCustomizationVisualAssets();
+    // The customization (sub-)categories that the item storages name, where the assets hold them.
+    if (const auto global = GlobalConfig();
+        global && global->ItemStorages() &&
+        std::filesystem::exists(Engine::AssetData::PathOf("config/customization_categories.json")))
+        ::Gameplay::Customization::RegisterCustomizationCategoryAssets();
     Meta::AccountManager::JoinAccountPrefsToApp(*this);
 
     // One after another: each service is registered before the next is asked for.

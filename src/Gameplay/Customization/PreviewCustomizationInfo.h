@@ -33,6 +33,8 @@ public:
     std::vector<EntityCustomizationInfo*> LookCustomizations() const override {
         return _customizationInfo->LookCustomizations();
     }
+    // The look shown through this one.
+    const std::shared_ptr<Player::ICustomizationInfo>& Wrapped() const { return _customizationInfo; }
 
 protected:
     // onWrappedChange runs on every notice of the wrapped look.

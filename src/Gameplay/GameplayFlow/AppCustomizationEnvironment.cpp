@@ -17,6 +17,7 @@
 #include "Gameplay/Equipment/EquipmentData.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/GameplayFlow/AppCreationWindowHost.h"
+#include "Gameplay/GameplayFlow/AppCustomizationScreens.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Location/AppLocationEnvironment.h"
@@ -131,8 +132,9 @@ Tasks::Task<void> AppCustomizationEnvironment::ShowClanSelectionComplete() {
     co_return;
 }
 
-Tasks::Task<void> AppCustomizationEnvironment::ShowSectSelectionComplete(const Customization::SectConfig*) {
-    co_return;
+Tasks::Task<void> AppCustomizationEnvironment::ShowSectSelectionComplete(
+    const Customization::SectConfig* sect) {
+    if (_neighbours.showSectSelectionComplete) co_await _neighbours.showSectSelectionComplete(sect);
 }
 
 Tasks::Task<void> AppCustomizationEnvironment::PreloadClanBundles(Tasks::CancellationToken token) {
@@ -213,6 +215,10 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     AppCustomizationEnvironment::Neighbours neighbours;
     neighbours.playerInfo = services.GetService<Player::PlayerInfo>();
     neighbours.equipment = std::move(equipment);
+    // The locator outlives the controller it holds.
+    neighbours.showSectSelectionComplete = [&services](const Customization::SectConfig* sect) {
+        return ShowSectSelectionCompletePopup(services, sect);
+    };
     auto global = Core::App::GlobalConfig();
     if (global) {
         dependencies.moduleConfig = global->GetConfigOfType<Customization::CustomizationModuleConfig>();
@@ -233,7 +239,7 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     hostParts.purchasing = std::move(purchasing);
     hostParts.skills = std::move(skills);
     auto host = std::make_shared<AppCreationWindowHost>(std::move(hostParts));
-    environment->SetCreationHost(host);
+    environment->SetCreationHost(WithCustomizationScreens(host, services));
     dependencies.environment = environment;
     dependencies.messageBus = Core::App::MessageBus();
     auto controller = std::make_shared<Customization::CustomizationController>(std::move(dependencies));

@@ -48,6 +48,8 @@ public:
         // Made after the controller: looked up at each call.
         std::function<std::shared_ptr<Equipment::IEquipmentManager>()> equipment;
         std::vector<std::shared_ptr<const GameShared::Static::Core::ClanSpecificRewardStatic>> clanRewards;
+        // The sect-selected popup, complete once it hid; none completes at once.
+        std::function<Tasks::Task<void>(const Customization::SectConfig*)> showSectSelectionComplete;
     };
 
     explicit AppCustomizationEnvironment(Neighbours neighbours);

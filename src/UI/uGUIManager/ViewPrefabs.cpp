@@ -40,6 +40,9 @@
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
+#include "Gameplay/Customization/UI/CustomizationLayouts.h"
+#include "Gameplay/Customization/UI/CustomizationPopup.h"
+#include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreatedPopup.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Customization/Window/ClanSelectPopup.h"
@@ -1281,6 +1284,25 @@ const Prefab Prefabs[] = {
            &Gameplay::Lobby::Profile::ProfileLayouts::BloodlineSectExplorationPopup>},
     {"ClanInfoPopupView", &Make<Gameplay::Customization::UI::ClanInfoPopupView,
                                 &Gameplay::Lobby::Profile::ProfileLayouts::ClanInfoPopup>},
+    // The customization editors of the creation panels and the sect stage's screens.
+    {"BodyCustomizationPopupView",
+     &Make<Gameplay::Customization::UI::BodyCustomizationPopupView,
+           &Gameplay::Customization::UI::CustomizationLayouts::BodyCustomizationPopup>},
+    {"ClothesCustomizationPopupView",
+     &Make<Gameplay::Customization::UI::ClothesCustomizationPopupView,
+           &Gameplay::Customization::UI::CustomizationLayouts::ClothesCustomizationPopup>},
+    {"SectAttachmentsCustomizationPopupView",
+     &Make<Gameplay::Customization::UI::ClothesCustomizationPopupView,
+           &Gameplay::Customization::UI::CustomizationLayouts::ClothesCustomizationPopup>},
+    {"SectSelectPopupView", &Make<Gameplay::Customization::UI::SectSelectPopupView,
+                                  &Gameplay::Customization::UI::CustomizationLayouts::SectSelectPopup>},
+    {"SectInfoPopupView", &Make<Gameplay::Customization::UI::SectInfoPopupView,
+                                &Gameplay::Customization::UI::CustomizationLayouts::SectInfoPopup>},
+    {"SectSelectionCompletePopupView",
+     &Make<Gameplay::Customization::UI::SectSelectionCompletePopupView,
+           &Gameplay::Customization::UI::CustomizationLayouts::SectSelectionCompletePopup>},
+    {"CharacterCreationSectWindow", &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+                                          &Gameplay::Customization::UI::CustomizationLayouts::SectStageWindow>},
     // The clan stage of character creation: its window and the clan, name and result popups.
     {"CharacterCreationClanWindow",
      &Make<Gameplay::Customization::Window::CharacterCreationWindow,

@@ -31,6 +31,9 @@
 #include "Gameplay/CharacterControl/CharacterControllerPanel.h"
 #include "Gameplay/Customization/CreationCallsDouble.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Customization/CustomizationScreensDouble.h"
+#include "Gameplay/Customization/UI/CustomizationPopup.h"
+#include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/DailyCheckIn/IDailyCheckInService.h"
 #include "Gameplay/DailyCheckIn/UI/DailyCheckInPopup.h"
@@ -412,6 +415,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
     const auto catalogue = profileContext.pages->Catalogue();
+    // The customization editors over the player's look, and the sect screens.
+    namespace CustomizationUI = Gameplay::Customization::UI;
+    const auto customizationScreens = std::make_shared<CustomizationTests::CustomizationScreensDouble>();
+    const auto bodyCategory = std::make_shared<Gameplay::Customization::CustomizationCategory>();
+    bodyCategory->SetName("customization_category_body");
     // The settings popup's settings, in a store of this test's own.
     TestSupport::TempDir prefsDir;
     Engine::PlayerPrefs::SetFilePath((prefsDir.Path() / "prefs.sqlite").string());
@@ -853,6 +861,49 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<Gameplay::Customization::UI::ClanInfoPopupViewModel>(
                  catalogue->AvailableClans().front(), nullptr);
          })},
+        {"BodyCustomizationPopupView", Shows<CustomizationUI::BodyCustomizationPopupView,
+                                             CustomizationUI::CustomizationPopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::CustomizationPopupViewModel>(
+                 player->TryCustomizationInfo(), bodyCategory, true, nullptr, nullptr, nullptr, false,
+                 customizationScreens);
+         })},
+        {"ClothesCustomizationPopupView", Shows<CustomizationUI::ClothesCustomizationPopupView,
+                                                CustomizationUI::CustomizationPopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::CustomizationPopupViewModel>(
+                 player->TryCustomizationInfo(), bodyCategory, true, nullptr, nullptr, nullptr, false,
+                 customizationScreens);
+         })},
+        {"SectAttachmentsCustomizationPopupView", Shows<CustomizationUI::ClothesCustomizationPopupView,
+                                                        CustomizationUI::CustomizationPopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::CustomizationPopupViewModel>(
+                 player->TryCustomizationInfo(), bodyCategory, true, nullptr, nullptr, nullptr, false,
+                 customizationScreens);
+         })},
+        {"SectSelectPopupView",
+         Shows<CustomizationUI::SectSelectPopupView, CustomizationUI::SectSelectPopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::SectSelectPopupViewModel>(player->TryCustomizationInfo(),
+                                                                               nullptr, nullptr, customizationScreens);
+         })},
+        {"SectInfoPopupView", Shows<CustomizationUI::SectInfoPopupView, CustomizationUI::SectInfoPopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::SectInfoPopupViewModel>(
+                 std::make_shared<Gameplay::Customization::SectConfig>());
+         })},
+        {"SectSelectionCompletePopupView", Shows<CustomizationUI::SectSelectionCompletePopupView,
+                                                 CustomizationUI::SectSelectionCompletePopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::SectSelectionCompletePopupViewModel>(
+                 std::make_shared<Gameplay::Customization::SectConfig>(), player->TryCustomizationInfo(), nullptr,
+                 nullptr, customizationScreens);
+         })},
+        // The sect stage's window opens the sect screen.
+        {"CharacterCreationSectWindow",
+         [&](UIManager& ui, const std::string& id) -> UIElement* {
+             auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
+             creationCalls->calls.clear();
+             window->Initialize(creationCalls);
+             window->Show();
+             EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"SectSelectPopupView"});
+             return window;
+         }},
         // The clan stage's window opens its first panel's popup.
         {"CharacterCreationClanWindow",
          [&](UIManager& ui, const std::string& id) -> UIElement* {

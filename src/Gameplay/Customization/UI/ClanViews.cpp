@@ -10,7 +10,13 @@ void ClanDrawer::Draw(const std::shared_ptr<ClanConfig>& clan) {
 }
 
 void SectDrawer::Draw(const std::shared_ptr<SectConfig>& sect) {
-    if (auto* text = nameText.Get()) text->SetTerm(sect ? sect->name : std::string());
+    const std::pair<Engine::Localize*, const std::string SectConfig::*> texts[] = {
+        {nameText.Get(), &SectConfig::name},           {title.Get(), &SectConfig::title},
+        {description.Get(), &SectConfig::description}, {qualities.Get(), &SectConfig::qualities},
+        {advantages.Get(), &SectConfig::advantages},   {disadvantages.Get(), &SectConfig::disadvantages},
+        {attributes.Get(), &SectConfig::attributes}};
+    for (const auto& [text, field] : texts)
+        if (text) text->SetTerm(sect ? (*sect).*field : std::string());
 }
 
 ClanInfoPopupViewModel::ClanInfoPopupViewModel(std::shared_ptr<ClanConfig> clan, Callback closeCallback)

@@ -29,10 +29,16 @@ protected:
     void Draw(const std::shared_ptr<ClanConfig>& clan) override;
 };
 
-// A sect's name; nothing bound empties it.
+// A sect's texts, each where a text is set; nothing bound empties them. (No emblem is drawn headless.)
 class SectDrawer final : public Core::UI::Drawers::UIDrawer<SectConfig> {
 public:
     Engine::Ref<Engine::Localize> nameText;
+    Engine::Ref<Engine::Localize> title;
+    Engine::Ref<Engine::Localize> description;
+    Engine::Ref<Engine::Localize> qualities;
+    Engine::Ref<Engine::Localize> advantages;
+    Engine::Ref<Engine::Localize> disadvantages;
+    Engine::Ref<Engine::Localize> attributes;
 
 protected:
     void Draw(const std::shared_ptr<SectConfig>& sect) override;

@@ -1,0 +1,219 @@
+#include "Gameplay/Customization/UI/CustomizationLayouts.h"
+
+#include "Core/App.h"
+#include "Engine/Prefab.h"
+#include "Engine/UI/Text.h"
+#include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Customization/UI/CustomizationPopup.h"
+#include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/CharacterCreationWindow.h"
+#include "Gameplay/Customization/Window/CreationPanels.h"
+#include "Gameplay/Customization/Window/CustomizationPanels.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
+
+namespace Gameplay::Customization::UI {
+
+namespace {
+
+using ::UI::uGUIManager::LayoutBuilders::Button;
+using ::UI::uGUIManager::LayoutBuilders::Child;
+using ::UI::uGUIManager::LayoutBuilders::ChildWith;
+using ::UI::uGUIManager::LayoutBuilders::List;
+using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
+using ::UI::uGUIManager::LayoutBuilders::RectOf;
+using ::UI::uGUIManager::LayoutBuilders::Under;
+
+CharacterUIViewer* Viewer(Engine::Component& view) {
+    return AddCharacterViewer(Under(view), ::Core::App::PreviewManager(), 600.0f);
+}
+
+ButtonWithPrice* PriceButton(Engine::Transform* parent, ButtonWithPrice::ConfirmTexts texts) {
+    auto* button = ChildWith<ButtonWithPrice>(parent, "ConfirmButton");
+    button->buttons = {Button(Under(*button), "Button")};
+    button->buttonTexts = {LocalizedLabel(Under(*button), "Text")};
+    auto* free = Child(Under(*button), "Free");
+    auto* paid = Child(Under(*button), "Paid");
+    button->activeForFree = {free};
+    button->activeForPaid = {paid};
+    button->price = ChildWith<Engine::Text>(Under(paid), "Price");
+    button->confirmTexts = std::move(texts);
+    return button;
+}
+
+// A picker waits hidden until a free colour or body shape is chosen.
+template <class T>
+T* Hidden(T* component) {
+    component->GetGameObject()->SetActive(false);
+    return component;
+}
+
+ColorPickerDialog* ColorPicker(Engine::Transform* parent) {
+    auto* dialog = ChildWith<ColorPickerDialog>(parent, "ColorPicker");
+    auto* wheel = Child(Under(*dialog), "ColorWheel");
+    RectOf(wheel)->SetSizeDelta({300.0f, 300.0f});
+    dialog->colorPicker = wheel->AddComponent<ColorWheel>();
+    dialog->applyButton = Button(Under(*dialog), "ApplyButton");
+    dialog->closeButton = Button(Under(*dialog), "CloseButton");
+    return Hidden(dialog);
+}
+
+Engine::RectTransform* Corner(Engine::Transform* parent, const char* name, Engine::Vector2 at) {
+    auto* corner = RectOf(Child(parent, name));
+    corner->SetAnchoredPosition(at);
+    return corner;
+}
+
+BodyTypePickerDialog* BodyTypePicker(Engine::Transform* parent) {
+    auto* dialog = ChildWith<BodyTypePickerDialog>(parent, "BodyTypePicker");
+    auto* under = Under(*dialog);
+    RectOf(dialog->GetGameObject())->SetSizeDelta({400.0f, 400.0f});
+    dialog->pointA = Corner(under, "Muscle", {0.0f, 150.0f});
+    dialog->pointB = Corner(under, "Fat", {150.0f, -100.0f});
+    dialog->pointC = Corner(under, "Skinny", {-150.0f, -100.0f});
+    dialog->valueA = LocalizedLabel(under, "MuscleValue");
+    dialog->valueB = LocalizedLabel(under, "FatValue");
+    dialog->valueC = LocalizedLabel(under, "SkinnyValue");
+    for (auto* value : {dialog->valueA.Get(), dialog->valueB.Get(), dialog->valueC.Get()})
+        value->SetTerm("{[value]}%");
+    dialog->pointer = RectOf(Child(under, "Pointer"));
+    dialog->applyButton = Button(under, "ApplyButton");
+    dialog->closeButton = Button(under, "CloseButton");
+    return Hidden(dialog);
+}
+
+Engine::GameObject* SubCategoryEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "SubCategory");
+    auto* selector = object->AddComponent<SubCategorySelector>();
+    auto* drawer = ChildWith<CustomizationSubCategoryDrawer>(Under(object), "Drawer");
+    drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    auto* paid = Child(Under(*drawer), "Paid");
+    drawer->paidState = {paid};
+    drawer->priceText = ChildWith<Engine::Text>(Under(paid), "Price");
+    selector->_drawer = drawer;
+    selector->_buttons = {Button(Under(object), "SelectButton")};
+    selector->_selectedStateElements = {Child(Under(object), "Selected")};
+    selector->_unSelectedStateElements = {Child(Under(object), "Unselected")};
+    return object;
+}
+
+Engine::GameObject* ModifierEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Modifier");
+    auto* selector = object->AddComponent<ModifierSelector>();
+    auto* drawer = ChildWith<CustomizationModifierDrawer>(Under(object), "Drawer");
+    drawer->idText = ChildWith<Engine::Text>(Under(*drawer), "Id");
+    selector->_drawer = drawer;
+    selector->_buttons = {Button(Under(object), "SelectButton")};
+    selector->_selectedStateElements = {Child(Under(object), "Selected")};
+    selector->_unSelectedStateElements = {Child(Under(object), "Unselected")};
+    selector->_lockedStateElements = {Child(Under(object), "Locked")};
+    return object;
+}
+
+EntityCustomizationInfoDrawer* EntityCustomizationIn(Engine::GameObject* object) {
+    auto* drawer = object->AddComponent<EntityCustomizationInfoDrawer>();
+    drawer->nameText = LocalizedLabel(Under(object), "Name");
+    drawer->modifiers = List(Under(object), "Modifiers", &ModifierEntry);
+    return drawer;
+}
+
+Engine::GameObject* EntityCustomizationEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Customization");
+    EntityCustomizationIn(object);
+    return object;
+}
+
+void PopupBase(CustomizationPopupView& view, const char* randomCategory) {
+    view.characterUIViewer = Viewer(view);
+    view.currentSubCategory = ChildWith<CustomizationSubCategoryDrawer>(Under(view), "CurrentSubCategory");
+    view.currentSubCategory->nameText = LocalizedLabel(Under(*view.currentSubCategory), "Name");
+    view.customizationSubCategories = List(Under(view), "SubCategories", &SubCategoryEntry);
+    view.confirmButton = PriceButton(
+        Under(view), {"customization/customization_confirm_title", "customization/customization_confirm_text",
+                      "customization/customization_confirm_yes", "customization/customization_confirm_no"});
+    view.randomButton = Button(Under(view), "RandomButton");
+    view.customizationType = randomCategory;
+    view.colorPickerDialog = ColorPicker(Under(view));
+    view.bodyTypePickerDialog = BodyTypePicker(Under(view));
+    auto* closeButtons = Child(Under(view), "CloseButtons");
+    view.closeButtonContainer = closeButtons;
+    view.closeButtons = {Button(Under(closeButtons), "CloseButton")};
+}
+
+Engine::GameObject* SectEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Sect");
+    auto* selector = object->AddComponent<SectSelector>();
+    auto* drawer = ChildWith<SectDrawer>(Under(object), "Drawer");
+    drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    selector->_drawer = drawer;
+    selector->_buttons = {Button(Under(object), "SelectButton")};
+    selector->_selectedStateElements = {Child(Under(object), "Selected")};
+    selector->_unSelectedStateElements = {Child(Under(object), "Unselected")};
+    selector->_lockedStateElements = {Child(Under(object), "Locked")};
+    return object;
+}
+
+SectDrawer* SectTexts(Engine::Transform* parent) {
+    auto* drawer = ChildWith<SectDrawer>(parent, "SectDrawer");
+    auto* under = Under(*drawer);
+    drawer->nameText = LocalizedLabel(under, "Name");
+    drawer->title = LocalizedLabel(under, "Title");
+    drawer->description = LocalizedLabel(under, "Description");
+    drawer->qualities = LocalizedLabel(under, "Qualities");
+    drawer->advantages = LocalizedLabel(under, "Advantages");
+    drawer->disadvantages = LocalizedLabel(under, "Disadvantages");
+    drawer->attributes = LocalizedLabel(under, "Attributes");
+    return drawer;
+}
+
+template <class TPanel>
+TPanel* Panel(Window::CharacterCreationWindow& window, const char* name) {
+    auto* panel = ChildWith<TPanel>(Under(window), name);
+    // Woken hidden: the window shows one panel at a time.
+    panel->SetEditorData(0, ::Core::UI::UIElement::UiGroup::Main, ::Core::UI::UIElement::OnAwakeAction::Hide);
+    return panel;
+}
+
+}  // namespace
+
+void CustomizationLayouts::SectStageWindow(Window::CharacterCreationWindow& window) {
+    window.customizationStage = CustomizationStage::Sect;
+    window.characterCreationPanels = {Panel<Window::SectSelectPanel>(window, "SectSelectPanel"),
+                                      Panel<Window::FinishCreationPanel>(window, "FinishCreationPanel")};
+}
+
+void CustomizationLayouts::BodyCustomizationPopup(BodyCustomizationPopupView& view) {
+    PopupBase(view, "customization_category_body");
+    auto* controls = ChildWith<CustomizationSubcategoryControls>(Under(view), "SubCategoryControls");
+    controls->previousCategoryButton = Button(Under(*controls), "PreviousButton");
+    controls->nextCategoryButton = Button(Under(*controls), "NextButton");
+    view.customizationSubcategoryControls = controls;
+    view.customizations = List(Under(view), "Customizations", &EntityCustomizationEntry);
+}
+
+void CustomizationLayouts::ClothesCustomizationPopup(ClothesCustomizationPopupView& view) {
+    PopupBase(view, "customization_category_clothes");
+    view.customizationInfoDrawer = EntityCustomizationIn(Child(Under(view), "Customization"));
+}
+
+void CustomizationLayouts::SectSelectPopup(SectSelectPopupView& view) {
+    view.characterUIViewer = Viewer(view);
+    view.sectCollection = List(Under(view), "Sects", &SectEntry);
+    view.sectDrawer = SectTexts(Under(view));
+    view.confirmButton =
+        PriceButton(Under(view), {"customization/sect_confirm_title", "customization/sect_confirm_text",
+                                  "customization/sect_confirm_yes", "customization/sect_confirm_no"});
+    view.aboutButton = Button(Under(view), "AboutButton");
+}
+
+void CustomizationLayouts::SectInfoPopup(SectInfoPopupView& view) {
+    view.sectDrawer = SectTexts(Under(view));
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void CustomizationLayouts::SectSelectionCompletePopup(SectSelectionCompletePopupView& view) {
+    view.characterUIViewer = Viewer(view);
+    view.title = ChildWith<Engine::Text>(Under(view), "Title");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+}  // namespace Gameplay::Customization::UI
