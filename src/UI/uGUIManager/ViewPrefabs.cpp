@@ -143,6 +143,8 @@
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
+#include "Gameplay/Wallet/UI/ZylRewardLayouts.h"
+#include "Gameplay/Wallet/UI/ZylRewardPopups.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
@@ -1279,6 +1281,17 @@ const Prefab Prefabs[] = {
                                    &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
     {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
                                       &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramFAQPopup>},
+    // The token reward claim popups.
+    {"ZylRewardWalletPopupView", &Make<Gameplay::Wallet::UI::ZylRewardWalletPopupView,
+                                       &Gameplay::Wallet::UI::ZylRewardLayouts::WalletPopup>},
+    {"ZylRewardMexcPopupView",
+     &Make<Gameplay::Wallet::UI::ZylRewardMexcPopupView, &Gameplay::Wallet::UI::ZylRewardLayouts::MexcPopup>},
+    {"ZylRewardMexcIdInputPopup", &Make<Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupView,
+                                        &Gameplay::Wallet::UI::ZylRewardLayouts::MexcIdInputPopup>},
+    {"ZylRewardMexcTutorialPopupView", &Make<Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupView,
+                                             &Gameplay::Wallet::UI::ZylRewardLayouts::MexcTutorialPopup>},
+    {"TokensVIPFAQPopupView", &Make<Gameplay::Wallet::UI::TokensVIPFAQPopupView,
+                                    &Gameplay::Wallet::UI::ZylRewardLayouts::TokensVIPFAQPopup>},
     // The leaderboard page of the profile screen and the popups it opens.
     {"RivuruvLeaderboardPopupView", &Make<LeaderboardUI::RivuruvLeaderboardPopupView,
                                           &LeaderboardUI::LeaderboardLayouts::RivuruvLeaderboardPopup>},

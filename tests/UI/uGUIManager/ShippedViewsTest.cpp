@@ -121,6 +121,7 @@
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Unions/UnionsDoubles.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
+#include "Gameplay/Wallet/ZylRewardScreensDouble.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -406,6 +407,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
             leaderboardScreens);
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
+    const auto zylScreens = std::make_shared<GameplayTests::Wallet::ZylRewardScreensDouble>();
     const auto catalogue = profileContext.pages->Catalogue();
     // The settings popup's settings, in a store of this test's own.
     TestSupport::TempDir prefsDir;
@@ -849,6 +851,27 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
                                                                                                   nullptr);
          })},
+        {"ZylRewardWalletPopupView",
+         Shows<Gameplay::Wallet::UI::ZylRewardWalletPopupView, Gameplay::Wallet::UI::ZylRewardWalletPopupViewModel>(
+             [&] {
+                 return std::make_shared<Gameplay::Wallet::UI::ZylRewardWalletPopupViewModel>(
+                     zylScreens, GameShared::Nft::Data::ZylReward::FirstLevel, std::nullopt, std::nullopt, 10.0f,
+                     50, std::nullopt);
+             })},
+        {"ZylRewardMexcPopupView",
+         Shows<Gameplay::Wallet::UI::ZylRewardMexcPopupView, Gameplay::Wallet::UI::ZylRewardMexcPopupViewModel>(
+             [&] { return std::make_shared<Gameplay::Wallet::UI::ZylRewardMexcPopupViewModel>(zylScreens); })},
+        {"ZylRewardMexcIdInputPopup", Shows<Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupView,
+                                            Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupViewModel>([] {
+             return std::make_shared<Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupViewModel>("42", nullptr);
+         })},
+        {"ZylRewardMexcTutorialPopupView", Shows<Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupView,
+                                                 Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupViewModel>([] {
+             return std::make_shared<Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupViewModel>();
+         })},
+        {"TokensVIPFAQPopupView",
+         Shows<Gameplay::Wallet::UI::TokensVIPFAQPopupView, Gameplay::Wallet::UI::TokensVIPFAQPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Wallet::UI::TokensVIPFAQPopupViewModel>(100.0f, 250.0f); })},
         {"RivuruvLeaderboardPopupView",
          Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(
              [&] {
