@@ -17,22 +17,27 @@ void OpenPromoExchangeLink(GameShared::Nft::Data::ZylReward kind) {
     if (!shop) return;
     for (const auto& promo : shop->PromoExchangeConfigs()) {
         if (!promo || promo->ZylRewardType() != kind) continue;
-        std::string url;
-        try {
-            url = global->ClientConfigUrls().GetAttribute(promo->Link());
-        } catch (const std::out_of_range&) {
-            Engine::Debug::LogWarning("TransactionsService: the urls configuration has no " + promo->Link());
-            return;
-        }
-        // The address comes from the server: only a secure web address is handed to the browser.
-        if (!url.starts_with("https://")) {
-            Engine::Debug::LogWarning("TransactionsService: not opening " + promo->Link() +
-                                      ", its address is not https://");
-            return;
-        }
-        Engine::SystemBrowser::OpenURL(url);
+        OpenConfiguredUrl(promo->Link(), "TransactionsService");
         return;
     }
+}
+
+void OpenConfiguredUrl(const std::string& field, const std::string& who) {
+    auto global = Core::App::GlobalConfig();
+    if (!global) return;
+    std::string url;
+    try {
+        url = global->ClientConfigUrls().GetAttribute(field);
+    } catch (const std::out_of_range&) {
+        Engine::Debug::LogWarning(who + ": the urls configuration has no " + field);
+        return;
+    }
+    // The address comes from the server: only a secure web address is handed to the browser.
+    if (!url.starts_with("https://")) {
+        Engine::Debug::LogWarning(who + ": not opening " + field + ", its address is not https://");
+        return;
+    }
+    Engine::SystemBrowser::OpenURL(url);
 }
 
 }  // namespace Gameplay::Wallet

@@ -54,6 +54,7 @@
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/PlayToEarnDouble.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfileDoubles.h"
@@ -408,6 +409,10 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
     const auto zylScreens = std::make_shared<GameplayTests::Wallet::ZylRewardScreensDouble>();
+    const auto playToEarn = std::make_shared<PlayToEarnTests::PlayToEarnDouble>();
+    playToEarn->player = player;
+    playToEarn->walletAddress = "0xfeed";
+    const auto earnInfo = std::make_shared<Gameplay::Lobby::PlayToEarn::EarnInfo>(playToEarn);
     const auto catalogue = profileContext.pages->Catalogue();
     // The settings popup's settings, in a store of this test's own.
     TestSupport::TempDir prefsDir;
@@ -872,6 +877,32 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"TokensVIPFAQPopupView",
          Shows<Gameplay::Wallet::UI::TokensVIPFAQPopupView, Gameplay::Wallet::UI::TokensVIPFAQPopupViewModel>(
              [] { return std::make_shared<Gameplay::Wallet::UI::TokensVIPFAQPopupViewModel>(100.0f, 250.0f); })},
+        {"RivuruvPlayToEarnPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupView, Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupViewModel>(playToEarn, zylScreens, nullptr);
+         })},
+        {"RivuruvWalletPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupView, Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvWalletFAQPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupView, Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupViewModel>([] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupViewModel>(100.0f, 250.0f, nullptr);
+         })},
+        {"RivuruvWalletQRPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupView, Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupViewModel>(playToEarn, nullptr);
+         })},
+        {"RivuruvNftPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftPopupView, Gameplay::Lobby::PlayToEarn::RivuruvNftPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvNftEarnCreatedPopupView",
+         Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupView, Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvNftEarnGuestPopupView",
+         Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupView, Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvRewardsPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupView, Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupViewModel>(playToEarn, nullptr);
+         })},
         {"RivuruvLeaderboardPopupView",
          Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(
              [&] {

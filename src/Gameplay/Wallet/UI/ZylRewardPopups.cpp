@@ -228,16 +228,22 @@ void ZylRewardMexcPopupView::OnUnsubscribe() {
     }
 }
 
+std::array<std::string, 4> VipTokenLevels(float tokensForFreeGold, float tokensForFreePlatinum) {
+    return {"0", Engine::FormatValue(tokensForFreeGold, "N"), Engine::FormatValue(tokensForFreePlatinum, "N"),
+            "-"};
+}
+
+void ShowVipTokenLevels(const std::vector<Engine::Ref<Engine::Localize>>& texts,
+                        const std::array<std::string, 4>& levels) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (auto* text = texts[i].Get()) text->SetParameterValue("zyl", i < levels.size() ? levels[i] : "-");
+}
+
 TokensVIPFAQPopupViewModel::TokensVIPFAQPopupViewModel(float tokensForFreeGold, float tokensForFreePlatinum)
-    : BasePopupViewModel(nullptr),
-      TokenLevels{"0", Engine::FormatValue(tokensForFreeGold, "N"),
-                  Engine::FormatValue(tokensForFreePlatinum, "N"), "-"} {}
+    : BasePopupViewModel(nullptr), TokenLevels(VipTokenLevels(tokensForFreeGold, tokensForFreePlatinum)) {}
 
 void TokensVIPFAQPopupView::Draw(const std::shared_ptr<TokensVIPFAQPopupViewModel>& model) {
-    if (!model) return;
-    for (std::size_t i = 0; i < levelsZYL.size(); ++i)
-        if (auto* text = levelsZYL[i].Get())
-            text->SetParameterValue("zyl", i < model->TokenLevels.size() ? model->TokenLevels[i] : "-");
+    if (model) ShowVipTokenLevels(levelsZYL, model->TokenLevels);
 }
 
 }  // namespace Gameplay::Wallet::UI

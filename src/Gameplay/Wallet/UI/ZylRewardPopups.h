@@ -222,6 +222,12 @@ protected:
     void Draw(const std::shared_ptr<ZylRewardMexcTutorialPopupViewModel>&) override {}
 };
 
+// The token amounts of the VIP levels: "0", the free gold and platinum amounts ("N" format), "-".
+std::array<std::string, 4> VipTokenLevels(float tokensForFreeGold, float tokensForFreePlatinum);
+// Each text's "zyl" parameter gets its level, "-" past the last one.
+void ShowVipTokenLevels(const std::vector<Engine::Ref<Engine::Localize>>& texts,
+                        const std::array<std::string, 4>& levels);
+
 class TokensVIPFAQPopupViewModel final
     : public ::Core::UI::ViewModel::BasePopupViewModel<TokensVIPFAQPopupView, TokensVIPFAQPopupViewModel> {
 public:
