@@ -214,6 +214,8 @@ void ZylRewardMexcPopupView::OnSubscribe() {
         field->OnValueChanged().AddListener(_changed);
         field->OnSelectEvent().AddListener(_selected);
     }
+    // The text may have changed between the draw and the end of the show.
+    UpdateSubmit();
 }
 
 void ZylRewardMexcPopupView::OnUnsubscribe() {
