@@ -78,6 +78,8 @@
 #include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/AppPlayToEarnEnvironment.h"
+#include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/AppInventoryNavigation.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
 #include "Gameplay/Lobby/Profile/AppRivuruvProfileEnvironment.h"
@@ -152,6 +154,7 @@
 #include "Gameplay/Taggable/ITagManager.h"
 #include "Gameplay/Tutorial/TutorialManager.h"
 #include "Gameplay/Unions/IUnionManager.h"
+#include "Gameplay/Wallet/UI/AppZylRewardScreensEnvironment.h"
 #include "Meta/AccountManager/AccountManager.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/CameraManager/CameraManager.h"
@@ -1447,6 +1450,11 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
             return std::make_shared<
                 Lobby::Profile::Leaderboards::DefaultRivuruvLeaderboardPopupViewModelProvider>(
                 Lobby::Profile::Leaderboards::AppLeaderboardScreensEnvironment::MakeContext());
+        };
+        profile.playToEarnTab = [] {
+            return std::make_shared<Lobby::PlayToEarn::DefaultRivuruvPlayToEarnPopupViewModelProvider>(
+                std::make_shared<Lobby::PlayToEarn::AppPlayToEarnEnvironment>(),
+                std::make_shared<Wallet::UI::AppZylRewardScreensEnvironment>());
         };
         dependencies.profile =
             std::make_shared<Lobby::Profile::DefaultProfilePopupViewModelProvider>(std::move(profile));

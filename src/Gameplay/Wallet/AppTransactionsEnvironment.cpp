@@ -6,13 +6,14 @@
 #include "Core/Data/GlobalConfig/ClientConfigOrDefault.h"
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Debug.h"
-#include "Engine/SystemBrowser.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
 #include "Gameplay/Inventory/InventoryModel.h"
 #include "Gameplay/Items/RewardController.h"
 #include "Gameplay/Player/PlayerInfo.h"
-#include "Gameplay/Shop/Configs/InAppModuleConfig.h"
 #include "Gameplay/Shop/PurchasingManager.h"
+#include "Gameplay/Wallet/PromoExchangeLinks.h"
+#include "Gameplay/Wallet/UI/AppZylRewardScreensEnvironment.h"
+#include "Gameplay/Wallet/UI/ZylRewardPopups.h"
 #include "Meta/AccountManager/AccountPrefsManager.h"
 #include "Meta/AccountManager/LoginMethod.h"
 #include "Meta/Authentication/IAuthenticationManager.h"
@@ -118,17 +119,28 @@ void AppTransactionsEnvironment::LinkWalletConnectLogin() {
                                                                                   .Forget();
 }
 
-void AppTransactionsEnvironment::ShowWalletPopup(const ZylRewardWalletPopupRequest&) {
-    Engine::Debug::LogWarning("TransactionsService: the claim popup is not in this client yet");
+void AppTransactionsEnvironment::ShowWalletPopup(const ZylRewardWalletPopupRequest& request) {
+    using UI::ZylRewardWalletPopupView;
+    using UI::ZylRewardWalletPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<ZylRewardWalletPopupView, ZylRewardWalletPopupViewModel>(
+        ZylRewardWalletPopupViewModel::ViewId,
+        std::make_shared<ZylRewardWalletPopupViewModel>(
+            std::make_shared<UI::AppZylRewardScreensEnvironment>(), request.kind, std::nullopt, std::nullopt,
+            request.zylAmount, static_cast<std::int32_t>(request.bloodPriceForClaim),
+            request.repeatableIndex));
 }
 
 void AppTransactionsEnvironment::ShowMexcPopup() {
-    Engine::Debug::LogWarning("TransactionsService: the MEXC id popup is not in this client yet");
+    using UI::ZylRewardMexcPopupView;
+    using UI::ZylRewardMexcPopupViewModel;
+    Core::App::RequireUIManager()->ViewShow<ZylRewardMexcPopupView, ZylRewardMexcPopupViewModel>(
+        ZylRewardMexcPopupViewModel::ViewId, std::make_shared<ZylRewardMexcPopupViewModel>(
+                                                 std::make_shared<UI::AppZylRewardScreensEnvironment>()));
 }
 
 void AppTransactionsEnvironment::ShowMessage(const std::string& key) {
-    using UI::UIElements::Popups::MessagePopupView;
-    using UI::UIElements::Popups::MessagePopupViewModel;
+    using ::UI::UIElements::Popups::MessagePopupView;
+    using ::UI::UIElements::Popups::MessagePopupViewModel;
     Core::App::RequireUIManager()->ViewShow<MessagePopupView, MessagePopupViewModel>(
         "GenericPopup", std::make_shared<MessagePopupViewModel>(key, nullptr, "", false, false));
 }
@@ -138,7 +150,7 @@ void AppTransactionsEnvironment::HidePromoExchangePopup() {
 }
 
 void AppTransactionsEnvironment::ShowToast(const std::string& itemName, double amount, double seconds) {
-    Core::App::RequireUIManager()->ViewToast(std::make_shared<UI::UIElements::Popups::ToastPopupViewModel>(
+    Core::App::RequireUIManager()->ViewToast(std::make_shared<::UI::UIElements::Popups::ToastPopupViewModel>(
                                                  itemName, amount, static_cast<float>(seconds)),
                                              false);
 }
@@ -172,27 +184,7 @@ void AppTransactionsEnvironment::FollowExchangeLink(ZylReward kind) {
     }(network)
                                                                               .Forget();
 
-    auto global = Core::App::GlobalConfig();
-    auto shop = global ? global->GetConfigOfType<Shop::Configs::InAppModuleConfig>() : nullptr;
-    if (!shop) return;
-    for (const auto& promo : shop->PromoExchangeConfigs()) {
-        if (!promo || promo->ZylRewardType() != kind) continue;
-        std::string url;
-        try {
-            url = global->ClientConfigUrls().GetAttribute(promo->Link());
-        } catch (const std::out_of_range&) {
-            Engine::Debug::LogWarning("TransactionsService: the urls configuration has no " + promo->Link());
-            return;
-        }
-        // The address comes from the server: only a secure web address is handed to the browser.
-        if (!url.starts_with("https://")) {
-            Engine::Debug::LogWarning("TransactionsService: not opening " + promo->Link() +
-                                      ", its address is not https://");
-            return;
-        }
-        Engine::SystemBrowser::OpenURL(url);
-        return;
-    }
+    OpenPromoExchangeLink(kind);
 }
 
 std::function<void()> AppTransactionsEnvironment::SubscribeZylTransferFinished(

@@ -68,6 +68,8 @@
 #include "Gameplay/Lobby/Navigation/LobbyWidgets.h"
 #include "Gameplay/Lobby/Navigation/NavigationButton.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/PlayToEarnLayouts.h"
+#include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/LeaderboardLayouts.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
@@ -152,6 +154,8 @@
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
+#include "Gameplay/Wallet/UI/ZylRewardLayouts.h"
+#include "Gameplay/Wallet/UI/ZylRewardPopups.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/IntroHandler.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
@@ -1318,6 +1322,36 @@ const Prefab Prefabs[] = {
                                    &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramPopup>},
     {"ReferralProgramFAQPopup", &Make<Gameplay::Lobby::Referral::ReferralProgramFAQPopupView,
                                       &Gameplay::Lobby::Referral::ReferralLayouts::ReferralProgramFAQPopup>},
+    // The token reward claim popups.
+    {"ZylRewardWalletPopupView", &Make<Gameplay::Wallet::UI::ZylRewardWalletPopupView,
+                                       &Gameplay::Wallet::UI::ZylRewardLayouts::WalletPopup>},
+    {"ZylRewardMexcPopupView",
+     &Make<Gameplay::Wallet::UI::ZylRewardMexcPopupView, &Gameplay::Wallet::UI::ZylRewardLayouts::MexcPopup>},
+    {"ZylRewardMexcIdInputPopup", &Make<Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupView,
+                                        &Gameplay::Wallet::UI::ZylRewardLayouts::MexcIdInputPopup>},
+    {"ZylRewardMexcTutorialPopupView", &Make<Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupView,
+                                             &Gameplay::Wallet::UI::ZylRewardLayouts::MexcTutorialPopup>},
+    {"TokensVIPFAQPopupView", &Make<Gameplay::Wallet::UI::TokensVIPFAQPopupView,
+                                    &Gameplay::Wallet::UI::ZylRewardLayouts::TokensVIPFAQPopup>},
+    // The profile's play-to-earn tab, its pages and their popups.
+    {"RivuruvPlayToEarnPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupView,
+                                         &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::PlayToEarnPopup>},
+    {"RivuruvWalletPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupView,
+                                     &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::WalletPage>},
+    {"RivuruvWalletFAQPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupView,
+                                        &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::WalletFAQPopup>},
+    {"RivuruvWalletQRPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupView,
+                                       &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::WalletQRPopup>},
+    {"RivuruvNftPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvNftPopupView,
+                                  &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::NftPage>},
+    {"RivuruvNftEarnCreatedPopupView",
+     &Make<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupView,
+           &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::NftEarnCreatedPopup>},
+    {"RivuruvNftEarnGuestPopupView",
+     &Make<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupView,
+           &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::NftEarnGuestPopup>},
+    {"RivuruvRewardsPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupView,
+                                      &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::RewardsPage>},
     // The leaderboard page of the profile screen and the popups it opens.
     {"RivuruvLeaderboardPopupView", &Make<LeaderboardUI::RivuruvLeaderboardPopupView,
                                           &LeaderboardUI::LeaderboardLayouts::RivuruvLeaderboardPopup>},

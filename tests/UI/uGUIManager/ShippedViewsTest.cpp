@@ -59,6 +59,7 @@
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/PlayToEarnDouble.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
 #include "Gameplay/Lobby/Profile/ProfileDoubles.h"
@@ -127,6 +128,7 @@
 #include "Gameplay/Unions/UI/UnionScreens.h"
 #include "Gameplay/Unions/UnionsDoubles.h"
 #include "Gameplay/Wallet/NftPhotoScreen.h"
+#include "Gameplay/Wallet/ZylRewardScreensDouble.h"
 #include "Meta/AccountManager/HostOverridePopupViewModel.h"
 #include "Meta/AccountManager/Intro/LoadAccountScreen.h"
 #include "Meta/AccountManager/Intro/StartLoadingPopupView.h"
@@ -414,6 +416,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
             leaderboardScreens);
     };
     const auto referrals = std::make_shared<ReferralTests::ReferralEnvironmentDouble>();
+    const auto zylScreens = std::make_shared<GameplayTests::Wallet::ZylRewardScreensDouble>();
+    const auto playToEarn = std::make_shared<PlayToEarnTests::PlayToEarnDouble>();
+    playToEarn->player = player;
+    playToEarn->walletAddress = "0xfeed";
+    const auto earnInfo = std::make_shared<Gameplay::Lobby::PlayToEarn::EarnInfo>(playToEarn);
     const auto catalogue = profileContext.pages->Catalogue();
     // The customization editors over the player's look, and the sect screens.
     namespace CustomizationUI = Gameplay::Customization::UI;
@@ -936,6 +943,53 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                                           Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>([] {
              return std::make_shared<Gameplay::Lobby::Referral::ReferralProgramFAQPopupViewModel>(50,
                                                                                                   nullptr);
+         })},
+        {"ZylRewardWalletPopupView",
+         Shows<Gameplay::Wallet::UI::ZylRewardWalletPopupView, Gameplay::Wallet::UI::ZylRewardWalletPopupViewModel>(
+             [&] {
+                 return std::make_shared<Gameplay::Wallet::UI::ZylRewardWalletPopupViewModel>(
+                     zylScreens, GameShared::Nft::Data::ZylReward::FirstLevel, std::nullopt, std::nullopt, 10.0f,
+                     50, std::nullopt);
+             })},
+        {"ZylRewardMexcPopupView",
+         Shows<Gameplay::Wallet::UI::ZylRewardMexcPopupView, Gameplay::Wallet::UI::ZylRewardMexcPopupViewModel>(
+             [&] { return std::make_shared<Gameplay::Wallet::UI::ZylRewardMexcPopupViewModel>(zylScreens); })},
+        {"ZylRewardMexcIdInputPopup", Shows<Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupView,
+                                            Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupViewModel>([] {
+             return std::make_shared<Gameplay::Wallet::UI::ZylRewardMexcIdInputPopupViewModel>("42", nullptr);
+         })},
+        {"ZylRewardMexcTutorialPopupView", Shows<Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupView,
+                                                 Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupViewModel>([] {
+             return std::make_shared<Gameplay::Wallet::UI::ZylRewardMexcTutorialPopupViewModel>();
+         })},
+        {"TokensVIPFAQPopupView",
+         Shows<Gameplay::Wallet::UI::TokensVIPFAQPopupView, Gameplay::Wallet::UI::TokensVIPFAQPopupViewModel>(
+             [] { return std::make_shared<Gameplay::Wallet::UI::TokensVIPFAQPopupViewModel>(100.0f, 250.0f); })},
+        {"RivuruvPlayToEarnPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupView, Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvPlayToEarnPopupViewModel>(playToEarn, zylScreens, nullptr);
+         })},
+        {"RivuruvWalletPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupView, Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvWalletPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvWalletFAQPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupView, Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupViewModel>([] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvWalletFAQPopupViewModel>(100.0f, 250.0f, nullptr);
+         })},
+        {"RivuruvWalletQRPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupView, Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvWalletQRPopupViewModel>(playToEarn, nullptr);
+         })},
+        {"RivuruvNftPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftPopupView, Gameplay::Lobby::PlayToEarn::RivuruvNftPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvNftEarnCreatedPopupView",
+         Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupView, Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnCreatedPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvNftEarnGuestPopupView",
+         Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupView, Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftEarnGuestPopupViewModel>(earnInfo, nullptr);
+         })},
+        {"RivuruvRewardsPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupView, Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupViewModel>(playToEarn, nullptr);
          })},
         {"RivuruvLeaderboardPopupView",
          Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(

@@ -18,6 +18,7 @@
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 #include "Gameplay/Lobby/StatsDrawers/StatsDrawersLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
+#include "UI/uGUIManager/TabLayouts.h"
 
 namespace Gameplay::Lobby::Profile {
 
@@ -29,6 +30,7 @@ using ::UI::uGUIManager::LayoutBuilders::ChildWith;
 using ::UI::uGUIManager::LayoutBuilders::List;
 using ::UI::uGUIManager::LayoutBuilders::LocalizedLabel;
 using ::UI::uGUIManager::LayoutBuilders::RectOf;
+using ::UI::uGUIManager::LayoutBuilders::TabsOf;
 using ::UI::uGUIManager::LayoutBuilders::Under;
 
 Engine::Text* Label(Engine::Transform* parent, const char* name) {
@@ -63,22 +65,6 @@ Interactions::RivuruvInteractionsView* InteractionsPanel(Engine::Transform* pare
     panel->currentUnionsTexts.emplace_back(Label(Under(available), "Current"));
     panel->maxUnionsTexts.emplace_back(Label(Under(available), "Max"));
     return panel;
-}
-
-// A tabbed popup's tab buttons, in the given order, and its content area.
-template <class TView, class TId>
-void TabsOf(TView& view, std::initializer_list<std::pair<TId, const char*>> tabs) {
-    for (auto [id, name] : tabs) {
-        auto* selector = ChildWith<Core::UI::Generic::TabSelector>(Under(view), name);
-        selector->_button = Button(Under(*selector), "Button");
-        selector->_activeState = {Child(Under(*selector), "Active")};
-        selector->_passiveState = {Child(Under(*selector), "Passive")};
-        auto tab = std::make_unique<typename TView::TabSelectorsById>();
-        tab->_id = id;
-        tab->_tabSelector = selector;
-        view._tabSelectors.push_back(std::move(tab));
-    }
-    view._tabContainer = RectOf(Child(Under(view), "Content"));
 }
 
 Customization::UI::ClanDrawer* ClanName(Engine::Transform* parent) {

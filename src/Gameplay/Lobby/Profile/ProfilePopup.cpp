@@ -25,10 +25,12 @@ ProfilePopupViewModel::ProfilePopupViewModel(const Context& context, Callback cl
                                       std::make_shared<DefaultRivuruvEquipmentPopupViewModelProvider>(
                                           context.playerInfo, context.profile.pages)),
         std::make_shared<TabProvider>(ProfileScreenType::LeaderboardTab, context.leaderboardTab())};
-    if (context.isPlayToEarnAvailable())
-        tabs.push_back(std::make_shared<TabProvider>(
-            ProfileScreenType::PlayToEarnTab,
-            std::make_shared<DefaultRivuruvPlayToEarnPopupViewModelProvider>()));
+    if (context.isPlayToEarnAvailable()) {
+        if (!context.playToEarnTab)
+            throw std::invalid_argument("ProfilePopupViewModel: the offered play-to-earn tab is required");
+        tabs.push_back(
+            std::make_shared<TabProvider>(ProfileScreenType::PlayToEarnTab, context.playToEarnTab()));
+    }
     Initialize(std::move(tabs));
 }
 

@@ -12,7 +12,6 @@
 
 #include "Core/UI/Generic/MultitabPopup.h"
 #include "Core/UI/ViewModel/BaseViewModelProvider.h"
-#include "Core/UI/ViewModel/PlaceholderViewModelProvider.h"
 #include "Gameplay/Lobby/Profile/RivuruvProfilePopup.h"
 
 namespace Gameplay::Lobby::Profile {
@@ -24,16 +23,6 @@ enum class ProfileScreenType : std::int32_t {
     LeaderboardTab = 2,
     PlayToEarnTab = 3,
     ReferralTab = 4
-};
-
-// The play-to-earn tab: the crypto wallet's pages are not built, so the tab stays empty.
-class DefaultRivuruvPlayToEarnPopupViewModelProvider final
-    : public Core::UI::ViewModel::PlaceholderViewModelProvider {
-public:
-    static constexpr const char* ViewId = "RivuruvPlayToEarnPopupView";
-    DefaultRivuruvPlayToEarnPopupViewModelProvider()
-        : PlaceholderViewModelProvider(typeid(DefaultRivuruvPlayToEarnPopupViewModelProvider), ViewId,
-                                       "the play-to-earn pages are not built: the tab is empty") {}
 };
 
 class ProfilePopupView;
@@ -54,6 +43,8 @@ public:
         std::function<bool()> isPlayToEarnAvailable;
         // The leaderboards' tab.
         std::function<std::shared_ptr<Core::UI::ViewModel::IViewModelProvider>()> leaderboardTab;
+        // The play-to-earn tab; needed only while the wallet configuration offers it.
+        std::function<std::shared_ptr<Core::UI::ViewModel::IViewModelProvider>()> playToEarnTab;
     };
 
     // Builds the tab list: character, equipment, leaderboards, play-to-earn when available.

@@ -76,6 +76,7 @@ protected:
         context.progress = [this] { return progress; };
         context.isPlayToEarnAvailable = [playToEarn] { return playToEarn; };
         context.leaderboardTab = [] { return std::make_shared<EmptyTabProvider>(); };
+        context.playToEarnTab = [] { return std::make_shared<EmptyTabProvider>(); };
         return context;
     }
     RivuruvInfoPopupViewModel::Parts Parts() { return {interactions, pages, unions}; }

@@ -1,0 +1,28 @@
+#pragma once
+
+// The editor data of the play-to-earn screens, laid out in code on their prefab objects before they wake
+// (see UI/uGUIManager/ViewPrefabs). Main thread.
+
+namespace Gameplay::Lobby::PlayToEarn {
+
+class RivuruvPlayToEarnPopupView;
+class RivuruvWalletPopupView;
+class RivuruvWalletFAQPopupView;
+class RivuruvWalletQRPopupView;
+class RivuruvNftPopupView;
+class RivuruvNftEarnCreatedPopupView;
+class RivuruvNftEarnGuestPopupView;
+class RivuruvRewardsPopupView;
+
+struct PlayToEarnLayouts {
+    static void PlayToEarnPopup(RivuruvPlayToEarnPopupView& view);
+    static void WalletPage(RivuruvWalletPopupView& view);
+    static void WalletFAQPopup(RivuruvWalletFAQPopupView& view);
+    static void WalletQRPopup(RivuruvWalletQRPopupView& view);
+    static void NftPage(RivuruvNftPopupView& view);
+    static void NftEarnCreatedPopup(RivuruvNftEarnCreatedPopupView& view);
+    static void NftEarnGuestPopup(RivuruvNftEarnGuestPopupView& view);
+    static void RewardsPage(RivuruvRewardsPopupView& view);
+};
+
+}  // namespace Gameplay::Lobby::PlayToEarn
