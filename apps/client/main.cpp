@@ -229,10 +229,12 @@ protected:
         const auto ui = Core::App::UIManager();
         if (!ui) return;
         namespace Creation = Gameplay::Customization::Window;
-        auto* clan = ui->GetUiElement<Creation::ClanSelectPopupView>(Creation::ClanSelectPopupViewModel::ViewId,
-                                                                     false, nullptr, -1);
-        if (!clan || !clan->IsVisible()) _clanChosen = false;
-        else if (!_clanChosen) _clanChosen = ChooseClan(*clan);
+        auto* clan = ui->GetUiElement<Creation::ClanSelectPopupView>(
+            Creation::ClanSelectPopupViewModel::ViewId, false, nullptr, -1);
+        if (!clan || !clan->IsVisible())
+            _clanChosen = false;
+        else if (!_clanChosen)
+            _clanChosen = ChooseClan(*clan);
         auto* name = ui->GetUiElement<Creation::NameEnterPopupView>(Creation::NameEnterPopupViewModel::ViewId,
                                                                     false, nullptr, -1);
         if (!name || !name->IsVisible()) {
@@ -247,13 +249,15 @@ private:
         const auto model = popup.Target();
         auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
         const auto controller =
-            session ? session->Services().TryGetService<Gameplay::Customization::CustomizationController>() : nullptr;
+            session ? session->Services().TryGetService<Gameplay::Customization::CustomizationController>()
+                    : nullptr;
         auto* apply = popup.applySelectionButton.Get();
         if (!model || !controller || !apply) return false;
         for (const auto& clan : controller->AvailableClanConfigs()) {
             if (!clan || clan->PaidClan() || !clan->Available()) continue;
             model->Select(clan);
-            if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0) return false;
+            if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0)
+                return false;
             Engine::Debug::Log("Client chooses the clan " + std::to_string(clan->id));
             apply->Press();
             return true;

@@ -12,6 +12,7 @@
 
 #include "Integration/CheckedInConfigRoot.h"
 #include "Integration/ClientProcess.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Support/TempDir.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
@@ -30,15 +31,17 @@ void ServeCheckedInWorld(TestServer::LoopbackServer& server) {
 }
 
 std::vector<std::string> Args(const TestServer::LoopbackServer& server, const TestSupport::TempDir& data) {
-    return {"--host", server.Address(), "--ca-file",  server.CaFile(), "--data",    data.String(),
-            "--build-number", "1",      "--guest",    "--location",    "location1", "--play"};
+    return {"--host",  server.Address(), "--ca-file",      server.CaFile(),
+            "--data",  data.String(),    "--build-number", "1",
+            "--guest", "--location",     "location1",      "--play"};
 }
 
 // The name the client confirmed, from its "Client names the character <name>" line.
 std::string ConfirmedName(const ClientProcess& client) {
     const std::string prefix = "Client names the character ";
     for (const auto& line : client.Lines())
-        if (const auto at = line.find(prefix); at != std::string::npos) return line.substr(at + prefix.size());
+        if (const auto at = line.find(prefix); at != std::string::npos)
+            return line.substr(at + prefix.size());
     return {};
 }
 
@@ -48,8 +51,10 @@ TEST(CharacterCreationRunTest, ANewGuestCreatesTheCharacterAfterTheFirstLocation
     TestSupport::TempDir data;
     ClientProcess client(Args(server, data));
     ASSERT_TRUE(client.ReadUntil("Client chooses the clan", 300s)) << testing::PrintToString(client.Lines());
-    ASSERT_TRUE(client.ReadUntil("Client names the character", 60s)) << testing::PrintToString(client.Lines());
-    ASSERT_TRUE(client.ReadUntil("Client follows the story to", 120s)) << testing::PrintToString(client.Lines());
+    ASSERT_TRUE(client.ReadUntil("Client names the character", 60s))
+        << testing::PrintToString(client.Lines());
+    ASSERT_TRUE(client.ReadUntil("Client follows the story to", 120s))
+        << testing::PrintToString(client.Lines());
     const auto name = ConfirmedName(client);
     client.Signal(SIGTERM);
     EXPECT_EQ(client.WaitForExit(20s), 0);
@@ -73,7 +78,8 @@ TEST(CharacterCreationRunTest, ARunKilledOnTheNameStepResumesThereOnTheNextStart
     TestSupport::TempDir data;
     {
         ClientProcess client(Args(server, data));
-        ASSERT_TRUE(client.ReadUntil("Client chooses the clan", 300s)) << testing::PrintToString(client.Lines());
+        ASSERT_TRUE(client.ReadUntil("Client chooses the clan", 300s))
+            << testing::PrintToString(client.Lines());
         // The clan is stored and the name panel reached.
         ASSERT_TRUE(client.ReadUntil("UIManager ViewShow NameEnterPopupView", 60s))
             << testing::PrintToString(client.Lines());
@@ -81,9 +87,11 @@ TEST(CharacterCreationRunTest, ARunKilledOnTheNameStepResumesThereOnTheNextStart
         EXPECT_EQ(client.WaitForExit(10s), 128 + SIGKILL);
     }
     ClientProcess client(Args(server, data));
-    ASSERT_TRUE(client.ReadUntil("CharacterCreationWindow OnShow step: 1 stage: 1 customizationStepValue: 1", 300s))
+    ASSERT_TRUE(
+        client.ReadUntil("CharacterCreationWindow OnShow step: 1 stage: 1 customizationStepValue: 1", 300s))
         << testing::PrintToString(client.Lines());
-    ASSERT_TRUE(client.ReadUntil("Client names the character", 60s)) << testing::PrintToString(client.Lines());
+    ASSERT_TRUE(client.ReadUntil("Client names the character", 60s))
+        << testing::PrintToString(client.Lines());
     EXPECT_EQ(client.CountContaining("Client chooses the clan"), 0u) << "the clan step is not shown again";
     client.Signal(SIGTERM);
     EXPECT_EQ(client.WaitForExit(20s), 0);

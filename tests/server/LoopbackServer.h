@@ -201,7 +201,8 @@ public:
                                                           const std::string& facilityId) const;
     // "BuyCustomizationCommand" is accepted. "SetCustomizationCommand", "SetClanAndGenderCommand",
     // "SetNameCommand", "SetSectCommand" keep look and level, clan and gender, name, sect in the progress
-    // (ProgressNotFound without); "CheckNameCommand" bars another account's name (NameIsNotUnique). EditProgress edits the kept progress; ProgressOf copies it.
+    // (ProgressNotFound without); "CheckNameCommand" bars another account's name (NameIsNotUnique).
+    // EditProgress edits the kept progress; ProgressOf copies it.
     bool EditProgress(const std::string& address,
                       const std::function<void(GameShared::User::Data::PlayerProgressDto&)>& edit);
     std::optional<GameShared::User::Data::PlayerProgressDto> ProgressOf(const std::string& address) const;

@@ -29,7 +29,7 @@ public:
     void ShowDialog(std::shared_ptr<::UI::UIElements::Popups::DialogPopupViewModel> model) override;
     void ShowConfirmPopup(
         std::shared_ptr<::UI::UIElements::Popups::ActionActivationConfirmPopupViewModel> model) override;
-    // The shop window is not part of the client yet: logged as an error.
+    // Opens the shop at its hot offers.
     void ShowStore(const std::string& buttonId, const std::string& windowId) override;
     void HideCategories(::UI::uGUIManager::UICategory categories) override;
 };

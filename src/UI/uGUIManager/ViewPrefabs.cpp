@@ -1305,8 +1305,9 @@ const Prefab Prefabs[] = {
     {"SectSelectionCompletePopupView",
      &Make<Gameplay::Customization::UI::SectSelectionCompletePopupView,
            &Gameplay::Customization::UI::CustomizationLayouts::SectSelectionCompletePopup>},
-    {"CharacterCreationSectWindow", &Make<Gameplay::Customization::Window::CharacterCreationWindow,
-                                          &Gameplay::Customization::UI::CustomizationLayouts::SectStageWindow>},
+    {"CharacterCreationSectWindow",
+     &Make<Gameplay::Customization::Window::CharacterCreationWindow,
+           &Gameplay::Customization::UI::CustomizationLayouts::SectStageWindow>},
     // The clan stage of character creation: its window and the clan, name and result popups.
     {"CharacterCreationClanWindow",
      &Make<Gameplay::Customization::Window::CharacterCreationWindow,

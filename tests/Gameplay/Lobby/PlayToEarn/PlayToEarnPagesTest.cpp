@@ -77,6 +77,8 @@ protected:
     }
     void TearDown() override {
         shownModels.clear();
+        // The popups the pages opened hold the environment that holds them.
+        environment->shown.clear();
         ShippedUIFixture::TearDown();
     }
     template <class TView, class TModel>
