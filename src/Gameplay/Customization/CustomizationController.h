@@ -12,12 +12,12 @@
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
-#include "Gameplay/Customization/CustomizationMessages.h"
 #include "Gameplay/Customization/CustomizationModuleConfig.h"
 #include "Gameplay/Customization/CustomizationStage.h"
 #include "Gameplay/Customization/ICustomizationEnvironment.h"
 #include "Gameplay/Customization/ICustomizationRegistry.h"
 #include "Gameplay/Customization/SectConfig.h"
+#include "Gameplay/Interfaces/CustomizationMessages.h"
 #include "Network/GameShared/Config/IdLevel.h"
 #include "Tasks/Task.h"
 

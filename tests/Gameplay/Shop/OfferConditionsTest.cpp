@@ -13,15 +13,15 @@
 
 #include "Core/Doubles/EngineFixture.h"
 #include "Core/MessageSystem/MessageBus.h"
-#include "Gameplay/Customization/CustomizationMessages.h"
-#include "Gameplay/Equipment/Messages/EquipmentUpgradeMessages.h"
+#include "Gameplay/Interfaces/BoosterWindowClosedMessage.h"
+#include "Gameplay/Interfaces/CustomizationMessages.h"
+#include "Gameplay/Interfaces/EquipmentUpgradeMessages.h"
+#include "Gameplay/Interfaces/PowerMessages.h"
+#include "Gameplay/Interfaces/UnionMessages.h"
 #include "Gameplay/Items/InventoryItemModel.h"
-#include "Gameplay/Lobby/Skills/Messages/BoosterWindowClosedMessage.h"
-#include "Gameplay/Player/Power/PowerMessages.h"
 #include "Gameplay/Shop/Offers/IOfferConditionsEnvironment.h"
 #include "Gameplay/Shop/Offers/OfferConditions.h"
 #include "Gameplay/Shop/OffersConditionFactory.h"
-#include "Gameplay/Unions/UnionMessages.h"
 #include "Network/GameShared/Static/Core/ClientConfigsShop.h"
 
 namespace ShopTests {

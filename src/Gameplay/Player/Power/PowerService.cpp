@@ -8,12 +8,12 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Interfaces/PowerMessages.h"
 #include "Gameplay/Items/InventoryItemModel.h"
 #include "Gameplay/Items/ItemID.h"
 #include "Gameplay/Location/ILocationManager.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Player/Power/IPowerEnvironment.h"
-#include "Gameplay/Player/Power/PowerMessages.h"
 #include "Network/GameShared/Static/Core/PowerLevelStatic.h"
 #include "Network/GameShared/Static/Statics.h"
 

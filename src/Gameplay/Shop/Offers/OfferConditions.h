@@ -13,13 +13,13 @@
 
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Engine/Event.h"
-#include "Gameplay/Customization/CustomizationMessages.h"
-#include "Gameplay/Equipment/Messages/EquipmentUpgradeMessages.h"
-#include "Gameplay/Lobby/Skills/Messages/BoosterWindowClosedMessage.h"
-#include "Gameplay/Player/Power/PowerMessages.h"
+#include "Gameplay/Interfaces/BoosterWindowClosedMessage.h"
+#include "Gameplay/Interfaces/CustomizationMessages.h"
+#include "Gameplay/Interfaces/EquipmentUpgradeMessages.h"
+#include "Gameplay/Interfaces/PowerMessages.h"
+#include "Gameplay/Interfaces/UnionMessages.h"
 #include "Gameplay/Shop/IOffersConditionFactory.h"
 #include "Gameplay/Shop/Offers/IOfferConditionsEnvironment.h"
-#include "Gameplay/Unions/UnionMessages.h"
 
 namespace Gameplay::Shop::Offers {
 

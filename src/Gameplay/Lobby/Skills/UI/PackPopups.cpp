@@ -4,7 +4,7 @@
 
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Engine/GameObject.h"
-#include "Gameplay/Lobby/Skills/Messages/BoosterWindowClosedMessage.h"
+#include "Gameplay/Interfaces/BoosterWindowClosedMessage.h"
 #include "Gameplay/NewBattle/View/BattleHudLayouts.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "UI/uGUIManager/LayoutBuilders.h"

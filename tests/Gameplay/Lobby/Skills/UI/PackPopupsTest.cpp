@@ -11,7 +11,7 @@
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Core/MessageSystem/MessageBus.h"
 #include "Gameplay/Battle/Skills/ISkillData.h"
-#include "Gameplay/Lobby/Skills/Messages/BoosterWindowClosedMessage.h"
+#include "Gameplay/Interfaces/BoosterWindowClosedMessage.h"
 #include "Gameplay/Lobby/Skills/UI/PackPopups.h"
 #include "Gameplay/NewBattle/View/UI/Drawers/SkillDataDrawer.h"
 #include "Network/GameShared/Static/Core/PhraseStatic.h"
