@@ -28,6 +28,7 @@ struct Globals {
     std::unordered_map<int, Vector4> vectors;
     std::unordered_map<int, std::shared_ptr<Texture>> textures;
     std::set<std::string, std::less<>> keywords;
+    std::unordered_map<std::string, std::vector<LocalKeyword>> keywordSpaces;
 };
 
 Globals& TheGlobals() {
@@ -88,6 +89,44 @@ void Shader::DisableKeyword(std::string_view keyword) {
 bool Shader::IsKeywordEnabled(std::string_view keyword) {
     return TheGlobals().keywords.contains(keyword);
 }
+std::string_view ToString(ShaderKeywordType type) {
+    switch (type) {
+        case ShaderKeywordType::None:
+            return "None";
+        case ShaderKeywordType::BuiltinDefault:
+            return "BuiltinDefault";
+        case ShaderKeywordType::UserDefined:
+            return "UserDefined";
+        case ShaderKeywordType::Plugin:
+            return "Plugin";
+    }
+    return "None";
+}
+
+void Shader::DeclareKeyword(std::string_view shaderName, std::string_view keyword, ShaderKeywordType type,
+                            bool isOverridable) {
+    auto& space = TheGlobals().keywordSpaces[std::string(shaderName)];
+    LocalKeyword declared{std::string(keyword), type, true, isOverridable};
+    for (auto& existing : space)
+        if (existing.name == keyword) {
+            existing = std::move(declared);
+            return;
+        }
+    space.push_back(std::move(declared));
+}
+
+std::vector<LocalKeyword> Shader::Keywords(std::string_view shaderName) {
+    const auto& spaces = TheGlobals().keywordSpaces;
+    auto it = spaces.find(std::string(shaderName));
+    return it != spaces.end() ? it->second : std::vector<LocalKeyword>{};
+}
+
+LocalKeyword Shader::FindKeyword(std::string_view shaderName, std::string_view keyword) {
+    for (const auto& declared : Keywords(shaderName))
+        if (declared.name == keyword) return declared;
+    return {std::string(keyword), ShaderKeywordType::None, false, false};
+}
+
 void Shader::ResetGlobals() {
     TheGlobals() = Globals{};
 }

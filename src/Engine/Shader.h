@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Math.h"
 #include "Engine/Vector4.h"
@@ -18,6 +19,21 @@
 namespace Engine {
 
 class Texture;
+
+// What declared a shader keyword, as the engine names it.
+enum class ShaderKeywordType { None = 0, BuiltinDefault = 2, UserDefined = 16, Plugin = 32 };
+
+// "None", "BuiltinDefault", "UserDefined", "Plugin".
+std::string_view ToString(ShaderKeywordType type);
+
+// A keyword of one shader's keyword space. One that the shader does not declare is not valid.
+struct LocalKeyword {
+    std::string name;
+    ShaderKeywordType type = ShaderKeywordType::None;
+    bool isValid = false;
+    // A global keyword of the same name may switch it.
+    bool isOverridable = false;
+};
 
 class Shader {
 public:
@@ -43,7 +59,15 @@ public:
     static void DisableKeyword(std::string_view keyword);
     static bool IsKeywordEnabled(std::string_view keyword);
 
-    // Forgets every global value and keyword (a new run; tests).
+    // The keyword space of the shader of that name, as its asset declares it: declaring a name again
+    // replaces it. Keywords() lists them in the order declared; FindKeyword gives an invalid keyword (of
+    // that name, type None) for one the shader does not declare.
+    static void DeclareKeyword(std::string_view shaderName, std::string_view keyword, ShaderKeywordType type,
+                               bool isOverridable);
+    static std::vector<LocalKeyword> Keywords(std::string_view shaderName);
+    static LocalKeyword FindKeyword(std::string_view shaderName, std::string_view keyword);
+
+    // Forgets every global value and keyword, and every declared keyword space (a new run; tests).
     static void ResetGlobals();
 };
 

@@ -1,6 +1,6 @@
 // Rendering in the whole client against the loopback server: the shading globals that start-up writes,
-// the device's impostor tier and the set-up of the story location's scenery by it, and the near-camera
-// fade of a character the gameplay camera comes close to.
+// the device's impostor tier and the set-up of the story location's scenery by it, the near-camera fade
+// of a character the gameplay camera comes close to, and the effects around the player's start.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Effects/VisualEffects.h"
+#include "Engine/Animator.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Impostors.h"
@@ -16,7 +18,10 @@
 #include "Engine/Renderer.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Transform.h"
+#include "Gameplay/CharacterControl/CharacterInputs.h"
+#include "Gameplay/CharacterControl/PlayerCharacterController.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Location/Effects/StoneyFX.h"
 #include "Gameplay/Location/LocationManager.h"
 #include "Gameplay/Location/UI/LocationUiFlow.h"
 #include "Integration/StoryRunFixture.h"
@@ -149,6 +154,70 @@ TEST_F(RenderingRunTest, CharacterTheCameraComesCloseToFadesAndGetsItsDepth) {
     }
     EXPECT_TRUE(back);
     EXPECT_EQ(renderer->SharedMaterial(), base);
+    EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
+}
+
+TEST_F(RenderingRunTest, EffectsAroundThePlayersStartPlayInTheStoryLocation) {
+    StartStoryRun(Device);
+    EnterStory();
+    auto* character = GameplayServices::Instance()->PlayerCharacter();
+    ASSERT_NE(character, nullptr);
+
+    // The skulls of the shrine the player stands at light up one after another.
+    auto* skulls = Engine::Object::FindObjectOfType<Core::Effects::RollingSkullsFX>();
+    ASSERT_NE(skulls, nullptr);
+    EXPECT_TRUE(skulls->IsActive());
+    ASSERT_EQ(skulls->_vfxs.size(), 3u);
+    const auto allPlaying = [&] {
+        for (const auto& skull : skulls->_vfxs)
+            if (!skull->GetBool("play")) return false;
+        return true;
+    };
+    ASSERT_TRUE(FramesUntil(allPlaying, 40));
+
+    // The stone face has the player: its way in plays and the dust rises.
+    auto* stoney = Engine::Object::FindObjectOfType<Gameplay::Location::Effects::StoneyFX>();
+    ASSERT_NE(stoney, nullptr);
+    EXPECT_TRUE(stoney->HasLook());
+    ASSERT_NE(stoney->LookActor(), nullptr);
+    EXPECT_EQ(stoney->LookActor()->GetGameObject(), character->GetGameObject());
+    auto* face = stoney->GetComponent<Engine::Animator>();
+    EXPECT_EQ(face->CurrentStateHash(0), Engine::Animator::StringToHash("Stoney-FX_In"));
+    ASSERT_NE(stoney->Material(), nullptr);
+    EXPECT_EQ(stoney->Material()->GetVector(Gameplay::Location::Effects::StoneyFX::DefaultDirProp().ID()),
+              (Engine::Vector4{0.0f, 0.0f, -1.0f, 0.0f}));
+
+    // The blood pool has spread out in its four seconds.
+    auto* blood = Engine::Object::FindObjectOfType<Core::Effects::BloodSpread>();
+    ASSERT_NE(blood, nullptr);
+    const int spread = Core::Effects::BloodSpread::SpreadProperty().ID();
+    ASSERT_TRUE(FramesUntil([&] { return blood->_bloodMat->GetFloat(spread) >= 0.9999f; }, 120))
+        << blood->_bloodMat->GetFloat(spread);
+    const float yaw = blood->GetTransform()->EulerAngles().y;
+    EXPECT_GE(yaw, 0.0f);
+    EXPECT_LE(yaw, 360.0f);
+
+    // The lantern turns to the gameplay camera, upright.
+    auto* lantern = Engine::Object::FindObjectOfType<Core::Effects::LookAtCamera>();
+    ASSERT_NE(lantern, nullptr);
+    Frame();
+    auto* camera = Core::App::CameraManager()->GameplayCamera();
+    ASSERT_NE(camera, nullptr);
+    Engine::Vector3 toCamera = camera->GetTransform()->Position() - lantern->GetTransform()->Position();
+    toCamera.y = 0.0f;
+    const Engine::Vector3 forward = lantern->GetTransform()->Forward();
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
+    EXPECT_GT(Engine::Vector3::Dot(forward, toCamera.Normalized()), 0.999f);
+
+    // The player walks off to the east: the skulls go out and the stone face lets him go.
+    auto* inputs = Engine::Object::FindObjectOfType<Gameplay::CharacterControl::CharacterInputs>();
+    ASSERT_NE(inputs, nullptr);
+    inputs->move = {1.0f, 0.0f};
+    ASSERT_TRUE(FramesUntil([&] { return !skulls->IsActive() && !stoney->HasLook(); }, 300))
+        << "at " << testing::PrintToString(character->GetTransform()->Position().x);
+    inputs->move = {0.0f, 0.0f};
+    for (const auto& skull : skulls->_vfxs) EXPECT_FALSE(skull->GetBool("play"));
+    EXPECT_EQ(face->CurrentStateHash(0), Engine::Animator::StringToHash("Stoney-FX_Out"));
     EXPECT_TRUE(UnexpectedErrors().empty()) << testing::PrintToString(UnexpectedErrors());
 }
 

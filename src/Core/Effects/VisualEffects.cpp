@@ -20,14 +20,6 @@ namespace Core::Effects {
 
 namespace {
 
-constexpr const char* PlayerTag = "Player";
-
-// The actor a collider tagged "Player" belongs to, or nullptr.
-Gameplay::ActorSystem::Actor* PlayerActorOf(Engine::Collider* collider) {
-    if (!collider || !collider->CompareTag(PlayerTag)) return nullptr;
-    return collider->GetComponentInParent<Gameplay::ActorSystem::Actor>(true);
-}
-
 // Critically damped smoothing towards target over about smoothTime seconds, without a speed limit.
 Engine::Vector3 SmoothDamp(Engine::Vector3 current, Engine::Vector3 target, Engine::Vector3& velocity,
                            float smoothTime, float deltaTime) {
@@ -53,7 +45,14 @@ Engine::Quaternion RotateTowards(Engine::Quaternion from, Engine::Quaternion to,
     return Engine::Quaternion::Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+constexpr const char* PlayerTag = "Player";
+
 }  // namespace
+
+Gameplay::ActorSystem::Actor* PlayerActorOf(Engine::Collider* collider) {
+    if (!collider || !collider->CompareTag(PlayerTag)) return nullptr;
+    return collider->GetComponentInParent<Gameplay::ActorSystem::Actor>(true);
+}
 
 void RollingSkullsFX::Activate() {
     if (_isActive) return;

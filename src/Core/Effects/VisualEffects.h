@@ -27,6 +27,9 @@ class Actor;
 
 namespace Core::Effects {
 
+// The actor of a collider tagged "Player" with an actor among its parents; nullptr for any other collider.
+Gameplay::ActorSystem::Actor* PlayerActorOf(Engine::Collider* collider);
+
 class RollingSkullsFX : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::Animator>> _vfxs;

@@ -28,6 +28,7 @@
 #include "Gameplay/Location/World/LeaderboardStand.h"
 #include "Gameplay/Location/World/LocationActionEnvironments.h"
 #include "Gameplay/Location/World/SecondStoryLocation.h"
+#include "Gameplay/Location/World/StoryEffects.h"
 #include "Gameplay/Online/RoomObjects.h"
 #include "Rendering/GlobalManager.h"
 #include "Rendering/ImpostorComponents.h"
@@ -153,6 +154,7 @@ void BuildStoryProps(Engine::Scene& /*scene*/) {
     volume->SetIsTrigger(true);
     zone->AddComponent<Core::Media::PlayerMusicZone>()->_musicId = Core::Media::MusicId::CityAmbient01;
     zone->SetActive(true);
+    StoryEffects::Build(props->GetTransform());
 }
 
 Engine::GameObject* MakeStoryTriggers(Engine::Transform* parent) {
