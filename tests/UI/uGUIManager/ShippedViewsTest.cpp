@@ -915,6 +915,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"CharacterCreationClanWindow",
          [&](UIManager& ui, const std::string& id) -> UIElement* {
              auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
+             creationCalls->calls.clear();
              window->Initialize(creationCalls);
              window->Show();
              EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"ClanSelectPopupView"});
