@@ -22,6 +22,7 @@
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizableCharacterView.h"
 #include "Gameplay/Customization/CustomizableEquipmentView.h"
+#include "Gameplay/Customization/EquipmentSlotView.h"
 #include "Gameplay/Customization/PreviewManager.h"
 #include "Gameplay/Equipment/IEquipmentManager.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
@@ -105,8 +106,9 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
 
     auto* body = Child("Body", model);
     body->AddComponent<Engine::SkinnedMeshRenderer>();
-    auto* equipment = model->AddComponent<CustomizableEquipmentView>(
-        GameplayFlow::TryGameplayService<Equipment::IEquipmentManager>(), Core::App::AssetsManager());
+    auto equipmentManager = GameplayFlow::TryGameplayService<Equipment::IEquipmentManager>();
+    auto* equipment =
+        model->AddComponent<CustomizableEquipmentView>(equipmentManager, Core::App::AssetsManager());
     // The legs' meshes, where the trails of a fast run come from: bare-body skins whose meshes come from
     // the model's library (its sources hidden, their names apart from the bones').
     auto library = std::make_shared<Rendering::FBXMeshesStorage>(id + "_body");
@@ -129,6 +131,11 @@ Engine::GameObject* CharacterModelPrefabs::MakeModel(const std::string& id, Engi
     weapon->_type = EquipmentViewType::Container;
     weapon->_containers = {weaponSlot->GetTransform()};
     equipment->equipmentViews.push_back(weapon);
+    // The empty scabbard on the belt shows once the weapon category is unlocked.
+    auto* holster = Child("WeaponHolster", model);
+    auto* holsterSlot = holster->AddComponent<EquipmentSlotView>(equipmentManager);
+    holsterSlot->skinnedMeshRenderer = holster->AddComponent<Engine::SkinnedMeshRenderer>();
+    holsterSlot->equipmentCategory = "weapon";
     auto* view = AddLookHooks(model);
     view->equipmentView = equipment;
     CustomizableCharacterView::CustomizationGroups weaponGroup;

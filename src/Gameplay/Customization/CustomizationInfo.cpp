@@ -152,6 +152,11 @@ std::shared_ptr<const ICustomizationRegistry> CustomizationInfo::Registry() cons
     return _registry ? _registry() : nullptr;
 }
 
+std::vector<std::shared_ptr<ClanConfig>> CustomizationInfo::AvailableClans() const {
+    const auto registry = Registry();
+    return registry ? registry->AvailableClanConfigs() : std::vector<std::shared_ptr<ClanConfig>>{};
+}
+
 std::shared_ptr<ClanConfig> CustomizationInfo::SelectedClan() const {
     const auto registry = Registry();
     return registry ? registry->ClanByID(ClanId()) : nullptr;

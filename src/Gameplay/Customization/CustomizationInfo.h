@@ -88,6 +88,8 @@ public:
     // What changed, raised with OnCustomizationChanged (the empty record for the whole look).
     Engine::Event<const CustomizationChangeData&> CustomizationChanged;
     std::shared_ptr<ClanConfig> SelectedClan() const;
+    // The registry's clans that the server enables, in order; none without a registry.
+    std::vector<std::shared_ptr<ClanConfig>> AvailableClans() const;
     // Entity 0 of clan 0.
     const ClanEntityConfig* DefaultEntity() const;
     const std::vector<std::unique_ptr<EntityCustomizationInfo>>& Customizations() const {

@@ -248,9 +248,9 @@ void PreviewManager::ReleaseCharacterPreview(PreviewSlot* slot) {
 
 void PreviewManager::Initialize(PreviewSlot& slot, CharacterPreviewData data) {
     Deinitialize(slot);
-    // Headless: the texture the rig renders into is a blank one of the asked size.
+    // From the engine's pool of temporary textures, given back when the slot is released.
     slot.renderTexture =
-        std::make_shared<Engine::Texture2D>(std::max(data.Width, 1), std::max(data.Height, 1));
+        Engine::RenderTexture::GetTemporary(std::max(data.Width, 1), std::max(data.Height, 1), 24);
     data.DrawLayer = slot.layer;
     data.RenderTexture = slot.renderTexture;
     auto* rig = _assetsManager
@@ -266,6 +266,7 @@ void PreviewManager::Initialize(PreviewSlot& slot, CharacterPreviewData data) {
 }
 
 void PreviewManager::Deinitialize(PreviewSlot& slot) {
+    if (slot.renderTexture) Engine::RenderTexture::ReleaseTemporary(slot.renderTexture);
     slot.renderTexture.reset();
     if (auto* preview = slot.characterPreview.Get()) {
         preview->Clean();

@@ -22,6 +22,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Texture.h"
 #include "Engine/Transform.h"
+#include "Engine/Video.h"
 #include "Gameplay/Customization/BackgroundGraphicsChanger.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CustomizationVisuals.h"
@@ -67,7 +68,7 @@ struct CharacterPreviewData {
     // The screen's own background changers, set with the rig's when the lights follow the look.
     std::vector<BackgroundGraphicsChanger*> AdditionalGraphicsChangers;
     int DrawLayer = 0;
-    std::shared_ptr<Engine::Texture2D> RenderTexture;
+    std::shared_ptr<Engine::RenderTexture> RenderTexture;
 };
 
 // The preview rig's component: binds its creator to the look on the slot's layer and places its camera
@@ -97,7 +98,7 @@ public:
     void Clean();
     const std::optional<CharacterPreviewData>& Data() const { return _target; }
     // Null after Clean.
-    const std::shared_ptr<Engine::Texture2D>& RenderTexture() const { return _renderTexture; }
+    const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const { return _renderTexture; }
     std::shared_ptr<Player::ICustomizationInfo> CustomizationInfo() const;
     CharacterCreator* Creator() const { return _characterCreator.Get(); }
 
@@ -128,7 +129,7 @@ private:
     void ApplyBackground();
 
     std::optional<CharacterPreviewData> _target;
-    std::shared_ptr<Engine::Texture2D> _renderTexture;
+    std::shared_ptr<Engine::RenderTexture> _renderTexture;
     std::map<ZoomType, Engine::Ref<ZoomTarget>> _zoomTargets;
     Engine::Ref<ZoomTarget> _currentZoomTarget;
     ZoomType _currentZoomType = ZoomType::wallet;
@@ -141,7 +142,7 @@ private:
 
 struct PreviewSlot {
     int layer = 0;
-    std::shared_ptr<Engine::Texture2D> renderTexture;
+    std::shared_ptr<Engine::RenderTexture> renderTexture;
     Engine::Ref<CharacterPreview> characterPreview;
 };
 

@@ -23,6 +23,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Video.h"
 #include "Gameplay/CharacterControl/LocationCharacterAnimationsView.h"
 #include "Gameplay/Customization/CharacterCreator.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
@@ -397,6 +398,7 @@ TEST_F(CharacterPreviewTest, ThreeSlotsGoOutByLayerAndAReleasedOneIsNext) {
     auto* second = Viewer();
     auto* third = Viewer();
     auto* fourth = Viewer();
+    const int pooled = Engine::RenderTexture::LiveTemporaryCount();
     first->Bind(Look(1, 0, 0, 1));
     second->Bind(Look(2, 1, 0, 1));
     third->Bind(Look(3, 0, 0, 1));
@@ -415,8 +417,15 @@ TEST_F(CharacterPreviewTest, ThreeSlotsGoOutByLayerAndAReleasedOneIsNext) {
     EXPECT_FALSE(fourth->IsInitialized());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "PreviewManager not found free PreviewSlot"));
 
+    // Each slot renders into a temporary texture of the engine's pool, given back with the slot.
+    EXPECT_EQ(Engine::RenderTexture::LiveTemporaryCount(), pooled + 3);
+    const auto texture = second->Preview()->RenderTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 100);
     second->Clean();
     EXPECT_EQ(manager->FreeSlotCount(), 1u);
+    EXPECT_TRUE(texture->Released());
+    EXPECT_EQ(Engine::RenderTexture::LiveTemporaryCount(), pooled + 2);
     fourth->Bind(Look(4, 0, 0, 1));
     ASSERT_NE(fourth->Preview(), nullptr);
     EXPECT_EQ(fourth->Preview()->Data()->DrawLayer, 24);

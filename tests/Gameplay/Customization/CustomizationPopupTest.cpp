@@ -21,6 +21,8 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/CustomizationScreensDouble.h"
+#include "Gameplay/Customization/Drawers/ClothesCarouselDrawers.h"
+#include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
@@ -28,6 +30,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Network/GameShared/Config/CustomizationConfig.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "UI/uGUIManager/LayoutBuilders.h"
 #include "UI/uGUIManager/UIManager.h"
 
 namespace CustomizationTests {
@@ -154,6 +157,24 @@ protected:
         std::vector<std::string> names;
         for (const auto& sub : subs) names.push_back(sub->Name());
         return names;
+    }
+
+    // The popup view built by its shipped layout; left inactive when not awake.
+    template <class TView>
+    TView* Shipped(void (*layout)(TView&), bool awake = true) {
+        auto* object = Engine::GameObject::Create<Engine::RectTransform>("CustomizationPopupView");
+        object->SetActive(false);
+        auto* built = object->AddComponent<TView>();
+        layout(*built);
+        object->SetActive(awake);
+        return built;
+    }
+    template <class TView>
+    void Open(TView& popup, const std::shared_ptr<CustomizationPopupViewModel>& shown) {
+        popup.Show();
+        popup.Bind(shown);
+        shown->Bind(&popup);
+        Frames(2);
     }
 
     void Choose(const char* customization, const char* modifier) {
@@ -300,16 +321,10 @@ class CustomizationPopupViewTest : public CustomizationPopupTest {
 protected:
     void SetUp() override {
         CustomizationPopupTest::SetUp();
-        auto* object = Engine::GameObject::Create<Engine::RectTransform>("BodyCustomizationPopupView");
-        object->SetActive(false);
-        view = object->AddComponent<PopupUI::BodyCustomizationPopupView>();
-        PopupUI::CustomizationLayouts::BodyCustomizationPopup(*view);
-        object->SetActive(true);
+        view = Shipped<PopupUI::BodyCustomizationPopupView>(
+            &PopupUI::CustomizationLayouts::BodyCustomizationPopup);
         model = Popup("customization_category_body");
-        view->Show();
-        view->Bind(model);
-        model->Bind(view);
-        Frames(2);
+        Open(*view, model);
     }
 
     std::string ButtonTerm() const { return view->confirmButton->buttonTexts.front()->Term(); }
@@ -352,7 +367,7 @@ TEST_F(CustomizationPopupViewTest, AModifierButtonChangesTheLookAndTheSubCategor
     auto* hairEntry =
         dynamic_cast<PopupUI::SubCategorySelector*>(view->customizationSubCategories->Items().at(1));
     auto* hairDrawer = dynamic_cast<PopupUI::CustomizationSubCategoryDrawer*>(hairEntry->Drawer());
-    EXPECT_EQ(hairDrawer->priceText->GetText(), "50");
+    EXPECT_EQ(hairDrawer->priceText->GetText(), "-50");
     EXPECT_EQ(view->confirmButton->price->GetText(), "-50");
 }
 
@@ -411,6 +426,142 @@ public:
     ClanEquipment equipment;
     std::vector<Window::PopupRequest> requests;
 };
+
+TEST_F(CustomizationPopupViewTest, OnlyTheLastEntityCustomizationShowsItsPriceOnItsModifierCards) {
+    auto* list = view->customizations.Get();
+    ASSERT_NE(list, nullptr);
+    auto entries = std::make_shared<std::vector<std::shared_ptr<EntityCustomizationInfo>>>();
+    for (const char* id : {"skin", "hair"})
+        entries->push_back(std::shared_ptr<EntityCustomizationInfo>(look, look->CustomizationByID(id)));
+    list->Bind(entries);
+    const auto items = list->Items();
+    ASSERT_EQ(items.size(), 2u);
+    struct Case {
+        std::size_t item;
+        bool priced;
+        std::string price;
+    };
+    for (const Case c : {Case{0, false, ""}, Case{1, true, "50"}}) {
+        auto* drawer = dynamic_cast<PopupUI::EntityCustomizationInfoDrawer*>(items[c.item]);
+        ASSERT_NE(drawer, nullptr);
+        EXPECT_EQ(drawer->IsPriceVisible(), c.priced) << c.item;
+        for (auto* card : drawer->modifiers->Items()) {
+            auto* selector = dynamic_cast<PopupUI::ModifierSelector*>(card);
+            ASSERT_NE(selector, nullptr);
+            auto* modifier = dynamic_cast<PopupUI::CustomizationModifierDrawer*>(selector->Drawer());
+            ASSERT_NE(modifier, nullptr);
+            EXPECT_EQ(modifier->priceGroup->ActiveSelf(), c.priced) << c.item;
+            if (c.priced)
+                EXPECT_EQ(modifier->price->GetText(), c.price) << "every card the customization's price";
+        }
+    }
+}
+
+TEST_F(CustomizationPopupViewTest, ARecustomizationHidesThePricesAndAForeignDrawerIsReported) {
+    view->Bind(Popup("customization_category_body", true));
+    auto* drawer = dynamic_cast<PopupUI::EntityCustomizationInfoDrawer*>(view->customizations->Items().at(0));
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_TRUE(drawer->IsPriceVisible()) << "the only one is the last";
+    auto* selector = dynamic_cast<PopupUI::ModifierSelector*>(drawer->modifiers->Items().at(0));
+    ASSERT_NE(selector, nullptr);
+    auto* modifier = dynamic_cast<PopupUI::CustomizationModifierDrawer*>(selector->Drawer());
+    ASSERT_NE(modifier, nullptr);
+    EXPECT_FALSE(modifier->priceGroup->ActiveSelf()) << "no card shows a price in a re-customization";
+
+    // A list whose template is not an entity customization drawer says so for each one it places.
+    auto* object = Engine::GameObject::Create<Engine::RectTransform>("Foreign");
+    auto* foreign = ::UI::uGUIManager::LayoutBuilders::List<Drawers::EntityCustomizationInfoCollectionDrawer>(
+        object->GetTransform(), "List", +[](Engine::Transform* parent) {
+            auto* card = Engine::GameObject::Create("Card", parent);
+            card->AddComponent<PopupUI::CustomizationSubCategoryDrawer>();
+            return card;
+        });
+    foreign->Bind(std::make_shared<std::vector<std::shared_ptr<CustomizationSubCategory>>>(
+        model->CustomizationSubCategories()));
+    EXPECT_TRUE(log->Contains("Drawer is not a EntityCustomizationInfoDrawer Card"));
+}
+
+// The clothes editor's sub-category carousel over the body category's three sub-categories, the hair made
+// special (placed in its own slot beside the carousel).
+class ClothesCarouselTest : public CustomizationPopupTest {
+protected:
+    void SetUp() override {
+        CustomizationPopupTest::SetUp();
+        view = Shipped<PopupUI::ClothesCustomizationPopupView>(
+            &PopupUI::CustomizationLayouts::ClothesCustomizationPopup, false);
+        carousel = dynamic_cast<Drawers::ClothesCustomizationSubCategoriesCarousel*>(
+            view->subCategoriesCarousel.Get());
+        ASSERT_NE(carousel, nullptr) << "the shipped clothes editor holds the carousel";
+        special = carousel->_specialCategoriesDrawer.Get();
+        ASSERT_NE(special, nullptr);
+        slot = Engine::GameObject::Create("HairSlot", special->GetTransform())->GetTransform();
+        special->_subcategoryToSlotPairs = {{"sub_hair", slot}, {"sub_unused", nullptr}};
+        view->GetGameObject()->SetActive(true);
+        model = Popup("customization_category_body");
+        Open(*view, model);
+    }
+    static std::vector<std::string> Shown(const std::vector<Core::UI::Drawers::UIDrawer<>*>& items) {
+        std::vector<std::string> names;
+        for (auto* item : items) {
+            auto* selector = dynamic_cast<PopupUI::SubCategorySelector*>(item);
+            names.push_back(selector && selector->Target() ? selector->Target()->target->Name() : "?");
+        }
+        return names;
+    }
+    PopupUI::CustomizationSubCategoryDrawer* DrawerOf(Core::UI::Drawers::UIDrawer<>* item) {
+        auto* selector = dynamic_cast<PopupUI::SubCategorySelector*>(item);
+        return selector ? dynamic_cast<PopupUI::CustomizationSubCategoryDrawer*>(selector->Drawer())
+                        : nullptr;
+    }
+    bool Settle() {
+        for (int i = 0; i < 200 && carousel->IsAnimating(); ++i) Frames(1);
+        return !carousel->IsAnimating();
+    }
+
+    PopupUI::ClothesCustomizationPopupView* view = nullptr;
+    Drawers::ClothesCustomizationSubCategoriesCarousel* carousel = nullptr;
+    Drawers::ClothesCustomizationSpecialCategoriesDrawer* special = nullptr;
+    Engine::Transform* slot = nullptr;
+    std::shared_ptr<CustomizationPopupViewModel> model;
+};
+
+TEST_F(ClothesCarouselTest, TheSpecialSubCategoryLeavesTheCarouselForItsSlotAndItemsListBoth) {
+    EXPECT_EQ(Shown(carousel->collection->Items()), (std::vector<std::string>{"sub_body_shape", "sub_skin"}));
+    EXPECT_EQ(Shown(special->Items()), std::vector<std::string>{"sub_hair"});
+    EXPECT_EQ(Shown(carousel->Items()), (std::vector<std::string>{"sub_body_shape", "sub_skin", "sub_hair"}));
+    EXPECT_EQ(special->Items().front()->GetTransform()->Parent(), slot);
+    EXPECT_TRUE(special->IsCategorySpecial(*model->CustomizationSubCategories().at(1)));
+    EXPECT_FALSE(special->IsCategorySpecial(*model->CustomizationSubCategories().at(0)));
+}
+
+TEST_F(ClothesCarouselTest, ASelectedSpecialSubCategoryKeepsTheCarouselWhereItIs) {
+    EXPECT_FLOAT_EQ(carousel->drawIndex(), 0.0f);
+    model->Select(model->CustomizationSubCategories().at(2));  // the skin, second in the carousel
+    ASSERT_TRUE(Settle());
+    EXPECT_NEAR(carousel->drawIndex(), 1.0f, 1e-4f);
+    model->Select(model->CustomizationSubCategories().at(1));  // the hair, special
+    EXPECT_FALSE(carousel->IsAnimating());
+    Frames(5);
+    EXPECT_NEAR(carousel->drawIndex(), 1.0f, 1e-4f);
+    model->Select(model->CustomizationSubCategories().at(0));
+    ASSERT_TRUE(Settle());
+    EXPECT_NEAR(carousel->drawIndex(), 0.0f, 1e-4f);
+}
+
+TEST_F(ClothesCarouselTest, ThePricesOfTheCarouselAndTheSpecialSubCategoriesFollowTheLook) {
+    auto* shape = DrawerOf(carousel->collection->Items().at(0));
+    auto* hair = DrawerOf(special->Items().at(0));
+    ASSERT_NE(shape, nullptr);
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(hair->priceText->GetText(), "-0");
+    EXPECT_TRUE(hair->freeState.front()->ActiveSelf());
+    EXPECT_FALSE(hair->paidState.front()->ActiveSelf());
+    Choose("hair", "long");
+    EXPECT_EQ(hair->priceText->GetText(), "-50");
+    EXPECT_FALSE(hair->freeState.front()->ActiveSelf());
+    EXPECT_TRUE(hair->paidState.front()->ActiveSelf());
+    EXPECT_EQ(shape->priceText->GetText(), "-0") << "the price is the sub-category's own";
+}
 
 class CustomizationPanelsTest : public CustomizationPopupTest {
 protected:

@@ -27,10 +27,11 @@ public:
     virtual void SetAlpha(float alpha) = 0;
 };
 
+// The model raises its refresh when the selection changes.
 class ICarouselModel {
 public:
     virtual ~ICarouselModel() = default;
-    Engine::Event<> onRefresh;
+    virtual Engine::Event<>& OnCarouselRefresh() = 0;
 };
 
 // The carousel's numbers, free of the drawers.
@@ -104,7 +105,7 @@ protected:
     virtual void BindCollection(const std::shared_ptr<T>& model) = 0;
 
     void Subscribe(const std::shared_ptr<T>& target) override {
-        if (target) _refresh = target->onRefresh.Subscribe([this] { StartAnimation(); });
+        if (target) _refresh = target->OnCarouselRefresh().Subscribe([this] { StartAnimation(); });
     }
     void Unsubscribe(const std::shared_ptr<T>&) override {
         _refresh.Unsubscribe();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Debug.h"
+#include "Engine/Sprite.h"
 #include "Engine/TypeName.h"
 #include "Gameplay/Customization/EntityCustomizationInfo.h"
 
@@ -53,6 +54,12 @@ void CustomizationModifierColorDrawer::Draw(const std::shared_ptr<ICustomization
 
 void CustomizationModifierTextureDrawer::Draw(const std::shared_ptr<ICustomizationModifier>& target) {
     const auto* texture = dynamic_cast<const Modifiers::CustomizationModifierTexture*>(target.get());
+    if (auto* icon = _icon.Get()) {
+        // A sprite known by its name; the asset system resolves the picture.
+        const std::string name = texture ? texture->Config().sprite : std::string();
+        icon->Bind(name.empty() ? nullptr
+                                : std::make_shared<Engine::Sprite>(name, Engine::Rect{}, Engine::Vector2{}));
+    }
     if (auto* text = title.Get(); text && texture) text->SetTerm(texture->Config().title);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/Selector/ISelectController.h"
@@ -74,9 +75,10 @@ protected:
     void Draw(const std::shared_ptr<ICustomizationModifier>& target) override;
 };
 
-// Preset texture: its title term.
+// Preset texture: its sprite and its title term.
 class CustomizationModifierTextureDrawer : public CustomizationModifierBaseDrawer {
 public:
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _icon;
     Engine::Ref<Engine::Localize> title;
 
 protected:

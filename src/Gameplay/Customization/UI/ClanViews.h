@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Core/UI/Drawers/UICollectionDrawer.h"
 #include "Core/UI/Drawers/UIDrawer.h"
 #include "Core/UI/ViewModel/BaseView.h"
@@ -16,14 +17,31 @@
 #include "Engine/UI/Localize.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gameplay/Customization/ClanConfig.h"
+#include "Gameplay/Customization/Drawers/CarouselDrawer.h"
 #include "Gameplay/Customization/SectConfig.h"
 
 namespace Gameplay::Customization::UI {
 
-// A clan's name; nothing bound empties it. (The headless client draws no icons.)
+// The clan card: its texts, professions, features and entities, its sprites by name and the free or paid
+// objects; every part is optional. Nothing bound empties the texts.
 class ClanDrawer final : public Core::UI::Drawers::UIDrawer<ClanConfig> {
 public:
+    // Editor data.
     Engine::Ref<Engine::Localize> nameText;
+    Engine::Ref<Engine::Localize> _title;
+    Engine::Ref<Engine::Localize> _description;
+    Engine::Ref<Engine::GameObject> _professionsHeader;
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> _professions;
+    Engine::Ref<Engine::GameObject> _featuresHeader;
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> _features;
+    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> _entities;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _icon;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _icon_paid;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _symbol;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _preview;
+    Engine::Ref<Core::UI::Drawers::SpriteDrawer> _background;
+    std::vector<Engine::Ref<Engine::GameObject>> _activeForFree;
+    std::vector<Engine::Ref<Engine::GameObject>> _activeForPaid;
 
 protected:
     void Draw(const std::shared_ptr<ClanConfig>& clan) override;
@@ -67,12 +85,7 @@ protected:
     void Draw(const std::shared_ptr<ClanInfoPopupViewModel>& model) override;
 };
 
-// What a carousel shows: it redraws on onRefresh.
-class ICarouselModel {
-public:
-    virtual ~ICarouselModel() = default;
-    virtual Engine::Event<>& OnCarouselRefresh() = 0;
-};
+using ICarouselModel = Drawers::ICarouselModel;
 
 // Places the entries of its collection drawer around the active one: the entry at ring distance d from it
 // (the shorter way round, so the ring wraps from the last entry to the first) sits at d x activeDistance,

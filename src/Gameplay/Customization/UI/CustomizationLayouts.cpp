@@ -1,9 +1,16 @@
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 
 #include "Core/App.h"
+#include "Core/UI/Drawers/LocalizedTextDrawer.h"
+#include "Core/UI/Drawers/SpriteDrawer.h"
 #include "Engine/Prefab.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Customization/Drawers/ClanCarouselDrawer.h"
+#include "Gameplay/Customization/Drawers/ClanDrawers.h"
+#include "Gameplay/Customization/Drawers/ClothesCarouselDrawers.h"
+#include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
@@ -81,18 +88,93 @@ BodyTypePickerDialog* BodyTypePicker(Engine::Transform* parent) {
     return Hidden(dialog);
 }
 
-Engine::GameObject* SubCategoryEntry(Engine::Transform* parent) {
-    auto* object = Child(parent, "SubCategory");
-    auto* selector = object->AddComponent<SubCategorySelector>();
+// A selector's button and its selected, unselected and (when asked) locked looks under object.
+template <class TSelector>
+void SelectorParts(TSelector& selector, Engine::GameObject* object, bool locked) {
+    selector._buttons = {Button(Under(object), "SelectButton")};
+    selector._selectedStateElements = {Child(Under(object), "Selected")};
+    selector._unSelectedStateElements = {Child(Under(object), "Unselected")};
+    if (locked) selector._lockedStateElements = {Child(Under(object), "Locked")};
+}
+
+template <class TSelector>
+TSelector* SubCategoryIn(Engine::GameObject* object) {
+    auto* selector = object->AddComponent<TSelector>();
     auto* drawer = ChildWith<CustomizationSubCategoryDrawer>(Under(object), "Drawer");
     drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    drawer->freeState = {Child(Under(*drawer), "Free")};
     auto* paid = Child(Under(*drawer), "Paid");
     drawer->paidState = {paid};
     drawer->priceText = ChildWith<Engine::Text>(Under(paid), "Price");
     selector->_drawer = drawer;
-    selector->_buttons = {Button(Under(object), "SelectButton")};
-    selector->_selectedStateElements = {Child(Under(object), "Selected")};
-    selector->_unSelectedStateElements = {Child(Under(object), "Unselected")};
+    SelectorParts(*selector, object, false);
+    return selector;
+}
+
+Engine::GameObject* SubCategoryEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "SubCategory");
+    SubCategoryIn<SubCategorySelector>(object);
+    return object;
+}
+
+Engine::GameObject* CarouselSubCategoryEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "SubCategory");
+    auto* selector = SubCategoryIn<Drawers::CustomizationSubCategorySelectorDrawer>(object);
+    selector->_canvasGroup = object->AddComponent<Engine::CanvasGroup>();
+    return object;
+}
+
+// Carousel spacing in canvas units, three entries in view, each move over in a third of a second.
+template <class TCarousel>
+void CarouselNumbers(TCarousel& carousel) {
+    carousel.displayCount = 3;
+    carousel.distanceActive = 160.0f;
+    carousel.distanceInactive = 120.0f;
+    carousel.speed = 3.0f;
+    carousel.canvasGroup = carousel.GetGameObject()->template AddComponent<Engine::CanvasGroup>();
+}
+
+Engine::GameObject* ClanEntityEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Entity");
+    auto* selector = object->AddComponent<Drawers::ClanEntitySelectorDrawer>();
+    auto* drawer = ChildWith<Drawers::ClanEntityDrawer>(Under(object), "Drawer");
+    drawer->_name = LocalizedLabel(Under(*drawer), "Name");
+    drawer->_icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "Icon");
+    drawer->_activeForFree = {Child(Under(*drawer), "Free")};
+    drawer->_activeForPaid = {Child(Under(*drawer), "Paid")};
+    selector->_drawer = drawer;
+    SelectorParts(*selector, object, true);
+    return object;
+}
+
+Engine::GameObject* ClanTermEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Term");
+    object->AddComponent<::Core::UI::Drawers::LocalizedTextDrawer>()->localize =
+        LocalizedLabel(Under(object), "Text");
+    return object;
+}
+
+Engine::GameObject* ClanEntityCard(Engine::Transform* parent) {
+    auto* object = Child(parent, "Entity");
+    auto* drawer = object->AddComponent<Drawers::ClanEntityDrawer>();
+    drawer->_name = LocalizedLabel(Under(object), "Name");
+    drawer->_icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(object), "Icon");
+    return object;
+}
+
+Engine::GameObject* ClanEntry(Engine::Transform* parent) {
+    auto* object = Child(parent, "Clan");
+    auto* selector = object->AddComponent<Drawers::ClanSelectorDrawer>();
+    selector->_canvasGroup = object->AddComponent<Engine::CanvasGroup>();
+    auto* drawer = ChildWith<ClanDrawer>(Under(object), "Drawer");
+    drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
+    drawer->_icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "Icon");
+    drawer->_icon_paid = ChildWith<::Core::UI::Drawers::SpriteDrawer>(Under(*drawer), "IconPaid");
+    drawer->_activeForFree = {Child(Under(*drawer), "Free")};
+    drawer->_activeForPaid = {Child(Under(*drawer), "Paid")};
+    selector->_drawer = drawer;
+    SelectorParts(*selector, object, true);
+    selector->_entities = List(Under(object), "Entities", &ClanEntityEntry);
     return object;
 }
 
@@ -101,11 +183,11 @@ Engine::GameObject* ModifierEntry(Engine::Transform* parent) {
     auto* selector = object->AddComponent<ModifierSelector>();
     auto* drawer = ChildWith<CustomizationModifierDrawer>(Under(object), "Drawer");
     drawer->idText = ChildWith<Engine::Text>(Under(*drawer), "Id");
+    auto* price = Child(Under(*drawer), "Price");
+    drawer->priceGroup = price;
+    drawer->price = ChildWith<Engine::Text>(Under(price), "Text");
     selector->_drawer = drawer;
-    selector->_buttons = {Button(Under(object), "SelectButton")};
-    selector->_selectedStateElements = {Child(Under(object), "Selected")};
-    selector->_unSelectedStateElements = {Child(Under(object), "Unselected")};
-    selector->_lockedStateElements = {Child(Under(object), "Locked")};
+    SelectorParts(*selector, object, true);
     return object;
 }
 
@@ -122,11 +204,13 @@ Engine::GameObject* EntityCustomizationEntry(Engine::Transform* parent) {
     return object;
 }
 
-void PopupBase(CustomizationPopupView& view, const char* randomCategory) {
+// The sub-category list unless the popup places its sub-categories itself.
+void PopupBase(CustomizationPopupView& view, const char* randomCategory, bool subCategoryList = true) {
     view.characterUIViewer = Viewer(view);
     view.currentSubCategory = ChildWith<CustomizationSubCategoryDrawer>(Under(view), "CurrentSubCategory");
     view.currentSubCategory->nameText = LocalizedLabel(Under(*view.currentSubCategory), "Name");
-    view.customizationSubCategories = List(Under(view), "SubCategories", &SubCategoryEntry);
+    if (subCategoryList)
+        view.customizationSubCategories = List(Under(view), "SubCategories", &SubCategoryEntry);
     view.confirmButton = PriceButton(
         Under(view), {"customization/customization_confirm_title", "customization/customization_confirm_text",
                       "customization/customization_confirm_yes", "customization/customization_confirm_no"});
@@ -145,10 +229,7 @@ Engine::GameObject* SectEntry(Engine::Transform* parent) {
     auto* drawer = ChildWith<SectDrawer>(Under(object), "Drawer");
     drawer->nameText = LocalizedLabel(Under(*drawer), "Name");
     selector->_drawer = drawer;
-    selector->_buttons = {Button(Under(object), "SelectButton")};
-    selector->_selectedStateElements = {Child(Under(object), "Selected")};
-    selector->_unSelectedStateElements = {Child(Under(object), "Unselected")};
-    selector->_lockedStateElements = {Child(Under(object), "Locked")};
+    SelectorParts(*selector, object, true);
     return object;
 }
 
@@ -187,12 +268,52 @@ void CustomizationLayouts::BodyCustomizationPopup(BodyCustomizationPopupView& vi
     controls->previousCategoryButton = Button(Under(*controls), "PreviousButton");
     controls->nextCategoryButton = Button(Under(*controls), "NextButton");
     view.customizationSubcategoryControls = controls;
-    view.customizations = List(Under(view), "Customizations", &EntityCustomizationEntry);
+    view.customizations = List<Drawers::EntityCustomizationInfoCollectionDrawer>(
+        Under(view), "Customizations", &EntityCustomizationEntry);
 }
 
 void CustomizationLayouts::ClothesCustomizationPopup(ClothesCustomizationPopupView& view) {
-    PopupBase(view, "customization_category_clothes");
+    PopupBase(view, "customization_category_clothes", false);
     view.customizationInfoDrawer = EntityCustomizationIn(Child(Under(view), "Customization"));
+    auto* carousel =
+        ChildWith<Drawers::ClothesCustomizationSubCategoriesCarousel>(Under(view), "SubCategoriesCarousel");
+    CarouselNumbers(*carousel);
+    carousel->collection = List(Under(*carousel), "SubCategories", &CarouselSubCategoryEntry);
+    auto* special = List<Drawers::ClothesCustomizationSpecialCategoriesDrawer>(
+        Under(*carousel), "SpecialSubCategories", &CarouselSubCategoryEntry);
+    // The background colours sit in their own slot beside the carousel.
+    special->_subcategoryToSlotPairs = {
+        {"Clothes_Background", Under(Child(Under(*special), "BackgroundSlot"))}};
+    carousel->_specialCategoriesDrawer = special;
+    view.subCategoriesCarousel = carousel;
+}
+
+ClanDrawer* CustomizationLayouts::ClanCard(Engine::Transform* parent) {
+    auto* drawer = ChildWith<ClanDrawer>(parent, "ClanDrawer");
+    auto* under = Under(*drawer);
+    drawer->nameText = LocalizedLabel(under, "Name");
+    drawer->_title = LocalizedLabel(under, "Title");
+    drawer->_description = LocalizedLabel(under, "Description");
+    drawer->_professionsHeader = Child(under, "ProfessionsHeader");
+    drawer->_professions = List(under, "Professions", &ClanTermEntry);
+    drawer->_featuresHeader = Child(under, "FeaturesHeader");
+    drawer->_features = List(under, "Features", &ClanTermEntry);
+    drawer->_entities = List(under, "Entities", &ClanEntityCard);
+    drawer->_icon = ChildWith<::Core::UI::Drawers::SpriteDrawer>(under, "Icon");
+    drawer->_icon_paid = ChildWith<::Core::UI::Drawers::SpriteDrawer>(under, "IconPaid");
+    drawer->_symbol = ChildWith<::Core::UI::Drawers::SpriteDrawer>(under, "Symbol");
+    drawer->_preview = ChildWith<::Core::UI::Drawers::SpriteDrawer>(under, "Preview");
+    drawer->_background = ChildWith<::Core::UI::Drawers::SpriteDrawer>(under, "Background");
+    drawer->_activeForFree = {Child(under, "Free")};
+    drawer->_activeForPaid = {Child(under, "Paid")};
+    return drawer;
+}
+
+Drawers::ClanCarouselDrawer* CustomizationLayouts::ClanCarousel(Engine::Transform* parent) {
+    auto* carousel = ChildWith<Drawers::ClanCarouselDrawer>(parent, "ClanCarousel");
+    CarouselNumbers(*carousel);
+    carousel->collection = List(Under(*carousel), "Clans", &ClanEntry);
+    return carousel;
 }
 
 void CustomizationLayouts::SectSelectPopup(SectSelectPopupView& view) {

@@ -6,7 +6,16 @@ namespace Gameplay::Customization::Window {
 class CharacterCreationWindow;
 }
 
+namespace Engine {
+class Transform;
+}
+namespace Gameplay::Customization::Drawers {
+class ClanCarouselDrawer;
+}
+
 namespace Gameplay::Customization::UI {
+
+class ClanDrawer;
 
 class BodyCustomizationPopupView;
 class ClothesCustomizationPopupView;
@@ -21,6 +30,9 @@ struct CustomizationLayouts {
     static void SectSelectPopup(SectSelectPopupView& view);
     static void SectInfoPopup(SectInfoPopupView& view);
     static void SectSelectionCompletePopup(SectSelectionCompletePopupView& view);
+    // The clan card with every part, and the clan choice's carousel, under parent.
+    static ClanDrawer* ClanCard(Engine::Transform* parent);
+    static Drawers::ClanCarouselDrawer* ClanCarousel(Engine::Transform* parent);
     // The sect stage's window: the sect choice, then the step that stores the stage.
     static void SectStageWindow(Window::CharacterCreationWindow& window);
 };

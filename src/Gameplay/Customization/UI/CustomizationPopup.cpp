@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Gameplay/Customization/Drawers/ClothesCarouselDrawers.h"
+#include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/EntityCustomization.h"
 
 namespace Gameplay::Customization::UI {
@@ -63,6 +66,27 @@ void EntityCustomizationInfoDrawer::Draw(const std::shared_ptr<EntityCustomizati
         if (modifier && !modifier->Hidden())
             entries->push_back(std::make_shared<ModifierSelector::Model>(modifier, selection));
     list->Bind(entries);
+    const auto viewModel = _viewModel.lock();
+    Drawers::CustomizationPriceContext context;
+    if (viewModel) {
+        context.isRecustomize = viewModel->IsRecustomize();
+        context.statics = viewModel->Environment() ? viewModel->Environment()->Statics() : nullptr;
+    }
+    for (auto* item : list->Items()) {
+        auto* selector = dynamic_cast<ModifierSelector*>(item);
+        if (auto* card = selector
+                             ? dynamic_cast<Drawers::CustomizationModifierBaseDrawer*>(selector->Drawer())
+                             : nullptr)
+            card->Init(context, customization.get(), viewModel && _isPriceVisible);
+    }
+}
+
+void EntityCustomizationInfoDrawer::Init(const std::shared_ptr<CustomizationPopupViewModel>& viewModel,
+                                         bool isPriceVisible) {
+    _viewModel = viewModel;
+    _owner = viewModel ? viewModel->Look() : nullptr;
+    _isPriceVisible = isPriceVisible;
+    if (Target()) Redraw();
 }
 
 void CustomizationSubCategoryDrawer::Draw(const std::shared_ptr<CustomizationSubCategory>& subCategory) {
@@ -71,7 +95,9 @@ void CustomizationSubCategoryDrawer::Draw(const std::shared_ptr<CustomizationSub
 
 void CustomizationSubCategoryDrawer::DrawPrice(const std::vector<Items::InventoryItemPair>& price) {
     const auto count = Items::InventoryItemPairArrayExtensions::TotalCount(price, BloodDrop);
-    if (auto* text = priceText.Get()) text->SetText(count > 0 ? std::to_string(count) : std::string());
+    if (auto* text = priceText.Get()) text->SetText(Engine::Format(PriceFormat, count));
+    for (const auto& object : freeState)
+        if (auto* live = object.Get()) live->SetActive(count < 1);
     for (const auto& object : paidState)
         if (auto* live = object.Get()) live->SetActive(count > 0);
 }
@@ -281,11 +307,15 @@ void CustomizationPopupView::DrawSubCategory(const std::shared_ptr<Customization
     viewer->ResetCamera();
 }
 
+std::vector<Core::UI::Drawers::UIDrawer<>*> CustomizationPopupView::SubCategoryItems() const {
+    auto* list = customizationSubCategories.Get();
+    return list ? list->Items() : std::vector<Core::UI::Drawers::UIDrawer<>*>{};
+}
+
 void CustomizationPopupView::DrawPrices() {
     auto model = Target();
-    auto* list = customizationSubCategories.Get();
-    if (!model || !list) return;
-    for (auto* item : list->Items()) {
+    if (!model) return;
+    for (auto* item : SubCategoryItems()) {
         auto* selector = dynamic_cast<SubCategorySelector*>(item);
         if (!selector) {
             Engine::Debug::LogError(
@@ -392,16 +422,9 @@ void BodyCustomizationPopupView::Draw(const std::shared_ptr<CustomizationPopupVi
         auto entries = std::make_shared<std::vector<std::shared_ptr<EntityCustomizationInfo>>>();
         for (auto* entity : model->CurrentCustomizations())
             entries->push_back(std::shared_ptr<EntityCustomizationInfo>(model->Look(), entity));
-        for (auto* item : list->Items())
-            if (auto* drawer = dynamic_cast<EntityCustomizationInfoDrawer*>(item))
-                drawer->Init(model->Look());
+        // Every placed drawer gets the popup (the last one the prices) as the list places it.
+        list->Init(model);
         list->Bind(entries);
-        // Entries made by this bind get the owner too, and draw with it.
-        for (auto* item : list->Items())
-            if (auto* drawer = dynamic_cast<EntityCustomizationInfoDrawer*>(item)) {
-                drawer->Init(model->Look());
-                drawer->Redraw();
-            }
     }
     if (auto* controls = customizationSubcategoryControls.Get())
         controls->Initialize(model->CurrentSubCategoryIndex(),
@@ -426,11 +449,20 @@ void BodyCustomizationPopupView::OnUnsubscribe() {
     CustomizationPopupView::OnUnsubscribe();
 }
 
+std::vector<Core::UI::Drawers::UIDrawer<>*> ClothesCustomizationPopupView::SubCategoryItems() const {
+    auto* carousel =
+        dynamic_cast<Drawers::ClothesCustomizationSubCategoriesCarousel*>(subCategoriesCarousel.Get());
+    return carousel ? carousel->Items() : CustomizationPopupView::SubCategoryItems();
+}
+
 void ClothesCustomizationPopupView::Draw(const std::shared_ptr<CustomizationPopupViewModel>& model) {
+    // The carousel first: the base draws the prices of its items.
+    if (auto* carousel = subCategoriesCarousel.Get()) carousel->Bind(model);
     CustomizationPopupView::Draw(model);
     auto* drawer = customizationInfoDrawer.Get();
     if (!model || !drawer) return;
-    drawer->Init(model->Look());
+    // The only entity customization shown: it shows the prices.
+    drawer->Init(model, true);
     const auto current = model->CurrentCustomizations();
     drawer->Bind(current.empty() ? nullptr
                                  : std::shared_ptr<EntityCustomizationInfo>(model->Look(), current.front()));

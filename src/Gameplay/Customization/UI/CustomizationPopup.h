@@ -26,6 +26,9 @@
 #include "Gameplay/Customization/CustomizationCategory.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/CustomizationSubCategory.h"
+#include "Gameplay/Customization/Drawers/CarouselDrawer.h"
+#include "Gameplay/Customization/Drawers/CustomizationModifierDrawers.h"
+#include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
 #include "Gameplay/Customization/UI/ButtonWithPrice.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Customization/UI/CustomizationPickers.h"
@@ -35,6 +38,7 @@
 namespace Gameplay::Customization::UI {
 
 class CustomizationPopupView;
+class CustomizationPopupViewModel;
 
 // The modifier choice of one entity customization of a look, as a row of selectors sees it.
 class ModifierSelection final
@@ -61,9 +65,8 @@ using SubCategorySelector =
     Core::UI::Selector::UISelector<CustomizationSubCategory,
                                    Core::UI::Selector::ISelectController<CustomizationSubCategory>>;
 
-// A modifier's id (the headless client draws no swatches).
-class CustomizationModifierDrawer final
-    : public Core::UI::Drawers::UIDrawer<Modifiers::ICustomizationModifier> {
+// A modifier's id and the customization's blood price (the headless client draws no swatches).
+class CustomizationModifierDrawer final : public Drawers::CustomizationModifierBaseDrawer {
 public:
     Engine::Ref<Engine::Text> idText;
 
@@ -79,19 +82,28 @@ public:
 
     // owner keeps the bound entity customization alive (the look).
     void Init(std::shared_ptr<void> owner) { _owner = std::move(owner); }
+    // The popup's look keeps the customization alive; only a drawer with isPriceVisible shows the
+    // customization's price on its modifier cards. Redraws a bound target.
+    void Init(const std::shared_ptr<CustomizationPopupViewModel>& viewModel, bool isPriceVisible);
+    bool IsPriceVisible() const { return _isPriceVisible; }
 
 protected:
     void Draw(const std::shared_ptr<EntityCustomizationInfo>& customization) override;
 
 private:
     std::shared_ptr<void> _owner;
+    std::weak_ptr<CustomizationPopupViewModel> _viewModel;
+    bool _isPriceVisible = false;
 };
 
 // A sub-category's name and the price of its paid choices (blood drops).
 class CustomizationSubCategoryDrawer final : public Core::UI::Drawers::UIDrawer<CustomizationSubCategory> {
 public:
+    static constexpr const char* PriceFormat = "-{0}";
+
     Engine::Ref<Engine::Localize> nameText;
     Engine::Ref<Engine::Text> priceText;
+    std::vector<Engine::Ref<Engine::GameObject>> freeState;
     std::vector<Engine::Ref<Engine::GameObject>> paidState;
 
     void DrawPrice(const std::vector<Items::InventoryItemPair>& price);
@@ -213,6 +225,8 @@ protected:
     void OnShow() override;
     void OnHide() override;
     void AfterShow() override;
+    // The sub-category drawers whose prices the popup keeps up to date.
+    virtual std::vector<Core::UI::Drawers::UIDrawer<>*> SubCategoryItems() const;
 
 private:
     void DrawSubCategory(const std::shared_ptr<CustomizationSubCategory>& subCategory);
@@ -234,7 +248,7 @@ private:
 class BodyCustomizationPopupView final : public CustomizationPopupView {
 public:
     Engine::Ref<CustomizationSubcategoryControls> customizationSubcategoryControls;
-    Engine::Ref<Core::UI::Drawers::UICollectionDrawer> customizations;
+    Engine::Ref<Drawers::EntityCustomizationInfoCollectionDrawer> customizations;
 
 protected:
     void Draw(const std::shared_ptr<CustomizationPopupViewModel>& model) override;
@@ -246,13 +260,17 @@ private:
     Engine::Subscription _previous;
 };
 
-// Adds one drawer of the current sub-category's first entity customization.
+// Adds one drawer of the current sub-category's first entity customization and the sub-categories'
+// carousel.
 class ClothesCustomizationPopupView final : public CustomizationPopupView {
 public:
     Engine::Ref<EntityCustomizationInfoDrawer> customizationInfoDrawer;
+    // The sub-categories' carousel (a ClothesCustomizationSubCategoriesCarousel in the shipped popup).
+    Engine::Ref<Drawers::CarouselDrawer<CustomizationPopupViewModel>> subCategoriesCarousel;
 
 protected:
     void Draw(const std::shared_ptr<CustomizationPopupViewModel>& model) override;
+    std::vector<Core::UI::Drawers::UIDrawer<>*> SubCategoryItems() const override;
 };
 
 }  // namespace Gameplay::Customization::UI

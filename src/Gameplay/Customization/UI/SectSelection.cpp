@@ -1,10 +1,12 @@
 #include "Gameplay/Customization/UI/SectSelection.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "Engine/Debug.h"
 #include "Engine/Format.h"
+#include "Gameplay/Customization/Drawers/CarouselSelection.h"
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
 #include "Tasks/Task.h"
 
@@ -134,14 +136,7 @@ void SectCarouselDrawer::BindCollection(const std::shared_ptr<SectSelectPopupVie
 
 int SectCarouselDrawer::GetActiveIndex(int /*currentCarouselIndex*/) {
     auto* list = collectionDrawer.Get();
-    if (!list) return 0;
-    const auto items = list->Items();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        auto* selector = dynamic_cast<SectSelector*>(items[index]);
-        auto entry = selector ? selector->Target() : nullptr;
-        if (entry && entry->selected()) return static_cast<int>(index);
-    }
-    return 0;
+    return list ? std::max(Drawers::FirstSelectedIndex<SectSelector>(list->Items()), 0) : 0;
 }
 
 void SectInfoPopupView::Draw(const std::shared_ptr<SectInfoPopupViewModel>& model) {

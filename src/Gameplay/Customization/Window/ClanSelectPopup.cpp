@@ -146,6 +146,7 @@ void ClanSelectPopupView::Draw(const std::shared_ptr<ClanSelectPopupViewModel>& 
     if (auto* button = buyIapButton.Get()) button->SetProduct(model->PaidClanProduct);
     if (auto* viewer = characterUIViewer.Get()) viewer->Bind(model->CustomizationInfo);
     if (auto* drawer = clan.Get()) drawer->Bind(model->Selected());
+    if (auto* carousel = clanCarousel.Get()) carousel->Bind(model);
     RefreshButtons();
 }
 

@@ -19,6 +19,8 @@
 #include "Gameplay/Customization/CharacterUIViewer.h"
 #include "Gameplay/Customization/ClanConfig.h"
 #include "Gameplay/Customization/ClanEntityConfig.h"
+#include "Gameplay/Customization/Drawers/CarouselDrawer.h"
+#include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Items/InventoryItemPair.h"
 #include "Gameplay/Shop/UI/InAppButton.h"
@@ -40,10 +42,7 @@ class CustomizationInfo;
 
 namespace Gameplay::Customization::Window {
 
-struct ClanEntityData {
-    const ClanEntityConfig* ClanEntity = nullptr;
-    std::shared_ptr<ClanConfig> Clan;
-};
+using ClanEntityData = Drawers::ClanEntityData;
 
 class IClanSelectEnvironment {
 public:
@@ -68,6 +67,7 @@ class ClanSelectPopupView;
 class ClanSelectPopupViewModel final
     : public Core::UI::ViewModel::BasePopupViewModel<ClanSelectPopupView, ClanSelectPopupViewModel>,
       public Core::UI::Selector::ISelectController<ClanConfig>,
+      public Drawers::IClanEntityChooser,
       public UI::ICarouselModel {
 public:
     static constexpr const char* ViewId = "ClanSelectPopupView";
@@ -92,9 +92,10 @@ public:
     void Select(std::shared_ptr<ClanConfig> value) override;
     bool IsAvailable(const std::shared_ptr<ClanConfig>& value) const override;
     // Entities.
-    const ClanEntityData& SelectedEntity() const { return _selectedClanEntity; }
-    void SelectEntity(const ClanEntityConfig& entity);
-    bool IsAvailable(const ClanEntityConfig& entity) const { return entity.available; }
+    const ClanEntityData& SelectedEntity() const override { return _selectedClanEntity; }
+    void SelectEntity(const ClanEntityConfig& entity) override;
+    bool IsAvailable(const ClanEntityConfig& entity) const override { return entity.available; }
+    Engine::Event<const ClanEntityData&>& OnSelectEntity() override { return onSelectEntity; }
 
     Engine::Event<>& OnCarouselRefresh() override { return onRefresh; }
 
@@ -129,6 +130,8 @@ class ClanSelectPopupView final
 public:
     Engine::Ref<CharacterUIViewer> characterUIViewer;
     Engine::Ref<UI::ClanDrawer> clan;
+    // The clan choice's carousel (a ClanCarouselDrawer in the shipped popup).
+    Engine::Ref<Drawers::CarouselDrawer<ClanSelectPopupViewModel>> clanCarousel;
     Engine::Ref<Engine::Button> infoButton;
     Engine::Ref<Engine::Button> applySelectionButton;
     Engine::Ref<Engine::Button> applyPremiumButton;

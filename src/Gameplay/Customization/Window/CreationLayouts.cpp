@@ -1,5 +1,7 @@
 #include "Gameplay/Customization/Window/CreationLayouts.h"
 
+#include "Gameplay/Customization/Drawers/ClanCarouselDrawer.h"
+#include "Gameplay/Customization/UI/CustomizationLayouts.h"
 #include "Gameplay/Customization/Window/CharacterCreatedPopup.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
 #include "Gameplay/Customization/Window/ClanSelectPopup.h"
@@ -36,9 +38,8 @@ void CreationLayouts::ClanStageWindow(CharacterCreationWindow& window) {
 }
 
 void CreationLayouts::ClanSelectPopup(ClanSelectPopupView& view) {
-    auto* clan = ChildWith<UI::ClanDrawer>(Under(view), "ClanDrawer");
-    clan->nameText = LocalizedLabel(Under(*clan), "Name");
-    view.clan = clan;
+    view.clan = UI::CustomizationLayouts::ClanCard(Under(view));
+    view.clanCarousel = UI::CustomizationLayouts::ClanCarousel(Under(view));
     view.infoButton = Button(Under(view), "InfoButton");
     auto* buttons = Under(Child(Under(view), "Buttons"));
     view.applySelectionButton = Button(buttons, "ApplySelectionButton");
