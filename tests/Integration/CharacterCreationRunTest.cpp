@@ -12,6 +12,7 @@
 
 #include "Integration/CheckedInConfigRoot.h"
 #include "Integration/ClientProcess.h"
+#include "Network/GameShared/User/Data/PlayerProgressDto.h"
 #include "Support/TempDir.h"
 #include "server/LocationAnswers.h"
 #include "server/LoopbackServer.h"
