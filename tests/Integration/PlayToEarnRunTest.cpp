@@ -1,7 +1,9 @@
 // The profile's play-to-earn tab in the whole client against the loopback server: with the wallet
 // configuration offering it and the account's wallet-connection login linked, the tab shows the linked
 // address, its rewards page lists the MEXC registration reward, whose card opens the MEXC id popup; an id
-// that is no number is refused on the client, a number is claimed and the card shows the reward paid.
+// that is no number is refused on the client, a number is claimed and the card shows the reward paid. The
+// NFT page opens the character claim, which uploads the avatar and the NFT card, starts the transfer and
+// polls its status until the server reports it transferred.
 
 #include <gtest/gtest.h>
 
@@ -10,19 +12,30 @@
 #include <vector>
 
 #include "Core/App.h"
+#include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Toggle.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/NftCharacterPopup.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/ProfilePopup.h"
+#include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Wallet/UI/ZylRewardDrawers.h"
 #include "Gameplay/Wallet/UI/ZylRewardPopups.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CheckedInConfigRoot.h"
+#include "Meta/AccountManager/AccountPrefsManager.h"
+#include "Meta/ImageManager/ImageManager.h"
+#include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Network/GameShared/Config/SharedConfigRoot.h"
+#include "Network/GameShared/Static/Core/CommonStatic.h"
+#include "Network/GameShared/Static/Statics.h"
 #include "Network/GameShared/Wire/WireCodec.h"
+#include "Services/ServicesFactory/ServicesFactory.h"
 #include "Services/Wallets/IWalletManager.h"
 #include "UI/UIElements/Popups/StandardPopups.h"
+#include "server/NftClaimAnswers.h"
 #include "server/ScriptedAnswers.h"
 
 namespace IntegrationTests {
@@ -59,9 +72,12 @@ protected:
         server.SetConfigRoot(PlayToEarnRoot());
         TestServer::AnswerSignInCalls(server);
         TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+        BeforeStart();
         StartApp(3, true);
         Engine::GameObject::Create("GuestPlayer")->AddComponent<Meta::AccountManager::GuestPlayer>();
     }
+
+    virtual void BeforeStart() {}
 
     std::vector<std::string> Tail() const {
         auto lines = log->Lines();
@@ -76,6 +92,24 @@ protected:
             << testing::PrintToString(log->Lines(Engine::LogType::Error)) << "\n"
             << testing::PrintToString(Tail());
         return view;
+    }
+    // The lobby's profile on its play-to-earn tab.
+    PlayToEarn::RivuruvPlayToEarnPopupView* OpenPlayToEarnTab() {
+        TravelFromTheFirstLocationToTheLobby();
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_TRUE(FramesUntil(
+            [] {
+                auto* panel = GameplayServices::Instance()->NavigationPanel();
+                return panel && panel->Initialized() && panel->ScreenType() == LobbyScreenType::Map;
+            },
+            400));
+        GameplayServices::Instance()->NavigationPanel()->SetNavigationScreen(LobbyScreenType::Profile);
+        auto* profile = WaitFor<Profile::ProfilePopupView>(Profile::ProfilePopupViewModel::ViewId);
+        if (!profile) return nullptr;
+        TapTab(*profile, Profile::ProfileScreenType::PlayToEarnTab);
+        if (HasFatalFailure()) return nullptr;
+        return WaitFor<PlayToEarn::RivuruvPlayToEarnPopupView>(
+            PlayToEarn::RivuruvPlayToEarnPopupViewModel::ViewId);
     }
     template <class TView, class TId>
     void TapTab(TView& view, TId id) {
@@ -165,6 +199,92 @@ TEST_F(PlayToEarnRunTest, TheTabShowsTheLinkedWalletAndItsRewardsCardClaimsTheMe
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
     EXPECT_TRUE(mexc->successStateObjects[0]->ActiveSelf());
     EXPECT_FALSE(mexc->claimStateObjects[0]->ActiveSelf());
+}
+
+// With the client's own image service: its photos are uploaded to the double's image routes.
+class NftClaimRunTest : public PlayToEarnRunTest {
+protected:
+    void BeforeStart() override {
+        server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
+        Meta::ServicesFactory::SetConstructed<Meta::ImageManager::IImageManager,
+                                              Meta::ImageManager::ImageManager>();
+    }
+};
+
+TEST_F(NftClaimRunTest, TheNftPageClaimsTheCharacterAndPollsUntilTheServerReportsItTransferred) {
+    const auto claims = TestServer::AnswerNftClaimCalls(server, 2);
+    auto* popup = OpenPlayToEarnTab();
+    ASSERT_NE(popup, nullptr);
+    using GameShared::Nft::Data::TransferStatus;
+    using Meta::AccountManager::AccountPrefsManager;
+
+    // The claim's price in blood, given on the server and loaded as a refreshed progress; the character
+    // stands made (its creation is another screen's).
+    const auto common =
+        Core::App::GlobalConfig()->StaticConfigs()->Get<GameShared::Static::Core::CommonStatic>();
+    ASSERT_NE(common, nullptr);
+    std::uint32_t blood = 0;
+    for (const auto& item : common->PriceForNftTransfer.Items)
+        if (item.Id.Str() == "currency_blooddrop") blood += item.Count;
+    for (const auto& item : common->PriceForNftTransfer.Items)
+        ASSERT_TRUE(server.GiveProgressCurrency(LinkedWallet, item.Id.Str(), item.Count));
+    auto refresh = AccountPrefsManager::RefreshPlayerProgressDtoAsync();
+    Await(refresh);
+    auto player = GameplayServices::PlayerInfo();
+    ASSERT_NE(player, nullptr);
+    player->SetCharacterCreated(true);
+    const auto heldBefore = player->Inventory().GetItemOrCreate("currency_blooddrop")->Count();
+
+    TapTab(*popup, PlayToEarn::RivuruvPlayToEarnScreenType::Nft);
+    if (HasFatalFailure()) return;
+    auto* nftPage = WaitFor<PlayToEarn::RivuruvNftPopupView>(PlayToEarn::RivuruvNftPopupViewModel::ViewId);
+    ASSERT_NE(nftPage, nullptr);
+    nftPage->Redraw();
+    Tap(nftPage->_nftCharacterCreatedButton.Get());
+    if (HasFatalFailure()) return;
+    auto* character = WaitFor<PlayToEarn::RivuruvNftCharacterPopupView>(
+        PlayToEarn::RivuruvNftCharacterPopupViewModel::ViewId);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->Target()->ClaimButtonState(), PlayToEarn::CharacterClaimButtonState::Available);
+    EXPECT_TRUE(character->_claimButtonContainer->ActiveSelf());
+    EXPECT_TRUE(character->_bscScanButtonContainer->ActiveSelf()) << "the wallet is linked";
+
+    Tap(character->_claimButton.Get());
+    if (HasFatalFailure()) return;
+    auto* confirm = WaitFor<PlayToEarn::ClaimConfirmDialogPopupView>(
+        PlayToEarn::RivuruvNftCharacterPopupViewModel::ConfirmationViewId);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->claimPrice->GetText(), "-" + std::to_string(blood));
+    EXPECT_FALSE(confirm->yesButton->Interactable()) << "the yes waits for the confirmation toggle";
+    ASSERT_TRUE(
+        FramesUntil([&] { return confirm->confirmToggle->OnValueChanged().ListenerCount() > 0; }, 100));
+    confirm->confirmToggle->SetIsOn(true);
+    Tap(confirm->yesButton.Get());
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(FramesUntil(
+        [] { return AccountPrefsManager::TempTransferStatus() == TransferStatus::InProgress; }, 1200))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(claims->Starts(), 1);
+    EXPECT_EQ(AccountPrefsManager::NftID(), TestServer::NftClaimRecord::NewPlayerId);
+    std::vector<std::string> routes;
+    for (const auto& upload : server.ImageUploads()) routes.push_back(upload.Route);
+    EXPECT_EQ(routes, (std::vector<std::string>{"uploadavatar", "upload"}))
+        << "a progress without an avatar gets one before the NFT card";
+    EXPECT_EQ(player->Inventory().GetItemOrCreate("currency_blooddrop")->Count(),
+              heldBefore - static_cast<std::int32_t>(blood));
+    ASSERT_TRUE(FramesUntil([&] { return character->_inProgressButtonContainer->ActiveSelf(); }, 20));
+
+    // Two answers in progress, then transferred: three requests 2 s apart.
+    ASSERT_TRUE(FramesUntil(
+        [] { return AccountPrefsManager::TempTransferStatus() == TransferStatus::Transferred; }, 400))
+        << testing::PrintToString(log->Lines(Engine::LogType::Error));
+    EXPECT_EQ(claims->StatusCallsAfterStart(), 3);
+    EXPECT_TRUE(AccountPrefsManager::IsTransferred());
+    EXPECT_TRUE(character->_topButtonsContainer->ActiveSelf());
+    EXPECT_FALSE(character->_inProgressButtonContainer->ActiveSelf());
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(claims->StatusCallsAfterStart(), 3) << "the polling ended with the transfer";
 }
 
 }  // namespace

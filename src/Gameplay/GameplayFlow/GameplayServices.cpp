@@ -78,7 +78,9 @@
 #include "Gameplay/Lobby/Map/UI/AppMapViewsEnvironment.h"
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/AppNftClaimEnvironment.h"
 #include "Gameplay/Lobby/PlayToEarn/AppPlayToEarnEnvironment.h"
+#include "Gameplay/Lobby/PlayToEarn/NftTransferPolling.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/AppInventoryNavigation.h"
 #include "Gameplay/Lobby/Profile/AppProfilePagesEnvironment.h"
@@ -1451,9 +1453,13 @@ Lobby::Navigation::NavigationPanel::Dependencies GameplayServices::NavigationDep
                 Lobby::Profile::Leaderboards::DefaultRivuruvLeaderboardPopupViewModelProvider>(
                 Lobby::Profile::Leaderboards::AppLeaderboardScreensEnvironment::MakeContext());
         };
-        profile.playToEarnTab = [] {
+        // One NFT transfer polling for the session, whichever popup asks for it.
+        auto nftClaim = std::make_shared<Lobby::PlayToEarn::AppNftClaimEnvironment>(
+            std::make_shared<Lobby::PlayToEarn::NftTransferPolling>(
+                &Lobby::PlayToEarn::AppNftClaimEnvironment::CheckTransferStatusAsync, _lifetime.Token()));
+        profile.playToEarnTab = [nftClaim] {
             return std::make_shared<Lobby::PlayToEarn::DefaultRivuruvPlayToEarnPopupViewModelProvider>(
-                std::make_shared<Lobby::PlayToEarn::AppPlayToEarnEnvironment>(),
+                std::make_shared<Lobby::PlayToEarn::AppPlayToEarnEnvironment>(nftClaim),
                 std::make_shared<Wallet::UI::AppZylRewardScreensEnvironment>());
         };
         dependencies.profile =

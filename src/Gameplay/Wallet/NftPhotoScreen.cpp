@@ -1,9 +1,13 @@
 #include "Gameplay/Wallet/NftPhotoScreen.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "Core/App.h"
 #include "Engine/Camera.h"
+#include "Engine/Debug.h"
+#include "Engine/Format.h"
+#include "Engine/GameObject.h"
 #include "Engine/PhotoCapture.h"
 #include "Engine/Ref.h"
 #include "Engine/Texture.h"
@@ -12,28 +16,58 @@
 
 namespace Gameplay::Wallet {
 
-Tasks::Task<std::shared_ptr<Engine::Texture2D>> NftPhotoScreen::CapturePhoto(
-    int size, bool useAlpha, std::shared_ptr<Player::ICustomizationInfo> /*customization*/) {
-    auto token = DestroyCancellationToken();
+Engine::Camera& NftPhotoScreen::NftCamera() {
     auto* cameras = Core::App::CameraManager();
-    const Engine::Ref<Engine::Camera> camera(cameras ? cameras->NFTCamera() : nullptr);
-    if (!camera) throw std::logic_error("NftPhotoScreen CapturePhoto: the camera stack has no NFT camera");
-    Show();
-    // The photo camera is on only while it takes the photo.
-    camera->SetEnabled(true);
+    auto* camera = cameras ? cameras->NFTCamera() : nullptr;
+    if (!camera) throw std::logic_error("NftPhotoScreen: the camera stack has no NFT camera");
+    return *camera;
+}
+
+Tasks::Task<std::shared_ptr<Engine::Texture2D>> NftPhotoScreen::CapturePhoto(
+    int size, bool useAlpha, std::shared_ptr<Player::ICustomizationInfo> customization) {
+    Engine::Debug::Log(
+        Engine::Format("{0} CapturePhoto size: {1} useAlpha: {2}", GetGameObject()->Name(), size, useAlpha));
+    const Engine::Ref<NftPhotoScreen> self(this);
     std::shared_ptr<Engine::Texture2D> photo;
+    std::exception_ptr failure;
     try {
-        co_await Tasks::NextFrame(token);
-        if (!camera) throw std::logic_error("NftPhotoScreen CapturePhoto: the NFT camera is gone");
-        photo = Engine::CaptureSquarePhoto(*camera, size, useAlpha);
+        auto initialize = Initialize(std::move(customization));
+        co_await initialize;
+        photo = TakePhoto(size, useAlpha);
     } catch (...) {
-        if (camera) camera->SetEnabled(false);
-        Hide();
-        throw;
+        failure = std::current_exception();
     }
-    camera->SetEnabled(false);
-    Hide();
+    if (self) Deinitialize();
+    if (failure) std::rethrow_exception(failure);
     co_return photo;
+}
+
+Tasks::Task<void> NftPhotoScreen::Initialize(std::shared_ptr<Player::ICustomizationInfo> /*customization*/) {
+    auto token = DestroyCancellationToken();
+    Engine::Debug::Log(Engine::Format("{0} Initialize", GetGameObject()->Name()));
+    auto& camera = NftCamera();
+    Show();
+    // The photo camera is on only while a photo is taken.
+    camera.SetEnabled(true);
+    co_await Tasks::NextFrame(token);
+    co_await Tasks::NextFrame(token);
+}
+
+void NftPhotoScreen::Deinitialize() {
+    Engine::Debug::Log(Engine::Format("{0} Deinitialize", GetGameObject()->Name()));
+    Hide();
+    auto* cameras = Core::App::CameraManager();
+    if (auto* camera = cameras ? cameras->NFTCamera() : nullptr) camera->SetEnabled(false);
+}
+
+std::shared_ptr<Engine::Texture2D> NftPhotoScreen::TakePhoto(int size, bool useAlpha) {
+    return TakePhoto(NftCamera(), size, size, useAlpha);
+}
+
+std::shared_ptr<Engine::Texture2D> NftPhotoScreen::TakePhoto(Engine::Camera& camera, int width, int height,
+                                                             bool useAlpha) {
+    if (width != height) throw std::invalid_argument("NftPhotoScreen TakePhoto: the photo is square");
+    return Engine::CaptureSquarePhoto(camera, width, useAlpha);
 }
 
 }  // namespace Gameplay::Wallet

@@ -6,8 +6,9 @@
 #include "Tasks/Task.h"
 
 namespace Engine {
+class Camera;
 class Texture2D;
-}
+}  // namespace Engine
 namespace Gameplay::Player {
 class ICustomizationInfo;
 }
@@ -15,17 +16,33 @@ class ICustomizationInfo;
 namespace Gameplay::Wallet {
 
 // The screen that photographs a character ("PortraitPhotoScreen", "NftPhotoScreen"); the image manager
-// drives it. There is no character model to pose, so the screen shows itself for one frame and takes the
-// photo through the camera stack's NFT camera, which is on only meanwhile (blank, headless). Main thread.
+// drives it, one photo at a time. There is no character model to pose, so the screen shows itself for two
+// frames and takes the photo through the camera stack's NFT camera, which is on only meanwhile (blank,
+// headless). Main thread.
 class NftPhotoScreen : public Core::UI::UIElement {
 public:
-    // Shows the character with the look (nullptr: the player's own), renders a square photo of size x size
-    // pixels (with an alpha channel when useAlpha is set) after a frame, hides again and returns the photo,
-    // which the caller owns. Fails with the screen's error (std::invalid_argument for a size below 1,
-    // std::logic_error without the app's NFT camera); a destroyed screen ends it with
-    // OperationCanceledException.
+    static constexpr int NftCardSize = 1800;
+    static constexpr int PortraitSizeSmall = 176;
+    static constexpr int PortraitSizeLarge = 400;
+
+    // Initialize, TakePhoto, Deinitialize (also when the photo fails): a square photo of size x size
+    // pixels (RGBA with useAlpha, RGB otherwise), which the caller owns. Fails with the screen's error
+    // (std::invalid_argument for a size below 1, std::logic_error without the app's NFT camera); a
+    // destroyed screen ends it with OperationCanceledException.
     virtual Tasks::Task<std::shared_ptr<Engine::Texture2D>> CapturePhoto(
         int size, bool useAlpha, std::shared_ptr<Player::ICustomizationInfo> customization);
+    // Shows the screen and turns the NFT camera on, then waits two frames (nullptr customization: the
+    // player's own look).
+    Tasks::Task<void> Initialize(std::shared_ptr<Player::ICustomizationInfo> customization);
+    // Hides the screen and turns the NFT camera off.
+    void Deinitialize();
+    std::shared_ptr<Engine::Texture2D> TakePhoto(int size, bool useAlpha);
+    static std::shared_ptr<Engine::Texture2D> TakePhoto(Engine::Camera& camera, int width, int height,
+                                                        bool useAlpha);
+
+private:
+    // The app's NFT camera; std::logic_error without one.
+    static Engine::Camera& NftCamera();
 };
 
 }  // namespace Gameplay::Wallet

@@ -68,6 +68,7 @@
 #include "Gameplay/Lobby/Navigation/LobbyWidgets.h"
 #include "Gameplay/Lobby/Navigation/NavigationButton.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/NftCharacterPopup.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnLayouts.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Lobby/Profile/Exploration/BloodlineExploration.h"
@@ -1353,6 +1354,11 @@ const Prefab Prefabs[] = {
            &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::NftEarnGuestPopup>},
     {"RivuruvRewardsPopupView", &Make<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupView,
                                       &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::RewardsPage>},
+    {"RivuruvNftCharacterPopupView",
+     &Make<Gameplay::Lobby::PlayToEarn::RivuruvNftCharacterPopupView,
+           &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::NftCharacterPopup>},
+    {"ClaimNftPopupView", &Make<Gameplay::Lobby::PlayToEarn::ClaimConfirmDialogPopupView,
+                                &Gameplay::Lobby::PlayToEarn::PlayToEarnLayouts::ClaimConfirmPopup>},
     // The leaderboard page of the profile screen and the popups it opens.
     {"RivuruvLeaderboardPopupView", &Make<LeaderboardUI::RivuruvLeaderboardPopupView,
                                           &LeaderboardUI::LeaderboardLayouts::RivuruvLeaderboardPopup>},

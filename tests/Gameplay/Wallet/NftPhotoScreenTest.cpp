@@ -40,7 +40,9 @@ TEST_F(NftCameraPhotoTest, ThePhotoIsRenderedThroughTheNftCameraWhichIsOnOnlyMea
     ASSERT_FALSE(camera->Enabled());
     auto capture = screen->CapturePhoto(64, false, nullptr);
     EXPECT_TRUE(camera->Enabled()) << "on while the photo is taken";
-    EXPECT_EQ(camera->RenderCount(), 0) << "the screen is shown for a frame first";
+    EXPECT_EQ(camera->RenderCount(), 0) << "the screen is shown for two frames first";
+    Frames(1);
+    EXPECT_FALSE(capture.IsCompleted());
     Frames(1);
     ASSERT_TRUE(capture.IsCompleted());
     const auto photo = capture.Result();
@@ -50,15 +52,19 @@ TEST_F(NftCameraPhotoTest, ThePhotoIsRenderedThroughTheNftCameraWhichIsOnOnlyMea
     EXPECT_EQ(camera->RenderCount(), 1);
     EXPECT_FALSE(camera->Enabled());
     EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
+    for (const char* line : {"NftPhotoScreen CapturePhoto size: 64 useAlpha: False",
+                             "NftPhotoScreen Initialize", "NftPhotoScreen Deinitialize"})
+        EXPECT_TRUE(log->Contains(Engine::LogType::Log, line)) << line;
 }
 
 TEST_F(NftCameraPhotoTest, AFailedPhotoLeavesTheNftCameraOff) {
     app->SetCameraManager(cameras);
     auto capture = screen->CapturePhoto(0, true, nullptr);
-    Frames(1);
+    Frames(2);
     ASSERT_TRUE(capture.IsCompleted());
     EXPECT_THROW(capture.Result(), std::invalid_argument);
     EXPECT_FALSE(cameras->NFTCamera()->Enabled());
+    EXPECT_FALSE(screen->GetGameObject()->ActiveSelf()) << "hidden again";
     EXPECT_EQ(cameras->NFTCamera()->RenderCount(), 0);
 }
 

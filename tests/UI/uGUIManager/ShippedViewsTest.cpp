@@ -59,6 +59,8 @@
 #include "Gameplay/Lobby/Map/UI/MapPopup.h"
 #include "Gameplay/Lobby/Map/UI/MapViewsFixture.h"
 #include "Gameplay/Lobby/Navigation/NavigationPanel.h"
+#include "Gameplay/Lobby/PlayToEarn/NftCharacterPopup.h"
+#include "Gameplay/Lobby/PlayToEarn/NftClaimDouble.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnDouble.h"
 #include "Gameplay/Lobby/Profile/Data/RivuruvProfileData.h"
 #include "Gameplay/Lobby/Profile/Leaderboards/RivuruvLeaderboardPopup.h"
@@ -420,6 +422,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
     const auto playToEarn = std::make_shared<PlayToEarnTests::PlayToEarnDouble>();
     playToEarn->player = player;
     playToEarn->walletAddress = "0xfeed";
+    playToEarn->claim = std::make_shared<PlayToEarnTests::NftClaimDouble>();
     const auto earnInfo = std::make_shared<Gameplay::Lobby::PlayToEarn::EarnInfo>(playToEarn);
     const auto catalogue = profileContext.pages->Catalogue();
     // The customization editors over the player's look, and the sect screens.
@@ -991,6 +994,15 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
          })},
         {"RivuruvRewardsPopupView", Shows<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupView, Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupViewModel>([&] {
              return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvRewardsPopupViewModel>(playToEarn, nullptr);
+         })},
+        {"RivuruvNftCharacterPopupView",
+         Shows<Gameplay::Lobby::PlayToEarn::RivuruvNftCharacterPopupView,
+               Gameplay::Lobby::PlayToEarn::RivuruvNftCharacterPopupViewModel>([&] {
+             return std::make_shared<Gameplay::Lobby::PlayToEarn::RivuruvNftCharacterPopupViewModel>(earnInfo,
+                                                                                                     nullptr);
+         })},
+        {"ClaimNftPopupView", Shows<DialogPopupView, DialogPopupViewModel>([] {
+             return std::make_shared<DialogPopupViewModel>("", "", nullptr, nullptr, "", nullptr, "", true, false);
          })},
         {"RivuruvLeaderboardPopupView",
          Shows<LeaderboardUI::RivuruvLeaderboardPopupView, LeaderboardUI::RivuruvLeaderboardPopupViewModel>(

@@ -1,6 +1,7 @@
 #include "Gameplay/Lobby/PlayToEarn/AppPlayToEarnEnvironment.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "Core/App.h"
@@ -8,7 +9,9 @@
 #include "Core/Data/GlobalConfig/GlobalConfig.h"
 #include "Engine/Clipboard.h"
 #include "Engine/Debug.h"
+#include "Engine/Format.h"
 #include "Gameplay/Interfaces/GameplaySessionServices.h"
+#include "Gameplay/Lobby/PlayToEarn/AppNftClaimEnvironment.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Wallet/PromoExchangeLinks.h"
@@ -30,6 +33,8 @@ namespace {
 
 using Meta::AccountManager::LoginMethod;
 
+constexpr const char* Who = "RivuruvPlayToEarnPopupViewModel";
+
 std::shared_ptr<const GameShared::Static::Core::VipStatic> Vip() {
     auto global = Core::App::GlobalConfig();
     const auto* data = global ? global->StaticConfigs().get() : nullptr;
@@ -42,6 +47,12 @@ void ShowPopup(std::shared_ptr<TModel> model) {
 }
 
 }  // namespace
+
+AppPlayToEarnEnvironment::AppPlayToEarnEnvironment(std::shared_ptr<INftClaimEnvironment> nftClaim)
+    : _nftClaim(std::move(nftClaim)) {
+    if (!_nftClaim)
+        throw std::invalid_argument("AppPlayToEarnEnvironment: the claim environment is required");
+}
 
 std::shared_ptr<Player::PlayerInfo> AppPlayToEarnEnvironment::PlayerInfo() const {
     return GameplayFlow::TryGameplayService<Player::PlayerInfo>();
@@ -119,7 +130,11 @@ void AppPlayToEarnEnvironment::Share(const std::string& title, const std::string
 }
 
 void AppPlayToEarnEnvironment::OpenBlockchainURL(const std::string& wallet) {
-    if (auto network = Core::App::GameNetwork()) network->OpenBlockchainURL(wallet);
+    auto network = Core::App::GameNetwork();
+    auto global = Core::App::GlobalConfig();
+    if (!network || !global) return;
+    if (IsSecureAddress(Engine::Format(global->ClientConfigUrls().BlockchainWallet, wallet), Who))
+        network->OpenBlockchainURL(wallet);
 }
 
 std::string AppPlayToEarnEnvironment::GetNftEarnURL(const std::string& nftId) const {
@@ -128,11 +143,15 @@ std::string AppPlayToEarnEnvironment::GetNftEarnURL(const std::string& nftId) co
 }
 
 void AppPlayToEarnEnvironment::OpenNftEarnURL(const std::string& nftId) {
-    if (auto network = Core::App::GameNetwork()) network->OpenNftEarnURL(nftId);
+    auto network = Core::App::GameNetwork();
+    if (network && IsSecureAddress(network->GetNftEarnURL(nftId), Who)) network->OpenNftEarnURL(nftId);
 }
 
 void AppPlayToEarnEnvironment::OpenBuyNftEarnURL() {
-    if (auto network = Core::App::GameNetwork()) network->OpenBuyNftEarnURL();
+    auto network = Core::App::GameNetwork();
+    auto global = Core::App::GlobalConfig();
+    if (network && global && IsSecureAddress(global->ClientConfigUrls().BuyNftEarn, Who))
+        network->OpenBuyNftEarnURL();
 }
 
 void AppPlayToEarnEnvironment::OpenConfiguredUrl(const std::string& field) {

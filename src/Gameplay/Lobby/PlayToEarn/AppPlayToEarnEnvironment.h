@@ -5,9 +5,13 @@
 namespace Gameplay::Lobby::PlayToEarn {
 
 // The play-to-earn pages' environment of the running client: the app's authentication, account
-// preferences, game network and wallet manager, the play session's player, the screen manager.
+// preferences, game network and wallet manager, the play session's player, the screen manager and the
+// session's claim environment. Addresses from the server open only when https://.
 class AppPlayToEarnEnvironment final : public IPlayToEarnEnvironment {
 public:
+    // std::invalid_argument without the claim environment.
+    explicit AppPlayToEarnEnvironment(std::shared_ptr<INftClaimEnvironment> nftClaim);
+
     std::shared_ptr<Player::PlayerInfo> PlayerInfo() const override;
     bool IsLogined() const override;
     Engine::Subscription SubscribeLoginStateChanged(std::function<void()> handler) override;
@@ -33,6 +37,10 @@ public:
     void ShowNftEarnGuest(std::shared_ptr<RivuruvNftEarnGuestPopupViewModel> model) override;
     void ShowInfo(const std::string& title, const std::string& text, const std::string& button) override;
     void CleanAssets() override;
+    std::shared_ptr<INftClaimEnvironment> NftClaim() const override { return _nftClaim; }
+
+private:
+    std::shared_ptr<INftClaimEnvironment> _nftClaim;
 };
 
 }  // namespace Gameplay::Lobby::PlayToEarn

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Gameplay/Player/PlayerInfo.h"
+#include "Utils/AccountUtils.h"
 
 namespace Gameplay::Lobby::PlayToEarn {
 
@@ -15,6 +16,10 @@ EarnInfo::EarnInfo(std::shared_ptr<IPlayToEarnEnvironment> environment)
 bool EarnInfo::IsCharacterCreated() const {
     const auto player = PlayerInfo();
     return player && player->CharacterCreated();
+}
+
+bool EarnInfo::IsNftCreated() const {
+    return !Utils::AccountUtils::IsAccountTemporary(NftId());
 }
 
 std::optional<std::string> EarnInfo::NftEarnId() const {

@@ -19,6 +19,12 @@ public:
     static constexpr const char* InfoNftEarnTitle = "account/info_nftearn_title";
     static constexpr const char* InfoNftEarnText = "account/info_nftearn_text";
     static constexpr const char* InfoNftEarnButton = "account/info_nftearn_button";
+    static constexpr const char* SaveAlbum = "save_image_album";
+    static constexpr const char* SaveFilename = "save_image_file";
+    static constexpr const char* EntityMan = "customization/entity_man";
+    static constexpr const char* EntityWoman = "customization/entity_woman";
+    static constexpr const char* ToastSaveSuccessKey = "account/toast_save_image_success";
+    static constexpr const char* ToastSaveErrorKey = "account/toast_save_image_error";
 
     // std::invalid_argument without the environment.
     explicit EarnInfo(std::shared_ptr<IPlayToEarnEnvironment> environment);
@@ -27,6 +33,10 @@ public:
     bool IsCharacterCreated() const;
     bool IsLogined() const { return _environment->IsLogined(); }
     std::string NftId() const { return _environment->NftId(); }
+    // The NFT id is not a temporary one (empty or "tmp_...").
+    bool IsNftCreated() const;
+    std::string ToastSaveSuccess() const { return _environment->Translate(ToastSaveSuccessKey); }
+    std::string ToastSaveError() const { return _environment->Translate(ToastSaveErrorKey); }
     bool HaveNftEarn() const { return NftEarnId().has_value(); }
     // The first earn NFT of the player.
     std::optional<std::string> NftEarnId() const;

@@ -17,6 +17,7 @@ class RivuruvWalletFAQPopupViewModel;
 class RivuruvWalletQRPopupViewModel;
 class RivuruvNftEarnCreatedPopupViewModel;
 class RivuruvNftEarnGuestPopupViewModel;
+class INftClaimEnvironment;
 
 // What the play-to-earn pages reach outside themselves: the account's facts, the wallet link, the
 // reward list, the server's addresses and the system's clipboard, toast, share sheet and browser.
@@ -62,6 +63,8 @@ public:
     virtual void ShowInfo(const std::string& title, const std::string& text, const std::string& button) = 0;
     // Releases the assets nothing references any more.
     virtual void CleanAssets() = 0;
+    // The NFT character claim's surroundings; one for the play session.
+    virtual std::shared_ptr<INftClaimEnvironment> NftClaim() const = 0;
 };
 
 }  // namespace Gameplay::Lobby::PlayToEarn

@@ -4,7 +4,9 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Lobby/PlayToEarn/NftCharacterPopup.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Wallet/UI/ZylRewardLayouts.h"
 #include "UI/uGUIManager/LayoutBuilders.h"
@@ -115,6 +117,59 @@ void PlayToEarnLayouts::RewardsPage(RivuruvRewardsPopupView& view) {
     scroll->SetContent(cards->ContainerRect());
     view._scroll = scroll;
     view._rewardCardsCollection = cards;
+}
+
+void PlayToEarnLayouts::NftCharacterPopup(RivuruvNftCharacterPopupView& view) {
+    view._characterUIViewer =
+        Customization::AddCharacterViewer(Under(view), Core::App::PreviewManager(), 600.0f);
+    auto* clan = ChildWith<Customization::UI::ClanDrawer>(Under(view), "Clan");
+    clan->nameText = LocalizedLabel(Under(*clan), "Name");
+    view._clanDrawer = clan;
+    view._entityName = ChildWith<Engine::Text>(Under(view), "EntityName");
+    view._power = ChildWith<Engine::Text>(Under(view), "Power");
+    view._titleWithIdKey = "account/nft_character_title_with_id";
+    view._titleWithoutIdKey = "account/nft_character_title";
+    view._nftIdLocalize = LocalizedLabel(Under(view), "Title");
+    view._nftIdParamsManagers = {view._nftIdLocalize};
+    const auto block = [&](const char* name, Engine::Ref<Engine::GameObject>& container) {
+        auto* object = Child(Under(view), name);
+        container = object;
+        return object;
+    };
+    view._claimButton = Button(Under(block("Claim", view._claimButtonContainer)), "Button");
+    view._inProgressButton = Button(Under(block("InProgress", view._inProgressButtonContainer)), "Button");
+    auto* info = block("InfoBlock", view._infoBlockContainer);
+    view._nftIdParamsManagers.emplace_back(LocalizedLabel(Under(info), "NftId"));
+    auto* chains = block("ChainsBlock", view._chainsBlockContainer);
+    view._elementButton = Button(Under(chains), "ElementButton");
+    auto* bscScan = Child(Under(chains), "BscScan");
+    view._bscScanButtonContainer = bscScan;
+    view._bscScanButton = Button(Under(bscScan), "Button");
+    auto* top = block("TopButtons", view._topButtonsContainer);
+    view._downloadButton = Button(Under(top), "DownloadButton");
+    view._shareButton = Button(Under(top), "ShareButton");
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
+
+void PlayToEarnLayouts::ClaimConfirmPopup(ClaimConfirmDialogPopupView& view) {
+    view.headerText = LocalizedLabel(Under(view), "Header")->GetGameObject()->GetComponent<Engine::Text>();
+    view.popupText = LocalizedLabel(Under(view), "Text")->GetGameObject()->GetComponent<Engine::Text>();
+    view.confirmToggle = ChildWith<Engine::Toggle>(Under(view), "ConfirmToggle");
+    view.claimPrice = ChildWith<Engine::Text>(Under(view), "ClaimPrice");
+    view.yesButton = Button(Under(view), "YesButton");
+    view.actionText =
+        LocalizedLabel(Under(*view.yesButton), "YesText")->GetGameObject()->GetComponent<Engine::Text>();
+    view.noButton = Button(Under(view), "NoButton");
+    view.cancelButtonText =
+        LocalizedLabel(Under(*view.noButton), "NoText")->GetGameObject()->GetComponent<Engine::Text>();
+    const std::pair<Engine::Text*, const char*> terms[] = {
+        {view.headerText.Get(), "account/claim_nft_title"},
+        {view.popupText.Get(), "account/claim_nft_text"},
+        {view.actionText.Get(), "account/claim_nft_yes"},
+        {view.cancelButtonText.Get(), "account/claim_nft_no"}};
+    for (const auto& [text, term] : terms)
+        text->GetGameObject()->GetComponent<Engine::Localize>()->SetTerm(term);
+    view.closeButtons = {Button(Under(view), "CloseButton")};
 }
 
 }  // namespace Gameplay::Lobby::PlayToEarn

@@ -13,6 +13,8 @@ class RivuruvNftPopupView;
 class RivuruvNftEarnCreatedPopupView;
 class RivuruvNftEarnGuestPopupView;
 class RivuruvRewardsPopupView;
+class RivuruvNftCharacterPopupView;
+class ClaimConfirmDialogPopupView;
 
 struct PlayToEarnLayouts {
     static void PlayToEarnPopup(RivuruvPlayToEarnPopupView& view);
@@ -23,6 +25,9 @@ struct PlayToEarnLayouts {
     static void NftEarnCreatedPopup(RivuruvNftEarnCreatedPopupView& view);
     static void NftEarnGuestPopup(RivuruvNftEarnGuestPopupView& view);
     static void RewardsPage(RivuruvRewardsPopupView& view);
+    static void NftCharacterPopup(RivuruvNftCharacterPopupView& view);
+    // Carries its own title, text and answers.
+    static void ClaimConfirmPopup(ClaimConfirmDialogPopupView& view);
 };
 
 }  // namespace Gameplay::Lobby::PlayToEarn

@@ -7,6 +7,8 @@
 
 #include "Engine/Format.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Lobby/PlayToEarn/INftClaimEnvironment.h"
+#include "Gameplay/Lobby/PlayToEarn/NftCharacterPopup.h"
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Wallet/UI/ZylRewardPopups.h"
 #include "Utils/QRCodeUtils.h"
@@ -118,6 +120,12 @@ void RivuruvNftPopupViewModel::ProcessClickNftEarnGuest() {
 void RivuruvNftPopupViewModel::ProcessClickNftEarnCreated() {
     EarnInfo->Environment().ShowNftEarnCreated(
         std::make_shared<RivuruvNftEarnCreatedPopupViewModel>(EarnInfo, nullptr));
+}
+
+void RivuruvNftPopupViewModel::ProcessClickNftCharacterCreated() {
+    auto claim = EarnInfo->Environment().NftClaim();
+    if (!claim) return;
+    claim->ShowNftCharacter(std::make_shared<RivuruvNftCharacterPopupViewModel>(EarnInfo, nullptr));
 }
 
 RivuruvNftEarnCreatedPopupViewModel::RivuruvNftEarnCreatedPopupViewModel(
@@ -300,12 +308,14 @@ void RivuruvNftPopupView::OnSubscribe() {
     BasePopupView::OnSubscribe();
     if (auto* button = _nftEarnGuestButton.Get()) button->OnClick().AddListener(_earnGuest);
     if (auto* button = _nftEarnCreatedButton.Get()) button->OnClick().AddListener(_earnCreated);
+    if (auto* button = _nftCharacterCreatedButton.Get()) button->OnClick().AddListener(_characterCreated);
 }
 
 void RivuruvNftPopupView::OnUnsubscribe() {
     BasePopupView::OnUnsubscribe();
     if (auto* button = _nftEarnGuestButton.Get()) button->OnClick().RemoveListener(_earnGuest);
     if (auto* button = _nftEarnCreatedButton.Get()) button->OnClick().RemoveListener(_earnCreated);
+    if (auto* button = _nftCharacterCreatedButton.Get()) button->OnClick().RemoveListener(_characterCreated);
 }
 
 void RivuruvNftEarnCreatedPopupView::Draw(const std::shared_ptr<RivuruvNftEarnCreatedPopupViewModel>& model) {

@@ -70,6 +70,8 @@ public:
 
     void ProcessClickNftEarnGuest();
     void ProcessClickNftEarnCreated();
+    // The NFT character popup with a new model.
+    void ProcessClickNftCharacterCreated();
 };
 
 class RivuruvNftEarnCreatedPopupViewModel final
@@ -257,6 +259,9 @@ private:
     }};
     Engine::Action<> _earnCreated{[this] {
         if (auto model = Target()) model->ProcessClickNftEarnCreated();
+    }};
+    Engine::Action<> _characterCreated{[this] {
+        if (auto model = Target()) model->ProcessClickNftCharacterCreated();
     }};
 };
 

@@ -8,6 +8,7 @@
 // (IPlayerInfo in the gameplay services) when an operation runs.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "Network/GameShared/ExceptionWithCode.h"
 #include "Network/RpcCommands/RpcCommands.h"
 #include "Tasks/Task.h"
+#include "Tasks/Waits.h"
 
 namespace Meta::NetworkManager {
 
@@ -73,6 +75,8 @@ public:
     static constexpr int NftCardSize = 1800;
     // Whole uploads (each with the image manager's own attempts) before a picture operation gives up.
     static constexpr int UploadRepeats = 5;
+    // The pause after the first refused upload; each further one doubles it.
+    static constexpr std::chrono::milliseconds FirstUploadPause{1000};
 
     explicit CharacterCustomizationHandler(TOwner& owner) : _owner(owner) {}
 
@@ -192,13 +196,19 @@ public:
     }
 
     // Uploads the photo's PNG (encoded once) until the server accepts it with 200, at most UploadRepeats
-    // times; then fails with std::runtime_error.
+    // times with a growing pause (FirstUploadPause, then doubled, unscaled game time) between them; then
+    // fails with std::runtime_error.
     static Tasks::Task<void> UploadImageAsync(ImageManager::IImageManager& images,
                                               std::shared_ptr<Engine::Texture2D> photo, std::string path) {
         Engine::Debug::Log("CharacterCustomizationHandler UploadImageAsync");
         const std::vector<std::uint8_t> png = Engine::EncodeToPNG(*photo);
         int lastCode = 0;
+        auto pause = FirstUploadPause;
         for (int upload = 0; upload < UploadRepeats; ++upload) {
+            if (upload > 0) {
+                co_await Tasks::Delay(pause, Tasks::DelayType::UnscaledDeltaTime);
+                pause *= 2;
+            }
             auto send = images.UploadImageAsync(png, path);
             const auto result = co_await send;
             lastCode = result.responseCode;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Event.h"
+#include "Gameplay/Lobby/PlayToEarn/INftClaimEnvironment.h"
 #include "Gameplay/Lobby/PlayToEarn/IPlayToEarnEnvironment.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -79,6 +80,10 @@ public:
         events.push_back("info " + title + " " + text + " " + button);
     }
     void CleanAssets() override { ++cleaned; }
+    std::shared_ptr<Gameplay::Lobby::PlayToEarn::INftClaimEnvironment> claim;
+    std::shared_ptr<Gameplay::Lobby::PlayToEarn::INftClaimEnvironment> NftClaim() const override {
+        return claim;
+    }
 };
 
 }  // namespace PlayToEarnTests

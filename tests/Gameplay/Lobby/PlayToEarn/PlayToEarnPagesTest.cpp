@@ -11,6 +11,7 @@
 
 #include "Engine/Texture.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
+#include "Gameplay/Lobby/PlayToEarn/NftClaimDouble.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnDouble.h"
 #include "Gameplay/Lobby/PlayToEarn/PlayToEarnPopups.h"
 #include "Gameplay/Player/PlayerInfo.h"
@@ -74,10 +75,12 @@ protected:
         ShippedUIFixture::SetUp();
         environment->player = player;
         environment->walletAddress = "0xabc123";
+        environment->claim = claim;
     }
     void TearDown() override {
         shownModels.clear();
-        // The popups the pages opened hold the environment that holds them.
+        // The shown models hold the environments that hold them.
+        claim->shown.clear();
         environment->shown.clear();
         ShippedUIFixture::TearDown();
     }
@@ -91,6 +94,7 @@ protected:
 
     std::shared_ptr<Gameplay::Player::PlayerInfo> player = std::make_shared<Gameplay::Player::PlayerInfo>(
         std::make_shared<Gameplay::Customization::CustomizationInfo>());
+    std::shared_ptr<NftClaimDouble> claim = std::make_shared<NftClaimDouble>();
     std::shared_ptr<PlayToEarnDouble> environment = std::make_shared<PlayToEarnDouble>();
     std::shared_ptr<EarnInfo> earnInfo = std::make_shared<EarnInfo>(environment);
     std::vector<std::shared_ptr<::Core::UI::ViewModel::BaseViewModel<>>> shownModels;
@@ -219,6 +223,9 @@ TEST_F(PlayToEarnPagesTest, TheNftPageShowsThePanelsOfWhatThePlayerHas) {
         } else {
             ASSERT_TRUE(page->_nftEarnCreatedButton->Press());
             EXPECT_EQ(environment->events, (std::vector<std::string>{"earn created"}));
+            ASSERT_TRUE(page->_nftCharacterCreatedButton->Press());
+            ASSERT_EQ(claim->shown.size(), 1u) << "the character button opens the claim popup";
+            EXPECT_EQ(claim->shown[0]->EarnInfo, earnInfo);
         }
         page->Target()->ProcessClickClose();
         Frames(2);

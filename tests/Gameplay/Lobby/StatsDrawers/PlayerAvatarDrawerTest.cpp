@@ -210,7 +210,7 @@ protected:
     }
 };
 
-TEST_F(NftPhotoScreenTest, APhotoIsABlankSquareOfTheAskedSizeAfterAFrame) {
+TEST_F(NftPhotoScreenTest, APhotoIsABlankSquareOfTheAskedSizeAfterTwoFrames) {
     auto* screen = Engine::GameObject::Create<Engine::RectTransform>("PortraitPhotoScreen")
                        ->AddComponent<Gameplay::Wallet::NftPhotoScreen>();
     struct Case {
@@ -223,7 +223,7 @@ TEST_F(NftPhotoScreenTest, APhotoIsABlankSquareOfTheAskedSizeAfterAFrame) {
         auto photo = screen->CapturePhoto(c.size, c.alpha, nullptr);
         EXPECT_FALSE(photo.IsCompleted()) << "taken at the end of a frame";
         EXPECT_TRUE(screen->IsVisible());
-        Frames(1);
+        Frames(2);
         ASSERT_TRUE(photo.IsCompleted());
         auto texture = photo.Result();
         ASSERT_NE(texture, nullptr);
@@ -233,7 +233,7 @@ TEST_F(NftPhotoScreenTest, APhotoIsABlankSquareOfTheAskedSizeAfterAFrame) {
         EXPECT_FALSE(screen->IsVisible());
     }
     auto bad = screen->CapturePhoto(0, true, nullptr);
-    Frames(1);
+    Frames(2);
     ASSERT_TRUE(bad.IsCompleted());
     EXPECT_THROW(bad.Result(), std::invalid_argument);
     EXPECT_FALSE(screen->IsVisible());

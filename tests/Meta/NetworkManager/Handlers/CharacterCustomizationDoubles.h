@@ -11,6 +11,7 @@
 #include "Engine/Texture.h"
 #include "Gameplay/Player/IPlayerInfo.h"
 #include "Meta/ImageManager/IImageManager.h"
+#include "Tasks/Scheduler.h"
 
 namespace NetworkTests {
 
@@ -42,6 +43,7 @@ public:
                                                                          std::string path) override {
         calls.push_back("upload " + path);
         uploads.push_back(std::move(pngBytes));
+        uploadTimes.push_back(Tasks::Scheduler::Main().Now().unscaledTime);
         Meta::NetworkManager::WebRequestResult result;
         if (!uploadResults.empty()) {
             result = uploadResults.front();
@@ -80,6 +82,8 @@ public:
 
     std::vector<std::string> calls;
     std::vector<std::vector<std::uint8_t>> uploads;
+    // The scheduler's unscaled time of each upload.
+    std::vector<double> uploadTimes;
     // Played in order, the last one repeating; none: success with 200.
     std::deque<Meta::NetworkManager::WebRequestResult> uploadResults;
     bool failCapture = false;

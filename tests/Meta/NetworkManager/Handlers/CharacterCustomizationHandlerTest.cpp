@@ -217,6 +217,23 @@ TEST_F(CharacterCustomizationHandlerTest, AnUploadNeverAcceptedGivesUpAndTheRefr
     EXPECT_TRUE(log->Contains(Engine::LogType::Log,
                               "CharacterCustomizationHandler UploadImageAsync responseCode: 0"));
     EXPECT_EQ(avatarMessages.count, 0);
+    // A growing pause between the tries: about 1, 2, 4 and 8 s of unscaled time.
+    ASSERT_EQ(images->uploadTimes.size(), images->uploads.size());
+    for (std::size_t i = 1; i < images->uploadTimes.size(); ++i) {
+        const double expected = static_cast<double>(1 << (i - 1));
+        EXPECT_NEAR(images->uploadTimes[i] - images->uploadTimes[i - 1], expected, 0.05) << i;
+    }
+}
+
+TEST_F(CharacterCustomizationHandlerTest, TheUploadPauseRunsInUnscaledTimeAndEndsWhenAccepted) {
+    images->uploadResults = {UploadResult(false, 503), UploadResult(true, 200)};
+    auto card = handler.SetNftCardAsync();
+    // A paused game (time scale 0) still retries the upload.
+    for (int i = 0; i < 300 && !card.IsCompleted(); ++i) Step(0.01, 0.0);
+    ASSERT_TRUE(card.IsCompleted());
+    EXPECT_FALSE(card.IsFaulted());
+    ASSERT_EQ(images->uploadTimes.size(), 2u);
+    EXPECT_NEAR(images->uploadTimes[1] - images->uploadTimes[0], 1.0, 0.05);
 }
 
 TEST_F(CharacterCustomizationHandlerTest, AFailedCaptureEndsThePictureOperationBeforeAnythingIsStored) {
