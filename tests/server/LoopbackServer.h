@@ -201,7 +201,8 @@ public:
                                                           const std::string& facilityId) const;
     // "BuyCustomizationCommand" is accepted. "SetCustomizationCommand", "SetClanAndGenderCommand",
     // "SetNameCommand", "SetSectCommand" keep look and level, clan and gender, name, sect in the progress
-    // (ProgressNotFound without); "CheckNameCommand" bars another account's name (NameIsNotUnique). EditProgress edits the kept progress; ProgressOf copies it.
+    // (ProgressNotFound without); "CheckNameCommand" bars another account's name (NameIsNotUnique).
+    // EditProgress edits the kept progress; ProgressOf copies it.
     bool EditProgress(const std::string& address,
                       const std::function<void(GameShared::User::Data::PlayerProgressDto&)>& edit);
     std::optional<GameShared::User::Data::PlayerProgressDto> ProgressOf(const std::string& address) const;
@@ -320,6 +321,8 @@ public:
     std::vector<std::string> DungeonResults() const;  // "<station> win|loss <enemies killed>", in order
     // Marks a location of the account's progress completed (false without a progress).
     bool CompleteProgressLocation(const std::string& address, const std::string& locationId);
+    // The same for the account authorised on that link (false without one or without its progress).
+    bool CompleteLinkProgressLocation(int link, const std::string& locationId);
     int ReferralLinkRequests() const;  // every request, refused ones included
 
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven

@@ -32,6 +32,7 @@
 #include "Gameplay/Customization/CreationCallsDouble.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/CustomizationScreensDouble.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
@@ -901,6 +902,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
                  std::make_shared<Gameplay::Customization::SectConfig>(), player->TryCustomizationInfo(), nullptr,
                  nullptr, customizationScreens);
          })},
+        {"ClanSelectionCompletePopupView", Shows<CustomizationUI::ClanSelectionCompletePopupView,
+                                                 CustomizationUI::ClanSelectionCompletePopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::ClanSelectionCompletePopupViewModel>(
+                 player->TryCustomizationInfo(), nullptr, customizationScreens);
+         })},
         // The sect stage's window opens the sect screen.
         {"CharacterCreationSectWindow",
          [&](UIManager& ui, const std::string& id) -> UIElement* {
@@ -915,6 +921,7 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
         {"CharacterCreationClanWindow",
          [&](UIManager& ui, const std::string& id) -> UIElement* {
              auto* window = ui.GetUiElement<CreationUI::CharacterCreationWindow>(id, true);
+             creationCalls->calls.clear();
              window->Initialize(creationCalls);
              window->Show();
              EXPECT_EQ(creationCalls->calls, std::vector<std::string>{"ClanSelectPopupView"});

@@ -4,6 +4,7 @@
 #include "Engine/Prefab.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Customization/CharacterUIViewer.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
@@ -174,6 +175,11 @@ TPanel* Panel(Window::CharacterCreationWindow& window, const char* name) {
 }
 
 }  // namespace
+
+void CustomizationLayouts::ClanSelectionCompletePopup(ClanSelectionCompletePopupView& view) {
+    view.characterUIViewer = Viewer(view);
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
 
 void CustomizationLayouts::SectStageWindow(Window::CharacterCreationWindow& window) {
     window.customizationStage = CustomizationStage::Sect;

@@ -13,6 +13,7 @@ class ClothesCustomizationPopupView;
 class SectSelectPopupView;
 class SectInfoPopupView;
 class SectSelectionCompletePopupView;
+class ClanSelectionCompletePopupView;
 
 struct CustomizationLayouts {
     static void BodyCustomizationPopup(BodyCustomizationPopupView& view);
@@ -21,6 +22,7 @@ struct CustomizationLayouts {
     static void SectSelectPopup(SectSelectPopupView& view);
     static void SectInfoPopup(SectInfoPopupView& view);
     static void SectSelectionCompletePopup(SectSelectionCompletePopupView& view);
+    static void ClanSelectionCompletePopup(ClanSelectionCompletePopupView& view);
     // The sect stage's window: the sect choice, then the step that stores the stage.
     static void SectStageWindow(Window::CharacterCreationWindow& window);
 };
