@@ -38,13 +38,18 @@ inline std::vector<std::string> Args(const TestServer::LoopbackServer& server,
             "--guest", "--location",     "location1",      "--play"};
 }
 
-// Reads until each text has come, in order, each within its time; the failure names the text.
+// Reads until each text has come, in order, each within its time; the failure names the text and shows
+// the client's last lines.
 inline testing::AssertionResult ReadsInOrder(
     ClientProcess& client, const std::vector<std::pair<std::string, std::chrono::seconds>>& texts) {
-    for (const auto& [text, time] : texts)
-        if (!client.ReadUntil(text, time))
-            return testing::AssertionFailure()
-                   << "no \"" << text << "\" in " << testing::PrintToString(client.Lines());
+    for (const auto& [text, time] : texts) {
+        if (client.ReadUntil(text, time)) continue;
+        auto failure = testing::AssertionFailure() << "no \"" << text << "\" in the last lines:\n";
+        const auto& lines = client.Lines();
+        for (std::size_t i = lines.size() > 80 ? lines.size() - 80 : 0; i < lines.size(); ++i)
+            failure << lines[i].substr(0, 200) << "\n";
+        return failure;
+    }
     return testing::AssertionSuccess();
 }
 
