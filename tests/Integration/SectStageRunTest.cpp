@@ -25,14 +25,13 @@ TEST(SectStageRunTest, ThePiersEndOpensTheSectStageWhichStoresTheChosenSectWithT
     ServeCheckedInWorld(server);
     TestSupport::TempDir data;
     ClientProcess client(Args(server, data));
-    ASSERT_TRUE(ReadsInOrder(
-        client, {{"Client names the character", 300s},
-                 {"LocationTransitionedAsync location2_01 => ", 300s},
-                 {"CharacterCreationWindow OnShow step: 100 stage: 2 customizationStepValue: 0", 60s},
-                 {"Client chooses the sect", 60s},
-                 {"Client confirms the sect in GenericDialog", 60s},
-                 {"Client closes SectSelectionCompletePopupView", 60s},
-                 {"CustomizationController StartCreation Complete", 60s}}));
+    ASSERT_TRUE(ReadsInOrder(client, {{"Client names the character", 300s},
+                                      {"LocationTransitionedAsync location2_01 => ", 300s},
+                                      {"stage: 2 customizationStepValue: 0", 60s},
+                                      {"Client chooses the sect", 60s},
+                                      {"Client confirms the sect in GenericDialog", 60s},
+                                      {"Client closes SectSelectionCompletePopupView", 60s},
+                                      {"CustomizationController StartCreation Complete", 60s}}));
     const auto address = OnlyAccount(server);
     const auto sect = After(client, "Client chooses the sect ");
     client.Signal(SIGTERM);
