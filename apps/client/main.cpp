@@ -9,7 +9,10 @@
 // travels to that location once the gameplay has arrived where the player resumes (and, in the lobby, has
 // opened it); a player who resumes in that location stays there. --play plays the location as a player
 // would: it walks to the nearest actor to interact with, interacts, in a battle takes the strategy the
-// selection would take, and afterwards taps the win splash's and the quest completion popup's buttons.
+// selection would take, and afterwards taps the win splash's and the quest completion popup's buttons;
+// back in the lobby it follows the story road to the next open location, and it goes through the
+// character creation stages that open on the way (the clan stage after location1, the sect stage after
+// "location2_01") as a player would.
 // --arena, once in the lobby, taps the world map's Arena point and joins the arena as its PvP history's join
 // button does. With --play in the arena it says one line in the room's chat through the HUD's chat button and
 // popup once another player is there, and it invites the first other player it sees whose vampire id is
@@ -42,6 +45,7 @@
 #include "Core/MessageSystem/IMessageBus.h"
 #include "Core/MessageSystem/IMessageListener.h"
 #include "Core/RuntimeInitialization/RuntimeInitialization.h"
+#include "CreationWalk.h"
 #include "Engine/Application.h"
 #include "Engine/Component.h"
 #include "Engine/DataFolderLock.h"
@@ -52,8 +56,6 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Video.h"
 #include "Gameplay/Customization/CustomizationController.h"
-#include "Gameplay/Customization/Window/ClanSelectPopup.h"
-#include "Gameplay/Customization/Window/NameEnterPopup.h"
 #include "Gameplay/GameplayFlow/GameFlow.h"
 #include "Gameplay/GameplayFlow/GameplayServices.h"
 #include "Gameplay/Interfaces/GameplayMessages.h"
@@ -220,69 +222,6 @@ private:
     bool _pending = false;
 };
 
-// With --play, the character creation as a player goes through it: on the clan screen the first free
-// clan is chosen and applied ("Client chooses the clan <id>"), on the name screen a random name is typed
-// and confirmed once the server accepted it ("Client names the character <name>"); each once per showing.
-class CreationWalk final : public Engine::Component {
-protected:
-    void Update() override {
-        const auto ui = Core::App::UIManager();
-        if (!ui) return;
-        namespace Creation = Gameplay::Customization::Window;
-        auto* clan = ui->GetUiElement<Creation::ClanSelectPopupView>(
-            Creation::ClanSelectPopupViewModel::ViewId, false, nullptr, -1);
-        if (!clan || !clan->IsVisible())
-            _clanChosen = false;
-        else if (!_clanChosen)
-            _clanChosen = ChooseClan(*clan);
-        auto* name = ui->GetUiElement<Creation::NameEnterPopupView>(Creation::NameEnterPopupViewModel::ViewId,
-                                                                    false, nullptr, -1);
-        if (!name || !name->IsVisible()) {
-            _named = false;
-        } else if (!_named) {
-            _named = EnterName(*name);
-        }
-    }
-
-private:
-    static bool ChooseClan(Gameplay::Customization::Window::ClanSelectPopupView& popup) {
-        const auto model = popup.Target();
-        auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
-        const auto controller =
-            session ? session->Services().TryGetService<Gameplay::Customization::CustomizationController>()
-                    : nullptr;
-        auto* apply = popup.applySelectionButton.Get();
-        if (!model || !controller || !apply) return false;
-        for (const auto& clan : controller->AvailableClanConfigs()) {
-            if (!clan || clan->PaidClan() || !clan->Available()) continue;
-            model->Select(clan);
-            if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0)
-                return false;
-            Engine::Debug::Log("Client chooses the clan " + std::to_string(clan->id));
-            apply->Press();
-            return true;
-        }
-        return false;
-    }
-    bool EnterName(Gameplay::Customization::Window::NameEnterPopupView& popup) {
-        auto* field = popup.inputField.Get();
-        auto* confirm = popup.closeButtons.empty() ? nullptr : popup.closeButtons.front().Get();
-        if (!field || !confirm || !popup.Target()) return false;
-        if (field->GetText().empty()) {
-            field->SetText(Gameplay::Customization::Window::NameEnterPopupViewModel::RandomName(10));
-            return false;
-        }
-        // The server check enables confirm.
-        if (!confirm->IsInteractable() || confirm->OnClick().ListenerCount() == 0) return false;
-        Engine::Debug::Log("Client names the character " + field->GetText());
-        confirm->Press();
-        return true;
-    }
-
-    bool _clanChosen = false;
-    bool _named = false;
-};
-
 // The configuration the start scene's App is given.
 std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig>& StartConfig() {
     static std::shared_ptr<Core::Data::GlobalConfig::GlobalConfig> config;
@@ -343,7 +282,7 @@ void BuildStartScene(Engine::Scene& /*scene*/) {
     if (PlayLocation()) {
         auto* road = Engine::GameObject::Create("StoryRoad");
         road->AddComponent<StoryRoad>();
-        road->AddComponent<CreationWalk>();
+        road->AddComponent<ClientProgram::CreationWalk>();
         Engine::Object::DontDestroyOnLoad(road);
     }
     if (!TripLocation().empty()) {

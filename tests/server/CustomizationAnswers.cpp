@@ -66,6 +66,17 @@ std::optional<GameShared::User::Data::PlayerProgressDto> LoopbackServer::Progres
     return found->second;
 }
 
+bool LoopbackServer::CompleteLinkProgressLocation(int link, const std::string& locationId) {
+    std::string account;
+    {
+        std::lock_guard lock(_impl->Mutex);
+        for (const auto& weak : _impl->Sockets)
+            if (const auto session = weak.lock(); session && session->Authorized && session->Link() == link)
+                account = session->Account;
+    }
+    return !account.empty() && CompleteProgressLocation(account, locationId);
+}
+
 int LoopbackServer::SetCustomizationCalls() const {
     std::lock_guard lock(_impl->Mutex);
     return _impl->CustomizationCalls;

@@ -80,15 +80,20 @@ void AnswerLocationCalls(LoopbackServer& server,
     // The locations finished through an action point or skipped, kept while these answers are set.
     auto completed = std::make_shared<LockedLocations>();
     completed->ids = std::move(completedAtStart);
-    const auto complete = [completed](const CallInfo& call, bool actionPoint) {
+    // The account's progress keeps the finished location too, so that a client started anew finds it
+    // complete (as the story's creation stages need).
+    const auto complete = [completed, &server](const CallInfo& call, bool actionPoint) {
         try {
             const auto id =
                 actionPoint ? RequestOf<Commands::UseActionPointCommand::Request>(call).LocationStaticId.Str()
                 : call.CommandName == "CheatSkipLocationCommand"
                     ? RequestOf<GameShared::Cheat::Rpc::CheatSkipLocationRequest>(call).LocationStaticId.Str()
                     : RequestOf<Commands::SkipLocationCommand::Request>(call).LocationStaticId.Str();
-            std::lock_guard lock(completed->mutex);
-            completed->ids.insert(id);
+            {
+                std::lock_guard lock(completed->mutex);
+                completed->ids.insert(id);
+            }
+            server.CompleteLinkProgressLocation(call.Link, id);
         } catch (const std::exception&) {
             // A request that does not read completes nothing.
         }

@@ -8,5 +8,6 @@ target_link_libraries(rv_loopback PUBLIC rv_network rv_testsupport Boost::header
 rv_beast_pch(rv_loopback HEADERS <msgpack.hpp>)
 
 add_executable(rv_loopback_server ${CMAKE_CURRENT_LIST_DIR}/app/LoopbackServerMain.cpp)
-target_link_libraries(rv_loopback_server PRIVATE rv_loopback)
+# The client's library gives the program the image signing text that the client's uploads carry.
+target_link_libraries(rv_loopback_server PRIVATE rv_loopback rv_client)
 set_target_properties(rv_loopback_server PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/server)

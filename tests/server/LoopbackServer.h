@@ -321,6 +321,8 @@ public:
     std::vector<std::string> DungeonResults() const;  // "<station> win|loss <enemies killed>", in order
     // Marks a location of the account's progress completed (false without a progress).
     bool CompleteProgressLocation(const std::string& address, const std::string& locationId);
+    // The same for the account authorised on that link (false without one or without its progress).
+    bool CompleteLinkProgressLocation(int link, const std::string& locationId);
     int ReferralLinkRequests() const;  // every request, refused ones included
 
     // ---- rooms and fights between players (RoomAnswers.cpp), kept for the run: one arena and one coven

@@ -127,9 +127,8 @@ void AppCustomizationEnvironment::HideCreationWindow() {
     if (auto* window = _window.Get(); ui && window) ui->ViewHide(window);
 }
 
-// The result popups of creation are not in the view catalogue yet: nothing to wait for.
 Tasks::Task<void> AppCustomizationEnvironment::ShowClanSelectionComplete() {
-    co_return;
+    if (_neighbours.showClanSelectionComplete) co_await _neighbours.showClanSelectionComplete();
 }
 
 Tasks::Task<void> AppCustomizationEnvironment::ShowSectSelectionComplete(
@@ -219,6 +218,7 @@ std::shared_ptr<Customization::CustomizationController> MakeCustomizationControl
     neighbours.showSectSelectionComplete = [&services](const Customization::SectConfig* sect) {
         return ShowSectSelectionCompletePopup(services, sect);
     };
+    neighbours.showClanSelectionComplete = [&services] { return ShowClanSelectionCompletePopup(services); };
     auto global = Core::App::GlobalConfig();
     if (global) {
         dependencies.moduleConfig = global->GetConfigOfType<Customization::CustomizationModuleConfig>();

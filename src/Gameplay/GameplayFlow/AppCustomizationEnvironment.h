@@ -50,6 +50,8 @@ public:
         std::vector<std::shared_ptr<const GameShared::Static::Core::ClanSpecificRewardStatic>> clanRewards;
         // The sect-selected popup, complete once it hid; none completes at once.
         std::function<Tasks::Task<void>(const Customization::SectConfig*)> showSectSelectionComplete;
+        // The clan-selected popup, complete once it closed; none completes at once.
+        std::function<Tasks::Task<void>()> showClanSelectionComplete;
     };
 
     explicit AppCustomizationEnvironment(Neighbours neighbours);

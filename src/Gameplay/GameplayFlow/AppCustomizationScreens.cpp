@@ -11,6 +11,7 @@
 #include "Gameplay/Customization/CustomizationController.h"
 #include "Gameplay/Customization/PreviewCustomizationInfo.h"
 #include "Gameplay/Customization/UI/ButtonWithPrice.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CustomizationPanels.h"
 #include "Gameplay/Interfaces/CustomizationMessages.h"
@@ -150,6 +151,25 @@ std::shared_ptr<UI::ICustomizationScreensEnvironment> MakeAppCustomizationScreen
     return std::make_shared<AppCustomizationScreens>(services);
 }
 
+namespace {
+
+// The player's look at a stage's level with that stage's equipment.
+std::shared_ptr<Customization::FixedLevelCustomizationInfo> StageLook(
+    const std::shared_ptr<Player::PlayerInfo>& player,
+    const std::shared_ptr<Customization::CustomizationController>& controller, int level,
+    Customization::FixedLevelCustomizationInfo::EquipmentMode mode) {
+    std::weak_ptr<Customization::CustomizationController> weakController = controller;
+    return std::make_shared<Customization::FixedLevelCustomizationInfo>(
+        player->TryCustomizationInfo(), level, mode,
+        [weakController](int clanId) -> const Customization::ClanEquipment& {
+            static const Customization::ClanEquipment none;
+            const auto live = weakController.lock();
+            return live ? live->GetClanEquipment(clanId) : none;
+        });
+}
+
+}  // namespace
+
 Tasks::Task<void> ShowSectSelectionCompletePopup(Core::Patterns::ServiceLocator& services,
                                                  const Customization::SectConfig* sect) {
     auto ui = Core::App::UIManager();
@@ -159,14 +179,8 @@ Tasks::Task<void> ShowSectSelectionCompletePopup(Core::Patterns::ServiceLocator&
     std::shared_ptr<Customization::SectConfig> shown;
     for (const auto& known : controller->SectConfigs())
         if (known && sect && known->id == sect->id) shown = known;
-    std::weak_ptr<Customization::CustomizationController> weakController = controller;
-    auto look = std::make_shared<Customization::FixedLevelCustomizationInfo>(
-        player->TryCustomizationInfo(), 3, Customization::FixedLevelCustomizationInfo::EquipmentMode::Sect,
-        [weakController](int clanId) -> const Customization::ClanEquipment& {
-            static const Customization::ClanEquipment none;
-            const auto live = weakController.lock();
-            return live ? live->GetClanEquipment(clanId) : none;
-        });
+    auto look =
+        StageLook(player, controller, 3, Customization::FixedLevelCustomizationInfo::EquipmentMode::Sect);
     auto hidden = std::make_shared<bool>(false);
     auto model = std::make_shared<UI::SectSelectionCompletePopupViewModel>(
         std::move(shown), std::move(look), nullptr, [hidden] { *hidden = true; },
@@ -174,7 +188,27 @@ Tasks::Task<void> ShowSectSelectionCompletePopup(Core::Patterns::ServiceLocator&
     if (!ui->ViewShow<UI::SectSelectionCompletePopupView, UI::SectSelectionCompletePopupViewModel>(
             UI::SectSelectionCompletePopupViewModel::ViewId, model))
         co_return;
-    co_await Tasks::WaitUntil([hidden] { return *hidden; }, Core::App::AppCancelationToken());
+    // Named before the co_await: GCC 12 destroys the temporaries of a co_await operand twice.
+    auto wait = Tasks::WaitUntil([hidden] { return *hidden; }, Core::App::AppCancelationToken());
+    co_await std::move(wait);
+}
+
+Tasks::Task<void> ShowClanSelectionCompletePopup(Core::Patterns::ServiceLocator& services) {
+    auto ui = Core::App::UIManager();
+    const auto player = services.TryGetService<Player::PlayerInfo>();
+    const auto controller = services.TryGetService<Customization::CustomizationController>();
+    if (!ui || !player || !player->TryCustomizationInfo() || !controller) co_return;
+    auto look =
+        StageLook(player, controller, 2, Customization::FixedLevelCustomizationInfo::EquipmentMode::Clan);
+    auto closed = std::make_shared<bool>(false);
+    auto model = std::make_shared<UI::ClanSelectionCompletePopupViewModel>(
+        std::move(look), [closed] { *closed = true; }, MakeAppCustomizationScreens(services));
+    if (!ui->ViewShow<UI::ClanSelectionCompletePopupView, UI::ClanSelectionCompletePopupViewModel>(
+            UI::ClanSelectionCompletePopupViewModel::ViewId, model))
+        co_return;
+    // Named before the co_await: GCC 12 destroys the temporaries of a co_await operand twice.
+    auto wait = Tasks::WaitUntil([closed] { return *closed; }, Core::App::AppCancelationToken());
+    co_await std::move(wait);
 }
 
 }  // namespace Gameplay::GameplayFlow

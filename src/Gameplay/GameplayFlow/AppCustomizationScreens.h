@@ -35,4 +35,8 @@ std::shared_ptr<Customization::Window::ICreationWindowHost> WithCustomizationScr
 Tasks::Task<void> ShowSectSelectionCompletePopup(::Core::Patterns::ServiceLocator& services,
                                                  const Customization::SectConfig* sect);
 
+// "ClanSelectionCompletePopupView" over the player's look at level 2 with the clan's equipment; complete
+// once the popup's close callback ran (at once when the screen manager cannot show it).
+Tasks::Task<void> ShowClanSelectionCompletePopup(::Core::Patterns::ServiceLocator& services);
+
 }  // namespace Gameplay::GameplayFlow

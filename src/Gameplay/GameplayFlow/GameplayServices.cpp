@@ -1004,10 +1004,16 @@ const std::vector<GameplayServices::Step>& GameplayServices::Steps() {
             // The local progress in line with the record loaded at login.
             CreateStep<Progression::PlayerLocalProgressHandler>(
                 [](Self& self) {
+                    // The portrait and card of a running creation stage are its own to upload.
+                    std::weak_ptr<Customization::CustomizationController> customization =
+                        self.Services().GetService<Customization::CustomizationController>();
                     return std::make_shared<Progression::PlayerLocalProgressHandler>(
                         Progression::PlayerLocalProgressHandler::Dependencies{
                             self.Services().GetService<Location::LocationManager>(),
-                            std::make_shared<Progression::AppLocalProgressEnvironment>(),
+                            std::make_shared<Progression::AppLocalProgressEnvironment>([customization] {
+                                const auto live = customization.lock();
+                                return live && live->IsOnCustomization();
+                            }),
                             Core::App::ScreenOperations()});
                 },
                 [](Self& self,

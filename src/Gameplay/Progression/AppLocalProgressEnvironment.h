@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Gameplay/Progression/ILocalProgressEnvironment.h"
 
 namespace Gameplay::Progression {
@@ -8,15 +11,21 @@ namespace Gameplay::Progression {
 // manager, the account's preferences and the static game data.
 class AppLocalProgressEnvironment final : public Progression::ILocalProgressEnvironment {
 public:
+    // isOnCustomization: whether a creation stage's window is open (none: never).
+    explicit AppLocalProgressEnvironment(std::function<bool()> isOnCustomization = nullptr)
+        : _isOnCustomization(std::move(isOnCustomization)) {}
+
     // The three calls throw std::logic_error when the app has no game network manager.
     Tasks::Task<void> SetAvatarAsync() override;
     Tasks::Task<void> SetNftCardAsync() override;
     Tasks::Task<void> SkipLocationAsync(std::string locationId) override;
-    // False until the character customization screen exists.
-    bool IsOnCustomization() override { return false; }
+    bool IsOnCustomization() override { return _isOnCustomization && _isOnCustomization(); }
     bool HaveToUpdateNftCard() override;
     // Empty without loaded static data.
     std::vector<std::string> LocationStaticIds() override;
+
+private:
+    std::function<bool()> _isOnCustomization;
 };
 
 }  // namespace Gameplay::Progression

@@ -39,6 +39,7 @@
 #include "Gameplay/CharacterControl/UIVirtualControls.h"
 #include "Gameplay/Customization/CharacterModelPrefabs.h"
 #include "Gameplay/Customization/PreviewManager.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Customization/UI/CustomizationLayouts.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
@@ -1306,6 +1307,9 @@ const Prefab Prefabs[] = {
     {"SectSelectionCompletePopupView",
      &Make<Gameplay::Customization::UI::SectSelectionCompletePopupView,
            &Gameplay::Customization::UI::CustomizationLayouts::SectSelectionCompletePopup>},
+    {"ClanSelectionCompletePopupView",
+     &Make<Gameplay::Customization::UI::ClanSelectionCompletePopupView,
+           &Gameplay::Customization::UI::CustomizationLayouts::ClanSelectionCompletePopup>},
     {"CharacterCreationSectWindow",
      &Make<Gameplay::Customization::Window::CharacterCreationWindow,
            &Gameplay::Customization::UI::CustomizationLayouts::SectStageWindow>},

@@ -16,6 +16,7 @@
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Network/GameShared/Static/Statics.h"
 #include "Services/Analytics/AnalyticIds.h"
+#include "Tasks/TaskCompletionSource.h"
 
 namespace CustomizationTests {
 
@@ -50,6 +51,7 @@ public:
     std::vector<std::string> messages;
     std::map<std::string, std::string> translations;
     int rateUs = 0;
+    std::shared_ptr<Tasks::TaskCompletionSource<>> rateUsPrompt;
     std::shared_ptr<PriceButtonDouble> priceButton = std::make_shared<PriceButtonDouble>();
 
     const GameShared::Static::Statics* Statics() override { return statics.get(); }
@@ -75,7 +77,8 @@ public:
     }
     Tasks::Task<void> RateUsIfNeededAsync() override {
         ++rateUs;
-        co_return;
+        // A prompt the player has not answered yet.
+        if (rateUsPrompt) co_await rateUsPrompt->Task();
     }
     void SendColorCustomizationShown(bool afterShow) override {
         messages.push_back(afterShow ? "AfterShow" : "OnShow");

@@ -32,6 +32,7 @@
 #include "Gameplay/Customization/CreationCallsDouble.h"
 #include "Gameplay/Customization/CustomizationInfo.h"
 #include "Gameplay/Customization/CustomizationScreensDouble.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
@@ -903,6 +904,11 @@ TEST_F(ShippedViewsTest, EveryScreenOpensFromTheShippedCatalogueUnderItsGroupsAr
              return std::make_shared<CustomizationUI::SectSelectionCompletePopupViewModel>(
                  std::make_shared<Gameplay::Customization::SectConfig>(), player->TryCustomizationInfo(), nullptr,
                  nullptr, customizationScreens);
+         })},
+        {"ClanSelectionCompletePopupView", Shows<CustomizationUI::ClanSelectionCompletePopupView,
+                                                 CustomizationUI::ClanSelectionCompletePopupViewModel>([&] {
+             return std::make_shared<CustomizationUI::ClanSelectionCompletePopupViewModel>(
+                 player->TryCustomizationInfo(), nullptr, customizationScreens);
          })},
         // The sect stage's window opens the sect screen.
         {"CharacterCreationSectWindow",

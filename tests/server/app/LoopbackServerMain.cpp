@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Network/GameShared/User/Rpc/GetServerTimeResponse.h"
 #include "server/LocationAnswers.h"
 #include "server/ScriptedAnswers.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     server.SetConfigRoot(TestServer::SignInConfigRoot());
     TestServer::AnswerSignInCalls(server);
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
+    // The portrait and card uploads of a local run's client are signed with the client's own text.
+    server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
     if (!configRoot.empty()) {
         std::ifstream in(configRoot, std::ios::binary);
         if (!in) {

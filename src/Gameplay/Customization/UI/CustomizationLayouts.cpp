@@ -11,6 +11,7 @@
 #include "Gameplay/Customization/Drawers/ClanDrawers.h"
 #include "Gameplay/Customization/Drawers/ClothesCarouselDrawers.h"
 #include "Gameplay/Customization/Drawers/EntityCustomizationInfoCollectionDrawer.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
 #include "Gameplay/Customization/UI/CustomizationPopup.h"
 #include "Gameplay/Customization/UI/SectSelection.h"
 #include "Gameplay/Customization/Window/CharacterCreationWindow.h"
@@ -255,6 +256,11 @@ TPanel* Panel(Window::CharacterCreationWindow& window, const char* name) {
 }
 
 }  // namespace
+
+void CustomizationLayouts::ClanSelectionCompletePopup(ClanSelectionCompletePopupView& view) {
+    view.characterUIViewer = Viewer(view);
+    view.closeButtons = {Button(Under(view), "CloseButton")};
+}
 
 void CustomizationLayouts::SectStageWindow(Window::CharacterCreationWindow& window) {
     window.customizationStage = CustomizationStage::Sect;

@@ -22,6 +22,7 @@ class ClothesCustomizationPopupView;
 class SectSelectPopupView;
 class SectInfoPopupView;
 class SectSelectionCompletePopupView;
+class ClanSelectionCompletePopupView;
 
 struct CustomizationLayouts {
     static void BodyCustomizationPopup(BodyCustomizationPopupView& view);
@@ -33,6 +34,7 @@ struct CustomizationLayouts {
     // The clan card with every part, and the clan choice's carousel, under parent.
     static ClanDrawer* ClanCard(Engine::Transform* parent);
     static Drawers::ClanCarouselDrawer* ClanCarousel(Engine::Transform* parent);
+    static void ClanSelectionCompletePopup(ClanSelectionCompletePopupView& view);
     // The sect stage's window: the sect choice, then the step that stores the stage.
     static void SectStageWindow(Window::CharacterCreationWindow& window);
 };

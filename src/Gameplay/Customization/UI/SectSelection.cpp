@@ -147,29 +147,16 @@ SectSelectionCompletePopupViewModel::SectSelectionCompletePopupViewModel(
     std::shared_ptr<SectConfig> sect, std::shared_ptr<Player::ICustomizationInfo> look,
     Callback closeCallback, Callback afterHideCallback,
     std::shared_ptr<ICustomizationScreensEnvironment> environment)
-    : BasePopupViewModel(std::move(closeCallback), std::move(afterHideCallback)),
+    : RateUsClosingPopupViewModel(std::move(closeCallback), std::move(afterHideCallback),
+                                  std::move(environment)),
       _sect(std::move(sect)),
-      _look(std::move(look)),
-      _environment(std::move(environment)) {}
+      _look(std::move(look)) {}
 
 std::string SectSelectionCompletePopupViewModel::Title() const {
-    if (!_environment) return {};
-    const std::string format = _environment->Translate(SectSelectionCompletePopupView::TitleLocalizationKey);
-    return Engine::Format(format, _sect ? _environment->Translate(_sect->name) : std::string());
-}
-
-void SectSelectionCompletePopupViewModel::ProcessClickClose() {
-    if (_closing) return;
-    _closing = true;
-    CloseAfterRateUs().Forget();
-}
-
-Tasks::Task<void> SectSelectionCompletePopupViewModel::CloseAfterRateUs() {
-    // The view-model may be gone once the prompt is done.
-    const std::weak_ptr<bool> alive = _alive;
-    if (_environment) co_await _environment->RateUsIfNeededAsync();
-    if (alive.expired()) co_return;
-    BasePopupViewModel::ProcessClickClose();
+    const auto& environment = ScreensEnvironment();
+    if (!environment) return {};
+    const std::string format = environment->Translate(SectSelectionCompletePopupView::TitleLocalizationKey);
+    return Engine::Format(format, _sect ? environment->Translate(_sect->name) : std::string());
 }
 
 void SectSelectionCompletePopupView::Draw(const std::shared_ptr<SectSelectionCompletePopupViewModel>& model) {

@@ -24,6 +24,7 @@
 #include "Gameplay/Customization/UI/ButtonWithPrice.h"
 #include "Gameplay/Customization/UI/ClanViews.h"
 #include "Gameplay/Customization/UI/ICustomizationScreensEnvironment.h"
+#include "Gameplay/Customization/UI/RateUsClosingPopup.h"
 
 namespace Gameplay::Customization::UI {
 
@@ -142,8 +143,8 @@ protected:
 };
 
 class SectSelectionCompletePopupViewModel final
-    : public Core::UI::ViewModel::BasePopupViewModel<SectSelectionCompletePopupView,
-                                                     SectSelectionCompletePopupViewModel> {
+    : public RateUsClosingPopupViewModel<SectSelectionCompletePopupView,
+                                         SectSelectionCompletePopupViewModel> {
 public:
     static constexpr const char* ViewId = "SectSelectionCompletePopupView";
 
@@ -157,17 +158,10 @@ public:
     const std::shared_ptr<Player::ICustomizationInfo>& CustomizationInfo() const { return _look; }
     // The translated title format with the translated sect name as its {0}.
     std::string Title() const;
-    // After the rate-us prompt: callbacks cleared, view hidden, close callback raised.
-    void ProcessClickClose() override;
 
 private:
-    Tasks::Task<void> CloseAfterRateUs();
-
     std::shared_ptr<SectConfig> _sect;
     std::shared_ptr<Player::ICustomizationInfo> _look;
-    std::shared_ptr<ICustomizationScreensEnvironment> _environment;
-    bool _closing = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class SectSelectionCompletePopupView final

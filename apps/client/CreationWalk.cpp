@@ -1,0 +1,156 @@
+#include "CreationWalk.h"
+
+#include <memory>
+#include <string>
+
+#include "Core/App.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Gameplay/Customization/CustomizationController.h"
+#include "Gameplay/Customization/UI/ClanSelectionComplete.h"
+#include "Gameplay/Customization/UI/SectSelection.h"
+#include "Gameplay/Customization/Window/ClanSelectPopup.h"
+#include "Gameplay/Customization/Window/NameEnterPopup.h"
+#include "Gameplay/GameplayFlow/GameplayServices.h"
+#include "Gameplay/Lobby/RateUs/RateUsPopup.h"
+#include "Gameplay/Player/PlayerInfo.h"
+#include "UI/UIElements/Popups/StandardPopups.h"
+#include "UI/uGUIManager/UIManager.h"
+
+namespace ClientProgram {
+
+namespace {
+
+namespace Creation = Gameplay::Customization::Window;
+namespace Screens = Gameplay::Customization::UI;
+
+// A screen takes its buttons once shown and lets them go when answered.
+bool Press(Engine::Button* button) {
+    return button != nullptr && button->GetGameObject()->ActiveInHierarchy() &&
+           button->OnClick().ListenerCount() > 0 && button->Press();
+}
+
+template <class TView>
+TView* Shown(::UI::uGUIManager::UIManager& ui, const char* viewId) {
+    auto* view = ui.GetUiElement<TView>(viewId, false, nullptr, -1);
+    return view && view->IsVisible() ? view : nullptr;
+}
+
+std::shared_ptr<Gameplay::Customization::CustomizationController> Controller() {
+    auto session = Gameplay::GameplayFlow::GameplayServices::Instance();
+    return session ? session->Services().TryGetService<Gameplay::Customization::CustomizationController>()
+                   : nullptr;
+}
+
+// Whether the answer of a screen was given: set once per showing, cleared when the screen is gone.
+template <class TView, class TAnswer>
+void AnswerOnce(TView* view, bool& answered, TAnswer answer) {
+    if (!view)
+        answered = false;
+    else if (!answered)
+        answered = answer(*view);
+}
+
+}  // namespace
+
+void CreationWalk::Update() {
+    const auto ui = Core::App::UIManager();
+    if (!ui) return;
+    AnswerOnce(Shown<Creation::ClanSelectPopupView>(*ui, Creation::ClanSelectPopupViewModel::ViewId),
+               _clanChosen, &ChooseClan);
+    AnswerOnce(Shown<Creation::NameEnterPopupView>(*ui, Creation::NameEnterPopupViewModel::ViewId), _named,
+               &EnterName);
+
+    auto* sect = Shown<Screens::SectSelectPopupView>(*ui, Screens::SectSelectPopupViewModel::ViewId);
+    AnswerOnce(sect, _sectChosen, &ChooseSect);
+    if (!sect || !_sectChosen)
+        _sectConfirmed = false;
+    else if (!_sectConfirmed)
+        _sectConfirmed = ConfirmSect(*sect);
+
+    // The result popups after each stage, and the rate-us prompt that closing one may bring up.
+    const auto closes = [this](const char* viewId) {
+        return [this, viewId](auto& popup) {
+            if (popup.closeButtons.empty() || !Press(popup.closeButtons.front().Get())) return false;
+            Engine::Debug::Log(std::string("Client closes ") + viewId);
+            _rateUsClosed = false;
+            return true;
+        };
+    };
+    using ClanDone = Screens::ClanSelectionCompletePopupViewModel;
+    using SectDone = Screens::SectSelectionCompletePopupViewModel;
+    AnswerOnce(Shown<Screens::ClanSelectionCompletePopupView>(*ui, ClanDone::ViewId), _clanPopupClosed,
+               closes(ClanDone::ViewId));
+    AnswerOnce(Shown<Screens::SectSelectionCompletePopupView>(*ui, SectDone::ViewId), _sectPopupClosed,
+               closes(SectDone::ViewId));
+    if (!_rateUsClosed && (_clanPopupClosed || _sectPopupClosed))
+        if (auto* rateUs = Shown<Gameplay::Lobby::RateUs::RateUsPopupView>(
+                *ui, Gameplay::Lobby::RateUs::RateUsPopupViewModel::ViewId);
+            rateUs && !rateUs->closeButtons.empty() && Press(rateUs->closeButtons.front().Get())) {
+            Engine::Debug::Log(std::string("Client closes ") +
+                               Gameplay::Lobby::RateUs::RateUsPopupViewModel::ViewId);
+            _rateUsClosed = true;
+        }
+}
+
+bool CreationWalk::ChooseClan(Creation::ClanSelectPopupView& popup) {
+    const auto model = popup.Target();
+    const auto controller = Controller();
+    auto* apply = popup.applySelectionButton.Get();
+    if (!model || !controller || !apply) return false;
+    for (const auto& clan : controller->AvailableClanConfigs()) {
+        if (!clan || clan->PaidClan() || !clan->Available()) continue;
+        model->Select(clan);
+        if (!apply->GetGameObject()->ActiveInHierarchy() || apply->OnClick().ListenerCount() == 0)
+            return false;
+        Engine::Debug::Log("Client chooses the clan " + std::to_string(clan->id));
+        apply->Press();
+        return true;
+    }
+    return false;
+}
+
+bool CreationWalk::EnterName(Creation::NameEnterPopupView& popup) {
+    auto* field = popup.inputField.Get();
+    auto* confirm = popup.closeButtons.empty() ? nullptr : popup.closeButtons.front().Get();
+    if (!field || !confirm || !popup.Target()) return false;
+    if (field->GetText().empty()) {
+        field->SetText(Creation::NameEnterPopupViewModel::RandomName(10));
+        return false;
+    }
+    // The server check enables confirm.
+    if (!confirm->IsInteractable() || confirm->OnClick().ListenerCount() == 0) return false;
+    Engine::Debug::Log("Client names the character " + field->GetText());
+    confirm->Press();
+    return true;
+}
+
+bool CreationWalk::ChooseSect(Screens::SectSelectPopupView& popup) {
+    const auto model = popup.Target();
+    const auto player = Gameplay::GameplayFlow::GameplayServices::TryPlayerInfo();
+    auto* button = popup.confirmButton.Get();
+    if (!model || !player || !button || button->buttons.empty()) return false;
+    for (const auto& sect : model->AvailableSects()) {
+        if (!sect || !sect->Available() || !player->Inventory().ContainsItems(sect->price)) continue;
+        model->Select(sect);
+        if (!Press(button->buttons.front().Get())) return false;
+        Engine::Debug::Log("Client chooses the sect " + std::to_string(sect->id));
+        return true;
+    }
+    return false;
+}
+
+bool CreationWalk::ConfirmSect(Screens::SectSelectPopupView& popup) {
+    const auto ui = Core::App::UIManager();
+    auto* button = popup.confirmButton.Get();
+    if (!ui || !button) return false;
+    using Dialog = ::UI::UIElements::Popups::DialogPopupView;
+    auto* dialog = Shown<Dialog>(*ui, Screens::ButtonWithPrice::DialogId);
+    const auto model = dialog ? dialog->Target() : nullptr;
+    if (!model || model->title != button->confirmTexts.title || !Press(dialog->yesButton.Get())) return false;
+    Engine::Debug::Log(std::string("Client confirms the sect in ") + Screens::ButtonWithPrice::DialogId);
+    return true;
+}
+
+}  // namespace ClientProgram

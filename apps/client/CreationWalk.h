@@ -1,0 +1,45 @@
+#pragma once
+
+// With --play, the character creation as a player goes through it, one answer per showing of a screen:
+// - the clan screen: the first free clan is chosen and applied ("Client chooses the clan <id>");
+// - the name screen: a random name is typed and confirmed once the server accepted it ("Client names the
+//   character <name>");
+// - the sect screen: the first enabled sect whose price the player holds is chosen and confirmed ("Client
+//   chooses the sect <id>"), and the confirmation that the price button asks is answered yes;
+// - the popup after each stage is closed ("Client closes ClanSelectionCompletePopupView", "Client closes
+//   SectSelectionCompletePopupView"), and the rate-us prompt that closing brings up the first time is
+//   closed unrated ("Client closes RateUsPopupView").
+
+#include "Engine/Component.h"
+
+namespace Gameplay::Customization::UI {
+class SectSelectPopupView;
+}
+namespace Gameplay::Customization::Window {
+class ClanSelectPopupView;
+class NameEnterPopupView;
+}  // namespace Gameplay::Customization::Window
+
+namespace ClientProgram {
+
+class CreationWalk final : public Engine::Component {
+protected:
+    void Update() override;
+
+private:
+    static bool ChooseClan(Gameplay::Customization::Window::ClanSelectPopupView& popup);
+    static bool EnterName(Gameplay::Customization::Window::NameEnterPopupView& popup);
+    static bool ChooseSect(Gameplay::Customization::UI::SectSelectPopupView& popup);
+    // The confirmation of the sect screen's price button, told by its title.
+    bool ConfirmSect(Gameplay::Customization::UI::SectSelectPopupView& popup);
+
+    bool _clanChosen = false;
+    bool _named = false;
+    bool _sectChosen = false;
+    bool _sectConfirmed = false;
+    bool _clanPopupClosed = false;
+    bool _sectPopupClosed = false;
+    bool _rateUsClosed = false;
+};
+
+}  // namespace ClientProgram
