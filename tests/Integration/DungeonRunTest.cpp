@@ -25,6 +25,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Tutorial/UI/TutorialPopup.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CreationWalkSupport.h"
 #include "Integration/StoryLocationServer.h"
 #include "Network/GameShared/Static/Dungeon/DungeonScenarioStatic.h"
 #include "server/LoopbackServer.h"
@@ -263,6 +264,7 @@ TEST_F(DungeonRunTest, TheDungeonTabWalksTheMarkerToAStationFightsItAndColoursTh
 
 TEST_F(DungeonRunTest, ARestartDuringAStationBattleResumesItFromTheLobby) {
     StartWithLocationPlayer(true);
+    WalkCreationStages();
     auto dungeons = IntoTheOpenDungeon();
     ASSERT_NE(dungeons, nullptr);
     dungeons->RefreshCurrentStation();
@@ -279,6 +281,7 @@ TEST_F(DungeonRunTest, ARestartDuringAStationBattleResumesItFromTheLobby) {
     log->Clear();
 
     StartWithLocationPlayer(true);
+    WalkCreationStages();
     // No session runs while the client starts again.
     const auto running = [] {
         const auto session = GameplayServices::Instance();

@@ -40,6 +40,7 @@
 #include "Gameplay/Player/Power/UI/PowerPopup.h"
 #include "Integration/AppRunFixture.h"
 #include "Integration/CheckedInConfigRoot.h"
+#include "Integration/CreationWalkSupport.h"
 #include "Meta/AccountManager/AccountModuleConfig.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/Authentication/AuthenticationManager.h"
@@ -121,7 +122,7 @@ protected:
 
 TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRestartsAndFinishesIt) {
     // One run of the client (its app-wide state is set up once per process run): the trips, then a
-    // death and the restart, then the finish of the location.
+    // death and the restart, then the finish of the location (and the clan stage after it).
     PlayIntoTheGameplay();
     auto instance = GameplayServices::Instance();
     EXPECT_TRUE(instance->InitializerCompleted());
@@ -228,6 +229,12 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
 
         auto finish =
             manager->FinishLocationAsync("location1", nullptr, std::string("location1_exit"), false, false);
+        // The finish credits the static record's glory fragments, then leads through the clan stage (whose
+        // end takes the inventory from the server's progress) to the lobby.
+        ASSERT_TRUE(FramesUntil(
+            [&] { return player->Inventory().ContainsItem("currency_glory_fragments", 20); }, 400))
+            << "the static record's glory fragments";
+        WalkCreationStages();
         Await(finish);
         ASSERT_TRUE(FramesUntil([&] {
             return manager->CurrentLocationId().empty() &&
@@ -243,8 +250,6 @@ TEST_F(GameplayRunTest, TheClientTravelsBetweenTheLobbyAndTheStoryLocationDiesRe
         EXPECT_EQ(location1Refreshes(), progressCalls + 1) << "the progress is refreshed";
         EXPECT_TRUE(player->CompleteLocations.Contains("location1"));
         EXPECT_EQ(player->LastLocationCompletedObservable.Value(), "location1");
-        EXPECT_TRUE(player->Inventory().ContainsItem("currency_glory_fragments", 20))
-            << "the static record's glory fragments";
         EXPECT_TRUE(std::count(events->begin(), events->end(), "fire location_end location_id=location1") ==
                     1)
             << testing::PrintToString(*events);

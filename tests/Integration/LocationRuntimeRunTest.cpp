@@ -37,6 +37,7 @@
 #include "Gameplay/Player/PlayerInfo.h"
 #include "Gameplay/Progression/Quest/IQuestService.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CreationWalkSupport.h"
 #include "Integration/StoryLocationServer.h"
 #include "Meta/AccountManager/Intro/GuestPlayer.h"
 #include "Meta/NetworkManager/GameNetworkManager.h"
@@ -239,6 +240,8 @@ protected:
 };
 
 TEST_F(LocationFrameStepRunTest, TheSetUpRunsTheFrameStepFromTheHudToTheCompletePopupAndTheFinish) {
+    // The finish leads through the clan stage to the lobby.
+    WalkCreationStages();
     ASSERT_TRUE(FramesUntil([&] { return log->Contains("LocationTransitionedAsync  => location1"); }))
         << testing::PrintToString(log->Lines(Engine::LogType::Error));
     auto manager = GameplayServices::LocationManager();

@@ -14,6 +14,7 @@
 #include "Gameplay/Lobby/Skills/ISkillsManager.h"
 #include "Gameplay/NewBattle/Core/Strategies/BattleStrategyData.h"
 #include "Integration/AppRunFixture.h"
+#include "Integration/CreationWalkSupport.h"
 #include "server/LoopbackServer.h"
 
 namespace IntegrationTests {
@@ -47,6 +48,7 @@ protected:
 };
 
 TEST_F(SkillsRunTest, TheGuestsStrategiesComeFromTheServerAndEditsReachItOrAreRebuiltWhenRefused) {
+    WalkCreationStages();
     ASSERT_TRUE(FramesUntil([] {
         auto instance = GameplayServices::Instance();
         return instance && instance->InitializerCompleted();

@@ -187,8 +187,8 @@ Tasks::Task<bool> CustomizationController::StartCreation(CustomizationStage cust
         co_return false;
     }
     auto& environment = *_dependencies.environment;
-    // A client whose view catalogue has no creation window for the stage (this build ships none yet)
-    // cannot run it: nothing is downloaded or shown for it, and the stage stays due.
+    // A client whose view catalogue has no creation window for the stage cannot run it: nothing is
+    // downloaded or shown for it, and the stage stays due.
     const auto* step = CustomizationStepById(customization);
     if (!step || !environment.HasCreationWindow(step->CharacterCustomizationWindowId)) {
         if (step)
