@@ -21,6 +21,7 @@
 
 #include "Integration/CheckedInConfigRoot.h"
 #include "Integration/ClientProcess.h"
+#include "Meta/ImageManager/ImageUploadSettings.h"
 #include "Support/ChildProcess.h"
 #include "Support/ConfigRootJson.h"
 #include "Support/TempDir.h"
@@ -50,6 +51,8 @@ bool IsErrorLine(const std::string& line) {
 void ServeCheckedInWorld(TestServer::LoopbackServer& server) {
     server.Start();
     server.SetConfigRoot(IntegrationTests::CheckedInConfigRoot());
+    // As the local run's double: the creation stages' portraits are signed with the client's setting.
+    server.SetImageSigningSecret(Meta::ImageManager::ImageUploadSettings::SigningSecret());
     TestServer::AnswerSignInCalls(server);
     TestServer::AnswerLocationCalls(server, GameShared::Config::SharedVector3(1.f, 0.f, 2.f));
 }
